@@ -8,6 +8,7 @@
 
 #include "columns/axial_dialog.h"
 #include "kernel/bank.h"
+#include "kernel/calculation_fixture.h"
 #include "kit/kit.h"
 #include "modules/toolkit.h"
 #include "support/hostile.h"
@@ -176,8 +177,7 @@ class Dialog102Test : public KitFixture {
  protected:
   void SetUp() override {
     KitFixture::SetUp();
-    std::filesystem::create_directories(drives_root() / "d" / "ZOQPROJ");
-    ASSERT_TRUE(build_data_bank(bank_, 11, WorkingPath("D:\\ZOQPROJ\\"), nullptr));
+    ASSERT_TRUE(build_project_bank(bank_));
     kit().add_dialog_resource(dialog102());
     WDialogLoad(102);
   }

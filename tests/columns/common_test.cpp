@@ -13,6 +13,7 @@
 #include "columns/secondorder.h"
 #include "columns/stability.h"
 #include "kernel/barlayout.h"
+#include "kernel/calculation_fixture.h"
 #include "kernel/lists.h"
 #include "kit/kit.h"
 #include "support/test_support.h"
@@ -28,8 +29,7 @@ class ColumnCommonTest : public KitFixture {
  protected:
   void SetUp() override {
     KitFixture::SetUp();
-    std::filesystem::create_directories(drives_root() / "d" / "ZOQPROJ");
-    ASSERT_TRUE(build_data_bank(bank_, 11, WorkingPath("D:\\ZOQPROJ\\"), nullptr));
+    ASSERT_TRUE(build_project_bank(bank_));
     ASSERT_TRUE(unit(8).open_write("D:\\ZOQPROJ\\r.OUT"));
     ASSERT_TRUE(unit(9).open_write("D:\\ZOQPROJ\\b.tex"));
   }

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "columns/isection_simplebiaxial_dialog.h"
+#include "kernel/calculation_fixture.h"
 #include "kit/kit.h"
 #include "modules/toolkit.h"
 #include "support/hostile.h"
@@ -181,8 +182,7 @@ class Dialog101Test : public KitFixture {
  protected:
   void SetUp() override {
     KitFixture::SetUp();
-    std::filesystem::create_directories(drives_root() / "d" / "ZOQPROJ");
-    ASSERT_TRUE(build_data_bank(bank_, 11, WorkingPath("D:\\ZOQPROJ\\"), nullptr));
+    ASSERT_TRUE(build_project_bank(bank_));
     kit().add_dialog_resource(dialog101());
     WDialogLoad(101);
   }

@@ -144,8 +144,7 @@ class SlenderDesignTest : public CalculationFixture {
  protected:
   void SetUp() override {
     CalculationFixture::SetUp();
-    std::filesystem::create_directories(drives_root() / "d" / "ZOQPROJ");
-    ASSERT_TRUE(build_data_bank(bank_, 11, WorkingPath("D:\\ZOQPROJ\\"), nullptr));
+    ASSERT_TRUE(build_project_bank(bank_));
     kit().add_dialog_resource(dialog153());
     WDialogLoad(153);
   }

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 
+#include "kernel/calculation_fixture.h"
 #include "kit/kit.h"
 #include "modules/toolkit.h"
 #include "support/module_test.h"
@@ -20,8 +21,7 @@ class Dialog140Test : public KitFixture {
  protected:
   void SetUp() override {
     KitFixture::SetUp();
-    std::filesystem::create_directories(drives_root() / "d" / "ZOQPROJ");
-    ASSERT_TRUE(build_data_bank(bank_, 11, WorkingPath("D:\\ZOQPROJ\\"), nullptr));
+    ASSERT_TRUE(build_project_bank(bank_));
     kit().add_dialog_resource(dialog140());
     WDialogLoad(140);
   }

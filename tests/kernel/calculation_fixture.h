@@ -1,13 +1,22 @@
 #pragma once
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "kernel/bank.h"
 #include "kit/kit.h"
 #include "support/test_support.h"
 #include "text/paths.h"
 #include "text/units.h"
 
 namespace zoq::test {
+
+// The project folder D:\ZOQPROJ\ made and the data bank built for it, as the program
+// builds it at start-up (without the two-way slab tables). False where it cannot be.
+inline bool build_project_bank(RecordStore& bank) {
+  std::filesystem::create_directories(drives_root() / "d" / "ZOQPROJ");
+  return build_data_bank(bank, 11, WorkingPath("D:\\ZOQPROJ\\"), nullptr);
+}
 
 // A calculation's surroundings: the brief report (unit 8) and the book (unit 9) open,
 // and an editor window current, as during a calculation.
