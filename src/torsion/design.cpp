@@ -630,27 +630,27 @@ void Design601::bars_after_ties() {
 bool Design601::torsion_alone() {
   float td = 0.0f;
   const float root = 1.2f * std::sqrt(v_.ZETA) * fyv_ * acor_;
+  // The formula's numbers with the share of the axial force, its coefficient signed.
+  const auto numbers_with_axial_force = [&](const char* coefficient) {
+    book_ << R"(\indent$=\frac{)" << widened(7, 2, v_.T) << R"(\times10^6-(0.35\times)" << widened(4, 2, ft_)
+          << coefficient << R"(\times\frac{)" << widened(9, 0, n_force_) << "}{" << I(4, b_) << R"(\times)" << I(4, h_)
+          << R"(})\times)" << widened(7, 2, wt_ / 1.0e6f) << R"(\times10^6}{1.2\sqrt{)" << widened(3, 1, v_.ZETA)
+          << R"(}\times)" << widened(4, 0, fyv_) << R"(\times)" << widened(11, 0, acor_)
+          << "}=" << widened(6, 3, ast1_s_) << R"(mm$\\[9pt])" << endl;
+  };
   if (v_.N > 0.1f) {
     const float sigma_n = compression_in_torsion();
     td = v_.T * 1.0e6f - (0.35f * ft_ + sigma_n) * wt_;
     ast1_s_ = td / root;
     book_ << R"($\frac{A_{st1}}{s}=\frac{T-(0.35f_t+0.07\frac{N}{bh})W_t}{1.2\sqrt{\zeta}f_{yv}A_{cor}}$\\[9pt])" << endl;
-    book_ << R"(\indent$=\frac{)" << widened(7, 2, v_.T) << R"(\times10^6-(0.35\times)" << widened(4, 2, ft_)
-          << R"(+0.07\times\frac{)" << widened(9, 0, n_force_) << "}{" << I(4, b_) << R"(\times)" << I(4, h_)
-          << R"(})\times)" << widened(7, 2, wt_ / 1.0e6f) << R"(\times10^6}{1.2\sqrt{)" << widened(3, 1, v_.ZETA)
-          << R"(}\times)" << widened(4, 0, fyv_) << R"(\times)" << widened(11, 0, acor_)
-          << "}=" << widened(6, 3, ast1_s_) << R"(mm$\\[9pt])" << endl;
+    numbers_with_axial_force("+0.07");
     report_ << " 轴压力N=" << widened(9, 0, n_force_) << ";0.07×N/(Bb×Hb)=" << widened(13, 3, sigma_n) << endl;
   } else if (v_.N < -0.1f) {
     const float sigma_t = 0.2f * n_force_ / (real(b_) * real(h_));
     td = v_.T * 1.0e6f - (0.35f * ft_ - sigma_t) * wt_;
     ast1_s_ = td / root;
     book_ << R"($\frac{A_{st1}}{s}=\frac{T-(0.35f_t-0.2\frac{N}{bh})W_t}{1.2\sqrt{\zeta}f_{yv}A_{cor}}$\\[9pt])" << endl;
-    book_ << R"(\indent$=\frac{)" << widened(7, 2, v_.T) << R"(\times10^6-(0.35\times)" << widened(4, 2, ft_)
-          << R"(-0.2\times\frac{)" << widened(9, 0, n_force_) << "}{" << I(4, b_) << R"(\times)" << I(4, h_)
-          << R"(})\times)" << widened(7, 2, wt_ / 1.0e6f) << R"(\times10^6}{1.2\sqrt{)" << widened(3, 1, v_.ZETA)
-          << R"(}\times)" << widened(4, 0, fyv_) << R"(\times)" << widened(11, 0, acor_)
-          << "}=" << widened(6, 3, ast1_s_) << R"(mm$\\[9pt])" << endl;
+    numbers_with_axial_force("-0.2");
     report_ << " 轴拉力ZLJ=" << widened(9, 0, n_force_) << ";0.2×ZLJ/(Bb×Hb)=" << widened(13, 3, sigma_t) << endl;
   } else {
     td = v_.T * 1.0e6f - 0.35f * ft_ * wt_;
