@@ -47,6 +47,8 @@ class Design601 {
   void plastic_resistance();
   void axial_cap();
   void minimum_ratios();
+  void thresholds();
+  std::string torque_limit_book() const;
   bool below_threshold();
   void torsion_governs();
   bool height_ratio();
@@ -67,6 +69,7 @@ class Design601 {
   int tie_spacing(float s);
   void covered_by_concrete();
   float compression_in_torsion() const;
+  float shear_under_tension();
 
   const DtVars& v_;
   Unit& report_;
@@ -81,8 +84,13 @@ class Design601 {
   float sigma_n_ = 0;  // the axial stress of the construction-only check, N/mm²
   float rho_tl_min_ = 0, astl_min_ = 0, rho_sv_min_ = 0;
   float k_ = 0;
-  float vc_ = 0;
-  bool shear_counts_ = false;  // V > 0.35 ft b h0
+  float tcr_ = 0;  // the torque below which the torsion may be left out, N·mm
+  float vc_ = 0;   // the shear below which the shear may be left out, kN
+  bool tension_ = false;  // N < -0.1 kN: an axial tension that enters the formulas
+  float n_shear_ = 0;     // 1000|N| of the shear's concrete term, N (not capped)
+  // The two limits as the lines name them, with ×, and without for the result lines.
+  std::string tcr_named_, tcr_short_, vc_named_, vc_short_;
+  bool shear_counts_ = false;  // V > vc_
   bool shear_above_table_ = false;  // V > 0.7 ft b h0, the column of Table 9.2.9
   float lambda_ = 0;
   float beta_t_ = 0;
@@ -209,28 +217,78 @@ void Design601::minimum_ratios() {
   book_ << R"(①验算截面尺寸\\[9pt])" << endl;
 }
 
-// Step 9: a torque below 0.175 ft Wt needs no torsion reinforcement (6.4.12 with
-// 6.4.11): the verdict names what is to be calculated instead, and the design ends.
-bool Design601::below_threshold() {
-  const float tcr = 0.175f * ft_ * wt_;
+// The torque and the shear below which GB 50010 lets the torsion or the shear be left
+// out: 0.175 ft Wt and 0.35 ft b h0, or 0.875 ft b h0/(λ + 1) under a concentrated load
+// (6.4.12). Both are half the concrete's share of the member under torsion alone
+// (0.35 ft Wt, 6.4.4-1) and of the shear with βt = 1.0 (6.4.8-1, 6.4.8-4).
+//
+// Mended: under an axial tension these shares are smaller, and the limits stayed those
+// of a member without axial force. The torque limit is (0.175 ft − 0.1 N/A) Wt (6.4.18,
+// half of 0.35 ft − 0.2 N/A of 6.4.11 and 6.4.17-2), the shear limit half the concrete's
+// share of 6.4.17-1 with βt = 1.0, 0.5(0.7 ft b h0 − 0.2N) (1.75 ft b h0/(λ + 1) under a
+// concentrated load), not below 0. A concentrated load took 0.35 ft b h0 whatever λ; the
+// clause's 0.875 ft b h0/(λ + 1) is lower for λ above 1.5. Under a compression the limits
+// of the member without axial force stand (on the safe side of 6.4.15 and 6.4.14-1).
+void Design601::thresholds() {
+  const float ftbh0 = ft_ * real(b_) * real(h0_);
+  float lambda = 1.5f;
+  if (v_.KJZ == 1) lambda = std::clamp(1000.0f * v_.AL / real(h0_), 1.5f, 3.0f);
+  tcr_ = 0.175f * ft_ * wt_;
+  tcr_named_ = "0.175Ft×Wt";
+  tcr_short_ = "0.175FtWt";
   vc_ = 0.35f * ft_ * real(b_) * real(h0_) / 1000.0f;
-  if (v_.T * 1.0e6f > tcr) return false;
+  vc_named_ = "0.35Ft×b×ho";
+  vc_short_ = "0.35Ftbho";
+  if (lambda > 1.5f) {
+    vc_ = 0.875f / (lambda + 1.0f) * ftbh0 / 1000.0f;
+    vc_named_ = "0.875Ft×b×ho/(λ+1)";
+    vc_short_ = "0.875Ftbho/(λ+1)";
+  }
+  if (!tension_) return;
+  tcr_ = std::max(0.0f, (0.175f * ft_ - 0.1f * n_force_ / (real(b_) * real(h_))) * wt_);
+  tcr_named_ = "(0.175Ft-0.1N/A)×Wt";
+  tcr_short_ = "(0.175Ft-0.1N/A)Wt";
+  const float concrete = v_.KJZ == 1 ? 1.75f / (lambda + 1.0f) : 0.7f;
+  vc_ = 0.5f * std::max(0.0f, concrete * ftbh0 - 0.2f * n_shear_) / 1000.0f;
+  vc_named_ = v_.KJZ == 1 ? "0.5[1.75Ft×b×ho/(λ+1)-0.2N]" : "0.5(0.7Ft×b×ho-0.2N)";
+  vc_short_ = v_.KJZ == 1 ? "0.5[1.75Ftbho/(λ+1)-0.2N]" : "0.5(0.7Ftbho-0.2N)";
+}
+
+// The book's torque limit with its numbers: 0.175 ft Wt, under a tension (0.175 ft −
+// 0.1 N/A) Wt with A = b h.
+std::string Design601::torque_limit_book() const {
+  if (!tension_) {
+    return Line() << R"(0.175F_tW_t=0.175\times)" << widened(5, 2, ft_) << R"(\times)" << widened(10, 0, wt_) << "="
+                  << widened(8, 2, tcr_ / 1.0e6f);
+  }
+  return Line() << R"((0.175F_t-0.1\frac{N}{A})W_t=(0.175\times)" << widened(5, 2, ft_) << R"(-0.1\times\frac{)"
+                << widened(9, 0, n_force_) << "}{" << I(4, b_) << R"(\times)" << I(4, h_) << R"(})\times)"
+                << widened(10, 0, wt_) << "=" << widened(8, 2, tcr_ / 1.0e6f);
+}
+
+// Step 9: a torque below the limit needs no torsion reinforcement (6.4.12, 6.4.18):
+// the verdict names what is to be calculated instead, and the design ends.
+bool Design601::below_threshold() {
+  if (v_.T * 1.0e6f > tcr_) return false;
+  const float tcr = tcr_ / 1.0e6f;
   if (v_.V > vc_) {
     const char* what = std::fabs(v_.M) < 1.0f ? "仅需计算受剪承载力" : "仅需计算受弯承载力和受剪承载力";
-    book_ << R"($T\le 0.175F_tW_t=0.175\times)" << widened(5, 2, ft_) << R"(\times)" << widened(10, 0, wt_) << "="
-          << widened(8, 2, tcr / 1.0e6f) << R"(kN$,\ )" << what << R"(\\[9pt])" << endl;
-    report_ << " T≤0.175FtWt=0.175×" << widened(5, 2, ft_) << "×" << widened(10, 0, wt_) << "="
-            << widened(8, 2, tcr / 1.0e6f) << "kN, " << what << endl;
+    book_ << R"($T\le )" << torque_limit_book() << R"(kN$,\ )" << what << R"(\\[9pt])" << endl;
+    if (tension_) {
+      report_ << " T≤" << tcr_named_ << "=" << widened(8, 2, tcr) << "kN, " << what << endl;
+    } else {
+      report_ << " T≤0.175FtWt=0.175×" << widened(5, 2, ft_) << "×" << widened(10, 0, wt_) << "="
+              << widened(8, 2, tcr) << "kN, " << what << endl;
+    }
     WDialogPutString(dlg::kResult,
-                     squeezed(Line() << "T≤0.175FtWt=" << widened(8, 2, tcr / 1.0e6f) << "kN, " << what, 1));
+                     squeezed(Line() << "T≤" << tcr_short_ << "=" << widened(8, 2, tcr) << "kN, " << what, 1));
   } else {
-    book_ << R"($T\le 0.175F_tW_t=0.175\times)" << widened(5, 2, ft_) << R"(\times)" << widened(10, 0, wt_) << "="
-          << widened(8, 2, tcr / 1.0e6f) << R"(kN$,\ 仅需计算受弯承载力\\[9pt])" << endl;
-    report_ << " T≤0.175Ft×Wt=" << widened(8, 2, tcr / 1.0e6f) << "kN, V≤0.35Ft×b×ho=" << widened(8, 2, vc_)
+    book_ << R"($T\le )" << torque_limit_book() << R"(kN$,\ 仅需计算受弯承载力\\[9pt])" << endl;
+    report_ << " T≤" << tcr_named_ << "=" << widened(8, 2, tcr) << "kN, V≤" << vc_named_ << "=" << widened(8, 2, vc_)
             << "kN, 仅需计算受弯承载力" << endl;
     WDialogPutString(dlg::kResult,
-                     squeezed(Line() << "T≤0.175FtWt=" << widened(8, 2, tcr / 1.0e6f)
-                                     << "kN, V≤0.35Ftbho=" << widened(8, 2, vc_) << "kN, 仅需算受弯承载力",
+                     squeezed(Line() << "T≤" << tcr_short_ << "=" << widened(8, 2, tcr) << "kN, V≤" << vc_short_ << "="
+                                     << widened(8, 2, vc_) << "kN, 仅需算受弯承载力",
                               1));
   }
   WDialogPutString(dlg::kResult2, squeezed("请使用ZOQ相应菜单项计算", 0));
@@ -241,19 +299,19 @@ bool Design601::below_threshold() {
 
 // Step 10: the torque governs; whether the shear counts too.
 void Design601::torsion_governs() {
-  const float tcr = 0.175f * ft_ * wt_;
+  const float tcr = tcr_ / 1.0e6f;
   shear_counts_ = v_.V > vc_;
   if (shear_counts_) {
-    report_ << " T＞0.175Ft×Wt=" << widened(7, 2, tcr / 1.0e6f) << "kN-m, V＞0.35Ft×b×ho=" << widened(8, 2, vc_)
-            << "kN, 计算受剪,扭承载力" << endl;
-    WDialogPutString(
-        dlg::kResult,
-        squeezed(Line() << "T＞0.175FtWt=" << widened(6, 2, tcr / 1.0e6f) << "kN·m,V＞0.35Ftbho, 算剪,扭承载力", 1));
+    report_ << " T＞" << tcr_named_ << "=" << widened(7, 2, tcr) << "kN-m, V＞" << vc_named_ << "="
+            << widened(8, 2, vc_) << "kN, 计算受剪,扭承载力" << endl;
+    WDialogPutString(dlg::kResult, squeezed(Line() << "T＞" << tcr_short_ << "=" << widened(6, 2, tcr) << "kN·m,V＞"
+                                                   << vc_short_ << ", 算剪,扭承载力",
+                                            1));
   } else {
-    report_ << " T＞0.175FtWt=" << widened(7, 2, tcr / 1.0e6f) << "kN-m, 需计算受扭承载力,可忽略剪力影响" << endl;
-    WDialogPutString(
-        dlg::kResult,
-        squeezed(Line() << "T＞0.175FtWt=" << widened(5, 1, tcr / 1.0e6f) << "kN·m,需算受扭承载力,可忽略剪力影响", 1));
+    report_ << " T＞" << tcr_short_ << "=" << widened(7, 2, tcr) << "kN-m, 需计算受扭承载力,可忽略剪力影响" << endl;
+    WDialogPutString(dlg::kResult, squeezed(Line() << "T＞" << tcr_short_ << "=" << widened(5, 1, tcr)
+                                                   << "kN·m,需算受扭承载力,可忽略剪力影响",
+                                            1));
   }
 }
 
@@ -535,6 +593,41 @@ bool Design601::ties_without_axial_force() {
 // 6.4.7 asks 0.2426), while the book and the report name N/(bh) and N/(Bb×Hb).
 float Design601::compression_in_torsion() const { return 0.07f * n_force_ / (real(b_) * real(h_)); }
 
+// The shear that the ties carry under an axial tension, N: V − (0.7 ft b h0 − 0.2N)(1.5 −
+// βt), or with 1.75 ft b h0/(λ + 1) under a concentrated load, the concrete's share not
+// below 0, with its lines.
+//
+// Mended: the concrete's share of the shear left out −0.2N of formula 6.4.17-1 (6.3.14
+// for a member that is not a frame column) while the torsion took it (b 300, h 600, a 40,
+// C30, bars and ties of 400, φ8 two legs, ζ 1.2, T 15, N −400, V 200: s 110 where GB 50010
+// allows 88.3 mm). N is the whole tension: the cap 1.75 ft A of the torsion's term (6.4.11)
+// holds that term at zero, and the shear's term is held at zero by the clause itself.
+float Design601::shear_under_tension() {
+  const float ftbh0 = ft_ * real(b_) * real(h0_);
+  const float concrete = (v_.KJZ == 1 ? 1.75f / (lambda_ + 1.0f) : 0.7f) * ftbh0 - 0.2f * n_shear_;
+  const float held = std::max(0.0f, concrete);
+  const float vs = 1000.0f * std::fabs(v_.V) - held * (1.5f - beta_t_);
+  const float asv_s = std::max(0.0f, vs) / (fyv_ * real(h0_));
+  if (v_.KJZ == 1) {
+    book_ << R"($\frac{A_{sv}}{s}=\frac{V-(\frac{1.75}{\lambda+1}f_tbh_0-0.2N)(1.5-\beta_t)}{f_{yv}h_0}$\\[9pt])" << endl;
+    book_ << R"(\indent$=\frac{)" << widened(11, 0, 1000.0f * std::fabs(v_.V)) << R"(-(\frac{1.75}{)"
+          << widened(4, 2, lambda_) << R"(+1}\times)";
+  } else {
+    book_ << R"($\frac{A_{sv}}{s}=\frac{V-(0.7f_tbh_0-0.2N)(1.5-\beta_t)}{f_{yv}h_0}$\\[9pt])" << endl;
+    book_ << R"(\indent$=\frac{)" << widened(11, 0, 1000.0f * std::fabs(v_.V)) << R"(-(0.7\times)";
+  }
+  book_ << widened(4, 2, ft_) << R"(\times)" << I(4, b_) << R"(\times)" << I(4, h0_) << R"(-0.2\times)"
+        << widened(9, 0, n_shear_) << R"()\times(1.5-)" << widened(5, 3, beta_t_) << ")}{" << widened(4, 0, fyv_)
+        << R"(\times)" << I(4, h0_) << "}=" << widened(7, 3, asv_s) << R"(mm^2/mm$\\[9pt])" << endl;
+  if (concrete < 0.0f) {
+    book_ << R"(其中混凝土项$<0$,\ 取$0$\\[9pt])" << endl;
+  }
+  report_ << (v_.KJZ == 1 ? " Asv/s=[V-(1.75Ft×b×h0/(λ+1)-0.2N)(1.5-βt)]/(Fyv×h0)="
+                          : " Asv/s=[V-(0.7Ft×b×h0-0.2N)(1.5-βt)]/(Fyv×h0)=")
+          << widened(7, 3, asv_s) << "mm^2/mm" << (concrete < 0.0f ? "; 混凝土项<0, 取0" : "") << endl;
+  return vs;
+}
+
 // Step 18: the ties under shear and torsion with an axial force (formulas 6.4.14 and
 // 6.4.16 for the torsion, 6.4.8 for the shear).
 bool Design601::ties_with_axial_force() {
@@ -562,7 +655,9 @@ bool Design601::ties_with_axial_force() {
   // Mended: the shear ties were spread over two legs with the formula of ordinary
   // loads whatever n and KJZ; they take the n legs and the formula of Step 17.
   const float concrete = v_.KJZ == 1 ? 1.75f / (lambda_ + 1.0f) : 0.7f;
-  const float vs = 1000.0f * std::fabs(v_.V) - concrete * (1.5f - beta_t_) * ft_ * real(b_) * real(h0_);
+  const float vs = tension_ && shear_counts_
+                       ? shear_under_tension()
+                       : 1000.0f * std::fabs(v_.V) - concrete * (1.5f - beta_t_) * ft_ * real(b_) * real(h0_);
   const float svmax = real(n_) * ast1_ * fyv_ / (0.28f * ft_ * real(b_));
   asv_s_ = 0.0f;
   // Every branch writes the adopted spacing into the book (the book named it only
@@ -838,6 +933,8 @@ void Design601::run() {
   fy_ = m_.fy;
   fyv_ = m_.fyv;
   shear_above_table_ = 1000.0f * std::fabs(v_.V) > 0.7f * ft_ * real(b_) * real(h0_);
+  tension_ = v_.N < -0.1f;
+  n_shear_ = 1000.0f * std::fabs(v_.N);
   bar_count();
   report_head();
   book_head();
@@ -846,6 +943,7 @@ void Design601::run() {
   axial_cap();
   ast1_ = FASGJ(v_.IDG);
   minimum_ratios();
+  thresholds();
   if (below_threshold()) return finish_files();
   torsion_governs();
   if (!height_ratio() || !section_limit()) return finish_files();

@@ -98,6 +98,18 @@ const GoldenCase kCases[] = {
      {"1028: Asv/s=", "1049: ρsv="}},
     // A tension with torsion alone.
     {"601-tension-torsion-alone", "set 1015 20\nset 1017 -100\nset 1019 0\nset 1021 0\n", {"1049: ρsv="}},
+    // Worked by hand from GB 50010 6.4.17 and 6.4.18 (a short python3 calculation in single
+    // precision, independent of the program): b 300, h 600, a 40, c 30, C30 (ft 1.43), bars
+    // and ties of 400 (360), φ8 (50.3) two legs, ζ 1.2, T 15, N -400, V 200. Wt 22.5e6; the
+    // torque limit (0.175 × 1.43 - 0.1 × 400000/180000) × 22.5e6 = 0.63 (before 5.63); the
+    // shear limit 0.5(0.7 × 1.43 × 300 × 560 - 0.2 × 400000) = 44.08 kN (before 84.08); βt
+    // 0.792; the torsion (0.5005 - 0.4444) × 0.792 × 22.5e6 off 15e6: St 220.3; the shear
+    // 200000 - (168168 - 80000)(1.5 - 0.792) = 137617 N, Asv/s 0.683 (before 81013 N, Sv
+    // 250.3); S = 1/(1/220.3 + 1/147.4) = 88.3, s 80 (before 117.2 and 110).
+    {"601-tension-with-shear",
+     "set 1089 300\nset 1119 600\npick 1035 3\npick 1036 4\npick 1037 4\npick 1054 3\n"
+     "set 1015 15\nset 1017 -400\nset 1019 200\nset 1021 0\n",
+     {"1025: T＞(0.175Ft-0.1N/A)Wt=0.63kN·m,V＞0.5(0.7Ftbho-0.2N), 算剪,扭承载力"}},
     // A concentrated load at 0.3 m: λ 0.65 held at 1.5.
     {"601-concentrated-load", "set 1015 20\nset 1019 100\nset 1021 0\ncheck 1060 1\nset 1046 0.3\n",
      {"1049: ρsv="}},
@@ -223,40 +235,71 @@ std::string fields_of(const ClauseCase& c) {
              .str();
 }
 
-// The line of the brief report that states the result, the value it must carry and how
-// near (its last digit and the single precision of the calculation); no value where the
-// line itself is the result.
+// A line of the brief report that states a result, the value it must carry and how near
+// (its last digit and the single precision of the calculation); no value where the line
+// itself is the result. `at_most`: the value shown may be smaller (a choice on the safe
+// side of the clause), not larger.
 struct Expected {
   std::string line;
   double value = 0;
   double within = -1;
+  bool at_most = false;
 };
 
 // The ties of torsion by GB 50010, worked here from the clauses: Wt by 6.4.3-1, hw/b of
 // 6.4.1 at most 6; without shear formula 6.4.4-1 with the axial force of 6.4.7 (0.07 N/A,
 // N ≤ 0.3 fc A) or 6.4.11 (0.2 N/A, N ≤ 1.75 ft A), A = b h; with shear βt by 6.4.8-2
-// within 0.5 to 1.0 and the torsion of 6.4.8-3 with the axial force of 6.4.14-2.
-Expected by_the_clauses(const ClauseCase& c) {
+// within 0.5 to 1.0 and the torsion of 6.4.8-3 with the axial force of 6.4.14-2 or
+// 6.4.17-2. The shear's ties of 6.4.8-1 take the concrete's share (0.7 ft b h0 + 0.07 N)
+// (1.5 − βt) under a compression (6.4.14-1, N ≤ 0.3 fc A) and (0.7 ft b h0 − 0.2 N)
+// (1.5 − βt), not below 0, under a tension (6.4.17-1); the shear may be left out where V
+// is within that share at βt = 1.0 (6.4.12), and the ties of all legs are held to
+// ρsv,min = 0.28 ft/fyv (9.2.10).
+std::vector<Expected> by_the_clauses(const ClauseCase& c) {
   const double b = c.b, h = c.h, h0 = c.h - c.a;
-  if (h0 / b > 6.0) return {" 截面尺寸不符合hw/b不大于6的条件！"};
+  if (h0 / b > 6.0) return {{" 截面尺寸不符合hw/b不大于6的条件！"}};
   const double bs = std::min(b, h), hl = std::max(b, h);
   const double wt = bs * bs * (3.0 * hl - bs) / 6.0;
   const double acor = (b - 2.0 * c.c) * (h - 2.0 * c.c);
   const double area = b * h;
   const double ft = c.concrete.ft, fc = c.concrete.fc, fyv = c.ties.f;
   const double t = c.t * 1.0e6, v = c.v * 1.0e3, n = c.n * 1.0e3;
-  double axial = 0.0;
-  if (n > 0.0) axial = 0.07 * std::min(n, 0.3 * fc * area) / area;
-  if (n < 0.0) axial = -0.2 * std::min(-n, 1.75 * ft * area) / area;
+  double axial = 0.0, shear_axial = 0.0;
+  if (n > 0.0) {
+    axial = 0.07 * std::min(n, 0.3 * fc * area) / area;
+    shear_axial = 0.07 * std::min(n, 0.3 * fc * area);
+  }
+  if (n < 0.0) {
+    axial = -0.2 * std::min(-n, 1.75 * ft * area) / area;
+    shear_axial = 0.2 * n;
+  }
   const double beta_t = v > 0.0 ? std::clamp(1.5 / (1.0 + 0.5 * v * wt / (t * b * h0)), 0.5, 1.0) : 1.0;
   const double ast1_s = (t - beta_t * (0.35 * ft + axial) * wt) / (1.2 * std::sqrt(c.zeta) * fyv * acor);
-  if (v == 0.0) return {" Ast1/s=", ast1_s, 0.0002};
-  if (n == 0.0) return {"; Ast1/s=", ast1_s, 0.002};
-  return {"计算出箍筋间距St=", c.tie.area / ast1_s, 0.1};
+  if (v == 0.0) return {{" Ast1/s=", ast1_s, 0.0002}};
+  if (n == 0.0) return {{"; Ast1/s=", ast1_s, 0.002}};
+  std::vector<Expected> e{{"计算出箍筋间距St=", c.tie.area / ast1_s, 0.1}};
+  const double concrete = std::max(0.0, 0.7 * ft * b * h0 + shear_axial);
+  if (v <= 0.5 * concrete) return e;
+  const double asv_s = std::max(0.0, v - concrete * (1.5 - beta_t)) / (fyv * h0);
+  const double legs = 2.0;
+  const double s = c.tie.area / (asv_s / legs + ast1_s);
+  const double s_least = legs * c.tie.area / (0.28 * ft / fyv * b);
+  if (n > 0.0) {
+    // Under a compression the program leaves 0.07 N out of the shear's share: its
+    // adopted spacing is at most the clauses'.
+    e.push_back({" 采用的箍筋间距s=", std::min(s, s_least), 0.0, true});
+  } else if (s > s_least) {
+    e.push_back({" 最大箍筋间距Sv=Svmax(ρsv=0.28Ft/Fyv)=", s_least, 0.1});
+  } else {
+    e.push_back({" S=1/(1/St+1/Sv)=", s, 0.6});
+  }
+  return e;
 }
 
 // A member under torsion with or without shear, with or without an axial force, on
-// sections whose hw/b lies below 4, between 4 and 6, at 6 and above it.
+// sections whose hw/b lies below 4, between 4 and 6, at 6 and above it; a tension with a
+// shear above, between and below the limits of the shear's share (0.35 ft b h0 of the
+// member without axial force and half the share under the tension).
 const ClauseCase kClauseCases[] = {
     {"no axial force", 250, 500, 40, 30, kC25, kGrade300, kGrade300, kPhi8, 3, 1.2, 20, 0, 0},
     {"a compression", 250, 500, 40, 30, kC25, kGrade300, kGrade300, kPhi8, 3, 1.2, 20, 300, 0},
@@ -272,18 +315,34 @@ const ClauseCase kClauseCases[] = {
     {"a small shear with a compression", 250, 500, 40, 30, kC25, kGrade300, kGrade300, kPhi8, 3, 1.2, 20, 300, 20},
     {"a large shear with a compression, hw/b between 4 and 6", 150, 700, 40, 25, kC30, kGrade300, kGrade300, kPhi8,
      3, 1.2, 12, 200, 80},
+    {"a large shear with a tension", 300, 600, 40, 30, kC30, kGrade400, kGrade400, kPhi8, 3, 1.2, 15, -400, 200},
+    {"a shear below 0.35 ft b h0 with a tension", 300, 600, 40, 30, kC30, kGrade400, kGrade400, kPhi8, 3, 1.2, 15,
+     -400, 70},
+    {"a shear within half the share under a tension", 300, 600, 40, 30, kC30, kGrade400, kGrade400, kPhi8, 3, 1.2, 15,
+     -400, 30},
+    {"a tension beyond the concrete's share", 300, 600, 40, 30, kC30, kGrade400, kGrade400, kPhi8, 3, 1.2, 15, -900,
+     100},
+    {"a tension with hw/b between 4 and 6", 150, 700, 40, 25, kC30, kGrade300, kGrade300, kPhi10, 3, 1.2, 8, -100,
+     60},
+    {"a large shear with a compression on a deep section", 300, 600, 40, 30, kC30, kGrade400, kGrade400, kPhi8, 3, 1.2,
+     15, 400, 200},
 };
 
 void check_by_the_clauses(const ClauseCase& c) {
-  const Expected e = by_the_clauses(c);
   ProgramRun run = run_program(calculation(fields_of(c)));
   std::string report;
   for (const std::string& line : read_lines(run.file(kFiles.report))) report += line + "\n";
-  const size_t at = report.find(e.line);
-  ASSERT_NE(at, std::string::npos) << e.line << "\n" << report;
-  if (e.within < 0) return;
-  const double shown = std::strtod(report.c_str() + at + e.line.size(), nullptr);
-  EXPECT_NEAR(shown, e.value, e.within) << report;
+  for (const Expected& e : by_the_clauses(c)) {
+    const size_t at = report.find(e.line);
+    ASSERT_NE(at, std::string::npos) << e.line << "\n" << report;
+    if (e.within < 0) continue;
+    const double shown = std::strtod(report.c_str() + at + e.line.size(), nullptr);
+    if (e.at_most) {
+      EXPECT_LE(shown, e.value + e.within) << e.line << "\n" << report;
+    } else {
+      EXPECT_NEAR(shown, e.value, e.within) << e.line << "\n" << report;
+    }
+  }
 }
 ZOQ_CASE_TESTS(DesignClauses, TiesAsTheClausesAsk, kClauseCases, check_by_the_clauses);
 
