@@ -274,6 +274,7 @@ class Tee603 {
   float lambda_ = 0;
   float rho_tl_min_ = 0, rho_tl_min_f_ = 0, rho_sv_min_ = 0;
   float wtw_ = 0, wtf_ = 0, wt_ = 0, k_ = 0;
+  float web_ratio_ = 0;  // hw/b of the web, hw = h0 - h'f
   float tw_ = 0, tf_ = 0, ast1_ = 0;
   float beta_t_ = 1.0f;  // as computed, before its limits (the closing shear check)
   bool shear_above_table_ = false;  // V > 0.7 ft b h0 of the web, the column of Table 9.2.9
@@ -377,7 +378,11 @@ bool Tee603::plastic_resistance() {
   wt_ = wtw_ + wtf_;
   report_ << " Wtw=" << widened(12, 0, wtw_) << "; Wtf=" << widened(12, 0, wtf_) << "; Wt=" << widened(12, 0, wt_)
           << "mm^3" << endl;
-  const float ratio = real(hw_) / real(b_);
+  // Mended: hw/b took hw = h0; GB 50010 6.4.1 (as 6.3.1) takes the web's height of a T
+  // section, h0 less the flange h'f, and refused sections the clause designs (b 200, h 1340,
+  // a 40, h'f 200: hw/b 5.5 where h0/b 6.5).
+  web_ratio_ = (h0_ - real(hf_)) / real(b_);
+  const float ratio = web_ratio_;
   report_ << " Wt=" << widened(16, 0, wt_) << "mm^3; hw/b=" << widened(6, 2, ratio) << endl;
   book_ << "$h_0=" << I(5, h_) << "-" << I(3, v_.IA) << "=" << I(5, hw_) << R"(mm$\\[9pt])" << endl;
   book_ << R"($W_{tw}=\frac{b^2}{6}(3h-b)=\frac{)" << I(5, b_) << R"(^2}{6}(3\times)" << I(5, h_) << "-" << I(4, b_)
@@ -761,14 +766,18 @@ void Tee603::summary() {
           << "%,满足配筋率要求!" << endl;
 }
 
-// Step 17: the ties of the flange overhangs at the web's spacing (9.2.10).
+// Step 17: the ties of the flange overhangs at their own spacing (6.4.4 with 6.4.5, 9.2.10).
+// Mended: the flange's line and its tie ratio took the web's spacing s, while the
+// overhangs' torque asks for s'f of Step 15 (b 200, h 800, b'f 400, h'f 200, C30, φ10 two
+// legs, T 25: 310 mm stated and checked where GB 50010 allows 217.1 mm); the line named
+// the web's torsion bars beside the flange's spacing. Both are the flange's.
 void Tee603::flange_ties() {
-  report_ << " 翼缘采用箍筋间距s=" << I(4, s_) << ";" << I(2, n_) << "肢；直径" << I(2, v_.IDG)
-          << "mm; 纵筋截面积AstL=" << widened(9, 1, astl_) << "mm^2" << endl;
+  report_ << " 翼缘采用箍筋间距s=" << I(4, sf_) << ";" << I(2, n_) << "肢；直径" << I(2, v_.IDG)
+          << "mm; 纵筋截面积AstL=" << widened(9, 1, astlf_) << "mm^2" << endl;
   WDialogPutString(
       dlg::kResult3,
-      squeezed(Line() << "翼缘箍筋间距s=" << I(4, s_) << "mm; 纵筋面积AstLf=" << widened(9, 1, astlf_) << "mm^2", 2));
-  const float rho = real(n_) * ast1_ / (real(s_) * real(bft_ - b_));
+      squeezed(Line() << "翼缘箍筋间距s=" << I(4, sf_) << "mm; 纵筋面积AstLf=" << widened(9, 1, astlf_) << "mm^2", 2));
+  const float rho = real(n_) * ast1_ / (real(sf_) * real(bft_ - b_));
   if (rho <= rho_sv_min_) {
     const int s = static_cast<int>(real(n_) * ast1_ / (real(bft_ - b_) * rho_sv_min_));
     report_ << " 按最小配箍率重求s=JZS*As1/((bf-b)ρsv,min)" << endl;
@@ -784,7 +793,7 @@ void Tee603::flange_ties() {
   }
   if (rho >= rho_sv_min_) {
     book_ << R"(剪扭箍筋配筋率$\rho_{sv}=\frac{nA_{st1}}{bs}=\frac{)" << I(1, n_) << R"(\times)" << widened(5, 1, ast1_)
-          << "}{(" << I(4, bft_) << "-" << I(4, b_) << R"()\times)" << I(3, s_) << "}=" << widened(7, 5, rho)
+          << "}{(" << I(4, bft_) << "-" << I(4, b_) << R"()\times)" << I(3, sf_) << "}=" << widened(7, 5, rho)
           << R"(\geq\rho_{sv,min}$\\[9pt])" << endl;
   }
 }
@@ -935,7 +944,7 @@ void Tee603::closing_shear_check() {
   const float rho_min = 24.0f * ft_ / fyv_;
   const float vsize = k_ * m_.betac * fc_ * real(b_) * h0_;
   const float vn = 1000.0f * v_.V;
-  report_ << " ho=" << widened(6, 0, h0_) << ";hw/b=" << widened(7, 2, h0_ / real(b_))
+  report_ << " ho=" << widened(6, 0, h0_) << ";hw/b=" << widened(7, 2, web_ratio_)
           << ";Vsize=" << widened(9, 1, vsize / 1000.0f) << "kN" << endl;
   if (vsize < vn) {
     // Mended: a web too small for the shear ended without a word.

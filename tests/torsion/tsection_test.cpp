@@ -54,6 +54,26 @@ const GoldenCase kCases[] = {
     {"603-wide-thin-flange", "set 1090 1500\nset 1015 12\nset 1019 50\nset 1021 0\n",
      {"1026: 满足尺寸条件,T＞0.175FtWt=3.56kN·m, 需计算受扭承载力", "1028: 腹板,翼缘AstL,AstLf=345.7, 239.5mm^2;s=170;sf=230mm",
       "1050: 按最小配箍率重求s=JZS*As1/[(bf-b)ρsv,min]= 71mm"}},
+    // Worked by hand from GB 50010 6.4.3 to 6.4.5 (python3 in single precision, independent
+    // of the program): b 200, h 800, b'f 400, h'f 200, C30 (ft 1.43), bars and ties of 400
+    // (360), φ10 (78.5) two legs, T 25 alone. Wtw 14.667e6, W'tf 4.000e6; Tw 19.64, T'f 5.36;
+    // the web (19.64e6 - 0.35 × 1.43 × 14.667e6)/(1.2√1.2 × 360 × 140 × 740): Ast1/s 0.2509,
+    // s 312.8 → 310; the flange 1.2√1.2 × 360 × 140 × 140 × 78.5/(5.36e6 - 0.35 × 1.43 ×
+    // 4e6) = 217.0 → 210, A'stl 251.2; its ties 2 × 78.5/(210 × 200) = 0.374 % (before the
+    // web's 310 was stated in 1049 and checked, 0.253 %).
+    {"603-flange-own-spacing",
+     "set 1089 200\nset 1119 800\nset 1090 400\nset 1120 200\npick 1035 3\npick 1036 4\npick 1037 4\npick 1054 4\n"
+     "set 1015 25\nset 1019 0\nset 1021 0\n",
+     {"1049: 翼缘箍筋间距s=210mm; 纵筋面积AstLf=251.2mm^2", "1050: ρsv=0.374%＞ρsv,min=0.111%,满足配箍率要求!"}},
+    // Worked by hand from GB 50010 6.4.1 (hw of a T section is h0 - h'f): b 200, h 1340,
+    // a 40, b'f 600, h'f 200, C30, bars and ties of 400, φ10, T 45, V 150. h0/b = 6.5
+    // refused the section before; hw/b = 1100/200 = 5.5 gives k = 0.35 - 0.025 × 5.5 =
+    // 0.2125: Wtw 25.467e6, W'tf 8.000e6, Wt 33.467e6; 150000/(200 × 1300) + 45e6/(0.8 ×
+    // 33.467e6) = 0.577 + 1.681 = 2.258 ≤ 0.2125 × 14.3 = 3.04.
+    {"603-web-height-less-the-flange",
+     "set 1089 200\nset 1119 1340\nset 1090 600\nset 1120 200\npick 1035 3\npick 1036 4\npick 1037 4\npick 1054 4\n"
+     "set 1015 45\nset 1019 150\nset 1021 0\n",
+     {"1025: 满足受扭截面尺寸限制条件！"}},
 };
 
 void golden_run(const GoldenCase& c) {
@@ -75,12 +95,16 @@ const EdgeCase kEdges[] = {
     {"b greater than h", "set 1089 600\nset 1090 1000\nset 1015 40\nset 1019 100\n",
      {R"(\frac{  600^2}{6}(3\times  500- 600)= 54.167)"}, {}},
     {"no shear: no T/(Vb) line", "set 1015 10\nset 1019 0\n", {R"(\sqrt{ 2.000})"}, {R"(\frac{T}{Vb}=\frac)"}},
-    {"hw/b 4", "set 1089 100\nset 1119 440\nset 1090 400\nset 1120 80\nset 1042 20\nset 1015 2\nset 1019 10\n",
-     {R"(\leq 0.25\beta_cf_c)"}, {}},
-    {"hw/b 6", "set 1089 100\nset 1119 640\nset 1090 400\nset 1120 80\nset 1042 20\nset 1015 2\nset 1019 10\n",
-     {R"(\leq 0.20\beta_cf_c)"}, {}},
-    {"hw/b above 6", "set 1089 100\nset 1119 641\nset 1090 400\nset 1120 80\nset 1042 20\nset 1015 2\nset 1019 10\n",
+    // hw of the T is h0 - h'f (GB 50010 6.4.1): h'f 80 and a 40 leave hw = h - 120.
+    {"hw/b 4", "set 1089 100\nset 1119 520\nset 1090 400\nset 1120 80\nset 1042 20\nset 1015 2\nset 1019 10\n",
+     {R"(\leq 0.25\beta_cf_c)", "hw/b=  4.00"}, {}},
+    {"hw/b 6", "set 1089 100\nset 1119 720\nset 1090 400\nset 1120 80\nset 1042 20\nset 1015 2\nset 1019 10\n",
+     {R"(\leq 0.20\beta_cf_c)", "hw/b=  6.00"}, {}},
+    {"hw/b above 6", "set 1089 100\nset 1119 721\nset 1090 400\nset 1120 80\nset 1042 20\nset 1015 2\nset 1019 10\n",
      {"1025: 截面尺寸不符合hw/b不大于6的条件！"}, {}},
+    // h0/b 6.4 with h'f 80 is hw/b 5.6: designed with 0.35 - 0.025 × 5.6 = 0.21.
+    {"h0/b above 6 with hw/b below it", "set 1089 100\nset 1119 680\nset 1090 400\nset 1120 80\nset 1042 20\nset 1015 2\nset 1019 10\n",
+     {R"(\leq 0.21\beta_cf_c)", "hw/b=  5.60"}, {"1025: 截面尺寸不符合"}},
     {"V and M of 0.1", "set 1015 16\nset 1019 0.1\nset 1021 0.1\n", {"Vsize="}, {"翼缘采用箍筋间距", "⑥确定受弯纵向钢筋"}},
     {"a torque level of 10 kN·m or more", "set 1089 400\nset 1119 800\nset 1090 1200\nset 1120 150\nset 1015 20\nset 1019 300\n",
      {"1026: T＞0.175FtWt=13.85kN·m,V＞0.35Ftbho,计算剪,扭承载力"}, {"****"}},
