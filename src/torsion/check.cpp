@@ -58,6 +58,9 @@ class Check602 {
   Materials m_;
   float bcor_ = 0, hcor_ = 0, acor_ = 0, ucor_ = 0, wt_ = 0;
   float rho_tl_min_ = 0, rho_sv_min_ = 0, ast1_ = 0, zeta_ = 0, tu_ = 0;
+  // The torsion ties per unit length that the torsion bars balance at ζ = 0.6, mm²/mm;
+  // 0 where ζ is at least 0.6 and every tie counts.
+  float balanced_ = 0;
 };
 
 void Check602::heads() {
@@ -181,6 +184,15 @@ void Check602::strength_ratio() {
   if (zeta_ < 0.6f) {
     text = Line() << "ζ=" << widened(5, 2, zeta_) << "＜0.6,应增加纵筋面积！";
     book_ << R"($\zeta<0.6$应增加纵筋面积！\\[9pt])" << endl;
+    // Mended: ζ below 0.6 entered formula 6.4.4-1 as it came, which GB 50010 6.4.4 allows
+    // only for ζ ≥ 0.6: 1.2√ζ credited ties beyond what the torsion bars can pair with. As
+    // the bars beyond ζ = 1.7 do not count, the ties count only as far as the bars balance
+    // them at ζ = 0.6: Ast1/s = fy Astl/(0.6 fyv ucor).
+    balanced_ = m_.fy * astl_ / (0.6f * m_.fyv * ucor_);
+    zeta_ = 0.6f;
+    book_ << R"(取$\zeta=0.6$,\ 箍筋只计入与纵筋相配的部分:\ $\frac{A_{st1}}{s}=\frac{f_yA_{stl}}{0.6f_{yv}u_{cor}}=\frac{)"
+          << widened(4, 0, m_.fy) << R"(\times)" << widened(6, 1, astl_) << R"(}{0.6\times)" << widened(4, 0, m_.fyv)
+          << R"(\times)" << widened(9, 0, ucor_) << "}=" << widened(6, 4, balanced_) << R"(mm^2/mm$\\[9pt])" << endl;
   } else if (zeta_ <= 1.7f) {
     text = Line() << "0.6≤ζ=" << widened(5, 2, zeta_) << "≤1.7满足要求";
     book_ << R"(配筋强度比$\zeta$介于$0.6$～$1.7$之间，满足要求。\\[9pt])" << endl;
@@ -190,6 +202,10 @@ void Check602::strength_ratio() {
     zeta_ = 1.7f;
   }
   report_ << " " << text << endl;
+  if (balanced_ > 0.0f) {
+    report_ << " 取ζ=0.6, 箍筋只计入与纵筋相配的部分Ast1/s=fy×Astl/(0.6fyv×ucor)=" << widened(6, 4, balanced_)
+            << "mm^2/mm" << endl;
+  }
   WDialogPutString(dlg108::kTieLine, squeezed(text, 1));
 }
 
@@ -201,12 +217,20 @@ bool Check602::ultimate_torque() {
   const float root = 1.2f * std::sqrt(zeta_);
   if (v_.V <= 0.01f) {
     book_ << R"(2、计算纯扭构件极限扭矩：\\[9pt])" << endl;
-    tu_ = 0.35f * ft * wt_ + root * fyv * ast1_ * acor_ / real(s_);
     book_ << R"($T_u=0.35f_tW_t+1.2\sqrt{\zeta}f_{yv}\frac{A_{st1}A_{cor}}{s}$\\[9pt])" << endl;
-    book_ << R"(\indent$=0.35\times)" << widened(4, 2, ft) << R"(\times)" << widened(7, 2, wt_ / 1.0e6f)
-          << R"(\times10^6+1.2\sqrt{)" << widened(5, 3, zeta_) << R"(}\times)" << widened(4, 0, fyv) << R"(\frac{)"
-          << widened(6, 1, ast1_) << R"(\times)" << widened(11, 0, acor_) << "}{" << I(4, s_)
-          << "}=" << widened(7, 2, tu_ / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+    if (balanced_ > 0.0f) {
+      tu_ = 0.35f * ft * wt_ + root * fyv * balanced_ * acor_;
+      book_ << R"(\indent$=0.35\times)" << widened(4, 2, ft) << R"(\times)" << widened(7, 2, wt_ / 1.0e6f)
+            << R"(\times10^6+1.2\sqrt{)" << widened(5, 3, zeta_) << R"(}\times)" << widened(4, 0, fyv) << R"(\times)"
+            << widened(6, 4, balanced_) << R"(\times)" << widened(11, 0, acor_) << "=" << widened(7, 2, tu_ / 1.0e6f)
+            << R"(kN\bullet m$\\[9pt])" << endl;
+    } else {
+      tu_ = 0.35f * ft * wt_ + root * fyv * ast1_ * acor_ / real(s_);
+      book_ << R"(\indent$=0.35\times)" << widened(4, 2, ft) << R"(\times)" << widened(7, 2, wt_ / 1.0e6f)
+            << R"(\times10^6+1.2\sqrt{)" << widened(5, 3, zeta_) << R"(}\times)" << widened(4, 0, fyv) << R"(\frac{)"
+            << widened(6, 1, ast1_) << R"(\times)" << widened(11, 0, acor_) << "}{" << I(4, s_)
+            << "}=" << widened(7, 2, tu_ / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+    }
     report_ << " Tu=0.35Ft×Wt+1.2√{ζ}×Fyv×Acor×Ast1/s=" << widened(9, 3, tu_ / 1.0e6f) << "kN·m" << endl;
     book_ << R"(3、检查截面尺寸：\\[9pt])" << endl;
     return true;
@@ -243,12 +267,17 @@ bool Check602::ultimate_torque() {
   }
   book_ << "$=(" << widened(5, 3, a) << R"(-\frac{)" << widened(5, 3, asv_s) << "}{" << I(1, n_)
         << "})=" << widened(5, 3, x) << R"(mm$\\[9pt])" << endl;
+  // With ζ below 0.6 the torsion ties count only as far as the bars balance them.
+  const float counted = balanced_ > 0.0f && balanced_ < x ? balanced_ : x;
+  if (counted < x) {
+    book_ << R"(取与纵筋相配的部分$\frac{A_{st1}}{s}=)" << widened(6, 4, counted) << R"(mm$\\[9pt])" << endl;
+  }
   book_ << R"(3、计算剪扭构件极限扭矩：\\[9pt])" << endl;
-  tu_ = 0.35f * ft * wt_ + root * fyv * x * acor_;
+  tu_ = 0.35f * ft * wt_ + root * fyv * counted * acor_;
   book_ << R"($T_u=0.35f_tW_t+1.2\sqrt{\zeta}f_{yv}\frac{A_{st1}A_{cor}}{s}$\\[9pt])" << endl;
   book_ << R"(\indent$=0.35\times)" << widened(4, 2, ft) << R"(\times)" << widened(7, 2, wt_ / 1.0e6f)
         << R"(\times10^6+1.2\sqrt{)" << widened(5, 3, zeta_) << R"(}\times)" << widened(4, 0, fyv) << R"(\times)"
-        << widened(6, 3, x) << R"(\times)" << widened(11, 0, acor_) << "=" << widened(7, 2, tu_ / 1.0e6f)
+        << widened(6, 3, counted) << R"(\times)" << widened(11, 0, acor_) << "=" << widened(7, 2, tu_ / 1.0e6f)
         << R"(kN\bullet m$\\[9pt])" << endl;
   report_ << " Tu=0.35Ft×Wt+1.2√{ζ}×Fyv×Acor×Ast1/s=" << widened(9, 3, tu_ / 1.0e6f) << "kN·m" << endl;
   book_ << R"(4、检查截面尺寸：\\[9pt])" << endl;

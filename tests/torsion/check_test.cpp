@@ -71,6 +71,14 @@ const GoldenCase kCases[] = {
     {"602-shear-beyond-the-section-limit", 40152,
      "set 1089 300\nset 1119 650\nset 1057 45\npick 1054 6\nset 1059 4\nset 1086 100\nset 1046 2000\nset 1019 377\n",
      {"1049: Tu= 55.065kN·m,不满足截面尺寸限制条件！", "1050: V/(bh0)+Tu/(0.8Wt)=4.858N/mm^2＞0.25βcFc=2.975N/mm^2"}},
+    // Worked by hand from GB 50010 6.4.4 (python3 in single precision): b 250, h 500, c 30,
+    // C25 (ft 1.27), 300/300 (270), φ8 (50.3) @100, Astl 350, no shear. ucor 1260, Acor
+    // 83600, Wt 13.021e6; ζ = 270 × 350 × 100/(270 × 50.3 × 1260) = 0.552 < 0.6, outside the
+    // formula: the ties count as far as the bars balance them at ζ = 0.6, 270 × 350/(0.6 ×
+    // 270 × 1260) = 0.4630 of the 0.503 given; Tu = 0.35 × 1.27 × 13.021e6 + 1.2√0.6 × 270
+    // × 0.4630 × 83600 = 15.501 (before 1.2√0.552 with all the ties, 15.913).
+    {"602-zeta-below-its-least", 40152, "pick 1054 3\nset 1086 100\nset 1046 350\nset 1019 0\n",
+     {"1028: ζ=0.55＜0.6,应增加纵筋面积！", "1049: Tu=15.501kN·m,且满足受扭截面尺寸限制条件！"}},
     {"604-with-shear", 40222, "set 1089 400\nset 1119 600\nset 1120 80\nset 1015 20\nset 1019 100\npick 1054 3\n",
      {"1049: ρsv=", "1050: 取AstL=ρtL,min×b×h= 478.9mm^2"}},
     {"604-shear-ignored", 40222, "set 1089 400\nset 1119 600\nset 1120 80\nset 1015 20\nset 1019 30\npick 1054 3\n",
