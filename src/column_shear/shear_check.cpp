@@ -13,6 +13,7 @@
 #include "modules/materials.h"
 #include "modules/toolkit.h"
 #include "shared/column_terms.h"
+#include "shared/section_limit.h"
 #include "shared/shear_terms.h"
 #include "shared/ties.h"
 #include "shared/widening_fields.h"
@@ -128,22 +129,25 @@ bool tie_area(const Section& c, Ties& t) {
   return true;
 }
 
-// ① and ② without seismic action: [V] = 0.25 βc fc b h0 (6.3.1) and Vcal (6.3.12,
-// 6.3.14); returns [V] and sets Vcal.
+// ① and ② without seismic action: [V] = k βc fc b h0 (6.3.12 with 6.3.1) and Vcal
+// (6.3.12, 6.3.14); returns [V] and sets Vcal.
 float static_capacity(const Section& c, const Ties& t, float& vcal) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   report << " 非抗震设计" << endl;
   report << " ①计算静载下柱斜截面受剪尺寸限制条件" << endl;
   book << R"(①计算静载下柱斜截面受剪尺寸限制条件\\[9pt])" << endl;
-  const float vlim = 0.25f * c.betac * c.fc * c.bf * c.h0f;
+  // Mended: the limit was 0.25 βc fc b h0 whatever hw/b; 6.3.12 holds the section of a
+  // column to 6.3.1, whose coefficient falls from 0.25 at hw/b = 4 to 0.20 at 6.
+  const SectionCoefficient k = non_seismic_section_coefficient(c.h0f, c.b);
+  const float vlim = k.k * c.betac * c.fc * c.bf * c.h0f;
   // Mended: a section or a force of the greatest accepted size gives values wider than
   // these fields; they grow instead of showing asterisks.
-  book << R"($[V]=0.25\beta_cf_cbh_0=0.25\times)" << widened(4, 2, c.betac) << R"(\times)" << widened(4, 1, c.fc)
-       << R"(\times)" << N(4, c.b) << R"(\times)" << N(4, c.h0) << "=" << widened(7, 1, vlim / 1000.0f) << R"(kN$\\[9pt])"
-       << endl;
-  report << " [V]=0.25βc×fc×b×h0=0.25×" << widened(4, 1, c.fc) << "×" << widened(5, 0, c.bf) << "×" << widened(5, 0, c.h0f)
-         << "=" << widened(12, 1, vlim) << "N" << endl;
+  book << "$[V]=" << k.text << R"(\beta_cf_cbh_0=)" << k.text << R"(\times)" << widened(4, 2, c.betac) << R"(\times)"
+       << widened(4, 1, c.fc) << R"(\times)" << N(4, c.b) << R"(\times)" << N(4, c.h0) << "="
+       << widened(7, 1, vlim / 1000.0f) << R"(kN$\\[9pt])" << endl;
+  report << " [V]=" << k.text << "βc×fc×b×h0=" << k.text << "×" << widened(4, 1, c.fc) << "×" << widened(5, 0, c.bf)
+         << "×" << widened(5, 0, c.h0f) << "=" << widened(12, 1, vlim) << "N" << endl;
   put_shear_result(dlg::kResult, Line() << " [Vy]=" << R(6, 1, vlim / 1000.0f) << "kN", 0);
   report << " ②计算受剪承载力" << endl;
   book << R"(②计算受剪承载力\\[9pt])" << endl;

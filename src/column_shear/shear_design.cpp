@@ -13,6 +13,7 @@
 #include "modules/materials.h"
 #include "modules/toolkit.h"
 #include "shared/column_terms.h"
+#include "shared/section_limit.h"
 #include "shared/shear_terms.h"
 #include "shared/tie_spacing.h"
 #include "shared/ties.h"
@@ -137,7 +138,7 @@ void materials_and_section(Column& c) {
 
 // ------------------------------------------------------------------ non-seismic design
 
-// 6b, 6c: the section limit 0.25 βc fc b h0 (6.3.1); false at the stop.
+// 6b, 6c: the section limit k βc fc b h0 (6.3.12 with 6.3.1); false at the stop.
 bool static_limit(const Column& c) {
   Unit& report = brief_report();
   Unit& book = calc_book();
@@ -145,22 +146,25 @@ bool static_limit(const Column& c) {
   book << R"(非抗震设计\\[7pt])" << endl;
   report << " 检验静载下柱斜截面受剪尺寸限制条件" << endl;
   book << R"(①验算静载下柱斜截面受剪尺寸限制条件\\[7pt])" << endl;
-  const float vlim = 0.25f * c.betac * c.fc * c.bf * c.h0f;
+  // Mended: the limit was 0.25 βc fc b h0 whatever hw/b; 6.3.12 holds the section of a
+  // column to 6.3.1, whose coefficient falls from 0.25 at hw/b = 4 to 0.20 at 6.
+  const SectionCoefficient k = non_seismic_section_coefficient(c.h0f, c.b);
+  const float vlim = k.k * c.betac * c.fc * c.bf * c.h0f;
   // Mended: a section or a force of the greatest accepted size gives values wider than
   // these fields; they grow instead of showing asterisks.
-  book << R"($0.25\beta_cf_cbh_0=0.25\times)" << widened(4, 2, c.betac) << R"(\times)" << widened(4, 1, c.fc)
-       << R"(\times)" << N(4, c.b) << R"(\times)" << N(4, c.h0) << "=" << widened(7, 1, vlim / 1000.0f)
-       << R"(kN$\\[9pt])" << endl;
+  book << "$" << k.text << R"(\beta_cf_cbh_0=)" << k.text << R"(\times)" << widened(4, 2, c.betac) << R"(\times)"
+       << widened(4, 1, c.fc) << R"(\times)" << N(4, c.b) << R"(\times)" << N(4, c.h0) << "="
+       << widened(7, 1, vlim / 1000.0f) << R"(kN$\\[9pt])" << endl;
   if (c.v_n > vlim) {
     book << "$V=" << R(12, 1, c.v_kn) << ">[Vy]=" << R(12, 1, vlim / 1000.0f) << R"(kN$\\[9pt])" << endl;
-    report << " V=" << R(12, 1, c.v_n) << ">Fv=Av×Fc×b×h0=" << R(4, 2, 0.25f) << "×" << R(4, 1, c.fc) << "×"
-           << R(5, 0, c.bf) << "×" << R(5, 0, c.h0f) << "=" << R(12, 1, vlim) << endl;
+    report << " V=" << R(12, 1, c.v_n) << ">Fv=Av×Fc×b×h0=" << k.text << "×" << R(4, 1, c.fc) << "×" << R(5, 0, c.bf)
+           << "×" << R(5, 0, c.h0f) << "=" << R(12, 1, vlim) << endl;
     section_too_small();
     return false;
   }
-  report << " 满足截面限制条件! [Vy]=" << R(4, 2, 0.25f) << "βc×Fc×b×h0=" << R(12, 1, vlim / 1000.0f) << "kN" << endl;
+  report << " 满足截面限制条件! [Vy]=" << k.text << "βc×Fc×b×h0=" << R(12, 1, vlim / 1000.0f) << "kN" << endl;
   put_shear_result(dlg::kResult, Line() << " 满足截面限制条件! [Vy]=" << R(12, 1, vlim / 1000.0f) << "kN", 2);
-  book << R"($V_y\leq0.25\beta_cf_cbh_0$,\ 满足截面限制条件!\\[9pt])" << endl;
+  book << R"($V_y\leq)" << k.text << R"(\beta_cf_cbh_0$,\ 满足截面限制条件!\\[9pt])" << endl;
   report << " N/(Fc×A)=" << R(6, 3, c.n) << "; Ft×b×hy=" << R(9, 1, c.ft_b_h0 / 1000.0f) << "kN" << endl;
   book << R"(②求$A_{sv}/s$\\[7pt])" << endl;
   return true;

@@ -39,29 +39,6 @@ void concrete_and_stirrup_lines(int ics, int iss, int idg, int legs, int js) {
   }
 }
 
-SectionCoefficient non_seismic_section_coefficient(float h0, int b) {
-  // Mended: the limit was 0.25 βc fc b h0 whatever hw/b, up to a quarter too high for a
-  // deep, narrow beam (GB 50010 6.3.1; hw of a rectangle is h0).
-  const float ratio = h0 / static_cast<float>(b);
-  SectionCoefficient c;
-  if (ratio >= 6.0f) {
-    c.k = 0.20f;
-    c.text = "0.20";
-    brief_report() << " hw/b=h0/b=" << F(5, 0, h0) << "/" << I(4, b) << "=" << widened(5, 2, ratio)
-                   << "≥6, 按混凝土规范式(6.3.1-2)" << endl;
-    calc_book() << "$h_w/b=h_0/b=" << F(5, 0, h0) << "/" << I(5, b) << "=" << widened(5, 2, ratio)
-                << R"(\geq 6$,\ 按混凝土规范式(6.3.1-2)\\[9pt])" << endl;
-  } else if (ratio > 4.0f) {
-    c.k = 0.35f - 0.025f * ratio;
-    c.text = F(6, 4, c.k).text;
-    brief_report() << " hw/b=h0/b=" << F(5, 0, h0) << "/" << I(4, b) << "=" << F(5, 2, ratio)
-                   << ">4, 按混凝土规范6.3.1条线性内插: 0.35-0.025hw/b=" << c.text << endl;
-    calc_book() << "$h_w/b=h_0/b=" << F(5, 0, h0) << "/" << I(5, b) << "=" << F(5, 2, ratio)
-                << R"(>4$,\ 按混凝土规范6.3.1条线性内插:\ $0.35-0.025h_w/b=)" << c.text << R"($\\[9pt])" << endl;
-  }
-  return c;
-}
-
 void lesser_capacity(float limit, float cap, int w) {
   const float vu = limit < cap ? limit : cap;
   brief_report() << " 取截面限制条件和计算的承载力较小值Vu=" << F(9, 1, vu / 1000.0f) << "kN" << endl;

@@ -2,6 +2,8 @@
 // What the coupling-beam modules (903 to 906) read back and write alike.
 #include <string>
 
+#include "shared/section_limit.h"
+
 namespace zoq {
 
 // The distance a from the bars' centre to the near face: not 0, accepted as a cover;
@@ -14,17 +16,6 @@ void check_coupling_depth(int ia, int ih, int& ierr);
 // The concrete and the stirrups of the input (grade, diameter, legs, spacing), into the
 // brief report and the book; list position 7 of the diameters is the 6.5 mm bar.
 void concrete_and_stirrup_lines(int ics, int iss, int idg, int legs, int js);
-
-// The coefficient of the section limit k βc fc b h0 of a coupling beam without seismic
-// design, by GB 50010 6.3.1 with hw = h0: 0.25 up to hw/b = 4, 0.20 from hw/b = 6 and
-// 0.35 - 0.025 hw/b between; `text` is the coefficient as the lines of the limit print it
-// ("0.25", "0.20", or four decimals between). Where hw/b is above 4 the rule applied is
-// written into the brief report and the book.
-struct SectionCoefficient {
-  float k = 0.25f;
-  std::string text = "0.25";
-};
-SectionCoefficient non_seismic_section_coefficient(float h0, int b);
 
 // Vu, the lesser of the section limit and the calculated capacity (both in N), into the
 // brief report, the book and the second result line (its value in F<w>.1).

@@ -3,7 +3,9 @@
 // read-back.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -27,7 +29,7 @@ std::string lines_of(const std::filesystem::path& file) {
 // A column of 502: a 40, ties of grade 300 (position 2) unless given; the rest as each
 // case gives it. Concrete positions: C30 3, C60 9. Tie diameters: 6 1, 6.5 2, 8 3, 10 4.
 struct Check {
-  int b = 400, h = 600;
+  int b = 400, h = 600, a = 40;
   const char* hn = "2.4";
   int concrete = 3, steel = 2, grade = 5, diameter = 3, legs = 2;
   const char* n = "500";
@@ -39,7 +41,7 @@ std::string check(const Check& c, bool calculate = true) {
   s.menu(40218)
       .set(dlg131::kB, c.b)
       .set(dlg131::kH, c.h)
-      .set(dlg131::kA, 40)
+      .set(dlg131::kA, c.a)
       .set(dlg131::kHn, c.hn)
       .pick(dlg131::kConcrete, c.concrete)
       .pick(dlg131::kTieGrade, c.steel)
@@ -105,6 +107,21 @@ const Case kCases[] = {
        c.s = "100";
      })),
      {"1026: Vu取[Vy]和Vcal的较小者,即Vu=232.38kN"}},
+    // Worked by hand from GB 50010 6.3.12 with 6.3.1 (python3 in single precision): b 250,
+    // h 1500, a 60, C30 (fc 14.3), φ10 four legs (4 × 78.5) at 100, N 500, Hn 2.4. hw/b =
+    // 1440/250 = 5.76 between 4 and 6: 0.35 - 0.025 × 5.76 = 0.206, [V] = 0.206 × 14.3 ×
+    // 250 × 1440 = 1060.49 kN (before 0.25 and 1287.0); Vcal = 1.75/2 × 1.43 × 250 × 1440 +
+    // 0.07 × 500000 + 270 × 314 × 1440/100 = 1706.3 kN: Vu 1060.5 kN (before 1287.0).
+    {"502-deep-section", check(with([](Check& c) {
+       c.b = 250;
+       c.h = 1500;
+       c.a = 60;
+       c.diameter = 4;
+       c.legs = 4;
+       c.s = "100";
+     })),
+     {" hw/b=h0/b=1440./ 250= 5.76>4, 按混凝土规范6.3.1条线性内插: 0.35-0.025hw/b=0.2060",
+      "1026: Vu取[Vy]和Vcal的较小者,即Vu=1060.49kN"}},
     {"502-6mm5-seismic", check(with([](Check& c) {
        c.diameter = 2;
        c.grade = 3;
@@ -190,6 +207,80 @@ void check_edge(const Edge& e) {
   expect_shows(run.transcript + lines_of(run.file(files.book)), e.shows);
 }
 ZOQ_CASE_TESTS(ShearCheckEdges, EachShowsItsLines, kEdges, check_edge);
+
+// ------------------------------------------------------------------ the section limit by the clause
+
+// A rectangular column of C30 without seismic design, designed by 501 for the shear V or
+// checked by 502 (φ8 two legs at 150), and the section's hw/b = (h - a)/b.
+struct LimitCase {
+  const char* name;
+  int module;
+  int b, h, a;
+  const char* v;  // 501: the shear, kN
+};
+
+void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.name; }
+
+// [V] = k βc fc b h0 by GB 50010 6.3.12 with 6.3.1, kN: k = 0.25 up to hw/b = 4 (formula
+// 6.3.1-1), 0.20 from hw/b = 6 (6.3.1-2), by straight interpolation between; hw of a
+// rectangle is h0; C30, fc 14.3, βc 1.0.
+double limit_by_the_clause(const LimitCase& c) {
+  const double h0 = c.h - c.a;
+  const double r = h0 / c.b;
+  double k = 0.25;
+  if (r >= 6.0) {
+    k = 0.20;
+  } else if (r > 4.0) {
+    k = 0.25 + (0.20 - 0.25) * (r - 4.0) / (6.0 - 4.0);
+  }
+  return k * 14.3 * c.b * h0 / 1000.0;
+}
+
+// hw/b 2 and 4 (below and at 4), 5 and 5.76 (between 4 and 6), 6 and 7.5 (at and above 6);
+// a shear of 501 between the limit of the clause and the 0.25 βc fc b h0 of before.
+const LimitCase kLimitCases[] = {
+    {"502 hw/b 2", 502, 250, 540, 40, "0"},        {"502 hw/b 4", 502, 250, 1040, 40, "0"},
+    {"502 hw/b 5", 502, 250, 1290, 40, "0"},       {"502 hw/b 5.76", 502, 250, 1500, 60, "0"},
+    {"502 hw/b 6", 502, 250, 1540, 40, "0"},       {"502 hw/b 7.5", 502, 250, 1915, 40, "0"},
+    {"501 hw/b 2", 501, 250, 540, 40, "100"},      {"501 hw/b 5", 501, 250, 1290, 40, "100"},
+    {"501 hw/b 7.5", 501, 250, 1915, 40, "100"},   {"501 hw/b 5 beyond the clause's limit", 501, 250, 1290, 40, "1050"},
+};
+
+void check_limit(const LimitCase& c) {
+  Check given;
+  given.b = c.b;
+  given.h = c.h;
+  given.a = c.a;
+  std::string script = check(given);
+  if (c.module == 501) {
+    script = Script()
+                 .menu(40217)
+                 .set(dlg131::kB, c.b)
+                 .set(dlg131::kH, c.h)
+                 .set(dlg131::kA, c.a)
+                 .set(dlg131::kHn, "2.4")
+                 .pick(dlg131::kConcrete, 3)
+                 .pick(dlg131::kTieGrade, 2)
+                 .pick(dlg131::kSeismic, 5)
+                 .set(dlg131::kN, "500")
+                 .set(dlg131::kVy, c.v)
+                 .button(dlg131::kCalculate)
+                 .print(dlg::kResult)
+                 .str();
+  }
+  const ProgramRun run = run_in_process(script);
+  const double limit = limit_by_the_clause(c);
+  if (std::strtod(c.v, nullptr) > limit) {
+    EXPECT_NE(run.transcript.find("1025: 截面尺寸偏小，承载力不够 !"), std::string::npos) << run.transcript;
+    return;
+  }
+  const size_t at = run.transcript.find("1025: ");
+  ASSERT_NE(at, std::string::npos) << run.transcript;
+  const size_t vy = run.transcript.find("[Vy]=", at);
+  ASSERT_NE(vy, std::string::npos) << run.transcript;
+  EXPECT_NEAR(std::strtod(run.transcript.c_str() + vy + 5, nullptr), limit, 0.1) << run.transcript;
+}
+ZOQ_CASE_TESTS(ShearLimits, AsTheClauseAsks, kLimitCases, check_limit);
 
 // ------------------------------------------------------------------ read-back of 502
 
