@@ -351,7 +351,15 @@ void ZOQLBX(const LbxVars& v) {
   book << widened(11, 0, vn) << R"(}{2\times)" << F(4, 0, fy) << "sin(" << F(5, 1, v.ALF) << ")}=" << widened(9, 1, asd)
        << R"(mm^2$\\[9pt])" << endl;
   report << " 集中对角斜筋截面面积Asb=" << widened(7, 1, asd) << "mm^2" << endl;
-  const int d = IFINDSD(0.25f * asd);
+  int d = IFINDSD(0.25f * asd);
+  // Mended: a small Asd gave four bars of 6 to 12 mm; GB 50010 11.7.11 (item 1) makes every
+  // group of concentrated diagonal bars (or of a diagonal brace) at least four bars of
+  // 14 mm (b 400, h 800, ln 3000, grade three, Ml 60, Mr -40: four of 8 mm before).
+  if (d < 14) {
+    report << " 按混凝土规范11.7.11条, 每组对角斜筋至少4根直径14mm" << endl;
+    book << R"(据混凝土规范11.7.11条,\ 每组对角斜筋应至少由4根直径不小于14mm的钢筋组成\\[9pt])" << endl;
+    d = 14;
+  }
   std::string text;
   if (d <= 50) {
     const float area = 3.1416f * static_cast<float>(d * d);

@@ -69,6 +69,15 @@ const GoldenCase kCases[] = {
      typed(beam(400, 1000, "1000", "-1000", "200").set(dlg132::kH, 2000).pick(dlg132::kGrade, 6)),
      {" hw/b=h0/b=1965./ 400= 4.91>4, 按混凝土规范6.3.1条线性内插: 0.35-0.025hw/b=0.2272",
       " [V]=0.2272βc×Fc×b×h0=0.2272×1.00×11.9× 400×1965=   2125.0kN", " Vwb>[V], 剪力不满足截面限制条件！", "1026: \n"}},
+    // Worked by hand (python3 in single precision, independent of the program): grade
+    // three, b 400, h 800, a 35, ln 3000, C25, 300 (fy 270), α 27.5, Ml 60, Mr -40, Vg 20.
+    // Vwb = 1.0 × 100/3.00 + 20 = 53.3 kN ≤ [V] 1071.0 kN; Asd = 0.85 × 53333/(2 × 270 ×
+    // 0.46175) = 181.8 mm², a quarter 45.5: four bars of 8 mm before; GB 50010 11.7.11
+    // asks at least four of 14 mm in each group, 615.8 mm².
+    {"906-least-four-of-14",
+     typed(beam(400, 3000, "60", "-40", "20").set(dlg132::kH, 800)),
+     {" 按混凝土规范11.7.11条, 每组对角斜筋至少4根直径14mm", " 可配4根直径=14mm钢筋，实配面积=    615.8mm^2",
+      "1026: 集中对角斜筋截面积Asb=181.8mm^2可配4直径14mm"}},
     // A quarter of Asd above the 50 mm bar.
     {"906-bars-above-50",
      typed(beam(2000, 1000, "1000", "-1000", "50").set(dlg132::kH, 2000).pick(dlg132::kGrade, 6)),
