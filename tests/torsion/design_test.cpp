@@ -182,6 +182,19 @@ const EdgeCase kEdges[] = {
       "1028: Ast1/s=0.2094;算出s=374.9mm;采用的箍筋间距s=300mm"}, {}},
     {"a concentrated load far from the support holds λ at 3", "set 1015 20\nset 1019 100\ncheck 1060 1\nset 1046 2\n",
      {R"(>3$,\ 取$\lambda=3$\\[9pt])"}, {}},
+    // GB 50010 6.4.12 under a concentrated load: the shear may be left out up to 0.875 ft
+    // b h0/(λ + 1) = 0.875/4 × 1.27 × 250 × 460 = 31.95 kN (λ 3), not 0.35 ft b h0 = 51.1
+    // kN: a compressed member with V 40 has its shear ties (before, they were left out).
+    {"a concentrated load far from the support lowers the shear's limit",
+     "set 1015 20\nset 1017 200\nset 1019 40\ncheck 1060 1\nset 1046 2\n",
+     {"V＞0.875Ft×b×ho/(λ+1)=   31.95kN", " 计算出箍筋间距Sv="}, {"可忽略剪力影响"}},
+    // GB 50010 6.4.18: under the tension of N -400 on 300 x 600 (C30) the torsion may be left
+    // out only up to (0.175 × 1.43 - 0.1 × 400000/180000) × 22.5e6 = 0.63 kN·m; T 3 is
+    // designed (before, it was below 0.175 ft Wt = 5.63 and left to other modules).
+    {"a torque above the limit of a tension is designed",
+     "set 1089 300\nset 1119 600\npick 1035 3\npick 1036 4\npick 1037 4\npick 1054 3\nset 1015 3\nset 1017 -400\n"
+     "set 1019 200\nset 1021 0\n",
+     {" T＞(0.175Ft-0.1N/A)×Wt=   0.63kN-m", "1028: Asv/s="}, {"请使用ZOQ相应菜单项计算"}},
 };
 
 void check_edge(const EdgeCase& c) {
