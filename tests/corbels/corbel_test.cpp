@@ -223,6 +223,10 @@ void check_by_the_clause(const ClauseCase& c) {
   ASSERT_NE(at, std::string::npos) << all;
   EXPECT_NEAR(std::strtod(all.c_str() + at + line.size(), nullptr), e.least, 0.6) << all;
   EXPECT_NE(all.find(e.text), std::string::npos) << all;
+  // A height that fails a condition of 9.3.10 stops before the bearing.
+  if (std::string(e.text) != "局压应力σ=") {
+    EXPECT_EQ(all.find("局压应力σ="), std::string::npos) << all;
+  }
   for (const char* other : {"应按悬臂梁设计！", "不满足裂缝控制要求！", "不满足h1≥h/3且h1≥200mm的要求！"}) {
     if (std::string(other) != e.text) {
       EXPECT_EQ(all.find(other), std::string::npos) << other << "\n" << all;
