@@ -350,10 +350,6 @@ float edge_height(const CorbelVars& v, float h) {
   return real(v.ICH);
 }
 
-}  // namespace
-
-namespace {
-
 // Mended (GB 50010 9.3.10 sizes a corbel with a ≤ h0 whose outer edge h1 is at least h/3
 // and 200 mm): the least height held the crack control alone, so that a load beyond h0
 // was designed by the corbel's formulas without a word and an edge h1 = h/2 or h/3 could

@@ -340,11 +340,11 @@ TEST_F(ColumnBarsDesignTest, BottomJointOneBeamTheLargerOfItsTwoCapacities) {
     v.ISDT = v.ISDB = 200;
     EXPECT_EQ(run(v), 0);
     const std::vector<std::string> brief = report();
-    const std::string piece = " 乘过1.2后，柱下端ΣMc=";
+    const std::string label = " 乘过1.2后，柱下端ΣMc=";
     const auto line = std::find_if(brief.begin(), brief.end(),
-                                   [&](const std::string& l) { return l.find(piece) != std::string::npos; });
+                                   [&](const std::string& l) { return l.find(label) != std::string::npos; });
     ASSERT_NE(line, brief.end());
-    EXPECT_NEAR(std::strtod(line->c_str() + piece.size(), nullptr), expected, 0.006);
+    EXPECT_NEAR(std::strtod(line->c_str() + label.size(), nullptr), expected, 0.006);
   }
 }
 
