@@ -100,15 +100,16 @@ float beam_moment(bool top, float fyb, float asb, int h0, int ab) {
   return m;
 }
 
-// The sagging capacity of a beam end at the column top from its bottom bars,
+// The sagging capacity of a beam end at the column top or bottom from its bottom bars,
 // f_yb A's (h0 − a') / 0.75, with its lines.
-float sagging_moment(float fyb, float asb, int h0, int ab) {
+float sagging_moment(bool top, float fyb, float asb, int h0, int ab) {
   const float m = fyb * asb * static_cast<float>(h0 - ab) / 0.75f;
-  calc_book() << R"(柱上梁端实配底筋抗震受弯承载力（梁端正弯矩）\\[9pt])" << endl;
+  const char* place = top ? "柱上" : "柱下";
+  calc_book() << place << R"(梁端实配底筋抗震受弯承载力（梁端正弯矩）\\[9pt])" << endl;
   calc_book() << R"($M'_{bua}=f_yA'_s(h_0-a")/\gamma_{RE}=)" << I(4, static_cast<int>(fyb)) << R"(\times)" << F(9, 1, asb)
               << R"(\times()" << I(4, h0) << "-" << I(3, ab) << ")/0.75=" << F(9, 1, m / 1.0e6f) << R"(kN\bullet m$\\[9pt])"
               << endl;
-  brief_report() << " 柱上梁端底筋M'bua=" << F(9, 1, m / 1.0e6f) << " kN-m" << endl;
+  brief_report() << " " << place << "梁端底筋M'bua=" << F(9, 1, m / 1.0e6f) << " kN-m" << endl;
   return m;
 }
 
@@ -220,7 +221,7 @@ float top_moment(const J9sVars& v, const StoreyColumn& c) {
   // beam takes the larger of its two capacities.
   const float mbua = beam_moment(true, c.fyb, v.ASU, h0u, v.AUB);
   const float mtop = v.ITU > 1 ? with_slab(mbua, mp_top) : mbua;
-  const float msag = sagging_moment(c.fyb, v.ASUB, h0u, v.AUB);
+  const float msag = sagging_moment(true, c.fyb, v.ASUB, h0u, v.AUB);
   float sum_top = mtop + msag;
   if (v.ITR == 1) {
     sum_top = std::max(mtop, msag);
@@ -270,17 +271,26 @@ EndMoments below_a_floor(const J9sVars& v, const StoreyColumn& c, float mcu) {
   Unit& book = calc_book();
   const int zd = v.IHD - v.AD - v.ADB;
   const int h0d = v.IHD - v.AD;
-  const float mbuad = beam_moment(false, c.fyb, v.ASDB, h0d, v.ADB);
-  float mbot = mbuad;
-  if (v.ITD > 1) {
-    const float mp = slab_moment(false, bottom_slab(v), c.fykp, h0d, v.ADB);
-    mbot = with_slab(mbuad, mp);
-  }
-  float sum_d = mbot;
+  float sum_d = 0.0f;
   if (v.IBR == 1) {
-    book << R"(柱下只一侧有梁，$M_{bua}=)" << F(9, 1, sum_d / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+    // Mended (GB 50010 11.4.1, ΣMbua the larger of the clockwise and anticlockwise sums):
+    // the single beam below took its bottom bars A's with the slab bars, and never its top
+    // bars As. It hogs with As and the slab bars within the flange, or sags with A's, as
+    // the beam at the top does, and the larger counts.
+    float hog = beam_moment(false, c.fyb, v.ASD, h0d, v.ADB);
+    if (v.ITD > 1) hog = with_slab(hog, slab_moment(false, bottom_slab(v), c.fykp, h0d, v.ADB));
+    const float sag = sagging_moment(false, c.fyb, v.ASDB, h0d, v.ADB);
+    sum_d = std::max(hog, sag);
+    book << R"(柱下只一侧有梁，取梁端负、正弯矩承载力的较大者$M_{bua}=)" << F(9, 1, sum_d / 1.0e6f)
+         << R"(kN\bullet m$\\[9pt])" << endl;
     brief << " 柱下只一侧有梁，Mbua=" << F(9, 1, sum_d / 1.0e6f) << " kN-m" << endl;
   } else {
+    const float mbuad = beam_moment(false, c.fyb, v.ASDB, h0d, v.ADB);
+    float mbot = mbuad;
+    if (v.ITD > 1) {
+      const float mp = slab_moment(false, bottom_slab(v), c.fykp, h0d, v.ADB);
+      mbot = with_slab(mbuad, mp);
+    }
     // The second beam at the bottom: its own As (field 1048) with its lever arm (the
     // area of the beam at the top was taken).
     sum_d = mbot + c.fyb * v.ASD * static_cast<float>(zd) / 0.75f;

@@ -317,11 +317,76 @@ float stirrup_strength(int grade) {
   return 360.0f;
 }
 
-void stop(const std::string& report_text, const std::string& book_text) {
+// The lines of a condition that stops the calculation, and the first result line.
+void stop_lines(const std::string& report_text, const std::string& book_text) {
   brief_report() << " " << report_text << endl;
   calc_book() << book_text << R"(\\[9pt])" << endl;
   WDialogPutString(dlg::kResult, squeezed(report_text, 0));
+}
+
+void stop(const std::string& report_text, const std::string& book_text) {
+  stop_lines(report_text, book_text);
   finish_files();
+}
+
+// The factor 1 - 0.5 Fhk/Fvk of formula 9.3.10, 1 without a horizontal force (stage 1
+// has stopped where Fvk is too small for it or the factor not above 0).
+float horizontal_factor(const CorbelVars& v) { return v.FHK > 0.0f ? 1.0f - 0.5f * v.FHK / v.FVK : 1.0f; }
+
+// h0 at which the crack control of formula 9.3.10 is just met: the positive root of
+// β f ftk b h0² - 0.5 Fvk h0 - Fvk a = 0.
+float crack_depth(const CorbelVars& v, float ftk, float f) {
+  const float fv = 1000.0f * v.FVK;
+  const float a = real(v.IA);
+  const float b = real(v.IB);
+  return (0.5f * fv + std::sqrt((0.5f * fv) * (0.5f * fv) + 4.0f * v.BETA * a * b * fv * ftk * f)) /
+         (2.0f * v.BETA * b * ftk * f);
+}
+
+// The height h1 of the corbel's outer edge at the height h: half or a third of it, or given.
+float edge_height(const CorbelVars& v, float h) {
+  if (v.ICH == 1) return h / 2.0f;
+  if (v.ICH == 2) return h / 3.0f;
+  return real(v.ICH);
+}
+
+// Mended (GB 50010 9.3.10 sizes a corbel with a ≤ h0 whose outer edge h1 is at least h/3
+// and 200 mm): the least height held the crack control alone, so that a load beyond h0
+// was designed by the corbel's formulas without a word and an edge h1 = h/2 or h/3 could
+// be offered below 200 mm. The least height is raised to h0 = a and to the 400 or 600 mm
+// at which h/2 or h/3 reaches 200 mm; a given h1 below 200 mm, or below a third of the
+// least height, leaves no height that the clause accepts, and the calculation stops.
+bool least_of_the_method(const CorbelVars& v, float h0, float& height) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const float a = real(v.IA);
+  if (a > h0) {
+    height = a + real(v.IAS);
+    book << "$a=" << N(4, v.IA) << "mm>h_0=" << R(5, 0, h0) << R"(mm$,\ 牛腿应满足$a\leq h_0$,\ 取$h_0=a$,\ $h=a+a_s=)"
+         << R(5, 0, height) << R"(mm$\\[9pt])" << endl;
+    report << " a=" << N(4, v.IA) << "mm>h0=" << R(5, 0, h0) << "mm, 牛腿应满足a≤h0, 取h=a+as=" << R(5, 0, height) << "mm"
+           << endl;
+  }
+  if (v.ICH == 1 || v.ICH == 2) {
+    const float least = v.ICH == 1 ? 400.0f : 600.0f;
+    if (height < least) {
+      const char* rule = v.ICH == 1 ? "h/2" : "h/3";
+      book << "牛腿外边缘高度$h_1=" << rule << R"($不应小于200mm,\ 取$h=)" << R(5, 0, least) << R"(mm$\\[9pt])" << endl;
+      report << " 牛腿外边缘高度h1=" << rule << "不应小于200mm, 取h=" << R(5, 0, least) << "mm" << endl;
+      height = least;
+    }
+  } else if (v.ICH < 200) {
+    stop(Line() << "牛腿外边缘高度h1=" << N(4, v.ICH) << "mm<200mm, 不满足规范9.3.10条, 不能计算！",
+         Line() << "牛腿外边缘高度$h_1=" << N(4, v.ICH) << R"(mm<200mm$,\ 不满足混凝土规范第9.3.10条,\ 不能计算！)");
+    return false;
+  } else if (height > 3.0f * real(v.ICH)) {
+    stop(Line() << "牛腿外边缘高度h1=" << N(4, v.ICH) << "mm<h/3=" << R(5, 0, height / 3.0f)
+                << "mm, 不满足规范9.3.10条, 不能计算！",
+         Line() << "牛腿外边缘高度$h_1=" << N(4, v.ICH) << "mm<h/3=" << R(5, 0, height / 3.0f)
+                << R"(mm$,\ 不满足混凝土规范第9.3.10条,\ 不能计算！)");
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -386,10 +451,7 @@ bool ZOQCORB1(const CorbelVars& v, float& height) {
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
   book << R"(①计算牛腿高度$h$\\[9pt])" << endl;
   const float fv = 1000.0f * v.FVK;
-  const float a = real(v.IA);
-  const float b = real(v.IB);
-  const float h0 = (0.5f * fv + std::sqrt((0.5f * fv) * (0.5f * fv) + 4.0f * v.BETA * a * b * fv * ftk * f)) /
-                   (2.0f * v.BETA * b * ftk * f);
+  const float h0 = crack_depth(v, ftk, f);
   if (v.FHK <= 0.0f) {
     book << R"($h_0=\frac{0.5F_{vk}+\sqrt{(0.5F_{vk})^2+4\beta abF_{vk}f_{tk}}}{2\beta bf_{tk}}$\\[9pt])" << endl;
     book << R"(\indent$=\frac{0.5\times)" << R(9, 0, fv) << R"(+\sqrt{(0.5\times)" << R(9, 0, fv) << R"()^2+4\times)"
@@ -413,7 +475,7 @@ bool ZOQCORB1(const CorbelVars& v, float& height) {
   report << " 计算结果：h0=" << R(7, 1, h0) << " mm; 1-0.5Fhk/Fvk=" << R(5, 3, f) << endl;
   height = h0 + real(v.IAS);
   book << "则$h=h_0+a_s=" << R(5, 0, h0) << "+" << N(2, v.IAS) << "=" << R(5, 0, height) << R"(mm$\\[9pt])" << endl;
-  return true;
+  return least_of_the_method(v, h0, height);
 }
 
 namespace {
@@ -469,7 +531,62 @@ bool corbel_stirrups(float h0, float need, float at, float& ash) {
 
 }  // namespace
 
-void ZOQCORB2(const CorbelVars& v, float height, float least) {
+namespace {
+
+// A stop of stage 2: its lines and the first result line; the other two are blanked.
+void stage2_stop(const std::string& report_text, const std::string& book_text) {
+  stop_lines(report_text, book_text);
+  WDialogPutString(dlg::kResult2, " ");
+  WDialogPutString(1028, " ");
+}
+
+// The chosen height against the sizes of GB 50010 9.3.10, before the bearing; false,
+// with the lines of the first that fails, where the calculation stops.
+// Mended (9.3.10: the corbel method for a ≤ h0; the crack control at the height built;
+// h1 at least h/3 and 200 mm): a chosen height was designed whatever a/h0 and h1 were,
+// and one below the least of stage 1 with a warning only.
+bool section_of_the_method(const CorbelVars& v, float h, float h0) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  if (real(v.IA) > h0) {
+    stage2_stop(Line() << "a=" << N(4, v.IA) << "mm>h0=" << R(5, 0, h0) << "mm, 不符合牛腿a≤h0的条件, 应按悬臂梁设计！",
+                Line() << "$a=" << N(4, v.IA) << "mm>h_0=" << R(5, 0, h0)
+                       << R"(mm$,\ 不符合混凝土规范第9.3.10条牛腿$a\leq h_0$的条件,\ 应按悬臂梁设计！)");
+    return false;
+  }
+  const float ftk = GETFTK(real(v.ICC));
+  const float f = horizontal_factor(v);
+  // The height of stage 1's crack control, to the whole millimetre that stage 1 offers.
+  const float crack = crack_depth(v, ftk, f) + real(v.IAS);
+  if (h < crack - 0.5f) {
+    report << " 选定牛腿高度h=" << R(5, 0, h) << "mm小于计算出的最小高度" << R(5, 0, crack) << "mm, 不满足裂缝控制要求！"
+           << endl;
+    book << "选定牛腿高度$h=" << R(5, 0, h) << "mm$小于计算出的最小高度" << R(5, 0, crack)
+         << R"(mm,\ 不满足裂缝控制要求！\\[9pt])" << endl;
+    const float fcr = v.BETA * f * ftk * real(v.IB) * h0 / (0.5f + real(v.IA) / h0);
+    stage2_stop(Line() << "β(1-0.5Fhk/Fvk)ftk×b×h0/(0.5+a/h0)=" << R(9, 2, fcr / 1000.0f) << "kN<Fvk="
+                       << R(7, 2, v.FVK) << "kN, 不满足裂缝控制要求！",
+                Line() << R"($\beta(1-0.5\frac{F_{hk}}{F_{vk}})\frac{f_{tk}bh_0}{0.5+a/h_0}=)" << R(4, 2, v.BETA)
+                       << R"(\times)" << R(5, 3, f) << R"(\times\frac{)" << R(4, 2, ftk) << R"(\times)" << N(4, v.IB)
+                       << R"(\times)" << R(5, 0, h0) << R"(}{0.5+)" << N(4, v.IA) << "/" << R(5, 0, h0) << "}="
+                       << R(9, 2, fcr / 1000.0f) << "kN<F_{vk}=" << R(7, 2, v.FVK) << R"(kN$,\ 不满足裂缝控制要求！)");
+    return false;
+  }
+  const float h1 = edge_height(v, h);
+  if (h1 < 200.0f || h1 < h / 3.0f) {
+    const float least = std::max(200.0f, h / 3.0f);
+    stage2_stop(Line() << "牛腿外边缘高度h1=" << R(5, 0, h1) << "mm<" << R(5, 0, least)
+                       << "mm, 不满足h1≥h/3且h1≥200mm的要求！",
+                Line() << "牛腿外边缘高度$h_1=" << R(5, 0, h1) << "mm<" << R(5, 0, least)
+                       << R"(mm$,\ 不满足混凝土规范第9.3.10条$h_1\geq h/3$且$h_1\geq 200mm$的要求！)");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void ZOQCORB2(const CorbelVars& v, float height) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   const float fcu = real(v.ICC);
@@ -479,13 +596,11 @@ void ZOQCORB2(const CorbelVars& v, float height, float least) {
   const float h = height;
   const float h0 = h - real(v.IAS);
   book << "选定牛腿高度$h=" << R(5, 0, h) << R"(mm$,\ 有效高度$h_0=)" << R(5, 0, h0) << R"(mm$\\[9pt])" << endl;
-  // Mended: a height below the least of stage 1 was taken without a word.
-  if (h < least - 0.5f) {
-    report << " 选定牛腿高度h=" << R(5, 0, h) << "mm小于计算出的最小高度" << R(5, 0, least) << "mm, 不满足裂缝控制要求！"
-           << endl;
-    book << "选定牛腿高度$h=" << R(5, 0, h) << "mm$小于计算出的最小高度" << R(5, 0, least)
-         << R"(mm,\ 不满足裂缝控制要求！\\[9pt])" << endl;
-  }
+  auto end = [&] {
+    preview();
+    finish_files();
+  };
+  if (!section_of_the_method(v, h, h0)) return end();
   if (v.ICH >= 3 && real(v.ICH) > h) {
     report << " 牛腿外缘高度h1=" << N(4, v.ICH) << "mm大于牛腿高度h=" << R(5, 0, h) << "mm！" << endl;
     book << "牛腿外缘高度$h_1=" << N(4, v.ICH) << "mm$大于牛腿高度$h=" << R(5, 0, h) << R"(mm$！\\[9pt])" << endl;
@@ -494,10 +609,6 @@ void ZOQCORB2(const CorbelVars& v, float height, float least) {
   const float sigma = 1000.0f * v.FVK / (real(v.IB) * real(v.IHL));
   book << R"($\sigma=\frac{F_{vk}}{A}=\frac{)" << R(9, 0, 1000.0f * v.FVK) << "}{" << N(4, v.IB) << R"(\times)"
        << N(5, v.IHL) << "}=" << R(8, 3, sigma) << R"(N/mm^2$\\[9pt])" << endl;
-  auto end = [&] {
-    preview();
-    finish_files();
-  };
   if (sigma <= 0.75f * fc) {
     report << " h=" << R(7, 1, h) << " mm; h0=" << R(7, 1, h0) << " mm; 局压应力σ=" << R(5, 2, sigma)
            << " N/mm^2 ≤0.75fc" << endl;
@@ -717,11 +828,6 @@ void TEXFIGCORBEL() {
 
 namespace {
 
-// What the two stages share while their dialogs are open: the least height of stage 1.
-struct CorbelStages {
-  float least = 0.0f;
-};
-
 bool open_files(Shell& s, const ModuleRow& row) {
   PATHANDNAMEF(s.lpath, row.report, s.path);
   if (!unit(8).open_write(s.path.text())) {
@@ -764,7 +870,6 @@ void two_stages(Shell& s, int button) {
       report_into_dialog(s, row);
       return;
     }
-    s.session<CorbelStages>().least = least;
     WDialogHide();
     WDialogUnload();
     WDialogLoad(120);
@@ -791,7 +896,7 @@ void two_stages(Shell& s, int button) {
   DialogContext c{DialogMode::Fill, s.lpath, s.path, 1001, s.ierr, &s.bank};
   GPDLGCOR(c, v);
   WDialogShow(-1, 125, 0, 2);
-  ZOQCORB2(v, height, s.session<CorbelStages>().least);
+  ZOQCORB2(v, height);
   unit(8).close();
   unit(9).close();
   report_into_dialog(s, row);

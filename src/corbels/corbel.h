@@ -68,8 +68,9 @@ void GPDLGCOR(DialogContext& c, CorbelVars& v);
 // calculation stopped (both files are then finished).
 bool ZOQCORB1(const CorbelVars& v, float& height);
 
-// Stage 2 with the chosen height; `least` is the height of stage 1. Finishes both files.
-void ZOQCORB2(const CorbelVars& v, float height, float least);
+// Stage 2 with the chosen height: first the sizes of 9.3.10 at that height (a ≤ h0, the
+// crack control, h1), then the bearing and the bars. Finishes both files.
+void ZOQCORB2(const CorbelVars& v, float height);
 
 // The preview of dialog 119 and the picture of the book: fixed schematics of the
 // corbel with its loads and bars.

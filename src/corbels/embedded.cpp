@@ -332,6 +332,7 @@ class Straight1002 {
   float no_axial_force();
   float tension();
   float compression();
+  void compression_cap(float fc);
 
   const EmbVars& v_;
   Unit& report_;
@@ -450,6 +451,26 @@ float Straight1002::tension() {
     eq2();
   }
   return std::max(as1, as2);
+}
+
+// Mended (GB 50010 9.7.2: the normal compression N not above 0.5 fc A, A the area of the
+// plate): the whole N was credited, however large. The dialog asks no plate size; A is
+// that of the least plate around the bars (9.7.4: bar centres at least 2d and 20 mm from
+// its edges, rows at least 3d and 45 mm apart), the smallest that any plate can have.
+void Straight1002::compression_cap(float fc) {
+  const float d = real(v_.D);
+  const float edge = std::max(2.0f * d, 20.0f);
+  const float along = z_ + 2.0f * edge;
+  const float across = real(v_.ROWS - 1) * std::max(3.0f * d, 45.0f) + 2.0f * edge;
+  const float cap = 0.5f * fc * along * across;
+  if (fn_ <= cap) return;
+  report_ << " 锚板最小面积A=" << F(6, 0, along) << "×" << F(5, 0, across) << "=" << F(9, 0, along * across)
+          << "mm^2; N=" << F(9, 0, fn_) << "N>0.5FcA=" << F(9, 0, cap) << "N, 取N=0.5FcA" << endl;
+  book_ << R"(锚筋中心至锚板边不小于2d和20mm、锚筋排距不小于3d和45mm的最小锚板面积$A=)" << F(6, 0, along) << R"(\times)"
+        << F(5, 0, across) << "=" << F(9, 0, along * across) << R"(mm^2$\\[9pt])" << endl;
+  book_ << "$N=" << F(9, 0, fn_) << R"(N>0.5f_cA=0.5\times)" << F(4, 1, fc) << R"(\times)" << F(9, 0, along * across) << "="
+        << F(9, 0, cap) << R"(N$,\ 取$N=0.5f_cA$\\[9pt])" << endl;
+  fn_ = cap;
 }
 
 float Straight1002::compression() {
@@ -574,6 +595,7 @@ void Straight1002::run() {
   } else if (!compressed) {
     as = tension();
   } else {
+    compression_cap(fc);
     as = compression();
   }
   const int n = v_.ROWS * v_.LAYERS;

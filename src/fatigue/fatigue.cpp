@@ -31,6 +31,8 @@ constexpr float kBands[10] = {0.0f, 0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.
 constexpr float kRange335[10] = {175, 162, 154, 144, 131, 115, 97, 77, 54, 28};
 constexpr float kRange400[10] = {175, 162, 156, 149, 137, 123, 106, 85, 60, 31};
 constexpr float kTension[9] = {0.63f, 0.66f, 0.69f, 0.72f, 0.74f, 0.76f, 0.80f, 0.90f, 1.0f};
+// γρ of the concrete under tension-compression fatigue stress (a reversal, ρ below 0).
+constexpr float kReversal = 0.60f;
 
 }  // namespace
 
@@ -56,15 +58,15 @@ std::optional<float> GTGAMP(float rho) {
     }
     return kCompression[5];
   }
-  // A reversal takes the tension row by the size of ρ, each band closed away from zero.
-  for (int k = 0; k < 8; ++k) {
-    if (rho > -kBands[k + 1]) return kTension[k];
-  }
-  return kTension[8];
+  // Mended (GB 50010 4.1.6: γρ = 0.60 where the concrete is under tension-compression
+  // fatigue stress): a reversal took the tension row by the size of ρ, 0.63 to 1.0.
+  return kReversal;
 }
 
 std::optional<float> GTGAMPT(float rho) {
   if (std::isnan(rho)) return std::nullopt;
+  // Mended (GB 50010 4.1.6, as above): a reversal took the 0.63 of the first band.
+  if (rho < 0.0f) return kReversal;
   for (int k = 0; k < 8; ++k) {
     if (rho < kBands[k + 1]) return kTension[k];
   }
@@ -369,6 +371,7 @@ class Fatigue1201 {
   void concrete();
   void steel();
   void shear();
+  void factor_line(const char* table, float rho, float gp);
   float root(float a, float b, float c);
 
   const FtgVars& v_;
@@ -524,7 +527,7 @@ void Fatigue1201::concrete() {
         << "}{" << widened(7, 2, v_.XM2) << "}=" << widened(6, 3, rho) << R"($\\[9pt])" << endl;
   const std::optional<float> gamma = GTGAMP(rho);
   const float gp = gamma.value_or(0.0f);
-  book_ << R"(查混凝土规范表4.1.6-1得$\gamma_p=)" << F(4, 2, gp) << R"($\\[9pt])" << endl;
+  factor_line("4.1.6-1", rho, gp);
   report_ << " I0f=" << widened(18, 0, i0_) << "; ρcf=" << widened(4, 2, rho) << "; γp=" << F(6, 2, gp) << endl;
   const float fcf = gp * fc_;
   book_ << R"(混凝土疲劳强度设计值为：$f^f_c=\gamma_pf_c=)" << F(4, 2, gp) << R"(\times)" << F(4, 1, fc_) << "="
@@ -595,7 +598,7 @@ void Fatigue1201::shear() {
         << widened(7, 0, 1000.0f * v_.VM2) << "}=" << widened(5, 2, rho_v) << R"($\\[9pt])" << endl;
   const std::optional<float> gamma = GTGAMPT(rho_v);
   const float gp = gamma.value_or(0.0f);
-  book_ << R"(查混凝土规范表4.1.6-2得$\gamma_p=)" << F(4, 2, gp) << R"($\\[9pt])" << endl;
+  factor_line("4.1.6-2", rho_v, gp);
   const float ftf = gp * ft_;
   book_ << R"(混凝土抗拉疲劳强度设计值为：$f^f_t=\gamma_pf_t=)" << F(4, 2, gp) << R"(\times)" << F(5, 2, ft_) << "="
         << F(5, 3, ftf) << R"(N/mm^2$\\[9pt])" << endl;
@@ -661,6 +664,15 @@ void Fatigue1201::shear() {
   }
   if (!gamma) report_ << " " << text << endl;
   WDialogPutString(1028, squeezed(text, 4));
+}
+
+// The book's line of γp: from its table, or 0.60 of a reversal (GB 50010 4.1.6).
+void Fatigue1201::factor_line(const char* table, float rho, float gp) {
+  if (rho < 0.0f) {
+    book_ << R"(拉-压疲劳应力，按混凝土规范第4.1.6条取$\gamma_p=)" << F(4, 2, gp) << R"($\\[9pt])" << endl;
+  } else {
+    book_ << "查混凝土规范表" << table << R"(得$\gamma_p=)" << F(4, 2, gp) << R"($\\[9pt])" << endl;
+  }
 }
 
 void Fatigue1201::run() {

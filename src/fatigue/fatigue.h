@@ -64,9 +64,9 @@ void ZOQFTGM(const FtgVars& v);
 // (table 4.2.6-1), N/mm². Nothing for ρ above 0.9 (with the line " ρ>0.9,超出规范可用范围"
 // in the brief report), for another grade and for a ratio that is not a number.
 std::optional<float> GTDETY(float rho, int grade);
-// γp of the concrete in compression (table 4.1.6-1; a reversal takes the tension row).
+// γp of the concrete in compression (table 4.1.6-1; a reversal, ρ below 0, 0.60).
 std::optional<float> GTGAMP(float rho);
-// γp of the concrete in tension (table 4.1.6-2).
+// γp of the concrete in tension (table 4.1.6-2; a reversal, ρ below 0, 0.60).
 std::optional<float> GTGAMPT(float rho);
 // E^f_c, the fatigue modulus of the concrete (table 4.1.6-3), N/mm².
 float GETECF(float fcu);

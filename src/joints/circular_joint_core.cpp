@@ -121,6 +121,21 @@ void tightened(int d, float diameter, float fyv, float fc, const CircleMinimum& 
   }
 }
 
+// Mended (outside the method: GB 50010 11.6.5 gives the core's area Aj of a circular
+// joint for a beam of 0.4D and wider only): a narrower beam took 0.8D(bb + 0.5D) as well,
+// a core the clause does not give. It is refused, with its lines, before the core.
+bool within_the_method(const CircularCore& k) {
+  const float dia = static_cast<float>(k.diameter);
+  if (k.bb >= 0.4f * dia) return true;
+  const Line text = Line() << "Bb=" << R(5, 0, k.bb) << "mm<0.4D=" << R(6, 1, 0.4f * dia)
+                           << "mm,超出混凝土规范11.6.5条的适用范围，不能计算！";
+  brief_report() << " " << text << endl;
+  calc_book() << "$b_b=" << R(5, 0, k.bb) << "mm<0.4D=" << R(6, 1, 0.4f * dia)
+              << R"(mm$,\ 超出混凝土规范11.6.5条的适用范围，不能计算！\\[9pt])" << endl;
+  put_shear_result(dlg::kResult, text, 2);
+  return false;
+}
+
 // Step 1: the effective area of the core (11.6.5).
 float core_area(const CircularCore& k) {
   const float dia = static_cast<float>(k.diameter);
@@ -303,6 +318,10 @@ void tie_result(const CoreTies& t, int n, float vj) {
 
 void RNDPJC(const CircularCore& k, float n_force, float vj, int& n, int& ierr) {
   ierr = 0;
+  if (!within_the_method(k)) {
+    ierr = 1;
+    return;
+  }
   const float aj = core_area(k);
   if (!core_limit(k, aj, vj)) {
     ierr = 1;

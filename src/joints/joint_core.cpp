@@ -31,6 +31,19 @@ CoreLegs core_legs(float bc) {
   return {n, 0.5f * static_cast<float>(n)};
 }
 
+// Mended (GB 50010 11.6.4: Asvj, the legs within the effective width bj of the core):
+// every leg across the column was counted, also those outside bj where the beam is
+// narrower than the column or off its axis.
+float ties_within_width(float asv, float bj, float bc) {
+  if (!(bj < bc)) return asv;
+  const float asvj = asv * bj / bc;
+  brief_report() << " 核心区有效验算宽度内的箍筋Asvj=Asv×bj/bc=" << R(7, 1, asv) << "×" << R(6, 1, bj) << "/"
+                 << R(6, 1, bc) << "=" << R(7, 1, asvj) << "mm^2" << endl;
+  calc_book() << R"(核心区有效验算宽度内的箍筋$A_{svj}=A_{sv}\frac{b_j}{b_c}=)" << R(7, 1, asv) << R"(\times\frac{)"
+              << R(6, 1, bj) << "}{" << R(6, 1, bc) << "}=" << R(7, 1, asvj) << R"(mm^2$\\[9pt])" << endl;
+  return asvj;
+}
+
 namespace {
 
 // The minima of the joint core by seismic grade (GB 50010 11.6.8): λv and ρv.
@@ -52,7 +65,9 @@ float effective_width(const JointCore& j) {
   const float e = std::fabs(static_cast<float>(j.e0));
   float bj = j.bc;
   if (j.e0 == 0) {
-    if (j.bb >= 0.495f * j.bc) {
+    // Mended (GB 50010 11.6.3: bj = bc where bb is not below bc/2): a beam from 0.495 bc
+    // took the column's width, wider than bb + hc/2 where that is the smaller.
+    if (2.0f * j.bb >= j.bc) {
       bj = j.bc;
       if (lines) book << R"($b_b\ge b_c/2,\ b_j=b_c=)" << R(6, 1, bj) << R"(mm$\\[9pt])" << endl;
     } else {
@@ -250,6 +265,7 @@ struct CoreTies {
   CoreLegs legs;
   float asv2 = 0;      // two-leg area of the diameter
   float asv = 0;       // area of one set across bc
+  float asvj = 0;      // of its legs within bj
   float lever = 0;     // hb0 - a', mm
   float required = 0;  // Asvj/s, mm²/mm
 };
@@ -264,6 +280,7 @@ CoreTies core_ties(const JointCore& j, float asv2, float bj, float n_used, const
   t.required = (0.85f * j.vj - c.rvjc) / (j.fyv * t.lever);
   t.legs = core_legs(j.bc);
   t.asv = t.legs.factor * asv2;
+  t.asvj = ties_within_width(t.asv, bj, j.bc);
   if (j.module == 301) {
     book << R"(根据$V_j\leq\frac{1}{\gamma_{RE}}[0.9\eta_jf_tb_jh_j+\frac{f_{yv}A_{svj}}{s}(h_{b0}-a"_s)]$\\[9pt])"
          << endl;
@@ -338,7 +355,7 @@ Spacing shear_spacing(const JointCore& j, const CoreTies& t, float rvjc, float r
     report << X(7) << "=" << R(9, 3, t.required) << "mm^2/mm" << endl;
   }
   // Mended: a spacing below 1 mm was cut to 0 and divided by; it is 1 mm at least.
-  const float exact = t.asv * j.fyv * t.lever / rs;
+  const float exact = t.asvj * j.fyv * t.lever / rs;
   Spacing sp;
   sp.below_one = exact < 1.0f;
   sp.s = sp.below_one ? 1 : static_cast<int>(std::min(exact, 1.0e6f));
@@ -362,11 +379,11 @@ bool short_of_vj(const JointCore& j, const CoreTies& t, float rvjc, const Spacin
   Unit& report = brief_report();
   const bool k301 = j.module == 301;
   const float s = static_cast<float>(sp.s);
-  const float rvs = t.asv / s * j.fyv * t.lever / 0.85f;
+  const float rvs = t.asvj / s * j.fyv * t.lever / 0.85f;
   const float rv = rvjc / 0.85f + rvs;
   if (k301) {
-    calc_book() << R"(实配箍筋$A_{svj}/s=)" << R(9, 3, t.asv / s) << R"($\\[9pt])" << endl;
-    report << " Asvj/s=" << R(9, 3, t.asv / s) << " 实配箍筋承载力Rvs=" << R(15, 1, rvs / 1000.0f)
+    calc_book() << R"(实配箍筋$A_{svj}/s=)" << R(9, 3, t.asvj / s) << R"($\\[9pt])" << endl;
+    report << " Asvj/s=" << R(9, 3, t.asvj / s) << " 实配箍筋承载力Rvs=" << R(15, 1, rvs / 1000.0f)
            << "kN; 总抗力Rv=" << R(15, 1, rv / 1000.0f) << "kN" << endl;
   } else {
     report << " 实配RS=Rvs=" << R(9, 1, rvs / 1000.0f) << "kN; 总抗力Rv=" << R(9, 1, rv / 1000.0f) << "kN" << endl;

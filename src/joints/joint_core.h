@@ -35,4 +35,9 @@ struct CoreLegs {
 };
 CoreLegs core_legs(float bc);
 
+// The ties' area Asvj that counts in the joint's resistance: the legs within the
+// effective width bj (GB 50010 11.6.4), taken as the share bj/bc of the legs spread over
+// the column's width; where bj is narrower than bc, with its lines.
+float ties_within_width(float asv, float bj, float bc);
+
 }  // namespace zoq

@@ -333,8 +333,14 @@ int check_width(const JointVars& v) {
     return std::min({v.BC, v.BB + v.HC / 2, v.BC / 2 + v.BB / 2 + v.HC / 4 - e});
   }
   book << R"($e\ge b_c/4$\\[9pt])" << endl;
-  const float quarter = static_cast<float>(v.BC / 2 + v.BB / 2 + v.HC / 4) - 0.25f * static_cast<float>(v.BC);
-  return static_cast<int>(std::min({static_cast<float>(v.BC), static_cast<float>(v.BB + v.HC / 2), quarter}));
+  // Mended (GB 50010 11.6.3 gives bj = min(bc, bb + hc/2, bc/2 + bb/2 + hc/4 - e0) only
+  // for e0 up to bc/4): a larger e0 was taken as bc/4, a wider core than the same formula
+  // gives with the e0 there is. It keeps e0, as 301 and 302 do, and says that the joint
+  // wants a haunch.
+  const int bj = std::min({v.BC, v.BB + v.HC / 2, v.BC / 2 + v.BB / 2 + v.HC / 4 - e});
+  book << "节点梁柱中心线偏心距" << R(7, 0, static_cast<float>(e)) << R"(mm,\ 大于1/4柱宽，应加水平腋\\[9pt])" << endl;
+  brief_report() << " 节点梁柱中心线偏心距" << R(7, 0, static_cast<float>(e)) << " mm,大于1/4柱宽，应加水平腋" << endl;
+  return bj;
 }
 
 }  // namespace
@@ -378,9 +384,10 @@ void ZOQJPJC(const JointVars& v, int one_side, int& /*ierr*/) {
 
   const float bj = static_cast<float>(check_width(v));
   const float asv2 = GETAS2G(1, v.IEC).area;
-  const float asvj = static_cast<float>(n) * asv2 / 2.0f;
-  report << " Asvj=" << N(2, n) << "×" << R(6, 1, asv2 / 2.0f) << "=" << R(7, 1, asvj) << "mm^2" << endl;
   const float bc = static_cast<float>(v.BC);
+  const float legs = static_cast<float>(n) * asv2 / 2.0f;
+  report << " Asvj=" << N(2, n) << "×" << R(6, 1, asv2 / 2.0f) << "=" << R(7, 1, legs) << "mm^2" << endl;
+  const float asvj = ties_within_width(legs, bj, bc);
   const float hc = static_cast<float>(v.HC);
   const float area = bc * hc;
   book << R"(柱截面积$A=bh=)" << N(4, v.BC) << R"(\times)" << N(4, v.HC) << "=" << R(12, 0, area) << R"(mm^2$\\[9pt])" << endl;

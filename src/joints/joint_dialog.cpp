@@ -211,6 +211,18 @@ void one_side(FieldTable<V>& t) {
   t.at(2, 2);
 }
 
+// ηj of a joint with a beam on one side: 1.00 (GB 50010 11.6.3 allows more only where
+// beams frame into all four sides).
+template <class V>
+void one_sided_eta(FieldTable<V>& t) {
+  t.check({kEta}, [](V& v, int& ierr) {
+    if (v.KSBM == 1 && v.ETA > 1.01f) {
+      message_box("单铡有梁节点的约束影响系数ηj不能大于1.0 ！", "错误！");
+      ++ierr;
+    }
+  });
+}
+
 // The sizes bc, hc, Bb, Hb go into I5 fields; the lines write them in I4.
 template <class V>
 void size_limits(FieldTable<V>& t, const char* name_low, const char* name_wide) {
@@ -348,6 +360,8 @@ FieldTable<J9Vars> make_fields301() {
   t.grade(kTieDiameter, &V::IEC, I_(5), "IEc", tie_diameters()).at(1, 6);
   one_side(t);
   t.otherwise([](const V&) { WDialogPutCheckBox(kOneSide, 0); });
+  // Mended: 301 took 1.25 or 1.50 for a joint with a beam on one side.
+  one_sided_eta(t);
   t.note(" 这是ZAVA9vude屏幕交互输入形成的输入数据文件");
   t.names(1, {" Bc,Hc,Bb,Hb,IC,JS,IEc"});
   t.names(2, {" a,a\",KSBM,ETA,Hc,N,VJ"});
@@ -531,12 +545,7 @@ FieldTable<JointVars> make_fields_joint(int module) {
   }
   t.grade(kTieDiameter, &V::IEC, I_(5), "IEC", tie_diameters()).at(1, 6);
   one_side(t);
-  t.check({kEta}, [](V& v, int& ierr) {
-    if (v.KSBM == 1 && v.ETA > 1.01f) {
-      message_box("单铡有梁节点的约束影响系数ηj不能大于1.0 ！", "错误！");
-      ++ierr;
-    }
-  });
+  one_sided_eta(t);
   if (module == 303) {
     t.note(" 这是ZOQJcn屏幕交互输入形成的输入数据文件");
     t.names(1, {" Bc,Hc,Bb,Hb,IC,JSS,IEC,JS,JZS,K", "", "", "", "", "", "", "", ""});

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -85,6 +86,15 @@ const GoldenCase kCases[] = {
     {"401-top-hogging",
      kColumn + Script().set(dlg104::kTu, "0").set(dlg104::kTd, "0").set(dlg104::kAsU, "3400").str(),
      {"1025:  8根20mm直径钢筋，As=2513.3mm^2"}},
+    // The bottom joint by GB 50010 11.4.1, worked by hand (z = 170): a single beam below
+    // with top bars As 3000 and bottom bars A's 1000 hogs, 400 × 3000 × 170 / 0.75 = 272.00,
+    // or sags, 90.67; the larger, × 1.2 = 326.40, Mcd = 163.20 (A's alone before: 108.80,
+    // 54.40, and the top's 108.80 was M2). M2 = 163.20, M1 = −108.80; Mx2 = 0.8 × 163.20 +
+    // 16.0 = 146.56.
+    {"401-one-beam-below",
+     kColumn + Script().set(dlg104::kTu, "0").set(dlg104::kTd, "0").check(dlg104::kOneBeamBottom, true)
+                   .set(dlg104::kAsD, "3000").str(),
+     {"1025:  8根18mm直径钢筋，As=2035.8mm^2"}},
     // A section outside the bar-layout table (450 x 1100 is not one).
     {"401-absent", kColumn + Script().set(dlg104::kB, 450).set(dlg104::kH, 1100).str(),
      {"1025: IB,IH=    450   1100 KSSCH=  450110 mm 截面暂不能配筋", "1049: "}},
@@ -294,6 +304,47 @@ TEST_F(ColumnBarsDesignTest, TopJointOneEndHoggingTheOtherSagging) {
     v.KJZ = l.corner;
     run(v);  // bars of 500 take the shear past the section limit, after the design
     EXPECT_FLOAT_EQ(asked_.rho_min, l.rho) << l.steel << " " << l.corner;
+  }
+}
+
+// The column bottom by GB 50010 11.4.1, worked here from the clause: the sum of the beam
+// ends at the joint below, clockwise or anticlockwise, the larger; a single beam (IBR 1)
+// hogs with its top bars As and the slab bars within the flange, f_yb As z / 0.75 +
+// f_ykp A_sp z / 0.75 (A_sp = 12 t (A_u/s_u + A_d/s_d)), or sags with its bottom bars A's,
+// f_yb A's z / 0.75, z = 500 - 40 - 40 = 420 mm; ΣMc = 1.2 of the larger.
+TEST_F(ColumnBarsDesignTest, BottomJointOneBeamTheLargerOfItsTwoCapacities) {
+  struct Row {
+    const char* what;
+    float as, as_bottom;
+    int slab;  // thickness, 0 none; bars of 10 mm at 200 both ways
+  };
+  const Row rows[] = {
+      {"hogging with As", 1800.0f, 900.0f, 0},
+      {"sagging with A's", 600.0f, 900.0f, 0},
+      {"hogging with As and the slab", 600.0f, 900.0f, 120},
+      {"sagging with A's beside the slab", 200.0f, 1500.0f, 120},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    const double z = 420.0;
+    const double slab = r.slab > 0 ? 235.0 * 12.0 * r.slab * 2.0 * (0.785398 * 100.0 / 200.0) * z / 0.75 : 0.0;
+    const double hog = 400.0 * r.as * z / 0.75 + slab;
+    const double sag = 400.0 * r.as_bottom * z / 0.75;
+    const double expected = 1.2 * std::max(hog, sag) / 1.0e6;
+    J9sVars v = column();
+    v.IBR = 1;
+    v.ASD = r.as;
+    v.ASDB = r.as_bottom;
+    v.ITD = r.slab;
+    v.IDDT = v.IDDB = 10;
+    v.ISDT = v.ISDB = 200;
+    EXPECT_EQ(run(v), 0);
+    const std::vector<std::string> brief = report();
+    const std::string label = " 乘过1.2后，柱下端ΣMc=";
+    const auto line = std::find_if(brief.begin(), brief.end(),
+                                   [&](const std::string& l) { return l.find(label) != std::string::npos; });
+    ASSERT_NE(line, brief.end());
+    EXPECT_NEAR(std::strtod(line->c_str() + label.size(), nullptr), expected, 0.006);
   }
 }
 

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -67,14 +70,32 @@ const Case kCases[] = {
     // As = 80000 × 0.3/(0.85 × 360) = 78.4 is raised to 0.002 × 600 × 200 = 240, As/2 =
     // 120. The zone 2h0/3 = 106.7 holds 2 layers at 100 mm: 2φ8 give 201.2 > 1.5 × 120,
     // but at 125 mm only 1 layer, 100.6 < 120, so the stirrups stay at 100 mm (they were
-    // spread at 125 mm with 100.6). Ash,tot = 201.2 × 1.5 × 200/160 = 377.2.
-    {"1001-stirrups-stay-at-100-mm", "set 1059 40\nset 1086 600\nset 1089 200\nset 1007 60\nset 1017 80\n", "200",
+    // spread at 125 mm with 100.6). Ash,tot = 201.2 × 1.5 × 200/160 = 377.2. The edge h1 is
+    // given as 200 mm (h/3 and 200 mm of GB 50010 9.3.10; h/2 = 100 is refused now).
+    {"1001-stirrups-stay-at-100-mm",
+     "set 1059 40\nset 1086 600\nset 1089 200\nset 1007 60\nset 1017 80\nradio 1110 3\nset 1057 200\n", "200",
      {"1026: As=240.0mm^2,箍筋2肢φ8,s=100mm,箍筋层数=2",
       "1028: 箍筋总面积Ash=377.2mm^2,a/ho=0.25<0.3可不配弯筋."}},
-    // A height below the least: a warning, and a bearing failure ends the design.
-    {"1001-height-below-the-least-bearing-fails",
-     "set 1059 150\nset 1086 300\nset 1089 60\nset 1007 400\nset 1017 540\n", "300",
-     {"1026: 局部承压应力不满足要求！"}},
+    // Worked by hand (GB 50010 9.3.10, the crack control at the height built): a 150, b
+    // 300, b1 60, C25 (ftk 1.78), β 0.65, Fvk 400: the least h0 is the root of 347.1 h0² -
+    // 200000 h0 - 6.0e7 = 0, 793.9 mm, h 833.9 mm. The height 300 (h0 260) holds
+    // 0.65 × 1.78 × 300 × 260 / (0.5 + 150/260) = 83.80 kN < 400: the calculation stops
+    // (it warned and went on to the bearing).
+    {"1001-height-below-the-least", "set 1059 150\nset 1086 300\nset 1089 60\nset 1007 400\nset 1017 540\n", "300",
+     {" 选定牛腿高度h= 300.mm小于计算出的最小高度 834.mm, 不满足裂缝控制要求！",
+      "1025: β(1-0.5Fhk/Fvk)ftk×b×h0/(0.5+a/h0)=    83.80kN<Fvk= 400.00kN, 不满足裂缝控制要求！"}},
+    // Worked by hand (GB 50010 9.3.10 is for a ≤ h0): a 600, b 300, C25, β 0.65, Fvk 100,
+    // Fv 150: the crack control gives h0 = (50000 + √(2.5e9 + 4 × 347.1 × 1e5 × 600)) /
+    // 694.2 = 494.0 < a, so the least h0 is a, h = 640 (534 before, designed with a/h0
+    // = 1.21 without a word). Stage 2 at 640: As = 150000 × 1.00 / (0.85 × 360) = 490.2.
+    {"1001-load-beyond-h0", "set 1059 600\nset 1007 100\nset 1017 150\n", "",
+     {"1002: 计算出牛腿最小高度为: 640.", " a= 600mm>h0= 494.mm, 牛腿应满足a≤h0, 取h=a+as= 640.mm"}},
+    // Worked by hand (GB 50010 9.3.10: h1 at least h/3 and 200 mm): h1 a third of h, a 100,
+    // Fvk 200, Fv 250, b 300, C25: the crack control gives h0 424.0, h 464.0; h/3 reaches
+    // 200 mm at 600, the least height offered. A chosen 500 gives h1 = 166.7 < 200: the
+    // calculation stops (it was designed).
+    {"1001-edge-height-below-200", "radio 1110 2\nset 1059 100\nset 1007 200\nset 1017 250\n", "500",
+     {"1002: 计算出牛腿最小高度为: 600.", "1025: 牛腿外边缘高度h1= 167.mm< 200.mm, 不满足h1≥h/3且h1≥200mm的要求！"}},
 };
 
 class CorbelTest : public testing::TestWithParam<Case> {};
@@ -83,7 +104,7 @@ TEST_P(CorbelTest, BothStagesToTheFiles) {
   const Case& c = GetParam();
   ProgramRun run = run_program(stages(c.fields, c.height));
   ASSERT_EQ(run.status, 0) << run.transcript;
-  expect_shows(run.transcript, c.expect);
+  expect_shows(everything(run), c.expect);
   expect_golden_files(run, golden_folder("corbels", c.name), kFiles);
 }
 
@@ -114,6 +135,8 @@ const EdgeCase kEdges[] = {
      {"箍筋层数=10"}},
     {"h1 above the chosen height", "radio 1110 3\nset 1057 700\nset 1007 400\nset 1017 540\n", "620",
      {"牛腿外缘高度h1= 700mm大于牛腿高度h= 620.mm！"}},
+    {"σ above 0.75 fc stops", "set 1059 150\nset 1089 60\nset 1007 400\nset 1017 540\n", "",
+     {"1026: 局部承压应力不满足要求！"}},
 };
 
 TEST(CorbelEdges, EachShowsWhatItMust) {
@@ -126,6 +149,91 @@ TEST(CorbelEdges, EachShowsWhatItMust) {
     EXPECT_EQ(all.find("*"), std::string::npos);
   }
 }
+
+// ------------------------------------------------------------------ against the clauses
+
+// A corbel of b 300, a_s 40, C25 (ftk 1.78, fc 11.9), bars of 400, β 0.65, Fhk 0, Fv 1.25
+// Fvk; its load's distance a, Fvk, the rule of h1 (1 h/2, 2 h/3, else h1 in mm) and the
+// height chosen in stage 2.
+struct ClauseCase {
+  const char* name;
+  int a;
+  double fvk;
+  int edge;
+  int height;
+};
+
+std::string clause_fields(const ClauseCase& c) {
+  std::string f = "set 1059 " + std::to_string(c.a) + "\nset 1007 " + std::to_string(c.fvk) + "\nset 1017 " +
+                  std::to_string(1.25 * c.fvk) + "\n";
+  if (c.edge == 2) f += "radio 1110 2\n";
+  if (c.edge > 2) f += "radio 1110 3\nset 1057 " + std::to_string(c.edge) + "\n";
+  return f;
+}
+
+// By GB 50010 9.3.10, worked here from the clause: the corbel method for a ≤ h0; the crack
+// control Fvk ≤ β ftk b h0 / (0.5 + a/h0), whose root h0 gives the least height h0 + a_s
+// (the height chosen may fall short of it by the half millimetre to which stage 1 offers
+// it); h1 at least h/3 and 200 mm. The least height of stage 1 is the largest of the
+// crack control's, a + a_s and the 400 or 600 mm at which h/2 or h/3 reaches 200 mm. The
+// text of the first condition that the chosen height fails, or the bearing that follows.
+struct ByTheClause {
+  double least;
+  const char* text;
+};
+
+ByTheClause by_the_clause(const ClauseCase& c) {
+  const double beta = 0.65, ftk = 1.78, b = 300.0, as = 40.0, fv = 1000.0 * c.fvk;
+  const double crack = (0.5 * fv + std::sqrt(0.25 * fv * fv + 4.0 * beta * c.a * b * fv * ftk)) / (2.0 * beta * b * ftk);
+  double least = std::max(crack + as, c.a + as);
+  if (c.edge == 1) least = std::max(least, 400.0);
+  if (c.edge == 2) least = std::max(least, 600.0);
+  const double h = c.height, h0 = h - as;
+  const double h1 = c.edge == 1 ? h / 2.0 : c.edge == 2 ? h / 3.0 : c.edge;
+  if (c.a > h0) return {least, "应按悬臂梁设计！"};
+  if (h < crack + as - 0.5) return {least, "不满足裂缝控制要求！"};
+  if (h1 < 200.0 || h1 < h / 3.0) return {least, "不满足h1≥h/3且h1≥200mm的要求！"};
+  return {least, "局压应力σ="};
+}
+
+// Each condition on both sides: a at h0 and beyond it; the height at the crack control's
+// least and below it; h1 of h/2, h/3 and given at 200 mm and h/3, and below.
+const ClauseCase kClauseCases[] = {
+    {"a beyond h0", 300, 50, 300, 339},          {"a at h0", 300, 50, 300, 340},
+    {"below the crack control", 100, 200, 300, 462}, {"at the crack control", 100, 200, 300, 466},
+    {"h/2 below 200 mm", 100, 60, 1, 399},       {"h/2 of 200 mm", 100, 60, 1, 400},
+    {"h/3 below 200 mm", 100, 60, 2, 599},       {"h/3 of 200 mm", 100, 60, 2, 600},
+    {"h1 of h/3", 100, 60, 200, 600},            {"h1 below h/3", 100, 60, 200, 601},
+    {"a given h1 below 200 mm", 100, 60, 199, 400},
+};
+
+void check_by_the_clause(const ClauseCase& c) {
+  if (c.edge >= 3 && c.edge < 200) {
+    // No height holds h1 ≥ 200 mm: stage 1 stops, and dialog 119 stays.
+    const ProgramRun run = run_in_process(Script().menu(40011).raw(clause_fields(c)).button(1114).print(1025).str());
+    EXPECT_NE(run.transcript.find("1025: 牛腿外边缘高度h1= 199mm<200mm, 不满足规范9.3.10条, 不能计算！"), std::string::npos)
+        << run.transcript;
+    return;
+  }
+  const ByTheClause e = by_the_clause(c);
+  const ProgramRun run = run_in_process(stages(clause_fields(c), std::to_string(c.height)));
+  const std::string all = everything(run);
+  const std::string line = "1002: 计算出牛腿最小高度为:";
+  const size_t at = all.find(line);
+  ASSERT_NE(at, std::string::npos) << all;
+  EXPECT_NEAR(std::strtod(all.c_str() + at + line.size(), nullptr), e.least, 0.6) << all;
+  EXPECT_NE(all.find(e.text), std::string::npos) << all;
+  // A height that fails a condition of 9.3.10 stops before the bearing.
+  if (std::string(e.text) != "局压应力σ=") {
+    EXPECT_EQ(all.find("局压应力σ="), std::string::npos) << all;
+  }
+  for (const char* other : {"应按悬臂梁设计！", "不满足裂缝控制要求！", "不满足h1≥h/3且h1≥200mm的要求！"}) {
+    if (std::string(other) != e.text) {
+      EXPECT_EQ(all.find(other), std::string::npos) << other << "\n" << all;
+    }
+  }
+}
+ZOQ_CASE_TESTS(CorbelClauses, SizesAsTheClauseAsks, kClauseCases, check_by_the_clause);
 
 TEST(CorbelStops, FhkWithATinyFvkAndFhkOfTwiceFvkEndInStage1) {
   const struct {

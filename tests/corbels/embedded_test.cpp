@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -58,6 +61,13 @@ const Case kCases[] = {
     {"1003-no-bar-large-enough", 1003, "set 1007 2000\n", {"也不满足要求"}},
     {"1004-worked-case", 1004, "", {"1025: As=201.1;Asb=  150.8mm^2;Vu=  63.01kN"}},
     {"1004-straight-bars-alone", 1004, "set 1059 0\nset 1057 3\n", {"1025: As="}},
+    // Worked by hand (GB 50010 9.7.2: N not above 0.5 fc A): the defaults with V 100, N 300.
+    // The least plate around 2 × 2 bars of 8 mm with z 100: (100 + 2 × 20) × (45 + 2 × 20)
+    // = 140 × 85 = 11900 mm², 0.5 × 11.9 × 11900 = 70805 N < 300000: N = 70805. As =
+    // (100000 - 0.3 × 70805)/(1.0 × 0.7 × 270) = 416.7 > Ar 201.1, not enough (52.9 with
+    // the whole N, and enough).
+    {"1002-compression-capped", 1002, "set 1007 100\nset 1015 300\n",
+     {"1025: As=416.7mm^2; 4根锚筋不满足要求。t/d=1.25"}},
 };
 
 class EmbeddedTest : public testing::TestWithParam<Case> {};
@@ -114,6 +124,45 @@ TEST(EmbeddedEdges, EachShowsWhatItMust) {
     EXPECT_EQ(all.find("NaN"), std::string::npos);
   }
 }
+
+// ------------------------------------------------------------------ against the clauses
+
+// Shear V with a compression N on the defaults (d 8, C25: fc 11.9, fy 270, 2 layers
+// (αr 1.0), rows as given, z 100, t 10: αv 0.7), no moment.
+struct CapCase {
+  const char* name;
+  int rows;
+  double v, n;  // kN
+};
+
+// As by GB 50010 9.7.2, worked here from the clause: N at most 0.5 fc A, with A the least
+// plate that 9.7.4 allows around the bars (centres 2d and 20 mm from the edges, rows 3d
+// and 45 mm apart); formula 9.7.2-3 without moment, As = (V - 0.3N)/(αr αv fy), not below
+// 0 (formula 9.7.2-4 gives 0 with M - 0.4Nz taken as 0).
+double area_by_the_clause(const CapCase& c) {
+  const double edge = std::max(2.0 * 8.0, 20.0);
+  const double plate = (100.0 + 2.0 * edge) * ((c.rows - 1) * std::max(3.0 * 8.0, 45.0) + 2.0 * edge);
+  const double n = std::min(1000.0 * c.n, 0.5 * 11.9 * plate);
+  return std::max(0.0, (1000.0 * c.v - 0.3 * n) / (1.0 * 0.7 * 270.0));
+}
+
+// N just below the cap of two rows (70.805 kN), above it, and far above; three rows.
+const CapCase kCapCases[] = {
+    {"N below 0.5 fc A", 2, 100, 70}, {"N above 0.5 fc A", 2, 100, 72}, {"N of 300", 2, 100, 300},
+    {"three rows, N above", 3, 100, 200}, {"three rows, N below", 3, 60, 100},
+};
+
+void check_cap(const CapCase& c) {
+  std::ostringstream fields;
+  fields << "set 1086 " << c.rows << "\nset 1007 " << c.v << "\nset 1015 " << c.n << "\n";
+  const ProgramRun run = run_in_process(calculation(1002, fields.str()));
+  const std::string line = "计算结果：As=";
+  const std::string all = everything(run, 1002);
+  const size_t at = all.find(line);
+  ASSERT_NE(at, std::string::npos) << all;
+  EXPECT_NEAR(std::strtod(all.c_str() + at + line.size(), nullptr), area_by_the_clause(c), 0.06) << all;
+}
+ZOQ_CASE_TESTS(EmbeddedClauses, CompressionAsTheClauseAllows, kCapCases, check_cap);
 
 struct InputCase {
   const char* name;

@@ -46,17 +46,37 @@ TEST_F(FatigueTables, StressRangesOfTheSteel) {
   EXPECT_EQ(lines[0], " ρ>0.9,超出规范可用范围");
 }
 
+// γρ by GB 50010 4.1.6, worked here from the clause: table 4.1.6-1 in compression and
+// table 4.1.6-2 in tension by the ratio ρ of the smaller to the larger stress, and 0.60
+// where the concrete is under tension-compression fatigue stress (ρ below 0).
+float gamma_by_the_clause(double rho, bool compression) {
+  if (rho < 0.0) return 0.60f;
+  if (compression) {
+    const double upper[] = {0.1, 0.2, 0.3, 0.4, 0.5};
+    const float value[] = {0.68f, 0.74f, 0.80f, 0.86f, 0.93f};
+    for (int k = 0; k < 5; ++k) {
+      if (rho < upper[k]) return value[k];
+    }
+    return 1.0f;
+  }
+  const double upper[] = {0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8};
+  const float value[] = {0.63f, 0.66f, 0.69f, 0.72f, 0.74f, 0.76f, 0.80f, 0.90f};
+  for (int k = 0; k < 8; ++k) {
+    if (rho < upper[k]) return value[k];
+  }
+  return 1.0f;
+}
+
+// Both sides of a reversal (ρ = 0 and just below it), reversals to the largest, and the
+// bands of the tables (each ratio a value that single precision holds near its decimal).
 TEST_F(FatigueTables, CorrectionFactorsOfTheConcrete) {
-  const struct {
-    float rho;
-    float compression;
-  } compression[] = {{0.5f, 1.0f}, {0.49f, 0.93f}, {-0.1f, 0.66f}, {-0.05f, 0.63f}, {0.0f, 0.68f}};
-  for (const auto& c : compression) EXPECT_FLOAT_EQ(GTGAMP(c.rho).value(), c.compression) << c.rho;
-  const struct {
-    float rho;
-    float tension;
-  } tension[] = {{0.8f, 1.0f}, {0.79f, 0.90f}, {-0.5f, 0.63f}, {0.1f, 0.66f}};
-  for (const auto& c : tension) EXPECT_FLOAT_EQ(GTGAMPT(c.rho).value(), c.tension) << c.rho;
+  const float ratios[] = {-1.0f, -0.85f, -0.75f, -0.5f, -0.3f, -0.1f, -0.05f, -0.001f, 0.0f, 0.05f,
+                          0.15f, 0.25f,  0.3f,   0.35f, 0.45f, 0.49f, 0.5f,   0.65f,   0.79f, 0.8f, 0.95f};
+  for (float rho : ratios) {
+    SCOPED_TRACE(rho);
+    EXPECT_FLOAT_EQ(GTGAMP(rho).value(), gamma_by_the_clause(rho, true));
+    EXPECT_FLOAT_EQ(GTGAMPT(rho).value(), gamma_by_the_clause(rho, false));
+  }
   EXPECT_FALSE(GTGAMP(std::nanf("")).has_value());
   EXPECT_FALSE(GTGAMPT(std::nanf("")).has_value());
 }
@@ -105,6 +125,12 @@ const Case kCases[] = {
      {"1025: σcf="}},
     {"1201-t-section-resolved-in-the-flange",
      worked("set 1089 1200\nset 1023 150\nset 1015 402\nset 1057 40\nset 1007 1256\n"), {"1025: σcf="}},
+    // Worked by hand (GB 50010 4.1.6: γρ = 0.60 under tension-compression fatigue stress):
+    // the worked section with M^f_min = -90 and V^f_min = -10. ρc = -90/120 = -0.75: γp
+    // 0.60, f^f_c = 0.60 × 14.3 = 8.58 < σc 12.19 (0.90 and 12.87 before: it passed).
+    // ρv = -0.1: γp 0.60, f^f_t = 0.858, 0.6 f^f_t = 0.515 (0.63, 0.901, 0.541 before).
+    {"1201-moment-and-shear-reversal", worked("set 1019 -90\nset 1065 -10\n"),
+     {"1025: σcf=12.19＞  8.58=Fcf,不满足要求", "1028: τf=1.02＞0.51=0.6Fcf"}},
 };
 
 class FatigueTest : public testing::TestWithParam<Case> {};
@@ -140,7 +166,8 @@ TEST(FatigueEdges, EachShowsWhatItMust) {
        {" c1=", "(6.7.6-3)"}},
       {"a T section resolved in the flange", worked("set 1089 1200\nset 1023 150\n"),
        {" 初次算出x0小于翼缘厚度,下面按b=b\"f重新计算x0", R"(按宽度$b"_f$的矩形截面重新计算)"}},
-      {"a moment reversal takes the tension row", worked("set 1019 -30\n"), {"γp=  0.69", "△Fyf"}},
+      // Mended (GB 50010 4.1.6): 0.60 under tension-compression (0.69 of the tension row before).
+      {"a moment reversal takes 0.60", worked("set 1019 -30\n"), {"γp=  0.60", "△Fyf"}},
       {"a negative steel ratio gives 175", worked("set 1019 -30\n"), {R"(\triangle f^f_y= 175.0)"}},
       {"6.5 mm stirrups echoed as 7", worked("pick 1054 2\n"), {"箍筋直径= 7mm", R"(}{  66.4\times)"}},
       {"a ratio above 0.9 cannot be checked", worked("set 1019 115\nset 1065 95\n"),

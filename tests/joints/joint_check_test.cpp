@@ -2,6 +2,8 @@
 // the checks of their read-back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -178,6 +180,51 @@ const Case kCases[] = {
        j.bb = 200;
      })),
      {"1025: 柱宽小于255mm且柱高大于370mm, 本软件不能设计此节点核心区箍筋"}},
+    // Worked by hand (GB 50010 11.6.3: bj = min(bc, bb + hc/2, bc/2 + bb/2 + hc/4 - e0) is
+    // given for e0 up to bc/4; 11.6.4: Asvj of the legs within bj): Bb 150, e0 110 > 100:
+    // bj = min(400, 350, 375 - 110) = 265 (275 with e0 taken as bc/4), Asvj = 202.0 × 265
+    // / 400 = 133.825 (all 202.0 before); [Vj] = 0.3 × 14.3 × 265 × 400 / 0.85 = 534.99 kN;
+    // Vr = (166738 + 33125 + 270 × 133.825 × 420 / 100) / 0.85 = 413.67 kN (513.49 before).
+    {"303-eccentricity-beyond-a-quarter", script(joint([](Joint& j) {
+       j.bb = 150;
+       j.e0 = 110;
+     })),
+     {"1025: [Vj]=0.3ηj×βc×Fc×bj×hj/0.85=534.99kN", "1028: Vj=min{[Vj],Vr}=413.67kN",
+      " 节点梁柱中心线偏心距   110. mm,大于1/4柱宽，应加水平腋"}},
+    // Worked by hand (GB 50010 11.6.4: Asvj of the legs within the effective width): bc
+    // 600, hc 400, Bb 250 < 297: bj = min(600, 250 + 200) = 450; 4 legs, Asv = 202.0, Asvj
+    // = 202.0 × 450 / 600 = 151.5. RVJc = 1.1 × 1.43 × 450 × 400 + 0.05 × 1e6 × 450 / 600
+    // = 320640 N; s = 151.5 × 270 × 420 / (595000 - 320640) = 62.6 → 62 mm (83 mm with
+    // every leg counted).
+    {"302-ties-within-the-effective-width", script(joint([](Joint& j) {
+       j.module = 302;
+       j.bc = 600;
+       j.grade = 2;
+       j.vj = "700";
+     })),
+     {" 核心区有效验算宽度内的箍筋Asvj=Asv×bj/bc=  202.0× 450.0/ 600.0=  151.5mm^2", "箍筋间距s=  62mm"}},
+    // Worked by hand (GB 50010 11.6.3: bj = bc where bb is not below bc/2): bc 600, hc 400,
+    // Bb 298 < 300: bj = min(600, 298 + 200) = 498 (600 from 0.495 bc = 297 before); the
+    // section limit 0.3 × 14.3 × 498 × 400 / 0.85 = 1005.35 kN (1211.29 before).
+    {"302-beam-just-below-half-the-column", script(joint([](Joint& j) {
+       j.module = 302;
+       j.bc = 600;
+       j.bb = 298;
+       j.grade = 2;
+       j.vj = "800";
+     })),
+     {R"($b_b<b_c/2,\ b_j=b_b+h_c/2= 498.0mm$)", "1025: 满足尺寸要求, 0.3ηj×Fc×Bj×Hj/γRE=1005.kN"}},
+    // GB 50010 11.6.5 gives the core of a circular joint for a beam of 0.4D and wider:
+    // Bb 230 < 0.4 × 600 = 240 stops (Aj = 0.8 × 600 × 530 = 254400 mm² was taken).
+    {"302-circular-narrow-beam", script(joint([](Joint& j) {
+       j.module = 302;
+       j.bc = 0;
+       j.hc = 600;
+       j.bb = 230;
+       j.legs = 3;
+       j.vj = "500";
+     })),
+     {"1025: Bb=230.mm<0.4D=240.0mm,超出混凝土规范11.6.5条的适用范围，不能计算！"}},
 };
 
 class JointCheckTest : public testing::TestWithParam<Case> {};
@@ -212,11 +259,12 @@ const Edge kEdges[] = {
        j.e0 = 100;
      })),
      {R"($e\leq b_c/4$\\[9pt])", "× 275.0×   400.0/0.85"}},
+    // Mended (GB 50010 11.6.3): beyond bc/4 the formula keeps e0 (275 with e0 = bc/4).
     {"e0 of 101", script(joint([](Joint& j) {
        j.bb = 150;
        j.e0 = 101;
      })),
-     {R"($e\ge b_c/4$\\[9pt])", "× 275.0×   400.0/0.85"}},
+     {R"($e\ge b_c/4$\\[9pt])", "× 274.0×   400.0/0.85"}},
     {"e0 of -60", script(joint([](Joint& j) {
        j.bb = 150;
        j.e0 = -60;
@@ -232,6 +280,128 @@ void check_edge(const Edge& e) {
   expect_shows(run.transcript + lines_of(run.file(kFiles303.book)), e.shows);
 }
 ZOQ_CASE_TESTS(JointCheckEdges, EachShowsItsLines, kEdges, check_edge);
+
+// ------------------------------------------------------------------ against the clauses
+
+// A rectangular joint of 303 (C30: fc 14.3, ft 1.43; ties of grade 300, fyv 270; 4 legs
+// of 8 mm, 101 mm² a pair, at 100 mm; N 1000 kN; hb0 - a' = 420 mm; bc = hc = 400).
+struct WidthCase {
+  const char* name;
+  int bb, e0;
+};
+
+// The capacity by GB 50010, worked here from the clauses: bj of 11.6.3 (bc where bb ≥
+// bc/2, else the smaller of bc and bb + hc/2, and bc/2 + bb/2 + hc/4 - e0 where the beam
+// is off the axis, with the halves and quarters in whole mm as the module takes them,
+// e0 itself beyond bc/4 as well); [Vj] = 0.3 fc bj hj / 0.85; Vr of 11.6.4-2 with the
+// legs within bj, Asvj = 202 bj / bc; the smaller, in kN.
+double capacity_by_the_clauses(const WidthCase& c) {
+  const int bc = 400, hc = 400;
+  int bj = bc;
+  if (c.e0 == 0) {
+    if (2 * c.bb < bc) bj = std::min(bc, c.bb + hc / 2);
+  } else {
+    bj = std::min({bc, c.bb + hc / 2, bc / 2 + c.bb / 2 + hc / 4 - std::abs(c.e0)});
+  }
+  const double limit = 0.3 * 14.3 * bj * hc / 0.85;
+  const double n = std::min(1.0e6, 0.5 * 14.3 * bc * hc);
+  const double asvj = 202.0 * bj / bc;
+  const double vr = (1.1 * 1.43 * bj * hc + 0.05 * n * bj / bc + 270.0 * asvj * 420.0 / 100.0) / 0.85;
+  return std::min(limit, vr) / 1000.0;
+}
+
+// On the axis with a wide and a narrow beam, off the axis within bc/4 and at it, beyond
+// it to the largest e0 that the dialog takes, on the other side.
+const WidthCase kWidthCases[] = {
+    {"a wide beam on the axis", 250, 0},   {"a narrow beam on the axis", 150, 0}, {"e0 of 60", 150, 60},
+    {"e0 of 100, a quarter of bc", 150, 100}, {"e0 of 101", 150, 101},         {"e0 of 125", 150, 125},
+    {"e0 of -110", 150, -110},
+};
+
+void check_width(const WidthCase& c) {
+  Joint j;
+  j.bb = c.bb;
+  j.e0 = c.e0;
+  const ProgramRun run = run_in_process(script(j));
+  const std::string line = "1028: Vj=min{[Vj],Vr}=";
+  const size_t at = run.transcript.find(line);
+  ASSERT_NE(at, std::string::npos) << run.transcript;
+  EXPECT_NEAR(std::strtod(run.transcript.c_str() + at + line.size(), nullptr), capacity_by_the_clauses(c), 0.011)
+      << run.transcript;
+}
+ZOQ_CASE_TESTS(JointCheckClauses, CapacityAsTheClausesAsk, kWidthCases, check_width);
+
+// A joint of 302 at grade 2 (smax 100): its designed spacing, before the cap and the
+// least ratios, by GB 50010 11.6.4-2 with the legs within bj: s = Asvj fyv (hb0 - a') /
+// (0.85 Vj - RVJc), Asvj = n Asv1 bj / bc, whole mm; 4 legs up to bc 610 (a diamond, 3.414
+// legs, to 410), 5 to 810; bj of 11.6.3, bc where bb ≥ bc/2, else min(bc, bb + hc/2).
+struct DesignCase {
+  const char* name;
+  int bc, hc, bb;
+  const char* vj;
+};
+
+int spacing_by_the_clauses(const DesignCase& c) {
+  const double bc = c.bc, hc = c.hc, bb = c.bb;
+  const double bj = 2.0 * bb >= bc ? bc : std::min(bc, bb + 0.5 * hc);
+  const double legs = bc <= 410 ? 3.414 : bc <= 610 ? 4.0 : 5.0;
+  const double asvj = legs * 50.5 * bj / bc;
+  const double n = std::min(1.0e6, 0.5 * 14.3 * bc * hc);
+  const double rvjc = 1.1 * 1.43 * bj * hc + 0.05 * n * bj / bc;
+  return static_cast<int>(asvj * 270.0 * 420.0 / (0.85 * std::atof(c.vj) * 1000.0 - rvjc));
+}
+
+const DesignCase kDesignCases[] = {
+    {"bj of bc", 400, 400, 250, "700"},
+    {"bj of bb + hc/2 below bc", 600, 400, 250, "700"},
+    {"bj of bb + hc/2 below a wider bc", 800, 400, 300, "900"},
+    {"bb of half bc", 600, 400, 300, "800"},
+    {"bb just below half bc", 600, 400, 299, "800"},
+    {"bb of 0.495 bc", 600, 400, 297, "800"},
+};
+
+void check_spacing(const DesignCase& c) {
+  Joint j;
+  j.module = 302;
+  j.grade = 2;
+  j.bc = c.bc;
+  j.hc = c.hc;
+  j.bb = c.bb;
+  j.vj = c.vj;
+  const ProgramRun run = run_in_process(script(j));
+  const std::string report = lines_of(run.file(kFiles302.report));
+  const std::string line = "mm; 箍筋间距s=";
+  const size_t at = report.find(line);
+  ASSERT_NE(at, std::string::npos) << report;
+  EXPECT_EQ(std::atoi(report.c_str() + at + line.size()), spacing_by_the_clauses(c)) << report;
+}
+ZOQ_CASE_TESTS(JointDesignClauses, SpacingAsTheClausesAsk, kDesignCases, check_spacing);
+
+// GB 50010 11.6.5: the core of a circular joint for a beam of 0.4D and wider only.
+struct CircleCase {
+  const char* name;
+  int d, bb;
+};
+
+const CircleCase kCircleCases[] = {
+    {"D 600 with Bb 239", 600, 239}, {"D 600 with Bb 240", 600, 240},
+    {"D 500 with Bb 199", 500, 199}, {"D 500 with Bb 200", 500, 200},
+};
+
+void check_circle(const CircleCase& c) {
+  Joint j;
+  j.module = 302;
+  j.bc = 0;
+  j.hc = c.d;
+  j.bb = c.bb;
+  j.legs = 3;
+  j.vj = "500";
+  const ProgramRun run = run_in_process(script(j));
+  const bool within = c.bb >= 0.4 * c.d;
+  EXPECT_EQ(has(run.transcript, "超出混凝土规范11.6.5条的适用范围"), !within) << run.transcript;
+  EXPECT_EQ(has(lines_of(run.file(kFiles302.book)), "A_j=0.8D"), within) << run.transcript;
+}
+ZOQ_CASE_TESTS(CircularJointClauses, CoreOnlyWhereTheClauseGivesIt, kCircleCases, check_circle);
 
 // ------------------------------------------------------------------ the circular core
 

@@ -36,6 +36,7 @@ struct Joint {
   const char* asp = "1500";
   bool one_side = false;
   int tie_diameter = 3;
+  int eta = 1;  // position in the ηj list: 1.00, 1.25, 1.50
 };
 
 std::string script(const Joint& j, bool calculate = true) {
@@ -54,7 +55,7 @@ std::string script(const Joint& j, bool calculate = true) {
       .pick(kTieGrade, 2)
       .pick(kTieDiameter, j.tie_diameter)
       .pick(kGradeList, 2)
-      .pick(kEta, 1)
+      .pick(kEta, j.eta)
       .check(kOneSide, j.one_side)
       .set(kForce1, j.as)
       .set(kForce2, j.asp);
@@ -110,6 +111,14 @@ const Case kCases[] = {
        j.tie_diameter = 1;
      })),
      {"不满足混凝土规范表11.6.8"}},
+    // GB 50010 11.6.3: ηj above 1.00 only with beams on all four sides; the one-sided joint
+    // of 301-one-side-top-bars with ηj 1.25 is refused (it was calculated: the section
+    // limit and the concrete's share 1.25 times those of ηj 1.00).
+    {"301-one-side-eta-refused", script(joint([](Joint& j) {
+       j.one_side = true;
+       j.eta = 2;
+     })),
+     {"message: 错误！: 单铡有梁节点的约束影响系数ηj不能大于1.0 ！"}},
 };
 
 class JointDesignTest : public testing::TestWithParam<Case> {};
@@ -138,7 +147,7 @@ const Edge kEdges[] = {
     {"Hc of 0.05 is a top joint", script(joint([](Joint& j) { j.hcm = "0.05"; })), {" 框架顶节点剪力Vj="}},
     // 100 - 500 > 420 is refused (below); 0.10 m is refused as well: Hc must pass 920 mm.
     {"Hc of 0.93 is not", script(joint([](Joint& j) { j.hcm = "0.93"; })), {" 柱反弯点间距离HF=   930.mm"}},
-    // bj: e0 0 with Bb ≥ 0.495 bc; e0 ±50: X = 200 + 125 + 100 - 50 = 375.
+    // bj: e0 0 with Bb ≥ bc/2; e0 ±50: X = 200 + 125 + 100 - 50 = 375.
     {"bj of a wide beam", script(joint([](Joint& j) {
        j.bc = j.hc = 400;
        j.bb = 250;
@@ -256,6 +265,14 @@ const ReadBackCase kInputCases[] = {
      {"message: 错误！: 500级和以上钢筋不能用在低于C30混凝土中 ！"}, false},
     {"column the program cannot detail", worked() + "set 1089 300\nset 1119 1300\nset 1090 250\n",
      {"message: 警告！: b=300mm,h>1200mm的柱暂不能配筋！"}, false},
+    // GB 50010 11.6.3: ηj of a joint with a beam on one side is 1.00; the other values of
+    // the list need beams on all four sides.
+    {"one side with ηj 1.00", worked() + "check 1060 1\n", {}, true},
+    {"one side with ηj 1.25", worked() + "check 1060 1\npick 1039 2\n",
+     {"message: 错误！: 单铡有梁节点的约束影响系数ηj不能大于1.0 ！"}, false},
+    {"one side with ηj 1.50", worked() + "check 1060 1\npick 1039 3\n",
+     {"message: 错误！: 单铡有梁节点的约束影响系数ηj不能大于1.0 ！"}, false},
+    {"both sides with ηj 1.50", worked() + "pick 1039 3\n", {}, true},
 };
 
 void check_read_back(const ReadBackCase& c) {
