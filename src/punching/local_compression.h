@@ -78,6 +78,10 @@ float mesh_volume_ratio(int n1, int l1, int n2, int l2, float as1, float acor, i
 // βcor of a core smaller than 1.25 Al is taken as 1 (6.6.3), with its book line.
 void apply_small_core(float al, float acor, float& beta_cor);
 
+// Whether the core Acor of the indirect reinforcement counts: it must be larger than the
+// loaded area Al (6.6.3); where it is not, the lines that say so.
+bool core_credited(float acor, float al);
+
 // The calculations: 707, and 708-710 by the module code.
 void LOCCOMPR(int module, const LocVars& v);
 void LOCCOMPC(int module, const LocVars& v);
