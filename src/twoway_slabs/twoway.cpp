@@ -627,9 +627,27 @@ StripArea at_least_minimum(int ics, int iss, int ih, const char* dir, const char
   return {as_min, true, as_min};
 }
 
+// GB 50010 9.1.3: the bars of a slab not thicker than 150 mm should (不宜) stand no
+// more than 200 mm apart, of a thicker one no more than 1.5 h and 250 mm. Mended: the
+// least area of a thin slab gave φ8@250 (h 100: 200 mm²/m) or φ8@220 (h 110) without a
+// word; where the bars adopted stand farther apart, both files say so.
+void spacing_note(int ih, const char* dir, const char* where, int spacing) {
+  const bool thin = ih <= 150;
+  const int limit = thin ? 200 : std::min(250, static_cast<int>(1.5f * static_cast<float>(ih)));
+  if (spacing <= limit) return;
+  calc_book() << dir << "向" << where << "钢筋间距$s=" << I(4, spacing) << "mm>" << I(3, limit)
+              << R"(mm$，超过规范第9.1.3条板中受力钢筋间距的宜用上限（)"
+              << (thin ? R"(板厚$h\leq150mm$时不宜大于200mm）\\[9pt])"
+                       : R"(板厚$h>150mm$时不宜大于$1.5h$，且不宜大于250mm）\\[9pt])")
+              << endl;
+  brief_report() << " " << dir << "向" << where << "钢筋间距s=" << I(4, spacing) << "mm>" << I(3, limit)
+                 << "mm,超过第9.1.3条受力钢筋间距的宜用上限" << endl;
+}
+
 // The bars of a strip (`where` "跨中" or "支座") for its area: their diameter and spacing
-// and the area they give, in both files. Returns the area that the bars were chosen for.
-float strip_bars_lines(const char* dir, const char* where, const StripArea& area) {
+// and the area they give, in both files. Returns the area that the bars were chosen for;
+// `spacing` the spacing of the bars.
+float strip_bars_lines(const char* dir, const char* where, const StripArea& area, int& spacing) {
   float reduced = area.as;
   int id = 0, is = 0;
   if (area.minimum) {
@@ -653,6 +671,7 @@ float strip_bars_lines(const char* dir, const char* where, const StripArea& area
               << widened(6, 1, provided) << R"(mm^2$\\[9pt])" << endl;
   brief_report() << " " << dir << "向" << where << "配φ" << I(2, id) << "@" << I(4, is) << ", 实配Asr=" << widened(6, 1, provided)
                  << "mm^2" << endl;
+  spacing = is;
   return reduced;
 }
 
@@ -673,7 +692,9 @@ float design_span(int ics, int iss, int ih, const char* dir, float h0, float m) 
   // Mended: the spans had no minimum; GB 50010 8.5.1 asks max(0.2, 45 ft/fy) per cent
   // of the whole section.
   const StripArea adopted = at_least_minimum(ics, iss, ih, dir, "跨中", as);
-  strip_bars_lines(dir, "跨中", adopted);
+  int spacing = 0;
+  strip_bars_lines(dir, "跨中", adopted, spacing);
+  spacing_note(ih, dir, "跨中", spacing);
   return adopted.as;
 }
 
@@ -682,8 +703,12 @@ float support_bars(int ics, int iss, int ih, const char* dir, float as) {
   // Mended: a support took φ8@200 (251 mm²/m) at the least, short of the minimum of
   // GB 50010 8.5.1 from h = 130 mm on; the support strips are held to it as the spans.
   const StripArea adopted = at_least_minimum(ics, iss, ih, dir, "支座", as);
-  const float reduced = strip_bars_lines(dir, "支座", adopted);
-  if (reduced >= 251.0f) return adopted.as;
+  int spacing = 0;
+  const float reduced = strip_bars_lines(dir, "支座", adopted, spacing);
+  if (reduced >= 251.0f) {
+    spacing_note(ih, dir, "支座", spacing);
+    return adopted.as;
+  }
   book << "算出的" << dir << R"(向支座配筋偏小，改配为$\phi8@200$,\ )" << R"(实配$A^R_{s}=251.0mm^2$\\[9pt])" << endl;
   return 251.0f;
 }
