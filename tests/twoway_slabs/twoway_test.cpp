@@ -152,21 +152,23 @@ ZOQ_CASE_TESTS(TwoWaySpacing, SaidWhereWiderThanTheClauseAsks, kSpacingCases, ch
 
 // ------------------------------------------------------------------ shared routines
 
-TEST(TwoWayRoutines, BarsForAnAreaAfterTheReduction) {
+// The bars give the whole area (GB 50010 6.2.10); it was reduced by 0.985 first, and
+// 1202.1 took φ14 (for 1184.07), 240 φ8@210 (239.4 mm²/m).
+TEST(TwoWayRoutines, BarsForTheWholeArea) {
   struct Row {
     float as;
-    float reduced;
     int id, is;
   };
-  // 1202.1 × 0.985 = 1184.07: φ14 at 10⌊153938/1184.07/10⌋; 1201.9 gives 1183.87: φ12.
-  for (const Row& r : {Row{1202.1f, 1184.07f, 14, 130}, Row{1201.9f, 1183.87f, 12, 90}, Row{600.0f, 591.0f, 10, 130},
-                       Row{240.0f, 236.4f, 8, 210}}) {
+  // 1184 takes φ14 at 10⌊153938/1184/10⌋, 1183.9 φ12 at 10⌊113097/1183.9/10⌋.
+  for (const Row& r : {Row{1202.1f, 14, 120}, Row{1184.0f, 14, 130}, Row{1183.9f, 12, 90}, Row{600.0f, 10, 130},
+                       Row{240.0f, 8, 200}, Row{255.1f, 8, 190}}) {
     float as = r.as;
     int id = 0, is = 0;
     FDGANDS(as, id, is);
-    EXPECT_NEAR(as, r.reduced, 0.01f) << r.as;
+    EXPECT_FLOAT_EQ(as, r.as);
     EXPECT_EQ(id, r.id) << r.as;
     EXPECT_EQ(is, r.is) << r.as;
+    EXPECT_GE(0.7854f * static_cast<float>(id * id) * 1000.0f / static_cast<float>(is), r.as) << r.as;
   }
 }
 
