@@ -333,16 +333,7 @@ void zone_verdict(const AncVars& v, const Zone& z, float fu, const char* passes,
 void mesh_capacity(const AncVars& v, const Zone& z, float acor) {
   Unit& report = brief_report();
   Unit& book = calc_book();
-  const float as1 = FASGJ(v.IDG);
-  // Mended: each bar length with the count of its own bars (6.6.3-2).
-  const float rho = mesh_volume_ratio(v.N1, v.L1, v.N2, v.L2, as1, acor, v.JS);
-  report << " ρv=[(n2×l1+n1×l2)×As1]/[Acor×s]" << endl;
-  report << " =[(" << I(2, v.N2) << "×" << I(5, v.L1) << "+" << I(2, v.N1) << "×" << I(5, v.L2) << ")×"
-         << widened(5, 1, as1) << "]/[" << widened(12, 0, acor) << "×" << I(3, v.JS) << "]=" << widened(8, 4, rho)
-         << endl;
-  book << R"($\rho=\frac{(n_2l_1+n_1l_2)A_{s1}}{A_{cor}s}=\frac{()" << I(2, v.N2) << R"(\times)" << I(5, v.L1) << "+"
-       << I(2, v.N1) << R"(\times)" << I(5, v.L2) << R"()\times)" << widened(5, 1, as1) << "}{" << widened(12, 0, acor)
-       << R"(\times)" << I(3, v.JS) << "}=" << widened(8, 4, rho) << R"($\\[9pt])" << endl;
+  const float rho = mesh_ratio_lines({v.L1, v.N1, v.L2, v.N2}, FASGJ(v.IDG), acor, v.JS, 8, 4);
   // Mended: the meshes under a tendon's bearing plate take a volume ratio of at least
   // 0.5 % (GB 50010 10.3.8, 应); a zone of sparser meshes was reported as carrying its load.
   const bool enough = rho >= 0.005f;

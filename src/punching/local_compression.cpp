@@ -392,6 +392,20 @@ float mesh_volume_ratio(int n1, int l1, int n2, int l2, float as1, float acor, i
   return static_cast<float>(bars) * as1 / (acor * static_cast<float>(s));
 }
 
+float mesh_ratio_lines(const BarMesh& mesh, float as1, float acor, int s, int width, int decimals) {
+  // Mended: each bar length with the count of its own bars (6.6.3-2).
+  const float rho = mesh_volume_ratio(mesh.n1, mesh.l1, mesh.n2, mesh.l2, as1, acor, s);
+  brief_report() << " ρv=[(n2×l1+n1×l2)×As1]/[Acor×s]" << endl;
+  brief_report() << " =[(" << I(2, mesh.n2) << "×" << I(5, mesh.l1) << "+" << I(2, mesh.n1) << "×" << I(5, mesh.l2)
+                 << ")×" << widened(5, 1, as1) << "]/[" << widened(12, 0, acor) << "×" << I(3, s)
+                 << "]=" << widened(8, 4, rho) << endl;
+  calc_book() << R"($\rho=\frac{(n_2l_1+n_1l_2)A_{s1}}{A_{cor}s}=\frac{()" << I(2, mesh.n2) << R"(\times)" << I(5, mesh.l1)
+              << "+" << I(2, mesh.n1) << R"(\times)" << I(5, mesh.l2) << R"()\times)" << widened(5, 1, as1) << "}{"
+              << widened(12, 0, acor) << R"(\times)" << I(3, s) << "}=" << widened(width, decimals, rho)
+              << R"($\\[9pt])" << endl;
+  return rho;
+}
+
 // ------------------------------------------------------------------ calculations
 
 namespace {
@@ -419,6 +433,20 @@ Bearing bearing_of(const LocVars& v) {
 
 void put_result(const std::string& text) { WDialogPutString(dlg::kResult, squeezed(text, 2)); }
 
+// Where the section limit holds, the verdict on the capacity fu in the book, the summary
+// line and the result text, which `tail` ends; else the result that the limit fails.
+void capacity_verdict(const LocVars& v, float flmax, float fu, bool within, const char* passes, const char* fails,
+                      const char* tail) {
+  if (!within) {
+    put_result("Fl>Fl,max不满足截面限制条件要求");
+    return;
+  }
+  calc_book() << (v.FL <= fu / 1000.0f ? passes : fails) << endl;
+  brief_report() << "F尺限=" << widened(9, 1, flmax / 1000.0f) << ";F承载=" << widened(9, 1, fu / 1000.0f) << "kN" << endl;
+  put_result(Line() << "F尺限=" << widened(9, 0, flmax / 1000.0f) << ";F承载=" << widened(9, 0, fu / 1000.0f) << "kN"
+                    << tail);
+}
+
 // The capacity of the concrete alone, 6.6.3-1 without the term of the indirect
 // reinforcement: its lines, the verdict and the result text.
 void concrete_capacity(const LocVars& v, const Bearing& m, float al, float beta_l, float flmax, bool within) {
@@ -433,16 +461,8 @@ void concrete_capacity(const LocVars& v, const Bearing& m, float al, float beta_
        << endl;
   report << " =0.9×" << widened(4, 2, m.betac) << "×" << widened(4, 2, beta_l) << "×" << widened(4, 1, m.fc) << "×"
          << widened(10, 0, al) << "=" << widened(9, 1, fu / 1000.0f) << "kN" << endl;
-  if (!within) {
-    put_result("Fl>Fl,max不满足截面限制条件要求");
-    return;
-  }
-  book << (v.FL <= fu / 1000.0f ? R"($F_l\leq 0.9\beta_c\beta_lf_cA_{ln}$满足要求\\[9pt])"
-                                : R"($F_l>0.9\beta_c\beta_lf_cA_{ln}$不满足要求\\[9pt])")
-       << endl;
-  report << "F尺限=" << widened(9, 1, flmax / 1000.0f) << ";F承载=" << widened(9, 1, fu / 1000.0f) << "kN" << endl;
-  put_result(Line() << "F尺限=" << widened(9, 0, flmax / 1000.0f) << ";F承载=" << widened(9, 0, fu / 1000.0f)
-                    << "kN,Acor≤Al间接钢筋不计入");
+  capacity_verdict(v, flmax, fu, within, R"($F_l\leq 0.9\beta_c\beta_lf_cA_{ln}$满足要求\\[9pt])",
+                   R"($F_l>0.9\beta_c\beta_lf_cA_{ln}$不满足要求\\[9pt])", ",Acor≤Al间接钢筋不计入");
 }
 
 // The indirect reinforcement as 6.6.3-1 takes it: credited or not, ρv and βcor.
@@ -478,15 +498,9 @@ void limit_and_capacity(const LocVars& v, const Bearing& m, float al, float beta
   report << " =0.9(" << widened(4, 2, m.betac) << "×" << widened(4, 2, beta_l) << "×" << widened(4, 1, m.fc) << "+2×"
          << widened(4, 2, m.alpha) << "×" << widened(7, spiral ? 5 : 4, rho) << "×" << widened(4, 2, beta_cor) << "×"
          << widened(4, 0, m.fy) << ")×" << widened(10, 0, al) << "=" << widened(9, 1, fu / 1000.0f) << "kN" << endl;
-  if (!within) {
-    put_result("Fl>Fl,max不满足截面限制条件要求");
-    return;
-  }
-  book << (v.FL <= fu / 1000.0f ? R"($F_l\leq 0.9(\beta_c\beta_lf_c+2\alpha\rho_v\beta_{cor}f_{yv})A_{ln}$满足要求\\[9pt])"
-                                : R"($F_l>0.9(\beta_c\beta_lf_c+2\alpha\rho_v\beta_{cor}f_{yv})A_{ln}$不满足要求\\[9pt])")
-       << endl;
-  report << "F尺限=" << widened(9, 1, flmax / 1000.0f) << ";F承载=" << widened(9, 1, fu / 1000.0f) << "kN" << endl;
-  put_result(Line() << "F尺限=" << widened(9, 0, flmax / 1000.0f) << ";F承载=" << widened(9, 0, fu / 1000.0f) << "kN");
+  capacity_verdict(v, flmax, fu, within,
+                   R"($F_l\leq 0.9(\beta_c\beta_lf_c+2\alpha\rho_v\beta_{cor}f_{yv})A_{ln}$满足要求\\[9pt])",
+                   R"($F_l>0.9(\beta_c\beta_lf_c+2\alpha\rho_v\beta_{cor}f_{yv})A_{ln}$不满足要求\\[9pt])", "");
 }
 
 void solution_head() {
@@ -528,18 +542,10 @@ Indirect mesh_indirect(const LocVars& v, float al, float ab, float acor, float b
   // Mended: 707 held no lower rule for βcor (6.6.3).
   apply_small_core(al, acor, beta_cor);
   book << R"(③计算间接钢筋体积配筋率，根据规范式(6.6.3-2)\\[9pt])" << endl;
-  // Mended: each bar length with the count of its own bars (6.6.3-2). Mended: over the
-  // mesh's own core; Acor is held to Ab in βcor alone (6.6.3), and a mesh larger than Ab
-  // had its ratio raised by Acor/Ab (the defaults, 300 × 400 over Ab = 280²: 0.0212 for
-  // 0.0138, F承载 1176 kN for 976).
-  const float rho = mesh_volume_ratio(v.N1, v.L1, v.N2, v.L2, as1, core, v.JS);
-  report << " ρv=[(n2×l1+n1×l2)×As1]/[Acor×s]" << endl;
-  report << " =[(" << I(2, v.N2) << "×" << I(5, v.L1) << "+" << I(2, v.N1) << "×" << I(5, v.L2) << ")×"
-         << widened(5, 1, as1) << "]/[" << widened(12, 0, core) << "×" << I(3, v.JS) << "]=" << widened(8, 4, rho)
-         << endl;
-  book << R"($\rho=\frac{(n_2l_1+n_1l_2)A_{s1}}{A_{cor}s}=\frac{()" << I(2, v.N2) << R"(\times)" << I(5, v.L1) << "+"
-       << I(2, v.N1) << R"(\times)" << I(5, v.L2) << R"()\times)" << widened(5, 1, as1) << "}{" << widened(12, 0, core)
-       << R"(\times)" << I(3, v.JS) << "}=" << widened(9, 5, rho) << R"($\\[9pt])" << endl;
+  // Mended: over the mesh's own core; Acor is held to Ab in βcor alone (6.6.3), and a
+  // mesh larger than Ab had its ratio raised by Acor/Ab (the defaults, 300 × 400 over Ab =
+  // 280²: 0.0212 for 0.0138, F承载 1176 kN for 976).
+  const float rho = mesh_ratio_lines({v.L1, v.N1, v.L2, v.N2}, as1, core, v.JS, 9, 5);
   report << " Ab=" << widened(9, 0, ab) << "; Al=" << widened(9, 0, al) << "; ρv=" << widened(7, 5, rho)
          << "; βl=" << widened(5, 2, beta_l) << "; βcor=" << widened(5, 2, beta_cor) << endl;
   return {true, rho, beta_cor};
