@@ -302,6 +302,97 @@ void DLG711P(DialogContext& c, AncVars& v) {
 
 // ------------------------------------------------------------------ calculation
 
+namespace {
+
+// What the capacity of a zone takes: the factors of the concrete grade and the mesh's
+// strength, the areas, βl, and the section limit with its verdict.
+struct Zone {
+  float alpha = 1.0f, betac = 1.0f, fc = 0, fy = 0;
+  float al = 0, ab = 0, aln = 0;
+  float beta_l = 0;
+  float flim = 0;
+  bool within = false;
+};
+
+// The verdict on the capacity fu where the section limit holds, the summary line and the
+// result text; `tail` follows the values in the result.
+void zone_verdict(const AncVars& v, const Zone& z, float fu, const char* passes, const char* fails, const char* tail) {
+  if (!z.within) {
+    WDialogPutString(dlg::kResult, squeezed("Fl>[F]不满足截面限制条件要求", 2));
+    return;
+  }
+  calc_book() << (v.FL <= fu / 1000.0f ? passes : fails) << endl;
+  brief_report() << " [F]=" << widened(7, 1, z.flim / 1000.0f) << ";Fu=" << widened(7, 1, fu / 1000.0f) << "kN" << endl;
+  WDialogPutString(dlg::kResult, squeezed(Line() << "[F]=" << widened(6, 0, z.flim / 1000.0f)
+                                                 << ";Fu=" << widened(6, 0, fu / 1000.0f) << "kN" << tail,
+                                          2));
+}
+
+// The meshes of a core larger than the loaded area: ρv (6.6.3-2), its least value under a
+// tendon's bearing plate (10.3.8), βcor and the capacity of 6.6.3-1.
+void mesh_capacity(const AncVars& v, const Zone& z, float acor) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const float rho = mesh_ratio_lines({v.L1, v.N1, v.L2, v.N2}, FASGJ(v.IDG), acor, v.JS, 8, 4);
+  // Mended: the meshes under a tendon's bearing plate take a volume ratio of at least
+  // 0.5 % (GB 50010 10.3.8, 应); a zone of sparser meshes was reported as carrying its load.
+  const bool enough = rho >= 0.005f;
+  if (!enough) {
+    book << R"($\rho_v=)" << widened(8, 4, rho)
+         << R"(<0.5\%$,\ 不满足规范第10.3.8条锚固区间接钢筋体积配筋率不应小于0.5\%的要求\\[9pt])" << endl;
+    report << " ρv<0.5%,不满足第10.3.8条锚固区间接钢筋体积配筋率不应小于0.5%的要求" << endl;
+  }
+  book << R"(⑤验算局部受压承载力，根据规范式(6.6.3-1)\\[9pt])" << endl;
+  float core = acor;
+  float beta_cor = 0.0f;
+  if (core > z.ab) {
+    book << R"($A_{cor}>A_b$,\ 取$A_{cor}=A_b$\\[9pt])" << endl;
+    core = z.ab;
+    beta_cor = z.beta_l;
+  } else {
+    beta_cor = std::sqrt(core / z.al);
+  }
+  book << R"($\beta_{cor}=\sqrt{\frac{A_{cor}}{a_l}}=\sqrt{\frac{)" << widened(9, 0, core) << "}{" << widened(9, 0, z.al)
+       << "}}=" << widened(5, 3, beta_cor) << R"($\\[9pt])" << endl;
+  report << " βcor=√(Acor/Al)=√(" << widened(9, 0, core) << "/" << widened(9, 0, z.al) << ")=" << widened(5, 2, beta_cor)
+         << endl;
+  // Mended: the lower rule of 6.6.3 for a small core, as 708 has it.
+  apply_small_core(z.al, core, beta_cor);
+  report << " 0.9×(βc×βl×Fc+2α×ρv×βcor×Fyv)×Aln" << endl;
+  book << R"($0.9(\beta_c\beta_lf_c+2\alpha\rho_v\beta_{cor}f_{yv})A_{ln}$\\[9pt])" << endl;
+  const float fu = 0.9f * (z.betac * z.beta_l * z.fc + 2.0f * z.alpha * rho * beta_cor * z.fy) * z.aln;
+  book << R"(\indent$=0.9()" << widened(4, 2, z.betac) << R"(\times)" << widened(4, 2, z.beta_l) << R"(\times)"
+       << widened(4, 1, z.fc) << R"(+2\times)" << widened(4, 2, z.alpha) << R"(\times)" << widened(7, 4, rho)
+       << R"(\times)" << widened(4, 2, beta_cor) << R"(\times)" << widened(4, 0, z.fy) << R"()\times)"
+       << widened(10, 0, z.aln) << "=" << widened(9, 1, fu / 1000.0f) << R"(kN$\\[9pt])" << endl;
+  report << " =0.9(" << widened(4, 2, z.betac) << "×" << widened(4, 2, z.beta_l) << "×" << widened(4, 1, z.fc) << "+2×"
+         << widened(4, 2, z.alpha) << "×" << widened(7, 4, rho) << "×" << widened(4, 2, beta_cor) << "×"
+         << widened(4, 0, z.fy) << ")×" << widened(10, 0, z.aln) << "=" << widened(9, 1, fu / 1000.0f) << "kN" << endl;
+  zone_verdict(v, z, fu, R"($F_l\leq 0.9(\beta_c\beta_lf_c+2\alpha\rho_v\beta_{cor}f_{yv})A_{ln}$满足要求\\[9pt])",
+               R"($F_l>0.9(\beta_c\beta_lf_c+2\alpha\rho_v\beta_{cor}f_{yv})A_{ln}$不满足要求\\[9pt])",
+               enough ? "" : ",ρv<0.5%不满足第10.3.8条");
+}
+
+// A core not larger than the loaded area: the capacity of the concrete alone, 6.6.3-1
+// without the term of the meshes.
+void concrete_capacity(const AncVars& v, const Zone& z) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  book << R"(⑤验算局部受压承载力，根据规范式(6.6.3-1)，不计间接钢筋\\[9pt])" << endl;
+  report << " 0.9×βc×βl×Fc×Aln" << endl;
+  book << R"($0.9\beta_c\beta_lf_cA_{ln}$\\[9pt])" << endl;
+  const float fu = 0.9f * z.betac * z.beta_l * z.fc * z.aln;
+  book << R"(\indent$=0.9\times)" << widened(4, 2, z.betac) << R"(\times)" << widened(4, 2, z.beta_l) << R"(\times)"
+       << widened(4, 1, z.fc) << R"(\times)" << widened(10, 0, z.aln) << "=" << widened(9, 1, fu / 1000.0f)
+       << R"(kN$\\[9pt])" << endl;
+  report << " =0.9×" << widened(4, 2, z.betac) << "×" << widened(4, 2, z.beta_l) << "×" << widened(4, 1, z.fc) << "×"
+         << widened(10, 0, z.aln) << "=" << widened(9, 1, fu / 1000.0f) << "kN" << endl;
+  zone_verdict(v, z, fu, R"($F_l\leq 0.9\beta_c\beta_lf_cA_{ln}$满足要求\\[9pt])",
+               R"($F_l>0.9\beta_c\beta_lf_cA_{ln}$不满足要求\\[9pt])", ",Acor≤Al间接钢筋不计入");
+}
+
+}  // namespace
+
 void ZOQ711P(int module, const AncVars& v) {
   Unit& report = brief_report();
   Unit& book = calc_book();
@@ -340,7 +431,6 @@ void ZOQ711P(int module, const AncVars& v) {
     alpha = 1.0f - 0.005f * (fcu - 50.0f);
     betac = 1.0f - 0.00667f * (fcu - 50.0f);
   }
-  const float as1 = FASGJ(v.IDG);
   const float al = loaded_area(module, v);
   float ab = 0.0f;
   if (module == 711) {
@@ -381,54 +471,15 @@ void ZOQ711P(int module, const AncVars& v) {
   const bool within = v.FL <= flim / 1000.0f;
   book << (within ? R"($F_l\leq F_{l,max}$满足要求\\[9pt])" : R"($F_l>F_{l,max}$不满足要求\\[9pt])") << endl;
   book << R"(④计算间接钢筋体积配筋率，根据规范式(6.6.3-2)\\[9pt])" << endl;
-  float acor = static_cast<float>(v.L1) * static_cast<float>(v.L2);
+  const float acor = static_cast<float>(v.L1) * static_cast<float>(v.L2);
   book << "$A_{cor}=l_1l_2=" << I(5, v.L1) << R"(\times)" << I(5, v.L2) << "=" << widened(10, 0, acor)
        << R"(mm^2$\\[9pt])" << endl;
   report << " Acor=L1×L2=" << I(5, v.L1) << "×" << I(5, v.L2) << "=" << widened(10, 0, acor) << "mm^2" << endl;
-  // Mended: each bar length with the count of its own bars (6.6.3-2).
-  const float rho = mesh_volume_ratio(v.N1, v.L1, v.N2, v.L2, as1, acor, v.JS);
-  report << " ρv=[(n2×l1+n1×l2)×As1]/[Acor×s]" << endl;
-  report << " =[(" << I(2, v.N2) << "×" << I(5, v.L1) << "+" << I(2, v.N1) << "×" << I(5, v.L2) << ")×"
-         << widened(5, 1, as1) << "]/[" << widened(12, 0, acor) << "×" << I(3, v.JS) << "]=" << widened(8, 4, rho)
-         << endl;
-  book << R"($\rho=\frac{(n_2l_1+n_1l_2)A_{s1}}{A_{cor}s}=\frac{()" << I(2, v.N2) << R"(\times)" << I(5, v.L1) << "+"
-       << I(2, v.N1) << R"(\times)" << I(5, v.L2) << R"()\times)" << widened(5, 1, as1) << "}{" << widened(12, 0, acor)
-       << R"(\times)" << I(3, v.JS) << "}=" << widened(8, 4, rho) << R"($\\[9pt])" << endl;
-  book << R"(⑤验算局部受压承载力，根据规范式(6.6.3-1)\\[9pt])" << endl;
-  float beta_cor = 0.0f;
-  if (acor > ab) {
-    book << R"($A_{cor}>A_b$,\ 取$A_{cor}=A_b$\\[9pt])" << endl;
-    acor = ab;
-    beta_cor = beta_l;
+  const Zone z{alpha, betac, fc, fy, al, ab, aln, beta_l, flim, within};
+  if (core_credited(acor, al)) {
+    mesh_capacity(v, z, acor);
   } else {
-    beta_cor = std::sqrt(acor / al);
-  }
-  book << R"($\beta_{cor}=\sqrt{\frac{A_{cor}}{a_l}}=\sqrt{\frac{)" << widened(9, 0, acor) << "}{" << widened(9, 0, al)
-       << "}}=" << widened(5, 3, beta_cor) << R"($\\[9pt])" << endl;
-  report << " βcor=√(Acor/Al)=√(" << widened(9, 0, acor) << "/" << widened(9, 0, al) << ")=" << widened(5, 2, beta_cor)
-         << endl;
-  // Mended: the lower rule of 6.6.3 for a small core, as 708 has it.
-  apply_small_core(al, acor, beta_cor);
-  report << " 0.9×(βc×βl×Fc+2α×ρv×βcor×Fyv)×Aln" << endl;
-  book << R"($0.9(\beta_c\beta_lf_c+2\alpha\rho_v\beta_{cor}f_{yv})A_{ln}$\\[9pt])" << endl;
-  const float fu = 0.9f * (betac * beta_l * fc + 2.0f * alpha * rho * beta_cor * fy) * aln;
-  book << R"(\indent$=0.9()" << widened(4, 2, betac) << R"(\times)" << widened(4, 2, beta_l) << R"(\times)"
-       << widened(4, 1, fc) << R"(+2\times)" << widened(4, 2, alpha) << R"(\times)" << widened(7, 4, rho) << R"(\times)"
-       << widened(4, 2, beta_cor) << R"(\times)" << widened(4, 0, fy) << R"()\times)" << widened(10, 0, aln) << "="
-       << widened(9, 1, fu / 1000.0f) << R"(kN$\\[9pt])" << endl;
-  report << " =0.9(" << widened(4, 2, betac) << "×" << widened(4, 2, beta_l) << "×" << widened(4, 1, fc) << "+2×"
-         << widened(4, 2, alpha) << "×" << widened(7, 4, rho) << "×" << widened(4, 2, beta_cor) << "×"
-         << widened(4, 0, fy) << ")×" << widened(10, 0, aln) << "=" << widened(9, 1, fu / 1000.0f) << "kN" << endl;
-  if (within) {
-    book << (v.FL <= fu / 1000.0f ? R"($F_l\leq 0.9(\beta_c\beta_lf_c+2\alpha\rho_v\beta_{cor}f_{yv})A_{ln}$满足要求\\[9pt])"
-                                  : R"($F_l>0.9(\beta_c\beta_lf_c+2\alpha\rho_v\beta_{cor}f_{yv})A_{ln}$不满足要求\\[9pt])")
-         << endl;
-    report << " [F]=" << widened(7, 1, flim / 1000.0f) << ";Fu=" << widened(7, 1, fu / 1000.0f) << "kN" << endl;
-    WDialogPutString(dlg::kResult, squeezed(Line() << "[F]=" << widened(6, 0, flim / 1000.0f)
-                                                   << ";Fu=" << widened(6, 0, fu / 1000.0f) << "kN",
-                                            2));
-  } else {
-    WDialogPutString(dlg::kResult, squeezed("Fl>[F]不满足截面限制条件要求", 2));
+    concrete_capacity(v, z);
   }
   finish_files();
 }

@@ -372,11 +372,38 @@ void apply_small_core(float al, float acor, float& beta_cor) {
   }
 }
 
+// The core of the indirect reinforcement is credited only where it is larger than the
+// loaded area (GB 50010 6.6.3: Acor shall exceed Al). Mended: a core not larger than Al
+// was credited in full, with βcor 1.0 (a mesh 280 × 280 under a load 300 × 300 gave
+// F承载 4026 kN for 0.9 βc βl fc Al = 1930.5 kN); its capacity is now that of the
+// concrete alone, and the book, the brief report and the result say so.
+bool core_credited(float acor, float al) {
+  if (acor > al) return true;
+  calc_book() << "$A_{cor}=" << widened(10, 0, acor) << R"(\leq A_l=)" << widened(10, 0, al)
+              << R"(mm^2$,\ 间接钢筋不计入（规范第6.6.3条：$A_{cor}$应大于$A_l$）\\[9pt])" << endl;
+  brief_report() << " Acor=" << widened(10, 0, acor) << "≤Al=" << widened(10, 0, al) << "mm^2, 间接钢筋不计入" << endl;
+  return false;
+}
+
 float mesh_volume_ratio(int n1, int l1, int n2, int l2, float as1, float acor, int s) {
   // 6.6.3-2: each bar length with the count of the bars that have it; the n2 level bars
   // are l1 long, the n1 upright bars l2.
   const long long bars = static_cast<long long>(n2) * l1 + static_cast<long long>(n1) * l2;
   return static_cast<float>(bars) * as1 / (acor * static_cast<float>(s));
+}
+
+float mesh_ratio_lines(const BarMesh& mesh, float as1, float acor, int s, int width, int decimals) {
+  // Mended: each bar length with the count of its own bars (6.6.3-2).
+  const float rho = mesh_volume_ratio(mesh.n1, mesh.l1, mesh.n2, mesh.l2, as1, acor, s);
+  brief_report() << " ρv=[(n2×l1+n1×l2)×As1]/[Acor×s]" << endl;
+  brief_report() << " =[(" << I(2, mesh.n2) << "×" << I(5, mesh.l1) << "+" << I(2, mesh.n1) << "×" << I(5, mesh.l2)
+                 << ")×" << widened(5, 1, as1) << "]/[" << widened(12, 0, acor) << "×" << I(3, s)
+                 << "]=" << widened(8, 4, rho) << endl;
+  calc_book() << R"($\rho=\frac{(n_2l_1+n_1l_2)A_{s1}}{A_{cor}s}=\frac{()" << I(2, mesh.n2) << R"(\times)" << I(5, mesh.l1)
+              << "+" << I(2, mesh.n1) << R"(\times)" << I(5, mesh.l2) << R"()\times)" << widened(5, 1, as1) << "}{"
+              << widened(12, 0, acor) << R"(\times)" << I(3, s) << "}=" << widened(width, decimals, rho)
+              << R"($\\[9pt])" << endl;
+  return rho;
 }
 
 // ------------------------------------------------------------------ calculations
@@ -406,15 +433,60 @@ Bearing bearing_of(const LocVars& v) {
 
 void put_result(const std::string& text) { WDialogPutString(dlg::kResult, squeezed(text, 2)); }
 
-// The section limit (6.6.1-1) and the capacity with indirect reinforcement (6.6.3-1):
-// the lines, the verdict and the result text that 707 and 708 share.
-void limit_and_capacity(const LocVars& v, const Bearing& m, float al, float beta_l, float rho, float beta_cor,
-                        bool spiral) {
+// Where the section limit holds, the verdict on the capacity fu in the book, the summary
+// line and the result text, which `tail` ends; else the result that the limit fails.
+void capacity_verdict(const LocVars& v, float flmax, float fu, bool within, const char* passes, const char* fails,
+                      const char* tail) {
+  if (!within) {
+    put_result("Fl>Fl,max不满足截面限制条件要求");
+    return;
+  }
+  calc_book() << (v.FL <= fu / 1000.0f ? passes : fails) << endl;
+  brief_report() << "F尺限=" << widened(9, 1, flmax / 1000.0f) << ";F承载=" << widened(9, 1, fu / 1000.0f) << "kN" << endl;
+  put_result(Line() << "F尺限=" << widened(9, 0, flmax / 1000.0f) << ";F承载=" << widened(9, 0, fu / 1000.0f) << "kN"
+                    << tail);
+}
+
+// The capacity of the concrete alone, 6.6.3-1 without the term of the indirect
+// reinforcement: its lines, the verdict and the result text.
+void concrete_capacity(const LocVars& v, const Bearing& m, float al, float beta_l, float flmax, bool within) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  book << R"(⑤验算局部受压承载力，根据规范式(6.6.3-1)，不计间接钢筋\\[9pt])" << endl;
+  report << " F承载=0.9×βc×βl×Fc×Al" << endl;
+  book << R"($0.9\beta_c\beta_lf_cA_{ln}$\\[9pt])" << endl;
+  const float fu = 0.9f * m.betac * beta_l * m.fc * al;
+  book << R"(\indent$=0.9\times)" << widened(4, 2, m.betac) << R"(\times)" << widened(4, 2, beta_l) << R"(\times)"
+       << widened(4, 1, m.fc) << R"(\times)" << widened(10, 0, al) << "=" << widened(9, 1, fu / 1000.0f) << R"(kN$\\[9pt])"
+       << endl;
+  report << " =0.9×" << widened(4, 2, m.betac) << "×" << widened(4, 2, beta_l) << "×" << widened(4, 1, m.fc) << "×"
+         << widened(10, 0, al) << "=" << widened(9, 1, fu / 1000.0f) << "kN" << endl;
+  capacity_verdict(v, flmax, fu, within, R"($F_l\leq 0.9\beta_c\beta_lf_cA_{ln}$满足要求\\[9pt])",
+                   R"($F_l>0.9\beta_c\beta_lf_cA_{ln}$不满足要求\\[9pt])", ",Acor≤Al间接钢筋不计入");
+}
+
+// The indirect reinforcement as 6.6.3-1 takes it: credited or not, ρv and βcor.
+struct Indirect {
+  bool credited = false;
+  float rho = 0.0f;
+  float beta_cor = 0.0f;
+};
+
+// The section limit (6.6.1-1) and the capacity with indirect reinforcement (6.6.3-1), or
+// of the concrete alone where the core is not credited: the lines, the verdict and the
+// result text that 707 and 708 share.
+void limit_and_capacity(const LocVars& v, const Bearing& m, float al, float beta_l, const Indirect& ind, bool spiral) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   const float flmax = 1.35f * m.betac * beta_l * m.fc * al;
   const bool within = v.FL <= flmax / 1000.0f;
   book << (within ? R"($F_l\leq F_{l,max}$满足要求\\[9pt])" : R"($F_l>F_{l,max}$不满足要求\\[9pt])") << endl;
+  if (!ind.credited) {
+    concrete_capacity(v, m, al, beta_l, flmax, within);
+    return;
+  }
+  const float rho = ind.rho;
+  const float beta_cor = ind.beta_cor;
   book << R"(⑤验算局部受压承载力，根据规范式(6.6.3-1)\\[9pt])" << endl;
   report << (spiral ? " F承载=0.9×(βcβl×Fc+2×α1×ρv×βcor×Fyv)×AL" : " 0.9×(βc×βl×Fc+2α×ρv×βcor×Fyv)×Al") << endl;
   book << R"($0.9(\beta_c\beta_lf_c+2\alpha\rho_v\beta_{cor}f_{yv})A_{ln}$\\[9pt])" << endl;
@@ -426,15 +498,9 @@ void limit_and_capacity(const LocVars& v, const Bearing& m, float al, float beta
   report << " =0.9(" << widened(4, 2, m.betac) << "×" << widened(4, 2, beta_l) << "×" << widened(4, 1, m.fc) << "+2×"
          << widened(4, 2, m.alpha) << "×" << widened(7, spiral ? 5 : 4, rho) << "×" << widened(4, 2, beta_cor) << "×"
          << widened(4, 0, m.fy) << ")×" << widened(10, 0, al) << "=" << widened(9, 1, fu / 1000.0f) << "kN" << endl;
-  if (!within) {
-    put_result("Fl>Fl,max不满足截面限制条件要求");
-    return;
-  }
-  book << (v.FL <= fu / 1000.0f ? R"($F_l\leq 0.9(\beta_c\beta_lf_c+2\alpha\rho_v\beta_{cor}f_{yv})A_{ln}$满足要求\\[9pt])"
-                                : R"($F_l>0.9(\beta_c\beta_lf_c+2\alpha\rho_v\beta_{cor}f_{yv})A_{ln}$不满足要求\\[9pt])")
-       << endl;
-  report << "F尺限=" << widened(9, 1, flmax / 1000.0f) << ";F承载=" << widened(9, 1, fu / 1000.0f) << "kN" << endl;
-  put_result(Line() << "F尺限=" << widened(9, 0, flmax / 1000.0f) << ";F承载=" << widened(9, 0, fu / 1000.0f) << "kN");
+  capacity_verdict(v, flmax, fu, within,
+                   R"($F_l\leq 0.9(\beta_c\beta_lf_c+2\alpha\rho_v\beta_{cor}f_{yv})A_{ln}$满足要求\\[9pt])",
+                   R"($F_l>0.9(\beta_c\beta_lf_c+2\alpha\rho_v\beta_{cor}f_{yv})A_{ln}$不满足要求\\[9pt])", "");
 }
 
 void solution_head() {
@@ -448,6 +514,41 @@ void beta_l_lines(float ab, float al, float beta_l, int book_decimals) {
               << "}}=" << widened(5, book_decimals, beta_l) << R"($\\[9pt])" << endl;
   brief_report() << " βl=√(Ab/Al)=√(" << widened(9, 0, ab) << "/" << widened(9, 0, al) << ")=" << widened(5, 2, beta_l)
                  << endl;
+}
+
+// 707's meshes with a core larger than the loaded area: Acor held to Ab, βcor with the
+// rule of a small core, and ρv (6.6.3-2), with their lines.
+Indirect mesh_indirect(const LocVars& v, float al, float ab, float acor, float beta_l) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const float as1 = FASGJ(v.IDG);
+  const float core = acor;
+  float beta_cor = 0.0f;
+  if (acor > ab) {
+    acor = ab;
+    beta_cor = beta_l;
+    book << R"($A_{cor}>A_b$,\ 取$A_{cor}=A_b)" << R"($\\[9pt])" << endl;
+    book << R"($\beta_{cor}=\sqrt{\frac{A_{cor}}{a_l}}=\sqrt{\frac{)" << widened(9, 0, ab) << "}{" << widened(9, 0, al)
+         << "}}=" << widened(5, 3, beta_cor) << R"($\\[9pt])" << endl;
+    report << " βcor=√(Acor/Al)=√(" << widened(9, 0, ab) << "/" << widened(9, 0, al) << ")=" << widened(5, 2, beta_cor)
+           << endl;
+  } else {
+    beta_cor = std::sqrt(acor / al);
+    book << R"($\beta_{cor}=\sqrt{\frac{A_{cor}}{a_l}}=\sqrt{\frac{)" << I(5, v.L1) << R"(\times)" << I(5, v.L2) << "}{"
+         << I(5, v.IB) << R"(\times)" << I(5, v.IH) << "}}=" << widened(5, 3, beta_cor) << R"($\\[9pt])" << endl;
+    report << " βcor=√(Acor/Al)=√(" << I(5, v.L1) << "×" << I(5, v.L2) << "/" << I(5, v.IB) << "×" << I(5, v.IH)
+           << ")=" << widened(5, 2, beta_cor) << endl;
+  }
+  // Mended: 707 held no lower rule for βcor (6.6.3).
+  apply_small_core(al, acor, beta_cor);
+  book << R"(③计算间接钢筋体积配筋率，根据规范式(6.6.3-2)\\[9pt])" << endl;
+  // Mended: over the mesh's own core; Acor is held to Ab in βcor alone (6.6.3), and a
+  // mesh larger than Ab had its ratio raised by Acor/Ab (the defaults, 300 × 400 over Ab =
+  // 280²: 0.0212 for 0.0138, F承载 1176 kN for 976).
+  const float rho = mesh_ratio_lines({v.L1, v.N1, v.L2, v.N2}, as1, core, v.JS, 9, 5);
+  report << " Ab=" << widened(9, 0, ab) << "; Al=" << widened(9, 0, al) << "; ρv=" << widened(7, 5, rho)
+         << "; βl=" << widened(5, 2, beta_l) << "; βcor=" << widened(5, 2, beta_cor) << endl;
+  return {true, rho, beta_cor};
 }
 
 }  // namespace
@@ -479,47 +580,18 @@ void LOCCOMPR(int /*module*/, const LocVars& v) {
   }
   book << "混凝土C" << I(2, v.ICS) << R"(,\ 钢筋)" << I(3, v.JSS) << R"($MPa$\\[9pt])" << endl;
   solution_head();
-  const float as1 = FASGJ(v.IDG);
   const float al = static_cast<float>(v.IB) * static_cast<float>(v.IH);
   book << "$A_l=bh=" << I(5, v.IB) << R"(\times)" << I(5, v.IH) << "=" << widened(10, 0, al) << R"(mm^2$\\[9pt])"
        << endl;
   const float ab = FDAB(v.IB, v.IH, v.JL, v.JU, v.JD, v.JR);
-  float acor = static_cast<float>(v.L1) * static_cast<float>(v.L2);
+  const float acor = static_cast<float>(v.L1) * static_cast<float>(v.L2);
   book << "$A_{cor}=l_1l_2=" << I(5, v.L1) << R"(\times)" << I(5, v.L2) << "=" << widened(10, 0, acor)
        << R"(mm^2$\\[9pt])" << endl;
   report << " Acor=L1×L2=" << I(5, v.L1) << "×" << I(5, v.L2) << "=" << widened(10, 0, acor) << "mm^2" << endl;
   const float beta_l = std::sqrt(ab / al);
   beta_l_lines(ab, al, beta_l, 3);
-  float beta_cor = 0.0f;
-  if (acor > ab) {
-    acor = ab;
-    beta_cor = beta_l;
-    book << R"($A_{cor}>A_b$,\ 取$A_{cor}=A_b)" << R"($\\[9pt])" << endl;
-    book << R"($\beta_{cor}=\sqrt{\frac{A_{cor}}{a_l}}=\sqrt{\frac{)" << widened(9, 0, ab) << "}{" << widened(9, 0, al)
-         << "}}=" << widened(5, 3, beta_cor) << R"($\\[9pt])" << endl;
-    report << " βcor=√(Acor/Al)=√(" << widened(9, 0, ab) << "/" << widened(9, 0, al) << ")=" << widened(5, 2, beta_cor)
-           << endl;
-  } else {
-    beta_cor = std::sqrt(acor / al);
-    book << R"($\beta_{cor}=\sqrt{\frac{A_{cor}}{a_l}}=\sqrt{\frac{)" << I(5, v.L1) << R"(\times)" << I(5, v.L2) << "}{"
-         << I(5, v.IB) << R"(\times)" << I(5, v.IH) << "}}=" << widened(5, 3, beta_cor) << R"($\\[9pt])" << endl;
-    report << " βcor=√(Acor/Al)=√(" << I(5, v.L1) << "×" << I(5, v.L2) << "/" << I(5, v.IB) << "×" << I(5, v.IH)
-           << ")=" << widened(5, 2, beta_cor) << endl;
-  }
-  // Mended: 707 held no lower rule for βcor (6.6.3).
-  apply_small_core(al, acor, beta_cor);
-  book << R"(③计算间接钢筋体积配筋率，根据规范式(6.6.3-2)\\[9pt])" << endl;
-  // Mended: each bar length with the count of its own bars (6.6.3-2).
-  const float rho = mesh_volume_ratio(v.N1, v.L1, v.N2, v.L2, as1, acor, v.JS);
-  report << " ρv=[(n2×l1+n1×l2)×As1]/[Acor×s]" << endl;
-  report << " =[(" << I(2, v.N2) << "×" << I(5, v.L1) << "+" << I(2, v.N1) << "×" << I(5, v.L2) << ")×"
-         << widened(5, 1, as1) << "]/[" << widened(12, 0, acor) << "×" << I(3, v.JS) << "]=" << widened(8, 4, rho)
-         << endl;
-  book << R"($\rho=\frac{(n_2l_1+n_1l_2)A_{s1}}{A_{cor}s}=\frac{()" << I(2, v.N2) << R"(\times)" << I(5, v.L1) << "+"
-       << I(2, v.N1) << R"(\times)" << I(5, v.L2) << R"()\times)" << widened(5, 1, as1) << "}{" << widened(12, 0, acor)
-       << R"(\times)" << I(3, v.JS) << "}=" << widened(9, 5, rho) << R"($\\[9pt])" << endl;
-  report << " Ab=" << widened(9, 0, ab) << "; Al=" << widened(9, 0, al) << "; ρv=" << widened(7, 5, rho)
-         << "; βl=" << widened(5, 2, beta_l) << "; βcor=" << widened(5, 2, beta_cor) << endl;
+  if (acor <= al) book << R"(③计算间接钢筋体积配筋率，根据规范式(6.6.3-2)\\[9pt])" << endl;
+  const Indirect ind = core_credited(acor, al) ? mesh_indirect(v, al, ab, acor, beta_l) : Indirect{};
   book << R"(④验算截面限制条件，根据规范式(6.6.1-1)\\[9pt])" << endl;
   const float flmax = 1.35f * m.betac * beta_l * m.fc * al;
   report << " [F]=1.35×βc×βl×Fc×Al=1.35×" << widened(4, 2, m.betac) << "×" << widened(4, 2, beta_l) << "×"
@@ -527,11 +599,48 @@ void LOCCOMPR(int /*module*/, const LocVars& v) {
   book << R"($F_{l,max}=1.35\beta_c\beta_lf_cA_{ln}=1.35\times)" << widened(4, 2, m.betac) << R"(\times)"
        << widened(4, 2, beta_l) << R"(\times)" << widened(4, 1, m.fc) << R"(\times)" << I(4, v.IB) << R"(\times)"
        << I(5, v.IH) << "=" << widened(9, 1, flmax / 1000.0f) << R"(kN$\\[9pt])" << endl;
-  limit_and_capacity(v, m, al, beta_l, rho, beta_cor, false);
+  limit_and_capacity(v, m, al, beta_l, ind, false);
   finish_files();
 }
 
 namespace {
+
+// 708's spiral with a core larger than the loaded area: βcor with the rule of a small
+// core and ρv (6.6.3-3), with their lines.
+Indirect spiral_indirect(const LocVars& v, float al, float acor) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const float as1 = FASGJ(v.IDG);
+  const float dcor = static_cast<float>(v.IH);
+  float beta_cor = std::sqrt(acor / al);
+  book << R"($\beta_{cor}=\sqrt{\frac{A_{cor}}{a_l}}=\sqrt{\frac{)" << widened(9, 0, acor) << "}{" << widened(9, 0, al)
+       << "}}=" << widened(5, 2, beta_cor) << R"($\\[9pt])" << endl;
+  report << " βcor=√(Acor/Al)=√(" << widened(9, 0, acor) << "/" << widened(9, 0, al) << ")=" << widened(5, 2, beta_cor)
+         << endl;
+  apply_small_core(al, acor, beta_cor);
+  book << R"(③计算间接钢筋体积配筋率，根据规范式(6.6.3-2)\\[9pt])" << endl;
+  const float rho = 4.0f * as1 / (dcor * static_cast<float>(v.JS));
+  report << " ρv=4×As1/[Dcor×s]=4×" << widened(5, 1, as1) << "/[" << widened(12, 0, dcor) << "×" << I(3, v.JS)
+         << "]=" << widened(8, 4, rho) << endl;
+  book << R"($\rho=\frac{4A_{ss1}}{d_{cor}s}=\frac{4\times)" << widened(5, 1, as1) << "}{" << I(5, v.IH) << R"(\times)"
+       << I(3, v.JS) << "}=" << widened(9, 5, rho) << R"($\\[9pt])" << endl;
+  return {true, rho, beta_cor};
+}
+
+// 708's section limit (6.6.1-1), with its lines.
+void spiral_limit(const Bearing& m, float al, float beta_l) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  book << R"(④验算截面限制条件，根据规范式(6.6.1-1)\\[9pt])" << endl;
+  const float flmax = 1.35f * m.betac * beta_l * m.fc * al;
+  const Line values = Line() << widened(4, 2, m.betac) << "×" << widened(4, 2, beta_l) << "×" << widened(4, 1, m.fc)
+                             << "×" << widened(9, 0, al) << "=" << widened(9, 1, flmax / 1000.0f) << "kN";
+  report << " [F]=1.35×βc×βl×Fc×Al=1.35×" << values << endl;
+  book << R"($F_{l,max}=1.35\beta_c\beta_lf_cA_{ln}=1.35\times)" << widened(4, 2, m.betac) << R"(\times)"
+       << widened(4, 2, beta_l) << R"(\times)" << widened(4, 1, m.fc) << R"(\times)" << widened(9, 0, al) << "="
+       << widened(9, 1, flmax / 1000.0f) << R"(kN$\\[9pt])" << endl;
+  report << " F尺限=1.35βcβl×Fc×Al=1.35×" << values << endl;
+}
 
 // 708: the spiral around a circular area.
 void spiral_capacity(const LocVars& v, const Bearing& m) {
@@ -550,9 +659,9 @@ void spiral_capacity(const LocVars& v, const Bearing& m) {
   }
   report << " Al=3.1416×" << I(5, v.IB) << "^2/4=" << widened(9, 0, al) << "mm^2" << endl;
   const float ab = FDABC(v.IB, v.JL, v.JU, v.JD, v.JR);
-  const float as1 = FASGJ(v.IDG);
   const float dcor = static_cast<float>(v.IH);
-  float acor = 3.1416f / 4.0f * dcor * dcor;
+  const float core = 3.1416f / 4.0f * dcor * dcor;
+  float acor = core;
   book << R"($A_{cor}=\frac{\pi d_{cor}^2}{4}=\frac{3.1416\times)" << I(5, v.IH) << "^2}{4}=" << widened(9, 0, acor)
        << R"(mm^2$\\[9pt])" << endl;
   report << " Acor=3.1416×" << I(5, v.IH) << "^2/4=" << widened(9, 0, acor) << "mm^2" << endl;
@@ -563,28 +672,11 @@ void spiral_capacity(const LocVars& v, const Bearing& m) {
   }
   const float beta_l = std::sqrt(ab / al);
   beta_l_lines(ab, al, beta_l, 2);
-  float beta_cor = std::sqrt(acor / al);
-  book << R"($\beta_{cor}=\sqrt{\frac{A_{cor}}{a_l}}=\sqrt{\frac{)" << widened(9, 0, acor) << "}{" << widened(9, 0, al)
-       << "}}=" << widened(5, 2, beta_cor) << R"($\\[9pt])" << endl;
-  report << " βcor=√(Acor/Al)=√(" << widened(9, 0, acor) << "/" << widened(9, 0, al) << ")=" << widened(5, 2, beta_cor)
-         << endl;
-  apply_small_core(al, acor, beta_cor);
-  book << R"(③计算间接钢筋体积配筋率，根据规范式(6.6.3-2)\\[9pt])" << endl;
-  const float rho = 4.0f * as1 / (dcor * static_cast<float>(v.JS));
-  report << " ρv=4×As1/[Dcor×s]=4×" << widened(5, 1, as1) << "/[" << widened(12, 0, dcor) << "×" << I(3, v.JS)
-         << "]=" << widened(8, 4, rho) << endl;
-  book << R"($\rho=\frac{4A_{ss1}}{d_{cor}s}=\frac{4\times)" << widened(5, 1, as1) << "}{" << I(5, v.IH) << R"(\times)"
-       << I(3, v.JS) << "}=" << widened(9, 5, rho) << R"($\\[9pt])" << endl;
-  book << R"(④验算截面限制条件，根据规范式(6.6.1-1)\\[9pt])" << endl;
-  const float flmax = 1.35f * m.betac * beta_l * m.fc * al;
-  const Line values = Line() << widened(4, 2, m.betac) << "×" << widened(4, 2, beta_l) << "×" << widened(4, 1, m.fc)
-                             << "×" << widened(9, 0, al) << "=" << widened(9, 1, flmax / 1000.0f) << "kN";
-  report << " [F]=1.35×βc×βl×Fc×Al=1.35×" << values << endl;
-  book << R"($F_{l,max}=1.35\beta_c\beta_lf_cA_{ln}=1.35\times)" << widened(4, 2, m.betac) << R"(\times)"
-       << widened(4, 2, beta_l) << R"(\times)" << widened(4, 1, m.fc) << R"(\times)" << widened(9, 0, al) << "="
-       << widened(9, 1, flmax / 1000.0f) << R"(kN$\\[9pt])" << endl;
-  report << " F尺限=1.35βcβl×Fc×Al=1.35×" << values << endl;
-  limit_and_capacity(v, m, al, beta_l, rho, beta_cor, true);
+  // The core as the spiral gives it, before it is held to Ab, against Al.
+  if (core <= al) book << R"(③计算间接钢筋体积配筋率，根据规范式(6.6.3-2)\\[9pt])" << endl;
+  const Indirect ind = core_credited(core, al) ? spiral_indirect(v, al, acor) : Indirect{};
+  spiral_limit(m, al, beta_l);
+  limit_and_capacity(v, m, al, beta_l, ind, true);
 }
 
 // 709 and 710: plain concrete (D.5.1-1), the capacity against the load.

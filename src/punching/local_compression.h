@@ -75,8 +75,16 @@ float FDABC(int d, int e1, int e2, int e3, int e4);
 // the core Acor.
 float mesh_volume_ratio(int n1, int l1, int n2, int l2, float as1, float acor, int s);
 
+// The volume ratio of a mesh with its lines: the formula and its values in the brief
+// report and, ρv written `width`.`decimals` wide, in the book.
+float mesh_ratio_lines(const BarMesh& mesh, float as1, float acor, int s, int width, int decimals);
+
 // βcor of a core smaller than 1.25 Al is taken as 1 (6.6.3), with its book line.
 void apply_small_core(float al, float acor, float& beta_cor);
+
+// Whether the core Acor of the indirect reinforcement counts: it must be larger than the
+// loaded area Al (6.6.3); where it is not, the lines that say so.
+bool core_credited(float acor, float al);
 
 // The calculations: 707, and 708-710 by the module code.
 void LOCCOMPR(int module, const LocVars& v);

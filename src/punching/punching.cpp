@@ -105,10 +105,26 @@ float punching_beta_h(int h) {
   return 1.0f - 0.1f * static_cast<float>(h - 800) / 1200.0f;
 }
 
-Perimeter rectangle_perimeter(int bt, int ht, float h0) {
+namespace {
+
+// The free edges of the slab at a column of position factor αs: one at an edge column
+// (30), two at a corner column (20), none elsewhere.
+int free_edges_of(int alpha_s) {
+  if (alpha_s == 30) return 1;
+  if (alpha_s == 20) return 2;
+  return 0;
+}
+
+}  // namespace
+
+// Mended: edge and corner columns (αs 30 and 20) kept the perimeter all round the
+// column, which runs outside the slab there; GB 50010 6.5.1 takes um as the least
+// perimeter at h0/2, which ends at the free edges (as the critical sections of
+// Appendix F do). A column 400 × 400 on h0 170 had um 2280 where an edge column has
+// 1540 and a corner column 970: a capacity 1.48 and 2.05 times too high.
+Perimeter rectangle_perimeter(int bt, int ht, float h0, int alpha_s) {
   Perimeter p;
   p.bb = static_cast<float>(bt) + 2.0f * h0;
-  p.um = 2.0f * (static_cast<float>(bt) + static_cast<float>(ht) + 2.0f * h0);
   // Mended: GB 50010 6.5.1 takes βs as the long side over the short side; ht/bt gave a
   // column typed with bt > ht an η1 of 1.0 from a ratio below 1 raised to 2, whatever
   // the shape, and a capacity too high.
@@ -116,14 +132,28 @@ Perimeter rectangle_perimeter(int bt, int ht, float h0) {
   p.short_side = std::min(bt, ht);
   p.beta_s = static_cast<float>(p.long_side) / static_cast<float>(p.short_side);
   p.beta_s_used = p.beta_s < 2.0f ? 2.0f : p.beta_s;
+  p.free_edges = free_edges_of(alpha_s);
+  const float s = static_cast<float>(p.short_side), l = static_cast<float>(p.long_side);
+  switch (p.free_edges) {
+    case 1: p.um = 2.0f * (s + h0 / 2.0f) + l + h0; break;
+    case 2: p.um = s + h0 / 2.0f + l + h0 / 2.0f; break;
+    default: p.um = 2.0f * (static_cast<float>(bt) + static_cast<float>(ht) + 2.0f * h0); break;
+  }
   return p;
 }
 
-Perimeter circle_perimeter(int d, float h0) {
+Perimeter circle_perimeter(int d, float h0, int alpha_s) {
   Perimeter p;
-  p.um = 3.1416f * (static_cast<float>(d) + h0);
+  const float dd = static_cast<float>(d);
   p.beta_s = 2.0f;
   p.beta_s_used = 2.0f;
+  p.free_edges = free_edges_of(alpha_s);
+  if (p.free_edges > 0) p.phi = std::acos(dd / (dd + h0));
+  switch (p.free_edges) {
+    case 1: p.um = (dd + h0) * (3.1416f - p.phi); break;
+    case 2: p.um = (dd + h0) / 2.0f * (1.5f * 3.1416f - 2.0f * p.phi); break;
+    default: p.um = 3.1416f * (dd + h0); break;
+  }
   return p;
 }
 
@@ -138,6 +168,15 @@ EtaFactors punching_eta(float beta_s, int alpha_s, float h0, float um) {
     e.eta = std::min(e.eta1, e.eta2);
   }
   return e;
+}
+
+// Mended: a slab thinner than 150 mm was given (701, 706) or credited with (703, 704)
+// stirrups or bent-up bars; GB 50010 6.5.3 lets them carry punching only with the
+// detailing of 9.1.11, whose first rule is a slab of at least 150 mm (不应小于).
+void thin_slab_lines(int h, const char* then) {
+  calc_book() << "板厚$h=" << I(4, h) << R"(mm<150mm$，规范第9.1.11条：配置抗冲切箍筋或弯起钢筋的板厚度不应小于150mm，)"
+              << then << R"(\\[9pt])" << endl;
+  brief_report() << " 板厚h=" << I(4, h) << "mm<150mm,配置抗冲切钢筋的板厚度不应小于150mm(第9.1.11条)," << then << endl;
 }
 
 // ------------------------------------------------------------------ dialog routine
@@ -390,7 +429,7 @@ Geometry geometry_of(const PunchVars& v) {
   g.beta_h = punching_beta_h(v.IBH);
   g.h0 = static_cast<float>(v.IBH - v.IA);
   g.circle = v.IB == 0;
-  g.p = g.circle ? circle_perimeter(v.IH, g.h0) : rectangle_perimeter(v.IB, v.IH, g.h0);
+  g.p = g.circle ? circle_perimeter(v.IH, g.h0, v.KZHU) : rectangle_perimeter(v.IB, v.IH, g.h0, v.KZHU);
   return g;
 }
 
@@ -407,15 +446,79 @@ void area_input_line(const PunchVars& v) {
   }
 }
 
+// The perimeter at an edge or a corner column, which ends at the free edges, before any
+// deduction: its book line and its brief-report line.
+void free_edge_book(const PunchVars& v, const Geometry& g) {
+  const Perimeter& p = g.p;
+  const float half = g.h0 / 2.0f;
+  Unit& book = calc_book();
+  if (!g.circle && p.free_edges == 1) {
+    book << R"(边柱临界截面取三边（板自由边与柱外边齐平）：$u_m=2(b_{min}+\frac{h_0}{2})+b_{max}+h_0=2\times()"
+         << I(5, p.short_side) << "+" << widened(5, 1, half) << ")+" << I(5, p.long_side) << "+" << widened(5, 0, g.h0)
+         << "=" << widened(7, 0, p.um) << R"(mm$\\[9pt])" << endl;
+  } else if (!g.circle) {
+    book << R"(角柱临界截面取两边（板自由边与柱外边齐平）：$u_m=b_t+\frac{h_0}{2}+h_t+\frac{h_0}{2}=)" << I(5, v.IB)
+         << "+" << widened(5, 1, half) << "+" << I(5, v.IH) << "+" << widened(5, 1, half) << "=" << widened(7, 0, p.um)
+         << R"(mm$\\[9pt])" << endl;
+  } else {
+    const float dh = static_cast<float>(v.IH) + g.h0;
+    book << (p.free_edges == 1 ? "边柱临界截面取板自由边以内的圆弧" : "角柱临界截面取两板自由边以内的圆弧")
+         << R"(（自由边与柱边相切）：$\varphi=\arccos\frac{d}{d+h_0}=\arccos\frac{)" << I(5, v.IH) << "}{"
+         << widened(6, 0, dh) << "}=" << widened(6, 4, p.phi);
+    if (p.free_edges == 1) {
+      book << R"(,\ u_m=(d+h_0)(\pi-\varphi)=)" << widened(6, 0, dh) << R"(\times(3.1416-)" << widened(6, 4, p.phi);
+    } else {
+      book << R"(,\ u_m=\frac{d+h_0}{2}(\frac{3\pi}{2}-2\varphi)=\frac{)" << widened(6, 0, dh)
+           << R"(}{2}\times(4.7124-2\times)" << widened(6, 4, p.phi);
+    }
+    book << ")=" << widened(7, 0, p.um) << R"(mm$\\[9pt])" << endl;
+  }
+}
+void free_edge_brief(const PunchVars& v, const Geometry& g) {
+  const Perimeter& p = g.p;
+  const float half = g.h0 / 2.0f;
+  Unit& report = brief_report();
+  if (!g.circle && p.free_edges == 1) {
+    report << " 边柱临界截面取三边:Um=2×(" << I(5, p.short_side) << "+" << widened(5, 1, half) << ")+"
+           << I(5, p.long_side) << "+" << widened(5, 0, g.h0) << "=" << widened(7, 0, p.um) << "mm" << endl;
+  } else if (!g.circle) {
+    report << " 角柱临界截面取两边:Um=" << I(5, v.IB) << "+" << widened(5, 1, half) << "+" << I(5, v.IH) << "+"
+           << widened(5, 1, half) << "=" << widened(7, 0, p.um) << "mm" << endl;
+  } else if (p.free_edges == 1) {
+    report << " 边柱临界截面取自由边以内的圆弧:φ=arccos(d/(d+h0))=" << widened(6, 4, p.phi)
+           << ";Um=(d+h0)(π-φ)=" << widened(7, 0, p.um) << "mm" << endl;
+  } else {
+    report << " 角柱临界截面取两自由边以内的圆弧:φ=arccos(d/(d+h0))=" << widened(6, 4, p.phi)
+           << ";Um=(d+h0)/2×(3π/2-2φ)=" << widened(7, 0, p.um) << "mm" << endl;
+  }
+}
+
 // How um of a rectangular loaded area is made up, before any deduction (module 701):
 // the wording of the checks' um line without the deducted length.
 void um_makeup_lines(const PunchVars& v, const Geometry& g) {
+  if (g.p.free_edges > 0) {
+    free_edge_book(v, g);
+    return;
+  }
   calc_book() << R"($u_m=2(b+h_0+h+h_0)=2\times()" << I(5, v.IB) << "+" << widened(5, 0, g.h0) << "+" << I(5, v.IH)
               << "+" << widened(5, 0, g.h0) << ")=" << widened(7, 0, g.p.um) << R"(mm$\\[9pt])" << endl;
 }
 void um_makeup_brief(const PunchVars& v, const Geometry& g) {
+  if (g.p.free_edges > 0) {
+    free_edge_brief(v, g);
+    return;
+  }
   brief_report() << " Um=2(b+h0+h+h0)=2×(" << I(5, v.IB) << "+" << widened(5, 0, g.h0) << "+" << I(5, v.IH) << "+"
                  << widened(5, 0, g.h0) << ")=" << widened(7, 0, g.p.um) << "mm" << endl;
+}
+
+// The checks 702-704 at an edge or a corner column: the perimeter that ends at the free
+// edges, then the deducted length (always subtracted, as for a column all round).
+void free_edge_at_check(const PunchVars& v, const Geometry& g) {
+  free_edge_book(v, g);
+  free_edge_brief(v, g);
+  calc_book() << "$u_m-L=" << widened(7, 0, g.p.um) << "-" << I(6, v.LNG) << "=" << widened(7, 0, g.um)
+              << R"(mm$\\[9pt])" << endl;
 }
 
 // The stop of every punching calculation whose perimeter is used up by openings.
@@ -459,6 +562,10 @@ void design_perimeter(const PunchVars& v, Geometry& g) {
     return;
   }
   book << R"(圆形取$\beta_s=2$\\[9pt])" << endl;
+  if (g.p.free_edges > 0) {
+    free_edge_book(v, g);
+    free_edge_brief(v, g);
+  }
   if (l >= 1) {
     book << R"(考虑开洞后$u_m=u_m-L=)" << widened(5, 0, g.p.um) << "-" << I(4, l) << "=" << widened(5, 0, g.um)
          << R"(mm$\\[9pt])" << endl;
@@ -509,6 +616,12 @@ void design_reinforcement(const PunchVars& v, const Geometry& g, float ft, float
              Line() << "Fl=" << widened(12, 1, v.FL) << "＞Flu=" << widened(12, 1, flu / 1000.0f) << "kN需要配钢筋.");
   report << " Fl=" << widened(12, 1, v.FL) << " kN＞Flu需要配钢筋." << endl;
   book << "$F_l=" << widened(9, 2, v.FL) << R"(kN> F_{lu}$,\ 需要配钢筋.\\[9pt])" << endl;
+  if (v.IBH < kLeastReinforcedSlab) {
+    thin_slab_lines(v.IBH, "需加厚楼板.");
+    put_result(dlg::kResult2, "板厚h<150mm不能配置抗冲切钢筋,需加厚楼板.");
+    WDialogPutString(dlg109::kResult3, " ");
+    return;
+  }
   if (seismic) {
     report << " 0.72×Ft×η×Um×h0/0.85=" << widened(12, 1, flim / 1000.0f) << "kN" << endl;
     book << R"($0.72f_t\eta u_mh_0/\gamma_{RE}=0.72\times)" << widened(4, 2, ft) << R"(\times)" << widened(5, 2, eta)
@@ -695,18 +808,26 @@ bool check_geometry(const CheckKind& k, const PunchVars& v, Geometry& g, EtaFact
     book << R"($\beta_s=\frac{)" << I(5, g.p.long_side) << "}{" << I(5, g.p.short_side)
          << "}=" << widened(5, 3, g.p.beta_s) << R"($\\[9pt])" << endl;
     if (g.p.beta_s < 2.0f) book << R"($\beta_s<2.0$,\ 取$\beta_s=2.0$\\[9pt])" << endl;
-    book << R"($u_m=2(b+h_0+h+h_0)-L=2\times()" << I(5, v.IB) << "+" << widened(5, 0, g.h0) << "+" << I(5, v.IH) << "+"
-         << widened(5, 0, g.h0) << ")-" << (k.module == 704 ? I(5, v.LNG) : I(6, v.LNG)) << "=" << widened(7, 0, g.um)
-         << R"(mm$\\[9pt])" << endl;
+    if (g.p.free_edges > 0) {
+      free_edge_at_check(v, g);
+    } else {
+      book << R"($u_m=2(b+h_0+h+h_0)-L=2\times()" << I(5, v.IB) << "+" << widened(5, 0, g.h0) << "+" << I(5, v.IH)
+           << "+" << widened(5, 0, g.h0) << ")-" << (k.module == 704 ? I(5, v.LNG) : I(6, v.LNG)) << "="
+           << widened(7, 0, g.um) << R"(mm$\\[9pt])" << endl;
+    }
     report << " ho=" << widened(6, 1, g.h0) << "; bb=" << widened(7, 0, g.p.bb) << "; Um=" << widened(7, 0, g.p.um)
            << "; 考虑开洞后Um=" << widened(7, 0, g.um) << "mm; βs=" << widened(5, 2, g.p.beta_s_used) << endl;
   } else {
     // Mended: h0 of a slab of 1 m or more widened in the narrow field, not asterisks.
     const bool narrow = k.module != 702;
     book << R"($\beta_s=2.0$\\[9pt])" << endl;
-    book << R"($u_m=\pi(d+h_0)-L=3.1416\times()" << I(5, v.IH) << "+"
-         << (narrow ? widened(4, 0, g.h0) : widened(5, 0, g.h0)) << ")-" << (narrow ? I(5, v.LNG) : I(6, v.LNG)) << "="
-         << widened(7, 0, g.um) << R"(mm$\\[9pt])" << endl;
+    if (g.p.free_edges > 0) {
+      free_edge_at_check(v, g);
+    } else {
+      book << R"($u_m=\pi(d+h_0)-L=3.1416\times()" << I(5, v.IH) << "+"
+           << (narrow ? widened(4, 0, g.h0) : widened(5, 0, g.h0)) << ")-" << (narrow ? I(5, v.LNG) : I(6, v.LNG))
+           << "=" << widened(7, 0, g.um) << R"(mm$\\[9pt])" << endl;
+    }
     report << " ho=" << widened(6, 1, g.h0) << "; 圆直径=" << I(5, v.IH) << "; Um=" << widened(7, 0, g.p.um)
            << "; 考虑开洞后Um=" << widened(7, 0, g.um) << "mm; βs=2" << endl;
   }
@@ -789,6 +910,31 @@ void limited_capacity(int module, const PunchVars& v, const Geometry& g, float f
   }
 }
 
+// 703 and 704 on a slab too thin for punching reinforcement: the capacity of the slab
+// without it (6.5.1-1; seismic 11.9.4 with γRE 0.85), its lines and results.
+void plain_capacity(const PunchVars& v, const Geometry& g, const EtaFactors& e, const char* steel) {
+  thin_slab_lines(v.IBH, (std::string(steel) + "不计入受冲切承载力.").c_str());
+  const float ft = Materials::concrete(v.ICS).ft;
+  const bool seismic = v.KDZ == 1;
+  const float bh = g.beta_h;
+  const float flu = seismic ? 0.42f * bh * ft * e.eta * g.um * g.h0 / 0.85f : 0.7f * bh * ft * e.eta * g.um * g.h0;
+  const float k = flu / 1000.0f;
+  if (seismic) {
+    brief_report() << " Flu=0.42×βh×Ft×η×Um×h0/0.85" << endl;
+    brief_report() << " =0.42×" << factors("×", bh, ft, e.eta, g) << "/0.85=" << widened(7, 1, k) << "kN" << endl;
+    calc_book() << R"($F_{lu}=0.42\beta_hf_t\eta u_mh_0/\gamma_{RE}=0.42\times)" << factors(R"(\times)", bh, ft, e.eta, g)
+                << "/0.85=" << widened(7, 1, k) << R"(kN$\\[9pt])" << endl;
+  } else {
+    brief_report() << " Flu=0.7×βh×Ft×η×Um×h0" << endl;
+    brief_report() << " =0.7×" << factors("×", bh, ft, e.eta, g) << "=" << widened(7, 1, k) << "kN" << endl;
+    calc_book() << R"($F_{lu}=0.7\beta_hf_t\eta u_mh_0=0.7\times)" << factors(R"(\times)", bh, ft, e.eta, g) << "="
+                << widened(7, 1, k) << R"(kN$\\[9pt])" << endl;
+  }
+  check_results(g, e);
+  put_result(dlg109::kResult3, Line() << "Flu=" << widened(9, 2, k) << "kN(h<150mm," << steel << "不计入)");
+  finish_files();
+}
+
 }  // namespace
 
 void ZOQPNCHC(const PunchVars& v) {
@@ -831,6 +977,10 @@ void ZOQPNCCG(const PunchVars& v) {
   Geometry g;
   EtaFactors e;
   if (!check_geometry({703, "zoq0703.pdf", "有箍筋板冲切复核"}, v, g, e)) return;
+  if (v.IBH < kLeastReinforcedSlab) {
+    plain_capacity(v, g, e, "箍筋");
+    return;
+  }
   const Materials m = Materials::concrete(v.ICS).stirrups(v.JSS);
   const float ft = m.ft;
   const float fyv = m.fyv;
@@ -866,6 +1016,10 @@ void ZOQPNCCB(const PunchVars& v) {
   Geometry g;
   EtaFactors e;
   if (!check_geometry({704, "zoq0704.pdf", "弯起筋板冲切复核"}, v, g, e)) return;
+  if (v.IBH < kLeastReinforcedSlab) {
+    plain_capacity(v, g, e, "弯起钢筋");
+    return;
+  }
   const Materials m = Materials::concrete(v.ICS).bars(v.ISS);
   const float ft = m.ft;
   const float fy = m.fy;

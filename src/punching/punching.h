@@ -75,16 +75,23 @@ float punching_beta_h(int h);
 
 // The critical perimeter um at h0/2 from a rectangular loaded area bt × ht
 // (bb = bt + 2h0 for the book) or a circular one of diameter D, with the ratio βs of
-// the long to the short side (2 at least; 2 for a circle).
+// the long to the short side (2 at least; 2 for a circle). At an edge column (αs 30)
+// or a corner column (αs 20) the section ends at the slab's free edges, which stand
+// flush with the column's outer faces (the least perimeter, 6.5.1): three sides of the
+// rectangle, 2(short + h0/2) + long + h0, or two, bt + ht + h0; of a circle the arc
+// inside the free edges, (D + h0)(π − φ) or (D + h0)/2 (3π/2 − 2φ) with
+// φ = arccos(D/(D + h0)).
 struct Perimeter {
   float bb = 0;      // bt + 2h0 (rectangle)
-  float um = 0;      // 2(bt + ht + 2h0), or 3.1416(D + h0)
+  float um = 0;      // 2(bt + ht + 2h0), or 3.1416(D + h0); less at a free edge
   int long_side = 0, short_side = 0;  // the sides of the rectangle, the longer first
   float beta_s = 0;                   // long/short as computed, before it is raised to 2
   float beta_s_used = 0;
+  int free_edges = 0;  // 1 at an edge column, 2 at a corner column
+  float phi = 0;       // a circle at free edges: arccos(D/(D + h0))
 };
-Perimeter rectangle_perimeter(int bt, int ht, float h0);
-Perimeter circle_perimeter(int d, float h0);
+Perimeter rectangle_perimeter(int bt, int ht, float h0, int alpha_s = 40);
+Perimeter circle_perimeter(int d, float h0, int alpha_s = 40);
 
 // η of 6.5.1: η1 = 0.4 + 1.2/βs (6.5.1-2); for a column (αs = 20, 30 or 40) also
 // η2 = 0.5 + αs h0/(4 um) (6.5.1-3) and η the smaller; with no column (99) η = η1.
@@ -95,6 +102,13 @@ struct EtaFactors {
   float eta = 0;
 };
 EtaFactors punching_eta(float beta_s, int alpha_s, float h0, float um);
+
+// Stirrups and bent-up bars carry punching (6.5.3) only with the detailing of 9.1.11,
+// whose first rule is a slab at least 150 mm thick.
+constexpr int kLeastReinforcedSlab = 150;
+// The lines in both files that say a slab of thickness h is too thin for them, followed
+// by what follows from it (`then`: 需加厚楼板, or the steel that is not counted).
+void thin_slab_lines(int h, const char* then);
 
 // ------------------------------------------------------------------ dialog and calculations
 

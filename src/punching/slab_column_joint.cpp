@@ -404,6 +404,13 @@ void joint_verdict(const PujVars& v, int h0, float um, float ft, float eta, floa
   book << "$F_{l,eq}=" << widened(12, 1, fleq / 1000.0f) << R"(kN>[F_l]$,\ 需要配钢筋.\\[9pt])" << endl;
   put_result(dlg::kResult, Line() << "Fleq=" << widened(12, 1, fleq / 1000.0f)
                                   << " ＞Flu=" << widened(12, 1, flu / 1000.0f) << " kN,需要配钢筋.");
+  if (v.IBH < kLeastReinforcedSlab) {
+    // Mended: no stirrups in a slab thinner than 150 mm (9.1.11, as 6.5.3 and 11.9.4 ask).
+    thin_slab_lines(v.IBH, "需加厚楼板.");
+    put_result(dlg::kResult2, "板厚h<150mm不能配置抗冲切钢筋,需加厚楼板.");
+    WDialogPutString(dlg109::kResult3, " ");
+    return;
+  }
   const float flim = seismic ? 0.72f * ft * eta * um * h / 0.85f : 1.2f * ft * eta * um * h;
   const float k = flim / 1000.0f;
   if (seismic) {

@@ -218,43 +218,107 @@ void stop(const std::string& report_line, const std::string& book_line, const st
   finish_files();
 }
 
-// The punching width bm (6.5.5-3) and the loaded area A outside the cone, with their
-// lines; A of 0 or less when the cone reaches past the base.
-float loaded_area(const FootVars& v, float h0, float bb, float& bm) {
+// One side of the punching cone (6.5.5): the slope that faces the base's side `across`
+// (a for the side in x, b for the side in y), the upper step's top side `top` along it
+// and the base's side `along` it. bb = top + 2h0 is the slope's bottom side where the
+// base is as wide (else the base's side); bm (6.5.5-3) the mean of the two; A the base
+// outside the slope within the 45° spread of its ends (the polygon of 6.5.5). x is the
+// distance from the slope's bottom to the base's edge, y how far the base reaches past
+// the spread's ends along it.
+struct Face {
+  const char* across = "a";  // the letters of the book
+  const char* along = "b";
+  int base_across = 0, top_across = 0, base_along = 0, top_along = 0;
+  float bb = 0, bm = 0, area = 0;
+  float x = 0, y = 0;
+};
+
+Face face_of(const char* across, const char* along, int base_across, int top_across, int base_along, int top_along, float h0) {
+  Face f{across, along, base_across, top_across, base_along, top_along};
+  const float ba = static_cast<float>(base_along), ta = static_cast<float>(top_along);
+  f.x = static_cast<float>(base_across) / 2.0f - static_cast<float>(top_across) / 2.0f - h0;
+  f.y = ba / 2.0f - ta / 2.0f - h0;
+  f.bb = ta + 2.0f * h0;
+  if (ba < f.bb) {
+    f.bm = (ta + ba) / 2.0f;
+    f.area = f.x * ba;
+  } else if (f.y <= f.x || f.x <= 0.0f) {
+    // (With x ≤ 0 the cone reaches past the base: no area either way, written as the
+    // polygon.)
+    f.bm = (ta + f.bb) / 2.0f;
+    f.area = f.x * ba - f.y * f.y;
+  } else {
+    // The base reaches past the spread on both ends: the trapezoid under the spread.
+    f.bm = (ta + f.bb) / 2.0f;
+    f.area = f.x * f.bb + f.x * f.x;
+  }
+  return f;
+}
+
+// The lines of a side: bb, bm and A, in the letters of its side (b and bt for the side
+// in x, as the book has always written it; a and at for the side in y).
+void face_lines(const Face& f, float h0) {
   Unit& report = brief_report();
   Unit& book = calc_book();
-  const float at = static_cast<float>(v.IB);
-  const float bt = static_cast<float>(v.IH);
-  const float a = static_cast<float>(v.JA);
-  const float b = static_cast<float>(v.JB);
-  const float x = a / 2.0f - at / 2.0f - h0;
-  if (b >= bb) {
-    bm = (bt + bb) / 2.0f;
-    const float y = b / 2.0f - bt / 2.0f - h0;
-    const float area = x * b - y * y;
-    book << R"($b\geq b_t+2h_0=)" << I(5, v.IH) << R"(+2\times)" << widened(5, 0, h0) << "=" << widened(5, 0, bb)
-         << R"(mm,\ b_b=b_t+2h_0=)" << widened(5, 0, bb) << R"(mm$\\[9pt])" << endl;
-    book << R"(按混规式(6.5.5-3)$b_m=(b_t+b_b)/2=()" << I(5, v.IH) << "+" << widened(5, 0, bb)
-         << ")/2=" << widened(5, 0, bm) << R"(mm$\\[9pt])" << endl;
-    report << " 按混规式(6.5.5-3),bm=(bt+bb)/2=(" << I(5, v.IH) << "+" << widened(5, 0, bb)
-           << ")/2=" << widened(5, 0, bm) << "mm" << endl;
-    book << R"($A=(\frac{a}{2}-\frac{a_t}{2}-h_0)b-(\frac{b}{2}-\frac{b_t}{2}-h_0)^2$\\[9pt])" << endl;
-    book << R"(\indent$=(\frac{)" << I(6, v.JA) << R"(}{2}-\frac{)" << I(4, v.IB) << "}{2}-" << widened(5, 0, h0)
-         << R"()\times)" << I(6, v.JB) << R"(-(\frac{)" << I(6, v.JB) << R"(}{2}-\frac{)" << I(4, v.IH) << "}{2}-"
-         << widened(5, 0, h0) << ")^2=" << widened(9, 0, area) << R"(mm^2$\\[9pt])" << endl;
-    report << " A=(a/2-at/2-h0)×b-(b/2-bt/2-h0)^2=" << widened(12, 0, area) << "mm^2" << endl;
-    return area;
+  const char* c = f.across;
+  const char* l = f.along;
+  if (static_cast<float>(f.base_along) >= f.bb) {
+    book << "$" << l << R"(\geq )" << l << "_t+2h_0=" << I(5, f.top_along) << R"(+2\times)" << widened(5, 0, h0) << "="
+         << widened(5, 0, f.bb) << R"(mm,\ )" << l << "_b=" << l << "_t+2h_0=" << widened(5, 0, f.bb) << R"(mm$\\[9pt])"
+         << endl;
+    book << "按混规式(6.5.5-3)$b_m=(" << l << "_t+" << l << "_b)/2=(" << I(5, f.top_along) << "+" << widened(5, 0, f.bb)
+         << ")/2=" << widened(5, 0, f.bm) << R"(mm$\\[9pt])" << endl;
+    report << " 按混规式(6.5.5-3),bm=(" << l << "t+" << l << "b)/2=(" << I(5, f.top_along) << "+" << widened(5, 0, f.bb)
+           << ")/2=" << widened(5, 0, f.bm) << "mm" << endl;
+    if (f.y <= f.x || f.x <= 0.0f) {
+      book << R"($A=(\frac{)" << c << R"(}{2}-\frac{)" << c << R"(_t}{2}-h_0))" << l << R"(-(\frac{)" << l
+           << R"(}{2}-\frac{)" << l << R"(_t}{2}-h_0)^2$\\[9pt])" << endl;
+      book << R"(\indent$=(\frac{)" << I(6, f.base_across) << R"(}{2}-\frac{)" << I(4, f.top_across) << "}{2}-"
+           << widened(5, 0, h0) << R"()\times)" << I(6, f.base_along) << R"(-(\frac{)" << I(6, f.base_along)
+           << R"(}{2}-\frac{)" << I(4, f.top_along) << "}{2}-" << widened(5, 0, h0) << ")^2=" << widened(9, 0, f.area)
+           << R"(mm^2$\\[9pt])" << endl;
+      report << " A=(" << c << "/2-" << c << "t/2-h0)×" << l << "-(" << l << "/2-" << l << "t/2-h0)^2="
+             << widened(12, 0, f.area) << "mm^2" << endl;
+    } else {
+      book << R"($A=(\frac{)" << c << R"(}{2}-\frac{)" << c << R"(_t}{2}-h_0))" << l << R"(_b+(\frac{)" << c
+           << R"(}{2}-\frac{)" << c << R"(_t}{2}-h_0)^2$\\[9pt])" << endl;
+      book << R"(\indent$=(\frac{)" << I(6, f.base_across) << R"(}{2}-\frac{)" << I(4, f.top_across) << "}{2}-"
+           << widened(5, 0, h0) << R"()\times)" << widened(6, 0, f.bb) << R"(+(\frac{)" << I(6, f.base_across)
+           << R"(}{2}-\frac{)" << I(4, f.top_across) << "}{2}-" << widened(5, 0, h0) << ")^2=" << widened(9, 0, f.area)
+           << R"(mm^2$\\[9pt])" << endl;
+      report << " A=(" << c << "/2-" << c << "t/2-h0)×" << l << "b+(" << c << "/2-" << c << "t/2-h0)^2="
+             << widened(12, 0, f.area) << "mm^2" << endl;
+    }
+    return;
   }
-  bm = (bt + b) / 2.0f;
-  const float area = x * b;
-  book << R"($b<b_t+2h_0=)" << I(5, v.IH) << R"(+2\times)" << widened(5, 0, h0) << "=" << widened(5, 0, bb)
-       << R"(mm$\\[9pt])" << endl;
-  book << R"(按混规式(6.5.5-3)$b_m=(b_t+b)/2=()" << I(5, v.IH) << "+" << I(6, v.JB) << ")/2=" << widened(5, 0, bm)
-       << R"(mm$\\[9pt])" << endl;
-  book << R"($A=(\frac{a}{2}-\frac{a_t}{2}-h_0)b=(\frac{)" << I(6, v.JA) << R"(}{2}-\frac{)" << I(4, v.IB) << "}{2}-"
-       << widened(5, 0, h0) << R"()\times)" << I(6, v.JB) << "=" << widened(9, 0, area) << R"(mm^2$\\[9pt])" << endl;
-  report << " A=(a/2-at/2-h0)×b=" << widened(12, 0, area) << "mm^2" << endl;
-  return area;
+  book << "$" << l << "<" << l << "_t+2h_0=" << I(5, f.top_along) << R"(+2\times)" << widened(5, 0, h0) << "="
+       << widened(5, 0, f.bb) << R"(mm$\\[9pt])" << endl;
+  book << "按混规式(6.5.5-3)$b_m=(" << l << "_t+" << l << ")/2=(" << I(5, f.top_along) << "+" << I(6, f.base_along)
+       << ")/2=" << widened(5, 0, f.bm) << R"(mm$\\[9pt])" << endl;
+  book << R"($A=(\frac{)" << c << R"(}{2}-\frac{)" << c << R"(_t}{2}-h_0))" << l << R"(=(\frac{)" << I(6, f.base_across)
+       << R"(}{2}-\frac{)" << I(4, f.top_across) << "}{2}-" << widened(5, 0, h0) << R"()\times)" << I(6, f.base_along)
+       << "=" << widened(9, 0, f.area) << R"(mm^2$\\[9pt])" << endl;
+  report << " A=(" << c << "/2-" << c << "t/2-h0)×" << l << "=" << widened(12, 0, f.area) << "mm^2" << endl;
+}
+
+// The side of the cone that punching checks: the side in x, as the book has always
+// shown it; where the side in y carries more against its resistance (A/bm larger, the
+// pressure and h0 being the same) it follows with its own lines. Mended: only the side
+// in x was checked, so that a base long in y (2000 × 3000 under a column 400 × 400, h0
+// 500: A 0.26 m² in x, 1.51 m² in y on the same bm 900) passed on a sixth of its load,
+// and a cone past the base in x alone ("不需验算冲切") left the side in y unchecked; GB
+// 50010 6.5.5 checks the slope on the least favourable side. Where the base reaches past
+// the 45° spread of a slope (y > x) A is the trapezoid under the spread, bb x + x²
+// (0.51 m² in x above); the polygon's b x − y² held too little there.
+Face governing_face(const FootVars& v, float h0) {
+  const Face fx = face_of("a", "b", v.JA, v.IB, v.JB, v.IH, h0);
+  face_lines(fx, h0);
+  const Face fy = face_of("b", "a", v.JB, v.IH, v.JA, v.IB, h0);
+  if (fy.area <= 0.0f || fy.area / fy.bm <= fx.area / fx.bm) return fx;
+  calc_book() << R"(另一侧（基础底面y方向一侧）冲切更不利：\\[9pt])" << endl;
+  brief_report() << " 基础底面y方向一侧冲切更不利:" << endl;
+  face_lines(fy, h0);
+  return fy;
 }
 
 // The net base pressure of N and M on the footing top, N/mm², with its lines; false
@@ -336,8 +400,9 @@ void ZOQPBASE(const FootVars& v) {
   }
   report << " at=" << widened(5, 0, at) << "; bt=" << widened(5, 0, bt) << "; ho=" << widened(5, 0, h0)
          << "; bb=" << widened(6, 0, bb) << "mm; βh=" << widened(6, 4, beta_h) << endl;
-  float bm = 0.0f;
-  const float area = loaded_area(v, h0, bb, bm);
+  const Face face = governing_face(v, h0);
+  const float area = face.area;
+  const float bm = face.bm;
   if (area <= 0.0f) {
     // Mended: a cone that reaches past the base leaves no base outside it to load the
     // section; the old result "满足要求" rested on a load of zero or less.

@@ -576,10 +576,10 @@ void bars_for(float as, int& id, int& is) {
 
 }  // namespace
 
-void FDGANDS(float& as, int& id, int& is) {
-  as = 0.985f * as;
-  bars_for(as, id, is);
-}
+// Mended: the area was first reduced to 0.985 of itself, so that the bars could give up
+// to 1.5 % less steel than the strip's design by GB 50010 6.2.10 asks (255.1 mm²/m took
+// φ8@200, 251.3); the bars now give the whole area.
+void FDGANDS(float& as, int& id, int& is) { bars_for(as, id, is); }
 
 // ------------------------------------------------------------------ shared steps
 
@@ -604,56 +604,53 @@ std::string compacted_result(const std::string& text, int equals, int minus) {
 namespace {
 
 // The area that a strip's bars must give: the computed one, or the least area of a strip
-// 1000 mm wide where that is larger.
-struct StripArea {
-  float as = 0;
-  bool minimum = false;  // raised to the least area
-  float least = 0;       // the least area
-};
-
-// The least area of a strip 1000 mm wide (GB 50010 8.5.1: max(0.2, 45 ft/fy) per cent of
-// the whole section): an area below it is raised to it, with its lines; `where` names the
-// strip (跨中 or 支座).
-StripArea at_least_minimum(int ics, int iss, int ih, const char* dir, const char* where, float as) {
+// 1000 mm wide (GB 50010 8.5.1: max(0.2, 45 ft/fy) per cent of the whole section) where
+// that is larger, with its lines; `where` names the strip (跨中 or 支座).
+float at_least_minimum(int ics, int iss, int ih, const char* dir, const char* where, float as) {
   const Materials mat = Materials::concrete(ics).bars(iss);
   const float rho_min = std::max(0.2f, 45.0f * mat.ft / mat.fy);
   const float as_min = rho_min / 100.0f * 1000.0f * static_cast<float>(ih);
-  if (as >= as_min) return {as, false, as_min};
+  if (as >= as_min) return as;
   calc_book() << "算出的" << dir << "向" << where << R"(配筋偏小，按$\rho_{min}=max(0.2,45f_t/f_y)\%=)"
               << widened(5, 3, rho_min) << R"(\%$改配$A_{s,min}=\rho_{min}bh=)" << widened(7, 1, as_min)
               << R"(mm^2$\\[9pt])" << endl;
   brief_report() << " 算出的" << dir << "向" << where << "配筋偏小，按ρmin=max(0.2,45ft/fy)%=" << widened(5, 3, rho_min)
                  << "%改配As,min=ρmin×b×h=" << widened(7, 1, as_min) << "mm^2" << endl;
-  return {as_min, true, as_min};
+  return as_min;
+}
+
+// GB 50010 9.1.3: the bars of a slab not thicker than 150 mm should (不宜) stand no
+// more than 200 mm apart, of a thicker one no more than 1.5 h and 250 mm. Mended: the
+// least area of a thin slab gave φ8@250 (h 100: 200 mm²/m) or φ8@220 (h 110) without a
+// word; where the bars adopted stand farther apart, both files say so.
+void spacing_note(int ih, const char* dir, const char* where, int spacing) {
+  const bool thin = ih <= 150;
+  const int limit = thin ? 200 : std::min(250, static_cast<int>(1.5f * static_cast<float>(ih)));
+  if (spacing <= limit) return;
+  calc_book() << dir << "向" << where << "钢筋间距$s=" << I(4, spacing) << "mm>" << I(3, limit)
+              << R"(mm$，超过规范第9.1.3条板中受力钢筋间距的宜用上限（)"
+              << (thin ? R"(板厚$h\leq150mm$时不宜大于200mm）\\[9pt])"
+                       : R"(板厚$h>150mm$时不宜大于$1.5h$，且不宜大于250mm）\\[9pt])")
+              << endl;
+  brief_report() << " " << dir << "向" << where << "钢筋间距s=" << I(4, spacing) << "mm>" << I(3, limit)
+                 << "mm,超过第9.1.3条受力钢筋间距的宜用上限" << endl;
 }
 
 // The bars of a strip (`where` "跨中" or "支座") for its area: their diameter and spacing
-// and the area they give, in both files. Returns the area that the bars were chosen for.
-float strip_bars_lines(const char* dir, const char* where, const StripArea& area) {
-  float reduced = area.as;
+// and the area they give, in both files. Returns their spacing.
+int strip_bars_lines(const char* dir, const char* where, float as) {
   int id = 0, is = 0;
-  if (area.minimum) {
-    // Mended: the least area of GB 50010 8.5.1 (a mandatory clause) went through the
-    // 0.985 allowance of FDGANDS as a computed area does, and the bars fell short of it
-    // (φ8@170, 295.7 mm²/m, for 300); the bars chosen for it hold it whole.
-    bars_for(reduced, id, is);
-  } else {
-    FDGANDS(reduced, id, is);
-    if (reduced < area.least) {
-      // Mended: a computed area less than 1.5 % above the least area of GB 50010 8.5.1
-      // went below it through the allowance, and its bars with it (338.9 taken as 333.8:
-      // φ8@150, 335.1 mm²/m, against 336.0); the allowance stops at the least area, whose
-      // bars hold it whole.
-      reduced = area.least;
-      bars_for(reduced, id, is);
-    }
-  }
+  // Mended: the least area of GB 50010 8.5.1 (a mandatory clause), and a computed area
+  // just above it, went through the 0.985 allowance of FDGANDS and the bars fell short of
+  // it (φ8@170, 295.7 mm²/m, for 300; 338.9 taken as 333.8: φ8@150, 335.1 mm²/m, against
+  // 336.0); the bars hold the area whole, as every area now.
+  FDGANDS(as, id, is);
   const float provided = 0.7854f * static_cast<float>(id * id) * 1000.0f / static_cast<float>(is);
   calc_book() << dir << "向" << where << R"(配$\phi)" << I(2, id) << "@" << I(4, is) << R"($,\ 实配$A^R_{s}=)"
               << widened(6, 1, provided) << R"(mm^2$\\[9pt])" << endl;
   brief_report() << " " << dir << "向" << where << "配φ" << I(2, id) << "@" << I(4, is) << ", 实配Asr=" << widened(6, 1, provided)
                  << "mm^2" << endl;
-  return reduced;
+  return is;
 }
 
 }  // namespace
@@ -672,18 +669,21 @@ float design_span(int ics, int iss, int ih, const char* dir, float h0, float m) 
   report << " " << dir << "向跨中配筋计算值As" << dir << "=" << widened(7, 1, as) << "mm^2" << endl;
   // Mended: the spans had no minimum; GB 50010 8.5.1 asks max(0.2, 45 ft/fy) per cent
   // of the whole section.
-  const StripArea adopted = at_least_minimum(ics, iss, ih, dir, "跨中", as);
-  strip_bars_lines(dir, "跨中", adopted);
-  return adopted.as;
+  const float adopted = at_least_minimum(ics, iss, ih, dir, "跨中", as);
+  spacing_note(ih, dir, "跨中", strip_bars_lines(dir, "跨中", adopted));
+  return adopted;
 }
 
 float support_bars(int ics, int iss, int ih, const char* dir, float as) {
   Unit& book = calc_book();
   // Mended: a support took φ8@200 (251 mm²/m) at the least, short of the minimum of
   // GB 50010 8.5.1 from h = 130 mm on; the support strips are held to it as the spans.
-  const StripArea adopted = at_least_minimum(ics, iss, ih, dir, "支座", as);
-  const float reduced = strip_bars_lines(dir, "支座", adopted);
-  if (reduced >= 251.0f) return adopted.as;
+  const float adopted = at_least_minimum(ics, iss, ih, dir, "支座", as);
+  const int spacing = strip_bars_lines(dir, "支座", adopted);
+  if (adopted >= 251.0f) {
+    spacing_note(ih, dir, "支座", spacing);
+    return adopted;
+  }
   book << "算出的" << dir << R"(向支座配筋偏小，改配为$\phi8@200$,\ )" << R"(实配$A^R_{s}=251.0mm^2$\\[9pt])" << endl;
   return 251.0f;
 }

@@ -101,8 +101,9 @@ void FIGTWOP(int lx, int ly, int kl, int ku, int kr, int kd);
 // write their lines into both files.
 void PLAS(int ics, int iss, float h0, float m, float& as, int& ierr);
 
-// The bars for an area per metre: the area is reduced by 0.985 in place; `id` the
-// diameter (8, 10, 12, 14) and `is` the spacing, 10 × ⌊0.7854 id² 1000/as/10⌋ mm.
+// The bars for an area per metre, which they give whole (the area is left as it is):
+// `id` the diameter (8, 10, 12, 14) and `is` the spacing, 10 × ⌊0.7854 id² 1000/as/10⌋
+// mm.
 void FDGANDS(float& as, int& id, int& is);
 
 // The end of a calculation whose strip design found no area (PLAS's ierr 1 or 2): the
@@ -111,16 +112,14 @@ void strip_stop(int ierr);
 
 // The design of a span strip at h0 for the moment m (kN·m per metre) with its lines:
 // PLAS, the minimum of GB 50010 8.5.1 (max(0.2, 45 ft/fy) % of 1000 h) where the area is
-// smaller, and the bars (FDGANDS for a computed area, its allowance stopping at the
-// minimum; for the minimum, bars that give it whole). The area adopted, or a negative
-// value after strip_stop.
+// smaller, and the bars that give the area whole (FDGANDS), with a word where they stand
+// farther apart than 9.1.3 asks. The area adopted, or a negative value after strip_stop.
 float design_span(int ics, int iss, int ih, const char* dir, float h0, float m);
 
 // The bars of a support strip of the computed area `as` (mm² per metre), with their
 // lines, as the designs of 1401 and 1402 take them: the minimum of GB 50010 8.5.1 (as
 // design_span) where the area is smaller, the bars, and φ8@200 (251 mm²/m) where the
-// area the bars were chosen for (a computed one after the reduction of FDGANDS) is still
-// smaller. The area adopted.
+// area is still smaller. The area adopted.
 float support_bars(int ics, int iss, int ih, const char* dir, float as);
 
 // A result line compacted after its "=" signs (ACOMP) and its "-" signs (ACOMS).

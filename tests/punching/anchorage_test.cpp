@@ -5,9 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
 #include "modules/toolkit.h"
 #include "support/module_test.h"
 #include "support/script.h"
+#include "text/gbk.h"
 
 namespace zoq::test {
 namespace {
@@ -26,11 +32,12 @@ bool has(const std::string& text, const std::string& what) { return text.find(wh
 // with 8 upright and 6 level bars, s 100, F 10. Concrete C30 3, C40 5, C80 13; steel
 // 400 4; diameters 6.5 2, 8 3.
 const GoldenCase kCases[] = {
-    // Al 40000, Ab 60000, βl 1.2247, Aln 36073, [F] 852.9; ρv = 2400 × 33.2/4×10⁶ =
-    // 0.01992, βcor 1.0, Fu 917.8.
+    // Al 40000, Ab 60000, βl 1.2247, Aln 36073, [F] 852.9; the mesh 200 × 200 is no
+    // larger than the plate and is not credited (6.6.3): Fu = 0.9 × 1.2247 × 14.3 × 36073
+    // = 568.6 kN (917.8 with ρv 0.01992 and βcor 1.0).
     {"711-example", kRectangular, "pick 1035 3\nset 1042 6\nset 1086 200\nset 1057 6\nset 1007 500\n",
-     {"1025: [F]=853.;Fu=918.kN", " Aln=Al-n×π×(D/2)^2=   40000.- 2×3.1416×( 50/2)^2=    36073.mm^2",
-      " =[( 6×  200+ 6×  200)× 33.2]/[      40000.×100]=  0.0199"}},
+     {"1025: [F]=853.;Fu=569.kN,Acor≤Al间接钢筋不计入", " Aln=Al-n×π×(D/2)^2=   40000.- 2×3.1416×( 50/2)^2=    36073.mm^2",
+      " Acor=    40000.≤Al=    40000.mm^2, 间接钢筋不计入"}},
     // N1 5 upright bars of 400, N2 7 level bars of 280: ρv = (7 × 280 + 5 × 400) × 50.3/
     // (112000 × 60) = 0.02964.
     {"711-unequal-mesh", kRectangular,
@@ -52,6 +59,25 @@ const GoldenCase kCases[] = {
     // stays √1.25 = 1.12 under the rule shared with 707 and 708 (1 only below 1.25Al);
     // ρv 0.02125, Fu 1495.8.
     {"711-c80", kRectangular, "pick 1035 13\nset 1086 250\nset 1007 800\n", {"1.35×0.80×", "+2×0.85×"}},
+    // Worked by hand: a plate 200 × 200 in a zone 200 × 300 with one duct of 50, C30, a
+    // mesh 180 × 200 of φ6.5@50 (6 bars each way), Fl 800. Al = 40000, Ab = 60000, βl =
+    // 1.2247, Aln = 40000 − 1963.5 = 38036.5, [F] = 1.35 × 1.2247 × 14.3 × 38036.5 =
+    // 899.3 kN; Acor = 36000 is not larger than Al, so the mesh is not credited (6.6.3):
+    // Fu = 0.9 × 1.2247 × 14.3 × 38036.5 = 599.5 kN < 800, which fails. It gave ρv =
+    // (6 × 180 + 6 × 200) × 33.2/(36000 × 50) = 0.04205, βcor 1.0 and Fu 1376.9 kN, a pass.
+    {"711-core-within-plate", kRectangular,
+     "set 1059 1\npick 1035 3\nset 1089 180\nset 1042 6\nset 1086 200\nset 1057 6\nset 1119 50\nset 1007 800\n",
+     {" Acor=    36000.≤Al=    40000.mm^2, 间接钢筋不计入", " [F]=  899.3;Fu=  599.5kN",
+      "1025: [F]=899.;Fu=600.kN,Acor≤Al间接钢筋不计入"}},
+    // Worked by hand: the zone above with a mesh 200 × 300 of two bars each way at 150,
+    // Fl 600. Acor = 60000 > Al, ρv = (2 × 200 + 2 × 300) × 33.2/(60000 × 150) = 0.00369,
+    // below the 0.5 % that 10.3.8 asks under a tendon's plate; βcor = √(60000/40000) =
+    // 1.2247 (Acor = Ab, above 1.25 Al): Fu = 0.9 × (1.2247 × 14.3 + 2 × 0.00369 × 1.2247
+    // × 270) × 38036.5 = 683.1 kN ≥ 600 carries the load, but the zone fails 10.3.8.
+    {"711-sparse-mesh", kRectangular,
+     "set 1059 1\npick 1035 3\nset 1042 2\nset 1057 2\nset 1119 150\nset 1007 600\n",
+     {" =[( 2×  200+ 2×  300)× 33.2]/[      60000.×150]=  0.0037", " [F]=  899.3;Fu=  683.1kN",
+      "1025: [F]=899.;Fu=683.kN,ρv<0.5%不满足第10.3.8条"}},
     // FL 2000 above [F] 852.9: Fu 996.3 still written, no summary line.
     {"711-beyond-limit", kRectangular, "pick 1035 3\nset 1007 2000\n", {"1025: Fl>[F]不满足截面限制条件要求"}},
 };
@@ -99,10 +125,84 @@ void check_read_back(const ReadBackCase& c) {
 }
 ZOQ_READ_BACK_CASES(Anchorage, kInputCases, check_read_back);
 
+// The capacity of a zone by GB 50010 6.6.3, worked here from the clause: Al the plate
+// b1 × h1 (711) or n circles of diameter D (712), Ab = b1 h2 (or b h), βl = √(Ab/Al), Aln =
+// Al less the ducts; a mesh core Acor = l1 l2 not larger than Al takes no indirect term,
+// Fu = 0.9 βc βl fc Aln; a larger one 0.9(βc βl fc + 2α ρv βcor fyv) Aln with ρv of 6.6.3-2
+// (its n2 level bars l1 long, its n1 upright bars l2) and βcor = √(Acor/Al), Acor held to
+// Ab, 1 up to 1.25 Al. Under a tendon's plate ρv is at least 0.5 % (10.3.8).
+struct ZoneCase {
+  const char* name;
+  int module;
+  int b, h, h2, ducts, duct;
+  int l1, n1, l2, n2, s;
+};
+
+const ZoneCase kZoneCases[] = {
+    {"711 core below the plate", 711, 200, 200, 300, 1, 50, 180, 6, 200, 6, 50},
+    {"711 core equal to the plate", 711, 200, 200, 300, 2, 50, 200, 6, 200, 6, 100},
+    {"711 core just larger", 711, 200, 200, 300, 2, 50, 200, 6, 210, 6, 100},
+    {"711 core beyond 1.25 Al", 711, 200, 200, 300, 2, 50, 200, 6, 300, 8, 100},
+    {"711 ratio just below 0.5 %", 711, 200, 200, 300, 1, 50, 200, 2, 300, 2, 120},
+    {"711 ratio just above 0.5 %", 711, 200, 200, 300, 1, 50, 200, 2, 300, 2, 110},
+    {"712 core below two plates", 712, 200, 400, 500, 2, 50, 300, 5, 200, 5, 80},
+    {"712 core above one plate", 712, 200, 300, 300, 1, 50, 250, 5, 250, 5, 80},
+    {"712 sparse mesh above one plate", 712, 200, 300, 300, 1, 50, 250, 2, 250, 2, 180},
+};
+
+struct ZoneExpected {
+  bool credited, enough;
+  double fu;  // kN
+};
+
+ZoneExpected zone_by_the_clause(const ZoneCase& c) {
+  const double pi = 3.14159265358979;
+  const double fc = 14.3, fy = 270.0, as1 = 33.2;  // C30, grade 300, φ6.5
+  const double al = c.module == 711 ? double(c.b) * c.h : c.ducts * pi / 4 * c.b * c.b;
+  const double ab = c.module == 711 ? double(c.b) * c.h2 : double(c.h) * c.h2;
+  const double aln = al - c.ducts * pi / 4 * c.duct * c.duct;
+  const double beta_l = std::sqrt(ab / al);
+  const double acor = double(c.l1) * c.l2;
+  if (acor <= al) return {false, true, 0.9 * beta_l * fc * aln / 1000.0};
+  const double rho = (double(c.n2) * c.l1 + double(c.n1) * c.l2) * as1 / (acor * c.s);
+  const double core = std::min(acor, ab);
+  const double beta_cor = core <= 1.25 * al ? 1.0 : std::sqrt(core / al);
+  return {true, rho >= 0.005, 0.9 * (beta_l * fc + 2.0 * rho * beta_cor * fy) * aln / 1000.0};
+}
+
+void check_zone(const ZoneCase& c) {
+  const ZoneExpected e = zone_by_the_clause(c);
+  const int menu = c.module == 711 ? kRectangular : kCircular;
+  ProgramRun run = run_in_process(Script()
+                                      .menu(menu)
+                                      .set(dlg145::kB, c.b)
+                                      .set(dlg145::kH, c.h)
+                                      .set(dlg145::kH2, c.h2)
+                                      .set(dlg145::kDucts, c.ducts)
+                                      .set(dlg145::kDuct, c.duct)
+                                      .pick(dlg145::kConcrete, 3)
+                                      .set(dlg145::kLength1, c.l1)
+                                      .set(dlg145::kCount1, c.n1)
+                                      .set(dlg145::kLength2, c.l2)
+                                      .set(dlg145::kCount2, c.n2)
+                                      .set(dlg145::kSpacing, c.s)
+                                      .set(dlg145::kLoad, "100")
+                                      .button(dlg145::kCalculate)
+                                      .print(dlg::kResult));
+  const std::string report = from_gbk(read_bytes(run.file(files_of(menu).report)));
+  const size_t at = report.find(";Fu=");
+  ASSERT_NE(at, std::string::npos) << report;
+  EXPECT_NEAR(std::strtod(report.c_str() + at + 4, nullptr), e.fu, 0.05 + 2e-4 * e.fu) << report;
+  EXPECT_EQ(has(run.transcript, "Acor≤Al间接钢筋不计入"), !e.credited) << run.transcript;
+  EXPECT_EQ(has(run.transcript, "ρv<0.5%不满足第10.3.8条"), !e.enough) << run.transcript;
+}
+ZOQ_CASE_TESTS(AnchorageZone, MeshCreditedAsTheClausesAsk, kZoneCases, check_zone);
+
 // FL at a limit passes it, the next value above fails, at the two decimals in which the
 // input data file keeps FL and the calculation takes it. The single-precision limits:
-// [F] of the 711 example 852.899231 kN; Fu of the C80 case 1495.83337 kN (below its [F]
-// 1712.7).
+// [F] of the 711 example 852.899231 kN (its mesh, no larger than the plate, is not
+// credited: Fu 568.6 kN, which a load at [F] exceeds); Fu of the C80 case 1495.83337 kN
+// (below its [F] 1712.7).
 TEST(AnchorageVerdict, TheLoadUpToEachLimitPasses) {
   struct Limit {
     const char* name;
@@ -113,7 +213,8 @@ TEST(AnchorageVerdict, TheLoadUpToEachLimitPasses) {
   const std::string example = "pick 1035 3\nset 1042 6\nset 1086 200\nset 1057 6\n";
   const std::string c80 = "pick 1035 13\nset 1086 250\n";
   const Limit limits[] = {
-      {"just below [F]", "set 1007 852.89\n", "1025: [F]=853.;Fu=918.kN", "$F_l\\leq 0.9("},
+      {"just below [F]", "set 1007 852.89\n", "1025: [F]=853.;Fu=569.kN,Acor≤Al间接钢筋不计入",
+       "$F_l>0.9\\beta_c\\beta_lf_cA_{ln}$"},
       {"above [F]", "set 1007 852.90\n", "1025: Fl>[F]不满足截面限制条件要求", nullptr},
       {"just below Fu", "set 1007 1495.83\n", "1025: [F]=1713.;Fu=1496.kN", "$F_l\\leq 0.9("},
       {"above Fu", "set 1007 1495.84\n", "1025: [F]=1713.;Fu=1496.kN", "$F_l>0.9("},
@@ -128,8 +229,8 @@ TEST(AnchorageVerdict, TheLoadUpToEachLimitPasses) {
       EXPECT_TRUE(has(book, l.verdict)) << l.verdict;
     } else {
       // The section limit fails: no verdict on the capacity, whose lines are still written.
-      EXPECT_FALSE(has(book, "$F_l\\leq 0.9(") || has(book, "$F_l>0.9("));
-      EXPECT_TRUE(has(book, "$0.9(\\beta_c\\beta_lf_c+2\\alpha\\rho_v\\beta_{cor}f_{yv})A_{ln}$"));
+      EXPECT_FALSE(has(book, "$F_l\\leq 0.9") || has(book, "$F_l>0.9"));
+      EXPECT_TRUE(has(book, "$0.9\\beta_c\\beta_lf_cA_{ln}$"));
     }
   }
 }

@@ -6,13 +6,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 #include "book/fig_support.h"
 #include "kit/kit.h"
 #include "modules/toolkit.h"
 #include "support/module_test.h"
 #include "support/script.h"
+#include "text/gbk.h"
 #include "text/paths.h"
 
 namespace zoq::test {
@@ -41,8 +45,11 @@ const GoldenCase kCases[] = {
      "set 1090 300\nset 1120 200\npick 1037 19\npick 1039 7\npick 1040 4\npick 1051 21\npick 1035 3\nset 1007 1000\n",
      {"1025: F承载=1364.4kN,满足要求", " Ab=  700.×  300.=  210000.mm^2"}},
     // The defaults: 200 × 200 at 40 mm, a mesh of 300 × 400 larger than Ab = 280²:
-    // Acor = Ab, βcor = βl = 1.4; φ6.5.
-    {"707-defaults", kMesh, "", {" 筋直径d=6.5mm;", " βcor=√(Acor/Al)=√(   78400./   40000.)= 1.40"}},
+    // Acor = Ab in βcor, βcor = βl = 1.4; φ6.5. ρv over the mesh's own core, (6 × 300 +
+    // 8 × 400) × 33.2/(120000 × 100) = 0.01383: Fu = 0.9 × (1.4 × 11.9 + 2 × 0.01383 ×
+    // 1.4 × 270) × 40000 = 976.2 kN (over Ab it was 0.02117 and 1176.0 kN).
+    {"707-defaults", kMesh, "",
+     {" 筋直径d=6.5mm;", " βcor=√(Acor/Al)=√(   78400./   40000.)= 1.40", "1025: F尺限=900.;F承载=976.kN"}},
     // N1 = 5 upright bars of 300, N2 = 4 level bars of 400: ρv = (4 × 400 + 5 × 300) ×
     // 50.3/(120000 × 80) = 0.01624.
     {"707-unequal-mesh", kMesh,
@@ -61,11 +68,34 @@ const GoldenCase kCases[] = {
      "set 1090 300\nset 1120 320\npick 1037 13\npick 1039 13\npick 1040 13\npick 1051 13\npick 1035 3\n"
      "pick 1054 3\nset 1119 50\nset 1007 800\n",
      {" Acor=3.1416×  320^2/4=   80425.mm^2"}},
-    // C60: βc = 1 − 0.00667 × 10 = 0.933, α = 1 − 0.005 × 10 = 0.95.
+    // C60: βc = 1 − 0.00667 × 10 = 0.933 (α = 0.95 does not enter: the core of 380 is
+    // smaller than the circle of 400, 113412 < 125664 mm², and is not credited, 6.6.3):
+    // Fu = 0.9 × 0.933 × 2.5 × 27.5 × 125664 = 7256.8 kN (8024.8 with the spiral).
     {"708-c60", kSpiral,
      "set 1090 400\nset 1120 380\npick 1037 17\npick 1039 17\npick 1040 17\npick 1051 17\npick 1035 9\n"
      "pick 1054 3\nset 1119 40\nset 1007 3000\n",
-     {"+2×0.95×"}},
+     {"=0.9×0.93×2.50×27.5×   125664.=   7256.8kN", "1025: F尺限=10885.;F承载=7257.kN,Acor≤Al间接钢筋不计入"}},
+    // Worked by hand: a mesh 280 × 280 of φ8@50 (6 bars each way, grade 335) under a
+    // load 300 × 300, 100 mm to every edge, C30, Fl 2500. Al = 90000, Ab = 500² = 250000,
+    // βl = 1.6667; Acor = 78400 is not larger than Al, so the meshes are not credited
+    // (6.6.3): Fl,max = 1.35 × 1.6667 × 14.3 × 90000 = 2895.8 kN, Fu = 0.9 × 1.6667 ×
+    // 14.3 × 90000 = 1930.5 kN (1930.4999 in single precision, "1930." in the result)
+    // < 2500, which fails. It gave βcor 1.0 and, with ρv =
+    // 12 × 280 × 50.3/(78400 × 50) = 0.04311, Fu 4026 kN, a pass.
+    {"707-core-within-loaded-area", kMesh,
+     "set 1090 300\nset 1120 300\npick 1037 7\npick 1039 7\npick 1040 7\npick 1051 7\npick 1035 3\npick 1036 3\n"
+     "pick 1054 3\nset 1089 280\nset 1042 6\nset 1086 280\nset 1057 6\nset 1119 50\nset 1007 2500\n",
+     {" Acor=    78400.≤Al=    90000.mm^2, 间接钢筋不计入", "1025: F尺限=2896.;F承载=1930.kN,Acor≤Al间接钢筋不计入",
+      "F尺限=   2895.8;F承载=   1930.5kN"}},
+    // Worked by hand: a spiral of core 280 in a circle of 300, φ8@50, grade 335, C30,
+    // 100 mm to every edge, Fl 2000. Al = 3.1416/4 × 300² = 70686, e = 100, Ab =
+    // 3.1416 × 250² = 196350, βl = 1.6667; Acor = 61575 < Al: Fu = 0.9 × 1.6667 × 14.3 ×
+    // 70686 = 1516.2 kN < 2000 (Fl,max 2274.3). It gave βcor 1.0, ρv = 4 × 50.3/(280 ×
+    // 50) = 0.01437 and Fu 2064.8 kN, a pass.
+    {"708-core-within-loaded-area", kSpiral,
+     "set 1090 300\nset 1120 280\npick 1037 7\npick 1039 7\npick 1040 7\npick 1051 7\npick 1035 3\npick 1036 3\n"
+     "pick 1054 3\nset 1119 50\nset 1007 2000\n",
+     {" Acor=    61575.≤Al=    70686.mm^2, 间接钢筋不计入", "F尺限=   2274.3;F承载=   1516.2kN"}},
     // d 300 with every distance 300: e = d, Ab = π(3d)²/4.
     {"710-plain-circle", kPlainCircle,
      "set 1090 300\npick 1037 17\npick 1039 17\npick 1040 17\npick 1051 17\npick 1035 3\nset 1007 1500\n",
@@ -96,6 +126,110 @@ TEST(LocalCompressionAreas, EachBarLengthWithItsOwnCount) {
   // 5 upright bars of 300 and 4 level bars of 400.
   EXPECT_NEAR(mesh_volume_ratio(5, 400, 4, 300, 50.3f, 120000.0f, 80), 3100.0f * 50.3f / 9.6e6f, 1e-7f);
 }
+
+// ------------------------------------------------------------------ the core against Al
+
+// The capacity of GB 50010 6.6.3, worked here from the clause for a load on a rectangle
+// b × h (707) or a circle of diameter d (708), with every edge e away: Ab of 6.6.2,
+// (b + 2e)(h + 2e) or π(d + 2e)²/4, βl = √(Ab/Al). A core not larger than Al takes no
+// indirect term: 0.9 βc βl fc Al. A larger one 0.9(βc βl fc + 2α ρv βcor fyv) Al, with
+// βcor = √(Acor/Al), Acor held to Ab there and βcor 1 up to 1.25 Al; ρv of 6.6.3-2 over the
+// mesh's own core (its n2 level bars l1 long, its n1 upright bars l2), or 4 Ass1/(dcor s)
+// (6.6.3-3); βc of 6.3.1 and α of 6.2.16 fall straight from C50 to C80, 1 to 0.8 and
+// 1 to 0.85. fyv = fy: the cap of 360 (4.2.3) is for shear, torsion and punching.
+struct CoreCase {
+  const char* name;
+  int module;                 // 707 or 708
+  int b, h;                   // 707: b × h; 708: d and dcor
+  int edge;                   // the distance to each of the four edges, mm
+  int grade, steel, bar;      // C, the grade of the bars, their diameter
+  int l1, n1, l2, n2;         // 707: the mesh
+  int s;
+};
+
+const CoreCase kCoreCases[] = {
+    {"707 core 280 x 280 under 300 x 300", 707, 300, 300, 100, 30, 335, 8, 280, 6, 280, 6, 50},
+    {"707 core equal to the loaded area", 707, 300, 300, 100, 30, 335, 8, 300, 6, 300, 6, 50},
+    {"707 core just larger, below 1.25 Al", 707, 300, 300, 100, 30, 335, 8, 310, 6, 310, 6, 50},
+    {"707 core beyond 1.25 Al", 707, 300, 300, 100, 30, 400, 10, 360, 5, 360, 5, 60},
+    {"707 mesh wider than Ab", 707, 200, 200, 40, 25, 300, 7, 300, 8, 400, 6, 100},
+    {"707 C60 core larger", 707, 400, 300, 150, 60, 400, 8, 480, 5, 380, 6, 50},
+    {"707 C60 core smaller", 707, 400, 300, 150, 60, 400, 8, 380, 5, 280, 6, 50},
+    {"708 spiral 280 in a circle of 300", 708, 300, 280, 100, 30, 335, 8, 0, 0, 0, 0, 50},
+    {"708 spiral as wide as the circle", 708, 300, 300, 100, 30, 335, 8, 0, 0, 0, 0, 50},
+    {"708 spiral just larger, below 1.25 Al", 708, 300, 320, 100, 30, 335, 8, 0, 0, 0, 0, 50},
+    {"708 spiral beyond 1.25 Al", 708, 300, 380, 100, 30, 300, 10, 0, 0, 0, 0, 40},
+    {"708 C60 spiral larger", 708, 400, 460, 200, 60, 400, 8, 0, 0, 0, 0, 40},
+    {"708 C60 spiral smaller", 708, 400, 380, 200, 60, 400, 8, 0, 0, 0, 0, 40},
+};
+
+struct CoreExpected {
+  bool credited;
+  double fu;  // kN
+};
+
+CoreExpected core_by_the_clause(const CoreCase& c) {
+  const double pi = 3.14159265358979;
+  auto fc_of = [](int g) { return g == 25 ? 11.9 : g == 30 ? 14.3 : 27.5; };
+  auto fy_of = [](int g) { return g == 300 ? 270.0 : g == 335 ? 300.0 : 360.0; };
+  auto bar_of = [](int d) { return d == 7 ? 33.2 : d == 8 ? 50.3 : 78.5; };
+  const double fc = fc_of(c.grade), fy = fy_of(c.steel), as1 = bar_of(c.bar);
+  const double over = std::max(0, c.grade - 50);
+  const double betac = 1.0 - 0.2 * over / 30.0, alpha = 1.0 - 0.15 * over / 30.0;
+  double al = 0, ab = 0, acor = 0, rho = 0;
+  if (c.module == 707) {
+    al = double(c.b) * c.h;
+    ab = double(c.b + 2 * c.edge) * (c.h + 2 * c.edge);
+    acor = double(c.l1) * c.l2;
+    rho = (double(c.n2) * c.l1 + double(c.n1) * c.l2) * as1 / (acor * c.s);
+  } else {
+    al = pi / 4 * c.b * c.b;
+    ab = pi / 4 * (c.b + 2.0 * c.edge) * (c.b + 2.0 * c.edge);
+    acor = pi / 4 * c.h * c.h;
+    rho = 4.0 * as1 / (double(c.h) * c.s);
+  }
+  const double beta_l = std::sqrt(ab / al);
+  if (acor <= al) return {false, 0.9 * betac * beta_l * fc * al / 1000.0};
+  const double core = std::min(acor, ab);
+  const double beta_cor = core <= 1.25 * al ? 1.0 : std::sqrt(core / al);
+  return {true, 0.9 * (betac * beta_l * fc + 2.0 * alpha * rho * beta_cor * fy) * al / 1000.0};
+}
+
+// The list positions: the edge distances, concrete C20 1 by fives, steel 235 300 335 400
+// 500, bars 6 6.5 8 10.
+int edge_position(int e) {
+  const int list[] = {0, 20, 40, 50, 60, 80, 100, 120, 140, 150, 160, 180, 200};
+  for (int i = 0; i < 13; ++i) {
+    if (list[i] == e) return i + 1;
+  }
+  return 1;
+}
+
+std::string core_script(const CoreCase& c) {
+  const int steel = c.steel == 300 ? 2 : c.steel == 335 ? 3 : 4;
+  const int bar = c.bar == 7 ? 2 : c.bar == 8 ? 3 : 4;
+  Script s;
+  s.menu(c.module == 707 ? kMesh : kSpiral).set(dlg126::kB, c.b).set(dlg126::kH, c.h);
+  for (int id : {dlg126::kLeft, dlg126::kUpper, dlg126::kLower, dlg126::kRight}) s.pick(id, edge_position(c.edge));
+  s.pick(dlg126::kConcrete, (c.grade - 20) / 5 + 1).pick(dlg126::kSteel, steel).pick(dlg126::kDiameter, bar);
+  if (c.module == 707) {
+    s.set(dlg126::kLength1, c.l1).set(dlg126::kCount1, c.n1).set(dlg126::kLength2, c.l2).set(dlg126::kCount2, c.n2);
+  }
+  return s.set(dlg126::kSpacing, c.s).set(dlg126::kLoad, "100").button(dlg126::kCalculate).print(dlg::kResult);
+}
+
+void check_core(const CoreCase& c) {
+  const CoreExpected e = core_by_the_clause(c);
+  ProgramRun run = run_in_process(core_script(c));
+  const std::string report = from_gbk(read_bytes(run.file(files_of(c.module == 707 ? kMesh : kSpiral).report)));
+  const size_t at = report.find(";F承载=");
+  ASSERT_NE(at, std::string::npos) << report;
+  EXPECT_NEAR(std::strtod(report.c_str() + at + std::string(";F承载=").size(), nullptr), e.fu, 0.05 + 2e-4 * e.fu)
+      << report;
+  EXPECT_EQ(has(report, "间接钢筋不计入"), !e.credited) << report;
+  EXPECT_EQ(has(run.transcript, "Acor≤Al间接钢筋不计入"), !e.credited) << run.transcript;
+}
+ZOQ_CASE_TESTS(LocalCompressionCore, CreditedOnlyWhereLargerThanTheLoadedArea, kCoreCases, check_core);
 
 class EdgeDistanceList : public KitFixture {
  protected:

@@ -6,6 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
 #include "kit/kit.h"
 #include "modules/toolkit.h"
 #include "support/module_test.h"
@@ -59,9 +64,12 @@ const GoldenCase kCases[] = {
     {"701-circle-with-opening", kDesign,
      "set 1086 0\nset 1089 400\nset 1057 200\npick 1035 3\npick 1039 4\nset 1059 100\nset 1007 300\nradio 1110 2\n",
      {"1025: Fl=300.0＞Flu=287.7kN需要配钢筋.", " η=η1=1.000", "1028: Asvu=437.5mm^2(如仅配箍筋);Asbu=874.9mm^2(仅配弯起筋)"}},
-    // um = 3.1416 × (400 + 170) = 1790.7 with nothing deducted; seismic, αs 20.
+    // Seismic, αs 20: a corner column, whose section is the arc of the circle at h0/2
+    // inside the two free edges: φ = arccos(400/570) = 0.7929, um = 570/2 × (4.7124 − 2 ×
+    // 0.7929) = 891.1 (all round 3.1416 × 570 = 1790.7); η2 = 0.5 + 20 × 170/(4 × 891.1)
+    // = 1.454, η 1.0; Flu = 0.42 × 1.43 × 891.1 × 170/0.85 = 107.03 kN (209.65).
     {"702-circle-seismic", kPlain, "set 1086 0\nset 1089 400\nset 1057 200\npick 1035 3\ncheck 1060 1\n",
-     {"1026: Um=1790.7mm", "1025: h0= 170.0mm;βh=1.000;βs=2.000;η=0.975", "1028: Flu=209.65kN;Qmax=Flu/Ac=1668.4kN/m^2"}},
+     {"1026: Um=891.1mm", "1025: h0= 170.0mm;βh=1.000;βs=2.000;η=1.000", "1028: Flu=107.03kN;Qmax=Flu/Ac=851.7kN/m^2"}},
     // 0.5 × 1.43 × 2280 × 170 + 0.8 × 270 × 2000 = 709.1 kN above Flim = 665.1 kN.
     {"703-capped", kStirrup, COLUMN_400 "set 1007 2000\n",
      {"1028:  Flu>Flu,max, 取Flu=Flu,max=665.12kN", " Flu>Flu,max, 取Flu=Flu,max=  665.1kN"}},
@@ -92,6 +100,24 @@ const GoldenCase kCases[] = {
     {"701-column-wider-than-long", kDesign, "set 1086 800\nset 1089 300\nset 1057 200\npick 1035 3\npick 1039 3\nset 1007 450\n",
      {"1025: Fl=450.0＞Flu=416.6kN需要配钢筋.", " ho= 170.0mm; bb=  1140.mm; um=  2880.mm; βs= 2.67",
       " η1=0.4+1.2/βs=0.4+1.2/ 2.67= 0.85", "1028: Asvu=705.8mm^2(如仅配箍筋);Asbu=1411.5mm^2(仅配弯起筋)"}},
+    // Worked by hand: an edge column 400 × 600 on h 200 (h0 170), C30, αs 30, Fl 400. The
+    // critical section ends at the free edge, flush with the column's outer face: three
+    // sides, the long one along the edge, um = 2 × (400 + 85) + 600 + 170 = 1740 (2680 all
+    // round); βs 1.5 raised to 2, η1 1.0, η2 = 0.5 + 30 × 170/(4 × 1740) = 1.233, η 1.0;
+    // Flu = 0.7 × 1.43 × 1740 × 170 = 296.1 kN < 400, so steel is needed: Flim = 1.2 ×
+    // 1.43 × 1740 × 170 = 507.6 kN, Asvu = (400000 − 0.5 × 1.43 × 1740 × 170)/(0.8 × 270)
+    // = 872.7 mm², Asbu = 188503/(0.8 × 270 × 0.5) = 1745.4 mm². All round it had η2
+    // 0.976 and Flu 445.0 kN: no steel.
+    {"701-edge-column", kDesign, "set 1086 400\nset 1089 600\nset 1057 200\npick 1035 3\npick 1039 2\nset 1007 400\n",
+     {" 边柱临界截面取三边:Um=2×(  400+ 85.0)+  600+ 170.=  1740.mm", "1025: Fl=400.0＞Flu=296.1kN需要配钢筋.",
+      "1026: 1.2×Ft×η×Um×h0=507.6kN＞Fl,板厚满足配筋要求。", "1028: Asvu=872.7mm^2(如仅配箍筋);Asbu=1745.4mm^2(仅配弯起筋)"}},
+    // Worked by hand: stirrups of 500 mm² in a slab 120 thick (h0 90) at an interior
+    // column 400 × 400, C30: um = 2 × (800 + 180) = 1960, η2 = 0.5 + 40 × 90/7840 = 0.959;
+    // the slab is thinner than the 150 mm that 9.1.11 asks of punching reinforcement, so
+    // Flu = 0.7 × 1.43 × 0.959 × 1960 × 90 = 169.4 kN. It counted the stirrups: 0.5 × 1.43
+    // × 0.959 × 1960 × 90 + 0.8 × 270 × 500 = 229.0 kN.
+    {"703-thin-slab", kStirrup, "set 1057 120\npick 1035 3\npick 1039 3\nset 1007 500\n",
+     {"1028: Flu=169.37kN(h<150mm,箍筋不计入)", " 板厚h= 120mm<150mm,配置抗冲切钢筋的板厚度不应小于150mm(第9.1.11条),箍筋不计入受冲切承载力."}},
     // The deducted length uses up the perimeter.
     {"701-perimeter-used-up", kDesign, "set 1059 5000\n", {"1025: 冲切线长UM不能是零!", "1026: \n"}},
     {"703-perimeter-used-up", kStirrup, "set 1059 2000\n", {"1025: 冲切线长UM不能是零!", " 冲切线长Um不能是零!"}},
@@ -143,6 +169,147 @@ TEST(PunchingQuantities, PerimeterAndEta) {
   EXPECT_FALSE(load.column);
   EXPECT_FLOAT_EQ(load.eta, 0.8f);
 }
+
+// ------------------------------------------------------------------ edge and corner columns
+
+// The punching capacity of a slab without web reinforcement, 702, worked here from
+// GB 50010 6.5.1: um the least perimeter at h0/2 from the loaded area. All round at an
+// interior column and for a load that is not a column; at an edge column (αs 30) the
+// section ends at the free edge flush with the column's outer face, three sides with
+// the edge along whichever side gives the less; at a corner column (αs 20) two. Of a
+// circle the arc of radius (D + h0)/2 that stays inside the free edges (tangent to the
+// column) on the side away from them, found here by walking along it. η1 = 0.4 + 1.2/βs
+// (βs the long over the short side, 2 at least, 2 for a circle), for a column η2 = 0.5 +
+// αs h0/(4 um) and η the less; Flu = 0.7 βh ft η um h0 with βh 1 up to h = 800.
+struct PerimeterCase {
+  const char* name;
+  int b, l;     // b 0: a circle of diameter l
+  int h;
+  int alpha_s;  // 20, 30, 40, 99
+};
+
+const PerimeterCase kPerimeterCases[] = {
+    {"interior 400 x 400", 400, 400, 200, 40},
+    {"edge 400 x 400", 400, 400, 200, 30},
+    {"corner 400 x 400", 400, 400, 200, 20},
+    {"no column 400 x 400", 400, 400, 200, 99},
+    {"edge 300 x 600", 300, 600, 250, 30},
+    {"edge 600 x 300", 600, 300, 250, 30},
+    {"corner 300 x 900", 300, 900, 250, 20},
+    {"interior circle 400", 0, 400, 200, 40},
+    {"edge circle 400", 0, 400, 200, 30},
+    {"corner circle 400", 0, 400, 200, 20},
+    {"corner circle 300 on h0 270", 0, 300, 300, 20},
+    {"corner circle 800 on h0 170", 0, 800, 200, 20},
+};
+
+// The arc of a circle of radius r about the origin inside y ≥ −c (and x ≥ −c for two
+// free edges), walked from the point farthest from the edges both ways.
+double arc_inside(double r, double c, int edges) {
+  const double step = 1.0e-5;
+  const double start = edges == 1 ? 1.5707963267949 : 0.785398163397448;
+  auto inside = [&](double t) { return r * std::sin(t) >= -c && (edges == 1 || r * std::cos(t) >= -c); };
+  double swept = 0.0;
+  for (double t = start; inside(t) && swept < 7.0; t += step) swept += step;
+  for (double t = start - step; inside(t) && swept < 7.0; t -= step) swept += step;
+  return r * swept;
+}
+
+struct PerimeterExpected {
+  double um, flu;  // mm, kN
+};
+
+PerimeterExpected perimeter_by_the_clause(const PerimeterCase& c) {
+  const double h0 = c.h - 30.0, ft = 1.43;
+  double um = 0.0, beta_s = 2.0;
+  const int edges = c.alpha_s == 30 ? 1 : c.alpha_s == 20 ? 2 : 0;
+  if (c.b == 0) {
+    um = edges == 0 ? 3.14159265358979 * (c.l + h0) : arc_inside((c.l + h0) / 2.0, c.l / 2.0, edges);
+  } else {
+    beta_s = std::max(2.0, double(std::max(c.b, c.l)) / std::min(c.b, c.l));
+    if (edges == 0) um = 2.0 * (c.b + h0) + 2.0 * (c.l + h0);
+    if (edges == 1) um = std::min(c.b + h0 + 2.0 * (c.l + h0 / 2.0), c.l + h0 + 2.0 * (c.b + h0 / 2.0));
+    if (edges == 2) um = c.b + h0 / 2.0 + c.l + h0 / 2.0;
+  }
+  double eta = 0.4 + 1.2 / beta_s;
+  if (c.alpha_s < 50) eta = std::min(eta, 0.5 + c.alpha_s * h0 / (4.0 * um));
+  return {um, 0.7 * ft * eta * um * h0 / 1000.0};
+}
+
+double number_after(const std::string& text, const std::string& label) {
+  const size_t at = text.find(label);
+  return at == std::string::npos ? -1.0 : std::strtod(text.c_str() + at + label.size(), nullptr);
+}
+
+int column_position(int alpha_s) { return alpha_s == 20 ? 1 : alpha_s == 30 ? 2 : alpha_s == 40 ? 3 : 4; }
+
+void check_perimeter(const PerimeterCase& c) {
+  const PerimeterExpected e = perimeter_by_the_clause(c);
+  ProgramRun run = run_in_process(Script()
+                                      .menu(kPlain)
+                                      .set(dlg109::kB, c.b)
+                                      .set(dlg109::kH, c.l)
+                                      .set(dlg109::kSlab, c.h)
+                                      .pick(dlg109::kConcrete, 3)
+                                      .pick(dlg109::kColumn, column_position(c.alpha_s))
+                                      .button(dlg109::kCalculate)
+                                      .print(dlg::kResult2)
+                                      .print(dlg109::kResult3));
+  EXPECT_NEAR(number_after(run.transcript, "1026: Um="), e.um, 0.06) << run.transcript;
+  EXPECT_NEAR(number_after(run.transcript, "1028: Flu="), e.flu, 0.006 + 2e-5 * e.flu) << run.transcript;
+}
+ZOQ_CASE_TESTS(PunchingPerimeter, TheLeastPerimeterAtEdgesAndCorners, kPerimeterCases, check_perimeter);
+
+// ------------------------------------------------------------------ thin slabs
+
+// Stirrups and bent-up bars carry punching (6.5.3) only in a slab of at least 150 mm
+// (9.1.11), worked here from the clauses at an interior column 400 × 400, a 30, C30,
+// grade 300 steel (fyv = fy = 270), bent up at 30°: base = ft η um h0 with um = 2(800 +
+// 2h0) and η = min(1, 0.5 + 40 h0/(4 um)). 703 and 704: below 150 mm Flu = 0.7 base,
+// else 0.5 base + 0.8 fyv Asvu (or 0.8 fy Asbu sin 30°), at most 1.2 base; 701: a load
+// above 0.7 base asks Asvu = (Fl − 0.5 base)/(0.8 fyv) within 1.2 base, and below 150 mm
+// a thicker slab.
+struct ThinCase {
+  const char* name;
+  int menu;
+  int h;
+  double value;  // 701 Fl (kN), 703 Asvu, 704 Asbu (mm²)
+};
+
+const ThinCase kThinCases[] = {
+    {"703 h 140", kStirrup, 140, 400}, {"703 h 149", kStirrup, 149, 400}, {"703 h 150", kStirrup, 150, 400},
+    {"703 h 200", kStirrup, 200, 400}, {"704 h 149", kBent, 149, 600},    {"704 h 150", kBent, 150, 600},
+    {"701 h 140", kDesign, 140, 300},  {"701 h 149", kDesign, 149, 300},  {"701 h 150", kDesign, 150, 300},
+};
+
+void check_thin(const ThinCase& c) {
+  const double h0 = c.h - 30.0, um = 2.0 * (800.0 + 2.0 * h0);
+  const double base = 1.43 * std::min(1.0, 0.5 + 40.0 * h0 / (4.0 * um)) * um * h0;
+  const bool thin = c.h < 150;
+  ProgramRun run = run_in_process(Script()
+                                      .menu(c.menu)
+                                      .set(dlg109::kSlab, c.h)
+                                      .pick(dlg109::kConcrete, 3)
+                                      .pick(dlg109::kColumn, 3)
+                                      .set(dlg109::kLoad, std::to_string(c.value))
+                                      .button(dlg109::kCalculate)
+                                      .print(dlg::kResult2)
+                                      .print(dlg109::kResult3));
+  const std::string& t = run.transcript;
+  if (c.menu == kDesign) {
+    ASSERT_GT(c.value * 1000.0, 0.7 * base) << "the case asks for steel";
+    EXPECT_EQ(has(t, "1026: 板厚h<150mm不能配置抗冲切钢筋,需加厚楼板."), thin) << t;
+    if (!thin) {
+      EXPECT_NEAR(number_after(t, "1028: Asvu="), (c.value * 1000.0 - 0.5 * base) / 216.0, 0.06) << t;
+    }
+    return;
+  }
+  const double steel = c.menu == kStirrup ? 0.8 * 270.0 * c.value : 0.8 * 270.0 * c.value * 0.5;
+  const double flu = thin ? 0.7 * base : std::min(0.5 * base + steel, 1.2 * base);
+  EXPECT_NEAR(number_after(t, "1028: Flu="), flu / 1000.0, 0.006) << t;
+  EXPECT_EQ(has(t, "(h<150mm,"), thin) << t;
+}
+ZOQ_CASE_TESTS(PunchingThinSlab, ReinforcementOnlyFrom150mm, kThinCases, check_thin);
 
 // ------------------------------------------------------------------ read-back checks
 

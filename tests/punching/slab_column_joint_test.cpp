@@ -6,6 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
 #include "modules/toolkit.h"
 #include "punching/punching.h"
 #include "support/module_test.h"
@@ -85,6 +90,36 @@ void golden_run(const GoldenCase& c) {
 ZOQ_GOLDEN_CASES(SlabJoint, "punching", kCases, golden_run);
 
 // ------------------------------------------------------------------ read-back checks
+
+// Stirrups carry the joint's punching (6.5.3 with 11.9.4) only in a slab of at least
+// 150 mm (9.1.11): an interior column 400 × 400 without moment, C30, non-seismic, worked
+// here from the clauses: base = ft η um h0 with um = 4(400 + h0) and η = min(1, 0.5 +
+// 40 h0/(4 um)); a reaction above 0.7 base asks Asvu = (Fl − 0.5 base)/(0.8 × 270) within
+// 1.2 base, and a thicker slab below 150 mm.
+TEST(SlabJointThinSlab, StirrupsOnlyFrom150mm) {
+  for (const int h : {140, 149, 150, 180}) {
+    SCOPED_TRACE(h);
+    const double h0 = h - 30.0, um = 4.0 * (400.0 + h0);
+    const double base = 1.43 * std::min(1.0, 0.5 + 40.0 * h0 / (4.0 * um)) * um * h0;
+    const double fl = std::round(0.09 * base) * 10.0;  // N, kept to the hundredth of a kN
+    ASSERT_LE(fl, 1.2 * base);
+    ProgramRun run = run_in_process(Script()
+                                        .menu(kJoint)
+                                        .raw(SLAB_200 "pick 1039 3\nset 1021 0\n")
+                                        .set(dlg109::kSlab, h)
+                                        .set(dlg109::kLoad, std::to_string(fl / 1000.0))
+                                        .button(dlg109::kCalculate)
+                                        .print(dlg::kResult2)
+                                        .print(dlg109::kResult3));
+    const std::string& t = run.transcript;
+    EXPECT_EQ(has(t, "1026: 板厚h<150mm不能配置抗冲切钢筋,需加厚楼板."), h < 150) << t;
+    const size_t at = t.find("1028: Asvu=");
+    EXPECT_EQ(at != std::string::npos, h >= 150) << t;
+    if (at != std::string::npos) {
+      EXPECT_NEAR(std::strtod(t.c_str() + at + 11, nullptr), (fl - 0.5 * base) / 216.0, 0.1) << t;
+    }
+  }
+}
 
 const ReadBackCase kInputCases[] = {
     {"load of zero", "set 1007 0\n", {"message: 错误！: 力设计值不能≤ 0 ！"}, false},

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
 #include "modules/toolkit.h"
 #include "support/module_test.h"
 #include "support/script.h"
@@ -38,8 +42,22 @@ const GoldenCase kCases[] = {
     {"705-thick", "set 1089 600\nset 1119 600\nset 1059 6000\nset 1086 6000\nset 1057 1400\nset 1042 50\n"
                   "set 1007 10000\n",
      {"1025: Fl=1743.8kN≤[Flu]=2223.3kN", " at= 600.; bt= 600.; ho=1350.; bb= 3300.mm; βh=0.9500"}},
-    // at 500 on a base of 600 with h0 70: the cone reaches past the base.
-    {"705-cone-outside", "set 1089 500\n", {"1025: 冲切破坏锥体落在基础底面以外，不需验算冲切。"}},
+    // at 500 on a base of 600 with h0 70: the cone reaches past the base in x, not in y.
+    // The side in y: 80 mm of base beyond the slope's bottom (300 − 150 − 70), the slope
+    // 500 at the top and 640 at the bottom, cut to the base's 600: bm = 550, A = 80 × 600
+    // = 48000, Fl = 10000 × 48000/360000 = 1.3 kN ≤ 0.7 × 1.27 × 550 × 70 = 34.2 kN.
+    {"705-cone-outside", "set 1089 500\n", {"1025: Fl=1.3kN≤[Flu]=34.2kN", " 基础底面y方向一侧冲切更不利:"}},
+    // Worked by hand: a column 400 × 400 on a base 2000 × 3000, h 550, as 50 (h0 500),
+    // C25, net base pressure 300 kN/m². The side in x: 300 mm of base beyond the slope,
+    // which the base outreaches along it (800 > 300), A = 300 × 1400 + 300² = 510000; the
+    // side in y: 800 mm beyond, A = 800 × 2000 − 300² = 1510000, on the same bm = (400 +
+    // 1400)/2 = 900, so it governs: Fl = 300 × 1.51 = 453.0 kN > [Flu] = 0.7 × 1.27 × 900
+    // × 500 = 400.05 kN (400.0 printed), which fails. The side in x alone, with A = 300 × 3000 − 800² =
+    // 260000, gave Fl 78.0 kN, a pass.
+    {"705-long-in-y", "set 1089 400\nset 1119 400\nset 1059 2000\nset 1086 3000\nset 1057 550\nset 1042 50\n"
+                      "radio 1110 2\nset 1007 300\n",
+     {"1025: Fl=453.0kN＞[Flu]=400.0kN", "1026: 不满足要求。", " A=(a/2-at/2-h0)×bb+(a/2-at/2-h0)^2=     510000.mm^2",
+      " A=(b/2-bt/2-h0)×a-(a/2-at/2-h0)^2=    1510000.mm^2"}},
 };
 
 void golden_run(const GoldenCase& c) {
@@ -70,6 +88,77 @@ TEST(FootingCalculation, WidthAtBtPlusTwiceH0AndTheSizeFactor) {
     EXPECT_TRUE(has(run.transcript, r.line)) << r.h << run.transcript;
   }
 }
+
+// ------------------------------------------------------------------ the side that governs
+
+// The punching of a stepped footing by GB 50010 6.5.5, worked here from the clause: on
+// each side of the cone the base beyond the slope's bottom (at/2 + h0 from the centre)
+// within the 45° spread of the slope's ends, found here by summing strips across it,
+// width min(b, bt + 2h0 + 2t) at a distance t (and likewise in y); bm the mean of the
+// slope's top and bottom sides, the bottom cut to the base; Fl = ps A against 0.7 βh ft
+// bm h0 (βh 1 up to 800, C25 ft 1.27), on the side where Fl/[Flu] is the larger. ps the
+// given net pressure, or the largest pressure N(1 + 6e0/a)/(ab) of N and M.
+struct SideCase {
+  const char* name;
+  int at, bt, a, b, h, as;
+  double pressure;  // kN/m²; 0: N and M below
+  double n, m;      // kN, kN·m
+};
+
+const SideCase kSideCases[] = {
+    {"square", 300, 300, 600, 600, 100, 30, 150, 0, 0},
+    {"long in y", 400, 400, 2000, 3000, 550, 50, 300, 0, 0},
+    {"long in x", 400, 400, 3000, 2000, 550, 50, 300, 0, 0},
+    {"cone past the base in x only", 500, 300, 600, 600, 100, 30, 150, 0, 0},
+    {"x governs, the base past its spread", 2400, 300, 3600, 1800, 350, 50, 200, 0, 0},
+    {"narrow in y", 300, 300, 1000, 400, 100, 30, 150, 0, 0},
+    {"long in y under N and M", 400, 400, 2000, 3000, 550, 50, 0, 2000, 200},
+};
+
+// The base beyond a slope: `reach` mm beyond its bottom, the bottom `bottom` long, the
+// base `side` wide along it.
+double base_beyond(double reach, double bottom, double side) {
+  const int n = 20000;
+  double area = 0.0;
+  for (int i = 0; i < n; ++i) area += std::min(side, bottom + 2.0 * (i + 0.5) * reach / n) * reach / n;
+  return area;
+}
+
+void check_side(const SideCase& c) {
+  const double h0 = c.h - c.as;
+  const double ps = c.pressure > 0 ? c.pressure / 1000.0 : c.n * 1000.0 * (1.0 + 6.0 * (c.m * 1000.0 / c.n) / c.a) / (double(c.a) * c.b);
+  double fl = 0.0, flu = 0.0, worst = -1.0;
+  for (int side = 0; side < 2; ++side) {
+    const double across = side == 0 ? c.a : c.b, top_across = side == 0 ? c.at : c.bt;
+    const double along = side == 0 ? c.b : c.a, top = side == 0 ? c.bt : c.at;
+    const double reach = across / 2.0 - top_across / 2.0 - h0;
+    const double bottom = std::min(along, top + 2.0 * h0);
+    const double area = reach > 0 ? base_beyond(reach, bottom, along) : 0.0;
+    const double resist = 0.7 * 1.27 * (top + bottom) / 2.0 * h0;
+    if (ps * area / resist > worst) {
+      worst = ps * area / resist;
+      fl = ps * area / 1000.0;
+      flu = resist / 1000.0;
+    }
+  }
+  Script s;
+  s.menu(kFooting).set(dlg110::kTopX, c.at).set(dlg110::kTopY, c.bt).set(dlg110::kBaseX, c.a);
+  s.set(dlg110::kBaseY, c.b).set(dlg110::kStep, c.h).set(dlg110::kCover, c.as);
+  if (c.pressure > 0) {
+    s.raw("radio 1110 2\n").set(dlg110::kLoad, std::to_string(c.pressure));
+  } else {
+    s.set(dlg110::kLoad, std::to_string(c.n)).set(dlg110::kMoment, std::to_string(c.m));
+  }
+  ProgramRun run = run_in_process(s.button(dlg110::kCalculate).print(dlg::kResult));
+  const std::string& t = run.transcript;
+  const size_t at = t.find("1025: Fl=");
+  ASSERT_NE(at, std::string::npos) << t;
+  EXPECT_NEAR(std::strtod(t.c_str() + at + 9, nullptr), fl, 0.06 + 1e-4 * fl) << t;
+  const size_t limit = t.find("[Flu]=", at);
+  ASSERT_NE(limit, std::string::npos) << t;
+  EXPECT_NEAR(std::strtod(t.c_str() + limit + 6, nullptr), flu, 0.06 + 1e-4 * flu) << t;
+}
+ZOQ_CASE_TESTS(FootingSide, TheLeastFavourableSideIsChecked, kSideCases, check_side);
 
 // ------------------------------------------------------------------ read-back checks
 

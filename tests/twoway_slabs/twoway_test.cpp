@@ -6,10 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "kit/kit.h"
 #include "modules/toolkit.h"
 #include "support/module_test.h"
 #include "support/script.h"
+#include "text/gbk.h"
 #include "text/paths.h"
 
 namespace zoq::test {
@@ -80,6 +84,16 @@ const GoldenCase kCases[] = {
     {"1401-over-reinforced", "set 1042 4000\nset 1057 4000\nset 1059 60\nset 1089 10\npick 1035 3\nset 1007 10\n"
                              "set 1015 8\n" ALL_FIXED,
      {"1025: ξ>ξb,需要加厚楼板，或提高混凝土强度等级", "1026: \n"}},
+    // Worked by hand: a panel 3000 × 3000 of four fixed edges, h 100, a 15, C30, steel
+    // 400, G 3, Q 2. The spans: 9 × (0.0211 × 4 + 0.0442 × 1) = 1.157 kN·m, As 38.0 at h0
+    // 85, below the least area 0.2 % × 1000 × 100 = 200 of 8.5.1, whose bars are φ8@250
+    // (50265.6/200 = 251.3 → 250, 201.1 mm²/m): farther apart than the 200 mm that 9.1.3
+    // asks of a slab not thicker than 150 mm (不宜), which both files now say. The
+    // supports (m' = −0.0513 × 5 × 9 = −2.309 kN·m) take φ8@200 and need no word.
+    {"1401-spacing-beyond-200",
+     "set 1042 3000\nset 1057 3000\nset 1059 100\nset 1089 15\npick 1035 3\nset 1007 3\nset 1015 2\n" ALL_FIXED,
+     {" x向跨中钢筋间距s= 250mm>200mm,超过第9.1.3条受力钢筋间距的宜用上限", " x向跨中配φ 8@ 250, 实配Asr= 201.1mm^2",
+      " y向跨中钢筋间距s= 250mm>200mm,超过第9.1.3条受力钢筋间距的宜用上限"}},
     // h 50: no root.
     {"1401-too-thin", "set 1042 6000\nset 1057 6000\nset 1059 50\nset 1089 15\npick 1035 3\nset 1007 20\nset 1015 20\n"
                       ALL_FIXED,
@@ -95,23 +109,66 @@ void golden_run(const GoldenCase& c) {
 }
 ZOQ_GOLDEN_CASES(TwoWay, "twoway_slabs", kCases, golden_run);
 
+// ------------------------------------------------------------------ the spacing of the bars
+
+// GB 50010 9.1.3: the bars of a slab not thicker than 150 mm should stand no more than
+// 200 mm apart, of a thicker one no more than 1.5 h and 250 mm. A light panel of four
+// fixed edges takes the least area of 8.5.1 in its spans, max(0.2, 45 ft/fy) % of 1000 h,
+// and φ8 bars for it, 10 mm short of π/4 × 8² × 1000/As rounded down; worked here from
+// the clauses, the note stands where they stand farther apart than 9.1.3 asks, in 1401
+// and in 1402.
+struct SpacingCase {
+  const char* name;
+  int menu;
+  int h;
+  int steel;  // 300 or 400
+};
+
+const SpacingCase kSpacingCases[] = {
+    {"1401 h 100", kElastic, 100, 400}, {"1401 h 110", kElastic, 110, 400}, {"1401 h 115", kElastic, 115, 400},
+    {"1401 h 120", kElastic, 120, 400}, {"1401 h 150", kElastic, 150, 400}, {"1401 h 100 grade 300", kElastic, 100, 300},
+    {"1401 h 120 grade 300", kElastic, 120, 300}, {"1402 h 100", 40212, 100, 400}, {"1402 h 120", 40212, 120, 400},
+};
+
+void check_spacing(const SpacingCase& c) {
+  const double fy = c.steel == 300 ? 270.0 : 360.0;
+  const double least = std::max(0.2, 45.0 * 1.43 / fy) / 100.0 * 1000.0 * c.h;
+  const int spacing = 10 * static_cast<int>(3.14159265358979 / 4.0 * 64.0 * 1000.0 / least / 10.0);
+  const int limit = c.h <= 150 ? 200 : std::min(250, c.h * 3 / 2);
+  Script s;
+  s.menu(c.menu).set(dlg130::kLx, 3000).set(dlg130::kLy, 3000).set(dlg130::kThickness, c.h);
+  s.set(dlg130::kCover, 15).pick(dlg130::kConcrete, 3).pick(dlg130::kSteel, c.steel == 300 ? 2 : 4);
+  s.set(dlg130::kLoad, c.menu == kElastic ? "3" : "5");
+  if (c.menu == kElastic) s.set(dlg130::kLive, "2");
+  s.raw(ALL_FIXED).button(dlg130::kCalculate);
+  ProgramRun run = run_in_process(s);
+  const std::string report = from_gbk(read_bytes(run.file(c.menu == kElastic ? kFiles.report : "铰线法双向板设计.OUT")));
+  const std::string bars = " x向跨中配φ 8@" + std::string(spacing < 1000 ? " " : "") + std::to_string(spacing);
+  EXPECT_TRUE(has(report, bars)) << bars << "\n" << report;
+  EXPECT_EQ(has(report, "x向跨中钢筋间距s="), spacing > limit) << report;
+  EXPECT_EQ(has(report, "y向跨中钢筋间距s="), spacing > limit) << report;
+}
+ZOQ_CASE_TESTS(TwoWaySpacing, SaidWhereWiderThanTheClauseAsks, kSpacingCases, check_spacing);
+
 // ------------------------------------------------------------------ shared routines
 
-TEST(TwoWayRoutines, BarsForAnAreaAfterTheReduction) {
+// The bars give the whole area (GB 50010 6.2.10); it was reduced by 0.985 first, and
+// 1202.1 took φ14 (for 1184.07), 240 φ8@210 (239.4 mm²/m).
+TEST(TwoWayRoutines, BarsForTheWholeArea) {
   struct Row {
     float as;
-    float reduced;
     int id, is;
   };
-  // 1202.1 × 0.985 = 1184.07: φ14 at 10⌊153938/1184.07/10⌋; 1201.9 gives 1183.87: φ12.
-  for (const Row& r : {Row{1202.1f, 1184.07f, 14, 130}, Row{1201.9f, 1183.87f, 12, 90}, Row{600.0f, 591.0f, 10, 130},
-                       Row{240.0f, 236.4f, 8, 210}}) {
+  // 1184 takes φ14 at 10⌊153938/1184/10⌋, 1183.9 φ12 at 10⌊113097/1183.9/10⌋.
+  for (const Row& r : {Row{1202.1f, 14, 120}, Row{1184.0f, 14, 130}, Row{1183.9f, 12, 90}, Row{600.0f, 10, 130},
+                       Row{240.0f, 8, 200}, Row{255.1f, 8, 190}}) {
     float as = r.as;
     int id = 0, is = 0;
     FDGANDS(as, id, is);
-    EXPECT_NEAR(as, r.reduced, 0.01f) << r.as;
+    EXPECT_FLOAT_EQ(as, r.as);
     EXPECT_EQ(id, r.id) << r.as;
     EXPECT_EQ(is, r.is) << r.as;
+    EXPECT_GE(0.7854f * static_cast<float>(id * id) * 1000.0f / static_cast<float>(is), r.as) << r.as;
   }
 }
 
