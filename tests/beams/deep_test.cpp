@@ -29,11 +29,11 @@ const GoldenCase kCases[] = {
     {"112-midspan-concentrated", 40036,
      Script().set(dlg107::kSpan, 6).set(dlg107::kH, "3.6").set(dlg107::kB, "0.3").set(dlg107::kM, 3000)
          .set(dlg107::kV, 1200).set(dlg107::kLoadDistance, "1.5"),
-     {"1025: αs= 0.080; ξ= 0.084; αsmax= 0.384; ξb= 0.518", "1026: 底部纵筋As=      3297.5mm^2;ρ=0.34%",
+     {"1025: αs= 0.080; ξ= 0.084; αsmax= 0.384; ξb= 0.518", "1026: 底部纵筋As=      3297.5mm^2;ρ=0.31%",
       "1028: 梁端剪力满足截面限制条件！[V]=1542.2kN", "1049: 计算得Ash/s<0，按规范构造要求配横向分布钢筋。",
       " z=αd(h0-0.5x)=0.8667×(  3240.-0.5×     648.)=    2527.mm", "=      768.96kN", " V>0.5×Ftk×b×h0,"}},
     // Support section, uniform load, l0 = h: z = 0.6 l0 = 1800; As = 1500e6 / (360 × 1800)
-    // = 2314.8 < 0.2% × 800 × 2400, so As = 0.002 × 800 × 3000 = 4800; hw/b = 3:
+    // = 2314.8 < 0.2% × 800 × 3000 of the whole section, so As = 4800; hw/b = 3:
     // [V] = 12 × 14.3 × 800 × 2400 / 60 = 5491.2 kN; Vc = 0.7 × 6 × 1.43 × 800 × 2400 / 3
     // = 3843840 N; Ash/sv = (4500000 − 3843840) / (0.5 × 360 × 2400) = 1.519.
     {"112-support-uniform", 40036,
@@ -61,6 +61,22 @@ const GoldenCase kCases[] = {
      Script().set(dlg107::kSpan, 2).set(dlg107::kH, 1).set(dlg107::kB, "0.2").set(dlg107::kM, 1200)
          .set(dlg107::kV, 100).check(dlg107::kConcentrated, false),
      {"1025: ξ＞ξb=0.518; 须加大截面", " αs= 0.622; αsmax= 0.384; ξb= 0.518"}},
+    // Worked by hand: mid-span (h0 = 0.9 h = 2700), b 300, h 3000, l0 4000, C30, 400 MPa
+    // bars, uniform load, M 1269: αs = 0.041, ξ raised to 0.2, x = 540; αd = 0.8533,
+    // z = 0.8533 × (2700 - 270) = 2073.6; As = 1269e6 / (360 × 2073.6) = 1699.9 mm²; on
+    // the whole section ρ = 1699.9 / (300 × 3000) = 0.189 % < 0.2 % (G.0.12, 8.5.1), As =
+    // 0.002 × 300 × 3000 = 1800.0 (kept 1699.9 before, 0.210 % of b h0).
+    {"112-minimum-on-the-whole-section", 40036,
+     Script().set(dlg107::kSpan, 4).set(dlg107::kH, 3).set(dlg107::kB, "0.3").set(dlg107::kM, 1269)
+         .set(dlg107::kV, 500).check(dlg107::kConcentrated, false).pick(dlg107::kConcrete, 3),
+     {"1026: 底部纵筋As取      1800.0mm^2;ρ=ρmin=0.20%", "mm^2;ρ=As/(b×h)=0.189%"}},
+    // Worked by hand: mid-span, b 300, h 2000, l0 3000, C30, 500 MPa bars (ρmin 0.15 %), As
+    // 848: 848 / (300 × 2000) = 0.141 % < 0.15 % of the whole section (G.0.12, 8.5.1);
+    // on b h0 = 300 × 1800 it was 0.157 % and passed.
+    {"113-minimum-on-the-whole-section", 40215,
+     Script().set(dlg107::kSpan, 3).set(dlg107::kH, 2).set(dlg107::kB, "0.3").set(dlg107::kM, 848)
+         .check(dlg107::kConcentrated, false).pick(dlg107::kConcrete, 3).pick(dlg107::kSteel, 5),
+     {"1025: ρ<ρmin,不满足最小配筋率要求！", " 最小配筋率验算ρ=As/(b×h)=0.141%"}},
     // Support, uniform: λ = 0.25 × 4 / 2.5 = 0.4, ρbm = 0.19 × 0.4 × 11.9 / 360 = 0.251%
     // ≤ ρ = 2500 / (250 × 2000) = 0.5%.
     {"113-web-crushing", 40215,
