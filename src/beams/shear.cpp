@@ -403,8 +403,8 @@ void book_check_input(const ShearSection& sec, const BmvVars& in, const BentBars
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
 }
 
-// The stirrup ratio ρsv = Asv / (b s) against ρsv,min (6.3.4, 9.2.9); a member without
-// any web bars is not held to it. True where the check stops there (files finished).
+// The stirrup ratio ρsv = Asv / (b s) against ρsv,min (6.3.4, 9.2.9; 11.3.9 in seismic
+// design); a member without any web bars is not held to it. True where the check stops there (files finished).
 bool stopped_below_ratio(const ShearSection& sec, int mzs, float asv, float s) {
   Unit& report = brief_report();
   Unit& book = calc_book();
@@ -413,7 +413,8 @@ bool stopped_below_ratio(const ShearSection& sec, int mzs, float asv, float s) {
          << endl;
   book << R"(配箍率$\rho_{sv}=\frac{A_{sv}}{bs}=\frac{)" << widened(6, 1, asv) << "}{" << widened(4, sec.b)
        << R"(\times)" << widened(5, 0, s) << "}=" << widened(7, 3, rho) << R"(\%$\\[9pt])" << endl;
-  book << R"(规定的最小配箍率$\rho_{sv,min}=0.24f_t/f_{yv}=)" << widened(7, 3, sec.rho_min) << R"(\%$\\[9pt])" << endl;
+  book << R"(规定的最小配箍率$\rho_{sv,min}=)" << widened(4, 2, sec.rho_coef) << R"(f_t/f_{yv}=)" << widened(7, 3, sec.rho_min)
+       << R"(\%$\\[9pt])" << endl;
   if ((sec.n > 0 || mzs > 0) && rho < sec.rho_min) {
     report << " 配箍率ρsv<规定的最小配箍率ρsv,min，不满足规范要求！" << endl;
     book << R"(配箍率$\rho_{sv}<$规定的最小配箍率$\rho_{sv,min}$不满足规范要求！\\[9pt])" << endl;
@@ -741,6 +742,7 @@ void ZOQBMV(const BmvVars& in, int n) {
   const bool seismic = in.KDZ == 1;
   const bool concentrated = in.JIZONG == 1;
 
+  if (seismic) hold_seismic_minimum_ratio(s);
   raise_thin_stirrups(s);
   report_shear_input(s, Line() << ";剪力设计值V=" << widened(11, 2, v / 1000.0f) << "kN");
   TEXHEADR(109, "zoq0109.pdf", "矩形梁斜截面设计");
@@ -792,6 +794,7 @@ void ZOQBMVC(const BmvVars& in, int n) {
   const float sp = in.V;  // the stirrup spacing, mm
   const bool seismic = in.KDZ == 1;
 
+  if (seismic) hold_seismic_minimum_ratio(s);
   if (n > 0) raise_thin_stirrups(s);
   report_shear_input(s, Line() << "; s=" << widened(9, 2, sp) << " mm");
   TEXHEADR(110, "zoq0110.pdf", "矩形梁斜截面复核");

@@ -39,11 +39,20 @@ const GoldenCase kCases[] = {
       "1026: V＞Vc=87.6kN;Asv/s=0.975;s= 103.mm"}},
     {"118-no-moment-detailing", beam(250, 600, 3, 2, 3, 2).set(dlg144::kN, 0).set(dlg144::kM, 0).set(dlg144::kV, 100),
      {" λ=M/(V×h0)=        0.00/(  100.00× 0.560)=  0.00", "1025: 剪力满足截面限制条件！Vsize=500.5kN; V≤Vc=140.1kN",
-      "1026: V＞Vc=140.1;Asv/s=0.000;最小配箍率定的s=  317.mm"}},
+      "1026: V＞Vc=140.1;Asv/s=0.000;最小配箍率定的s=  316.mm"}},
     {"118-minimum-stirrup-term",
      beam(250, 600, 3, 2, 3, 2).set(dlg144::kN, 100).set(dlg144::kM, 150).set(dlg144::kV, 130),
      {" λ=M/(V×h0)=      150.00/(  130.00× 0.560)=  2.06",
       "1026: V＞Vc=114.5kN;Asv/s=0.477;s= 211.mm"}},
+    // Worked by hand: N 100 kN in tension, M 50, V 100: λ = 50 / (100 × 0.56) = 0.89,
+    // taken as 1.5; Vc = 140.14 kN, Vn = -20 kN, Vcn = 120.14 kN ≥ V. The concrete carries
+    // V, yet a member in tension takes stirrups for fyv Asv h0 / s ≥ 0.36 ft b h0 (6.3.14):
+    // Asv/s = 0.36 × 1.43 × 250 / 270 = 0.477, s = 100.6 / 0.4767 = 211.0, adopted 211 mm
+    // (317 mm by 0.24 ft/fyv before).
+    {"118-tension-concrete-carries",
+     beam(250, 600, 3, 2, 3, 2).set(dlg144::kN, 100).set(dlg144::kM, 50).set(dlg144::kV, 100),
+     {"1025: 剪力满足截面限制条件！Vsize=500.5kN; V≤Vc=140.1kN", "1026: V≤Vcn,受拉构件Asv/s=0.477;s=211.mm",
+      " 受拉构件Asv/s=0.36×(Ft/Fyv)×b=0.36×(1.43/270.)× 250=  0.477mm^2/mm"}},
     {"118-section-too-small",
      beam(200, 400, 2, 2, 3, 2).set(dlg144::kN, 0).set(dlg144::kM, 100).set(dlg144::kV, 600),
      {"1025: 剪力不满足截面限制条件！[V]=214.2kN", "剪力不满足截面限制条件！[V]=0.25βc×Fc×b×h0=    214.2kN"}},
