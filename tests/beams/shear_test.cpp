@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -101,6 +102,13 @@ const GoldenCase kCases[] = {
     {"109-seismic-minimum-ratio", kDesign,
      beam(400, 900, 13, 2, 3, 2).check(dlg106::kSeismic, true).check(dlg106::kSlender, true).set(dlg106::kV, 400),
      {"1026: V＞Vc=320.7kN;Asv/s=0.083; s(据ρsv,min)=  101.mm", " 按以上配ρsv=0.021%,ρsvmin=0.247%"}},
+    // Worked by hand: seismic, 200 × 500, C25, two legs of 6 mm of grade 300, V 40 ≤ Vc =
+    // 0.42 × 1.27 × 200 × 460 = 49.07 kN: stirrups by detailing, yet the whole beam keeps
+    // 0.30 ft/fyv (11.3.9): s ≤ 56.6 × 270 / (0.30 × 1.27 × 200) = 200.6, 200 mm (300 mm of
+    // Table 9.2.9 before).
+    {"109-seismic-detailing-minimum-ratio", kDesign,
+     beam(200, 500, 2, 2, 1, 2).check(dlg106::kSeismic, true).set(dlg106::kV, 40),
+     {"1026: V≤Vc,按构造配箍[箍筋最小直径= 6mm;最大间距=200.mm]", " 抗震设计, ρsv≥ρsv,min定的箍筋间距s=200.mm"}},
     {"110-s200", kCheck, beam_200_500().set(dlg106::kV, 200),
      {"1025: 截面限制条件[V]=273.7kN, Vcs=144.3kN", "1026:  Vu取Vcs和[V]较小值,Vu=144.26kN",
       " 配箍率ρsv=  0.252%；规定的最小配箍率ρsv,min=  0.113%"}},
@@ -191,6 +199,9 @@ const RatioCase kRatioCases[] = {
     {"109 seismic C80, the shear governs", kDesign, 400, 900, 13, 2, 3, true, 700},
     {"109 seismic C40 with 400 MPa, 0.30 ft/fyv governs", kDesign, 500, 700, 5, 4, 3, true, 400},
     {"109 seismic C25 with 6 mm of 235, 0.30 ft/fyv governs", kDesign, 200, 500, 2, 1, 1, true, 80},
+    {"109 the concrete carries V, Table 9.2.9", kDesign, 200, 500, 2, 2, 1, false, 60},
+    {"109 seismic, the concrete carries V, 0.30 ft/fyv bounds the spacing", kDesign, 200, 500, 2, 2, 1, true, 40},
+    {"109 seismic, the concrete carries V, Table 9.2.9 bounds the spacing", kDesign, 200, 500, 2, 2, 4, true, 40},
     {"110 at 0.21 %, above 0.24 ft/fyv", kCheck, 400, 900, 13, 2, 3, false, 120},
     {"110 seismic at 0.21 %, below 0.30 ft/fyv", kCheck, 400, 900, 13, 2, 3, true, 120},
     {"110 seismic at 0.25 %, above 0.30 ft/fyv", kCheck, 400, 900, 13, 2, 3, true, 100},
@@ -222,6 +233,16 @@ void check_ratio(const RatioCase& c) {
   const bool high = v > 0.7 * ft * b * h0;
   const double smax = c.h <= 300 ? (high ? 150 : 200) : c.h <= 500 ? (high ? 200 : 300)
                       : c.h <= 800 ? (high ? 250 : 350) : (high ? 300 : 400);
+  if (v <= vc) {
+    // Stirrups by detailing: in seismic design the ratio of 11.3.9 holds all along the
+    // beam (9.2.9 asks it only where V > 0.7 ft b h0).
+    const double largest = c.seismic ? std::min(smax, std::floor(by_ratio)) : smax;
+    char expected[64];
+    std::snprintf(expected, sizeof expected, "最大间距=%3d.mm]", static_cast<int>(largest));
+    EXPECT_NE(t.find(std::string("1026: V≤Vc,按构造配箍[箍筋最小直径=")), std::string::npos) << t;
+    EXPECT_NE(t.find(expected), std::string::npos) << expected << "\n" << t;
+    return;
+  }
   ASSERT_LE(std::min(by_shear, by_ratio), smax) << "a row for the largest spacing";
   const std::string label = by_shear <= by_ratio ? ";s=" : "s(据ρsv,min)=";
   const size_t line = t.find("1026: ");
