@@ -3,6 +3,8 @@
 // brief report, the book and the input data file, each compared with its golden file.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "beams/deep.h"
 #include "kit/kit.h"
 #include "modules/toolkit.h"
@@ -168,6 +170,38 @@ const ReadBackCase kInputCases[] = {
      {"message: 错误！: 500级和以上钢筋不能用在低于C30混凝土中 ！", "message: 错误！: 500级和以上钢筋不能用在低于C30混凝土中 ！"},
      false},
 };
+
+// ------------------------------------------------------------------ the least ratio by the clauses
+
+// The least ratio of the bottom bars of a deep member on the whole section b h (G.0.12,
+// 8.5.1), worked here independently of the program: 0.25 % for bars of 235 and 300, 0.20 %
+// for 335 and 400, 0.15 % for 500. The check (113) of a mid-span section b 300, h 2000
+// (h0 1800), l0 3000, C30, uniform load, stops below it.
+struct DeepRatioCase {
+  const char* name;
+  int steel;  // list position: 235 1, 300 2, 335 3, 400 4, 500 5
+  double as;
+};
+void PrintTo(const DeepRatioCase& c, std::ostream* os) { *os << c.name; }
+
+const DeepRatioCase kDeepRatioCases[] = {
+    {"300, 0.24 % of b h", 2, 1440},  {"300, 0.26 % of b h", 2, 1560}, {"400, 0.19 % of b h", 4, 1140},
+    {"400, 0.21 % of b h", 4, 1260},  {"500, 0.141 % of b h", 5, 848}, {"500, 0.16 % of b h", 5, 960},
+};
+
+void check_deep_ratio(const DeepRatioCase& c) {
+  const double least[] = {0.0025, 0.0025, 0.002, 0.002, 0.0015};
+  const bool stops = c.as / (300.0 * 2000.0) < least[c.steel - 1];
+  const ProgramRun run = run_in_process(
+      "menu 40215\n" +
+      Script().set(dlg107::kSpan, 3).set(dlg107::kH, 2).set(dlg107::kB, "0.3").set(dlg107::kM, std::to_string(c.as))
+          .check(dlg107::kConcentrated, false).pick(dlg107::kConcrete, 3).pick(dlg107::kSteel, c.steel).str() +
+      Script().button(dlg107::kCalculate).print(dlg::kResult).str());
+  EXPECT_NE(run.transcript.find(stops ? "1025: ρ<ρmin,不满足最小配筋率要求！" : "1025: ρ≥ρmin,满足最小配筋率要求！"),
+            std::string::npos)
+      << run.transcript;
+}
+ZOQ_CASE_TESTS(DeepRatio, BottomBarsHeldToTheLeastRatioOfTheWholeSection, kDeepRatioCases, check_deep_ratio);
 
 void check_read_back(const ReadBackCase& c) {
   const ProgramRun run = run_in_process("menu " + std::to_string(c.menu) + "\n" + kValid + c.fields +
