@@ -85,6 +85,8 @@ const GoldenCase kCases[] = {
      beam_200_500().check(dlg106::kSeismic, true).check(dlg106::kSlender, true).set(dlg106::kV, 150),
      {" hw/b=   2.30; [V]=    257.6kN", " Vc=0.42Ft×b×h0=0.42×1.27× 200× 460=  49.07kN",
       "1026: V＞Vc=49.1kN;Asv/s=0.631;s= 159.mm"}},
+    // The least ratio of seismic design, 0.30 ft/fyv (11.3.9): s = 56.6 × 210 / (0.30 ×
+    // 1.27 × 200) = 155.98, cut down to 155 mm.
     {"109-seismic-light-shear", kDesign,
      beam(200, 500, 2, 1, 1, 2).check(dlg106::kSeismic, true).set(dlg106::kV, 80),
      {" hw/b=   2.30; [V]=    193.2kN", "(0.85×  80.00-  49.07)×10^3/(210.× 460)= 0.196mm^2/mm",
