@@ -372,6 +372,24 @@ float stirrups_by_formula(const ShearSection& s, float zl, float v, float vcn) {
   return asv_s;
 }
 
+// A member in tension whose concrete, less 0.2 N, carries V still takes stirrups for
+// fyv Asv h0 / s of at least 0.36 ft b h0 (6.3.14): Asv/s = 0.36 ft b / fyv, in mm²/mm.
+// Mended: with V ≤ Vcn the spacing followed from the 0.24 ft / fyv of a beam without
+// axial force (b 250, h 600, C30, 300 MPa, two legs of 8 mm, N 100 kN in tension,
+// V 100 kN: s 317 mm where 6.3.14 allows 211 mm).
+float least_stirrups_in_tension(const ShearSection& s) {
+  const float ft = s.m.ft;
+  const float asv_s = 0.36f * ft * s.bf / s.fyv;
+  calc_book() << R"(受拉构件,\ 按照《混凝土结构设计规范》6.3.14,\ $f_{yv}\frac{A_{sv}}{s}h_0\geq 0.36f_tbh_0$\\[9pt])"
+              << endl;
+  calc_book() << R"($\frac{A_{sv}}{s}=0.36\frac{f_t}{f_{yv}}b=0.36\times\frac{)" << widened(4, 2, ft) << "}{"
+              << widened(4, 0, s.fyv) << R"(}\times)" << widened(4, s.b) << "=" << widened(7, 3, asv_s)
+              << R"(mm^2/mm$\\[9pt])" << endl;
+  brief_report() << " 受拉构件Asv/s=0.36×(Ft/Fyv)×b=0.36×(" << widened(4, 2, ft) << "/" << widened(4, 0, s.fyv) << ")×"
+                 << widened(4, s.b) << "=" << widened(7, 3, asv_s) << "mm^2/mm" << endl;
+  return asv_s;
+}
+
 }  // namespace
 
 // ------------------------------------------------------------------ module 118
@@ -406,11 +424,14 @@ void ZOQBMVL(const BmvlVars& in, int n) {
   const bool axial_small = 0.2f * (in.ZL * 1000.0f) < v;
   axial_verdict(v, vc, axial.vcn, axial_small, beta, vlim);
   float asv_s = axial.asv_s;
-  if (axial_small && axial.vcn < v) asv_s = stirrups_by_formula(s, in.ZL, v, axial.vcn);
+  const bool by_formula = axial_small && axial.vcn < v;
+  if (by_formula) asv_s = stirrups_by_formula(s, in.ZL, v, axial.vcn);
+  const bool least_in_tension = !by_formula && in.ZL > 0.0f && !(asv_s > 0.0f);
+  if (least_in_tension) asv_s = least_stirrups_in_tension(s);
 
   // Step 4, the spacing and its ratio; with Asv/s = 0 the calculation sets no bound and
   // the spacing follows from the minimum ratio and the detailing rules.
-  space_stirrups(s, v, vc, asv_s, {false, 9, false});
+  space_stirrups(s, v, vc, asv_s, {false, 9, false, least_in_tension});
 }
 
 // ------------------------------------------------------------------ registry row

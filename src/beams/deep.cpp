@@ -470,23 +470,24 @@ float design_lever_arm(const DeepSection& s, float xi) {
   return z;
 }
 
-// The bottom bars As = M / (fy z) and their ratio; the least ratio of a deep member
-// applies to the whole height.
+// The bottom bars As = M / (fy z) and their ratio on the whole section b h, against the
+// least ratio of a deep member (G.0.12).
 void bottom_bars(const DbmVars& v, const DeepSection& s, float z) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   const float fy = s.fy;
   const float b = s.b;
-  const float h0 = s.h0;
   float as = v.M * 1.0e6f / (fy * z);
-  const float rho = as / (b * h0);
+  // Mended: the ratio was tested on b h0, so that an As between ρmin b h0 and ρmin b h
+  // was kept below the least ratio of the whole section (G.0.12, 8.5.1).
+  const float rho = as / (b * s.h);
   report << " As=M/(fy×z)=" << widened(9, 2, v.M) << "×10^6/(" << widened(4, 0, fy) << "×" << widened(9, 1, z)
          << ")=" << widened(9, 1, as) << "mm^2" << endl;
   book << R"($A_s=\frac{M}{f_yz}=\frac{)" << widened(7, 0, v.M) << R"(\times10^6}{)" << widened(4, 0, fy) << R"(\times)"
        << widened(9, 1, z) << "}=" << widened(9, 1, as) << R"(mm^2$\\[9pt])" << endl;
-  book << R"(检验配筋率，$\rho=\frac{A_s}{bh_0}=\frac{)" << widened(11, 1, as) << "}{" << widened(6, 0, b)
-       << R"(\times)" << widened(9, 0, h0) << "}=" << widened(5, 3, 100.0f * rho) << R"(\%$\\[9pt])" << endl;
-  report << " As=" << widened(11, 1, as) << "mm^2;ρ=As/(b×h0)=" << widened(5, 3, 100.0f * rho) << "%" << endl;
+  book << R"(检验配筋率，$\rho=\frac{A_s}{bh}=\frac{)" << widened(11, 1, as) << "}{" << widened(6, 0, b)
+       << R"(\times)" << widened(9, 0, s.h) << "}=" << widened(5, 3, 100.0f * rho) << R"(\%$\\[9pt])" << endl;
+  report << " As=" << widened(11, 1, as) << "mm^2;ρ=As/(b×h)=" << widened(5, 3, 100.0f * rho) << "%" << endl;
   if (rho >= s.rho_min) {
     book << R"($\rho\geq\rho_{min}$\\[9pt])" << endl;
     put_line(dlg::kResult2,
@@ -694,11 +695,13 @@ float failure_span_ratio(const DbmVars& v, const DeepSection& s) {
 std::optional<float> checked_ratio(const DbmVars& v, const DeepSection& s) {
   Unit& book = calc_book();
   const float as = v.M;
-  const float rho = as / (s.b * s.h0);
-  book << R"($\rho=\frac{A_s}{bh_0}=\frac{)" << widened(7, 1, as) << "}{" << widened(6, 0, s.b) << R"(\times)"
-       << widened(6, 0, s.h0) << "}=" << widened(5, 3, 100.0f * rho) << R"(\%$)" << endl;
-  brief_report() << " As=" << widened(7, 1, as) << "mm^2; ρ=" << widened(5, 3, 100.0f * rho) << "%" << endl;
-  if (rho < s.rho_min) {
+  // Mended: the least ratio was tested on b h0, so that bars of 0.157 % of b h0 passed
+  // the 0.15 % of grade 500 bars with 0.141 % of the whole section b h (G.0.12, 8.5.1).
+  const float rho_bh = as / (s.b * s.h);
+  book << R"($\rho=\frac{A_s}{bh}=\frac{)" << widened(7, 1, as) << "}{" << widened(6, 0, s.b) << R"(\times)"
+       << widened(6, 0, s.h) << "}=" << widened(5, 3, 100.0f * rho_bh) << R"(\%$)" << endl;
+  brief_report() << " 最小配筋率验算ρ=As/(b×h)=" << widened(5, 3, 100.0f * rho_bh) << "%" << endl;
+  if (rho_bh < s.rho_min) {
     book << R"($\rho<\rho_{min}$不满足最小配筋率要求！\\[9pt])" << endl;
     put_line(dlg::kResult, "ρ<ρmin,不满足最小配筋率要求！");
     blank_results_from(dlg::kResult2);
@@ -707,6 +710,11 @@ std::optional<float> checked_ratio(const DbmVars& v, const DeepSection& s) {
   }
   book << R"($\rho\geq\rho_{min}$满足最小配筋率要求！\\[9pt])" << endl;
   put_line(dlg::kResult, "ρ≥ρmin,满足最小配筋率要求！");
+  // The failure mode compares the ratio of the effective section with ρbm.
+  const float rho = as / (s.b * s.h0);
+  book << R"($\rho=\frac{A_s}{bh_0}=\frac{)" << widened(7, 1, as) << "}{" << widened(6, 0, s.b) << R"(\times)"
+       << widened(6, 0, s.h0) << "}=" << widened(5, 3, 100.0f * rho) << R"(\%$)" << endl;
+  brief_report() << " As=" << widened(7, 1, as) << "mm^2; ρ=" << widened(5, 3, 100.0f * rho) << "%" << endl;
   return rho;
 }
 

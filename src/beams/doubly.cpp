@@ -188,6 +188,20 @@ Section section_of(const Bm2Vars& v) {
   return {ih0, static_cast<float>(ih0), static_cast<float>(v.IB), static_cast<float>(v.IAB)};
 }
 
+// The least ratio of the tension bars (8.5.1): 0.2 % and 45 ft/fy %, the larger; at a
+// frame beam end in seismic design (the section of 11.3.1) that of Table 11.3.6-1 at the
+// support: 0.40 % and 80 ft/fy % for grade one, 0.30 % and 65 ft/fy % for grade two,
+// 0.25 % and 55 ft/fy % for grades three and four.
+// Mended: the seismic grades held the tension bars of the beam end to the 0.2 % and
+// 45 ft/fy % of 8.5.1 only, short of Table 11.3.6-1 (b 250, h 500, C30, 400 MPa, grade
+// one, M 60: As 280.6 kept where 0.40 % asks 500.0 mm²).
+float least_ratio(int kdz, float ft, float fy) {
+  if (kdz == 1) return std::max(0.004f, 0.80f * ft / fy);
+  if (kdz == 2) return std::max(0.003f, 0.65f * ft / fy);
+  if (kdz == 3 || kdz == 4) return std::max(0.0025f, 0.55f * ft / fy);
+  return std::max(0.45f * ft / fy, 0.002f);
+}
+
 // The limits of the compression zone, ξb and αs,max; seismic grades one to three take
 // those of 11.3.1 (ξ ≤ 0.25, or 0.35), with the book line that says so.
 struct ZoneLimits {
@@ -589,9 +603,11 @@ void ZOQBM2(const Bm2Vars& v, float& asb, int& ierr) {
     as = steel_with_found_bars(v, mat, m, lim, asb);
   }
 
-  // Mended: the tension steel is at least the minimum of clause 8.5.1.
+  // Mended: the tension steel is at least the minimum of clause 8.5.1 (Table 11.3.6-1 in
+  // seismic design).
   const float designed = as;
-  as = raised_to_minimum(as, mat.tensile().ft, mat.fy, v.IB, v.IH, sec.ih0);
+  const float ft = mat.tensile().ft;
+  as = raised_to_ratio(as, least_ratio(v.KDZ, ft, mat.fy), ft, mat.fy, v.IB, v.IH, sec.ih0);
   if (as != designed) {
     finish_files();
     return;
@@ -617,9 +633,10 @@ void ZOQBM2C(const Bm2Vars& v) {
   if (v.KDZ == 1) xib = 0.25f;
   if (v.KDZ == 2 || v.KDZ == 3) xib = 0.35f;
   const bool seismic = v.KDZ >= 1 && v.KDZ <= 4;
-  // Minimum ratio of clause 8.5.1, as a ratio. Mended: the ratio is that of the whole
-  // section b h, as clause 8.5.1 takes it (not of b h0).
-  const float rho_min = std::max(0.45f * mat.ft / mat.fy, 0.002f);
+  // Minimum ratio of clause 8.5.1 (Table 11.3.6-1 in seismic design), as a ratio.
+  // Mended: the ratio is that of the whole section b h, as clause 8.5.1 takes it (not of
+  // b h0).
+  const float rho_min = least_ratio(v.KDZ, mat.ft, mat.fy);
   const float rho = as / (sec.fb * static_cast<float>(v.IH));
 
   TEXHEADR(104, "zoq0104.pdf", "双筋矩形梁正截面复核");

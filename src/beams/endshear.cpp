@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "beams/slab_lists.h"
+#include "beams/stirrups.h"
 #include "book/figsection.h"
 #include "book/texheader.h"
 #include "book/texsections.h"
@@ -322,10 +323,10 @@ struct EndZoneStirrups {
 EndZoneStirrups end_zone_stirrups(int grade, int b) {
   if (grade < 2) {
     int legs = b <= 251 ? 2 : b <= 450 ? 3 : b <= 650 ? 4 : 5;
-    return {legs, 10, 0.30f};
+    return {legs, 10, seismic_stirrup_ratio(1)};
   }
   int legs = b <= 301 ? 2 : b <= 550 ? 3 : b <= 800 ? 4 : 5;
-  return {legs, 8, 0.28f};
+  return {legs, 8, seismic_stirrup_ratio(2)};
 }
 
 // The beam end as the calculation takes it: h0 of the bottom and of the top bars, the
@@ -526,6 +527,22 @@ ShearShare stirrup_demand(const Bmv9Vars& v, const EndSection& s, bool slender, 
   return r;
 }
 
+// The least diameter of the end zone's stirrups grows by 2 mm where the tension bars
+// of the beam end exceed 2 % (11.3.6-3): the bottom bars As over b h0, or the top bars
+// A's over b h'0, the larger; the lines that say so in both files.
+// Mended: the diameter of the table was kept whatever the bars of the beam end, thinner
+// than the clause asks for a beam end with more than 2 % of tension bars.
+void thicker_with_much_steel(const Bmv9Vars& v, const EndSection& s, EndZoneStirrups& st) {
+  const float bottom = v.AS / (s.fb * static_cast<float>(s.h0));
+  const float top = v.ASB / (s.fb * static_cast<float>(s.h0b));
+  const float rho = bottom > top ? bottom : top;
+  if (!(rho > 0.02f)) return;
+  st.d += 2;
+  brief_report() << " 梁端纵向受拉钢筋配筋率ρ=" << widened(5, 2, 100.0f * rho) << "%＞2%, 箍筋最小直径增大2mm" << endl;
+  calc_book() << R"(梁端纵向受拉钢筋配筋率$\rho=)" << widened(5, 2, 100.0f * rho)
+              << R"(\%>2\%$,\ 箍筋最小直径增大2mm\\[9pt])" << endl;
+}
+
 // The stirrups of the end zone: legs and diameter by the seismic grade and the width,
 // the spacing by Asv/s within 100 mm and h/4, then reduced to the least volume ratio;
 // the result line of field 1026.
@@ -533,7 +550,8 @@ std::string end_zone_spacing(const Bmv9Vars& v, const EndSection& s, const Shear
   Unit& report = brief_report();
   Unit& book = calc_book();
   const float fyv = s.mat.fyv;
-  const EndZoneStirrups st = end_zone_stirrups(v.NH, v.IB);
+  EndZoneStirrups st = end_zone_stirrups(v.NH, v.IB);
+  thicker_with_much_steel(v, s, st);
   const float asv1 = FASGJ(st.d);
   const float rho_min = st.ratio * s.mat.ft / fyv;
   book << R"(据抗震等级,\ 梁截面尺寸确定箍筋肢数=)" << widened(1, st.legs) << R"(,\ 直径=)" << widened(2, st.d)
@@ -547,6 +565,10 @@ std::string end_zone_spacing(const Bmv9Vars& v, const EndSection& s, const Shear
   float sp = nasv1 / r.asvs;
   if (sp > 100.0f) sp = 100.0f;
   if (sp > static_cast<float>(v.IH / 4)) sp = static_cast<float>(v.IH / 4);
+  // Mended: the spacing that the shear asks for was written to the nearest millimetre
+  // (87.6 mm adopted as 88); a spacing is cut down to whole millimetres, never rounded
+  // up past what the shear or the minimum ratio allows.
+  sp = std::floor(sp);
   float rho = nasv1 / (s.fb * sp);
   book << R"(按计算配箍,\ 取箍筋间距$s=)" << widened(4, 0, sp) << R"(mm,\ \rho_{sv}=\frac{nA_{sv1}}{bs}=)"
        << widened(7, 5, rho) << R"($\\[9pt])" << endl;
@@ -555,8 +577,8 @@ std::string end_zone_spacing(const Bmv9Vars& v, const EndSection& s, const Shear
          << "mm; ρsv=" << widened(5, 3, 100.0f * rho) << "%,ρsvmin=" << widened(5, 3, 100.0f * rho_min) << "%" << endl;
   if (100.0f * rho < 100.0f * rho_min) {
     report << " ρsv ＜ ρsvmin, 以下减小箍筋间距。" << endl;
-    sp = nasv1 / (s.fb * rho_min);
-    rho = rho_min;
+    sp = std::floor(nasv1 / (s.fb * rho_min));
+    rho = nasv1 / (s.fb * sp);
     book << R"($\rho_{sv}<\rho_{sv,min}$,\ 减小箍筋间距,\ 取$s=)" << widened(4, 0, sp) << R"(mm,\ \rho_{sv}=)"
          << widened(7, 5, rho) << R"($\\[9pt])" << endl;
   }

@@ -301,6 +301,25 @@ void detailing_alone(const Detailing& dt, bool concentrated) {
   finish_files();
 }
 
+// The largest spacing where the concrete carries V in seismic design: that of the
+// detailing rules, or the spacing at which the stirrups of the diameter and legs given
+// hold the least ratio of 11.3.9 along the whole beam, cut down to whole millimetres,
+// whichever is smaller; the lines that say so where the ratio governs.
+// Mended: the stirrups by detailing took the largest spacing of 9.2.9 alone, short of
+// the ratio 11.3.9 asks of a seismic beam whatever its shear (200 × 500, C25, two legs of
+// 6 mm of grade 300: 300 mm where 0.30 ft/fyv allows 200 mm).
+Detailing spaced_for_the_least_ratio(const ShearSection& s) {
+  Detailing dt = s.dt;
+  if (s.n <= 0) return dt;
+  const float s_rho = std::floor(static_cast<float>(s.n) * s.asv1 * s.fyv / (s.rho_coef * s.m.ft * s.bf));
+  if (!(s_rho < dt.smax_low)) return dt;
+  dt.smax_low = s_rho;
+  calc_book() << R"(抗震设计,\ $\rho_{sv}\geq\rho_{sv,min}$定的箍筋间距$s=\frac{nA_{sv1}}{b\rho_{sv,min}}=)"
+              << widened(4, 0, s_rho) << R"(mm$\\[9pt])" << endl;
+  brief_report() << " 抗震设计, ρsv≥ρsv,min定的箍筋间距s=" << widened(4, 0, s_rho) << "mm" << endl;
+  return dt;
+}
+
 // Step 3 of the design, the stirrups by calculation: Asv/s = (V - Vc - Vb) / (fyv h0)
 // by formula 6.3.4-2, or (γRE V - Vc) / (fyv h0) by 11.3.4 in seismic design, where Vc
 // is taken again without βh. Returns Asv/s (mm²/mm) and that Vc (N).
@@ -403,8 +422,8 @@ void book_check_input(const ShearSection& sec, const BmvVars& in, const BentBars
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
 }
 
-// The stirrup ratio ρsv = Asv / (b s) against ρsv,min (6.3.4, 9.2.9); a member without
-// any web bars is not held to it. True where the check stops there (files finished).
+// The stirrup ratio ρsv = Asv / (b s) against ρsv,min (6.3.4, 9.2.9; 11.3.9 in seismic
+// design); a member without any web bars is not held to it. True where the check stops there (files finished).
 bool stopped_below_ratio(const ShearSection& sec, int mzs, float asv, float s) {
   Unit& report = brief_report();
   Unit& book = calc_book();
@@ -413,7 +432,8 @@ bool stopped_below_ratio(const ShearSection& sec, int mzs, float asv, float s) {
          << endl;
   book << R"(配箍率$\rho_{sv}=\frac{A_{sv}}{bs}=\frac{)" << widened(6, 1, asv) << "}{" << widened(4, sec.b)
        << R"(\times)" << widened(5, 0, s) << "}=" << widened(7, 3, rho) << R"(\%$\\[9pt])" << endl;
-  book << R"(规定的最小配箍率$\rho_{sv,min}=0.24f_t/f_{yv}=)" << widened(7, 3, sec.rho_min) << R"(\%$\\[9pt])" << endl;
+  book << R"(规定的最小配箍率$\rho_{sv,min}=)" << widened(4, 2, sec.rho_coef) << R"(f_t/f_{yv}=)" << widened(7, 3, sec.rho_min)
+       << R"(\%$\\[9pt])" << endl;
   if ((sec.n > 0 || mzs > 0) && rho < sec.rho_min) {
     report << " 配箍率ρsv<规定的最小配箍率ρsv,min，不满足规范要求！" << endl;
     book << R"(配箍率$\rho_{sv}<$规定的最小配箍率$\rho_{sv,min}$不满足规范要求！\\[9pt])" << endl;
@@ -741,6 +761,7 @@ void ZOQBMV(const BmvVars& in, int n) {
   const bool seismic = in.KDZ == 1;
   const bool concentrated = in.JIZONG == 1;
 
+  if (seismic) hold_seismic_minimum_ratio(s);
   raise_thin_stirrups(s);
   report_shear_input(s, Line() << ";剪力设计值V=" << widened(11, 2, v / 1000.0f) << "kN");
   TEXHEADR(109, "zoq0109.pdf", "矩形梁斜截面设计");
@@ -771,7 +792,7 @@ void ZOQBMV(const BmvVars& in, int n) {
   // Detailing alone where the concrete (with the bent bars) carries V. The test takes
   // the Vc of step 2, which in seismic design is the 0.42 ft b h0 of formula 11.3.4.
   if (v <= vc2) {
-    detailing_alone(s.dt, concentrated);
+    detailing_alone(seismic ? spaced_for_the_least_ratio(s) : s.dt, concentrated);
     return;
   }
 
@@ -792,6 +813,7 @@ void ZOQBMVC(const BmvVars& in, int n) {
   const float sp = in.V;  // the stirrup spacing, mm
   const bool seismic = in.KDZ == 1;
 
+  if (seismic) hold_seismic_minimum_ratio(s);
   if (n > 0) raise_thin_stirrups(s);
   report_shear_input(s, Line() << "; s=" << widened(9, 2, sp) << " mm");
   TEXHEADR(110, "zoq0110.pdf", "矩形梁斜截面复核");

@@ -281,9 +281,10 @@ namespace {
 // The beam with its slab as the calculation takes it: the slab bars within the net slab
 // width wp = ratio × hf beside the web, and the effective heights of the two faces.
 struct SlabBeam {
-  float fb = 0.0f;    // b as a real
-  float fhf = 0.0f;   // hf as a real
-  float xib = 0.0f;   // relative balanced depth
+  float fb = 0.0f;      // b as a real
+  float fhf = 0.0f;     // hf as a real
+  float alpha1 = 1.0f;  // α1 of the stress block (6.2.6), below 1 above C50
+  float xib = 0.0f;     // relative balanced depth
   int wp = 0;         // net slab width, mm
   float fwp = 0.0f;   // wp as a real
   float atop = 0.0f;  // the slab's top bars within wp, mm²
@@ -294,12 +295,34 @@ struct SlabBeam {
   bool slab = false;  // a slab of some width and thickness
 };
 
+// The cube strength of the concrete class whose fc is typed (GB 50010 Table 4.1.4-1,
+// C15 to C80, straight between the classes), N/mm².
+float class_of_fc(float fc) {
+  const float table[] = {7.2f, 9.6f, 11.9f, 14.3f, 16.7f, 19.1f, 21.1f, 23.1f, 25.3f, 27.5f, 29.7f, 31.8f, 33.8f, 35.9f};
+  if (fc <= table[0]) return 15.0f;
+  for (int i = 1; i < 14; ++i) {
+    if (fc <= table[i]) return 15.0f + 5.0f * (static_cast<float>(i - 1) + (fc - table[i - 1]) / (table[i] - table[i - 1]));
+  }
+  return 80.0f;
+}
+
 SlabBeam slab_beam(const BmyVars& v) {
   SlabBeam s;
   s.fb = static_cast<float>(v.b);
   s.fhf = static_cast<float>(v.hf);
   // Relative balanced depth with εcu = 0.0033 and Es = 2.0e5 (6.2.7-1).
   s.xib = 0.8f / (1.0f + v.FY / 660.0f);
+  // Mended: above C50 (an fc above 23.1) the stress block was still taken with α1 = 1.0,
+  // β1 = 0.8 and εcu = 0.0033, which GB 50010 6.2.6 and 6.2.7-1 lower to 0.94, 0.74 and
+  // 0.0030 at C80: a larger capacity than the concrete gives, most of all near ξb h0
+  // (fc 35.9, fy 360: ξb 0.518 for 0.4625).
+  const float fcu = class_of_fc(v.FC);
+  if (fcu > 50.0f) {
+    s.alpha1 = 1.0f - 0.002f * (fcu - 50.0f);
+    const float beta1 = 0.8f - 0.002f * (fcu - 50.0f);
+    const float ecu = 0.0033f - (fcu - 50.0f) * 1.0e-5f;
+    s.xib = beta1 / (1.0f + v.FY / (2.0e5f * ecu));
+  }
   s.wp = v.ratio * v.hf;
   s.fwp = static_cast<float>(s.wp);
   s.atop = static_cast<float>(v.KDPU * v.KDPU) * 0.7854f * s.fwp / static_cast<float>(v.KSPU);
@@ -349,17 +372,24 @@ void input_lines(const BmyVars& v, const SlabBeam& s) {
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
 }
 
+// Above C50 the book names α1 in the formulas that write fc alone: its symbol and its
+// value with the sign of the product; nothing up to C50, where α1 is 1.
+std::string alpha1_symbol(const SlabBeam& s) { return s.alpha1 < 1.0f ? R"(\alpha_1)" : ""; }
+std::string alpha1_factor(const SlabBeam& s) {
+  return s.alpha1 < 1.0f ? std::string(Line() << widened(5, 3, s.alpha1) << R"(\times)") : std::string();
+}
+
 // +Mu of a doubly reinforced rectangle (no slab), in N·mm.
 float positive_without_slab(const BmyVars& v, const SlabBeam& s) {
   Unit& report = brief_report();
   Unit& book = calc_book();
-  const float fc = v.FC;
+  const float fc = s.alpha1 * v.FC;  // α1 fc
   const float fy = v.FY;
   const float h0 = s.h0;
   const float ap = static_cast<float>(v.ap);
   const float x = fy * (v.As - v.Asp) / (fc * s.fb);
   book << R"($x=\frac{f_y(A_s-A"_s)}{\alpha_af_cb}=\frac{)" << widened(4, 0, fy) << R"(\times()" << widened(8, 1, v.As)
-       << "-" << widened(7, 1, v.Asp) << ")}{" << widened(4, 2, 1.0f) << R"(\times)" << widened(4, 1, fc) << R"(\times)"
+       << "-" << widened(7, 1, v.Asp) << ")}{" << widened(4, 2, s.alpha1) << R"(\times)" << widened(4, 1, v.FC) << R"(\times)"
        << widened(5, 0, v.b) << "}=" << widened(6, 1, x) << R"(mm$\\[9pt])" << endl;
   report << R"( 受压区高度x=Fy(As-A"s)/(αa×Fc×b)=)" << widened(12, 2, x) << endl;
   if (x > s.xib * h0) {
@@ -381,7 +411,8 @@ float positive_without_slab(const BmyVars& v, const SlabBeam& s) {
   const float xi = x / h0;
   const float alphas = xi * (1.0f - 0.5f * xi);
   const float mu = alphas * fc * s.fb * h0 * h0 + fy * v.Asp * (h0 - ap);
-  book << R"($+M_u=\alpha_sf_cbh_0^2+f_yA"_s(h_0-a"_s)=)" << widened(4, 2, alphas) << R"(\times)" << widened(4, 1, fc)
+  book << R"($+M_u=\alpha_s)" << alpha1_symbol(s) << R"(f_cbh_0^2+f_yA"_s(h_0-a"_s)=)" << widened(4, 2, alphas)
+       << R"(\times)" << alpha1_factor(s) << widened(4, 1, v.FC)
        << R"(\times)" << widened(6, 1, v.b) << R"(\times)" << widened(6, 1, h0) << "^2+" << widened(4, 0, fy)
        << R"(\times)" << widened(7, 1, v.Asp) << R"(\times()" << widened(7, 1, h0) << "-" << widened(5, 1, v.ap)
        << ")=" << widened(11, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
@@ -392,13 +423,13 @@ float positive_without_slab(const BmyVars& v, const SlabBeam& s) {
 // -Mu of the doubly reinforced rectangle: the top bars in tension, in N·mm.
 float negative_without_slab(const BmyVars& v, const SlabBeam& s) {
   Unit& book = calc_book();
-  const float fc = v.FC;
+  const float fc = s.alpha1 * v.FC;  // α1 fc
   const float fy = v.FY;
   const float hp0 = s.hp0;
   const float a = static_cast<float>(v.a);
   const float xp = fy * (v.Asp - v.As) / (fc * s.fb);
   book << R"($x=\frac{f_y(A"_s-A_s)}{\alpha_af_cb}=\frac{)" << widened(4, 0, fy) << R"(\times()" << widened(8, 1, v.Asp)
-       << "-" << widened(7, 1, v.As) << ")}{" << widened(4, 2, 1.0f) << R"(\times)" << widened(4, 1, fc) << R"(\times)"
+       << "-" << widened(7, 1, v.As) << ")}{" << widened(4, 2, s.alpha1) << R"(\times)" << widened(4, 1, v.FC) << R"(\times)"
        << widened(5, 0, v.b) << "}=" << widened(6, 1, xp) << R"(mm$\\[9pt])" << endl;
   brief_report() << R"( -受压区高度x=Fy(A"s-As)/(αa×Fc×b)=)" << widened(12, 2, xp) << endl;
   float mu = 0.0f;
@@ -422,7 +453,7 @@ float negative_without_slab(const BmyVars& v, const SlabBeam& s) {
 // +Mu with the zone below the slab: the steel balanced by the slab and the top bars,
 // the rest by the web, which beyond the balanced depth is taken at it (6.2.10-3).
 float positive_below_slab(const BmyVars& v, const SlabBeam& s) {
-  const float fc = v.FC;
+  const float fc = s.alpha1 * v.FC;  // α1 fc
   const float fy = v.FY;
   const float as1 = v.Asp + (fc * s.fwp * s.fhf + s.fs) / fy;
   float xi = (v.As - as1) * fy / (fc * s.fb * s.h0);
@@ -434,7 +465,7 @@ float positive_below_slab(const BmyVars& v, const SlabBeam& s) {
 float positive_within_slab(const BmyVars& v, const SlabBeam& s) {
   Unit& report = brief_report();
   Unit& book = calc_book();
-  const float fc = v.FC;
+  const float fc = s.alpha1 * v.FC;  // α1 fc
   const float fy = v.FY;
   const float fyp = v.FYP;
   report << R"( x≤h"f, 重新计算x)" << endl;
@@ -444,7 +475,7 @@ float positive_within_slab(const BmyVars& v, const SlabBeam& s) {
   const float x = (fy * (v.As - v.Asp) - s.fs) / (fc * (s.fb + s.fwp));
   book << R"(\indent$=\frac{)" << widened(4, 0, fy) << R"(\times()" << widened(8, 1, v.As) << "-"
        << widened(7, 1, v.Asp) << ")-" << widened(4, 0, fyp) << R"(\times()" << widened(8, 1, s.atop) << "+"
-       << widened(7, 1, s.abot) << ")}{" << widened(4, 2, 1.0f) << R"(\times)" << widened(4, 1, fc) << R"(\times()"
+       << widened(7, 1, s.abot) << ")}{" << widened(4, 2, s.alpha1) << R"(\times)" << widened(4, 1, v.FC) << R"(\times()"
        << widened(4, v.b) << "+" << widened(5, 0, s.wp) << ")}=" << widened(6, 1, x) << R"(mm$\\[9pt])" << endl;
   report << R"( x=[Fy(As-A"s)-Fpy(Asp+A"sp)]/[αa×Fc(b+wp)]=)" << widened(6, 1, x) << "mm" << endl;
   float xu = x;
@@ -470,15 +501,16 @@ float positive_within_slab(const BmyVars& v, const SlabBeam& s) {
 
 // +Mu of the beam with the slab, which widens the compression zone, in N·mm.
 float positive_with_slab(const BmyVars& v, const SlabBeam& s) {
-  const float fc = v.FC;
+  const float fc = s.alpha1 * v.FC;  // α1 fc
   const float fy = v.FY;
   const float x = (fy * (v.As - v.Asp) - s.fs - fc * s.fwp * s.fhf) / (fc * s.fb);
-  calc_book() << R"($x=\frac{f_y(A_s-A"_s)-f_{py}(A_{sp}+A"_{sp})-f_cw_ph"_f})"
+  calc_book() << R"($x=\frac{f_y(A_s-A"_s)-f_{py}(A_{sp}+A"_{sp})-)" << alpha1_symbol(s) << R"(f_cw_ph"_f})"
               << R"({\alpha_af_cb}$\\[9pt])" << endl;
   calc_book() << R"(\indent$=\frac{)" << widened(4, 0, fy) << R"(\times()" << widened(8, 1, v.As) << "-"
               << widened(7, 1, v.Asp) << ")-" << widened(4, 0, v.FYP) << R"(\times()" << widened(8, 1, s.atop) << "+"
-              << widened(7, 1, s.abot) << ")-" << widened(4, 1, fc) << R"(\times)" << widened(7, 1, s.wp) << R"(\times)"
-              << widened(4, v.hf) << "}{" << widened(4, 2, 1.0f) << R"(\times)" << widened(4, 1, fc) << R"(\times)"
+              << widened(7, 1, s.abot) << ")-" << alpha1_factor(s) << widened(4, 1, v.FC) << R"(\times)"
+              << widened(7, 1, s.wp) << R"(\times)" << widened(4, v.hf) << "}{" << widened(4, 2, s.alpha1) << R"(\times)"
+              << widened(4, 1, v.FC) << R"(\times)"
               << widened(4, v.b) << "}=" << widened(6, 1, x) << R"(mm$\\[9pt])" << endl;
   brief_report() << R"( x=[Fy(As-A"s)-Fpy(Asp+A"sp)-Fc×wp×h"f]/(αa×Fc×b)=)" << widened(6, 1, x) << "mm" << endl;
   return x > s.fhf ? positive_below_slab(v, s) : positive_within_slab(v, s);
@@ -516,7 +548,7 @@ float negative_at_two_a(const BmyVars& v, const SlabBeam& s, float xp) {
 float negative_with_slab(const BmyVars& v, const SlabBeam& s) {
   Unit& report = brief_report();
   Unit& book = calc_book();
-  const float fc = v.FC;
+  const float fc = s.alpha1 * v.FC;  // α1 fc
   const float fy = v.FY;
   const float hp0 = s.hp0;
   book << R"(以下求T形梁负弯矩\\[9pt])" << endl;
@@ -526,15 +558,15 @@ float negative_with_slab(const BmyVars& v, const SlabBeam& s) {
        << R"({\alpha_af_cb}$\\[9pt])" << endl;
   book << R"(\indent$=\frac{)" << widened(4, 0, fy) << R"(\times()" << widened(8, 1, v.Asp) << "-"
        << widened(7, 1, v.As) << ")+" << widened(4, 0, v.FYP) << R"(\times()" << widened(8, 1, s.atop) << "+"
-       << widened(7, 1, s.abot) << ")}{" << widened(4, 2, 1.0f) << R"(\times)" << widened(4, 1, fc) << R"(\times)"
+       << widened(7, 1, s.abot) << ")}{" << widened(4, 2, s.alpha1) << R"(\times)" << widened(4, 1, v.FC) << R"(\times)"
        << widened(4, v.b) << "}=" << widened(6, 1, xp) << R"(mm$\\[9pt])" << endl;
   report << R"( x=[Fy(A"s-As)+Fpy(A"sp+Asp)]/(αa×Fc×b)=)" << widened(6, 1, xp) << "mm" << endl;
   if (xp <= static_cast<float>(2 * v.a)) return negative_at_two_a(v, s, xp);
   const float a = static_cast<float>(v.a);
   if (xp < s.xib * hp0) {
     const float mu = fc * s.fb * xp * (hp0 - 0.5f * xp) + fy * v.As * (hp0 - a);
-    book << R"($-M_u=f_cbx(h"_0-0.5x)+f_yA_s(h"_0-a_s)$\\[9pt])" << endl;
-    book << R"(\indent$=)" << widened(4, 1, fc) << R"(\times)" << widened(6, 1, v.b) << R"(\times)" << widened(7, 1, xp)
+    book << R"($-M_u=)" << alpha1_symbol(s) << R"(f_cbx(h"_0-0.5x)+f_yA_s(h"_0-a_s)$\\[9pt])" << endl;
+    book << R"(\indent$=)" << alpha1_factor(s) << widened(4, 1, v.FC) << R"(\times)" << widened(6, 1, v.b) << R"(\times)" << widened(7, 1, xp)
          << R"(\times()" << widened(8, 1, hp0) << R"(-0.5\times)" << widened(7, 0, xp) << ")+" << widened(4, 0, fy)
          << R"(\times)" << widened(8, 1, v.As) << R"(\times()" << widened(6, 1, hp0) << "-" << widened(7, 1, v.a)
          << R"()$\\[9pt])" << endl;

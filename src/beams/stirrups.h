@@ -34,13 +34,23 @@ struct ShearSection {
   int iss = 0;       // stirrup steel grade
   Materials m;       // fc, ft, α1 and βc of the concrete
   float fyv = 0.0f;
-  float rho_min = 0.0f;  // ρsv,min = 0.24 ft / fyv, in per cent
+  float rho_coef = 0.24f;  // ρsv,min over ft / fyv: 0.24 (9.2.9), in seismic design that of 11.3.9
+  float rho_min = 0.0f;    // ρsv,min = 0.24 ft / fyv, in per cent
   Detailing dt{};
   int idg = 0;        // stirrup diameter, mm (7 stands for 6.5 mm)
   float asv1 = 0.0f;  // area of one leg, mm²
   int n = 0;          // legs
 };
 ShearSection shear_section(int b, int h, int a, int t, int cs, int iss, int idg, int n);
+
+// The least stirrup ratio of a frame beam in seismic design over ft / fyv (11.3.9):
+// 0.30 for seismic grade one, 0.28 for grade two, 0.26 for grades three and four.
+float seismic_stirrup_ratio(int grade);
+
+// The least stirrup ratio of a beam in seismic design, along its whole length (11.3.9),
+// in place of the 0.24 ft / fyv of 9.2.9. The seismic design of dialog 106 names no
+// seismic grade: the ratio of grade one, the largest, holds for every grade.
+void hold_seismic_minimum_ratio(ShearSection& s);
 
 // A beam higher than 800 mm takes stirrups of 8 mm at least (9.2.9): a thinner
 // diameter is named in the brief report and raised to 8 mm, with the area of one leg.
@@ -100,11 +110,13 @@ std::string stirrups_by_detailing(float smax, int dmin, int n, int b, int& idg, 
 
 // How the designs word the spacing: 109 without a concentrated load writes its own
 // lines where the minimum ratio governs, 118 writes Asv/s wider where there are no
-// legs, and 109 leads the detailing result with the Asv/s found.
+// legs and names the least stirrups of a member in tension that the concrete would
+// carry, and 109 leads the detailing result with the Asv/s found.
 struct SpacingWords {
   bool general;       // 109 without a concentrated load
   int none_width;     // width of Asv/s in the result where there are no legs
   bool asv_s_leads;   // the detailing result begins with "算出Asv/s="
+  bool least_in_tension = false;  // 118: Asv/s is the least of a member in tension, V ≤ Vcn
 };
 
 // The designs' last steps once Asv/s (mm²/mm) is known: the stop where there are no

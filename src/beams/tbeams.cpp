@@ -376,10 +376,26 @@ float rectangle_moment_with_bars(const Kind& k, const TopPart& t, float x) {
   return mu;
 }
 
+// The first type's depth held to ξb h0 (6.2.10-3): a thick top part with much steel
+// is over-reinforced, and the concrete of ξb h0 is all its compression zone can take.
+// Mended: the depth of the first type was never compared with ξb h0, so that a thick
+// flange with much steel passed with the whole x (T 250 × 400, b'f 600 × 300, C30,
+// 400 MPa, As 6000: x = 251.75 > ξb h0 = 186.48, Mu 505.71 for 426.82 kN·m). Returns
+// ξb h0 where it is limited, x otherwise; in mm.
+float held_to_balanced_depth(const TopPart& t, float x, float xib) {
+  const float xb = xib * real(t.h0);
+  if (!(x > xb)) return x;
+  calc_book() << R"($x>\xi_bh_0=)" << widened(5, 3, xib) << R"(\times)" << widened(4, t.h0) << "=" << widened(6, 1, xb)
+              << R"(mm$,\ 取$x=\xi_bh_0$\\[9pt])" << endl;
+  brief_report() << " x>ξb×h0=" << widened(5, 3, xib) << "×" << widened(4, t.h0) << "=" << widened(6, 1, xb)
+                 << "mm, 取x=ξb×h0" << endl;
+  return xb;
+}
+
 // Step ② of the checks, first type: fy As ≤ what the top part takes, so the neutral
 // axis stays in it, a rectangle b'f wide. Writes Mu (Mu / γRE in seismic design) and
 // closes the files.
-void check_first_type(const Kind& k, const TopPart& t, float fy, float as, bool seismic) {
+void check_first_type(const Kind& k, const TopPart& t, float fy, float as, float xib, bool seismic) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   book << (t.asp <= 0.01f ? R"($f_yA_s\leq\alpha_1f_cb"_fh"_f$\\[9pt])"
@@ -390,10 +406,16 @@ void check_first_type(const Kind& k, const TopPart& t, float fy, float as, bool 
   WDialogPutString(dlg::kResult, fixed(Line() << "FyAs≤α1×Fc×b\"f×h\"f+F\"y×A\"s,属第一类" << k.beam, 95));
   report << " 属于第一种类型梁，按宽为b\"f的矩形梁计算" << endl;
   book << R"(②计算$M_{u}$\\[9pt])" << endl;
-  const float x = depth_in_top(t, fy, as);
+  const float found = depth_in_top(t, fy, as);
+  const float x = held_to_balanced_depth(t, found, xib);
+  const bool limited = x < found;
   float mu = 0.0f;
   if (t.asp <= 0.01f) {
     mu = rectangle_moment(t, x);
+  } else if (limited) {
+    // Over-reinforced: the compression bars count with the concrete of ξb h0, where
+    // they reach f'y (x ≥ 2a'); nearer the neutral axis they are left out.
+    mu = x >= 2.0f * real(t.ap) ? rectangle_moment_with_bars(k, t, x) : rectangle_moment(t, x);
   } else if (x >= 2.0f * real(t.ap)) {
     mu = rectangle_moment_with_bars(k, t, x);
   } else {
@@ -1326,7 +1348,7 @@ void ZOQBMTC(int module, const BmtVars& v) {
   const float fs = tension_force(fy, as);
   const TopPart top{alpha1, fc, fyp, bf, hf, h0, asp, ap};
   if (fs <= top_force(top)) {
-    check_first_type(kTee, top, fy, as, seismic);
+    check_first_type(kTee, top, fy, as, xib, seismic);
     return;
   }
   float x = depth_in_web(kTee, top, b, fy, as);
@@ -1472,7 +1494,7 @@ void ZOQBMTC8(int module, const BmtVars& v) {
   // What the narrow top part and the compression bars can take.
   const TopPart top{alpha1, fc, fyp, bf, hf, h0, asp, ap};
   if (fs <= top_force(top)) {
-    check_first_type(kNarrowTop, top, fy, as, seismic);
+    check_first_type(kNarrowTop, top, fy, as, xib, seismic);
     return;
   }
   float x = depth_in_web(kNarrowTop, top, b, fy, as);

@@ -9,7 +9,12 @@
 
 namespace zoq::opening {
 
-OpeningBeam::OpeningBeam(const HrVars& in) : v(in), m(Materials::concrete(in.ICS).bars(in.ISS)), fyv(GETFY(in.MSS)) {
+// Mended: the stirrups of grade 500 entered the shear of the chords and the stirrups
+// beside the opening with 435; GB 50010 4.2.3 takes the strength of transverse bars in
+// shear at most as 360 (AsvC 240.7 and AsvT 119.7 mm² where 290.9 and 144.6 are needed,
+// 17 % short).
+OpeningBeam::OpeningBeam(const HrVars& in)
+    : v(in), m(Materials::concrete(in.ICS).bars(in.ISS)), fyv(GETFYV(in.MSS)), fyv_bar(GETFY(in.MSS)) {
   hc = static_cast<float>(v.IH - v.IHH) / 2.0f + static_cast<float>(v.IE0);
   ht = static_cast<float>(v.IH - v.IHH) - hc;
   hc0 = hc - a();

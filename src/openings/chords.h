@@ -12,7 +12,8 @@ namespace zoq::opening {
 struct OpeningBeam {
   const HrVars& v;
   Materials m;    // fc, ft of the concrete; fy and ξb of the longitudinal bars
-  float fyv = 0;  // the stirrups: the plain bar strength, grade 500 counts with 435
+  float fyv = 0;      // the stirrups in shear: their strength, at most 360 (4.2.3)
+  float fyv_bar = 0;  // their strength as bars, 435 for grade 500
   float hc = 0;   // the compression chord above the opening, (h - hh)/2 + e, mm
   float ht = 0;   // the tension chord below it, mm
   float hc0 = 0;  // hc - a, mm

@@ -150,11 +150,13 @@ void check_av(const CircOpening& o, float vc) {
   calc_book() << R"(输入的$A_v$小于需要的最小值$A_{v,min}=)" << widened(6, 1, avmin) << R"(mm^2$！\\[9pt])" << endl;
 }
 
-// The least inclined bars for the actual Av: Ad = 2 fyv Av / fy.
+// The least inclined bars for the actual Av: Ad = 2 fyv Av / fy. The proportion of the
+// two bars takes the stirrups at their strength as bars (435 for grade 500), not at
+// the 360 of their shear: the larger Ad.
 float least_ad(const CircOpening& o) {
   const float av = o.v.AVR;
-  const float admin = 2.0f * o.fyv * av / o.m.fy;
-  calc_book() << R"($A_d=2f_{yv}A_v/f_y=2\times)" << widened(4, 0, o.fyv) << R"(\times)" << widened(7, 1, av) << "/"
+  const float admin = 2.0f * o.fyv_bar * av / o.m.fy;
+  calc_book() << R"($A_d=2f_{yv}A_v/f_y=2\times)" << widened(4, 0, o.fyv_bar) << R"(\times)" << widened(7, 1, av) << "/"
               << widened(4, 0, o.m.fy) << "=" << widened(6, 1, admin) << R"(mm^2$\\[9pt])" << endl;
   return admin;
 }

@@ -36,8 +36,9 @@ bool kept_or_refused(int d, float v, const char* name, int& ierr) {
 
 float beam_minimum_ratio(float ft, float fy) { return std::max(0.002f, 0.45f * ft / fy); }
 
-float raised_to_minimum(float as, float ft, float fy, int b, int h, int h0, int bf, float hf) {
-  const float rho_min = beam_minimum_ratio(ft, fy);
+namespace {
+
+float raised(float as, float rho_min, float ft, float fy, int b, int h, int h0, int bf, float hf) {
   const bool cut = bf > 0;
   const float area =
       static_cast<float>(b) * static_cast<float>(h) - (cut ? static_cast<float>(b - bf) * hf : 0.0f);
@@ -67,6 +68,16 @@ float raised_to_minimum(float as, float ft, float fy, int b, int h, int h0, int 
   report << " " << line << endl;
   WDialogPutString(dlg::kResult2, fixed(line, 95));
   return as_min;
+}
+
+}  // namespace
+
+float raised_to_minimum(float as, float ft, float fy, int b, int h, int h0, int bf, float hf) {
+  return raised(as, beam_minimum_ratio(ft, fy), ft, fy, b, h, h0, bf, hf);
+}
+
+float raised_to_ratio(float as, float rho_min, float ft, float fy, int b, int h, int h0) {
+  return raised(as, rho_min, ft, fy, b, h, h0, 0, 0.0f);
 }
 
 Field widened(int w, int d, double v) {

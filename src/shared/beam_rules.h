@@ -27,6 +27,9 @@ float beam_minimum_ratio(float ft, float fy);
 // otherwise As comes back as it was and nothing is written.
 float raised_to_minimum(float as, float ft, float fy, int b, int h, int h0, int bf = 0, float hf = 0.0f);
 
+// The same against a least ratio `rho_min` of another clause, on the rectangle b × h.
+float raised_to_ratio(float as, float rho_min, float ft, float fy, int b, int h, int h0);
+
 // A value that a beam calculation works out in double precision, in Fw.d or in the
 // narrowest wider field (up to 20) that holds it, as `widened` does for a REAL: a
 // result beyond the usual widens its field instead of showing asterisks, and a value

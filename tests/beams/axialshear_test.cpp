@@ -4,6 +4,11 @@
 // fill mode.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
 #include "beams/axialshear.h"
 #include "kit/kit.h"
 #include "modules/toolkit.h"
@@ -39,11 +44,20 @@ const GoldenCase kCases[] = {
       "1026: V＞Vc=87.6kN;Asv/s=0.975;s= 103.mm"}},
     {"118-no-moment-detailing", beam(250, 600, 3, 2, 3, 2).set(dlg144::kN, 0).set(dlg144::kM, 0).set(dlg144::kV, 100),
      {" λ=M/(V×h0)=        0.00/(  100.00× 0.560)=  0.00", "1025: 剪力满足截面限制条件！Vsize=500.5kN; V≤Vc=140.1kN",
-      "1026: V＞Vc=140.1;Asv/s=0.000;最小配箍率定的s=  317.mm"}},
+      "1026: V＞Vc=140.1;Asv/s=0.000;最小配箍率定的s=  316.mm"}},
     {"118-minimum-stirrup-term",
      beam(250, 600, 3, 2, 3, 2).set(dlg144::kN, 100).set(dlg144::kM, 150).set(dlg144::kV, 130),
      {" λ=M/(V×h0)=      150.00/(  130.00× 0.560)=  2.06",
       "1026: V＞Vc=114.5kN;Asv/s=0.477;s= 211.mm"}},
+    // Worked by hand: N 100 kN in tension, M 50, V 100: λ = 50 / (100 × 0.56) = 0.89,
+    // taken as 1.5; Vc = 140.14 kN, Vn = -20 kN, Vcn = 120.14 kN ≥ V. The concrete carries
+    // V, yet a member in tension takes stirrups for fyv Asv h0 / s ≥ 0.36 ft b h0 (6.3.14):
+    // Asv/s = 0.36 × 1.43 × 250 / 270 = 0.477, s = 100.6 / 0.4767 = 211.0, adopted 211 mm
+    // (317 mm by 0.24 ft/fyv before).
+    {"118-tension-concrete-carries",
+     beam(250, 600, 3, 2, 3, 2).set(dlg144::kN, 100).set(dlg144::kM, 50).set(dlg144::kV, 100),
+     {"1025: 剪力满足截面限制条件！Vsize=500.5kN; V≤Vc=140.1kN", "1026: V≤Vcn,受拉构件Asv/s=0.477;s=211.mm",
+      " 受拉构件Asv/s=0.36×(Ft/Fyv)×b=0.36×(1.43/270.)× 250=  0.477mm^2/mm"}},
     {"118-section-too-small",
      beam(200, 400, 2, 2, 3, 2).set(dlg144::kN, 0).set(dlg144::kM, 100).set(dlg144::kV, 600),
      {"1025: 剪力不满足截面限制条件！[V]=214.2kN", "剪力不满足截面限制条件！[V]=0.25βc×Fc×b×h0=    214.2kN"}},
@@ -99,6 +113,58 @@ const ReadBackCase kInputCases[] = {
      {"message: 错误！: 500级和以上钢筋不能用在低于C30混凝土中 ！"},
      false},
 };
+
+// ------------------------------------------------------------------ the stirrups by the clauses
+
+// Stirrups of a beam 250 × 600 (h0 560), C30 (ft 1.43), two legs of 8 mm of grade 300
+// (fyv 270) under N, M and V, worked here from GB 50010, independently of the program:
+// λ = M / (V h0) within 1.5 and 3, Vc = 1.75 ft b h0 / (λ + 1); in tension (6.3.14) the
+// concrete less 0.2 N, not below 0, and fyv Asv h0 / s at least 0.36 ft b h0 whatever V;
+// in compression Vc + 0.07 N as the program takes it (N negative, on the safe side of
+// 6.3.12). The spacing n Asv1 / (Asv/s), cut down to whole millimetres, within the
+// least ratio 0.24 ft/fyv (9.2.9) and Table 9.2.9 (rows kept within both).
+struct TensionCase {
+  const char* name;
+  double n, m, v;  // kN (tension positive), kN·m, kN
+};
+void PrintTo(const TensionCase& c, std::ostream* os) { *os << c.name; }
+
+const TensionCase kTensionCases[] = {
+    {"small tension, the shear governs", 100, 150, 200},
+    {"small tension, the stirrup term at least 0.36 ft b h0", 100, 150, 130},
+    {"tension, the concrete carries V", 100, 50, 100},
+    {"larger tension, the concrete carries V", 300, 50, 70},
+    {"tension above 5 V, the stirrups carry all", 1200, 150, 200},
+    {"compression", -500, 400, 200},
+};
+
+void check_tension(const TensionCase& c) {
+  const double ft = 1.43, fyv = 270.0, b = 250.0, h0 = 560.0, nasv1 = 100.6;
+  const double v = c.v * 1000.0, n = c.n * 1000.0;
+  const double lambda = std::clamp(c.m / (c.v * h0 / 1000.0), 1.5, 3.0);
+  const double vc = 1.75 * ft * b * h0 / (lambda + 1.0);
+  double asv_s = 0.0;
+  if (n > 0) {
+    asv_s = std::max(std::max(v - std::max(vc - 0.2 * n, 0.0), 0.0) / (fyv * h0), 0.36 * ft * b / fyv);
+  } else {
+    asv_s = std::max(v - (vc + 0.07 * n), 0.0) / (fyv * h0);
+  }
+  ASSERT_GT(asv_s, 0.0) << "a row with stirrups to space";
+  const double sp = nasv1 / asv_s;
+  ASSERT_LE(sp, std::min(nasv1 * fyv / (0.24 * ft * b), 250.0)) << "a row within the least ratio and Table 9.2.9";
+  const ProgramRun run = run_in_process(
+      "menu 40261\n" +
+      beam(250, 600, 3, 2, 3, 2).set(dlg144::kN, std::to_string(c.n)).set(dlg144::kM, std::to_string(c.m))
+          .set(dlg144::kV, std::to_string(c.v)).str() +
+      Script().button(dlg144::kCalculate).print(dlg::kResult2).str());
+  const std::string& t = run.transcript;
+  const size_t line = t.find("1026: ");
+  ASSERT_NE(line, std::string::npos) << t;
+  const size_t at = t.find(";s=", line);
+  ASSERT_NE(at, std::string::npos) << t;
+  EXPECT_EQ(std::strtod(t.c_str() + at + 3, nullptr), std::floor(sp)) << t;
+}
+ZOQ_CASE_TESTS(AxialShearClauses, StirrupsAsTheClausesAsk, kTensionCases, check_tension);
 
 void check_read_back(const ReadBackCase& c) {
   const ProgramRun run =

@@ -3,6 +3,8 @@
 // brief report, the book and the input data file, each compared with its golden file.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "beams/deep.h"
 #include "kit/kit.h"
 #include "modules/toolkit.h"
@@ -29,11 +31,11 @@ const GoldenCase kCases[] = {
     {"112-midspan-concentrated", 40036,
      Script().set(dlg107::kSpan, 6).set(dlg107::kH, "3.6").set(dlg107::kB, "0.3").set(dlg107::kM, 3000)
          .set(dlg107::kV, 1200).set(dlg107::kLoadDistance, "1.5"),
-     {"1025: αs= 0.080; ξ= 0.084; αsmax= 0.384; ξb= 0.518", "1026: 底部纵筋As=      3297.5mm^2;ρ=0.34%",
+     {"1025: αs= 0.080; ξ= 0.084; αsmax= 0.384; ξb= 0.518", "1026: 底部纵筋As=      3297.5mm^2;ρ=0.31%",
       "1028: 梁端剪力满足截面限制条件！[V]=1542.2kN", "1049: 计算得Ash/s<0，按规范构造要求配横向分布钢筋。",
       " z=αd(h0-0.5x)=0.8667×(  3240.-0.5×     648.)=    2527.mm", "=      768.96kN", " V>0.5×Ftk×b×h0,"}},
     // Support section, uniform load, l0 = h: z = 0.6 l0 = 1800; As = 1500e6 / (360 × 1800)
-    // = 2314.8 < 0.2% × 800 × 2400, so As = 0.002 × 800 × 3000 = 4800; hw/b = 3:
+    // = 2314.8 < 0.2% × 800 × 3000 of the whole section, so As = 4800; hw/b = 3:
     // [V] = 12 × 14.3 × 800 × 2400 / 60 = 5491.2 kN; Vc = 0.7 × 6 × 1.43 × 800 × 2400 / 3
     // = 3843840 N; Ash/sv = (4500000 − 3843840) / (0.5 × 360 × 2400) = 1.519.
     {"112-support-uniform", 40036,
@@ -61,6 +63,22 @@ const GoldenCase kCases[] = {
      Script().set(dlg107::kSpan, 2).set(dlg107::kH, 1).set(dlg107::kB, "0.2").set(dlg107::kM, 1200)
          .set(dlg107::kV, 100).check(dlg107::kConcentrated, false),
      {"1025: ξ＞ξb=0.518; 须加大截面", " αs= 0.622; αsmax= 0.384; ξb= 0.518"}},
+    // Worked by hand: mid-span (h0 = 0.9 h = 2700), b 300, h 3000, l0 4000, C30, 400 MPa
+    // bars, uniform load, M 1269: αs = 0.041, ξ raised to 0.2, x = 540; αd = 0.8533,
+    // z = 0.8533 × (2700 - 270) = 2073.6; As = 1269e6 / (360 × 2073.6) = 1699.9 mm²; on
+    // the whole section ρ = 1699.9 / (300 × 3000) = 0.189 % < 0.2 % (G.0.12, 8.5.1), As =
+    // 0.002 × 300 × 3000 = 1800.0 (kept 1699.9 before, 0.210 % of b h0).
+    {"112-minimum-on-the-whole-section", 40036,
+     Script().set(dlg107::kSpan, 4).set(dlg107::kH, 3).set(dlg107::kB, "0.3").set(dlg107::kM, 1269)
+         .set(dlg107::kV, 500).check(dlg107::kConcentrated, false).pick(dlg107::kConcrete, 3),
+     {"1026: 底部纵筋As取      1800.0mm^2;ρ=ρmin=0.20%", "mm^2;ρ=As/(b×h)=0.189%"}},
+    // Worked by hand: mid-span, b 300, h 2000, l0 3000, C30, 500 MPa bars (ρmin 0.15 %), As
+    // 848: 848 / (300 × 2000) = 0.141 % < 0.15 % of the whole section (G.0.12, 8.5.1);
+    // on b h0 = 300 × 1800 it was 0.157 % and passed.
+    {"113-minimum-on-the-whole-section", 40215,
+     Script().set(dlg107::kSpan, 3).set(dlg107::kH, 2).set(dlg107::kB, "0.3").set(dlg107::kM, 848)
+         .check(dlg107::kConcentrated, false).pick(dlg107::kConcrete, 3).pick(dlg107::kSteel, 5),
+     {"1025: ρ<ρmin,不满足最小配筋率要求！", " 最小配筋率验算ρ=As/(b×h)=0.141%"}},
     // Support, uniform: λ = 0.25 × 4 / 2.5 = 0.4, ρbm = 0.19 × 0.4 × 11.9 / 360 = 0.251%
     // ≤ ρ = 2500 / (250 × 2000) = 0.5%.
     {"113-web-crushing", 40215,
@@ -152,6 +170,38 @@ const ReadBackCase kInputCases[] = {
      {"message: 错误！: 500级和以上钢筋不能用在低于C30混凝土中 ！", "message: 错误！: 500级和以上钢筋不能用在低于C30混凝土中 ！"},
      false},
 };
+
+// ------------------------------------------------------------------ the least ratio by the clauses
+
+// The least ratio of the bottom bars of a deep member on the whole section b h (G.0.12,
+// 8.5.1), worked here independently of the program: 0.25 % for bars of 235 and 300, 0.20 %
+// for 335 and 400, 0.15 % for 500. The check (113) of a mid-span section b 300, h 2000
+// (h0 1800), l0 3000, C30, uniform load, stops below it.
+struct DeepRatioCase {
+  const char* name;
+  int steel;  // list position: 235 1, 300 2, 335 3, 400 4, 500 5
+  double as;
+};
+void PrintTo(const DeepRatioCase& c, std::ostream* os) { *os << c.name; }
+
+const DeepRatioCase kDeepRatioCases[] = {
+    {"300, 0.24 % of b h", 2, 1440},  {"300, 0.26 % of b h", 2, 1560}, {"400, 0.19 % of b h", 4, 1140},
+    {"400, 0.21 % of b h", 4, 1260},  {"500, 0.141 % of b h", 5, 848}, {"500, 0.16 % of b h", 5, 960},
+};
+
+void check_deep_ratio(const DeepRatioCase& c) {
+  const double least[] = {0.0025, 0.0025, 0.002, 0.002, 0.0015};
+  const bool stops = c.as / (300.0 * 2000.0) < least[c.steel - 1];
+  const ProgramRun run = run_in_process(
+      "menu 40215\n" +
+      Script().set(dlg107::kSpan, 3).set(dlg107::kH, 2).set(dlg107::kB, "0.3").set(dlg107::kM, std::to_string(c.as))
+          .check(dlg107::kConcentrated, false).pick(dlg107::kConcrete, 3).pick(dlg107::kSteel, c.steel).str() +
+      Script().button(dlg107::kCalculate).print(dlg::kResult).str());
+  EXPECT_NE(run.transcript.find(stops ? "1025: ρ<ρmin,不满足最小配筋率要求！" : "1025: ρ≥ρmin,满足最小配筋率要求！"),
+            std::string::npos)
+      << run.transcript;
+}
+ZOQ_CASE_TESTS(DeepRatio, BottomBarsHeldToTheLeastRatioOfTheWholeSection, kDeepRatioCases, check_deep_ratio);
 
 void check_read_back(const ReadBackCase& c) {
   const ProgramRun run = run_in_process("menu " + std::to_string(c.menu) + "\n" + kValid + c.fields +

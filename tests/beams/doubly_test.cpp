@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "beams/doubly_dialog.h"
 #include "kit/kit.h"
 #include "kit/resource.h"
@@ -106,6 +109,14 @@ const GoldenCase kCases[] = {
      40027,
      section(250, 1000, 40, 40, 3, 4, 4).set(dlg129::kM, 50).set(dlg129::kAsp, 0),
      {"1025: 计算出As=145.8<最小配筋,取As=500.0mm^2", "1026: ρ=0.208%,ρmin=0.200%,0.45Ft/Fy=0.179%"}},
+    // Worked by hand: seismic grade one, M 60: 0.75 M = 45 kN·m, αs = 45e6 / (14.3 × 250 ×
+    // 460²) = 0.0595, ξ = 0.0614, As = 14.3 × 250 × 0.0614 × 460 / 360 = 280.3 mm²; a
+    // beam end of grade one takes at least 0.40 % and 80 ft/fy = 0.318 % (Table 11.3.6-1):
+    // As = 0.004 × 250 × 500 = 500.0 mm² (280.3 kept before against 0.2 % of 8.5.1).
+    {"103-seismic-grade-one-minimum",
+     40027,
+     section(250, 500, 40, 40, 3, 4, 4).pick(dlg129::kSeismicGrade, 1).set(dlg129::kM, 60).set(dlg129::kAsp, 0),
+     {"1025: 计算出As=280.3<最小配筋,取As=500.0mm^2", "1026: ρ=0.435%,ρmin=0.400%,0.45Ft/Fy=0.179%"}},
     {"103-c60-singly",
      40027,
      section(300, 600, 60, 40, 9, 4, 4).set(dlg129::kM, 300).set(dlg129::kAsp, 0),
@@ -154,6 +165,13 @@ const GoldenCase kCases[] = {
      40089,
      section(250, 500, 40, 40, 3, 4, 4).set(dlg129::kM, 240).set(dlg129::kAsp, 400),
      {"1025:  ρ= 0.0019<ρmin= 0.0020 此梁承载力为0！"}},
+    // Worked by hand: seismic grade one, As 450: 450 / (250 × 500) = 0.36 % < 0.40 % of a
+    // beam end of grade one (Table 11.3.6-1; 80 ft/fy = 0.318 %), no capacity (it passed
+    // the 0.2 % of 8.5.1 before).
+    {"104-seismic-grade-one-minimum",
+     40089,
+     section(250, 500, 40, 40, 3, 4, 4).pick(dlg129::kSeismicGrade, 1).set(dlg129::kM, 450).set(dlg129::kAsp, 226),
+     {"1025:  ρ= 0.0036<ρmin= 0.0040 此梁承载力为0！"}},
     {"104-c60",
      40089,
      section(300, 600, 60, 40, 9, 4, 4).set(dlg129::kM, 3000).set(dlg129::kAsp, 600),
@@ -291,6 +309,45 @@ const ReadBackCase kInputCases[] = {
      {"message: 严重错误!: 输入的A's太大！"},
      false},
 };
+
+// ------------------------------------------------------------------ the least ratio by the clauses
+
+// The least ratio of the tension bars worked here from GB 50010, independently of the
+// program: 0.2 % and 45 ft/fy % (8.5.1) without seismic design; at the beam end of
+// 11.3.1 the support column of Table 11.3.6-1: 0.40 % and 80 ft/fy % for grade one,
+// 0.30 % and 65 ft/fy % for grade two, 0.25 % and 55 ft/fy % for grades three and four;
+// the larger of each pair, on b h. The check (104) stops below it; C30 (ft 1.43) or C60
+// (ft 2.04) with 400 MPa bars (fy 360), b 250, h 500, A's 226 at 40.
+struct LeastRatioCase {
+  const char* name;
+  int grade;  // 1 to 4, 5 without seismic design
+  int concrete;
+  double as;
+};
+void PrintTo(const LeastRatioCase& c, std::ostream* os) { *os << c.name; }
+
+const LeastRatioCase kLeastRatioCases[] = {
+    {"no seismic design, above 0.2 %", 5, 3, 260},  {"no seismic design, below 0.2 %", 5, 3, 240},
+    {"grade one, below 0.40 %", 1, 3, 480},          {"grade one, above 0.40 %", 1, 3, 520},
+    {"grade one in C60, below 80 ft/fy", 1, 9, 560}, {"grade one in C60, above 80 ft/fy", 1, 9, 580},
+    {"grade two, below 0.30 %", 2, 3, 360},          {"grade two, above 0.30 %", 2, 3, 390},
+    {"grade three, below 0.25 %", 3, 3, 300},        {"grade three, above 0.25 %", 3, 3, 320},
+    {"grade four, below 0.25 %", 4, 3, 300},         {"grade four, above 0.25 %", 4, 3, 320},
+};
+
+void check_least_ratio(const LeastRatioCase& c) {
+  const double ft = c.concrete == 3 ? 1.43 : 2.04, fy = 360.0;
+  const double pairs[][2] = {{0.004, 0.80}, {0.003, 0.65}, {0.0025, 0.55}, {0.0025, 0.55}, {0.002, 0.45}};
+  const double rho_min = std::max(pairs[c.grade - 1][0], pairs[c.grade - 1][1] * ft / fy);
+  const bool stops = c.as / (250.0 * 500.0) < rho_min;
+  const ProgramRun run = run_in_process(
+      "menu 40089\n" +
+      section(250, 500, 40, 40, c.concrete, 4, 4).pick(dlg129::kSeismicGrade, c.grade).set(dlg129::kM, std::to_string(c.as))
+          .set(dlg129::kAsp, 226).str() +
+      Script().button(dlg129::kCalculate).print(dlg::kResult).str());
+  EXPECT_EQ(run.transcript.find("此梁承载力为0！") != std::string::npos, stops) << run.transcript;
+}
+ZOQ_CASE_TESTS(DoublyLeastRatio, TensionBarsHeldToTheLeastRatioOfTheClauses, kLeastRatioCases, check_least_ratio);
 
 void check_read_back(const ReadBackCase& c) {
   const ProgramRun run = run_in_process("menu " + std::to_string(c.menu) + "\n" + c.fields +

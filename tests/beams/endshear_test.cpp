@@ -4,6 +4,11 @@
 // coupling-beam flag across a restart; the stirrup legs by width.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
 #include "beams/endshear.h"
 #include "kernel/calculation_fixture.h"
 #include "kit/kit.h"
@@ -35,12 +40,13 @@ const GoldenCase kCases[] = {
       "有效宽度楼板内上、下钢筋截面积=  402.4,  362.2", "MbuaL=[Fyk×A^a_s+F^p_{yk}(A^u_s+A^d_s)](h0-a\"s)/γRE=    739.0",
       "MbuaR=Fyk×A^a_s(h0-a\"s)/γRE=    421.5", "Asv/s=    1.202"}},
     // A coupling beam with ln/h = 2.25: [V] with 0.15, Vc with 0.38, Asv/s with 0.9 fyv;
-    // grade 2 at b = 300: two legs of 8 mm; s = 100.6 / 1.594 = 63 mm.
+    // grade 2 at b = 300: two legs of 8 mm; s = 100.6 / 1.594 = 63.1, cut down to 63 mm:
+    // ρsv = 100.6 / (300 × 63) = 0.532 %.
     {"115-coupling-beam",
      Script().set(dlg117::kB, 300).set(dlg117::kH, 800).pick(dlg117::kConcrete, 3).pick(dlg117::kSteel, 4)
          .set(dlg117::kSlab, 0).pick(dlg117::kDetailGrade, 2).check(dlg117::kCouplingBeam, true)
          .set(dlg117::kAs, 942).set(dlg117::kAsp, 942).set(dlg117::kSpan, 1800).set(dlg117::kGravityShear, 50),
-     {"1025: 剪力Vb=492.1满足截面限制条件！Vsize=575.4kN", "1026: V＞Vc=145.8kN;箍筋φ 8;肢数=2;s=63.;ρsv=0.531%",
+     {"1025: 剪力Vb=492.1满足截面限制条件！Vsize=575.4kN", "1026: V＞Vc=145.8kN;箍筋φ 8;肢数=2;s=63.;ρsv=0.532%",
       " 梁跨高比 ln/hb=   1800/ 800=  2.25", "Asv/s=    1.594"}},
     // The same beam 250 wide: [V] = 0.15 × 14.3 × 250 × 760 / 0.85 = 479.5 kN < Vb.
     {"115-section-too-small",
@@ -59,7 +65,8 @@ const GoldenCase kCases[] = {
     // C80 (βc 0.80, α1 0.94), a' > a, slab on one side (6 t = 600 mm) with 6.5@150 and
     // 10@200: 132.8 and 235.5 mm²; ln/h = 2.4 for a frame beam: 0.15 and 0.42; five
     // legs of 8 mm at b = 900, s capped at 100 gives 0.279% < 0.28 × 2.22 / 210 = 0.296%,
-    // so s = 251.5 / (900 × 0.00296) = 94 mm.
+    // so s = 251.5 / (900 × 0.00296) = 94.4, cut down to 94 mm: ρsv = 251.5 / (900 × 94)
+    // = 0.297 %.
     {"115-one-side-slab-c80",
      Script().set(dlg117::kB, 900).set(dlg117::kH, 500).set(dlg117::kAp, 60).pick(dlg117::kConcrete, 13)
          .pick(dlg117::kSteel, 4).pick(dlg117::kStirrupSteel, 1).pick(dlg117::kSlabSteel, 2)
@@ -67,9 +74,31 @@ const GoldenCase kCases[] = {
          .pick(dlg117::kBottomSpacing, 12).set(dlg117::kSlab, 100).check(dlg117::kOneSidedSlab, true)
          .pick(dlg117::kDetailGrade, 2).set(dlg117::kAs, 1500).set(dlg117::kAsp, 1500).set(dlg117::kSpan, 1200)
          .set(dlg117::kGravityShear, 50),
-     {"1025: 剪力Vb=690.7满足截面限制条件！Vsize=2006.8kN", "1026: V＞Vc=434.4kN;箍筋φ 8;肢数=5;s=94.;ρsv=0.296%",
+     {"1025: 剪力Vb=690.7满足截面限制条件！Vsize=2006.8kN", "1026: V＞Vc=434.4kN;箍筋φ 8;肢数=5;s=94.;ρsv=0.297%",
       " 楼板内上、下钢筋直径=6.5,10; 间距=150,200", "  132.8,  235.5", " ρsv ＜ ρsvmin, 以下减小箍筋间距。",
       " h0=  460.0; h0\"=  440.0 mm"}},
+    // Worked by hand: grade 2, b 300, h 700, a = a' = 40, C30, 400 MPa bars As = A's =
+    // 1500, no slab, ln 4000, VGb 199.5: M^l = M^r = 400 × 1500 × 620 / 0.75 = 496.0 kN·m,
+    // Vb = 1.1 × 992 / 4 + 199.5 = 472.3 kN; Vc = 0.42 × 1.43 × 300 × 660 / 0.85 = 139.90
+    // kN, Asv/s = 0.85 × (472300 - 139904) / (360 × 660) = 1.1891; two legs of 8 mm: s =
+    // 100.6 / 1.1891 = 84.60 mm, cut down to 84 (written 85 before, past what the shear
+    // allows).
+    {"115-spacing-cut-down",
+     Script().set(dlg117::kB, 300).set(dlg117::kH, 700).set(dlg117::kSlab, 0).pick(dlg117::kConcrete, 3)
+         .pick(dlg117::kSteel, 4).pick(dlg117::kStirrupSteel, 4).pick(dlg117::kDetailGrade, 2).set(dlg117::kAs, 1500)
+         .set(dlg117::kAsp, 1500).set(dlg117::kSpan, 4000).set(dlg117::kGravityShear, "199.5"),
+     {"1026: V＞Vc=139.9kN;箍筋φ 8;肢数=2;s=84.;ρsv=0.399%", " Asv/s=    1.189 按计算配箍s=  84.mm"}},
+    // Worked by hand: grade 1, b 250, h 500, a = a' = 40, C30, 400 MPa bars As 2500 and A's
+    // 1000, no slab, ln 3000, VGb 80: As / (b h0) = 2500 / (250 × 460) = 2.17 % > 2 %, so
+    // the least diameter of grade one, 10 mm, grows to 12 mm (11.3.6-3). Vb = 1.1 × (224.0
+    // + 560.0) / 3 + 80 = 367.5 kN ≤ [V] = 0.20 × 14.3 × 250 × 460 / 0.85 = 386.9 kN;
+    // Asv/s = 1.469, two legs of 12 mm: s = 226.2 / 1.469 = 154.0, held to 100 mm;
+    // ρsv = 226.2 / (250 × 100) = 0.905 % (φ10 and 0.628 % before).
+    {"115-much-steel-thicker-stirrups",
+     Script().set(dlg117::kB, 250).set(dlg117::kH, 500).set(dlg117::kSlab, 0).pick(dlg117::kConcrete, 3)
+         .pick(dlg117::kSteel, 4).pick(dlg117::kStirrupSteel, 4).pick(dlg117::kDetailGrade, 1).set(dlg117::kAs, 2500)
+         .set(dlg117::kAsp, 1000).set(dlg117::kSpan, 3000).set(dlg117::kGravityShear, 80),
+     {"1026: V＞Vc=81.3kN;箍筋φ12;肢数=2;s=100.;ρsv=0.905%", " 梁端纵向受拉钢筋配筋率ρ= 2.17%＞2%, 箍筋最小直径增大2mm"}},
 };
 
 void golden_run(const GoldenCase& c) {
@@ -80,6 +109,66 @@ void golden_run(const GoldenCase& c) {
 }
 
 ZOQ_GOLDEN_CASES(EndShear, "beams", kCases, golden_run);
+
+// ------------------------------------------------------------------ the end zone by the clauses
+
+// The stirrups of a seismic beam end worked here from GB 50010, independently of the
+// program, for beams without slab (a = a' = 40, 400 MPa bars, fyk 400): Vb = 1.1 (M^l +
+// M^r) / ln + VGb with M = fyk A (h0 - a') / 0.75 (11.3.2-1); Vc = 0.42 ft b h0 / 0.85
+// (11.3.4); legs by b, the least diameter 10 mm for grade one and 8 mm for grade two,
+// 2 mm more where the bars of the beam end pass 2 % (11.3.6); the spacing within
+// 100 mm and h/4 (Table 11.3.6-2), at least the ratio 0.30 ft/fyv for grade one and 0.28
+// ft/fyv for grade two (11.3.9), cut down to whole millimetres.
+struct EndZoneCase {
+  const char* name;
+  int grade, b, h, concrete, stirrup_steel;  // grade 1 or 2; list positions
+  double as, asp, vgb;
+  int ln;
+};
+
+void PrintTo(const EndZoneCase& c, std::ostream* os) { *os << c.name; }
+
+const EndZoneCase kEndZoneCases[] = {
+    {"grade one, the shear governs", 1, 250, 500, 3, 4, 2000, 1000, 120, 3000},
+    {"grade one, bars above 2 %", 1, 250, 500, 3, 4, 2500, 1000, 80, 3000},
+    {"grade one, the least ratio governs", 1, 1300, 500, 13, 1, 1500, 1500, 600, 4000},
+    {"grade two, the shear governs", 2, 300, 700, 3, 4, 1500, 1500, 199.5, 4000},
+    {"grade two, bars above 2 %", 2, 300, 600, 3, 4, 3500, 1500, 60, 4000},
+    {"grade two, the least ratio governs", 2, 900, 500, 13, 1, 1500, 1500, 400, 4000},
+};
+
+void check_end_zone(const EndZoneCase& c) {
+  const double ft_of[] = {1.10, 1.27, 1.43, 1.57, 1.71, 1.80, 1.89, 1.96, 2.04, 2.09, 2.14, 2.18, 2.22};
+  const double fyv_of[] = {210, 270, 300, 360, 360};
+  const double ft = ft_of[c.concrete - 1], fyv = fyv_of[c.stirrup_steel - 1];
+  const double b = c.b, h0 = c.h - 40.0;
+  const double m = 400.0 * (c.as + c.asp) * (h0 - 40.0) / 0.75;
+  const double vb = 1.1 * m / c.ln + c.vgb * 1000.0;
+  const double vc = 0.42 * ft * b * h0 / 0.85;
+  const double asv_s = 0.85 * (vb - vc) / (fyv * h0);
+  const int legs = c.grade == 1 ? (c.b <= 251 ? 2 : c.b <= 450 ? 3 : c.b <= 650 ? 4 : 5)
+                                : (c.b <= 301 ? 2 : c.b <= 550 ? 3 : c.b <= 800 ? 4 : 5);
+  int d = c.grade == 1 ? 10 : 8;
+  if (std::max(c.as, c.asp) / (b * h0) > 0.02) d += 2;
+  const double area = d == 8 ? 50.3 : d == 10 ? 78.5 : d == 12 ? 113.1 : 153.9;
+  const double nasv1 = legs * area;
+  double sp = std::floor(std::min({nasv1 / asv_s, 100.0, std::floor(c.h / 4.0)}));
+  const double rho_min = (c.grade == 1 ? 0.30 : 0.28) * ft / fyv;
+  if (nasv1 / (b * sp) < rho_min) sp = std::floor(nasv1 / (b * rho_min));
+  Script s;
+  s.set(dlg117::kB, c.b).set(dlg117::kH, c.h).set(dlg117::kA, 40).set(dlg117::kAp, 40).set(dlg117::kSlab, 0);
+  s.pick(dlg117::kConcrete, c.concrete).pick(dlg117::kSteel, 4).pick(dlg117::kStirrupSteel, c.stirrup_steel);
+  s.pick(dlg117::kDetailGrade, c.grade).set(dlg117::kAs, std::to_string(c.as)).set(dlg117::kAsp, std::to_string(c.asp));
+  s.set(dlg117::kSpan, c.ln).set(dlg117::kGravityShear, std::to_string(c.vgb));
+  const ProgramRun run =
+      run_in_process(Script().menu(40095).str() + s.str() + Script().button(dlg117::kCalculate).print(dlg::kResult2).str());
+  const std::string& t = run.transcript;
+  char expected[64];
+  std::snprintf(expected, sizeof expected, "箍筋φ%2d;肢数=%d;s=%d.;", d, legs, static_cast<int>(sp));
+  EXPECT_NE(t.find("1026: V＞Vc="), std::string::npos) << t;
+  EXPECT_NE(t.find(expected), std::string::npos) << expected << "\n" << t;
+}
+ZOQ_CASE_TESTS(EndZone, StirrupsAsTheClausesAsk, kEndZoneCases, check_end_zone);
 
 // The fields of a read-back case are typed after a valid base: As 1000, VGb 50, no top
 // bars and a' 0.

@@ -132,7 +132,8 @@ struct WideCase {
 const WideCase kWideCases[] = {
     // 109, V a few kN above Vc: Vc = 0.7 × 1.89 × 310 × 740 = 303.50 kN, Asv/s =
     // (304530 − 303496)/(270 × 740) = 0.00517, s = 2 × 28.3/0.00517 = 10938.8 mm; the
-    // minimum ratio governs, s = 2 × 28.3 × 270/(0.24 × 1.89 × 310) = 108.7 mm.
+    // minimum ratio governs, s = 2 × 28.3 × 270/(0.24 × 1.89 × 310) = 108.7 mm, cut down
+    // to 108 mm.
     {"109 with V just above Vc", 40033,
      Script()
          .set(dlg106::kB, 310)
@@ -144,7 +145,7 @@ const WideCase kWideCases[] = {
          .set(dlg106::kLegs, 2)
          .set(dlg106::kV, "304.53"),
      "矩形梁斜截面设计.OUT", "zoq0109.tex",
-     {R"(=\frac{ 2\times 28.3}{ 0.005}=10938.8mm$)", "1026: V＞Vc=303.5kN;Asv/s=0.005; s(据ρsv,min)=  109.mm"}},
+     {R"(=\frac{ 2\times 28.3}{ 0.005}=10938.8mm$)", "1026: V＞Vc=303.5kN;Asv/s=0.005; s(据ρsv,min)=  108.mm"}},
     // 103 without A's, a single section: αs = 5000×10^6/(14.3 × 600 × 1440²) = 0.281,
     // ξ = 0.338, As = 0.338 × 14.3 × 600 × 1440/360 = 11608.2 mm².
     {"103 with As of 10000 mm² and more", 40027,

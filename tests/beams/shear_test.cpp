@@ -5,6 +5,12 @@
 // with values the dialog would refuse.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
 #include "beams/shear.h"
 #include "beams/shear_section_limit.h"
 #include "book/book_fixture.h"
@@ -79,15 +85,32 @@ const GoldenCase kCases[] = {
      beam_200_500().check(dlg106::kSeismic, true).check(dlg106::kSlender, true).set(dlg106::kV, 150),
      {" hw/b=   2.30; [V]=    257.6kN", " Vc=0.42Ft×b×h0=0.42×1.27× 200× 460=  49.07kN",
       "1026: V＞Vc=49.1kN;Asv/s=0.631;s= 159.mm"}},
+    // The least ratio of seismic design, 0.30 ft/fyv (11.3.9): s = 56.6 × 210 / (0.30 ×
+    // 1.27 × 200) = 155.98, cut down to 155 mm.
     {"109-seismic-light-shear", kDesign,
      beam(200, 500, 2, 1, 1, 2).check(dlg106::kSeismic, true).set(dlg106::kV, 80),
      {" hw/b=   2.30; [V]=    193.2kN", "(0.85×  80.00-  49.07)×10^3/(210.× 460)= 0.196mm^2/mm",
-      "1026: V＞Vc=49.1kN;Asv/s=0.196; s(据ρsv,min)=  195.mm"}},
+      "1026: V＞Vc=49.1kN;Asv/s=0.196; s(据ρsv,min)=  155.mm"}},
     {"109-no-legs", kDesign, beam_200_500().set(dlg106::kLegs, 0).set(dlg106::kV, 150),
      {"message: 提醒！: 箍筋肢数确实是 0 （无箍筋）吗？",
       " V＞Vc=   81.8kN; Asv/s=  0.549mm^2/mm; 需按计算配箍，箍筋肢数不能是 0 ！",
       "1026: Asv/s=0.549mm^2/mm; 需按计算配箍，箍筋肢数不能是 0 ！"}},
 
+    // Worked by hand: seismic, 400 × 900, C80 (ft 2.22), two legs of 8 mm of grade 300
+    // (fyv 270), V 400: Vc = 0.42 × 2.22 × 400 × 860 = 320.75 kN, Asv/s = (340000 -
+    // 320746) / (270 × 860) = 0.083; the least ratio of grade one, 0.30 ft/fyv (11.3.9),
+    // gives s = 100.6 × 270 / (0.30 × 2.22 × 400) = 101.96, adopted 101 mm (127 mm by
+    // 0.24 ft/fyv before).
+    {"109-seismic-minimum-ratio", kDesign,
+     beam(400, 900, 13, 2, 3, 2).check(dlg106::kSeismic, true).check(dlg106::kSlender, true).set(dlg106::kV, 400),
+     {"1026: V＞Vc=320.7kN;Asv/s=0.083; s(据ρsv,min)=  101.mm", " 按以上配ρsv=0.021%,ρsvmin=0.247%"}},
+    // Worked by hand: seismic, 200 × 500, C25, two legs of 6 mm of grade 300, V 40 ≤ Vc =
+    // 0.42 × 1.27 × 200 × 460 = 49.07 kN: stirrups by detailing, yet the whole beam keeps
+    // 0.30 ft/fyv (11.3.9): s ≤ 56.6 × 270 / (0.30 × 1.27 × 200) = 200.6, 200 mm (300 mm of
+    // Table 9.2.9 before).
+    {"109-seismic-detailing-minimum-ratio", kDesign,
+     beam(200, 500, 2, 2, 1, 2).check(dlg106::kSeismic, true).set(dlg106::kV, 40),
+     {"1026: V≤Vc,按构造配箍[箍筋最小直径= 6mm;最大间距=200.mm]", " 抗震设计, ρsv≥ρsv,min定的箍筋间距s=200.mm"}},
     {"110-s200", kCheck, beam_200_500().set(dlg106::kV, 200),
      {"1025: 截面限制条件[V]=273.7kN, Vcs=144.3kN", "1026:  Vu取Vcs和[V]较小值,Vu=144.26kN",
       " 配箍率ρsv=  0.252%；规定的最小配箍率ρsv,min=  0.113%"}},
@@ -107,6 +130,11 @@ const GoldenCase kCases[] = {
     {"110-seismic", kCheck, beam_200_500().check(dlg106::kSeismic, true).set(dlg106::kV, 200),
      {" 跨高比≤2.5; [V]=0.15βc×Fc×b×h0=0.15×1.00×11.9× 200× 460=   193.20kN", "1025: 截面限制条件[V]=193.2kN, Vcs=131.2kN",
       "1026:  Vu取Vcs和[V]较小值,Vu=131.23kN"}},
+    // Worked by hand: seismic, 400 × 900, C80, two legs of 8 mm of grade 300 at 120 mm:
+    // ρsv = 100.6 / (400 × 120) = 0.210 %, short of 0.30 × 2.22 / 270 = 0.247 % (11.3.9;
+    // it passed 0.24 ft/fyv = 0.197 % before).
+    {"110-seismic-minimum-ratio", kCheck, beam(400, 900, 13, 2, 3, 2).check(dlg106::kSeismic, true).set(dlg106::kV, 120),
+     {" 配箍率ρsv=  0.210%；规定的最小配箍率ρsv,min=  0.247%", "1025: 配箍率ρsv<规定的最小配箍率ρsv,min，不满足规范要求！"}},
     {"110-capacity-at-limit", kCheck,
      beam(200, 300, 2, 2, 5, 4).set(dlg106::kV, 100),
      {"1025: 截面限制条件[V]=154.7kN, Vcs=363.8kN", "1026:  Vu取Vcs和[V]较小值,Vu=154.70kN"}},
@@ -130,6 +158,102 @@ void golden_run(const GoldenCase& c) {
 }
 
 ZOQ_GOLDEN_CASES(Shear, "beams", kCases, golden_run);
+
+// ------------------------------------------------------------------ the least stirrup ratio by the clauses
+
+// Stirrups worked here from GB 50010, independently of the program: Vc = 0.7 ft b h0
+// (6.3.4), in seismic design 0.42 ft b h0 against 0.85 V (11.3.4); Asv/s from the
+// rest; the least ratio ρsv,min = 0.24 ft/fyv (9.2.9), in seismic design 0.30 ft/fyv
+// (11.3.9, grade one: the dialog names no grade); the largest spacing of Table 9.2.9;
+// the spacing adopted cut down to whole millimetres. The check (110) stops below the
+// least ratio.
+struct RatioCase {
+  const char* name;
+  int menu;
+  int b, h, concrete, steel, diameter;  // list positions
+  bool seismic;
+  double v;  // V in kN (109) or s in mm (110)
+};
+
+void PrintTo(const RatioCase& c, std::ostream* os) { *os << c.name; }
+
+// The lists of dialog 106: C20 … C80 in steps of 5; 235, 300, 335, 400, 500; 6, 6.5, 8,
+// 10, 12 mm.
+double ft_of(int concrete) {
+  const double ft[] = {1.10, 1.27, 1.43, 1.57, 1.71, 1.80, 1.89, 1.96, 2.04, 2.09, 2.14, 2.18, 2.22};
+  return ft[concrete - 1];
+}
+double fyv_of_grade(int steel) {
+  const double fyv[] = {210, 270, 300, 360, 360};
+  return fyv[steel - 1];
+}
+double leg_area(int diameter) {
+  const double area[] = {28.3, 33.2, 50.3, 78.5, 113.1};
+  return area[diameter - 1];
+}
+
+const RatioCase kRatioCases[] = {
+    {"109 C25, the shear governs", kDesign, 200, 500, 2, 2, 3, false, 150},
+    {"109 C30 with 6 mm, 0.24 ft/fyv governs", kDesign, 300, 600, 3, 2, 1, false, 200},
+    {"109 C80, 0.24 ft/fyv governs", kDesign, 400, 900, 13, 2, 3, false, 560},
+    {"109 seismic C80, 0.30 ft/fyv governs", kDesign, 400, 900, 13, 2, 3, true, 400},
+    {"109 seismic C80 with more shear, still 0.30 ft/fyv", kDesign, 400, 900, 13, 2, 3, true, 600},
+    {"109 seismic C80, the shear governs", kDesign, 400, 900, 13, 2, 3, true, 700},
+    {"109 seismic C40 with 400 MPa, 0.30 ft/fyv governs", kDesign, 500, 700, 5, 4, 3, true, 400},
+    {"109 seismic C25 with 6 mm of 235, 0.30 ft/fyv governs", kDesign, 200, 500, 2, 1, 1, true, 80},
+    {"109 the concrete carries V, Table 9.2.9", kDesign, 200, 500, 2, 2, 1, false, 60},
+    {"109 seismic, the concrete carries V, 0.30 ft/fyv bounds the spacing", kDesign, 200, 500, 2, 2, 1, true, 40},
+    {"109 seismic, the concrete carries V, Table 9.2.9 bounds the spacing", kDesign, 200, 500, 2, 2, 4, true, 40},
+    {"110 at 0.21 %, above 0.24 ft/fyv", kCheck, 400, 900, 13, 2, 3, false, 120},
+    {"110 seismic at 0.21 %, below 0.30 ft/fyv", kCheck, 400, 900, 13, 2, 3, true, 120},
+    {"110 seismic at 0.25 %, above 0.30 ft/fyv", kCheck, 400, 900, 13, 2, 3, true, 100},
+    {"110 seismic C30 at 0.10 %, below 0.30 ft/fyv", kCheck, 250, 600, 3, 4, 3, true, 400},
+    {"110 seismic C30 at 0.13 %, above 0.30 ft/fyv", kCheck, 250, 600, 3, 4, 3, true, 300},
+};
+
+void check_ratio(const RatioCase& c) {
+  Script s = beam(c.b, c.h, c.concrete, c.steel, c.diameter, 2);
+  if (c.seismic) s.check(dlg106::kSeismic, true).check(dlg106::kSlender, true);
+  s.set(dlg106::kV, std::to_string(c.v));
+  const ProgramRun run = run_in_process("menu " + std::to_string(c.menu) + "\n" + s.str() +
+                                        Script().button(dlg106::kCalculate).print(dlg::kResult).print(dlg::kResult2).str());
+  const std::string& t = run.transcript;
+  const double ft = ft_of(c.concrete), fyv = fyv_of_grade(c.steel), nasv1 = 2 * leg_area(c.diameter);
+  const double b = c.b, h0 = c.h - 40.0;
+  const double k = c.seismic ? 0.30 : 0.24;
+  const double rho_min = k * ft / fyv;
+  if (c.menu == kCheck) {
+    const bool short_of = nasv1 / (b * c.v) < rho_min;
+    EXPECT_EQ(t.find("1026: 配箍率ρsv<规定的最小配箍率ρsv,min") != std::string::npos, short_of) << t;
+    return;
+  }
+  const double v = c.v * 1000.0;
+  const double vc = (c.seismic ? 0.42 : 0.7) * ft * b * h0;
+  const double asv_s = ((c.seismic ? 0.85 : 1.0) * v - vc) / (fyv * h0);
+  const double by_shear = nasv1 / asv_s, by_ratio = nasv1 / (b * rho_min);
+  // Table 9.2.9: the largest spacing by h, the second column where V > 0.7 ft b h0.
+  const bool high = v > 0.7 * ft * b * h0;
+  const double smax = c.h <= 300 ? (high ? 150 : 200) : c.h <= 500 ? (high ? 200 : 300)
+                      : c.h <= 800 ? (high ? 250 : 350) : (high ? 300 : 400);
+  if (v <= vc) {
+    // Stirrups by detailing: in seismic design the ratio of 11.3.9 holds all along the
+    // beam (9.2.9 asks it only where V > 0.7 ft b h0).
+    const double largest = c.seismic ? std::min(smax, std::floor(by_ratio)) : smax;
+    char expected[64];
+    std::snprintf(expected, sizeof expected, "最大间距=%3d.mm]", static_cast<int>(largest));
+    EXPECT_NE(t.find(std::string("1026: V≤Vc,按构造配箍[箍筋最小直径=")), std::string::npos) << t;
+    EXPECT_NE(t.find(expected), std::string::npos) << expected << "\n" << t;
+    return;
+  }
+  ASSERT_LE(std::min(by_shear, by_ratio), smax) << "a row for the largest spacing";
+  const std::string label = by_shear <= by_ratio ? ";s=" : "s(据ρsv,min)=";
+  const size_t line = t.find("1026: ");
+  ASSERT_NE(line, std::string::npos) << t;
+  const size_t at = t.find(label, line);
+  ASSERT_NE(at, std::string::npos) << t;
+  EXPECT_EQ(std::strtod(t.c_str() + at + label.size(), nullptr), std::floor(std::min(by_shear, by_ratio))) << t;
+}
+ZOQ_CASE_TESTS(ShearRatio, StirrupsHeldToTheLeastRatioOfTheClauses, kRatioCases, check_ratio);
 
 // ------------------------------------------------------------------ read-back checks
 

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "beams/slabbeam.h"
 #include "kit/kit.h"
@@ -42,6 +45,13 @@ const GoldenCase kCases[] = {
     // + 360 × 5 × 520 = 517.10, written only in N·mm.
     {"114-no-slab-over-reinforced", Script().set(dlg112::kAs, 4500).set(dlg112::kAsp, 5),
      {"1025: Mu=517.10;-Mu=0.94kN·m", " +Mu=          517101216.00N·mm"}},
+    // Worked by hand: C60, fc 27.5 typed: α1 = 0.98, β1 = 0.78, εcu = 0.0032 (6.2.6), ξb =
+    // 0.78 / (1 + 360 / (2e5 × 0.0032)) = 0.4992 (6.2.7-1); x = 360 × 6995 / (0.98 × 27.5 ×
+    // 300) = 311.5 > ξb h0 = 279.6: +Mu = 0.4992 × 0.7504 × 0.98 × 27.5 × 300 × 560² + 360 ×
+    // 5 × 520 = 950.72 kN·m (993.56 with α1 1.0 and ξb 0.518 before, +4.5 %).
+    {"114-c60-over-reinforced",
+     Script().set(dlg112::kFc, "27.5").set(dlg112::kAs, 7000).set(dlg112::kAsp, 5),
+     {"1025: Mu=950.72;-Mu=0.94kN·m"}},
     // The top bars are the larger: x < 2a' for +Mu, and 2a < x' = 194.4 < ξb h'0 for -Mu.
     {"114-no-slab-top-heavy", Script().set(dlg112::kAs, 628).set(dlg112::kAsp, 2945),
      {"1025: Mu=117.56;-Mu=503.58kN·m"}},
@@ -157,6 +167,44 @@ const ReadBackCase kInputCases[] = {
     {"no slab", Script().set(dlg112::kSlab, 0).pick(dlg112::kWidthRatio, 7), {}, true},
     {"no spacing selected", Script().pick(dlg112::kTopSpacing, 0), {"message: 严重错误!: 板上筋间距有误！"}, false},
 };
+
+// ------------------------------------------------------------------ the stress block by the clauses
+
+// +Mu of the rectangle of kBeam without slab (A's 5 at 40) worked here from GB 50010,
+// independently of the program: the class of the fc typed from Table 4.1.4-1, α1 and β1
+// and εcu of 6.2.6 (1.0, 0.8, 0.0033 up to C50; 0.94, 0.74, 0.0030 at C80, straight
+// between), ξb of 6.2.7-1 with Es 2.0e5; x = fy (As - A's) / (α1 fc b) held to ξb h0,
+// +Mu = α1 fc b x (h0 - x/2) + fy A's (h0 - a') (6.2.10; x ≥ 2a' in every row).
+struct BlockCase {
+  const char* name;
+  double fc, fcu, as;
+};
+void PrintTo(const BlockCase& c, std::ostream* os) { *os << c.name; }
+
+const BlockCase kBlockCases[] = {
+    {"C30 within xb", 14.3, 30, 2000},  {"C30 beyond xb", 14.3, 30, 4500}, {"C50 within xb", 23.1, 50, 4000},
+    {"C50 beyond xb", 23.1, 50, 6000},  {"C55 within xb", 25.3, 55, 4000}, {"C55 beyond xb", 25.3, 55, 6500},
+    {"C60 within xb", 27.5, 60, 5000},  {"C60 beyond xb", 27.5, 60, 7000}, {"C80 within xb", 35.9, 80, 6000},
+    {"C80 beyond xb", 35.9, 80, 9000},
+};
+
+void check_block(const BlockCase& c) {
+  const double over = std::max(0.0, c.fcu - 50.0);
+  const double alpha1 = 1.0 - 0.002 * over, beta1 = 0.8 - 0.002 * over, ecu = 0.0033 - over * 1.0e-5;
+  const double fy = 360.0, b = 300.0, h0 = 560.0, asp = 5.0;
+  const double xb = beta1 / (1.0 + fy / (2.0e5 * ecu)) * h0;
+  const double x = std::min(fy * (c.as - asp) / (alpha1 * c.fc * b), xb);
+  const double mu = (alpha1 * c.fc * b * x * (h0 - x / 2) + fy * asp * (h0 - 40.0)) / 1.0e6;
+  char fc[16];
+  std::snprintf(fc, sizeof fc, "%.1f", c.fc);
+  const ProgramRun run = run_in_process(std::string("menu 40056\n") + kBeam +
+                                        Script().set(dlg112::kFc, fc).set(dlg112::kAs, std::to_string(c.as))
+                                            .set(dlg112::kAsp, 5).button(dlg112::kCalculate).print(dlg::kResult).str());
+  const size_t at = run.transcript.find("1025: Mu=");
+  ASSERT_NE(at, std::string::npos) << run.transcript;
+  EXPECT_NEAR(std::strtod(run.transcript.c_str() + at + 9, nullptr), mu, 0.01 * mu / 100.0 + 0.006) << run.transcript;
+}
+ZOQ_CASE_TESTS(SlabBeamBlock, CapacityWithTheStressBlockOfTheClass, kBlockCases, check_block);
 
 void check_read_back(const ReadBackCase& c) {
   const ProgramRun run = run_in_process(std::string("menu 40056\n") + kValid + c.fields +

@@ -4,6 +4,11 @@
 // with its golden file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
 #include "beams/bending_dialog.h"
 #include "beams/tbeams.h"
 #include "kit/kit.h"
@@ -139,6 +144,13 @@ const Case kCases[] = {
     {"106-first-type-x-below-2a", 40030, {300, 600, 40, 45, 800, "100", 3, 4, 4, "2000", "600", 0}, nullptr,
      {" x=  44.06mm", "1026: Mu=370.80kN·m"},
      {}},
+    // Worked by hand: a flange 300 thick, b 250, h 400, b'f 600, As 6000: fy As = 2160 kN
+    // ≤ α1 fc b'f h'f = 2574 kN, first type; x = 2160000 / (14.3 × 600) = 251.75 mm >
+    // ξb h0 = 0.518 × 360 = 186.48 mm, held to it (6.2.10-3): Mu = 14.3 × 600 × 186.48 ×
+    // (360 - 93.24) = 426.82 kN·m (505.71 with the whole x).
+    {"106-thick-flange-x-limited", 40030, {250, 400, 40, 0, 600, "300", 3, 4, 4, "6000", "0", 0}, nullptr,
+     {" x= 251.75mm; 中和轴在翼缘内", " x>ξb×h0=0.518× 360= 186.5mm, 取x=ξb×h0", "1026: Mu=426.82kN·m"},
+     {}},
     {"106-c60", 40030, {300, 600, 40, 0, 800, "100", 9, 4, 4, "1500", "0", 0}, nullptr,
      {";α1=0.98;"},
      {"$\\alpha_1f_cb\"_fh\"_f=0.980\\times"}},
@@ -230,6 +242,13 @@ const Case kCases[] = {
     {"108-first-type-seismic", 40207, {}, " 300, 600,30,400,400,1,     1137.50, 40,  0,         0.0, 200,     150.0",
      {"1026: Mue=Mu/0.75=266.67kN·m"},
      {}},
+    // Worked by hand: a top part 200 wide and 350 deep on b 300, h 500, As 2400: fy As =
+    // 864 kN ≤ 14.3 × 200 × 350 = 1001 kN, first type; x = 864000 / 2860 = 302.10 mm >
+    // ξb h0 = 0.518 × 460 = 238.28 mm (6.2.10-3): Mu = 2860 × 238.28 × (460 - 119.14) =
+    // 232.29 kN·m (266.93 with the whole x).
+    {"108-thick-top-x-limited", 40207, {300, 500, 40, 0, 200, "350", 3, 4, 4, "2400", "0", 0}, nullptr,
+     {" x= 302.10mm; 中和轴在翼缘内", "1026: Mu=232.29kN·m"},
+     {}},
     {"108-x-limited", 40207, {300, 600, 40, 0, 200, "150", 3, 4, 4, "4000", "0", 0}, nullptr,
      {"1026: x=290.1mm;Mu=412.36kN·m"},
      {}},
@@ -263,6 +282,121 @@ void golden_run(const Case& c) {
 }
 
 ZOQ_GOLDEN_CASES(Flanged, "beams", kCases, golden_run);
+
+// ------------------------------------------------------------------ the compression zone by the clauses
+
+// A flanged section of C30 (fc 14.3, ft 1.43) with 400 MPa bars (fy = f'y = 360), a = 40:
+// the depth of the compression zone worked here from GB 50010, 6.2.10 and 6.2.11, held
+// to ξb h0 with ξb = 0.518 (6.2.7-1 for 400 MPa bars up to C50), independently of the
+// program. The checks (106, 108) give Mu, the designs (105, 107) As or their stop.
+struct ZoneCase {
+  const char* name;
+  int menu;  // 40099 (105), 40030 (106), 40140 (107), 40207 (108)
+  int b, h, bf;
+  double hf;
+  double load;  // M in kN·m (designs) or As in mm² (checks)
+  double asp;   // A's, mm²
+  int ap;       // a', mm
+  bool seismic;
+};
+
+void PrintTo(const ZoneCase& c, std::ostream* os) { *os << c.name; }
+
+constexpr double kFc = 14.3, kFy = 360.0, kXib = 0.518, kA = 40.0;
+
+bool narrow_of(int menu) { return menu == 40140 || menu == 40207; }
+
+// The checks: Mu in kN·m (Mu / 0.75 in seismic design).
+double capacity_by_the_clauses(const ZoneCase& c) {
+  const double b = c.b, bf = c.bf, hf = c.hf, h0 = c.h - kA, as = c.load, xb = kXib * h0;
+  const double bars = kFy * c.asp * (h0 - c.ap);
+  double mu = 0.0;
+  if (kFy * as <= kFc * bf * hf + kFy * c.asp) {
+    // 6.2.10: a rectangle b'f wide; x ≤ ξb h0 (6.2.10-3), x ≥ 2a' or moments about A's (6.2.14).
+    const double x = (kFy * as - kFy * c.asp) / (kFc * bf);
+    if (x > xb) {
+      mu = kFc * bf * xb * (h0 - xb / 2) + (c.asp > 0 && xb >= 2 * c.ap ? bars : 0.0);
+    } else if (c.asp > 0 && x < 2 * c.ap) {
+      mu = kFy * as * (h0 - c.ap);
+    } else {
+      mu = kFc * bf * x * (h0 - x / 2) + bars;
+    }
+  } else {
+    // 6.2.11: the web b wide with the overhangs of a T, less the corner strips of a
+    // narrower top part.
+    const double strips = (narrow_of(c.menu) ? -(b - bf) : bf - b) * hf;
+    double x = (kFy * as - kFy * c.asp - kFc * strips) / (kFc * b);
+    if (c.asp > 0 && x <= xb && x < 2 * c.ap) {
+      mu = kFy * as * (h0 - c.ap);
+    } else {
+      x = std::min(x, xb);
+      mu = kFc * b * x * (h0 - x / 2) + kFc * strips * (h0 - hf / 2) + bars;
+    }
+  }
+  return (c.seismic ? mu / 0.75 : mu) / 1.0e6;
+}
+
+// The designs of the first type (the rows keep As above the least ratio): As in mm²,
+// or -1 where x would pass ξb h0 and the section must grow (αs ≥ αs,max =
+// ξb (1 - 0.5 ξb)).
+double steel_by_the_clauses(const ZoneCase& c) {
+  const double bf = c.bf, h0 = c.h - kA;
+  const double alphas = (c.seismic ? 0.75 : 1.0) * c.load * 1.0e6 / (kFc * bf * h0 * h0);
+  if (alphas >= kXib * (1 - 0.5 * kXib)) return -1.0;
+  return kFc * bf * (1 - std::sqrt(1 - 2 * alphas)) * h0 / kFy;
+}
+
+// T 250 × 400 and 300 × 600 with flanges of 100 to 300 mm; a narrower top part 200 wide
+// and 150 or 350 deep on a web 300 wide. Each first type below and above ξb h0.
+const ZoneCase kZoneCases[] = {
+    {"106 thin flange, x far below xb", 40030, 300, 600, 800, 100, 1500, 0, 0, false},
+    {"106 thick flange, x just below xb", 40030, 250, 400, 600, 300, 4400, 0, 0, false},
+    {"106 thick flange, x above xb", 40030, 250, 400, 600, 300, 6000, 0, 0, false},
+    {"106 thick flange, x above xb, seismic", 40030, 250, 400, 600, 300, 6000, 0, 0, true},
+    {"106 thick flange, x above xb with A's", 40030, 250, 400, 600, 300, 7000, 600, 40, false},
+    {"106 thick flange, x below xb with A's", 40030, 250, 400, 600, 300, 4000, 600, 40, false},
+    {"106 second type, x above xb", 40030, 300, 600, 600, 100, 6000, 0, 0, false},
+    {"108 first type, x below xb", 40207, 300, 500, 200, 350, 1600, 0, 0, false},
+    {"108 thick top, x above xb", 40207, 300, 500, 200, 350, 2400, 0, 0, false},
+    {"108 thick top, x above xb with A's", 40207, 300, 500, 200, 350, 3000, 500, 40, false},
+    {"105 thick flange, x below xb", 40099, 250, 400, 600, 300, 350, 0, 0, false},
+    {"105 thick flange, x above xb", 40099, 250, 400, 600, 300, 460, 0, 0, false},
+    {"107 thick top, x below xb", 40140, 300, 500, 200, 350, 120, 0, 0, false},
+    {"107 thick top, x above xb", 40140, 300, 500, 200, 350, 250, 0, 0, false},
+};
+
+// The number that field 1026 shows before its unit (Mu in kN·m, As in mm²).
+double result_number(const std::string& transcript, const std::string& after) {
+  const size_t line = transcript.find("1026: ");
+  if (line == std::string::npos) return -999.0;
+  const size_t at = transcript.find(after, line);
+  if (at == std::string::npos || transcript.find('\n', line) < at) return -999.0;
+  return std::strtod(transcript.c_str() + at + after.size(), nullptr);
+}
+
+void check_zone(const ZoneCase& c) {
+  const bool design = c.menu == 40099 || c.menu == 40140;
+  Script s;
+  s.set(dlg105::kB, c.b).set(dlg105::kH, c.h).set(dlg105::kA, 40).set(dlg105::kAp, c.ap).set(dlg105::kBf, c.bf);
+  s.set(dlg105::kHf, std::to_string(c.hf)).pick(dlg105::kConcrete, 3).pick(dlg105::kSteel, 4).pick(dlg105::kSteelP, 4);
+  s.set(dlg105::kM, std::to_string(c.load)).set(dlg105::kAsp, std::to_string(c.asp));
+  if (c.seismic) s.check(dlg105::kSeismic, true);
+  const ProgramRun run = run_in_process("menu " + std::to_string(c.menu) + "\n" + s.str() +
+                                        Script().button(dlg105::kCalculate).print(dlg::kResult2).str());
+  const std::string& t = run.transcript;
+  if (!design) {
+    const std::string label = c.seismic ? "Mu/0.75=" : "Mu=";
+    EXPECT_NEAR(result_number(t, label), capacity_by_the_clauses(c), 0.006) << t;
+    return;
+  }
+  const double as = steel_by_the_clauses(c);
+  if (as < 0) {
+    EXPECT_NE(t.find("1026: ξ＞ξb=0.518; 须加大截面"), std::string::npos) << t;
+  } else {
+    EXPECT_NEAR(result_number(t, "As="), as, 0.06) << t;
+  }
+}
+ZOQ_CASE_TESTS(FlangedZone, DepthHeldToTheBalancedDepth, kZoneCases, check_zone);
 
 // ------------------------------------------------------------------ read-back checks
 

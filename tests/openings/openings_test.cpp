@@ -58,12 +58,21 @@ const GoldenCase kCases[] = {
     {"1301-minimum-stirrups-detailing", 40196,
      rect_opening().set(dlg127::kV1, 100).set(dlg127::kV, 20).set(dlg127::kM, 60).button(dlg127::kCalculate),
      {"1025: 箍Av=200.0;AsvC,AsvT=-85.0, 47.7;", "1026: 纵筋As1=As2=按构造;", "|  Vts=  20592.0"}},
-    // e = h/20 = 30 passes; stirrups of grade 500 count with 435; Ad of 1000 mm² or more
-    // is written without decimals.
+    // e = h/20 = 30 passes; stirrups of grade 500 count with 360 in shear (4.2.3); Ad of
+    // 1000 mm² or more is written without decimals.
     {"1301-eccentric-grade500", 40196,
      rect_opening().set(dlg127::kE, 30).pick(dlg127::kConcrete, 3).pick(dlg127::kStirrupSteel, 5)
          .set(dlg127::kV1, 400).set(dlg127::kV, 100).set(dlg127::kM, 200).button(dlg127::kCalculate),
-     {"1025: 箍Av=496.6;", ";斜筋Ad=1194. mm^2", "|  B= 250; H=  600; a= 40; Hh= 200; Lh= 400mm; C35; Fyd= 360.; Fyv= 435."}},
+     {"1025: 箍Av=600.0;", ";斜筋Ad=1194. mm^2", "|  B= 250; H=  600; a= 40; Hh= 200; Lh= 400mm; C35; Fyd= 360.; Fyv= 360."}},
+    // Worked by hand: the worked opening with stirrups of grade 500, taken in shear at
+    // most as 360 (GB 50010 4.2.3): Av = 540 × 100 / 360 = 150.0; AsvC = (72000 - 1.75 /
+    // 2.25 × 1.43 × 250 × 160 - 0.07 × 214500) × 100 / (360 × 160) = 21.7; AsvT = (24000 -
+    // 1.75 / 2.875 × 1.43 × 250 × 160 + 0.2 × 365854) × 100 / (360 × 160) = 108.3 (with
+    // 435: 124.1, 18.0 and 89.6, 17 % short).
+    {"1301-grade500-stirrups", 40196,
+     rect_opening().pick(dlg127::kStirrupSteel, 5).set(dlg127::kV1, 100).set(dlg127::kV, 80).set(dlg127::kM, 150)
+         .button(dlg127::kCalculate),
+     {"1025: 箍Av=150.0;AsvC,AsvT=21.7,108.3;斜筋Ad=298.6 mm^2", "Fyv= 360."}},
     // L/h = 1.67 and L/hh = 5.0: the size rules stop the calculation, field 1026 empty.
     {"1301-opening-too-long", 40196,
      rect_opening().set(dlg127::kLength, 1000).set(dlg127::kV1, 100).set(dlg127::kV, 80).set(dlg127::kM, 150)
@@ -90,6 +99,16 @@ const GoldenCase kCases[] = {
      {"1025: 垂直箍筋截面积至少为Avmin= 326.5mm^2", "1025: 倾斜钢筋截面积至少为Admin= 480.0mm^2",
       "1025: V>[V],不满足截面尺寸要求！;孔侧垂直箍Av=320.0;斜筋Ad=500.0;AsvC=255.7,可配二肢箍φ14",
       "|  V>[V],不满足截面尺寸要求！[V]=  493350."}},
+    // Worked by hand: stirrups of grade 500 at most 360 in shear (4.2.3), V 250: Avmin =
+    // (250000 - 74324) / (2 × 2.414 × 360) = 101.1 (83.6 with 435); Admin = 2 × 435 × 120 /
+    // 360 = 290.0 (the stirrups' own strength, the larger Ad); AsvC = 100 × (200000 -
+    // 67568 - 0.7071 × 360 × 300 - 0.07 × 216216) / (360 × 210) = 54.1 (44.8 with 435).
+    {"1302-grade500-stirrups", 40197,
+     circ_opening().pick(dlg127::kStirrupSteel, 5).set(dlg137::kLambda, 2).set(dlg127::kV, 250).set(dlg127::kM, 100)
+         .button(dlg127::kCalculate).print(dlg::kResult).set(dlg137::kAv, 120).button(dlg127::kCalculate)
+         .print(dlg::kResult).set(dlg137::kAd, 300).button(dlg127::kCalculate),
+     {"1025: 垂直箍筋截面积至少为Avmin= 101.1mm^2", "1025: 倾斜钢筋截面积至少为Admin= 290.0mm^2",
+      "1025: 孔侧垂直箍Av=120.0;斜筋Ad=300.0;AsvC= 54.1,可配二肢箍φ 6"}},
     // An Av below Avmin with Ad 0 is checked and Ad asked for; at the last pass both
     // minimums are checked again and their failures said. λ 4 is taken as 3.
     {"1302-minimums-not-met", 40197,
