@@ -42,21 +42,22 @@ struct SteelRow {
   const char* text;
   float fpy;
   float ep;
+  float fpyp;  // f'py
 };
 
-// GB 50010 table 4.2.3-2 (fpy) and table 4.2.5 (the moduli of wires, strands and
-// threaded bars).
+// GB 50010 table 4.2.3-2 (fpy and f'py: 410 for the wires, 390 for the strands, 400 for
+// the threaded bars) and table 4.2.5 (the moduli of wires, strands and threaded bars).
 constexpr std::array<SteelRow, 10> kSteels{{
-    {1470, "消除应力钢丝1470MPa", 1040.0f, 205000.0f},
-    {1570, "消除应力钢丝1570MPa", 1110.0f, 205000.0f},
-    {1860, "消除应力钢丝1860MPa", 1320.0f, 205000.0f},
-    {1577, "钢绞线1570MPa", 1110.0f, 195000.0f},
-    {1720, "钢绞线1720MPa", 1220.0f, 195000.0f},
-    {1866, "钢绞线1860MPa", 1320.0f, 195000.0f},
-    {1960, "钢绞线1960MPa", 1390.0f, 195000.0f},
-    {980, "预应力螺纹钢筋980MPa", 650.0f, 200000.0f},
-    {1080, "预应力螺纹钢筋1080MPa", 770.0f, 200000.0f},
-    {1230, "预应力螺纹钢筋1230MPa", 900.0f, 200000.0f},
+    {1470, "消除应力钢丝1470MPa", 1040.0f, 205000.0f, 410.0f},
+    {1570, "消除应力钢丝1570MPa", 1110.0f, 205000.0f, 410.0f},
+    {1860, "消除应力钢丝1860MPa", 1320.0f, 205000.0f, 410.0f},
+    {1577, "钢绞线1570MPa", 1110.0f, 195000.0f, 390.0f},
+    {1720, "钢绞线1720MPa", 1220.0f, 195000.0f, 390.0f},
+    {1866, "钢绞线1860MPa", 1320.0f, 195000.0f, 390.0f},
+    {1960, "钢绞线1960MPa", 1390.0f, 195000.0f, 390.0f},
+    {980, "预应力螺纹钢筋980MPa", 650.0f, 200000.0f, 400.0f},
+    {1080, "预应力螺纹钢筋1080MPa", 770.0f, 200000.0f, 400.0f},
+    {1230, "预应力螺纹钢筋1230MPa", 900.0f, 200000.0f, 400.0f},
 }};
 
 constexpr std::array<const char*, 5> kDuctNames{"预埋金属波纹管", "预埋塑料波纹管", "预埋钢管", "抽芯成型",
@@ -117,6 +118,13 @@ float fptk_of(int code) {
   if (code == 1577) return 1570.0f;
   if (code == 1866) return 1860.0f;
   return static_cast<float>(code);
+}
+
+float fpyp_of(int code) {
+  for (const SteelRow& r : kSteels) {
+    if (r.code == code) return r.fpyp;
+  }
+  return 0.0f;
 }
 
 void SUBGETFPY(int /*form*/, int code, float& ep, float& fpy) {

@@ -47,6 +47,10 @@ void STCOMBEP(float ep, int field, std::string_view list);
 // fptk of a steel code, N/mm²: 1577 is 1570 and 1866 is 1860.
 float fptk_of(int code);
 
+// f'py of a steel of the list (GB 50010 table 4.2.3-2): 410 for the wires, 390 for the
+// strands, 400 for the threaded bars; 0 for a code outside the ten steels.
+float fpyp_of(int code);
+
 // fpy and the modulus of a steel code (GB 50010 tables 4.2.3-2 and 4.2.5), with the
 // steel's line in the book and then in the brief report. A code outside the ten
 // steels writes nothing and leaves fpy and ep as they were. `form` is 1 in every call.
