@@ -474,7 +474,9 @@ void later_losses(const Pc3Vars& v, PretensionedState& s) {
 
 }  // namespace
 
-void ZOQ1504P(const Pc3Vars& v) {
+void ZOQ1504P(const Pc3Vars& v) { check_pretensioned_beam(v); }
+
+PretensionedState check_pretensioned_beam(const Pc3Vars& v) {
   PretensionedState s;
   entry(v, s);
   section_areas(v, s);
@@ -489,6 +491,7 @@ void ZOQ1504P(const Pc3Vars& v) {
     if (pretensioned_service_steps(v, s)) pretensioned_capacity_and_verdict(v, s);
   }
   finish_files();
+  return s;
 }
 
 // ------------------------------------------------------------------ registry row
