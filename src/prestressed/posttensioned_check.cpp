@@ -777,6 +777,14 @@ PosttensionedBeam check_posttensioned_beam(const Pc6Vars& v) {
 
   write_entry(v, s);
   write_moments(v, s);
+  // The capacity takes σp0 of the losses, which rest on σcon: a control stress beyond the
+  // limit of 10.1.3 stops the calculation before them.
+  const std::string beyond = control_stress_beyond_limit(v.JSS, v.PSI, s.fptk);
+  if (!beyond.empty()) {
+    WDialogPutString(dlg::kResult, squeezed(beyond, 2));
+    finish_files();
+    return s;
+  }
   write_capacity(v, s);
   write_areas(v, s);
   if (s.An <= 0.0f || s.A0 <= 0.0f) {

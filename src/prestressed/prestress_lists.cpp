@@ -120,6 +120,43 @@ float fptk_of(int code) {
   return static_cast<float>(code);
 }
 
+float control_stress_limit(int code) {
+  switch (code) {
+    case 980:
+      return 0.90f * 785.0f;
+    case 1080:
+      return 0.90f * 930.0f;
+    case 1230:
+      return 0.90f * 1080.0f;
+    case 1470:
+    case 1570:
+    case 1577:
+    case 1720:
+    case 1860:
+    case 1866:
+    case 1960:
+      return 0.80f * fptk_of(code);
+    default:
+      return 0.0f;
+  }
+}
+
+// Mended (GB 50010 10.1.3): the control stress was taken up to fptk (ψ ≤ 1 or any ψ);
+// above the clause's limit, raised by its 0.05, the losses and every check that follows
+// rest on a prestress the tendons may not be given.
+std::string control_stress_beyond_limit(int code, float psi, float fptk) {
+  const float limit = control_stress_limit(code);
+  const float sigma_con = psi * fptk;
+  if (limit <= 0.0f || sigma_con <= limit) return {};
+  const bool bar = code == 980 || code == 1080 || code == 1230;
+  calc_book() << R"($\sigma_{con}=\psi f_{ptk}=)" << widened(6, 1, sigma_con) << (bar ? ">0.90f_{pyk}=" : ">0.80f_{ptk}=")
+              << widened(6, 1, limit) << R"(MPa$，不符合GB50010-2010第10.1.3条！\\[9pt])" << endl;
+  const std::string text = Line() << "σcon=ψFptk=" << widened(6, 1, sigma_con) << (bar ? ">0.90Fpyk=" : ">0.80Fptk=")
+                                   << widened(6, 1, limit) << "MPa，不符合GB50010-2010第10.1.3条！";
+  brief_report() << " " << text << endl;
+  return text;
+}
+
 float fpyp_of(int code) {
   for (const SteelRow& r : kSteels) {
     if (r.code == code) return r.fpyp;

@@ -483,7 +483,10 @@ PretensionedState check_pretensioned_beam(const Pc3Vars& v) {
   centroid(v, s);
   second_moment(v, s);
   control_stress(v, s);
-  if (first_losses(v, s)) {
+  const std::string beyond = control_stress_beyond_limit(v.JSS, v.PSI, s.fptk);
+  if (!beyond.empty()) {
+    WDialogPutString(dlg::kResult, squeezed(beyond, 2));
+  } else if (first_losses(v, s)) {
     release_force(v, s);
     tendon_level_stresses(v, s);
     edge_stresses(v, s);

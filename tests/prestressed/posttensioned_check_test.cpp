@@ -140,7 +140,7 @@ const GoldenCase kCases[] = {
     // epnI = (1112 × 325.9 − 400 × 334.1) / 1512 = 151.3; σpcI = 17.04, σ'pcI = 0.30;
     // σl5 = 159.6 (ρ 0.00970), σ'l5 = (55 + 300 × 0.30 / 40) / (1 + 15 × 0.00256) = 55.2;
     // σl = 384.1, σ'l = 279.7; Np = 731.9 × 1112 + 836.3 × 400 − 159.6 × 402 = 1.0843e6,
-    // epn = 119.9, σpcII = 6.95 + 6.46 = 13.41. σp0 = 804.7, σ'p0 = 836.3 + 6.0 × 1.65 =
+    // epn = 119.9, σpcII = 6.95 + 6.46 = 13.41. σp0 = 804.7, σ'p0 = 836.3 + 6.0 × 1.63 =
     // 846.1 > f'py 390; ξb = 0.8 / (1 + 0.606 + 515.3 / 643.5) = 0.3324; x = (1467840 +
     // 144720 + 456.1 × 400) / 3820 = 469.9 > ξb h0 = 240.5: Mu = 3820 × 240.5 × (723.6 −
     // 120.3) − 456.1 × 400 × (723.6 − 60) = 433.25 < M 512.5 (552.76 before, which
@@ -149,6 +149,12 @@ const GoldenCase kCases[] = {
     {"1506-upper-tendons", Script().set(dlg150::kAreaPp, "400").set(dlg150::kApp, 60).str(),
      {"1025: 承载力、抗裂和施工阶段要求中有 2项不满足要求", " Mu<M=   512.50kN,不满足承载力要求！", "433.2", "=  156017.mm^2",
       "=  1.3690\\times10^6\\ N", " 151.3mm", "=159.6N/mm^2", " 55.2N/mm^2", " 13.41N/mm^2", " σck-σpcII=16.32-13.41= 2.91MPa"}},
+    // Worked by hand from GB 50010 10.1.3: strand 1860 at ψ 0.85, σcon = 1581.0 above 0.75
+    // fptk raised by 0.05 fptk, 0.80 × 1860 = 1488.0: the calculation stops before the
+    // capacity, whose σp0 rests on it (three requirements met before).
+    {"1506-beyond-control-limit", Script().set(dlg150::kPsi, "0.85").str(),
+     {"$\\sigma_{con}=\\psi f_{ptk}=1581.0>0.80f_{ptk}=1488.0MPa$，不符合GB50010-2010第10.1.3条！",
+      "1025: σcon=ψFptk=1581.0>0.80Fptk=1488.0MPa，不符合GB50010-2010第10.1.3条！"}},
     // Ap 2500: σpcI above 0.5 f'cu = 20 stops at the limit of 10.2.5.
     {"1506-prestress-above-limit", Script().set(dlg150::kAreaP, "2500").str(),
      {"1025: σpc>F\"cu/2=40.0/2，不符合GB50010-2010第10.2.5条！"}},

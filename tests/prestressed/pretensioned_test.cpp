@@ -192,7 +192,7 @@ const Case kCases[] = {
     // Worked by hand from GB 50010 7.1.4: 410 × 530 at C30, wire 1470 Ap 140 at ap 190
     // above bars As 500 at as 35, under Mk 90. Np0II = 115087 − 32815 = 82272, ep0II =
     // 9.97 (the point of the forces σp0IIAp and −σl5As, to which ep was measured: ep = 0,
-    // e = 1093.9, z = 380.6, σsk = 230.8, wmax = 0.171, which passed). ep runs to the
+    // e = 1093.9, z = 391.3, σsk = 230.8, wmax = 0.171, which passed). ep runs to the
     // centre of Ap and As: yps = (140 × 71.8 + 500 × 226.8) / 640 = 192.89, ep = 182.92, e
     // = 182.92 + 90e6 / 82272 = 1276.85; h0 = 530 − 68.91 = 461.09, z = (0.87 − 0.12 ×
     // (461.09 / 1276.85)²) × 461.09 = 393.93; σsk = (90e6 − 82272 × 211.01) / (640 ×
@@ -225,8 +225,8 @@ const Case kCases[] = {
     // = 129.3, γ'f = 1050 × 129.3 / (150 × 646.67) = 1.400; Np0II = 351453, ep = 10.10, e =
     // 10.10 + 330e6 / 351453 = 949.07, z = [0.87 + 0.12 × 0.4 × (646.67 / 949.07)²] × 646.67
     // = 577.0 > 0.87h0 = 562.6, taken as 562.6; σsk = (330e6 − 351453 × 552.5) / (900 ×
-    // 562.6) = 268.2 (251.8 with z = 577.0); ρte = 900 / 52500 = 0.01714, ψ = 0.8174; wmax
-    // = 1.5 × 0.8174 × 268.2 / 190000 × (47.5 + 74.7) = 0.2111 > 0.2 (0.1936 before, which
+    // 562.6) = 268.2 (251.8 with z = 577.0); ρte = 900 / 52500 = 0.01714, ψ = 0.8159; wmax
+    // = 1.5 × 0.8159 × 268.2 / 190000 × (47.5 + 74.7) = 0.2111 > 0.2 (0.1936 before, which
     // passed).
     {"1504-wide-flange-z-limit",
      Script().set(dlg149::kB, 150).set(dlg149::kH, 700).set(dlg149::kBfa, 1200).set(dlg149::kHfa, "150")
@@ -234,6 +234,12 @@ const Case kCases[] = {
          .set(dlg149::kM, "420").set(dlg149::kMk, "330").set(dlg149::kMq, "250").str(),
      {"= 1.400$", "$z>0.87h_0$,\\ 取$z=0.87h_0=   562.6mm$", " 268.2N/mm^2$", "=      0.2111mm",
       " Wmax>0.2mm, 裂缝宽度不要满足要求！"}},
+    // Worked by hand from GB 50010 10.1.3: wire 1470 at ψ 0.81, σcon = 1190.7 above 0.75
+    // fptk raised by 0.05 fptk, 0.80 × 1470 = 1176.0: the calculation stops after the
+    // control stress (it went on, four requirements met).
+    {"1504-beyond-control-limit", Script().set(dlg149::kPsi, "0.81").str(),
+     {"$\\sigma_{con}=\\psi f_{ptk}=1190.7>0.80f_{ptk}=1176.0MPa$，不符合GB50010-2010第10.1.3条！",
+      "1025: σcon=ψFptk=1190.7>0.80Fptk=1176.0MPa，不符合GB50010-2010第10.1.3条！"}},
     // Ap 100 beside As 4000: the bars' shrinkage and creep force σl5As outweighs what is
     // left of the prestress, Np0II < 0, and the crack width cannot be formed: the
     // calculation stops after step 4.
