@@ -412,7 +412,7 @@ struct UpperRow {
 const UpperRow kUpperRows[] = {
     {"rectangle without A'p", 0, 0, 0.0f, 650, 0.0f},
     {"rectangle, A'p 100 at 60", 0, 0, 100.0f, 60, 0.0f},
-    {"rectangle, A'p 400 at 60 (the worked beam of the issue)", 0, 0, 400.0f, 60, 0.0f},
+    {"rectangle, A'p 400 at 60", 0, 0, 400.0f, 60, 0.0f},
     {"T without A'p", 600, 150, 0.0f, 650, 0.0f},
     {"T, A'p 150 at 50", 600, 150, 150.0f, 50, 0.0f},
     {"T, A'p 600 at 50", 600, 150, 600.0f, 50, 0.0f},

@@ -383,7 +383,7 @@ struct DepthRow {
   bool z_cut;  // z taken as 0.87h0
 };
 
-// Tendons below, level with and above the bars; the section of the issue, where σp0Ap
+// Tendons below, level with and above the bars; a section where σp0Ap
 // and σl5As come close; top flanges with γ'f below and above 1.
 const DepthRow kDepthRows[] = {
     {"tendons below the bars", 250, 600, 0, 0.0f, 40.0f, 600.0f, 80, 600.0f, 200.0f, false},
