@@ -335,9 +335,15 @@ float precast_capacity(const SpVars& v, float alpha1, float fc, float fy, float 
     return c * b * x * (h01 - 0.5f * x);
   }
   if (c * bf * v.HF / fy >= v.AS) {
-    const float x = fy * v.AS / (c * bf);
+    float x = fy * v.AS / (c * bf);
     report << " 属于第一种类型梁，即截面翼缘就可承担给定的弯矩" << endl;
     report << " x=" << R(7, 2, x) << "mm; 中和轴在翼缘内" << endl;
+    // Mended (GB 50010 H.0.7 and 6.2.10-3): M1u is the capacity of 6.2, with x ≤ ξb h01
+    // in the flange as in the web; a thick flange kept the moment of its whole depth.
+    if (x > xib * h01) {
+      x = xib * h01;
+      report << " x>ξb×h1o=" << R(5, 3, xib) << "×" << R(5, 0, h01) << ";取x=" << R(7, 2, x) << "mm" << endl;
+    }
     return c * bf * x * (h01 - 0.5f * x);
   }
   const float mu2 = c * (bf - b) * v.HF * (h01 - 0.5f * v.HF);

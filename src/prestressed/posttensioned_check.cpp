@@ -4,6 +4,7 @@
 // The dialog is in posttensioned_check_dialog.cpp.
 #include "prestressed/posttensioned_check.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -25,35 +26,12 @@ namespace {
 
 float real(int v) { return static_cast<float>(v); }
 
-// The values of the calculation (N/mm², mm, mm², mm⁴, N; loads kN/m, moments kN·m,
-// lengths of the tendon m).
-struct Beam {
-  // Materials.
-  float fcu = 0, ftk = 0, fck = 0, Ec = 0, fy = 0, Es = 0, fpy = 0, fptk = 0, alpha_ep = 0, alpha_es = 0;
-  // Moments.
-  float q = 0, M = 0, MG = 0, Mk = 0;
-  // The section.
-  int hb = 0;
-  float duct = 0;  // the ducts' area n πD²/4
-  float Ac = 0, An = 0, A0 = 0;
-  float Sc = 0, Sd = 0, Ss = 0, Sn = 0, S0 = 0;
-  float yn = 0, ynp = 0, y0 = 0, y0p = 0;
-  float own_top = 0, own_web = 0, own_bottom = 0, own_ducts = 0, Iown = 0;
-  float I = 0, In = 0, I0 = 0;
-  bool section = true;  // An, A0, In and I0 above 0
-  // Control stress and losses.
-  float sigma_con = 0, straight = 0, k = 0, lf = 0, x = 0, sigma_l1 = 0;
-  float s = 0, sigma_l2 = 0, sigma_lI = 0, NpI = 0, epnI = 0;
-  float sigma_l4 = 0, rho = 0, sigma_pcI = 0, sigma_l5 = 0, sigma_lII = 0, sigma_l = 0, total = 0;
-  float sigma_pII = 0, Np = 0, ysn = 0, epn = 0, sigma_pcII = 0;
-  bool resultant = true;  // σpII Ap − σl5 As not 0
-  float sigma_pcp = 0, sigma_p0 = 0;  // the precompression at the tendons and σp0
-  // Checks.
-  float sigma_ck = 0, delta = 0, sigma_cc = 0, sigma_ct = 0;
-  int failures = 0;
-};
+using Beam = PosttensionedBeam;
 
 bool threaded(int code) { return code == 980 || code == 1080 || code == 1230; }
+
+// Upper tendons A'p: their terms enter the lines only where there are any.
+bool upper(const Pc6Vars& v) { return v.APB > 0.0f; }
 
 // ------------------------------------------------------------------ the values
 
@@ -65,9 +43,14 @@ void work_section(const Pc6Vars& v, Beam& s) {
   const float D = real(v.IDUCT);
   const float ap = real(v.IAP);
   s.duct = real(v.NDUCT) * 3.1416f * D * D / 4.0f;
-  s.Ac = bfa * hfa + b * hb + bf * hf - v.AS - v.ASB - s.duct;
+  // Mended (GB 50010 10.1.6 and 10.1.7): the upper tendons A'p were echoed and left out
+  // of every step. Their ducts are not among the inputs: the net section loses their
+  // own area, as the section of a pretensioned beam does, and the transformed section
+  // takes them at αEp.
+  const float tp = h - real(v.IAPB);
+  s.Ac = bfa * hfa + b * hb + bf * hf - v.AS - v.ASB - s.duct - v.APB;
   s.An = s.Ac + s.alpha_es * (v.AS + v.ASB);
-  s.A0 = s.An + s.alpha_ep * v.AP;
+  s.A0 = s.An + s.alpha_ep * (v.AP + v.APB);
   s.Sc = bfa * hfa * (h - hfa / 2.0f) + b * hb * (hf + hb / 2.0f) + bf * hf * hf / 2.0f;
   // Mended: the ducts were taken out of An and I but not out of the static moment, and
   // the transformed section added (αEp − 1)Ap to a section without ducts in S0 and I0
@@ -75,8 +58,8 @@ void work_section(const Pc6Vars& v, Beam& s) {
   // the transformed one with the tendons at αEp).
   s.Sd = s.duct * ap;
   s.Ss = (s.alpha_es - 1.0f) * (v.AS * real(v.IA) + v.ASB * (h - real(v.IAB)));
-  s.Sn = s.Sc - s.Sd + s.Ss;
-  s.S0 = s.Sn + s.alpha_ep * v.AP * ap;
+  s.Sn = s.Sc - s.Sd - v.APB * tp + s.Ss;
+  s.S0 = s.Sn + s.alpha_ep * v.AP * ap + s.alpha_ep * v.APB * tp;
   s.section = s.An > 0.0f && s.A0 > 0.0f;
   if (!s.section) return;
   s.yn = s.Sn / s.An;
@@ -92,10 +75,10 @@ void work_section(const Pc6Vars& v, Beam& s) {
   const float dw = hf + hb / 2.0f;
   const float db = hf / 2.0f;
   const float top = h - real(v.IAB);
-  s.I = s.Iown + bfa * hfa * dt * dt + b * hb * dw * dw + bf * hf * db * db - s.duct * ap * ap +
+  s.I = s.Iown + bfa * hfa * dt * dt + b * hb * dw * dw + bf * hf * db * db - s.duct * ap * ap - v.APB * tp * tp +
         (s.alpha_es - 1.0f) * (v.AS * real(v.IA) * real(v.IA) + v.ASB * top * top);
   s.In = s.I - s.An * s.yn * s.yn;
-  s.I0 = s.I + s.alpha_ep * v.AP * ap * ap - s.A0 * s.y0 * s.y0;
+  s.I0 = s.I + s.alpha_ep * v.AP * ap * ap + s.alpha_ep * v.APB * tp * tp - s.A0 * s.y0 * s.y0;
   s.section = s.In > 0.0f && s.I0 > 0.0f;
 }
 
@@ -111,8 +94,13 @@ void work_losses(const Pc6Vars& v, Beam& s) {
   s.s = v.CK * v.XLENG / 2.0f + v.CMU * v.THE;
   s.sigma_l2 = s.s <= 0.3f ? s.sigma_con * s.s : s.sigma_con * (1.0f - 1.0f / std::exp(s.s));
   s.sigma_lI = s.sigma_l1 + s.sigma_l2;
-  s.NpI = (s.sigma_con - s.sigma_lI) * v.AP;
-  s.epnI = s.yn - real(v.IAP);
+  // The upper tendons: their profile is not among the inputs; they take the control
+  // stress and the first losses of Ap, as the upper tendons of a pretensioned beam do.
+  s.NpI = (s.sigma_con - s.sigma_lI) * (v.AP + v.APB);
+  s.ypn = s.yn - real(v.IAP);
+  s.yppn = real(v.IH - v.IAPB) - s.yn;
+  s.yspn = real(v.IH - v.IAB) - s.yn;
+  s.epnI = upper(v) ? (v.AP * s.ypn - v.APB * s.yppn) / (v.AP + v.APB) : s.ypn;
   if (threaded(v.JSS)) {
     s.sigma_l4 = 0.03f * s.sigma_con;
   } else if (v.PSI <= 0.5f) {
@@ -127,22 +115,37 @@ void work_losses(const Pc6Vars& v, Beam& s) {
     s.sigma_l4 = 0.2f * (s.sigma_con / s.fptk - 0.575f) * s.sigma_con;
   }
   s.rho = (v.AP + v.AS) / s.An;
-  s.sigma_pcI = s.NpI / s.An + s.NpI * s.epnI * s.epnI / s.In;
+  s.sigma_pcI = s.NpI / s.An + s.NpI * s.epnI * s.ypn / s.In;
   s.sigma_l5 = (55.0f + 300.0f * s.sigma_pcI / s.fcu) / (1.0f + 15.0f * s.rho);
   s.sigma_lII = s.sigma_l4 + s.sigma_l5;
   s.total = s.sigma_lI + s.sigma_lII;
   s.sigma_l = s.total < 80.0f ? 80.0f : s.total;
   s.sigma_pII = s.sigma_con - s.sigma_l;
-  s.Np = s.sigma_pII * v.AP - s.sigma_l5 * v.AS;
+  // The upper tendons' own shrinkage and creep (10.2.5-4, a tension σ'pc taken as 0),
+  // second losses and total with the least value of 10.2.7.
+  s.sigma_ppcI = s.NpI / s.An - s.NpI * s.epnI * s.yppn / s.In;
+  s.rho_p = (v.APB + v.ASB) / s.An;
+  s.sigma_l5p = (55.0f + 300.0f * std::max(s.sigma_ppcI, 0.0f) / s.fcu) / (1.0f + 15.0f * s.rho_p);
+  s.sigma_lIIp = s.sigma_l4 + s.sigma_l5p;
+  s.total_p = s.sigma_lI + s.sigma_lIIp;
+  s.sigma_lp = s.total_p < 80.0f ? 80.0f : s.total_p;
+  s.sigma_ppII = s.sigma_con - s.sigma_lp;
+  // 10.1.7-3 and -4; without A'p the bars A's take no σ'l5 (the note of 10.1.7).
+  const float bars_p = upper(v) ? s.sigma_l5p * v.ASB : 0.0f;
+  s.Np = s.sigma_pII * v.AP + s.sigma_ppII * v.APB - s.sigma_l5 * v.AS - bars_p;
   s.ysn = s.yn - real(v.IA);
   s.resultant = s.Np != 0.0f;
   if (!s.resultant) return;
-  s.epn = (s.sigma_pII * v.AP * s.epnI - s.sigma_l5 * v.AS * s.ysn) / s.Np;
+  s.epn = (s.sigma_pII * v.AP * s.ypn - s.sigma_ppII * v.APB * s.yppn - s.sigma_l5 * v.AS * s.ysn +
+           bars_p * s.yspn) /
+          s.Np;
   s.sigma_pcII = s.Np / s.An + s.Np * s.epn * s.yn / s.In;
-  // σp0 of the tendons of a post-tensioned member (GB 50010 10.1.6): the effective
-  // prestress with the precompression of the concrete at their level.
-  s.sigma_pcp = s.Np / s.An + s.Np * s.epn * s.epnI / s.In;
+  // σp0 and σ'p0 of the tendons of a post-tensioned member (GB 50010 10.1.6): the
+  // effective prestress with the precompression of the concrete at their level.
+  s.sigma_pcp = s.Np / s.An + s.Np * s.epn * s.ypn / s.In;
   s.sigma_p0 = s.sigma_con - s.sigma_l + s.alpha_ep * s.sigma_pcp;
+  s.sigma_ppcp = s.Np / s.An - s.Np * s.epn * s.yppn / s.In;
+  s.sigma_p0p = s.sigma_con - s.sigma_lp + s.alpha_ep * s.sigma_ppcp;
   s.sigma_ck = s.Mk * 1.0e6f * s.y0 / s.I0;
   s.delta = s.sigma_ck - s.sigma_pcII;
   // Mended: the prestress acted with the lever arm y0 and the self-weight over I0 at both
@@ -227,6 +230,10 @@ void write_capacity(const Pc6Vars& v, Beam& s) {
   in.Asp = v.ASB;
   in.sigma_p0 = s.sigma_p0;
   in.Ep = v.EP;
+  in.App = v.APB;
+  in.app = v.IAPB;
+  in.sigma_p0p = s.sigma_p0p;
+  in.fpyp = s.fpyp;
   if (s.section && s.resultant) {
     // The balanced depth of the tendons depends on σp0 of the losses worked below
     // (the formula of 6.2.7 for prestressed members), at every grade.
@@ -234,9 +241,18 @@ void write_capacity(const Pc6Vars& v, Beam& s) {
          << R(6, 2, s.sigma_l) << "+" << R(4, 2, s.alpha_ep) << R"(\times)" << R(6, 2, s.sigma_pcp) << "="
          << R(7, 1, s.sigma_p0) << R"(MPa$\\[9pt])" << endl;
     report << " σp0=σcon-σl+αEp×σpc,p=" << R(7, 1, s.sigma_p0) << "MPa" << endl;
+    if (upper(v)) {
+      // σ'p0 of the upper tendons (10.1.6-6) with the stress σ'pc,p of the concrete at
+      // their level; f'py of table 4.2.3-2.
+      book << R"($\sigma^’_{p0}=\sigma_{con}-\sigma^’_l+\alpha_{Ep}\sigma^’_{pc,p}=)" << R(7, 1, s.sigma_con) << "-"
+           << R(6, 2, s.sigma_lp) << "+" << R(4, 2, s.alpha_ep) << R"(\times)" << R(6, 2, s.sigma_ppcp) << "="
+           << R(7, 1, s.sigma_p0p) << R"(MPa,\ f^’_{py}=)" << R(4, 0, s.fpyp) << R"(MPa$\\[9pt])" << endl;
+      report << " σ\"p0=σcon-σ\"l+αEp×σ\"pc,p=" << R(7, 1, s.sigma_p0p) << "MPa; F\"py=" << R(4, 0, s.fpyp) << "MPa"
+             << endl;
+    }
     write_prestressed_xib(v.ICS, s.fpy, s.sigma_p0, v.EP);
   }
-  float Mu = 0.0f;
+  float& Mu = s.Mu;
   RBMMU0(in, Mu);
   if (Mu >= s.M * 1.0e6f) {
     book << R"($M_u\geq M=)" << R(7, 2, s.M) << R"(kN\bullet m,\ $满足承载力要求。\\[9pt])" << endl;
@@ -264,19 +280,29 @@ void write_areas(const Pc6Vars& v, const Beam& s) {
   book << R"(②混凝土截面面积\\[5pt])" << endl;
   book << R"(令\ $h_b=h-h^’_f-h_f=)" << I(4, v.IH) << "-" << I(5, v.IHFA) << "-" << I(5, v.IHF) << "=" << I(4, s.hb)
        << R"(mm$\\[9pt])" << endl;
-  book << R"($A_c=b^’_fh^’_f+bh_b+b_fh_f-A_s-A^’_s-)" << I(2, v.NDUCT) << R"(\times\pi \frac{)" << I(3, v.IDUCT)
-       << R"(^2}{4}$\\[9pt])" << endl;
+  // The upper tendons' own area, where there are any (their ducts are not among the
+  // inputs).
+  const Line hole = upper(v) ? Line() << "-" << R(7, 2, v.APB) : Line();
+  book << R"($A_c=b^’_fh^’_f+bh_b+b_fh_f-A_s-A^’_s-)" << (upper(v) ? "A^’_p-" : "") << I(2, v.NDUCT)
+       << R"(\times\pi \frac{)" << I(3, v.IDUCT) << R"(^2}{4}$\\[9pt])" << endl;
   book << "$=" << I(4, v.IBB) << R"(\times)" << I(5, v.IHFA) << "+" << I(4, v.IB) << R"(\times)" << I(4, s.hb) << "+"
-       << I(4, v.IBF) << R"(\times)" << I(5, v.IHF) << "-" << R(7, 2, v.AS) << "-" << R(7, 2, v.ASB) << "-"
+       << I(4, v.IBF) << R"(\times)" << I(5, v.IHF) << "-" << R(7, 2, v.AS) << "-" << R(7, 2, v.ASB) << hole << "-"
        << I(2, v.NDUCT) << R"(\times\pi \frac{)" << I(3, v.IDUCT) << "^2}{4}=" << R(9, 0, s.Ac) << R"(mm^2$\\[9pt])"
        << endl;
   report << " Ac=B″f×H″f+B×(H-H″f-Hf)+Bf×Hf-Ap-A″p=" << I(4, v.IBB) << "×" << I(4, v.IHFA) << "+" << I(4, v.IB) << "×"
          << I(4, s.hb) << "+" << I(4, v.IBF) << "×" << I(4, v.IHF) << "-" << R(7, 2, v.AS) << "-" << R(7, 2, v.ASB)
-         << "=" << R(9, 0, s.Ac) << "mm^2" << endl;
+         << hole << "=" << R(9, 0, s.Ac) << "mm^2" << endl;
   book << R"(③换算截面面积\\[5pt])" << endl;
   report << " ③换算截面面积" << endl;
   book << R"($A_n=A_c+\alpha_{Es}(A_s+A″_s)=)" << R(9, 0, s.Ac) << "+" << R(5, 2, s.alpha_es) << R"(\times()"
        << R(7, 1, v.AS) << "+" << R(7, 1, v.ASB) << ")=" << R(9, 0, s.An) << R"(mm^2$\\[9pt])" << endl;
+  if (upper(v)) {
+    book << R"($A_0=A_n+\alpha_{Ep}(A_p+A^’_p)=)" << R(9, 0, s.An) << "+" << R(5, 2, s.alpha_ep) << R"(\times()"
+         << R(7, 2, v.AP) << "+" << R(7, 2, v.APB) << ")=" << R(9, 0, s.A0) << R"(mm^2$\\[9pt])" << endl;
+    report << " A0=Ac+αEp×(Ap+A″p)=" << R(9, 0, s.Ac) << "+" << R(4, 2, s.alpha_ep) << "×(" << R(7, 2, v.AP) << "+"
+           << R(7, 2, v.APB) << ")=" << R(9, 0, s.A0) << "mm^2" << endl;
+    return;
+  }
   book << R"($A_0=A_n+\alpha_{Ep}A_p=)" << R(9, 0, s.An) << "+" << R(5, 2, s.alpha_ep) << R"(\times)" << R(7, 2, v.AP)
        << "=" << R(9, 0, s.A0) << R"(mm^2$\\[9pt])" << endl;
   report << " A0=Ac+αEp×Ap=" << R(9, 0, s.Ac) << "+" << R(4, 2, s.alpha_ep) << "×" << R(7, 2, v.AP) << "="
@@ -296,11 +322,14 @@ Line concrete_terms(const Pc6Vars& v, int hb) {
 void write_centroids(const Pc6Vars& v, const Beam& s) {
   Unit& report = brief_report();
   Unit& book = calc_book();
-  const Line ducts = Line() << "-" << I(2, v.NDUCT) << R"(\times\pi\times\frac{)" << I(3, v.IDUCT) << R"(^2}{4}\times)"
-                            << I(4, v.IAP);
+  // The ducts, and the upper tendons' own area where there are any, at their depths.
+  Line ducts = Line() << "-" << I(2, v.NDUCT) << R"(\times\pi\times\frac{)" << I(3, v.IDUCT) << R"(^2}{4}\times)"
+                      << I(4, v.IAP);
+  if (upper(v)) ducts << "-" << R(7, 2, v.APB) << R"(\times)" << I(4, v.IH - v.IAPB);
+  const char* hole = upper(v) ? "-A^’_p(h-a^’_p)" : "";
   book << R"(④换算截面重心至截面下边缘、上边缘距离\\[5pt])" << endl;
-  book << R"($y_n=\frac{b^’_fh^’_f(h-h^’_f/2)+bh_b(h_f+h_b/2)+)"
-       << R"(b_fh_f^2/2-n\pi D^2a_p/4+(\alpha_{Es}-1)[A_sa_s+A^’_s(h-a^’_s)]}{A_n}$\\[9pt])" << endl;
+  book << R"($y_n=\frac{b^’_fh^’_f(h-h^’_f/2)+bh_b(h_f+h_b/2)+)" << R"(b_fh_f^2/2-n\pi D^2a_p/4)" << hole
+       << R"(+(\alpha_{Es}-1)[A_sa_s+A^’_s(h-a^’_s)]}{A_n}$\\[9pt])" << endl;
   book << R"(\begin{small})" << endl;
   book << R"($=\frac{)" << concrete_terms(v, s.hb) << ducts << "+" << R(5, 2, s.alpha_es - 1.0f) << R"(\times[)"
        << R(7, 2, v.AS) << R"(\times)" << I(4, v.IA) << "+" << R(7, 2, v.ASB) << R"(\times)" << I(4, v.IH - v.IAB)
@@ -312,10 +341,15 @@ void write_centroids(const Pc6Vars& v, const Beam& s) {
   report << " yn=" << R(6, 1, s.yn) << "; y″n=" << R(6, 1, s.ynp) << "mm" << endl;
 
   book << R"(\begin{small})" << endl;
-  book << R"($S_0=b^’_fh^’_f(h-h^’_f/2)+bh_b(h_f+h_b/2)+)" << R"(b_fh_f^2/2-n\pi D^2a_p/4+\alpha_{Ep}A_pa_p+)"
+  book << R"($S_0=b^’_fh^’_f(h-h^’_f/2)+bh_b(h_f+h_b/2)+)" << R"(b_fh_f^2/2-n\pi D^2a_p/4)" << hole
+       << R"(+\alpha_{Ep}A_pa_p+)" << (upper(v) ? R"(\alpha_{Ep}A^’_p(h-a^’_p)+)" : "")
        << R"((\alpha_{Es}-1)[A_sa_s+A^’_s(h-a^’_s)]$\\[9pt])" << endl;
+  const Line transformed_S0 =
+      upper(v) ? Line() << "+" << R(5, 2, s.alpha_ep) << R"(\times)" << R(7, 2, v.APB) << R"(\times)"
+                        << I(4, v.IH - v.IAPB)
+               : Line();
   book << "$=" << concrete_terms(v, s.hb) << ducts << "+" << R(5, 2, s.alpha_ep) << R"(\times)" << R(7, 2, v.AP)
-       << R"(\times)" << I(4, v.IAP) << R"($\\[9pt])" << endl;
+       << R"(\times)" << I(4, v.IAP) << transformed_S0 << R"($\\[9pt])" << endl;
   book << R"(\end{small})" << endl;
   book << "$+" << R(5, 2, s.alpha_es - 1.0f) << R"(\times[)" << R(7, 2, v.AS) << R"(\times)" << I(4, v.IA) << "+"
        << R(7, 2, v.ASB) << R"(\times)" << I(4, v.IH - v.IAB) << "]=" << R(8, 2, s.S0 / 1.0e6f)
@@ -336,18 +370,26 @@ void write_centroids(const Pc6Vars& v, const Beam& s) {
   book << "$I=I″+" << I(4, v.IBB) << R"(\times)" << R(5, 1, real(v.IHFA)) << R"(\times()" << I(4, v.IH) << "-"
        << R(5, 1, real(v.IHFA) / 2.0f) << ")^2+" << I(4, v.IB) << R"(\times)" << I(4, s.hb) << R"(\times()"
        << I(4, v.IHF) << "+" << R(5, 1, real(s.hb) / 2.0f) << R"()^2$\\[9pt])" << endl;
+  const Line own_hole =
+      upper(v) ? Line() << "-" << R(7, 2, v.APB) << R"(\times)" << I(4, v.IH - v.IAPB) << "^2" : Line();
   book << "$+" << I(4, v.IBF) << R"(\times)" << I(4, v.IHF) << R"(\times)" << I(4, v.IHF / 2) << "^2-" << I(2, v.NDUCT)
-       << R"(\times\pi\times\frac{)" << I(4, v.IDUCT) << R"(^2}{4}\times)" << I(4, v.IAP) << R"(^2$\\[9pt])" << endl;
+       << R"(\times\pi\times\frac{)" << I(4, v.IDUCT) << R"(^2}{4}\times)" << I(4, v.IAP) << "^2" << own_hole
+       << R"($\\[9pt])" << endl;
   book << "$+(" << R(5, 2, s.alpha_es) << "-1)[" << R(7, 1, v.AS) << R"(\times)" << I(4, v.IA) << "^2+"
        << R(7, 1, v.ASB) << R"(\times()" << I(4, v.IH) << "-" << I(3, v.IAB) << ")^2]=" << R(15, 0, s.I)
        << R"(mm^4$\\[9pt])" << endl;
   book << R"($I_n=I-A_ny^2_n=)" << R(15, 0, s.I) << "-" << R(10, 0, s.An) << R"(\times)" << R(8, 1, s.yn) << "^2="
        << R(9, 2, s.In / 1.0e9f) << R"(\times10^9mm^4$\\[9pt])" << endl;
   book << R"(⑥换算截面惯性矩\\[5pt])" << endl;
-  book << R"($I_0=I+\alpha_{Ep}A_pa^2_p-A_0y^2_0$\\[9pt])" << endl;
+  const Line transformed_I0 =
+      upper(v) ? Line() << "+" << R(5, 2, s.alpha_ep) << R"(\times)" << R(8, 1, v.APB) << R"(\times)"
+                        << I(4, v.IH - v.IAPB) << "^2"
+               : Line();
+  book << R"($I_0=I+\alpha_{Ep}A_pa^2_p)" << (upper(v) ? R"(+\alpha_{Ep}A^’_p(h-a^’_p)^2)" : "")
+       << R"(-A_0y^2_0$\\[9pt])" << endl;
   book << "$=" << R(15, 0, s.I) << "+" << R(5, 2, s.alpha_ep) << R"(\times)" << R(8, 1, v.AP) << R"(\times)"
-       << I(3, v.IAP) << "^2-" << R(10, 0, s.A0) << R"(\times)" << R(8, 1, s.y0) << "^2=" << R(9, 2, s.I0 / 1.0e9f)
-       << R"(\times10^9mm^4$\\[9pt])" << endl;
+       << I(3, v.IAP) << "^2" << transformed_I0 << "-" << R(10, 0, s.A0) << R"(\times)" << R(8, 1, s.y0) << "^2="
+       << R(9, 2, s.I0 / 1.0e9f) << R"(\times10^9mm^4$\\[9pt])" << endl;
 }
 
 // A stop: its text in both files and field 1025; the book ends and both files close.
@@ -356,6 +398,23 @@ void stop(const std::string& book_line, const std::string& text) {
   brief_report() << " " << text << endl;
   WDialogPutString(dlg::kResult, squeezed(text, 2));
   finish_files();
+}
+
+// The first-stage prestress of the lower and the upper tendons together: the upper
+// tendons take the control stress and the first losses of Ap, their profile not being
+// among the inputs.
+void write_upper_first_stage(const Pc6Vars& v, const Beam& s) {
+  Unit& book = calc_book();
+  book << R"(上部预应力筋$A^’_p$的张拉控制应力和第一批损失取与$A_p$相同\\[9pt])" << endl;
+  book << R"($N_{pI}=(\sigma_{con}-\sigma_{lI})(A_p+A^’_p)=()" << R(6, 1, s.sigma_con) << "-" << R(6, 1, s.sigma_lI)
+       << R"()\times()" << R(7, 1, v.AP) << "+" << R(7, 1, v.APB) << ")=" << R(8, 4, s.NpI / 1.0e6f)
+       << R"(\times10^6\ N$\\[9pt])" << endl;
+  book << "$y_{pn}=y_n-a_p=" << R(6, 1, s.yn) << "-" << I(3, v.IAP) << "=" << R(8, 1, s.ypn)
+       << R"(mm,\ y^’_{pn}=h-a^’_p-y_n=)" << I(4, v.IH) << "-" << I(3, v.IAPB) << "-" << R(6, 1, s.yn) << "="
+       << R(8, 1, s.yppn) << R"(mm$\\[9pt])" << endl;
+  book << R"($e_{pnI}=\frac{A_py_{pn}-A^’_py^’_{pn}}{A_p+A^’_p}=\frac{)" << R(7, 1, v.AP) << R"(\times)"
+       << R(6, 1, s.ypn) << "-" << R(7, 1, v.APB) << R"(\times)" << R(6, 1, s.yppn) << "}{" << R(7, 1, v.AP) << "+"
+       << R(7, 1, v.APB) << "}=" << R(8, 1, s.epnI) << R"(mm$\\[9pt])" << endl;
 }
 
 // Steps 1 to 5 of the second half: σcon, σl1, σl2 and the first-stage prestress.
@@ -410,10 +469,51 @@ void write_first_losses(const Pc6Vars& v, const Beam& s) {
   book << R"(第一批预应力损失$\sigma_{lI}=\sigma_{l1}+\sigma_{l2}=)" << R(6, 2, s.sigma_l1) << "+"
        << R(6, 2, s.sigma_l2) << "=" << R(6, 2, s.sigma_lI) << R"(MPa$\\[9pt])" << endl;
   book << R"(预应力钢筋合力及其作用点的位置：\\[9pt])" << endl;
+  if (upper(v)) {
+    write_upper_first_stage(v, s);
+    return;
+  }
   book << R"($N_{pI}=(\sigma_{con}-\sigma_{lI})A_p=()" << R(6, 1, s.sigma_con) << "-" << R(6, 1, s.sigma_lI)
        << R"()\times)" << R(7, 1, v.AP) << "=" << R(8, 4, s.NpI / 1.0e6f) << R"(\times10^6\ N$\\[9pt])" << endl;
   book << "$e_{pnI}=y_n-a_p=" << R(6, 1, s.yn) << "-" << I(3, v.IAP) << "=" << R(8, 1, s.epnI) << R"(mm$\\[9pt])"
        << endl;
+}
+
+// The stop of σpc (or σ'pc) beyond 0.5 f'cu, the limit of GB 50010 10.2.5 beyond which
+// the formula of σl5 does not hold.
+void creep_limit_stop(const Beam& s, const char* book_sigma, const char* sigma) {
+  const Line text = Line() << sigma << ">F\"cu/2=" << R(5, 1, s.fcu) << "/2，不符合GB50010-2010第10.2.5条！";
+  calc_book() << "$" << book_sigma << R"(>f"_{cu}/2=)" << R(5, 1, s.fcu) << "/2$，不符合GB50010-2010第10.2.5条！\\\\[9pt]"
+              << endl;
+  brief_report() << " " << text << endl;
+  WDialogPutString(dlg::kResult, squeezed(text, 2));
+  finish_files();
+}
+
+// The upper tendons' shrinkage and creep (10.2.5-4 with ρ' = (A'p + A's)/An, a tension
+// σ'pc taken as 0) and their second losses. False when σ'pc passes the limit of 10.2.5.
+bool write_upper_second_losses(const Pc6Vars& v, const Beam& s) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  book << R"($\sigma^’_{pcI}(y^’_{pn})=\frac{N_{pI}}{A_n}-\frac{N_{pI}e_{pnI}}{I_n}y^’_{pn}=\frac{)" << R(9, 0, s.NpI)
+       << "}{" << R(9, 0, s.An) << R"(}-\frac{)" << R(9, 0, s.NpI) << R"(\times)" << R(6, 1, s.epnI) << "}{"
+       << R(9, 2, s.In / 1.0e9f) << R"(\times10^9}\times)" << R(5, 1, s.yppn) << "=" << R(12, 2, s.sigma_ppcI)
+       << R"(N/mm^2$\\[9pt])" << endl;
+  if (s.sigma_ppcI > 0.5f * s.fcu) {
+    creep_limit_stop(s, R"(\sigma^’_{pc})", "σ\"pc");
+    return false;
+  }
+  const float pc = std::max(s.sigma_ppcI, 0.0f);
+  if (s.sigma_ppcI < 0.0f) book << R"($\sigma^’_{pcI}<0$,\ 取$\sigma^’_{pcI}=0$\\[9pt])" << endl;
+  book << R"($\rho^’=\frac{A^’_p+A^’_s}{A_n}=\frac{)" << R(7, 2, v.APB) << "+" << R(7, 1, v.ASB) << "}{"
+       << R(9, 0, s.An) << "}=" << R(7, 5, s.rho_p) << R"($\\[9pt])" << endl;
+  report << " 配筋率ρ\"=(A\"p+A\"s)/An=" << R(6, 5, s.rho_p) << endl;
+  book << R"($\sigma^’_{l5}=\frac{55+300\sigma^’_{pc}/f″_{cu}}{1+15\rho^’}=\frac{55+300\times)" << R(6, 2, pc) << "/"
+       << I(2, v.ICS) << R"(}{1+15\times)" << R(7, 5, s.rho_p) << "}=" << R(5, 1, s.sigma_l5p) << R"(N/mm^2$\\[9pt])"
+       << endl;
+  book << R"($\sigma^’_{lII}=\sigma_{l4}+\sigma^’_{l5}=)" << R(6, 2, s.sigma_l4) << "+" << R(6, 2, s.sigma_l5p) << "="
+       << R(6, 2, s.sigma_lIIp) << R"(MPa$\\[9pt])" << endl;
+  return true;
 }
 
 // Steps 6 and 7: relaxation, then shrinkage and creep with the limit of 10.2.5. False
@@ -461,18 +561,12 @@ bool write_second_losses(const Pc6Vars& v, const Beam& s) {
   book << R"(预应力钢筋合力点处由预应力产生的混凝土法向应力：\\[9pt])" << endl;
   book << R"($\sigma_{pcI}(y_{pn})=\frac{N_{pI}}{A_n}+)" << R"(\frac{N_{pI}e_{pnI}}{I_n}y_{pn}$\\[9pt])" << endl;
   book << "$=" << R"(\frac{)" << R(9, 0, s.NpI) << "}{" << R(9, 0, s.An) << R"(}+\frac{)" << R(9, 0, s.NpI)
-       << R"(\times)" << R(6, 1, s.epnI) << "}{" << R(9, 2, s.In / 1.0e9f) << R"(\times10^9}\times)" << R(5, 1, s.epnI)
+       << R"(\times)" << R(6, 1, s.epnI) << "}{" << R(9, 2, s.In / 1.0e9f) << R"(\times10^9}\times)" << R(5, 1, s.ypn)
        << "=" << R(12, 2, s.sigma_pcI) << R"(N/mm^2$\\[9pt])" << endl;
   // Mended: σpcI entered σl5 without the limit of GB 50010 10.2.5 (σpc ≤ 0.5 f'cu),
   // beyond which the formula does not hold.
   if (s.sigma_pcI > 0.5f * s.fcu) {
-    Line text;
-    text << "σpc>F\"cu/2=" << R(5, 1, s.fcu) << "/2，不符合GB50010-2010第10.2.5条！";
-    calc_book() << R"($\sigma_{pc}>f"_{cu}/2=)" << R(5, 1, s.fcu) << "/2$，不符合GB50010-2010第10.2.5条！\\\\[9pt]"
-                << endl;
-    report << " " << text << endl;
-    WDialogPutString(dlg::kResult, squeezed(text, 2));
-    finish_files();
+    creep_limit_stop(s, R"(\sigma_{pc})", "σpc");
     return false;
   }
   book << R"($\sigma_{l5}=\frac{55+300\sigma_{pc}/f″_{cu}}{1+15\rho})" << R"(=\frac{55+300\times)"
@@ -480,7 +574,33 @@ bool write_second_losses(const Pc6Vars& v, const Beam& s) {
        << R(5, 1, s.sigma_l5) << R"(N/mm^2$\\[9pt])" << endl;
   book << R"(第二批预应力损失$\sigma_{lII}=\sigma_{l4}+\sigma_{l5}=)" << R(6, 2, s.sigma_l4) << "+"
        << R(6, 2, s.sigma_l5) << "=" << R(6, 2, s.sigma_lII) << R"(MPa$\\[9pt])" << endl;
-  return true;
+  return !upper(v) || write_upper_second_losses(v, s);
+}
+
+// The resultant after all losses with the upper tendons (GB 50010 10.1.7-3): Np and the
+// distances of the bars from the net centroid.
+void write_upper_resultant(const Pc6Vars& v, const Beam& s) {
+  calc_book() << R"($N_p=\sigma_{pII}A_p+\sigma^’_{pII}A^’_p-\sigma_{l5}A_s-\sigma^’_{l5}A^’_s=)" << R(7, 1, s.sigma_pII)
+              << R"(\times)" << R(7, 1, v.AP) << "+" << R(7, 1, s.sigma_ppII) << R"(\times)" << R(7, 1, v.APB) << "-"
+              << R(7, 1, s.sigma_l5) << R"(\times)" << R(7, 1, v.AS) << "-" << R(7, 1, s.sigma_l5p) << R"(\times)"
+              << R(7, 1, v.ASB) << "=" << R(12, 0, s.Np) << R"(N$\\[9pt])" << endl;
+  calc_book() << "$y_{sn}=y_n-a_s=" << R(6, 1, s.yn) << "-" << I(3, v.IA) << "=" << R(8, 1, s.ysn)
+              << R"(mm,\ y^’_{sn}=h-a^’_s-y_n=)" << I(4, v.IH) << "-" << I(3, v.IAB) << "-" << R(6, 1, s.yn) << "="
+              << R(8, 1, s.yspn) << R"(mm$\\[9pt])" << endl;
+}
+
+// Its eccentricity about the net centroid (10.1.7-4).
+void write_upper_eccentricity(const Pc6Vars& v, const Beam& s) {
+  Unit& book = calc_book();
+  book << R"($e_{pn}=\frac{\sigma_{pII}A_py_{pn}-\sigma^’_{pII}A^’_py^’_{pn}-\sigma_{l5}A_sy_{sn})"
+       << R"(+\sigma^’_{l5}A^’_sy^’_{sn}}{N_p}$\\[9pt])" << endl;
+  book << R"(\begin{small})" << endl;
+  book << R"($=\frac{)" << R(8, 1, s.sigma_pII) << R"(\times)" << R(7, 1, v.AP) << R"(\times)" << R(6, 1, s.ypn) << "-"
+       << R(8, 1, s.sigma_ppII) << R"(\times)" << R(7, 1, v.APB) << R"(\times)" << R(6, 1, s.yppn) << "-"
+       << R(8, 1, s.sigma_l5) << R"(\times)" << R(7, 1, v.AS) << R"(\times)" << R(6, 1, s.ysn) << "+"
+       << R(8, 1, s.sigma_l5p) << R"(\times)" << R(7, 1, v.ASB) << R"(\times)" << R(6, 1, s.yspn) << "}{"
+       << R(12, 0, s.Np) << "}=" << R(7, 1, s.epn) << R"(mm$\\[9pt])" << endl;
+  book << R"(\end{small})" << endl;
 }
 
 // Steps 8 to 10: the total loss, the resultant after all losses and the precompression
@@ -492,26 +612,44 @@ bool write_effective(const Pc6Vars& v, const Beam& s) {
   book << R"($\sigma_l=\sigma_{lI}+\sigma_{lII}=)" << R(5, 1, s.sigma_lI) << "+" << R(5, 1, s.sigma_lII) << "="
        << R(5, 1, s.total) << R"(N/mm^2$\\[9pt])" << endl;
   if (s.total < 80.0f) book << R"($\sigma_l<80.0N/mm^2$,\ 取$\sigma_l=80.0N/mm^2$\\[9pt])" << endl;
+  if (upper(v)) {
+    book << R"($\sigma^’_l=\sigma_{lI}+\sigma^’_{lII}=)" << R(5, 1, s.sigma_lI) << "+" << R(5, 1, s.sigma_lIIp) << "="
+         << R(5, 1, s.total_p) << R"(N/mm^2$\\[9pt])" << endl;
+    if (s.total_p < 80.0f) book << R"($\sigma^’_l<80.0N/mm^2$,\ 取$\sigma^’_l=80.0N/mm^2$\\[9pt])" << endl;
+  }
   report << " 扣除第二批预应力损失后：" << endl;
   book << R"(有效预应力值$\sigma_{pII}=\sigma_{con}-\sigma_{l}=)" << R(7, 1, s.sigma_con) << "-" << R(6, 2, s.sigma_l)
        << "=" << R(7, 1, s.sigma_pII) << R"(MPa$\\[9pt])" << endl;
+  if (upper(v)) {
+    book << R"($\sigma^’_{pII}=\sigma_{con}-\sigma^’_l=)" << R(7, 1, s.sigma_con) << "-" << R(6, 2, s.sigma_lp) << "="
+         << R(7, 1, s.sigma_ppII) << R"(MPa$\\[9pt])" << endl;
+  }
   book << R"(3)正截面抗裂验算\\[5pt])" << endl;
   book << R"(所有预应力损失完成后，预应力钢筋与非预应力钢筋的合力及偏心距：\\[5pt])" << endl;
-  book << R"($N_p=\sigma_{pII}A_p-\sigma_{l5}A_s=)" << R(7, 1, s.sigma_pII) << R"(\times)" << R(7, 1, v.AP) << "-"
-       << R(7, 1, s.sigma_l5) << R"(\times)" << R(7, 1, v.AS) << "=" << R(12, 0, s.Np) << R"(N$\\[9pt])" << endl;
-  book << "$y_{sn}=y_n-a_s=" << R(6, 1, s.yn) << "-" << I(3, v.IA) << "=" << R(8, 1, s.ysn) << R"(mm$\\[9pt])" << endl;
+  if (upper(v)) {
+    write_upper_resultant(v, s);
+  } else {
+    book << R"($N_p=\sigma_{pII}A_p-\sigma_{l5}A_s=)" << R(7, 1, s.sigma_pII) << R"(\times)" << R(7, 1, v.AP) << "-"
+         << R(7, 1, s.sigma_l5) << R"(\times)" << R(7, 1, v.AS) << "=" << R(12, 0, s.Np) << R"(N$\\[9pt])" << endl;
+    book << "$y_{sn}=y_n-a_s=" << R(6, 1, s.yn) << "-" << I(3, v.IA) << "=" << R(8, 1, s.ysn) << R"(mm$\\[9pt])"
+         << endl;
+  }
   if (!s.resultant) {
     // Mended: the eccentricity of a resultant of 0 was 0/0.
     stop(R"(预应力钢筋与非预应力钢筋的合力$N_p=0$,\ 无法计算偏心距$e_{pn}$\\[9pt])",
          "预应力钢筋与非预应力钢筋的合力Np=0，无法计算偏心距epn！");
     return false;
   }
-  book << R"($e_{pn}=\frac{\sigma_{pII}A_py_{pn}-\sigma_{l5}A_sy_{sn}})" << R"({\sigma_{pII}A_p-\sigma_{l5}A_s}$\\[9pt])"
-       << endl;
-  book << R"($=\frac{)" << R(8, 1, s.sigma_pII) << R"(\times)" << R(7, 1, v.AP) << R"(\times)" << R(6, 1, s.epnI) << "-"
-       << R(8, 1, s.sigma_l5) << R"(\times)" << R(7, 1, v.AS) << R"(\times)" << R(6, 1, s.ysn) << "}{"
-       << R(8, 1, s.sigma_pII) << R"(\times)" << R(7, 1, v.AP) << "-" << R(8, 1, s.sigma_l5) << R"(\times)"
-       << R(7, 1, v.AS) << "}=" << R(7, 1, s.epn) << R"(mm$\\[9pt])" << endl;
+  if (upper(v)) {
+    write_upper_eccentricity(v, s);
+  } else {
+    book << R"($e_{pn}=\frac{\sigma_{pII}A_py_{pn}-\sigma_{l5}A_sy_{sn}})"
+         << R"({\sigma_{pII}A_p-\sigma_{l5}A_s}$\\[9pt])" << endl;
+    book << R"($=\frac{)" << R(8, 1, s.sigma_pII) << R"(\times)" << R(7, 1, v.AP) << R"(\times)" << R(6, 1, s.ypn)
+         << "-" << R(8, 1, s.sigma_l5) << R"(\times)" << R(7, 1, v.AS) << R"(\times)" << R(6, 1, s.ysn) << "}{"
+         << R(8, 1, s.sigma_pII) << R"(\times)" << R(7, 1, v.AP) << "-" << R(8, 1, s.sigma_l5) << R"(\times)"
+         << R(7, 1, v.AS) << "}=" << R(7, 1, s.epn) << R"(mm$\\[9pt])" << endl;
+  }
   book << R"(混凝土受拉边缘的有效预压应力：\\[5pt])" << endl;
   book << R"($\sigma_{pcII}=\frac{N_{p}}{A_n}+\frac{N_{p}e_{pn}}{I_n}y_n=)" << R"(\frac{)" << R(9, 0, s.Np) << "}{"
        << R(9, 0, s.An) << R"(}+\frac{)" << R(9, 0, s.Np) << R"(\times)" << R(7, 1, s.epn) << "}{"
@@ -615,7 +753,9 @@ void write_checks(const Pc6Vars& v, Beam& s) {
 
 }  // namespace
 
-void ZOQ1506P(const Pc6Vars& v) {
+void ZOQ1506P(const Pc6Vars& v) { check_posttensioned_beam(v); }
+
+PosttensionedBeam check_posttensioned_beam(const Pc6Vars& v) {
   Beam s;
   s.fcu = real(v.ICS);
   s.ftk = GETFTK(s.fcu);
@@ -624,6 +764,7 @@ void ZOQ1506P(const Pc6Vars& v) {
   s.fy = GETFY(v.ISS);
   s.Es = GETES(v.ISS);
   s.fpy = GETFPY(v.JSS);
+  s.fpyp = fpyp_of(v.JSS);
   s.fptk = fptk_of(v.JSS);
   s.alpha_ep = v.EP / s.Ec;
   s.alpha_es = s.Es / s.Ec;
@@ -636,23 +777,31 @@ void ZOQ1506P(const Pc6Vars& v) {
 
   write_entry(v, s);
   write_moments(v, s);
+  // The capacity takes σp0 of the losses, which rest on σcon: a control stress beyond the
+  // limit of 10.1.3 stops the calculation before them.
+  const std::string beyond = control_stress_beyond_limit(v.JSS, v.PSI, s.fptk);
+  if (!beyond.empty()) {
+    WDialogPutString(dlg::kResult, squeezed(beyond, 2));
+    finish_files();
+    return s;
+  }
   write_capacity(v, s);
   write_areas(v, s);
   if (s.An <= 0.0f || s.A0 <= 0.0f) {
     // Mended: a section taken up by its ducts and bars went on with An or A0 ≤ 0.
     stop(R"(净截面或换算截面面积$\leq 0$,\ 截面有误！\\[9pt])", "净截面或换算截面面积≤0，截面有误！");
-    return;
+    return s;
   }
   write_centroids(v, s);
   if (!s.section) {
     stop(R"(净截面或换算截面惯性矩$\leq 0$,\ 截面有误！\\[9pt])", "净截面或换算截面惯性矩≤0，截面有误！");
-    return;
+    return s;
   }
   write_first_losses(v, s);
-  if (!write_second_losses(v, s)) return;
-  if (!write_effective(v, s)) return;
+  if (!write_second_losses(v, s) || !write_effective(v, s)) return s;
   write_checks(v, s);
   finish_files();
+  return s;
 }
 
 }  // namespace zoq

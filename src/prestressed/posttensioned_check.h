@@ -92,6 +92,41 @@ struct Pc6Vars {
   float QK = 0;
 };
 
+// The values of the calculation (N/mm², mm, mm², mm⁴, N; loads kN/m, moments kN·m,
+// lengths of the tendon m).
+struct PosttensionedBeam {
+  // Materials.
+  float fcu = 0, ftk = 0, fck = 0, Ec = 0, fy = 0, Es = 0, fpy = 0, fptk = 0, alpha_ep = 0, alpha_es = 0;
+  // Moments.
+  float q = 0, M = 0, MG = 0, Mk = 0;
+  // The section.
+  int hb = 0;
+  float duct = 0;  // the ducts' area n πD²/4
+  float Ac = 0, An = 0, A0 = 0;
+  float Sc = 0, Sd = 0, Ss = 0, Sn = 0, S0 = 0;
+  float yn = 0, ynp = 0, y0 = 0, y0p = 0;
+  float own_top = 0, own_web = 0, own_bottom = 0, own_ducts = 0, Iown = 0;
+  float I = 0, In = 0, I0 = 0;
+  bool section = true;  // An, A0, In and I0 above 0
+  // Control stress and losses.
+  float sigma_con = 0, straight = 0, k = 0, lf = 0, x = 0, sigma_l1 = 0;
+  float s = 0, sigma_l2 = 0, sigma_lI = 0, NpI = 0, epnI = 0;
+  float sigma_l4 = 0, rho = 0, sigma_pcI = 0, sigma_l5 = 0, sigma_lII = 0, sigma_l = 0, total = 0;
+  float sigma_pII = 0, Np = 0, ysn = 0, epn = 0, sigma_pcII = 0;
+  bool resultant = true;  // the resultant Np not 0
+  float sigma_pcp = 0, sigma_p0 = 0;  // the precompression at the tendons and σp0
+  // The upper tendons A'p (GB 50010 10.1.6, 10.1.7 and 6.2.10): their distances from the
+  // net centroid and those of the bars, their stresses and losses.
+  float fpyp = 0;                   // f'py
+  float ypn = 0, yppn = 0, yspn = 0;  // ypn = yn − ap, y'pn = h − a'p − yn, y'sn = h − a's − yn
+  float sigma_ppcI = 0, rho_p = 0, sigma_l5p = 0, sigma_lIIp = 0, total_p = 0, sigma_lp = 0, sigma_ppII = 0;
+  float sigma_ppcp = 0, sigma_p0p = 0;  // σ'pc at A'p after all losses and σ'p0
+  // Checks: the capacity (N·mm) and the stresses.
+  float Mu = 0;
+  float sigma_ck = 0, delta = 0, sigma_cc = 0, sigma_ct = 0;
+  int failures = 0;
+};
+
 // Fills the dialog, or reads it back, checks it, rewrites the input data file and
 // draws the section.
 void GPDPC6(DialogContext& c, Pc6Vars& v);
@@ -99,6 +134,8 @@ void GPDPC6(DialogContext& c, Pc6Vars& v);
 // The calculation of 1506: writes the brief report and the book, the verdict into field
 // 1025, and closes both files.
 void ZOQ1506P(const Pc6Vars& v);
+// The same, with the values it worked (those of the steps it reached).
+PosttensionedBeam check_posttensioned_beam(const Pc6Vars& v);
 
 void register_posttensioned_check(Registry& r);
 

@@ -468,6 +468,11 @@ void crack_control(const Pc5Vars& v, Design& s) {
   book << R"(2)张拉控制应力计算\\[5pt])" << endl;
   book << R"($\sigma_{con}=\psi f_{ptk}=)" << R(4, 2, v.PSI) << R"(\times)" << R(5, 0, s.fptk) << "="
        << R(5, 0, sigma_con) << R"(MPa$\\[9pt])" << endl;
+  const std::string beyond = control_stress_beyond_limit(v.JSS, v.PSI, s.fptk);
+  if (!beyond.empty()) {
+    s.text = beyond;
+    return;
+  }
   book << R"($\sigma_{pe}=0.75\sigma_{con}=0.75\times)" << R(5, 0, sigma_con) << "=" << R(7, 1, sigma_pe)
        << R"(MPa$\\[9pt])" << endl;
 

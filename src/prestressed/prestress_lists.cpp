@@ -42,21 +42,22 @@ struct SteelRow {
   const char* text;
   float fpy;
   float ep;
+  float fpyp;  // f'py
 };
 
-// GB 50010 table 4.2.3-2 (fpy) and table 4.2.5 (the moduli of wires, strands and
-// threaded bars).
+// GB 50010 table 4.2.3-2 (fpy and f'py: 410 for the wires, 390 for the strands, 400 for
+// the threaded bars) and table 4.2.5 (the moduli of wires, strands and threaded bars).
 constexpr std::array<SteelRow, 10> kSteels{{
-    {1470, "消除应力钢丝1470MPa", 1040.0f, 205000.0f},
-    {1570, "消除应力钢丝1570MPa", 1110.0f, 205000.0f},
-    {1860, "消除应力钢丝1860MPa", 1320.0f, 205000.0f},
-    {1577, "钢绞线1570MPa", 1110.0f, 195000.0f},
-    {1720, "钢绞线1720MPa", 1220.0f, 195000.0f},
-    {1866, "钢绞线1860MPa", 1320.0f, 195000.0f},
-    {1960, "钢绞线1960MPa", 1390.0f, 195000.0f},
-    {980, "预应力螺纹钢筋980MPa", 650.0f, 200000.0f},
-    {1080, "预应力螺纹钢筋1080MPa", 770.0f, 200000.0f},
-    {1230, "预应力螺纹钢筋1230MPa", 900.0f, 200000.0f},
+    {1470, "消除应力钢丝1470MPa", 1040.0f, 205000.0f, 410.0f},
+    {1570, "消除应力钢丝1570MPa", 1110.0f, 205000.0f, 410.0f},
+    {1860, "消除应力钢丝1860MPa", 1320.0f, 205000.0f, 410.0f},
+    {1577, "钢绞线1570MPa", 1110.0f, 195000.0f, 390.0f},
+    {1720, "钢绞线1720MPa", 1220.0f, 195000.0f, 390.0f},
+    {1866, "钢绞线1860MPa", 1320.0f, 195000.0f, 390.0f},
+    {1960, "钢绞线1960MPa", 1390.0f, 195000.0f, 390.0f},
+    {980, "预应力螺纹钢筋980MPa", 650.0f, 200000.0f, 400.0f},
+    {1080, "预应力螺纹钢筋1080MPa", 770.0f, 200000.0f, 400.0f},
+    {1230, "预应力螺纹钢筋1230MPa", 900.0f, 200000.0f, 400.0f},
 }};
 
 constexpr std::array<const char*, 5> kDuctNames{"预埋金属波纹管", "预埋塑料波纹管", "预埋钢管", "抽芯成型",
@@ -117,6 +118,50 @@ float fptk_of(int code) {
   if (code == 1577) return 1570.0f;
   if (code == 1866) return 1860.0f;
   return static_cast<float>(code);
+}
+
+float control_stress_limit(int code) {
+  switch (code) {
+    case 980:
+      return 0.90f * 785.0f;
+    case 1080:
+      return 0.90f * 930.0f;
+    case 1230:
+      return 0.90f * 1080.0f;
+    case 1470:
+    case 1570:
+    case 1577:
+    case 1720:
+    case 1860:
+    case 1866:
+    case 1960:
+      return 0.80f * fptk_of(code);
+    default:
+      return 0.0f;
+  }
+}
+
+// Mended (GB 50010 10.1.3): the control stress was taken up to fptk (ψ ≤ 1 or any ψ);
+// above the clause's limit, raised by its 0.05, the losses and every check that follows
+// rest on a prestress the tendons may not be given.
+std::string control_stress_beyond_limit(int code, float psi, float fptk) {
+  const float limit = control_stress_limit(code);
+  const float sigma_con = psi * fptk;
+  if (limit <= 0.0f || sigma_con <= limit) return {};
+  const bool bar = code == 980 || code == 1080 || code == 1230;
+  calc_book() << R"($\sigma_{con}=\psi f_{ptk}=)" << widened(6, 1, sigma_con) << (bar ? ">0.90f_{pyk}=" : ">0.80f_{ptk}=")
+              << widened(6, 1, limit) << R"(MPa$，不符合GB50010-2010第10.1.3条！\\[9pt])" << endl;
+  const std::string text = Line() << "σcon=ψFptk=" << widened(6, 1, sigma_con) << (bar ? ">0.90Fpyk=" : ">0.80Fptk=")
+                                   << widened(6, 1, limit) << "MPa，不符合GB50010-2010第10.1.3条！";
+  brief_report() << " " << text << endl;
+  return text;
+}
+
+float fpyp_of(int code) {
+  for (const SteelRow& r : kSteels) {
+    if (r.code == code) return r.fpyp;
+  }
+  return 0.0f;
 }
 
 void SUBGETFPY(int /*form*/, int code, float& ep, float& fpy) {

@@ -13,6 +13,7 @@
 // The steels are named by their fptk code: fptk in N/mm², except that the strands of
 // 1570 and 1860 carry the codes 1577 and 1866, apart from the wires of the same
 // strength (fptk_of gives the strength of a code).
+#include <string>
 #include <string_view>
 
 namespace zoq {
@@ -46,6 +47,20 @@ void STCOMBEP(float ep, int field, std::string_view list);
 
 // fptk of a steel code, N/mm²: 1577 is 1570 and 1866 is 1860.
 float fptk_of(int code);
+
+// The greatest control stress of GB 50010 10.1.3, N/mm²: σcon ≤ 0.75 fptk of wires and
+// strands, 0.85 fpyk of threaded bars (fpyk 785, 930, 1080 of fptk 980, 1080, 1230),
+// each with the 0.05 fptk or 0.05 fpyk that the clause allows in its two cases; 0 for a
+// code whose steel it does not name.
+float control_stress_limit(int code);
+
+// Where the control stress ψfptk of a steel passes that limit: its line in the book and
+// in the brief report, and the result text; an empty text where it is within.
+std::string control_stress_beyond_limit(int code, float psi, float fptk);
+
+// f'py of a steel of the list (GB 50010 table 4.2.3-2): 410 for the wires, 390 for the
+// strands, 400 for the threaded bars; 0 for a code outside the ten steels.
+float fpyp_of(int code);
 
 // fpy and the modulus of a steel code (GB 50010 tables 4.2.3-2 and 4.2.5), with the
 // steel's line in the book and then in the brief report. A code outside the ten

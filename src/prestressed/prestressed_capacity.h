@@ -1,8 +1,8 @@
 #pragma once
 // RBMMU0: the flexural capacity Mu0 of an existing prestressed beam of rectangular or
 // T section (a top flange b'f × h'f when b'f > b), with tendons Ap and bars As at the
-// bottom and compression steel A's at the top (GB 50010 formulas 6.2.10, 6.2.11 and
-// 6.2.14; A'p is not counted). It writes its steps into the brief report and the book
+// bottom and compression steel A's and upper tendons A'p at the top (GB 50010 formulas
+// 6.2.10, 6.2.11 and 6.2.14). It writes its steps into the brief report and the book
 // of the calculation that calls it, inside that calculation's capacity section, and
 // writes no heading of its own.
 #include <string>
@@ -28,6 +28,13 @@ struct CapacityInput {
   // stress where the concrete around them is at zero stress, and Ep.
   float sigma_p0 = 0;
   float Ep = 0;
+  // The upper tendons A'p at a'p from the top face, with σ'p0 and f'py: the force
+  // (σ'p0 − f'py)A'p of formula 6.2.10-1, a tension where positive. Their terms enter
+  // the lines only where A'p > 0.
+  float App = 0;
+  int app = 0;
+  float sigma_p0p = 0;
+  float fpyp = 0;
 };
 
 // Mu0 in N·mm. A rectangular section may put a one-line text into field 1025 of the

@@ -230,6 +230,11 @@ void ZOQ1501P(const Pc1Vars& v) {
   // 13: the control stress.
   book << R"(2)张拉控制应力计算\\[5pt])" << endl;
   control_stress(v, t);
+  t.result = control_stress_beyond_limit(v.JSS, v.PSI, t.fptk);
+  if (!t.result.empty()) {
+    finish(t);
+    return;
+  }
   // 14-17: the first batch of losses.
   anchorage_loss(v, t, 1000.0f * v.XLENG, true);
   const float l3 = 2.0f * real(v.IT);
@@ -518,6 +523,11 @@ void ZOQ1502P(const Pc1Vars& v) {
   }
   section_with_ducts(v, t);
   control_stress_at_mouth(v, t);
+  t.result = control_stress_beyond_limit(v.JSS, v.PSI, t.fptk);
+  if (!t.result.empty()) {
+    finish(t);
+    return;
+  }
   // 17-18: the prestress on the net section, within the limit of 10.2.5.
   if (!first_losses_1502(v, t) || !first_batch_prestress(v, t, t.An, 'n')) {
     finish(t);

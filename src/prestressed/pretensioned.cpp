@@ -474,14 +474,19 @@ void later_losses(const Pc3Vars& v, PretensionedState& s) {
 
 }  // namespace
 
-void ZOQ1504P(const Pc3Vars& v) {
+void ZOQ1504P(const Pc3Vars& v) { check_pretensioned_beam(v); }
+
+PretensionedState check_pretensioned_beam(const Pc3Vars& v) {
   PretensionedState s;
   entry(v, s);
   section_areas(v, s);
   centroid(v, s);
   second_moment(v, s);
   control_stress(v, s);
-  if (first_losses(v, s)) {
+  const std::string beyond = control_stress_beyond_limit(v.JSS, v.PSI, s.fptk);
+  if (!beyond.empty()) {
+    WDialogPutString(dlg::kResult, squeezed(beyond, 2));
+  } else if (first_losses(v, s)) {
     release_force(v, s);
     tendon_level_stresses(v, s);
     edge_stresses(v, s);
@@ -489,6 +494,7 @@ void ZOQ1504P(const Pc3Vars& v) {
     if (pretensioned_service_steps(v, s)) pretensioned_capacity_and_verdict(v, s);
   }
   finish_files();
+  return s;
 }
 
 // ------------------------------------------------------------------ registry row

@@ -33,6 +33,8 @@ struct PretensionedState {
   // Crack resistance: σck under Mk, σpcII of the bottom face, σck − σpcII ≤ ftk.
   float sigma_ck = 0, sigma_pcII = 0;
   bool crack_free = false;
+  // Crack width (GB 50010 7.1.2 and 7.1.4): ep, e and z of Np0II, σsk and wmax.
+  float ep = 0, e = 0, z = 0, sigma_sk = 0, wmax = 0;
   // Deflection: the stiffnesses (N·mm²), the deflection under load and the camber (mm).
   float Bs = 0, B = 0, fl = 0, fpl = 0;
   // The flexural capacity, N·mm.
@@ -43,6 +45,8 @@ struct PretensionedState {
 
 // The calculation of 1504: writes the brief report and the book and closes both.
 void ZOQ1504P(const Pc3Vars& v);
+// The same, with the values it worked (those of the steps it reached).
+PretensionedState check_pretensioned_beam(const Pc3Vars& v);
 
 // The plasticity coefficient γm of the section resistance moment (GB 50010 table 7.2.4)
 // by the shape: b'f the top flange in compression, bf the bottom flange in tension, 0

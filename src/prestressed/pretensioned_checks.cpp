@@ -20,7 +20,8 @@ float real(int v) { return static_cast<float>(v); }
 // (b1 − b2)·h with a width difference over a missing flange (h = 0) as +0, not −0.
 float flange_term(int b1, int b2, float h) { return (real(b1) - real(b2)) * h + 0.0f; }
 
-// The stop of a calculation that has no prestress left after all losses.
+// The stop of a calculation that has no prestress left after all losses: Np0II ≤ 0 has
+// no point of action for e = ep + Mk/Np0II.
 void stop_no_prestress() {
   brief_report() << " Np0II≤0,预应力已全部损失,无法计算！" << endl;
   calc_book() << R"($N_{p0II}\leq 0$,\ 预应力已全部损失,无法计算！\\[9pt])" << endl;
@@ -112,8 +113,10 @@ bool crack_width(const Pc3Vars& v, PretensionedState& s) {
   book << R"(5)使用阶段裂缝宽度计算\\[5pt])" << endl;
   // Mended: without prestress left after all losses the eccentricities below divided
   // by zero or by a negative force.
-  const float lower = s.tendon_force - s.bar_force;
-  if (s.Np0II <= 0.0f || lower <= 0.0f) {
+  // Mended: the stop came also where the lower steel's share σp0IIAp − σl5As was not
+  // positive, while Np0II was (the text named Np0II ≤ 0); with ep measured to the
+  // centre of Ap and As (below) that share divides nothing, and the stop is Np0II ≤ 0.
+  if (s.Np0II <= 0.0f) {
     stop_no_prestress();
     return false;
   }
@@ -131,18 +134,21 @@ bool crack_width(const Pc3Vars& v, PretensionedState& s) {
   book << "$=" << widened(7, 2, ep0II) << R"(mm$\\[9pt])" << endl;
 
   book << R"($N_{p0II}$到预应力筋$A_p$和非预应力筋$A_s$合力点的距离\\[9pt])" << endl;
-  const float ep = (s.tendon_force * s.yp - s.bar_force * s.ys) / lower - ep0II;
-  book << R"($e_p=\frac{\sigma_{p0II}A_py_p-\sigma_{l5}A_sy_s}{)"
-       << R"(\sigma_{p0II}A_p-\sigma_{l5}A_s}-e_{p0II}=\frac{()" << widened(6, 0, s.sigma_con) << "-"
-       << widened(5, 1, s.sigma_l) << R"()\times)" << widened(7, 2, v.ARP) << R"(\times)" << widened(7, 1, s.yp) << "-"
-       << widened(7, 2, s.sigma_l5) << R"(\times)" << widened(7, 2, v.AS) << R"(\times)" << widened(7, 1, s.ys) << "}{("
-       << widened(6, 0, s.sigma_con) << "-" << widened(5, 1, s.sigma_l) << R"()\times)" << widened(7, 2, v.ARP) << "-"
-       << widened(7, 2, s.sigma_l5) << R"(\times)" << widened(7, 2, v.AS) << "}-" << widened(7, 2, ep0II)
-       << R"($\\[9pt])" << endl;
+  // Mended (GB 50010 7.1.4): ep was measured to the point of the forces σp0IIAp and
+  // −σl5As, which runs off as they near each other; ep = yps − ep0II runs to the
+  // resultant point of the tension steel Ap and As, which take the same increment σsk
+  // (the centre of their areas, to which h0 and z are measured as well).
+  const float yps = (v.ARP * s.yp + v.AS * s.ys) / (v.ARP + v.AS);
+  const float ep = yps - ep0II;
+  s.ep = ep;
+  book << R"($e_p=\frac{A_py_p+A_sy_s}{A_p+A_s}-e_{p0II}=\frac{)" << widened(7, 2, v.ARP) << R"(\times)"
+       << widened(7, 1, s.yp) << "+" << widened(7, 2, v.AS) << R"(\times)" << widened(7, 1, s.ys) << "}{"
+       << widened(7, 2, v.ARP) << "+" << widened(7, 2, v.AS) << "}-" << widened(7, 2, ep0II) << R"($\\[9pt])" << endl;
   book << "$=" << widened(7, 2, ep) << R"(mm$\\[9pt])" << endl;
 
   const float mk = v.XMK * 1.0e6f;
   const float e = ep + mk / s.Np0II;
+  s.e = e;
   book << R"($e=e_p+\frac{M_k}{N_{p0II}}=)" << widened(7, 2, ep) << R"(+\frac{)" << widened(7, 2, v.XMK)
        << R"(\times10^6}{)" << widened(12, 0, s.Np0II) << "}=" << widened(7, 2, e) << R"(mm$\\[9pt])" << endl;
   // Mended (GB 50010 7.1.4): h'f is taken at most 0.2h0 in γ'f; the whole of a thick
@@ -157,12 +163,20 @@ bool crack_width(const Pc3Vars& v, PretensionedState& s) {
        << R"()\times)" << widened(7, 1, hfp) << "}{" << widened(6, v.IB) << R"(\times)" << widened(6, 1, s.h0) << "}="
        << widened(6, 3, gamma_fp) << R"($\\[9pt])" << endl;
   const float ratio = s.h0 / e;
-  const float z = (0.87f - 0.12f * (1.0f - gamma_fp) * ratio * ratio) * s.h0;
+  float z = (0.87f - 0.12f * (1.0f - gamma_fp) * ratio * ratio) * s.h0;
   book << R"($z=[0.87-0.12(1-\gamma^’_f)(\frac{h_0}{e})^2]h_0$\\[9pt])" << endl;
   book << R"(\indent$=[0.87-0.12\times(1-)" << widened(5, 3, gamma_fp) << R"()\times(\frac{)" << widened(6, 1, s.h0)
        << "}{" << widened(7, 2, e) << R"(})^2]\times)" << widened(6, 1, s.h0) << "=" << widened(8, 1, z)
        << R"(mm$\\[9pt])" << endl;
+  // Mended (GB 50010 7.1.4): z is taken at most 0.87h0; a flange with γ'f above 1 gave
+  // a longer lever arm and a smaller σsk.
+  if (z > 0.87f * s.h0) {
+    z = 0.87f * s.h0;
+    book << R"($z>0.87h_0$,\ 取$z=0.87h_0=)" << widened(8, 1, z) << R"(mm$\\[9pt])" << endl;
+  }
+  s.z = z;
   const float sigma_sk = (mk - s.Np0II * (z - ep)) / ((v.ARP + v.AS) * z);
+  s.sigma_sk = sigma_sk;
   book << R"($\sigma_{sk}=\frac{M_k-N_{p0II}(z-e_p)}{(A_p+A_s)z}=\frac{)" << widened(7, 2, v.XMK) << R"(\times10^6-)"
        << widened(9, 0, s.Np0II) << R"(\times()" << widened(7, 2, z) << "-" << widened(7, 2, ep) << ")}{("
        << widened(7, 2, v.ARP) << "+" << widened(7, 1, v.AS) << R"()\times)" << widened(7, 2, z)
@@ -193,6 +207,7 @@ bool crack_width(const Pc3Vars& v, PretensionedState& s) {
   report << " σs1k=" << widened(9, 2, sigma_sk) << "MPa; ψ=" << widened(9, 4, psi) << endl;
   const int cs = std::clamp(v.IC, 20, 65);
   const float wmax = 1.5f * psi * sigma_sk * (1.9f * real(cs) + 0.08f * v.DEQ / rho_te) / v.EP;
+  s.wmax = wmax;
   book << R"($w_{max}=\alpha_{cr}\psi\frac{\sigma_s}{E_s}(1.9c_s+)"
        << R"(0.08\frac{d_{eq}}{\rho_{te}})$\\[9pt])" << endl;
   book << R"(\indent$=1.5\times)" << widened(5, 3, psi) << R"(\times\frac{)" << widened(9, 1, sigma_sk) << "}{"

@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+
+#include "kernel/calculation_fixture.h"
 #include "kit/kit.h"
 #include "modules/toolkit.h"
 #include "support/module_test.h"
@@ -49,6 +53,16 @@ const Case kCases[] = {
      {"1025: σsq= 218.2≤0.9Fy,满足混凝土规范(H.0.7-1)要求", "1026: σs1k=106.4N/mm^2,ψ=0.845,Wmax=   0.1859mm",
       " x=  75.63mm; 中和轴在翼缘内", " Mu=  173.98kN-m,M1gk/Mu= 0.287", " 0.5(1+h1/h)=0.700; 取=1.000;",
       "σs1k=  106.428; σs2q=  111.750;", " ρte1=0.0300; ρte=0.0120;", "=   0.1859mm"}},
+    // Worked by hand from GB 50010 H.0.7 and 6.2.10: a precast flange 600 × 250 and As
+    // 4000 under M1gk 128. 7140 × 250 / 360 = 4958 ≥ 4000, the first type; x = 360 × 4000 /
+    // 7140 = 201.68 > ξb h01 = 0.518 × 360 = 186.48, held there: M1u = 7140 × 186.48 ×
+    // (360 − 93.24) = 355.18 (373.19 with the whole x before); 128 ≥ 0.35 × 355.18 = 124.31:
+    // k = 0.7 (1.0 before); σs1k = 128e6 / (0.87 × 4000 × 360) = 102.17, σs2q = 0.7 ×
+    // 140e6 / (0.87 × 4000 × 960) = 29.33 (41.91), σsq = 131.5; ρte1 = 0.08, ρte = 0.032,
+    // ψ = 1.1 − 1.157 / (8.174 + 0.939) = 0.973; wmax = 2 × 0.973 × 131.5 / 200000 × (47.5
+    // + 20) = 0.0864 (0.0952).
+    {"806-flange-beyond-xib", beam().set(dlg139::kHf, "250").set(dlg139::kAs, "4000").set(dlg139::kM1g, "128"),
+     {" Mu=  355.18kN-m,M1gk/Mu= 0.360", " 0.5(1+h1/h)=0.700; 取=0.700;", "σs2q=   29.334;", "=   0.0864mm"}},
     // M1gk 61 ≥ 0.35 × 173.98 = 60.89: k = 0.5 (1 + 400/1000) = 0.7, σs2q = 0.7 × 140e6 /
     // 1252800 = 78.22.
     {"806-k-raised", beam().set(dlg139::kM1g, "61"),
@@ -260,6 +274,72 @@ TEST_F(CompositeHandOverTest, CastInPlaceGradeOf808) {
   EXPECT_FLOAT_EQ(read.DEQ, 6.0f);
   // The cover plays no part in 808: it is neither read nor handed on.
   EXPECT_EQ(read.Ic, 0);
+}
+
+// ------------------------------------------------------------------ M1u
+
+// The number that follows `label` on the first line that holds it, 0 where none does.
+double after(const std::vector<std::string>& lines, const std::string& label) {
+  for (const std::string& l : lines) {
+    const std::size_t at = l.find(label);
+    if (at != std::string::npos) return std::strtod(l.c_str() + at + label.size(), nullptr);
+  }
+  return 0.0;
+}
+
+struct FlangeRow {
+  const char* name;
+  float As;  // mm²
+};
+
+// The worked beam with a precast flange 600 × 250, which holds x for every row
+// (11.9 × 600 × 250 / 360 = 4958 mm² ≥ As), and M1Gk 128: x = 360 As / 7140 on both
+// sides of ξb h01 = 0.518 × 360 = 186.48.
+const FlangeRow kFlangeRows[] = {
+    {"x = 176.47 within the limit", 3500.0f},
+    {"x = 186.05 just within", 3690.0f},
+    {"x = 186.55 just beyond", 3700.0f},
+    {"x = 201.68 beyond", 4000.0f},
+};
+
+using PrecastCapacity = CalculationFixture;
+
+// M1u of formula H.0.7 is the capacity of 6.2 with x ≤ ξb h01 (6.2.10-3), in the flange
+// as in the web, and k of H.0.7-4 follows it: 0.5(1 + h1/h) where M1Gk ≥ 0.35 M1u,
+// otherwise 1.0. Before, the rows beyond the limit kept the moment of the whole x (and
+// the last, 373.19 kN·m, took k = 1.0).
+TEST_F(PrecastCapacity, HoldsTheFlangeDepthToTheBalancedDepth) {
+  for (const FlangeRow& row : kFlangeRows) {
+    SCOPED_TRACE(row.name);
+    ASSERT_TRUE(unit(8).open_write("D:\\ZOQPROJ\\report.OUT"));
+    ASSERT_TRUE(unit(9).open_write("D:\\ZOQPROJ\\book.tex"));
+    SpVars v;
+    v.IB = 250;
+    v.IH1 = 400;
+    v.IH = 1000;
+    v.IBF = 600;
+    v.HF = 250.0f;
+    v.ICS = 25;
+    v.JCS = 25;
+    v.ISS = 400;
+    v.Ia = 40;
+    v.Ic = 25;
+    v.AS = row.As;
+    v.DEQ = 20.0f;
+    v.ES = 200000.0f;
+    v.PSI = 0.5f;
+    v.XM1g = 128.0f;
+    v.XM2g = 100.0f;
+    v.XM2q = 80.0f;
+    ZOQSPCRK(v);
+    const std::vector<std::string> lines = report();
+    const double h01 = 360.0, c = 11.9 * 600.0;
+    const double x = std::min(360.0 * row.As / c, 0.518 * h01);
+    const double m1u = c * x * (h01 - x / 2.0) / 1.0e6;
+    const double k = 128.0 >= 0.35 * m1u ? 0.5 * (1.0 + 400.0 / 1000.0) : 1.0;
+    EXPECT_NEAR(after(lines, " Mu="), m1u, 0.01);
+    EXPECT_NEAR(after(lines, "; 取="), k, 0.0005);
+  }
 }
 
 TEST(CompositeDialog, FromTheMenuThroughCalculateToTheViewItem) {

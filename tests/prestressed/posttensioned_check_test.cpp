@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
+#include "kernel/calculation_fixture.h"
 #include "modules/toolkit.h"
 #include "support/module_test.h"
 #include "support/script.h"
@@ -129,6 +133,28 @@ const GoldenCase kCases[] = {
      {"取$\\sigma_{l4}=0$", "$\\sigma_l<80.0N/mm^2$,\\ 取$\\sigma_l=80.0N/mm^2$", "=  744.0- 80.00=  664.0MPa"}},
     // Threaded bar 980 with low relaxation: σl4 = 0.03 σcon.
     {"1506-threaded-bar", Script().pick(dlg150::kTendon, 8).str(), {" σl4=0.03σcon=0.03×"}},
+    // Worked by hand (python3 from GB 50010 10.1.6, 10.1.7, 10.2.5 and 6.2.10): the worked
+    // beam with upper tendons A'p 400 at a'p 60, which took the lower tendons' σcon and
+    // first losses (σlI = 210.58, σl4 = 13.95). An = 156417 − 400 = 156017, yn = 405.9,
+    // In = 8.170e9; A0 = 165089, y0 = 397.6, I0 = 9.135e9. NpI = 905.42 × 1512 = 1.369e6,
+    // epnI = (1112 × 325.9 − 400 × 334.1) / 1512 = 151.3; σpcI = 17.04, σ'pcI = 0.30;
+    // σl5 = 159.6 (ρ 0.00970), σ'l5 = (55 + 300 × 0.30 / 40) / (1 + 15 × 0.00256) = 55.2;
+    // σl = 384.1, σ'l = 279.7; Np = 731.9 × 1112 + 836.3 × 400 − 159.6 × 402 = 1.0843e6,
+    // epn = 119.9, σpcII = 6.95 + 6.46 = 13.41. σp0 = 804.7, σ'p0 = 836.3 + 6.0 × 1.63 =
+    // 846.1 > f'py 390; ξb = 0.8 / (1 + 0.606 + 515.3 / 643.5) = 0.3324; x = (1467840 +
+    // 144720 + 456.1 × 400) / 3820 = 469.9 > ξb h0 = 240.5: Mu = 3820 × 240.5 × (723.6 −
+    // 120.3) − 456.1 × 400 × (723.6 − 60) = 433.25 < M 512.5 (552.76 before, which
+    // passed). σck = 375e6 × 397.6 / 9.135e9 = 16.32, σck − σpcII = 2.91 > ftk 2.39 (0.35
+    // before). At transfer σcc = 6.65, σct = −10.84: met. Two requirements unmet.
+    {"1506-upper-tendons", Script().set(dlg150::kAreaPp, "400").set(dlg150::kApp, 60).str(),
+     {"1025: 承载力、抗裂和施工阶段要求中有 2项不满足要求", " Mu<M=   512.50kN,不满足承载力要求！", "433.2", "=  156017.mm^2",
+      "=  1.3690\\times10^6\\ N", " 151.3mm", "=159.6N/mm^2", " 55.2N/mm^2", " 13.41N/mm^2", " σck-σpcII=16.32-13.41= 2.91MPa"}},
+    // Worked by hand from GB 50010 10.1.3: strand 1860 at ψ 0.85, σcon = 1581.0 above 0.75
+    // fptk raised by 0.05 fptk, 0.80 × 1860 = 1488.0: the calculation stops before the
+    // capacity, whose σp0 rests on it (three requirements met before).
+    {"1506-beyond-control-limit", Script().set(dlg150::kPsi, "0.85").str(),
+     {"$\\sigma_{con}=\\psi f_{ptk}=1581.0>0.80f_{ptk}=1488.0MPa$，不符合GB50010-2010第10.1.3条！",
+      "1025: σcon=ψFptk=1581.0>0.80Fptk=1488.0MPa，不符合GB50010-2010第10.1.3条！"}},
     // Ap 2500: σpcI above 0.5 f'cu = 20 stops at the limit of 10.2.5.
     {"1506-prestress-above-limit", Script().set(dlg150::kAreaP, "2500").str(),
      {"1025: σpc>F\"cu/2=40.0/2，不符合GB50010-2010第10.2.5条！"}},
@@ -258,6 +284,177 @@ TEST(PosttensionedCheckDialog, FromTheMenuThroughCalculateToTheViewItem) {
   EXPECT_TRUE(has(run.transcript.substr(0, focus), "\"  800\"")) << run.transcript;
   EXPECT_TRUE(has(run.transcript.substr(focus), "\"  900\"")) << run.transcript;
   EXPECT_TRUE(has(run.transcript, "window: 查看详细结果：后张法PC梁板复核.out\n|  b= 200;h= 800;a= 40mm")) << run.transcript;
+}
+
+// ------------------------------------------------------------------ upper tendons
+
+// The worked beam as the calculation takes it (the defaults of the dialog and the
+// fields of beam()).
+Pc6Vars worked_beam() {
+  Pc6Vars v;
+  v.IB = 200;
+  v.IH = 800;
+  v.IA = 40;
+  v.IAB = 10;
+  v.IAP = 80;
+  v.IAPB = 650;
+  v.IDUCT = 60;
+  v.NDUCT = 2;
+  v.ICS = 40;
+  v.ISS = 400;
+  v.JSS = 1866;
+  v.IT = 5;
+  v.KD = 1;
+  v.KSC = 2;
+  v.AP = 1112.0f;
+  v.AS = 402.0f;
+  v.CK = 0.0015f;
+  v.CMU = 0.25f;
+  v.EP = 195000.0f;
+  v.PSI = 0.6f;
+  v.RC = 20.0f;
+  v.THE = 0.4f;
+  v.XL = 10.0f;
+  v.XLENG = 10.0f;
+  v.GK = 20.0f;
+  v.QK = 10.0f;
+  return v;
+}
+
+// What GB 50010 gives for a post-tensioned beam of the table with its upper tendons
+// A'p, worked in double from the clauses: the net and the transformed section (A'p's
+// own area out of the net section, its ducts not being among the inputs); the first
+// losses σlI and the relaxation σl4 of the lower tendons, which the upper ones share
+// (their profile is not among the inputs either); then shrinkage and creep for each
+// (10.2.5, a tension σ'pc as 0, the least total of 10.2.7), the resultant Np and epn
+// (10.1.7-3, -4), σpcII and σp0, σ'p0 (10.1.6-4, -6), Mu (6.2.7, 6.2.10, 6.2.11), σck
+// under Mk and the faces at transfer.
+struct Expected {
+  double An, In, A0, I0, sigma_lp, Np, epn, sigma_pcII, sigma_p0p, Mu, delta, sigma_cc, sigma_ct;
+};
+
+Expected by_the_clauses(const Pc6Vars& v, double sigma_lI, double sigma_l4) {
+  // C40, bars of 400, strand 1860: fc, ftk, Ec; fy, Es; fpy, fptk, f'py (table 4.2.3-2).
+  const double fc = 19.1, Ec = 3.25e4, fy = 360, Es = 2.0e5, fpy = 1320, fptk = 1860, fpyp = 390, fcu = 40;
+  const double aEp = v.EP / Ec, aEs = Es / Ec;
+  const double b = v.IB, h = v.IH, bfa = v.IBB, hfa = v.IHFA, bf = v.IBF, hf = v.IHF, hb = h - hfa - hf;
+  const double ap = v.IAP, app = v.IAPB, as = v.IA, asp = v.IAB;
+  const double Ap = v.AP, App = v.APB, As = v.AS, Asp = v.ASB;
+  const double duct = v.NDUCT * 3.1416 * v.IDUCT * v.IDUCT / 4.0;
+  Expected r{};
+  // The net section about the bottom face, then about its centroid.
+  r.An = bfa * hfa + b * hb + bf * hf - duct - App + (aEs - 1) * (As + Asp);
+  const double Sn = bfa * hfa * (h - hfa / 2) + b * hb * (hf + hb / 2) + bf * hf * hf / 2 - duct * ap -
+                    App * (h - app) + (aEs - 1) * (As * as + Asp * (h - asp));
+  const double Ibottom = bfa * std::pow(hfa, 3) / 12 + b * std::pow(hb, 3) / 12 + bf * std::pow(hf, 3) / 12 -
+                         v.NDUCT * 3.1416 * std::pow(v.IDUCT, 4) / 64 + bfa * hfa * std::pow(h - hfa / 2, 2) +
+                         b * hb * std::pow(hf + hb / 2, 2) + bf * hf * std::pow(hf / 2, 2) - duct * ap * ap -
+                         App * std::pow(h - app, 2) + (aEs - 1) * (As * as * as + Asp * std::pow(h - asp, 2));
+  const double yn = Sn / r.An;
+  r.In = Ibottom - r.An * yn * yn;
+  r.A0 = r.An + aEp * (Ap + App);
+  const double y0 = (Sn + aEp * (Ap * ap + App * (h - app))) / r.A0;
+  r.I0 = Ibottom + aEp * (Ap * ap * ap + App * std::pow(h - app, 2)) - r.A0 * y0 * y0;
+  // Transfer and the losses.
+  const double scon = v.PSI * fptk;
+  const double ypn = yn - ap, yppn = h - app - yn, ysn = yn - as, yspn = h - asp - yn;
+  const double NpI = (scon - sigma_lI) * (Ap + App);
+  const double epnI = (Ap * ypn - App * yppn) / (Ap + App);
+  const double pc = NpI / r.An + NpI * epnI * ypn / r.In;
+  const double ppc = std::max(NpI / r.An - NpI * epnI * yppn / r.In, 0.0);
+  const double l5 = (55 + 300 * pc / fcu) / (1 + 15 * (Ap + As) / r.An);
+  const double l5p = (55 + 300 * ppc / fcu) / (1 + 15 * (App + Asp) / r.An);
+  const double sl = std::max(sigma_lI + sigma_l4 + l5, 80.0);
+  r.sigma_lp = std::max(sigma_lI + sigma_l4 + l5p, 80.0);
+  const double spe = scon - sl, sppe = scon - r.sigma_lp;
+  const double bars_p = App > 0 ? l5p * Asp : 0.0;  // the note of 10.1.7
+  r.Np = spe * Ap + sppe * App - l5 * As - bars_p;
+  r.epn = (spe * Ap * ypn - sppe * App * yppn - l5 * As * ysn + bars_p * yspn) / r.Np;
+  r.sigma_pcII = r.Np / r.An + r.Np * r.epn * yn / r.In;
+  const double sp0 = spe + aEp * (r.Np / r.An + r.Np * r.epn * ypn / r.In);
+  r.sigma_p0p = sppe + aEp * (r.Np / r.An - r.Np * r.epn * yppn / r.In);
+  // The capacity: h0 to the resultant of fpyAp and fyAs, ξb of 6.2.7-2, x of 6.2.10-2
+  // or 6.2.11-2 held to ξb h0, the moment of 6.2.10-1 or 6.2.11-2.
+  const double h0 = h - (fpy * Ap * ap + fy * As * as) / (fpy * Ap + fy * As);
+  const double xb = 0.8 / (1 + 0.002 / 0.0033 + (fpy - sp0) / (v.EP * 0.0033)) * h0;
+  const double upper = (r.sigma_p0p - fpyp) * App;
+  const double pull = fpy * Ap + fy * As - fy * Asp + upper;
+  const double overhang = bfa > b ? (bfa - b) * hfa : 0.0;
+  const double upper_moment = -upper * (h0 - app) + fy * Asp * (h0 - asp);
+  double x = pull / (fc * std::max(bfa, b));
+  if (overhang > 0 && x <= hfa) {
+    x = std::min(x, xb);
+    r.Mu = fc * bfa * x * (h0 - x / 2) + upper_moment;
+  } else {
+    x = std::min((pull - fc * overhang) / (fc * b), xb);
+    r.Mu = overhang > 0 && x <= hfa ? fc * bfa * x * (h0 - x / 2) + upper_moment
+                                    : fc * b * x * (h0 - x / 2) + fc * overhang * (h0 - hfa / 2) + upper_moment;
+  }
+  r.Mu /= 1.0e6;
+  // σck − σpcII under Mk; the faces at transfer under the self-weight.
+  const double Mk = (v.GK + v.QK) * v.XL * v.XL / 8 * 1.0e6, MG = v.GK * v.XL * v.XL / 8 * 1.0e6;
+  r.delta = Mk * y0 / r.I0 - r.sigma_pcII;
+  r.sigma_cc = NpI / r.An + NpI * epnI * yn / r.In - MG * yn / r.In;
+  r.sigma_ct = NpI * epnI * (h - yn) / r.In - NpI / r.An - MG * (h - yn) / r.In;
+  return r;
+}
+
+struct UpperRow {
+  const char* name;
+  int bfa, hfa;     // top flange, mm
+  float App;        // A'p, mm²
+  int app;          // a'p, mm
+  float Asp;        // A's, mm²
+};
+
+// Rectangles and a T section of top flange 600 × 150, each without, with a small and
+// with a large A'p, and one with compression bars A's beside A'p.
+const UpperRow kUpperRows[] = {
+    {"rectangle without A'p", 0, 0, 0.0f, 650, 0.0f},
+    {"rectangle, A'p 100 at 60", 0, 0, 100.0f, 60, 0.0f},
+    {"rectangle, A'p 400 at 60", 0, 0, 400.0f, 60, 0.0f},
+    {"T without A'p", 600, 150, 0.0f, 650, 0.0f},
+    {"T, A'p 150 at 50", 600, 150, 150.0f, 50, 0.0f},
+    {"T, A'p 600 at 50", 600, 150, 600.0f, 50, 0.0f},
+    {"T, A'p 300 at 60 beside A's 402 at 35", 600, 150, 300.0f, 60, 402.0f},
+};
+
+using UpperTendons = CalculationFixture;
+
+// The capacity and the stresses of the table against those worked from the clauses:
+// before the upper tendons were counted, every row with A'p gave the values of its row
+// without them.
+TEST_F(UpperTendons, CountInTheCapacityTheLossesAndTheStresses) {
+  for (const UpperRow& row : kUpperRows) {
+    SCOPED_TRACE(row.name);
+    ASSERT_TRUE(unit(8).open_write("D:\\ZOQPROJ\\report.OUT"));
+    ASSERT_TRUE(unit(9).open_write("D:\\ZOQPROJ\\book.tex"));
+    Pc6Vars v = worked_beam();
+    v.IBB = row.bfa;
+    v.IHFA = row.hfa;
+    v.APB = row.App;
+    v.IAPB = row.app;
+    v.ASB = row.Asp;
+    v.IAB = row.Asp > 0.0f ? 35 : 10;
+    const PosttensionedBeam s = check_posttensioned_beam(v);
+    const Expected e = by_the_clauses(v, s.sigma_lI, s.sigma_l4);
+    EXPECT_NEAR(s.An, e.An, 1e-4 * e.An);
+    EXPECT_NEAR(s.In, e.In, 1e-4 * e.In);
+    EXPECT_NEAR(s.A0, e.A0, 1e-4 * e.A0);
+    EXPECT_NEAR(s.I0, e.I0, 1e-4 * e.I0);
+    if (row.App > 0.0f) {
+      EXPECT_NEAR(s.sigma_lp, e.sigma_lp, 0.05);
+      EXPECT_NEAR(s.sigma_p0p, e.sigma_p0p, 0.05);
+    }
+    EXPECT_NEAR(s.Np, e.Np, 1e-4 * e.Np);
+    EXPECT_NEAR(s.epn, e.epn, 0.05);
+    EXPECT_NEAR(s.sigma_pcII, e.sigma_pcII, 0.005);
+    EXPECT_NEAR(s.Mu / 1.0e6, e.Mu, 0.01);
+    EXPECT_NEAR(s.delta, e.delta, 0.005);
+    EXPECT_NEAR(s.sigma_cc, e.sigma_cc, 0.005);
+    EXPECT_NEAR(s.sigma_ct, e.sigma_ct, 0.005);
+    for (const std::string& l : book()) EXPECT_EQ(l.find('*'), std::string::npos) << l;
+  }
 }
 
 }  // namespace

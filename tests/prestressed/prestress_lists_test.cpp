@@ -163,5 +163,36 @@ TEST_F(PrestressListsTest, DuctLines) {
                                               R"(孔成型方式和张拉法：无粘结预应力筋;\ 后张法\\[5pt])"}));
 }
 
+// GB 50010 10.1.3: σcon ≤ 0.75 fptk of wires and strands, 0.85 fpyk of threaded bars
+// (fpyk 785, 930, 1080: table 4.2.2-2), each raised by 0.05 fptk or 0.05 fpyk in the
+// clause's two cases; a control stress above the raised limit stops the calculation
+// with the clause's number, one at it goes on. Each steel of the list on both sides.
+TEST_F(PrestressListsTest, ControlStressWithinTheLimitOfTheClause) {
+  struct Steel {
+    int code;
+    double fptk, limit;
+  };
+  const Steel steels[] = {{1470, 1470, 0.80 * 1470}, {1570, 1570, 0.80 * 1570}, {1860, 1860, 0.80 * 1860},
+                          {1577, 1570, 0.80 * 1570}, {1720, 1720, 0.80 * 1720}, {1866, 1860, 0.80 * 1860},
+                          {1960, 1960, 0.80 * 1960}, {980, 980, 0.90 * 785},   {1080, 1080, 0.90 * 930},
+                          {1230, 1230, 0.90 * 1080}};
+  for (const Steel& st : steels) {
+    SCOPED_TRACE(st.code);
+    EXPECT_NEAR(control_stress_limit(st.code), st.limit, 0.01);
+    // ψ two hundredths within and beyond the limit (the field shows two places).
+    const float within = static_cast<float>(st.limit / st.fptk) - 0.01f;
+    const float beyond = static_cast<float>(st.limit / st.fptk) + 0.01f;
+    EXPECT_EQ(control_stress_beyond_limit(st.code, within, static_cast<float>(st.fptk)), "");
+    const std::string text = control_stress_beyond_limit(st.code, beyond, static_cast<float>(st.fptk));
+    EXPECT_NE(text.find("，不符合GB50010-2010第10.1.3条！"), std::string::npos) << text;
+    EXPECT_NE(text.find(st.code == 980 || st.code == 1080 || st.code == 1230 ? ">0.90Fpyk=" : ">0.80Fptk="),
+              std::string::npos)
+        << text;
+  }
+  // A code that the clause does not name (650 of the kernel's list) has none.
+  EXPECT_EQ(control_stress_limit(650), 0.0f);
+  EXPECT_EQ(control_stress_beyond_limit(650, 1.0f, 650.0f), "");
+}
+
 }  // namespace
 }  // namespace zoq::test

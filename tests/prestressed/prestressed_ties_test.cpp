@@ -66,6 +66,14 @@ const Case kCases[] = {
     {"1501-threaded-bar", 1501, Script().set(dlg148::kAp, "500").pick(dlg148::kTendon, 8).radio(dlg148::kLow, 2).str(),
      {" σl4=0.03σcon=0.03× 686.0= 20.58MPa"},
      {}},
+    // Worked by hand from GB 50010 10.1.3: the threaded bar of 980 (fpyk 785) at ψ 0.75,
+    // σcon = 735.0 above 0.85 fpyk raised by 0.05 fpyk, 0.90 × 785 = 706.5: the calculation
+    // stops after the control stress (it went on with every loss before).
+    {"1501-threaded-bar-beyond-control-limit", 1501,
+     Script().set(dlg148::kAp, "500").pick(dlg148::kTendon, 8).set(dlg148::kPsi, "0.75").str(),
+     {"$\\sigma_{con}=\\psi f_{ptk}= 735.0>0.90f_{pyk}= 706.5MPa$，不符合GB50010-2010第10.1.3条！",
+      "1025: σcon=ψFptk=735.0>0.90Fpyk=706.5MPa，不符合GB50010-2010第10.1.3条！"},
+     {}},
     // Low relaxation at ψ 0.70: σl4 = 0.125 × 0.2 × 1029 = 25.72; at ψ 0.75: σl4 = 0.2 ×
     // (0.75 − 0.575) × 1102.5 = 38.59.
     {"1501-low-relaxation-070", 1501, Script().set(dlg148::kAp, "500").radio(dlg148::kLow, 2).str(),

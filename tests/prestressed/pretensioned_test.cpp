@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "kernel/calculation_fixture.h"
 #include "kit/kit.h"
 #include "modules/toolkit.h"
 #include "support/module_test.h"
@@ -186,6 +189,57 @@ const Case kCases[] = {
      {"\\times10^{12}}=177.20mm$", "}=122.08mm$", "$f_l-f_{pl}= 177.20- 122.08=  55.12mm$",
       "$f_l\\leq l_0/300= 18000./300=  60.00mm$满足变形要求", " Mu=    77.83kN·m",
       "1025: 承载力、抗裂、变形和施工阶段要求中有 2项不满足要求"}},
+    // Worked by hand from GB 50010 7.1.4: 410 × 530 at C30, wire 1470 Ap 140 at ap 190
+    // above bars As 500 at as 35, under Mk 90. Np0II = 115087 − 32815 = 82272, ep0II =
+    // 9.97 (the point of the forces σp0IIAp and −σl5As, to which ep was measured: ep = 0,
+    // e = 1093.9, z = 391.3, σsk = 230.8, wmax = 0.171, which passed). ep runs to the
+    // centre of Ap and As: yps = (140 × 71.8 + 500 × 226.8) / 640 = 192.89, ep = 182.92, e
+    // = 182.92 + 90e6 / 82272 = 1276.85; h0 = 530 − 68.91 = 461.09, z = (0.87 − 0.12 ×
+    // (461.09 / 1276.85)²) × 461.09 = 393.93; σsk = (90e6 − 82272 × 211.01) / (640 ×
+    // 393.93) = 288.1; ρte 0.0059 taken as 0.01, ψ = 1.1 − 0.65 × 2.01 / 2.881 = 0.6465;
+    // wmax = 1.5 × 0.6465 × 288.1 / 190000 × (1.9 × 25 + 128) = 0.2581 > 0.2.
+    {"1504-ep-to-steel-centre",
+     Script().set(dlg149::kB, 410).set(dlg149::kH, 530).set(dlg149::kAp, "190").set(dlg149::kAreaP, "140")
+         .set(dlg149::kAs, 35).set(dlg149::kAreaS, "500").set(dlg149::kM, "100").set(dlg149::kMk, "90")
+         .set(dlg149::kMq, "70").str(),
+     {"-   9.97$", "= 182.92mm$", "=1276.85mm$", " 288.1N/mm^2$", "=0.6465$", "=      0.2581mm",
+      " Wmax>0.2mm, 裂缝宽度不要满足要求！"}},
+    // Worked by hand from GB 50010 7.1.4: an I section 150 × 1000 (b'f 400 × 120, bf 300 ×
+    // 150) at C30 with A'p 430 at a'p 50 above Ap 100 at ap 50 and As 1820 at as 40, under
+    // Mk 250. Np0II = 83668 + 333099 − 92827 = 323939 > 0, while the lower steel's share
+    // 83668 − 92827 is not positive, which stopped the calculation with "Np0II≤0".
+    // ep0II = −479.77; yps = (100 × 448.5 + 1820 × 458.5) / 1920 = 457.98, ep = 937.79, e
+    // = 937.79 + 250e6 / 323939 = 1709.54; h0 = 959.48, γ'f = 250 × 120 / (150 × 959.48) =
+    // 0.208, z = 806.04; σsk = (250e6 + 323939 × 131.75) / (1920 × 806.04) = 189.1; ρte =
+    // 1920 / 97500 = 0.01969, ψ = 0.7492; wmax = 1.5 × 0.7492 × 189.1 / 190000 × (47.5 +
+    // 65.0) = 0.1258 ≤ 0.2: all four requirements met.
+    {"1504-lower-share-negative",
+     Script().set(dlg149::kB, 150).set(dlg149::kH, 1000).set(dlg149::kBfa, 400).set(dlg149::kHfa, "120")
+         .set(dlg149::kBf, 300).set(dlg149::kHf, "150").set(dlg149::kAp, "50").set(dlg149::kAreaP, "100")
+         .set(dlg149::kApp, 50).set(dlg149::kAreaPp, "430").set(dlg149::kAs, 40).set(dlg149::kAreaS, "1820")
+         .set(dlg149::kM, "400").set(dlg149::kMk, "250").set(dlg149::kMq, "200").str(),
+     {"=     323939.N$", "=-479.77mm$", "= 937.79mm$", "=1709.54mm$", " 189.1N/mm^2$", "=      0.1258mm",
+      "1025: 满足承载力、抗裂、变形和施工阶段四项要求"}},
+    // Worked by hand from GB 50010 7.1.4: a web 150 × 700 with a top flange 1200 × 150 at
+    // C30, Ap 600 at ap 60, As 300 at as 40, under Mk 330. h0 = 646.67, h'f taken as 0.2h0
+    // = 129.3, γ'f = 1050 × 129.3 / (150 × 646.67) = 1.400; Np0II = 351453, ep = 10.10, e =
+    // 10.10 + 330e6 / 351453 = 949.07, z = [0.87 + 0.12 × 0.4 × (646.67 / 949.07)²] × 646.67
+    // = 577.0 > 0.87h0 = 562.6, taken as 562.6; σsk = (330e6 − 351453 × 552.5) / (900 ×
+    // 562.6) = 268.2 (251.8 with z = 577.0); ρte = 900 / 52500 = 0.01714, ψ = 0.8159; wmax
+    // = 1.5 × 0.8159 × 268.2 / 190000 × (47.5 + 74.7) = 0.2111 > 0.2 (0.1936 before, which
+    // passed).
+    {"1504-wide-flange-z-limit",
+     Script().set(dlg149::kB, 150).set(dlg149::kH, 700).set(dlg149::kBfa, 1200).set(dlg149::kHfa, "150")
+         .set(dlg149::kAp, "60").set(dlg149::kAreaP, "600").set(dlg149::kAs, 40).set(dlg149::kAreaS, "300")
+         .set(dlg149::kM, "420").set(dlg149::kMk, "330").set(dlg149::kMq, "250").str(),
+     {"= 1.400$", "$z>0.87h_0$,\\ 取$z=0.87h_0=   562.6mm$", " 268.2N/mm^2$", "=      0.2111mm",
+      " Wmax>0.2mm, 裂缝宽度不要满足要求！"}},
+    // Worked by hand from GB 50010 10.1.3: wire 1470 at ψ 0.81, σcon = 1190.7 above 0.75
+    // fptk raised by 0.05 fptk, 0.80 × 1470 = 1176.0: the calculation stops after the
+    // control stress (it went on, four requirements met).
+    {"1504-beyond-control-limit", Script().set(dlg149::kPsi, "0.81").str(),
+     {"$\\sigma_{con}=\\psi f_{ptk}=1190.7>0.80f_{ptk}=1176.0MPa$，不符合GB50010-2010第10.1.3条！",
+      "1025: σcon=ψFptk=1190.7>0.80Fptk=1176.0MPa，不符合GB50010-2010第10.1.3条！"}},
     // Ap 100 beside As 4000: the bars' shrinkage and creep force σl5As outweighs what is
     // left of the prestress, Np0II < 0, and the crack width cannot be formed: the
     // calculation stops after step 4.
@@ -285,6 +339,106 @@ TEST(PretensionedBook, ValuesBeyondTheirFieldsArePrintedWhole) {
   EXPECT_TRUE(has(book, "     278413.\\times-121.3-")) << book;
   EXPECT_TRUE(has(book, "\\times2778.0}=1.0588$")) << book;
   EXPECT_TRUE(has(book, "}=-47.69mm$")) << book;
+}
+
+// ------------------------------------------------------------------ crack width
+
+// The worked beam as the calculation takes it (b 200, h 800, ap 300, Ap 400, C30, wire
+// 1470 at ψ 0.70, bars of 400, cs 30, deq 16, l0 5 m).
+Pc3Vars worked_beam() {
+  Pc3Vars v;
+  v.IB = 200;
+  v.IH = 800;
+  v.IA = 40;
+  v.IAB = 35;
+  v.AD = 300.0f;
+  v.IAPB = 80;
+  v.IC = 30;
+  v.ICS = 30;
+  v.ISS = 400;
+  v.JSS = 1470;
+  v.IT = 20;
+  v.NA = 5;
+  v.ARP = 400.0f;
+  v.DELT = 0.08f;
+  v.DEQ = 16.0f;
+  v.EP = 190000.0f;
+  v.PSI = 0.7f;
+  v.SCC = 1.0f;
+  v.XL = 5.0f;
+  v.XLENG = 50.0f;
+  v.XM = 90.0f;
+  v.XMK = 60.0f;
+  v.XMQ = 50.0f;
+  return v;
+}
+
+struct DepthRow {
+  const char* name;
+  int b, h, bfa;
+  float hfa;
+  float ap, Ap;
+  int as;
+  float As, Mk;
+  bool z_cut;  // z taken as 0.87h0
+};
+
+// Tendons below, level with and above the bars; a section where σp0Ap
+// and σl5As come close; top flanges with γ'f below and above 1.
+const DepthRow kDepthRows[] = {
+    {"tendons below the bars", 250, 600, 0, 0.0f, 40.0f, 600.0f, 80, 600.0f, 200.0f, false},
+    {"tendons level with the bars", 250, 600, 0, 0.0f, 50.0f, 600.0f, 50, 600.0f, 200.0f, false},
+    {"tendons above the bars", 250, 600, 0, 0.0f, 150.0f, 600.0f, 40, 600.0f, 180.0f, false},
+    {"tendons far above many bars (410 x 530)", 410, 530, 0, 0.0f, 190.0f, 140.0f, 35, 500.0f, 90.0f, false},
+    {"top flange, gamma'f below 1", 150, 700, 700, 150.0f, 60.0f, 600.0f, 40, 300.0f, 260.0f, false},
+    {"wide top flange, gamma'f above 1: z at 0.87h0", 150, 700, 1200, 150.0f, 60.0f, 600.0f, 40, 300.0f, 260.0f, true},
+};
+
+using CrackWidth = CalculationFixture;
+
+// ep, z, σsk and wmax of the table against those worked from GB 50010 7.1.4 and 7.1.2:
+// Np0II acts at ep0II from the centroid of the transformed section; ep runs from it to
+// the resultant point of the tension steel Ap and As, which take the same increment σsk
+// (the centre of their areas, yps = y0 − (Ap ap + As as)/(Ap + As)), and h0 to the same
+// point; z is at most 0.87h0, with h'f at most 0.2h0 in γ'f; αcr 1.5 and Ep.
+TEST_F(CrackWidth, MeasuresEpToTheResultantOfTheTensionSteel) {
+  for (const DepthRow& row : kDepthRows) {
+    SCOPED_TRACE(row.name);
+    ASSERT_TRUE(unit(8).open_write("D:\\ZOQPROJ\\report.OUT"));
+    ASSERT_TRUE(unit(9).open_write("D:\\ZOQPROJ\\book.tex"));
+    Pc3Vars v = worked_beam();
+    v.IB = row.b;
+    v.IH = row.h;
+    v.IBB = row.bfa;
+    v.HFA = row.hfa;
+    v.AD = row.ap;
+    v.ARP = row.Ap;
+    v.IA = row.as;
+    v.AS = row.As;
+    v.XMK = row.Mk;
+    v.XMQ = row.Mk;
+    v.XM = 2.0f * row.Mk;
+    const PretensionedState s = check_pretensioned_beam(v);
+    ASSERT_FALSE(s.crack_free);
+    ASSERT_GT(s.Np0II, 0.0f);
+    const double Ap = v.ARP, As = v.AS, Mk = v.XMK * 1.0e6, Np = s.Np0II;
+    const double centre = (Ap * v.AD + As * v.IA) / (Ap + As);
+    const double h0 = v.IH - centre;
+    const double ep = (s.y0 - centre) - s.Np0II_ep0II / Np;
+    const double e = ep + Mk / Np;
+    const double hfa = std::min<double>(v.HFA, 0.2 * h0);
+    const double gamma_fp = v.IBB > v.IB ? (v.IBB - v.IB) * hfa / (v.IB * h0) : 0.0;
+    const double z = std::min(0.87, 0.87 - 0.12 * (1.0 - gamma_fp) * (h0 / e) * (h0 / e)) * h0;
+    const double sigma_sk = (Mk - Np * (z - ep)) / ((Ap + As) * z);
+    const double rho_te = std::max((Ap + As) / (0.5 * v.IB * v.IH), 0.01);
+    const double psi = std::clamp(1.1 - 0.65 * 2.01 / (rho_te * sigma_sk), 0.2, 1.0);
+    const double wmax = 1.5 * psi * sigma_sk * (1.9 * 30 + 0.08 * 16 / rho_te) / 190000;
+    EXPECT_EQ(z == 0.87 * h0, row.z_cut);
+    EXPECT_NEAR(s.ep, ep, 0.01);
+    EXPECT_NEAR(s.z, z, 0.05);
+    EXPECT_NEAR(s.sigma_sk, sigma_sk, 0.05);
+    EXPECT_NEAR(s.wmax, wmax, 0.0005);
+  }
 }
 
 // ------------------------------------------------------------------ read-back checks
