@@ -211,7 +211,8 @@ TEST_F(RectangleWalk, WithoutAxialForce) {
 // message. End moments at the top (M1 = 0) and lc 2 m (one row
 // 6.74 m) leave 212 and 213 without a second-order moment, so that their design moments
 // are the end moments, times γRE with N in a seismic design; 220 adds the moment N e2 of
-// its model column, e2 = 0.1 l0² (εcu + fy / Es) / b, divided by 2ν above ν = 0.5.
+// its model column, e2 = 0.1 l0² (εcu + fy / Es) / b, divided by 2ν above ν = 0.5, and
+// takes at least Cm ηns M2 of 6.2.4 with Cm = 1.0 (it is given no M1).
 struct DesignRow {
   const char* name;
   int module;
@@ -324,8 +325,19 @@ TEST_F(BiaxialDesignsBy6221, TheBarsCarryNAndTheNextLighterDoesNot) {
       EXPECT_TRUE(has(brief, " Cmx×ηnsx,Cmy×ηnsy=  1.000  1.000"));
     }
     const double nn = gamma * 1000.0 * r.n;
-    const double mx = gamma * (1.0e6 * r.mx + 1000.0 * r.n * e2);
-    const double my = gamma * (1.0e6 * r.my + 1000.0 * r.n * e2);
+    double mx = gamma * (1.0e6 * r.mx + 1000.0 * r.n * e2);
+    double my = gamma * (1.0e6 * r.my + 1000.0 * r.n * e2);
+    if (r.module == 220) {
+      // Without M1, at least Cm ηns M2 of 6.2.4 with Cm = 1.0 (equal end moments).
+      const double zeta = std::min(1.0, 0.5 * fc * area / (1000.0 * r.n));
+      const auto eta = [&](double side, double m2) {
+        const double l0 = 1000.0 * r.lc;
+        return 1 + (l0 / side) * (l0 / side) * zeta * (side - 40) /
+                       (1300 * (1.0e6 * m2 / (1000.0 * r.n) + std::max(20.0, side / 30)));
+      };
+      mx = std::max(mx, gamma * eta(r.h, r.mx) * 1.0e6 * r.mx);
+      my = std::max(my, gamma * eta(r.b, r.my) * 1.0e6 * r.my);
+    }
     // The ladder: 212 and 220 the stored arrangements (N1 bars of each listed diameter, N2
     // of D2 with one bar more on each face), 213 the section's bars in each diameter.
     const int key = column_key(r.b, r.h);
