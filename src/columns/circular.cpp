@@ -565,7 +565,19 @@ void RCCPJ(int flag, const CircleVars& v, float lc) {
       report << " e0 ＞ R 大偏拉，计算出的As=" << widened(9, 1, as) << endl;
     }
     CircleBars bars;
-    if (choose_bars(s, v, as, bars)) write_results(s, v, bars);
+    if (!choose_bars(s, v, as, bars)) return;
+    // Mended (GB 50010 6.2.25, Appendix E): the area of the formula above, 0.86 N (1.42 e0
+    // + r) / (fy (r − 40)), is an estimate that falls short of 6.2.25-1 with Mu of E.0.4
+    // (D 800, a 60, C35, bars of 500, N −2000, M2 100: 5173.2 mm² carry 0.967 of N), and the
+    // bars chosen for it were not checked. They are checked, and while short the next
+    // arrangement of the bar rules is taken.
+    if (!check_circle_bars_in_tension(appendix_section(s), n_abs, s.m, bars, kDiameters, kAreas)) {
+      put_result(dlg::kResult, "配筋率达5%仍不满足第6.2.25条，请加大截面再算", 2);
+      put_result(dlg::kResult2, " ", 0);
+      finish_files();
+      return;
+    }
+    write_results(s, v, bars);
     return;
   }
 

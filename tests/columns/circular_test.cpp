@@ -13,6 +13,8 @@
 #include <filesystem>
 #include <iterator>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "columns/circular_dialog.h"
 #include "kit/kit.h"
@@ -104,6 +106,12 @@ const Case kCases[] = {
     // (1.42 × 300 + 200) / (360 × 160) = 2383.4 mm², worked by hand.
     {"214-seismic-tension", 214, {400, 40, 3000, 1, 2, 1, true, "-300", "90", "0"},
      {" 抗震设计, n＜0.0, γRE=0.85", " e0=M/N=    300.0 mm, 判断大小偏拉", " e0 ＞ R 大偏拉，计算出的As=   2383.4"}},
+    // Tension checked by 6.2.25 with Mu of E.0.4 at N = 0, worked by hand (python, from the
+    // clauses): D 400, a 60, C25, bars of 400, N −500, M2 100, e0 200 mm; the estimate 0.86 ×
+    // 500000 × (1.42 × 200 + 200) / (360 × 160) = 3613.2 mm² gives 6φ28 (3694.8 mm²): Nu0 =
+    // 1330.1 kN, Mu 152.4 kN·m, Nu 484.5 kN, 0.969 of N; 6φ32 (4825.8 mm²) Nu0 1737.3, Mu
+    // 191.2, Nu 616.7 kN carries.
+    {"214-tension-checked", 214, {400, 60, 3000, 1, 2, 1, false, "-500", "100", "0"}, {}},
     {"214-slender", 214, {400, 40, 10000, 1, 2, 1, false, "1000", "20", "20"},
      {"1026: 配筋率ρ=", "柱细长比= 25.0 建议用模型柱法再计算。"}},
     // E.0.4: ηns 2.086 (ζc 0.624), N ei = 2.086 × 72.11 + 2250 × 0.020 = 195.42 kN·m; the
@@ -283,6 +291,60 @@ TEST(CircularDesign, NoArrangementWithinFivePercent) {
   EXPECT_LT(e04_moment(400, 40, 11.9, 360.0, 0.05 * 0.25 * 3.14159265358979 * 400 * 400, 2000.0), 440.0);
   ProgramRun run = run_program(Script().menu(40053).str() + typed(in) + "button 1\nprint 1025\n");
   EXPECT_TRUE(has(run.transcript, "1025: 配筋率达5%仍不满足附录E.0.4，请加大截面再算\n")) << run.transcript;
+}
+
+// Tension designs of 214 checked by GB 50010 6.2.25-1, Nt ≤ 1 / (1/Nu0 + e0/Mu), Nu0 = fy As
+// and Mu of E.0.4 without an axial force, both worked here (e04_moment): the bars of field
+// 1025 carry Nt; where the check raised the bars of the estimate, the last ones it found
+// short do not. A seismic design sets γRE = 0.85 times the forces against the section. The
+// bars of the estimate 0.86 N (1.42 e0 + r) / (fy (r − 40)) fell short in 2068 of 29450
+// cases with a 40 of a grid (D 300-1600, C25-C50, N 100-3000 kN, e0 0-800 mm; python, from
+// the clauses), down to 0.86 of N with a 60.
+struct TensionCase {
+  const char* name;
+  Input in;
+  double fc, fy;
+};
+
+const TensionCase kTensionCases[] = {
+    {"D 400, small eccentricity", {400, 40, 3000, 2, 2, 1, false, "-500", "50", "0"}, 14.3, 360.0},
+    {"D 400, large eccentricity", {400, 40, 3000, 2, 2, 1, false, "-100", "100", "0"}, 14.3, 360.0},
+    {"D 600, the estimate short", {600, 40, 3000, 2, 2, 1, false, "-1000", "300", "0"}, 14.3, 360.0},
+    {"D 800, a 60, bars of 500", {800, 60, 3000, 3, 3, 1, false, "-2000", "100", "0"}, 16.7, 435.0},
+    {"D 1000, a 60, large eccentricity", {1000, 60, 3000, 2, 2, 1, false, "-300", "600", "0"}, 14.3, 360.0},
+    {"D 400, seismic", {400, 40, 3000, 1, 2, 1, true, "-300", "90", "0"}, 11.9, 360.0},
+    // Next to axial tension the estimate 0.86 N r / (fy (r − 40)) is 0.907 of N / fy.
+    {"D 1600, next to axial tension", {1600, 40, 3000, 1, 1, 1, false, "-3000", "1", "0"}, 11.9, 300.0},
+    {"D 800, twelve bars of 40 mm short", {800, 40, 3000, 1, 2, 1, false, "-2000", "1000", "0"}, 11.9, 360.0},
+    {"D 600, next to axial tension", {600, 40, 3000, 2, 2, 1, false, "-2000", "1", "0"}, 14.3, 360.0},
+};
+
+TEST(CircularTension, TheBarsCarryBy6225) {
+  for (const TensionCase& c : kTensionCases) {
+    SCOPED_TRACE(c.name);
+    const ProgramRun run = run_in_process(Script().menu(40053).str() + typed(c.in) + "button 1\nprint 1025\n");
+    int count = 0, d = 0;
+    const std::size_t at = run.transcript.find("1025: ");
+    ASSERT_NE(at, std::string::npos) << run.transcript;
+    ASSERT_EQ(std::sscanf(run.transcript.c_str() + at, "1025: %d根%dmm", &count, &d), 2) << run.transcript;
+    const double gamma = c.in.seismic ? 0.85 : 1.0;
+    const double nt = -gamma * 1000.0 * std::atof(c.in.n), e0 = 1.0e6 * std::atof(c.in.m2) / (-1000.0 * std::atof(c.in.n));
+    const auto nu = [&](int bars, int dia) {
+      const double as = bars * kBarArea.at(dia);
+      return 1.0 / (1.0 / (c.fy * as) + e0 / (1.0e6 * e04_moment(c.in.d, c.in.a, c.fc, c.fy, as, 0.0)));
+    };
+    EXPECT_GE(nu(count, d), 0.998 * nt) << count << "φ" << d;
+    const std::vector<std::string> brief = read_lines(run.file(files_of(214).report));
+    bool raised = false;
+    int short_count = 0, short_d = 0;
+    for (const std::string& l : brief) {
+      raised = raised || has(l, "所配纵筋不满足第6.2.25条");
+      if (has(l, " Nu0=") && has(l, " 不满足")) std::sscanf(l.c_str(), "%d根%dmm", &short_count, &short_d);
+    }
+    if (raised) {
+      EXPECT_LT(nu(short_count, short_d), 1.002 * nt) << short_count << "φ" << short_d;
+    }
+  }
 }
 
 // ------------------------------------------------------------------ the search on its own
