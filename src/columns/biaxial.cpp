@@ -318,7 +318,9 @@ void bars_found(const RecordStore& bank, const BiaxialColumn& c, const BiaxialSe
   Unit& brief = brief_report();
   Unit& book = calc_book();
   const int key = k.key;
-  const float b = k.b, area = k.area, rho_min = c.rho_min;
+  const float b = k.b, area = k.area;
+  // Under compression not below the least ratio of Table 8.5.1.
+  const float rho_min = c.n < 0.0f ? c.rho_min : least_ratio(c.rho_min, c.steel, c.grade);
   // Mended: the bars named are those the check took, as it laid them; the layout table's
   // count of the second arrangement named twenty bars where twenty-four were checked.
   int taken = l.taken;
@@ -338,6 +340,7 @@ void bars_found(const RecordStore& bank, const BiaxialColumn& c, const BiaxialSe
 
   bool minimum_missed = false;
   if (100.0f * rho < rho_min) {
+    least_ratio_line(rho_min, c.rho_min);
     const float as_min = rho_min * 0.01f * area;
     const float as1 = as_min / static_cast<float>(count);
     brief << " PJMIN,AS1=" << widened(20, 4, as_min) << widened(20, 4, as1) << endl;

@@ -145,6 +145,7 @@ void seismic_actions(Slender& k, float n_seismic) {
 // ratios of the whole section and of one side.
 struct Arrangements {
   int m1 = 0, n1 = 0, n2 = 0, top = 0, start = 0;
+  float rho_min = 0;  // the minimum ratio of the whole section, per cent
 };
 Arrangements arrangements(const RecordStore& bank, const Slender& k) {
   Unit& book = calc_book();
@@ -157,6 +158,7 @@ Arrangements arrangements(const RecordStore& bank, const Slender& k) {
     book << "摆法二纵筋根数=" << I(2, r.n2) << R"(,\ 包括摆法一最大直径序号=)" << I(2, r.m1) << R"(\\[9pt])" << endl;
   }
   r.top = r.n2 > 0 ? r.m1 + 1 : r.m1;
+  r.rho_min = least_ratio(k.c.rho_min, k.c.steel, k.c.grade);
   float ratio_copy = k.c.rho_min;
   const int idx1 = BCHECKPR(r.m1, k.b, k.h, ratio_copy, r.n1);
   book << "满足全截面最小配筋率的纵筋直径序号=" << I(2, idx1) << R"(\\[9pt])" << endl;
@@ -443,16 +445,31 @@ bool bars_by_6221(const RecordStore& bank, const Slender& k, const Arrangements&
   bars.mx = mx;
   bars.my = my;
   const RectangleSection section = rectangle_section(k.c.b, k.c.h, 40, k.c.grade, k.c.steel, k.fy);
-  const int start = (given ? s.index : a.start) - 1;
+  int start = (given ? s.index : a.start) - 1;
+  // Mended (GB 50010 8.5.1): the module has no step of the minimum ratio after its search,
+  // whose start index counts the bars of the steel-area table (often more than the section
+  // holds), and gave bars below the minimum ratio it was given or the code's. The walk
+  // begins at the first stored arrangement whose own bars reach it.
+  int least = 0;
+  while (least + 1 < static_cast<int>(ladder.size()) &&
+         total_area(ladder[static_cast<std::size_t>(least)]) < 0.01f * a.rho_min * k.area) {
+    ++least;
+  }
+  bool checked = given;
+  if (start < least) {
+    least_ratio_line(a.rho_min, k.c.rho_min);
+    start = least;
+    checked = false;
+  }
   const int taken = walk_rectangle_bars(section, {r.nn_static, mx, my},
-                                        {ladder, static_cast<std::size_t>(std::max(start, 0)), given,
+                                        {ladder, static_cast<std::size_t>(std::max(start, 0)), checked,
                                          "截面可配的最大配筋仍不满足GB50010-2010第6.2.21条"});
   if (taken < 0) return false;
   // Mended: the bars named are those the check took, as it laid them; the layout table's
   // count of the second arrangement named twenty bars where twenty-four were checked.
   bars.count = bar_count(ladder[static_cast<std::size_t>(taken)]);
   bars.d = ladder[static_cast<std::size_t>(taken)].d;
-  if (!given || taken != start) {
+  if (!checked || taken != start) {
     book << "按GB50010-2010第6.2.21条取" << bars_name(ladder[static_cast<std::size_t>(taken)]) << R"(钢筋\\[9pt])"
          << endl;
     brief_report() << " 按GB50010-2010第6.2.21条取" << bars_name(ladder[static_cast<std::size_t>(taken)]) << "钢筋"

@@ -20,6 +20,7 @@
 #include "columns/biaxial_search.h"
 #include "columns/rectangle_capacity.h"
 #include "columns/rectangle_reference.h"
+#include "columns/stored_arrangements_support.h"
 #include "kernel/barlayout.h"
 #include "kernel/calculation_fixture.h"
 #include "kit/kit.h"
@@ -489,38 +490,6 @@ TEST_F(BiaxialDesignTest, AccidentalEccentricityWhereAsked) {
 
 // ------------------------------------------------------------------ the arrangement named
 
-// The bars of a result line or of a line of the check: "10根16mm", "24根40mm".
-struct NamedBars {
-  int count = 0, d = 0;
-};
-NamedBars named(const std::string& text) {
-  NamedBars n;
-  const std::size_t at = text.find("根");
-  if (at == std::string::npos || std::sscanf(text.c_str(), "%d", &n.count) != 1) return {};
-  if (std::sscanf(text.c_str() + at + std::string("根").size(), "%d", &n.d) != 1) return {};
-  return n;
-}
-
-// The last arrangement that the brief report says carries N (" 24根40mm As= … 满足").
-NamedBars last_carrying(const std::vector<std::string>& brief) {
-  NamedBars n;
-  for (const std::string& l : brief) {
-    if (l.find(" As=") == std::string::npos || l.size() < 7 || l.compare(l.size() - 7, 7, " 满足") != 0) continue;
-    if (l.find("根") == std::string::npos) continue;
-    n = named(l.substr(1));
-  }
-  return n;
-}
-
-// The sections of the bar-layout table.
-std::vector<int> layout_keys() {
-  std::vector<std::int32_t> tab(kBarLayoutWords);
-  PUTPJBSE(tab);
-  std::vector<int> keys;
-  for (int r = 0; r < kBarLayoutRows; ++r) keys.push_back(tab[static_cast<std::size_t>(5 * r)]);
-  return keys;
-}
-
 // Every section of the bar-layout table and every arrangement the search can give it (from
 // the start index of the minimum ratios up, within 5 % of b h): the tables answer too weak
 // below index i and strong from it, so that the search stops at i; a light load (N 0.1 fc
@@ -528,36 +497,23 @@ std::vector<int> layout_keys() {
 // those of the stored arrangement the search gave: on 850 x 850 the twenty-four bars of 40
 // mm of the second arrangement, where the layout table's count is 20.
 TEST_F(BiaxialDesignTest, TheResultNamesTheArrangementThatWasChecked) {
-  int designs = 0;
-  for (const int key : layout_keys()) {
-    const int b = key / 1000, h = 10 * (key % 1000);
+  const auto least_bar = [](int b) { return b < 299 ? 14 : 12; };
+  const int designs = for_each_stored_arrangement(bank_, least_bar, [&](int key, int b, int h, int i,
+                                                                       const std::vector<RectangleBars>& ladder) {
     SCOPED_TRACE(key);
-    const float fc = 14.3f;
-    const float n = 0.1f * fc * float(b) * float(h) / 1000.0f;
-    const std::vector<RectangleBars> ladder = stored_arrangements(bank_, key, b, h, b < 299 ? 14 : 12);
-    float rho = 0.0f;
-    const int start = std::max(BCHECKPR(KFDMXNR(bank_, key), float(b), float(h), rho, KFDND1(bank_, key)),
-                               CEKPSIDE(float(b), float(h)));
-    // From the start index (below it the search stops there) to the top, within 5 %.
-    for (int i = start; i <= static_cast<int>(ladder.size()); ++i) {
-      if (total_area(ladder[static_cast<std::size_t>(i - 1)]) > 0.05f * float(b) * float(h)) break;
-      FakeDatabase db;
-      for (int j = 1; j < i; ++j) db.answers[j] = {0.001f, 0.001f, 1.2f};
-      BiaxialColumn c{b, h, 30, 400, 0, 3.0f, 0.0f, n, 0.0f, n * 0.1f * float(h) / 1000.0f, 0.0f,
-                      n * 0.05f * float(b) / 1000.0f};
-      ASSERT_EQ(design(c, db), 0) << i;
-      ++designs;
-      const NamedBars result = named(field(dlg::kResult));
-      const NamedBars checked = last_carrying(report());
-      EXPECT_EQ(result.count, checked.count) << i << " " << field(dlg::kResult);
-      EXPECT_EQ(result.d, checked.d) << i << " " << field(dlg::kResult);
-      EXPECT_EQ(bars_.count, result.count);
-      EXPECT_EQ(bars_.d, result.d);
-      const RectangleBars& asked = ladder[static_cast<std::size_t>(i - 1)];
-      EXPECT_EQ(result.count, bar_count(asked)) << i;
-      EXPECT_EQ(result.d, asked.d) << i;
-    }
-  }
+    const float n = 0.1f * 14.3f * float(b) * float(h) / 1000.0f;
+    FakeDatabase db;
+    for (int j = 1; j < i; ++j) db.answers[j] = {0.001f, 0.001f, 1.2f};
+    BiaxialColumn c{b, h, 30, 400, 0, 3.0f, 0.0f, n, 0.0f, n * 0.1f * float(h) / 1000.0f, 0.0f,
+                    n * 0.05f * float(b) / 1000.0f};
+    ASSERT_EQ(design(c, db), 0) << i;
+    const NamedBars result = named(field(dlg::kResult));
+    EXPECT_EQ(result, last_carrying(report())) << i << " " << field(dlg::kResult);
+    EXPECT_EQ(bars_.count, result.count);
+    EXPECT_EQ(bars_.d, result.d);
+    const RectangleBars& asked = ladder[static_cast<std::size_t>(i - 1)];
+    EXPECT_EQ(result, (NamedBars{bar_count(asked), asked.d})) << i;
+  });
   EXPECT_GT(designs, 1000);
 }
 

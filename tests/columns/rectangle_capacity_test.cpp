@@ -410,5 +410,30 @@ TEST_F(BiaxialDesignsBy6221, TheBarsCarryNAndTheNextLighterDoesNot) {
   }
 }
 
+// The least ratio of all bars of Table 8.5.1 (GB 50010 8.5.1) under a light load and no
+// minimum ratio in the dialog: the bars of 212, 213 and 220 reach 0.60 % with bars of 335
+// and 0.55 % with bars of 400 (400 x 400: eight bars of 12 mm are 0.565 %, which the
+// designs gave with bars of 335).
+TEST_F(BiaxialDesignsBy6221, TheLeastRatioOfTable851) {
+  struct Row {
+    DesignRow r;
+    float least;  // per cent
+  } rows[] = {
+      {{"212, bars of 335", 212, 400, 400, 30, 335, 2.0f, 300.0f, 10.0f, 5.0f, false, true}, 0.60f},
+      {{"220, bars of 335", 220, 400, 400, 30, 335, 2.0f, 300.0f, 10.0f, 5.0f, false, true}, 0.60f},
+      {{"213, bars of 335", 213, 400, 400, 30, 335, 2.0f, 300.0f, 10.0f, 5.0f, false, true}, 0.60f},
+      {{"212, bars of 400", 212, 500, 500, 30, 400, 2.0f, 500.0f, 20.0f, 10.0f, false, true}, 0.55f},
+      {{"220, bars of 400", 220, 500, 500, 30, 400, 2.0f, 500.0f, 20.0f, 10.0f, false, true}, 0.55f},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.r.name);
+    const std::string result = design(row.r);
+    const std::size_t at = result.find("As=");
+    ASSERT_NE(at, std::string::npos) << result;
+    const float as = std::stof(result.substr(at + 3));
+    EXPECT_GE(100.0f * as / float(row.r.b * row.r.h), row.least) << result;
+  }
+}
+
 }  // namespace
 }  // namespace zoq::test

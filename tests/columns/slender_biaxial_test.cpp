@@ -19,6 +19,7 @@
 #include "columns/biaxial_dialog.h"
 #include "columns/biaxial_search.h"
 #include "columns/rectangle_capacity.h"
+#include "columns/stored_arrangements_support.h"
 #include "kernel/barlayout.h"
 #include "kernel/calculation_fixture.h"
 #include "kit/kit.h"
@@ -249,15 +250,6 @@ TEST_F(SlenderDesignTest, ASlenderColumnBeyondItsTopArrangementIsRefused) {
   EXPECT_TRUE(mentions(report(), " ERROR ! 细长柱截面太小，正截面承载力不足! "));
 }
 
-// The bars of a result line or of a line of the check: "10根16mm", "24根40mm".
-std::pair<int, int> named(const std::string& text) {
-  int count = 0, d = 0;
-  const std::size_t at = text.find("根");
-  if (at == std::string::npos || std::sscanf(text.c_str(), "%d", &count) != 1) return {0, 0};
-  if (std::sscanf(text.c_str() + at + std::string("根").size(), "%d", &d) != 1) return {0, 0};
-  return {count, d};
-}
-
 // Every section of the bar-layout table and every arrangement the search can give it (from
 // the start index up, within 5 % of b h; the tables too weak below index i, strong from
 // it), under a light load (ν 0.1 at 0.1 h and
@@ -265,40 +257,21 @@ std::pair<int, int> named(const std::string& text) {
 // of the stored arrangement the search gave; on 850 x 850 the twenty-four bars of 40 mm of
 // the second arrangement, where the layout table's count is 20.
 TEST_F(SlenderDesignTest, TheResultNamesTheArrangementThatWasChecked) {
-  std::vector<std::int32_t> tab(kBarLayoutWords);
-  PUTPJBSE(tab);
-  int designs = 0;
-  for (int row = 0; row < kBarLayoutRows; ++row) {
-    const int key = tab[static_cast<std::size_t>(5 * row)];
-    const int b = key / 1000, h = 10 * (key % 1000);
+  const auto least_bar = [](int) { return 12; };
+  const int designs = for_each_stored_arrangement(bank_, least_bar, [&](int key, int b, int h, int i,
+                                                                       const std::vector<RectangleBars>& ladder) {
     SCOPED_TRACE(key);
     const float n = 0.1f * 14.3f * float(b) * float(h) / 1000.0f;
-    const std::vector<RectangleBars> ladder = stored_arrangements(bank_, key, b, h, 12);
-    float rho = 0.0f;
-    const int start = std::max(BCHECKPR(KFDMXNR(bank_, key), float(b), float(h), rho, KFDND1(bank_, key)),
-                               CEKPSIDE(float(b), float(h)));
-    // From the start index (below it the search stops there) to the top, within 5 %.
-    for (int i = start; i <= static_cast<int>(ladder.size()); ++i) {
-      if (total_area(ladder[static_cast<std::size_t>(i - 1)]) > 0.05f * float(b) * float(h)) break;
-      FakeDatabase db;
-      for (int j = 1; j < i; ++j) db.capacity[j] = 0.001f;
-      ASSERT_EQ(design({b, h, 30, 400, 0, 2.0f, 0.0f, n, n * 0.1f * float(h) / 1000.0f, n * 0.05f * float(b) / 1000.0f}, db),
-                0)
-          << i;
-      ++designs;
-      const std::pair<int, int> result = named(field(dlg::kResult));
-      std::pair<int, int> checked{0, 0};
-      for (const std::string& l : report()) {
-        if (l.find(" As=") != std::string::npos && l.size() > 7 && l.compare(l.size() - 7, 7, " 满足") == 0 &&
-            l.find("根") != std::string::npos) {
-          checked = named(l.substr(1));
-        }
-      }
-      EXPECT_EQ(result, checked) << i << " " << field(dlg::kResult);
-      const RectangleBars& asked = ladder[static_cast<std::size_t>(i - 1)];
-      EXPECT_EQ(result, std::make_pair(bar_count(asked), asked.d)) << i;
-    }
-  }
+    FakeDatabase db;
+    for (int j = 1; j < i; ++j) db.capacity[j] = 0.001f;
+    ASSERT_EQ(design({b, h, 30, 400, 0, 2.0f, 0.0f, n, n * 0.1f * float(h) / 1000.0f, n * 0.05f * float(b) / 1000.0f}, db),
+              0)
+        << i;
+    const NamedBars result = named(field(dlg::kResult));
+    EXPECT_EQ(result, last_carrying(report())) << i << " " << field(dlg::kResult);
+    const RectangleBars& asked = ladder[static_cast<std::size_t>(i - 1)];
+    EXPECT_EQ(result, (NamedBars{bar_count(asked), asked.d})) << i;
+  });
   EXPECT_GT(designs, 1000);
 }
 
