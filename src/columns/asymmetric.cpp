@@ -9,6 +9,7 @@
 #include "book/figcircle.h"
 #include "book/texheader.h"
 #include "book/texsections.h"
+#include "columns/common.h"
 #include "columns/secondorder.h"
 #include "columns/stability.h"
 #include "kernel/barlayout.h"
@@ -529,14 +530,6 @@ bool axial_check(const CgpVars& v, const EccentricSection& s, float nn, float as
   return true;
 }
 
-// The least total ratio of a column's longitudinal bars (GB 50010 Table 8.5.1); grade
-// 600, which the table does not list, takes the value of grade 500.
-float least_total_ratio(int grade) {
-  if (grade <= 335) return 0.006f;
-  if (grade <= 400) return 0.0055f;
-  return 0.005f;
-}
-
 // The minimum bars of each side and of the section, and the share of the axial
 // requirement; the one-line text of field 1028.
 void minimum_bars(const CgpVars& v, float as_min, Design207& d) {
@@ -581,7 +574,8 @@ void minimum_bars(const CgpVars& v, float as_min, Design207& d) {
          << widened(5, v.b) << "×" << widened(5, v.h) << ")=" << widened(9, 5, rho) << endl;
   book << R"(全截面纵筋配筋率:\ $(A_s+A"_s)/(bh)=()" << widened(9, 1, d.as) << "+" << widened(9, 1, d.asp) << ")/("
        << widened(5, v.b) << R"(\times)" << widened(5, v.h) << ")=" << widened(9, 5, rho) << R"($\\[5pt])" << endl;
-  const float rho_min = least_total_ratio(v.JS);
+  // Mended (GB 50010 8.5.1): from C60 on the table's least ratio is 0.10 % higher.
+  const float rho_min = 0.01f * least_total_percent(v.JS, v.CC);
   if (rho < rho_min) {
     report << R"( 全截面纵筋配筋率应满足: (As+A"s)/(b×h)≥)" << widened(6, 4, rho_min) << endl;
     book << R"(全截面纵筋配筋率应满足:\ $(A_s+A"_s)/(bh)\geq )" << widened(6, 4, rho_min) << R"($\\[5pt])" << endl;

@@ -51,11 +51,13 @@ constexpr int kMostBars = 99;
 
 // ------------------------------------------------------------------ rectangle in compression
 
-// The minimum ratio of the dialog, where the area found is below it.
-void raise_to_minimum(float& as, float pjlmin, float area) {
+// The minimum ratio (of the dialog, or of Table 8.5.1 above it), where the area found is
+// below it.
+void raise_to_minimum(float& as, float pjlmin, float given, float area) {
   const float as_min = pjlmin * area / 100.0f;
   if (!(as < as_min)) return;
   as = as_min;
+  least_ratio_line(pjlmin, given);
   calc_book() << R"(按最小配筋率、最小钢筋直径、最大钢筋间距确定钢筋截面积$\rho_{min}A_c=)" << widened(11, 1, as)
               << R"(mm^2$\\[9pt])" << endl;
   brief_report() << " 按最小配筋率、最小钢筋直径、最大钢筋间距确定钢筋截面积，PJLMIN*AC=" << widened(11, 1, as)
@@ -255,6 +257,7 @@ AxialBars CENTCPJ(const RecordStore& bank, const BccVars& v) {
   report << " C" << I(2, v.ICC) << "; Fc=" << widened(5, 1, fc) << R"(MPa; F"y=)" << widened(5, 1, fyp)
          << "MPa; Lo=" << I(6, v.LH0) << "mm" << endl;
   rectangle_input_lines(v);
+  const float pjlmin = least_ratio(v.PJLMIN, v.ISS, v.ICC);
 
   const float area = static_cast<float>(b) * static_cast<float>(h);
   report << " B,H=" << widened(7, 0, static_cast<float>(b)) << "," << widened(7, 0, static_cast<float>(h))
@@ -277,10 +280,10 @@ AxialBars CENTCPJ(const RecordStore& bank, const BccVars& v) {
   const bool no_steel = concrete_suffices(fc_area, nn, phi, nd);
   // Mended: where the concrete alone carries the force, the minimum ratio of the dialog
   // used to be ignored and no bars chosen; a minimum above 0 now gives its bars.
-  const bool bars_wanted = no_steel ? v.PJLMIN > 0.0f : rectangle_steel(v, {fc, fyp, phi, nn, nd}, nbar, as, result);
+  const bool bars_wanted = no_steel ? pjlmin > 0.0f : rectangle_steel(v, {fc, fyp, phi, nn, nd}, nbar, as, result);
   AxialBars bars{as, nbar};
   if (bars_wanted) {
-    raise_to_minimum(as, v.PJLMIN, area);
+    raise_to_minimum(as, pjlmin, v.PJLMIN, area);
     bars = rectangle_bars(bank, v, as, nbar, result);
   }
   put_result(dlg::kResult, result, 2);
@@ -298,8 +301,9 @@ void CCENTPJ(const BccVars& v) {
   const float area = d * 3.1415925f * d * 0.25f;
   const float fyp = axial_fyp(v.ISS);
   circle_input_lines(v, fc, fyp, area);
+  const float pjlmin = least_ratio(v.PJLMIN, v.ISS, v.ICC);
 
-  const float as_min = area * v.PJLMIN / 100.0f;
+  const float as_min = area * pjlmin / 100.0f;
   const float nn = 1000.0f * v.ZL;
   const float fc_area = fc * area;
   const float uc = nn / fc_area;
@@ -346,9 +350,10 @@ void CCENTPJ(const BccVars& v) {
     }
   }
   // Mended: as in the rectangular design, a minimum ratio above 0 gives its bars also
-  // where the concrete alone carries the force.
-  if (!no_steel || v.PJLMIN > 0.0f) {
+  // where the concrete alone carries the force (and Table 8.5.1 always asks for one).
+  if (!no_steel || pjlmin > 0.0f) {
     if (as < as_min) {
+      least_ratio_line(pjlmin, v.PJLMIN);
       report << " 由最小配筋率确定ASmin=" << widened(6, 1, as_min) << endl;
       as = as_min;
       book << R"(按最小配筋率、最小钢筋直径、最大钢筋间距确定钢筋截面积$\rho_{min}A_c=)" << widened(11, 1, as)

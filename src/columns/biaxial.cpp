@@ -5,7 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "book/figsection.h"
 #include "book/texheader.h"
@@ -61,12 +64,6 @@ float database_fy(int kss) { return kss <= 2 ? 300.0f : kss == 3 ? 360.0f : 435.
 
 // What the check by 6.2.21 says when no stored arrangement carries N.
 constexpr const char* kExhausted = "截面可配的最大配筋仍不满足GB50010-2010第6.2.21条";
-
-// The bars that the check by 6.2.21 took in place of those of the tables.
-void taken_by_6221_line(const RectangleBars& bars) {
-  calc_book() << "按GB50010-2010第6.2.21条取" << bars_name(bars) << R"(钢筋\\[9pt])" << endl;
-  brief_report() << " 按GB50010-2010第6.2.21条取" << bars_name(bars) << "钢筋" << endl;
-}
 
 // The bar areas of the minimum-ratio fallback: 12, 14, 16, 18, 20 and 22 mm.
 constexpr int kFallbackDiameters[6] = {12, 14, 16, 18, 20, 22};
@@ -135,17 +132,59 @@ BiaxialSection biaxial_section(const RecordStore& bank, const BiaxialColumn& c, 
   return k;
 }
 
-// The arrangement that a search or a walk found.
-struct Found {
-  int layout = 1;
-  int d = 0;
+// The stored arrangements of the section as the checks lay them, the lightest first
+// (index i − 1 for the arrangement index i), and the one the design takes (−1 while
+// none). `check_from` walks them again from an index where a design must try heavier bars
+// than it took (the minimum ratio): the index it takes, −1 when none carries.
+struct Ladder {
+  std::vector<RectangleBars> bars;
+  RectangleSection section;
+  int taken = -1;
+  std::function<int(std::size_t)> check_from;
 };
+
+// The bars taken in place of those that a search or a check began with.
+void taken_line(const char* clause, const RectangleBars& bars) {
+  calc_book() << "按GB50010-2010第" << clause << "条取" << bars_name(bars) << R"(钢筋\\[9pt])" << endl;
+  brief_report() << " 按GB50010-2010第" << clause << "条取" << bars_name(bars) << "钢筋" << endl;
+}
+
+// Mended (GB 50010 6.2.21 and 6.2.25): without an axial force (below 1 N) neither the
+// formula of compression nor that of tension gives a capacity, and the bars of the
+// capacity tables stood unchecked, whose fitted Mx0 and My0 at n = 0 lie 4-12 % above the
+// section's own. The bars carry the moment in its own plane with every bar, M ≤ Mu; the
+// first of the stored arrangements from `from` up that does is taken.
+int bending_walk(const RectangleSection& s, float mx, float my, std::span<const RectangleBars> ladder, std::size_t from) {
+  Unit& book = calc_book();
+  Unit& brief = brief_report();
+  const float m = std::sqrt(mx * mx + my * my);
+  book << R"(轴力$N=0$,\ 按弯矩作用平面以全部纵筋验算受弯承载力,\ $M=\sqrt{M^2_x+M^2_y}=)" << widened(10, 2, m / 1.0e6f)
+       << R"(kN\bullet m$\\[9pt])" << endl;
+  brief << " 轴力N=0, 按弯矩作用平面以全部纵筋验算受弯承载力, M=" << widened(10, 2, m / 1.0e6f) << "kN·m" << endl;
+  const float area = static_cast<float>(s.b) * static_cast<float>(s.h);
+  const RectangleBars* previous = nullptr;
+  for (std::size_t i = from; i < ladder.size(); ++i) {
+    const RectangleBars& bars = ladder[i];
+    if (previous != nullptr && bars == *previous) continue;
+    previous = &bars;
+    if (total_area(bars) > 0.05f * area) break;
+    const float mu = bending_capacity(s, bars, mx, my);
+    const bool enough = !(m > mu);
+    book << bars_name(bars) << R"(钢筋,\ $M_u=)" << widened(10, 2, mu / 1.0e6f)
+         << (enough ? R"(kN\bullet m\geq M$,\ 满足\\[9pt])" : R"(kN\bullet m<M$,\ 不满足\\[9pt])") << endl;
+    brief << " " << bars_name(bars) << " Mu=" << widened(10, 2, mu / 1.0e6f) << "kN·m" << (enough ? " 满足" : " 不满足") << endl;
+    if (enough) return static_cast<int>(i);
+  }
+  book << R"(截面可配的最大配筋仍不满足受弯承载力要求\\[9pt])" << endl;
+  brief << " 截面可配的最大配筋仍不满足受弯承载力要求" << endl;
+  return -1;
+}
 
 // Compression: the second-order design moments (the moments of `c` become them, N·mm),
 // their angle and the search over the stored arrangements. `actual` holds the forces
 // before γRE of a seismic design.
 Outcome compression_search(const RecordStore& bank, const CapacityLookup& database, BiaxialColumn& c,
-                           const BiaxialColumn& actual, const BiaxialSection& k, BiaxialBars& bars, Found& found) {
+                           const BiaxialColumn& actual, const BiaxialSection& k, Ladder& l, BiaxialBars& bars) {
   Unit& brief = brief_report();
   Unit& book = calc_book();
   const int as = 40;
@@ -215,37 +254,46 @@ Outcome compression_search(const RecordStore& bank, const CapacityLookup& databa
   // ones carry N by 6.2.21. The arrangement found is now checked by 6.2.21 and the next
   // stored one taken while it falls short; where the tables find none, the stored
   // arrangements are checked from the start index up before the section is refused.
-  const std::vector<RectangleBars> ladder = stored_arrangements(bank, k.key, c.b, c.h, k.dmin);
-  const RectangleSection section = rectangle_section(c.b, c.h, as, c.grade, c.steel, database_fy(k.kss));
+  const std::vector<RectangleBars>& ladder = l.bars;
   const bool given = s.err == 0;
   if (given) {
-    book << "将$M_{dx},M_{dy}$与数据库中各纵筋直径的压弯承载力比较，得" << I(2, s.count) << "根直径" << I(2, s.d)
-         << R"(mm满足要求\\[9pt])" << endl;
+    // Mended: the bars named are those of the arrangement as the checks lay it (850 x 850
+    // holds twenty-four bars in its second arrangement, where the layout table says 20).
+    book << "将$M_{dx},M_{dy}$与数据库中各纵筋直径的压弯承载力比较，得"
+         << I(2, bar_count(ladder[static_cast<std::size_t>(s.index - 1)])) << "根直径" << I(2, s.d) << R"(mm满足要求\\[9pt])"
+         << endl;
   }
-  const int start = (given ? s.index : k.start) - 1;
-  const int taken =
-      walk_rectangle_bars(section, demand, {ladder, static_cast<std::size_t>(std::max(start, 0)), given, kExhausted});
+  const std::size_t start = static_cast<std::size_t>(std::max((given ? s.index : k.start) - 1, 0));
+  const bool bending = !(demand.nn >= 1.0f);
+  const RectangleSection section = l.section;
+  if (bending) {
+    l.check_from = [section, mx2, my2, &ladder](std::size_t from) { return bending_walk(section, mx2, my2, ladder, from); };
+  } else {
+    l.check_from = [section, demand, &ladder](std::size_t from) {
+      return walk_rectangle_bars(section, demand, {ladder, from, true, kExhausted});
+    };
+  }
+  const int taken = bending ? l.check_from(start)
+                            : walk_rectangle_bars(section, demand, {ladder, start, given, kExhausted});
   if (taken < 0) {
     // The count is that of the top arrangement: what the search left, or the last one the
     // check tried.
-    bars.count = given ? 2 * (ladder.back().nh + ladder.back().nv) - 4 : s.count;
+    bars.count = given ? bar_count(ladder.back()) : s.count;
     failure_block(bank, k.key);
     return Outcome::failed;
   }
-  found.layout = taken + 1 > k.m1 ? 2 : 1;
-  found.d = ladder[static_cast<std::size_t>(taken)].d;
-  if (!given || taken != start) taken_by_6221_line(ladder[static_cast<std::size_t>(taken)]);
+  l.taken = taken;
+  if (!given || taken != static_cast<int>(start)) {
+    taken_line(bending ? "6.2.1" : "6.2.21", ladder[static_cast<std::size_t>(taken)]);
+  }
   return Outcome::designed;
 }
 
 // Tension: the end moments without a second-order step (the M1 moments are not used),
 // and the walk of BPJRT02.
-Outcome tension_walk(const RecordStore& bank, const CapacityLookup& database, const BiaxialColumn& c,
-                     const BiaxialSection& k, Found& found) {
+Outcome tension_walk(const RecordStore& bank, const BiaxialColumn& c, const BiaxialSection& k, Ladder& l) {
   TensionRequest r;
-  r.kss = k.kss;
   r.key = k.key;
-  r.grade = static_cast<float>(c.grade);
   r.start = k.start;
   r.b = k.b;
   r.h = k.h;
@@ -253,37 +301,33 @@ Outcome tension_walk(const RecordStore& bank, const CapacityLookup& database, co
   r.mx = std::fabs(c.mx2) * 1.0e6f;
   r.my = std::fabs(c.my2) * 1.0e6f;
   r.seismic = c.seismic > 0;
-  const TensionDesign t = BPJRT02(bank, database, r);
-  if (t.err == kBiaxialNoData) return Outcome::no_data;
-  if (t.refused) {
-    biaxial_refused_result(k.key, c.steel, c.grade);
-    return Outcome::failed;
-  }
+  r.section = l.section;
+  r.ladder = l.bars;
+  r.m1 = k.m1;
+  const TensionDesign t = BPJRT02(bank, r);
   if (t.err > 0) return Outcome::failed;
-  found.layout = t.layout;
-  found.d = t.d;
+  l.taken = t.taken;
+  l.check_from = [r](std::size_t from) { return tension_arrangements(r, from); };
   return Outcome::designed;
 }
 
 // The bars of the arrangement found, or of the minimum-ratio fallback, with the ratios
 // of the section and of one side, in both files and the fields.
-void bars_found(const RecordStore& bank, const BiaxialColumn& c, const BiaxialSection& k, const Found& found,
+void bars_found(const RecordStore& bank, const BiaxialColumn& c, const BiaxialSection& k, const Ladder& l,
                 BiaxialBars& bars) {
   Unit& brief = brief_report();
   Unit& book = calc_book();
-  const int key = k.key, dmin = k.dmin;
-  const float b = k.b, area = k.area, rho_min = c.rho_min;
-  int count = 0;
-  int d = found.d;
-  if (found.layout == 2) {
-    count = KFDND2(bank, key);
-    d = std::max(dmin, KFDDIM2(bank, key));
-    brief << " 摆法2柱配筋根数=" << I(2, count) << "、直径=" << I(2, d) << "mm" << endl;
-  } else {
-    count = KFDND1(bank, key);
-    d = std::max(dmin, d);
-    brief << " 摆法1柱配筋根数=" << I(2, count) << "、直径=" << I(2, d) << "mm" << endl;
-  }
+  const int key = k.key;
+  const float b = k.b, area = k.area;
+  // Under compression not below the least ratio of Table 8.5.1.
+  const float rho_min = c.n < 0.0f ? c.rho_min : least_ratio(c.rho_min, c.steel, c.grade);
+  // Mended: the bars named are those the check took, as it laid them; the layout table's
+  // count of the second arrangement named twenty bars where twenty-four were checked.
+  int taken = l.taken;
+  const int layout = taken + 1 > k.m1 ? 2 : 1;
+  int count = bar_count(l.bars[static_cast<std::size_t>(taken)]);
+  int d = std::max(k.dmin, l.bars[static_cast<std::size_t>(taken)].d);
+  brief << (layout == 2 ? " 摆法2柱配筋根数=" : " 摆法1柱配筋根数=") << I(2, count) << "、直径=" << I(2, d) << "mm" << endl;
   const float fd = static_cast<float>(d);
   float as_total = static_cast<float>(count) * 0.7853981f * fd * fd;
   float rho = as_total / area;
@@ -296,20 +340,40 @@ void bars_found(const RecordStore& bank, const BiaxialColumn& c, const BiaxialSe
 
   bool minimum_missed = false;
   if (100.0f * rho < rho_min) {
+    least_ratio_line(rho_min, c.rho_min);
     const float as_min = rho_min * 0.01f * area;
     const float as1 = as_min / static_cast<float>(count);
     brief << " PJMIN,AS1=" << widened(20, 4, as_min) << widened(20, 4, as1) << endl;
     const float* fallback = std::find_if(std::begin(kFallbackAreas), std::end(kFallbackAreas),
                                          [&](float a) { return !(a < as1); });
     if (fallback != std::end(kFallbackAreas)) {
-      d = kFallbackDiameters[fallback - std::begin(kFallbackAreas)];
-      const float fd2 = static_cast<float>(d);
-      as_total = static_cast<float>(count) * fd2 * fd2 * 3.1415925f * 0.25f;
-      rho = as_total / area;
-      rho_side = PJLSIDEMIN(bank, key, b, rho);
-      brief << " 计算结果小于配筋率要求，按最小配筋率配筋，结果为:" << endl;
-      brief << " bars" << I(2, count) << "D" << I(2, d) << " As=" << widened(7, 1, as_total) << " ρ=" << widened(4, 2, 100.0f * rho)
-            << "%,ρs=" << widened(4, 2, 100.0f * rho_side) << "%" << endl;
+      const int df = kFallbackDiameters[fallback - std::begin(kFallbackAreas)];
+      // Mended (GB 50010 6.2.21, 6.2.25): the larger bars of the minimum ratio were named
+      // without a check; they stand in the ladder as the first arrangement of their
+      // diameter, and are checked as the design's own (a heavier one taken if they fall
+      // short).
+      const auto first = l.bars.begin();
+      const auto last = first + std::min<std::ptrdiff_t>(k.m1, std::ssize(l.bars));
+      const auto same = std::find_if(first, last, [&](const RectangleBars& r) { return r.d == df; });
+      const int checked = same != last ? l.check_from(static_cast<std::size_t>(same - first)) : -1;
+      if (checked >= 0) {
+        if (checked != same - first) taken_line("6.2.21", l.bars[static_cast<std::size_t>(checked)]);
+        taken = checked;
+        count = bar_count(l.bars[static_cast<std::size_t>(taken)]);
+        d = l.bars[static_cast<std::size_t>(taken)].d;
+        const float fd2 = static_cast<float>(d);
+        as_total = static_cast<float>(count) * fd2 * fd2 * 3.1415925f * 0.25f;
+        rho = as_total / area;
+        rho_side = PJLSIDEMIN(bank, key, b, rho);
+        brief << " 计算结果小于配筋率要求，按最小配筋率配筋，结果为:" << endl;
+        brief << " bars" << I(2, count) << "D" << I(2, d) << " As=" << widened(7, 1, as_total) << " ρ=" << widened(4, 2, 100.0f * rho)
+              << "%,ρs=" << widened(4, 2, 100.0f * rho_side) << "%" << endl;
+      } else {
+        minimum_missed = true;
+        brief << " 按最小配筋率加大的钢筋验算不满足,取原配筋,不满足最小配筋率" << widened(5, 2, rho_min) << "%的要求" << endl;
+        book << "按最小配筋率加大的钢筋验算不满足,取原配筋,不满足最小配筋率" << widened(5, 2, rho_min) << R"(\%的要求\\[9pt])"
+             << endl;
+      }
     } else {
       // Mended: even bars of 22 mm stay below the minimum ratio; this was not said.
       minimum_missed = true;
@@ -344,11 +408,13 @@ Outcome design(const RecordStore& bank, const CapacityLookup& database, BiaxialC
     failure_block(bank, key);
     return Outcome::failed;
   }
-  Found found{1, k.dmin};
-  const Outcome outcome = k.n >= 0.0f ? compression_search(bank, database, c, actual, k, bars, found)
-                                      : tension_walk(bank, database, c, k, found);
+  Ladder l;
+  l.bars = stored_arrangements(bank, key, c.b, c.h, k.dmin);
+  l.section = rectangle_section(c.b, c.h, 40, c.grade, c.steel, database_fy(kss));
+  const Outcome outcome = k.n >= 0.0f ? compression_search(bank, database, c, actual, k, l, bars)
+                                      : tension_walk(bank, c, k, l);
   if (outcome != Outcome::designed) return outcome;
-  bars_found(bank, c, k, found, bars);
+  bars_found(bank, c, k, l, bars);
   return Outcome::designed;
 }
 
@@ -412,14 +478,12 @@ Eccentricities tension_eccentricities(const TensionRequest& req) {
 
 // The largest arrangement is still too weak: its lines and its ratio in both files and
 // fields 1025 and 1026.
-void tension_too_large(const RecordStore& bank, const TensionRequest& req, int layout, int n1, int n2, int m1) {
-  static constexpr int kDiameters[12] = {12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40, 50};
+void tension_too_large(const TensionRequest& req, const RectangleBars& top, int layout) {
   Unit& brief = brief_report();
   Unit& book = calc_book();
-  const int key = req.key;
   const float b = req.b, h = req.h, nt = req.nt, mx = req.mx, my = req.my;
   const bool seismic = req.seismic;
-  const int d = layout == 2 ? KFDDIM2(bank, key) : kDiameters[std::clamp(m1, 1, 12) - 1];
+  const int d = top.d;
   // Mended (GB 50010 11.1.6): the forces are shown in kN and kN·m as they act; only a
   // seismic design, whose tension and moments are γRE = 0.85 times them, divides by 850
   // and 850000. They were always divided so, and a seismic N, kept whole, was shown as
@@ -432,8 +496,7 @@ void tension_too_large(const RecordStore& bank, const TensionRequest& req, int l
         << widened(11, 2, nt / unit_n) << widened(11, 2, mx / unit_m) << widened(11, 2, my / unit_m) << endl;
   ERRI(2502, " ", 1, 1, 1);
   const float fd = static_cast<float>(d);
-  const float rho_max =
-      static_cast<float>(layout == 2 ? n2 : n1) * 3.1416f * fd * fd * 0.25f * 100.0f / (b * h);
+  const float rho_max = static_cast<float>(bar_count(top)) * 3.1416f * fd * fd * 0.25f * 100.0f / (b * h);
   book << "ERROR !!! 柱截面太小，正截面承载力不足 ! 配筋率=" << widened(5, 2, rho_max) << R"(\%\\[9pt])" << endl;
   brief << " ERROR !!! 柱截面太小，正截面承载力不足 ! 配筋率=" << widened(5, 2, rho_max) << " %" << endl;
   put_result(dlg::kResult, "错误信息 ! 柱截面太小，正截面承载力不足 !", 0);
@@ -442,23 +505,59 @@ void tension_too_large(const RecordStore& bank, const TensionRequest& req, int l
 
 }  // namespace
 
-TensionDesign BPJRT02(const RecordStore& bank, const CapacityLookup& database, const TensionRequest& req) {
-  static constexpr int kDiameters[12] = {12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40, 50};
+// Mended (GB 50010 6.2.25): Mu of the formula N ≤ 1 / (1/Nu0 + e0/Mu) came from the capacity
+// tables at n = 0, whose fits lie 4-12 % above the section's own capacity with every bar
+// (1100 x 1100, 24 bars of 25 mm: 2801 against 2550 kN·m), and eight of 148 tension designs
+// fell short (1100 x 1100, C35, bars of 500, N −2146.2, Mx2 1514.4, My2 583: twenty-four
+// bars of 25 mm taken at a resistance of 2150.3 kN, where Mu 2541 gives 2029.7). Mu is now
+// the section's own, with every bar, in the plane of the moment through the point where the
+// tension acts; e0 is the eccentricity of that point, √(e0x² + e0y²). The arrangements are
+// those the design names (the second of 850 x 850 with twenty-four bars).
+int tension_arrangements(const TensionRequest& req, std::size_t from) {
   Unit& brief = brief_report();
   Unit& book = calc_book();
-  const int kss = req.kss, key = req.key, start = req.start;
-  const float grade = req.grade, nt = req.nt, mx = req.mx, my = req.my;
+  const float nt = req.nt, mx = req.mx, my = req.my;
+  const float divisor = nt < 0.01f ? 0.01f : nt;
+  const float e0 = std::sqrt(mx * mx + my * my) / divisor;
+  const float fy = req.section.fy;
+  for (std::size_t i = from; i < req.ladder.size(); ++i) {
+    const RectangleBars& bars = req.ladder[i];
+    const int layout = static_cast<int>(i) + 1 > req.m1 ? 2 : 1;
+    const int d = bars.d;
+    if (layout == 2) brief << " KSBF,ID=" << I(4, layout) << I(4, d) << endl;
+    const float fd = static_cast<float>(d);
+    const float as = static_cast<float>(bar_count(bars)) * 3.1416f * fd * fd * 0.25f;
+    const float nu0 = fy * as;
+    const float mu = mx > 0.0f || my > 0.0f ? bending_capacity(req.section, bars, mx, my) : 0.0f;
+    const float r = mu > 0.0f ? e0 / mu : 0.0f;
+    brief << " Nu0,Mu,e0/Mu=" << widened(15, 0, nu0) << widened(15, 0, mu) << E(12, 4, r) << endl;
+    const float nu = 1.0f / (1.0f / nu0 + r);
+    brief << " 摆法" << I(1, layout) << ",d=" << I(2, d) << ",As=" << widened(7, 0, as) << " 轴拉抗力=" << widened(12, 0, nu) << " N"
+          << endl;
+    book << "摆法" << I(1, layout) << R"(,\ )" << bars_name(bars) << R"(,\ As=)" << widened(7, 0, as) << R"(,\ $M_u=)"
+         << widened(9, 1, mu / 1.0e6f) << R"(kN\bullet m$,\ 轴拉抗力=)" << widened(12, 0, nu) << R"( N\\[9pt])" << endl;
+    if (nt <= nu) {
+      book << R"(轴拉抗力大于或等于作用拉力，计算完成。\\[9pt])" << endl;
+      brief << " 轴拉抗力≥作用拉力，计算完成。" << endl;
+      return static_cast<int>(i);
+    }
+  }
+  return -1;
+}
+
+TensionDesign BPJRT02(const RecordStore& bank, const TensionRequest& req) {
+  Unit& brief = brief_report();
+  Unit& book = calc_book();
+  const int key = req.key, start = req.start;
+  const float nt = req.nt, mx = req.mx, my = req.my;
   TensionDesign t;
-  const int m1 = KFDMXNR(bank, key);
-  const int n1 = KFDND1(bank, key);
-  const int n2 = KFDND2(bank, key);
-  const int top = n2 > 0 ? m1 + 1 : m1;
-  brief << " ND2=" << I(2, n2) << " MAXNS,MAXNA=" << I(3, m1) << I(3, top) << endl;
+  const int n2 = second_arrangement_count(bank, key);
+  const int top = static_cast<int>(req.ladder.size());
+  brief << " ND2=" << I(2, n2) << " MAXNS,MAXNA=" << I(3, req.m1) << I(3, top) << endl;
   book << "拉力$N=" << widened(15, 0, nt) << " (N) Mx,My=" << widened(12, 0, mx) << R"(,\ )" << widened(12, 0, my)
        << R"( (N\bullet mm)$\\[9pt])" << endl;
   brief << " KSCH=" << I(10, key) << ",拉力N=" << widened(15, 0, nt) << " (N) Mx,My=" << widened(12, 0, mx) << widened(12, 0, my)
         << " (N-mm)" << endl;
-  const float fy = kss <= 2 ? 300.0f : kss == 3 ? 360.0f : kss == 4 ? 435.0f : 520.0f;
   const Eccentricities e0 = tension_eccentricities(req);
   book << R"(对数据库中纵筋布置（摆法）和直径循环，以找出适宜的配筋。\\[9pt])" << endl;
   if (start > top) {
@@ -469,70 +568,15 @@ TensionDesign BPJRT02(const RecordStore& bank, const CapacityLookup& database, c
     t.err = 1;
     return t;
   }
-  int layout = 1;
-  int d = 0;
-  for (int i = std::max(start, 1); i <= top; ++i) {
-    layout = i > m1 ? 2 : 1;
-    // Mended: index i is tried with its own diameter, the one the search and the
-    // steel-area table name (narrow sections were tried with the next one).
-    d = kDiameters[std::min(i, 12) - 1];
-    if (layout == 2) {
-      d = KFDDIM2(bank, key);
-      brief << " KSBF,ID=" << I(4, layout) << I(4, d) << endl;
-    }
-    const float fd = static_cast<float>(d);
-    const float as = static_cast<float>(layout == 2 ? n2 : n1) * 3.1416f * fd * fd * 0.25f;
-    const float nu0 = fy * as;
-    if (grade <= 24.0f || grade >= 51.0f) {
-      brief << " !! 错误: 混凝土不在 C25 至 C50 之间 !!" << endl;
-      // Mended: the design stopped with "计算中。。。" in the result field.
-      t.err = 1;
-      t.refused = true;
-      return t;
-    }
-    CapacityAnswer answer;
-    database.lookup({d, layout, kss, key, i, grade, 0.0f}, answer);
-    const int err = answer.err;
-    float mx0 = answer.mx0, my0 = answer.my0;
-    if (err == kBiaxialNoData) {
-      biaxial_no_data_result(key, kss, layout, i);
-      t.err = err;
-      return t;
-    }
-    if (err > 0) {
-      t.err = err;
-      t.refused = true;
-      return t;
-    }
-    mx0 *= 1.0e6f;
-    my0 *= 1.0e6f;
-    brief << " Mx0,My0=" << widened(15, 0, mx0) << widened(15, 0, my0) << endl;
-    // Mended: each eccentricity is set against the capacity in its own plane (GB 50010
-    // 6.2.25): the one from Mx (along h) against Mx0, the one from My against My0; they
-    // were crossed, which overrated a column bent about its weak axis.
-    float r = 0.0f;
-    if (mx0 > 0.0f && my0 > 0.0f) {
-      const float ry = e0.y / mx0;
-      const float rx = e0.x / my0;
-      r = std::sqrt(ry * ry + rx * rx);
-    }
-    brief << " Mux,Muy,e0/Mu=" << widened(15, 0, mx0) << widened(15, 0, my0) << E(12, 4, r) << endl;
-    const float nu = 1.0f / (1.0f / nu0 + r);
-    brief << " 摆法" << I(1, layout) << ",d=" << I(2, d) << ",As=" << widened(7, 0, as) << " 轴拉抗力=" << widened(12, 0, nu) << " N"
-          << endl;
-    book << "摆法" << I(1, layout) << R"(,\ 纵筋d=)" << I(2, d) << " As=" << widened(7, 0, as) << " 轴拉抗力=" << widened(12, 0, nu)
-         << R"( N\\[9pt])" << endl;
-    if (nt <= nu) {
-      book << R"(轴拉抗力大于或等于作用拉力，计算完成。\\[9pt])" << endl;
-      brief << " 轴拉抗力≥作用拉力，计算完成。" << endl;
-      t.layout = layout;
-      t.d = d;
-      return t;
-    }
+  const float e = std::sqrt(e0.x * e0.x + e0.y * e0.y);
+  book << R"(按GB50010-2010第6.2.25条,\ $N\leq\frac{1}{\frac{1}{N_{u0}}+\frac{e_0}{M_u}}$,\ $e_0=\sqrt{e^2_{0x}+e^2_{0y}}=)"
+       << widened(9, 1, e) << R"(mm$,\ $M_u$按通过轴向拉力作用点的弯矩平面以全部纵筋计算\\[9pt])" << endl;
+  brief << " 按GB50010-2010第6.2.25条, e0=" << widened(9, 1, e) << "mm, Mu按通过轴向拉力作用点的弯矩平面以全部纵筋计算" << endl;
+  t.taken = tension_arrangements(req, static_cast<std::size_t>(std::max(start, 1) - 1));
+  if (t.taken < 0) {
+    tension_too_large(req, req.ladder.back(), top > req.m1 ? 2 : 1);
+    t.err = 1;
   }
-
-  tension_too_large(bank, req, layout, n1, n2, m1);
-  t.err = 1;
   return t;
 }
 

@@ -5,7 +5,10 @@
 // the design moment covers it (compression), checked by GB 50010 6.2.21 with every bar
 // (columns/rectangle_capacity.h), or the first whose eccentric-tension resistance
 // reaches the tension.
+#include <span>
+
 #include "columns/biaxial_search.h"
+#include "columns/rectangle_capacity.h"
 #include "kernel/bank.h"
 #include "shared/biaxial_design.h"
 
@@ -26,26 +29,22 @@ void YEQPJ(const RecordStore& bank, const CapacityLookup& database, int module, 
 // The same with the capacity database of the program.
 void YEQPJ(const RecordStore& bank, int module, BiaxialColumn& c, int& ierr, BiaxialBars& bars);
 
-// The tension design (BPJRT02): walks the arrangements from the start index upward to
-// the first whose resistance 1 / (1/Nu0 + e0/Mu) reaches nt (N); mx and my in N·mm.
-// The answer's layout and diameter, err 0; 1 when none can be given (the lines of the
-// largest arrangement, its ratio in fields 1025 and 1026 when it is too weak; or a
-// lookup that the database refused, left to the caller to tell); 2 data missing from
-// the database.
+// The tension design (BPJRT02): walks the stored arrangements from the start index upward
+// to the first whose resistance 1 / (1/Nu0 + e0/Mu) of GB 50010 6.2.25 reaches nt (N), Mu
+// the section's own with every bar in the plane of the moment (mx and my in N·mm). The
+// index of the answer in the ladder, err 0; err 1 when none can be given (the lines of
+// the largest arrangement, its ratio in fields 1025 and 1026).
 struct TensionDesign {
-  int layout = 1;
-  int d = 0;
+  int taken = -1;
   int err = 0;
-  bool refused = false;  // err 1 as the database refused a lookup (its line written, nothing else)
 };
-// What the walk is asked: the steel class and the section key of the database, the
-// concrete grade number, the start index, b and h (mm), the tension nt (N), the moments
-// mx and my (N·mm), and whether the design is seismic (the forces then γRE = 0.85 times
-// those that act, as the static problem takes them).
+// What the walk is asked: the section key, the start index, b and h (mm), the tension nt
+// (N), the moments mx and my (N·mm), whether the design is seismic (the forces then γRE =
+// 0.85 times those that act, as the static problem takes them), the section with its
+// strengths, the stored arrangements as the design names them (index i − 1 for the
+// arrangement index i) and the top index of the first arrangement.
 struct TensionRequest {
-  int kss = 0;
   int key = 0;
-  float grade = 0.0f;
   int start = 1;
   float b = 0.0f;
   float h = 0.0f;
@@ -53,8 +52,15 @@ struct TensionRequest {
   float mx = 0.0f;
   float my = 0.0f;
   bool seismic = false;
+  RectangleSection section;
+  std::span<const RectangleBars> ladder;
+  int m1 = 0;
 };
-TensionDesign BPJRT02(const RecordStore& bank, const CapacityLookup& database, const TensionRequest& r);
+TensionDesign BPJRT02(const RecordStore& bank, const TensionRequest& r);
+
+// The arrangements of the request from index `from` of its ladder up, by 6.2.25, with their
+// lines: the index of the first that carries nt, −1 when none does.
+int tension_arrangements(const TensionRequest& r, std::size_t from);
 
 // The capacity database lacks the data of arrangement `index` (layout 1 or 2) that a
 // design must try: the database's line in the book too, "错误信息 ! 双偏压数据库暂无数据 !"

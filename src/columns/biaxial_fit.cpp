@@ -25,6 +25,10 @@ void build(FiberSection& s, const BiaxialSection& c, const Arrangement& a) {
   FiberOutput none;
   const float wxy[4][2] = {{float(c.b), float(c.h)}}, xy0[4][2] = {};
   s.max_cells = 1 << 20;
+  // The tables were generated with εcu at the centre of the most compressed cell (of 10
+  // mm), and ship as they were: the designs check their bars by GB 50010 6.2.21 and
+  // 6.2.25 with every bar, and the tables only choose where those checks begin.
+  s.strain_at_cell_centroid = true;
   s.MESH(0, 10.0f, wxy, xy0, none);
   s.STEELR(30, a.nh, a.nv, float(a.d), float(a.d));
   const float as = float(a.d) * float(a.d) * 3.1415926f * 0.25f;

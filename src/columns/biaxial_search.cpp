@@ -117,18 +117,26 @@ int CEKPSIDE(float b, float h) {
   return 1;
 }
 
+// Mended: the layout table gives 850 x 850 twenty bars in its second arrangement, as many
+// as in its first, where the capacity tables and the check by 6.2.21 hold twenty-four (one
+// bar more on each face, as on every other section); the search and the design named the
+// twenty bars. The second arrangement is named as it is laid, N1 + 4 bars.
+int second_arrangement_count(const RecordStore& bank, int key) {
+  return KFDND2(bank, key) > 0 ? KFDND1(bank, key) + 4 : 0;
+}
+
 Bars FINDDR(const RecordStore& bank, int index, int key, int layout, int d) {
   Bars bars{layout, d, 0};
   if (layout == 1) {
     bars.count = KFDND1(bank, key);
     if (index >= 1 && index <= 11) bars.d = kDiameters[index - 1];
   } else {
-    bars.count = KFDND2(bank, key);
+    bars.count = second_arrangement_count(bank, key);
     bars.d = KFDDIM2(bank, key);
   }
   if (index > KFDMXNR(bank, key)) {
     bars.layout = 2;
-    bars.count = KFDND2(bank, key);
+    bars.count = second_arrangement_count(bank, key);
     bars.d = KFDDIM2(bank, key);
   }
   return bars;
@@ -137,7 +145,7 @@ Bars FINDDR(const RecordStore& bank, int index, int key, int layout, int d) {
 void SSCPJR(const RecordStore& bank, const CapacityLookup& database, ArrangementSearch& s) {
   const int m1 = KFDMXNR(bank, s.key);
   const int n1 = KFDND1(bank, s.key);
-  const int n2 = KFDND2(bank, s.key);
+  const int n2 = second_arrangement_count(bank, s.key);
   const int d2 = KFDDIM2(bank, s.key);
   const int top = n2 > 0 ? m1 + 1 : m1;
   const float ms = std::sqrt(s.mx * s.mx + s.my * s.my);
@@ -238,7 +246,7 @@ void SSCPJR(const RecordStore& bank, const CapacityLookup& database, Arrangement
 
 std::vector<RectangleBars> stored_arrangements(const RecordStore& bank, int key, int b, int h, int dmin) {
   const int m1 = KFDMXNR(bank, key);
-  const int n2 = KFDND2(bank, key);
+  const int n2 = KFDND2(bank, key);  // 0: no second arrangement
   const int nh = biaxial_side_count(b);
   const int nv = biaxial_side_count(h);
   std::vector<RectangleBars> ladder;

@@ -6,8 +6,8 @@
 //
 // Arrangement index of a section (the "nod" of the book): 1 ... M1 the first
 // arrangement, N1 bars of the diameter DIA(i) = 12, 14, 16, 18, 20, 22, 25, 28, 32, 36,
-// 40 mm; M1 + 1 the second arrangement (N2 bars of D2) where the section has one. The
-// steel area grows with the index.
+// 40 mm; M1 + 1 the second arrangement (bars of D2, one more on each face) where the
+// section has one. The steel area grows with the index.
 #include <vector>
 
 #include "columns/biaxial_data.h"
@@ -45,6 +45,10 @@ struct Bars {
   int count = 0;
 };
 Bars FINDDR(const RecordStore& bank, int index, int key, int layout, int d);
+
+// The bars of the second arrangement as the capacity tables and the checks lay it (one bar
+// more on each face than the first: N1 + 4); 0 where the section has none.
+int second_arrangement_count(const RecordStore& bank, int key);
 
 // One search, owned by its caller: what the caller gives, and the answer.
 struct ArrangementSearch {

@@ -171,4 +171,52 @@ bool check_circle_bars(const CircleSection& s, const CircleDemand& m, CircleBars
   return false;
 }
 
+namespace {
+
+// Nu of 6.2.25-1 for the bars of area `as`, with its lines; whether it reaches nt.
+bool carries_tension(const CircleSection& s, float nt, float e0, const CircleBars& bars, std::span<const int> diameters,
+                     std::span<const float> areas) {
+  const float as = static_cast<float>(bars.count) * areas[static_cast<size_t>(bars.index)];
+  const int d = diameters[static_cast<size_t>(bars.index)];
+  const float nu0 = s.fy * as;
+  const float mu = circle_capacity(s, as, 0.0f).mu;
+  const float nu = mu > 0.0f ? 1.0f / (1.0f / nu0 + e0 / mu) : 0.0f;
+  const bool enough = !(nt > nu);
+  calc_book() << N(3, bars.count) << "根" << I(2, d) << R"(mm钢筋,\ $A_s=)" << widened(8, 1, as) << R"(mm^2,\ N_{u0}=f_yA_s=)"
+              << widened(9, 1, nu0 / 1000.0f) << R"(kN,\ M_u=)" << widened(9, 2, mu / 1.0e6f)
+              << R"(kN\bullet m,\ N_u=\frac{1}{\frac{1}{N_{u0}}+\frac{e_0}{M_u}}=)" << widened(9, 1, nu / 1000.0f)
+              << (enough ? R"(kN\geq N$,\ 满足\\[9pt])" : R"(kN<N$,\ 不满足\\[9pt])") << endl;
+  brief_report() << " " << N(2, bars.count) << "根" << I(2, d) << "mm As=" << widened(8, 1, as) << " Nu0=" << widened(9, 1, nu0 / 1000.0f)
+                 << "kN Mu=" << widened(9, 2, mu / 1.0e6f) << "kN·m Nu=" << widened(9, 1, nu / 1000.0f) << "kN"
+                 << (enough ? " 满足" : " 不满足") << endl;
+  return enough;
+}
+
+}  // namespace
+
+bool check_circle_bars_in_tension(const CircleSection& s, float nt, float m, CircleBars& bars,
+                                  std::span<const int> diameters, std::span<const float> areas) {
+  const float e0 = m / nt;
+  calc_book() << "按GB50010-2010第6.2.25条验算所配纵筋：$e_0=M/N=" << widened(9, 1, e0)
+              << R"(mm$,\ $M_u$按附录)" << appendix(s) << R"(取$N=0$计算\\[9pt])" << endl;
+  brief_report() << " 按GB50010-2010第6.2.25条验算: e0=M/N=" << widened(9, 1, e0) << "mm, Mu按附录" << appendix(s) << "取N=0计算"
+                 << endl;
+  if (carries_tension(s, nt, e0, bars, diameters, areas)) return true;
+  for (int k = 0; k < kMostArrangements; ++k) {
+    if (!next_arrangement(bars, areas, 0.05f * s.area)) {
+      calc_book() << R"(配筋率达5\%仍不满足第6.2.25条，请加大截面再算\\[9pt])" << endl;
+      brief_report() << " 配筋率达5%仍不满足第6.2.25条，请加大截面再算" << endl;
+      return false;
+    }
+    if (carries_tension(s, nt, e0, bars, diameters, areas)) {
+      const int d = diameters[static_cast<size_t>(bars.index)];
+      calc_book() << "所配纵筋不满足第6.2.25条，增配为" << N(2, bars.count) << "根" << I(2, d) << R"(mm直径钢筋\\[9pt])"
+                  << endl;
+      brief_report() << " 所配纵筋不满足第6.2.25条，增配为" << N(2, bars.count) << "根" << I(2, d) << "mm直径钢筋" << endl;
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace zoq

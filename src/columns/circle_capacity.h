@@ -56,4 +56,13 @@ bool check_circle_bars(const CircleSection& s, const CircleDemand& m, CircleBars
                        std::span<const int> diameters, std::span<const float> areas, bool tell,
                        const std::function<void()>& explain = {});
 
+// The check of the bars under an axial tension nt (N) at the moment m (N·mm), GB 50010
+// 6.2.25-1: nt ≤ 1 / (1/Nu0 + e0/Mu), Nu0 = fy As of every bar, e0 = m / nt, Mu the moment
+// that Appendix E (E.0.4-1 and E.0.4-2, or E.0.3 for a ring) gives the section without an
+// axial force; while the bars fall short, their next arrangements. Writes its lines, the
+// heading and each arrangement tried. False, with its line, when none within 5 % carries
+// nt; the bars are then the last ones tried.
+bool check_circle_bars_in_tension(const CircleSection& s, float nt, float m, CircleBars& bars,
+                                  std::span<const int> diameters, std::span<const float> areas);
+
 }  // namespace zoq

@@ -58,6 +58,8 @@ struct Section {
   float nn_actual = 0;    // N in newtons, as the second-order effects take it
   float n_actual = 0;     // N/(fc Ac)
   float lcmm = 0; // Lc in mm
+  float rho_min = 0;  // the minimum ratio of all bars, a fraction (Table 8.5.1 under compression)
+  float ratio = 0;    // the dialog's, per cent
   float m = 0;    // the first-order moment, N·mm
   float m1 = 0, m2 = 0;  // the end moments after γRE, kN·m
 };
@@ -312,7 +314,7 @@ CircleSection appendix_section(const Section& s) {
 // (its lines and the result written, both files closed).
 // Mended: a circle of more than 99 bars printed its count as asterisks; the fields of the
 // count widen just enough.
-bool choose_bars(const Section& s, const CircleVars& v, float as, CircleBars& bars) {
+bool choose_bars(const Section& s, float as, CircleBars& bars) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   const float required = as > 0.0f ? as : 0.0f;
@@ -324,8 +326,9 @@ bool choose_bars(const Section& s, const CircleVars& v, float as, CircleBars& ba
   float provided = 0.0f;
   bool chosen = FDASD1T(nbar, per_bar, d, provided, kDiameters, kAreas);
   const float rho = provided / s.ac;
-  const float rho_min = 0.01f * v.ratio;
+  const float rho_min = s.rho_min;
   if (chosen && rho < rho_min) {
+    least_ratio_line(100.0f * rho_min, s.ratio);
     book << R"(计算配筋小于目标最小配筋率，采用以下最小配筋\\[9pt])" << endl;
     report << " 计算配筋小于目标最小配筋率，采用以下最小配筋" << endl;
     per_bar = s.ac * rho_min / static_cast<float>(nbar);
@@ -511,6 +514,8 @@ void RCCPJ(int flag, const CircleVars& v, float lc) {
   s.d = v.D;
   s.m1 = v.M1;
   s.m2 = v.M2;
+  s.rho_min = 0.01f * (v.N >= 0.0f ? least_ratio(v.ratio, v.JS, v.CC) : v.ratio);
+  s.ratio = v.ratio;
   if (v.KDZ > 0) s.gamma = seismic_actions(ne, v.N, s.m1, s.m2);
 
   s.lcmm = 1000.0f * lc;
@@ -565,7 +570,19 @@ void RCCPJ(int flag, const CircleVars& v, float lc) {
       report << " e0 ＞ R 大偏拉，计算出的As=" << widened(9, 1, as) << endl;
     }
     CircleBars bars;
-    if (choose_bars(s, v, as, bars)) write_results(s, v, bars);
+    if (!choose_bars(s, as, bars)) return;
+    // Mended (GB 50010 6.2.25, Appendix E): the area of the formula above, 0.86 N (1.42 e0
+    // + r) / (fy (r − 40)), is an estimate that falls short of 6.2.25-1 with Mu of E.0.4
+    // (D 800, a 60, C35, bars of 500, N −2000, M2 100: 5173.2 mm² carry 0.967 of N), and the
+    // bars chosen for it were not checked. They are checked, and while short the next
+    // arrangement of the bar rules is taken.
+    if (!check_circle_bars_in_tension(appendix_section(s), n_abs, s.m, bars, kDiameters, kAreas)) {
+      put_result(dlg::kResult, "配筋率达5%仍不满足第6.2.25条，请加大截面再算", 2);
+      put_result(dlg::kResult2, " ", 0);
+      finish_files();
+      return;
+    }
+    write_results(s, v, bars);
     return;
   }
 
@@ -599,11 +616,11 @@ void RCCPJ(int flag, const CircleVars& v, float lc) {
     }
   }
   CircleBars bars;
-  if (!choose_bars(s, v, as, bars)) return;
+  if (!choose_bars(s, as, bars)) return;
   if (!least && ratio_of(s, bars) > 0.05f) {
     estimate_above_largest_ratio(s, bars);
     least = true;
-    if (!choose_bars(s, v, 0.0f, bars)) return;
+    if (!choose_bars(s, 0.0f, bars)) return;
   }
   // Mended (GB 50010 E.0.4, 6.2.3-6.2.5, 6.2.17): the bars of the design above (its factor
   // 0.86/(rs/r), ηns on e0 without Cm, the form 0.775 sin³πα) fell short of E.0.4 with

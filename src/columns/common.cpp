@@ -1,5 +1,6 @@
 #include "columns/common.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "kernel/barlayout.h"
@@ -30,6 +31,25 @@ void STCOMBPJL(float ratio, int field, std::string_view list) {
     }
   }
   WDialogPutMenu(field, list, 4, 18, position);
+}
+
+float least_total_percent(int steel, int concrete) {
+  const float table = steel <= 335 ? 0.60f : steel <= 400 ? 0.55f : 0.50f;
+  return concrete >= 60 ? table + 0.10f : table;
+}
+
+// Mended (GB 50010 8.5.1): the designs of the whole section raised their bars to the
+// minimum ratio of the dialog alone, 0 unless the user chose one, and gave bars below the
+// least ratio of the table (214: D 500, C30, bars of 400, seven bars of 12 mm, 0.40 %; 201:
+// no bars where the concrete alone carries the force).
+float least_ratio(float given, int steel, int concrete) { return std::max(given, least_total_percent(steel, concrete)); }
+
+void least_ratio_line(float least, float given) {
+  if (!(given < least)) return;
+  calc_book() << R"(全部纵向钢筋最小配筋率按GB50010-2010表8.5.1取$\rho_{min}=)" << widened(4, 2, least) << R"(\%$(输入)"
+              << widened(4, 2, given) << R"(\%)\\[9pt])" << endl;
+  brief_report() << " 全部纵向钢筋最小配筋率按GB50010-2010表8.5.1取" << widened(4, 2, least) << "%(输入" << widened(4, 2, given)
+                 << "%)" << endl;
 }
 
 float seismic_factor(float n) {

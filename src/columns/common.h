@@ -40,6 +40,19 @@ void put_result(int field, const std::string& text, int passes);
 // lies within reach of two items and takes the lower.
 void STCOMBPJL(float ratio, int field, std::string_view list);
 
+// The least ratio of all longitudinal bars of a compression member (GB 50010 Table 8.5.1),
+// per cent: 0.60 for bars of 300 and 335 MPa, 0.55 for 400, 0.50 for 500 (and 600, which the
+// table does not list), 0.10 more from C60 on.
+float least_total_percent(int steel, int concrete);
+
+// The minimum ratio a design of the whole section works with, per cent: the one the dialog
+// gives, but not below that of Table 8.5.1.
+float least_ratio(float given, int steel, int concrete);
+
+// The line in both files of a design that raises its bars to the least ratio of Table
+// 8.5.1 above the one the dialog gave (nothing where the dialog's is not below it).
+void least_ratio_line(float least, float given);
+
 // ------------------------------------------------------------------ seismic design
 
 // γRE of a column in a seismic design by its axial ratio n = N / (fc A) (GB 50010

@@ -20,7 +20,7 @@ namespace zoq {
 namespace {
 
 constexpr float kEs = 200000;      // N/mm², modulus of the bars
-constexpr float kEpsCu = 0.0033f;  // strain of the most compressed cell centroid
+constexpr float kEpsCu = 0.0033f;  // strain of the compressed face
 constexpr float kEpsSu = 0.01f;    // largest tension strain of a bar
 constexpr float kEps0 = 0.002f;    // strain at the top of the parabola
 
@@ -58,6 +58,16 @@ void FiberSection::build_grid() {
   LC0();
   LC2(int(cx_.size()), xr_, yr_, cx_.data(), cy_.data());
   grid_ok_ = true;
+  // The corners of the section: the extreme nodes.
+  node_x_lo_ = node_x_hi_ = node_y_lo_ = node_y_hi_ = 0;
+  if (!node_x_.empty()) {
+    const auto [xl, xh] = std::minmax_element(node_x_.begin(), node_x_.end());
+    const auto [yl, yh] = std::minmax_element(node_y_.begin(), node_y_.end());
+    node_x_lo_ = *xl;
+    node_x_hi_ = *xh;
+    node_y_lo_ = *yl;
+    node_y_hi_ = *yh;
+  }
   tensor_ = false;
   ax_ = Axis();
   ay_ = Axis();
@@ -137,7 +147,20 @@ FiberSection::Plane FiberSection::LC1(float X, float alpha) {
     }
   }
   p.Dmax = dmax;
-  p.kappa = dmax != 0 ? kEpsCu * X / dmax : 0;
+  // Mended (GB 50010 6.2.1, E.0.1): εcu belongs to the compressed face, the extreme corner
+  // of the section for a skew axis, not to the centre of the most compressed cell half a
+  // cell inside it, which credited the section with more moment the coarser the mesh (400 x
+  // 400, four bars of 25 mm, cells of 100 mm: 215.35 kN·m at 1198 kN where the face gives
+  // 208.38). The biaxial tables as they were generated keep the centre of the cell.
+  if (strain_at_cell_centroid) {
+    p.Dface = dmax;
+  } else {
+    const float xc = p.c >= 0 ? node_x_lo_ : node_x_hi_;
+    const float yc = p.s >= 0 ? node_y_lo_ : node_y_hi_;
+    const float d = X - (xc * p.c + yc * p.s);
+    p.Dface = d > 0 ? d : 0;
+  }
+  p.kappa = p.Dface != 0 ? kEpsCu * X / p.Dface : 0;
   bar_strains(p);
   return p;
 }

@@ -51,6 +51,11 @@ class FiberSection {
   // which needs cells of 10 mm on sections up to 1600 × 1600, raises it.
   int max_cells = kMaxCells;
 
+  // Where εcu = 0.0033 lies: at the compressed face (GB 50010 6.2.1), or, for the
+  // generator of the biaxial tables, which the program ships as they were generated, at the
+  // centre of the most compressed cell.
+  bool strain_at_cell_centroid = false;
+
   // ---------------------------------------------------------------- the model
 
   // MESH: the cells and nodes of the rectangles (shape code 0: one rectangle, row 1 of
@@ -104,12 +109,13 @@ class FiberSection {
     float X = 0, alpha = 0;
     float c = 0, s = 0;   // cos alpha, sin alpha
     float Dmax = 0;       // largest compressed depth of a cell centroid
+    float Dface = 0;      // depth of the compressed face (its extreme corner), where εcu lies
     float Dt = 0;         // distance of the most stretched bar, when one passed −0.01
     float kappa = 0;      // plane factor: strain = kappa·s/X
   };
 
-  // LC1: the plane factor from the most compressed cell centroid (0.0033) or the most
-  // stretched bar (−0.01), and the bar strains.
+  // LC1: the plane factor from the compressed face (0.0033) or the most stretched bar
+  // (−0.01), and the bar strains.
   Plane LC1(float X, float alpha);
   // LC4: the bar stresses (elastic-plastic, compressed bars less the concrete stress).
   void LC4(float fc, float fy);
@@ -214,6 +220,7 @@ class FiberSection {
   bool tensor_ = false;  // the centroids lie on such a grid (always, for one rectangle)
   float xr_ = 0, yr_ = 0;
   float x_lo_ = 0, x_hi_ = 0, y_lo_ = 0, y_hi_ = 0;  // extreme centroid coordinates
+  float node_x_lo_ = 0, node_x_hi_ = 0, node_y_lo_ = 0, node_y_hi_ = 0;  // extreme nodes
   Axis ax_, ay_;
 };
 

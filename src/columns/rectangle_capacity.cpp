@@ -154,6 +154,127 @@ RectangleCapacity rectangle_capacity(const RectangleSection& s, const RectangleB
   return r;
 }
 
+namespace {
+
+// A point of the section about its centre, x across b and y across h (mm).
+struct Point {
+  double x = 0.0, y = 0.0;
+};
+
+// One bar: where it lies and its area.
+struct PlacedBar {
+  Point at;
+  double area = 0.0;
+};
+
+// Every bar of the section: nh on each face of width b and nv on each face of height h,
+// corners included and evenly spaced from corner bar to corner bar, a from the faces.
+std::vector<PlacedBar> placed_bars(const RectangleSection& s, const RectangleBars& bars) {
+  const double xb = 0.5 * s.b - s.a, yh = 0.5 * s.h - s.a;
+  std::vector<PlacedBar> out;
+  for (int i = 0; i < bars.nh; ++i) {
+    for (int j = 0; j < bars.nv; ++j) {
+      const bool edge_x = i == 0 || i == bars.nh - 1, edge_y = j == 0 || j == bars.nv - 1;
+      if (!edge_x && !edge_y) continue;
+      const double x = bars.nh > 1 ? -xb + 2.0 * xb * i / (bars.nh - 1) : 0.0;
+      const double y = bars.nv > 1 ? -yh + 2.0 * yh * j / (bars.nv - 1) : 0.0;
+      out.push_back({{x, y}, bar_area(edge_x && edge_y ? corner_diameter(bars) : bars.d)});
+    }
+  }
+  return out;
+}
+
+// The force (compression positive) and its moments about the centre of the plane whose
+// neutral axis has its normal at theta from the x axis toward y (0 to 90°, the compressed
+// corner at +b/2, +h/2) at the depth xn below that corner.
+struct SkewResultant {
+  double n = 0.0, mx = 0.0, my = 0.0;
+};
+SkewResultant skew_resultant(const RectangleSection& s, const std::vector<PlacedBar>& bars, double theta, double xn) {
+  const double c = std::cos(theta), sn = std::sin(theta);
+  const double hb = 0.5 * s.b, hh = 0.5 * s.h;
+  const auto depth = [&](const Point& p) { return (hb - p.x) * c + (hh - p.y) * sn; };
+  // The stress block: the part of the section within β1 xn of the compressed corner.
+  const double block = s.beta1 * xn;
+  const Point corners[4] = {{-hb, -hh}, {hb, -hh}, {hb, hh}, {-hb, hh}};
+  std::vector<Point> zone;
+  for (int k = 0; k < 4; ++k) {
+    const Point& p = corners[k];
+    const Point& q = corners[(k + 1) % 4];
+    const double dp = depth(p) - block, dq = depth(q) - block;
+    if (dp <= 0.0) zone.push_back(p);
+    if ((dp < 0.0 && dq > 0.0) || (dp > 0.0 && dq < 0.0)) {
+      const double t = dp / (dp - dq);
+      zone.push_back({p.x + t * (q.x - p.x), p.y + t * (q.y - p.y)});
+    }
+  }
+  double area = 0.0, ax = 0.0, ay = 0.0;
+  for (std::size_t k = 0; k < zone.size(); ++k) {
+    const Point& p = zone[k];
+    const Point& q = zone[(k + 1) % zone.size()];
+    const double cross = p.x * q.y - q.x * p.y;
+    area += cross;
+    ax += (p.x + q.x) * cross;
+    ay += (p.y + q.y) * cross;
+  }
+  SkewResultant r;
+  if (area > 0.0) {
+    const double force = double(s.alpha1) * s.fc * 0.5 * area;
+    r.n = force;
+    r.mx = force * ay / (3.0 * area);
+    r.my = force * ax / (3.0 * area);
+  }
+  for (const PlacedBar& bar : bars) {
+    const double sigma = std::clamp(double(s.es) * s.ecu * (1.0 - depth(bar.at) / xn), -double(s.fy), double(s.fy));
+    r.n += sigma * bar.area;
+    r.mx += sigma * bar.area * bar.at.y;
+    r.my += sigma * bar.area * bar.at.x;
+  }
+  return r;
+}
+
+// The plane without an axial force at the axis angle theta: the force grows with the
+// depth, from every bar yielding in tension to the whole section in compression.
+SkewResultant pure_bending(const RectangleSection& s, const std::vector<PlacedBar>& bars, double theta) {
+  const double reach = s.b * std::cos(theta) + s.h * std::sin(theta);
+  double lo = 1.0e-3 * reach, hi = 10.0 * reach;
+  for (int k = 0; k < kHalvings; ++k) {
+    const double mid = 0.5 * (lo + hi);
+    (skew_resultant(s, bars, theta, mid).n < 0.0 ? lo : hi) = mid;
+  }
+  return skew_resultant(s, bars, theta, 0.5 * (lo + hi));
+}
+
+}  // namespace
+
+float bending_capacity(const RectangleSection& s, const RectangleBars& bars, float mx, float my) {
+  const std::vector<PlacedBar> placed = placed_bars(s, bars);
+  const double ax = std::fabs(double(mx)), ay = std::fabs(double(my));
+  const double m = std::hypot(ax, ay);
+  // The direction of the moment, from bending across b (0) to bending across h (90°); the
+  // axis angle whose moment points there, by halving (the angle of the moment grows with
+  // the axis angle, from 0 to 90° on a section symmetric about both axes).
+  const double target = m > 0.0 ? std::atan2(ax, ay) : 0.5 * 3.14159265358979;
+  double lo = 0.0, hi = 0.5 * 3.14159265358979;
+  double theta = target;
+  if (ay <= 0.0 || ax <= 0.0) {
+    theta = ax > 0.0 || m == 0.0 ? hi : lo;
+  } else {
+    for (int k = 0; k < kHalvings; ++k) {
+      theta = 0.5 * (lo + hi);
+      const SkewResultant r = pure_bending(s, placed, theta);
+      (std::atan2(r.mx, r.my) < target ? lo : hi) = theta;
+    }
+    theta = 0.5 * (lo + hi);
+  }
+  const SkewResultant r = pure_bending(s, placed, theta);
+  // The component in the plane of the moment.
+  const double ux = m > 0.0 ? ay / m : 0.0, uy = m > 0.0 ? ax / m : 1.0;
+  return float(std::max(r.my * ux + r.mx * uy, 0.0));
+}
+
+int bar_count(const RectangleBars& s) { return 2 * (s.nh + s.nv) - 4; }
+
 std::string bars_name(const RectangleBars& s) {
   const int n = 2 * (s.nh + s.nv) - 4;
   if (s.dc > 0) return Line() << "4根" << I(2, s.dc) << "+" << I(2, n - 4) << "根" << I(2, s.d) << "mm";

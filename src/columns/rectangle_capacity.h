@@ -57,6 +57,9 @@ float fewer_face_area(const RectangleBars& s);
 // The bars as the result lines name them: "12根28mm", "4根20+ 8根25mm".
 std::string bars_name(const RectangleBars& s);
 
+// How many bars the section holds, 2 (nh + nv) − 4.
+int bar_count(const RectangleBars& s);
+
 // The capacity N (N) of the section with its bars under a force at the eccentricity ei
 // (mm) from the centre, bending across h (`across_h`, Nux) or across b (Nuy): the depth
 // of the neutral axis at which the moment of the resultant about the centre is ei times
@@ -70,6 +73,14 @@ struct RectangleCapacity {
   float nu = 0.0f;               // 6.2.21
 };
 RectangleCapacity rectangle_capacity(const RectangleSection& s, const RectangleBars& bars, float eix, float eiy);
+
+// The flexural capacity (N·mm) of the section with every bar, without an axial force,
+// in the plane of the moments mx (bending across h) and my (across b): the plane of the
+// force of GB 50010 6.2.25 ("按通过轴向拉力作用点的弯矩平面计算的正截面受弯承载力"). The neutral
+// axis turns until the moment of the section lies in that plane; the concrete by the
+// stress block α1 fc over β1 xn from the compressed corner (6.2.6), each bar at the
+// strain of the plane through εcu at that corner (6.2.1) within ±fy (6.2.8-1).
+float bending_capacity(const RectangleSection& s, const RectangleBars& bars, float mx, float my);
 
 // The load: γRE N of a seismic design, and the design moments about x and y after the
 // second-order step, without N ea (the walk adds ea about each axis).

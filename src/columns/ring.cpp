@@ -206,6 +206,8 @@ struct Ring {
   float gamma = 1.0f;    // γRE of a seismic design, else 1
   float nn = 0;          // the force of the static problem, γRE N, in newtons
   float m1 = 0, m2 = 0;  // the end moments after γRE, kN·m
+  float rho_min = 0;     // the minimum ratio of all bars, a fraction (at least Table 8.5.1's)
+  float ratio = 0;       // the dialog's, per cent
 };
 
 void input_lines(const RingVars& v, float lc) {
@@ -319,7 +321,7 @@ float mechanical_ratio(float alpha, float x) {
 }
 
 // The area of the bars from s1 (step 17), raised to the target ratio.
-float steel_area(const Ring& g, const RingVars& v, float alpha, float s1) {
+float steel_area(const Ring& g, float alpha, float s1) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   float as = s1 * g.fc * g.area / g.fy;
@@ -327,9 +329,10 @@ float steel_area(const Ring& g, const RingVars& v, float alpha, float s1) {
          << widened(5, 1, g.fy) << "=" << widened(9, 1, as) << "mm^2" << endl;
   book << R"($A_s=s_1f_cA_c/f_y=)" << widened(5, 3, s1) << R"(\times)" << widened(5, 2, g.fc) << R"(\times)" << widened(9, 1, g.area)
        << "/" << widened(5, 1, g.fy) << "=" << widened(9, 1, as) << R"(mm^2$\\[9pt])" << endl;
-  const float rho_min = 0.01f * v.ratio;
+  const float rho_min = g.rho_min;
   const float a_min = g.area * rho_min;
   if (as < a_min) {
+    least_ratio_line(100.0f * rho_min, g.ratio);
     as = a_min;
     book << R"($\alpha=)" << widened(5, 3, alpha) << R"($,\ 按最小配筋率取$A_s=)" << widened(9, 1, as) << R"(mm^2$\\[9pt])"
          << endl;
@@ -346,7 +349,7 @@ float steel_area(const Ring& g, const RingVars& v, float alpha, float s1) {
 bool choose_bars(const Ring& g, const RingVars& v, float as, CircleBars& bars) {
   Unit& report = brief_report();
   Unit& book = calc_book();
-  const float rho_min = 0.01f * v.ratio;
+  const float rho_min = g.rho_min;
   const float a_min = g.area * rho_min;
   int nbar = IFDNBAR(v.D2, 40.0f);
   book << "试配的纵筋根数Nbar=" << N(2, nbar) << R"(\\[9pt])" << endl;
@@ -356,6 +359,7 @@ bool choose_bars(const Ring& g, const RingVars& v, float as, CircleBars& bars) {
   float provided = 0.0f;
   bool chosen = FDASD1T(nbar, per_bar, d, provided, kDiameters, kAreas);
   if (chosen && provided / g.area < rho_min) {
+    least_ratio_line(100.0f * rho_min, g.ratio);
     book << R"(计算配筋小于目标最小配筋率，采用以下最小配筋\\[9pt])" << endl;
     report << " 计算配筋小于目标最小配筋率，采用以下最小配筋" << endl;
     per_bar = a_min / static_cast<float>(nbar);
@@ -560,6 +564,8 @@ void RCRINGPJ(const RingVars& v, float lc) {
 
   const float ne = target_ratio_lines(v, g);
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
+  g.rho_min = 0.01f * least_ratio(v.ratio, v.JS, v.CC);
+  g.ratio = v.ratio;
   if (v.KDZ > 0) seismic_actions(ne, v, g);
 
   const float lcmm = 1000.0f * lc;
@@ -624,7 +630,7 @@ void RCRINGPJ(const RingVars& v, float lc) {
       report << " 解出α=" << widened(5, 3, found.alpha) << " 抗力=" << widened(9, 3, found.rn) << " RN1B=" << widened(9, 3, n1b)
              << endl;
       const float s1 = mechanical_ratio(found.alpha, x);
-      as = steel_area(g, v, found.alpha, s1);
+      as = steel_area(g, found.alpha, s1);
     }
   }
   if (least) {

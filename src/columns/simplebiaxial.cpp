@@ -15,6 +15,7 @@
 #include "book/texheader.h"
 #include "book/texsections.h"
 #include "columns/biaxial_moments.h"
+#include "columns/common.h"
 #include "columns/rectangle_capacity.h"
 #include "kernel/bank.h"
 #include "kernel/barlayout.h"
@@ -451,6 +452,7 @@ bool arrangement_by_gamma(const Biaxial213& c, const Eccentricity& g, const Bars
            << " ρ=" << widened(4, 2, 100.0f * r.rho) << "(%) ρs=" << widened(4, 2, 100.0f * r.rho1) << "%" << endl;
   };
   if (100.0f * r.rho < c.rho_min) {
+    least_ratio_line(c.rho_min, c.ratio_given);
     raise(0.01f * c.rho_min * c.area, s.n, "PJMIN", " 计算结果小于配筋率要求，按全截面最小配筋率配筋，结果为:");
   }
   if (r.rho1 < 0.002f) {
@@ -515,6 +517,12 @@ bool arrangement_with_corners(const Biaxial213& c, const Eccentricity& g, const 
   };
   totals();
   arrangement_lines();
+  // The book's line of the ratios above is left open; a line that follows it ends it once.
+  bool ended = false;
+  auto end_line = [&]() {
+    if (!ended) book << R"(\\[9pt])" << endl;
+    ended = true;
+  };
   // Mended (GB 50010 8.5.1): the minimum ratios of the whole section and of one side
   // were not applied beside corner bars. The middle bars take what the corner bars
   // leave, by the smallest bar of 12 … 22 mm; without middle bars, or with none that
@@ -528,11 +536,14 @@ bool arrangement_with_corners(const Biaxial213& c, const Eccentricity& g, const 
     r.d = d1;
     totals();
     report << why << endl;
-    book << R"(\\[9pt])" << endl;
+    end_line();
     book << why + 1 << R"(\\[9pt])" << endl;
     arrangement_lines();
+    ended = false;
   };
   if (100.0f * r.rho < c.rho_min) {
+    if (c.ratio_given < c.rho_min) end_line();
+    least_ratio_line(c.rho_min, c.ratio_given);
     raise(0.01f * c.rho_min * c.area, 4.0f, n_mid, "PJMIN", " 计算结果小于配筋率要求，按全截面最小配筋率配筋，结果为:");
   }
   if (r.rho1 < 0.002f) {
@@ -649,6 +660,7 @@ bool simplified_biaxial_start(const BgpVars& v, Biaxial213& c) {
   c.block = column_stress_block(v.CC);
   c.xib = CKMAX(real(v.CC), v.JS);
   c.rho_min = v.PJLMIN;
+  c.ratio_given = v.PJLMIN;
   c.n = v.N;
   c.nn = 1000.0f * v.N;
   c.lc = v.lc;
@@ -688,6 +700,7 @@ bool simplified_biaxial_start(const BgpVars& v, Biaxial213& c) {
   }
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
   report << " C" << I(2, c.grade) << " 两方向上下支撑点间距离=" << widened(9, 0, 1000.0f * c.lc) << " mm" << endl;
+  if (c.nn >= 0.0f) c.rho_min = least_ratio(v.PJLMIN, v.JS, v.CC);
   if (v.KDZ == 1) {
     const float gamma = seismic_factor(n_ratio);
     scaled_moments_heading();

@@ -35,7 +35,8 @@ struct Biaxial213 {
   float fc = 0, fy = 0;  // fy = f'y
   StressBlock block;
   float xib = 0;
-  float rho_min = 0;                         // minimum ratio of the user, per cent
+  float rho_min = 0;                         // minimum ratio, per cent: the user's, at least Table 8.5.1's
+  float ratio_given = 0;                     // the user's, per cent
   float n = 0;                               // N, kN
   float nn = 0;                              // N' = 1000 N, N
   float lc = 0;                              // m

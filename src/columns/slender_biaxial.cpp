@@ -145,18 +145,20 @@ void seismic_actions(Slender& k, float n_seismic) {
 // ratios of the whole section and of one side.
 struct Arrangements {
   int m1 = 0, n1 = 0, n2 = 0, top = 0, start = 0;
+  float rho_min = 0;  // the minimum ratio of the whole section, per cent
 };
 Arrangements arrangements(const RecordStore& bank, const Slender& k) {
   Unit& book = calc_book();
   Arrangements r;
   r.m1 = KFDMXNR(bank, k.key);
   r.n1 = KFDND1(bank, k.key);
-  r.n2 = KFDND2(bank, k.key);
+  r.n2 = second_arrangement_count(bank, k.key);
   book << "摆法一纵筋根数=" << I(2, r.n1) << R"(,\ 最大直径序号=)" << I(2, r.m1) << R"(\\[9pt])" << endl;
   if (r.n2 > 0) {
     book << "摆法二纵筋根数=" << I(2, r.n2) << R"(,\ 包括摆法一最大直径序号=)" << I(2, r.m1) << R"(\\[9pt])" << endl;
   }
   r.top = r.n2 > 0 ? r.m1 + 1 : r.m1;
+  r.rho_min = least_ratio(k.c.rho_min, k.c.steel, k.c.grade);
   float ratio_copy = k.c.rho_min;
   const int idx1 = BCHECKPR(r.m1, k.b, k.h, ratio_copy, r.n1);
   book << "满足全截面最小配筋率的纵筋直径序号=" << I(2, idx1) << R"(\\[9pt])" << endl;
@@ -306,10 +308,11 @@ DesignMoments design_moments(const Slender& k, const Relative& r, const Arrangem
   return d;
 }
 
-// The bars found: their count and diameter.
+// The bars found: their count and diameter, and the moments of their check (N·mm).
 struct FoundBars {
   int count = 0, d = 0;
   float as = 0;
+  float mx = 0, my = 0;
 };
 
 // The axial capacity at υ above 0.4, formula 6.2.15: N ≤ 0.9 φ (fc A + f'y A's); a
@@ -352,7 +355,66 @@ void result_lines(const RecordStore& bank, const Slender& k, const FoundBars& ba
   put_result(dlg::kResult, Line() << I(2, count) << "根" << I(2, d) << "mm直径钢筋，As=" << widened(7, 1, as) << "mm^2", 1);
   put_result(dlg::kResult2,
              Line() << "配筋率=" << widened(5, 2, 100.0f * rho) << "%,一侧配筋率=" << widened(5, 2, 100.0f * rho_side) << " %", 1);
-  end_files();
+  // The moments the bars were checked for, with Cm = 1.0 where M1 is not known.
+  put_result(dlg153::kResult3,
+             Line() << "无M1取Cm=1.0,验算弯矩Mx=" << widened(10, 1, bars.mx / 1.0e6f) << ",My=" << widened(10, 1, bars.my / 1.0e6f)
+                    << "kN·m",
+             2);
+  finish_files();
+}
+
+// The moments of the check by 6.2.21 (N·mm, of the static problem): about each axis the
+// larger of the module's own, the end moment with the additional moment of the model
+// column, and Cm ηns M2 of 6.2.4 with Cm = 1.0.
+struct CheckMoments {
+  float mx = 0, my = 0;
+};
+
+// ηns of GB 50010 6.2.4 about one axis, formula 6.2.4-3: the side across which the axis
+// bends, h0 = side − 40, ea = max(20, side / 30); e0 = M2 / N of the actual forces.
+float eta_ns(float l0, float side, float zeta, float m2, float nn) {
+  const float h0 = side - 40.0f;
+  const float ea = std::max(20.0f, side / 30.0f);
+  const float e0 = std::fabs(m2) / nn;
+  return 1.0f + (l0 / side) * (l0 / side) * zeta * h0 / (1300.0f * (e0 + ea));
+}
+
+// Mended (GB 50010 6.2.3, 6.2.4): the module takes no M1, and its second-order moment, the
+// end moment with μ2 fc A h of the model column, fell below Cm ηns M2 of 6.2.4 read with
+// the only end moments that are safe where M1 is not known, equal ones (Cm = 1.0: single
+// curvature, where 6.2.3 always asks for the second-order effect): in 174 of 350 cases,
+// down to 0.880 of it, and designs fell short (1200 x 1200, C35, bars of 400, lc 22.31 m,
+// N 5307.1, Mx2 5064.1, My2 583.5: Mx 6186.8 where Cm ηns M2 gives 6635.1, and twenty-four
+// bars of 40 mm taken that carry 0.937 of N). The check takes the larger of the two about
+// each axis. ζc and e0 = M2/N are those of the actual forces; the moment is γRE times it in
+// a seismic design, as the end moments are.
+CheckMoments check_moments(const Slender& k, const DesignMoments& dm) {
+  Unit& book = calc_book();
+  Unit& brief = brief_report();
+  const float nn = 1000.0f * k.c.n;
+  const float zeta = nn > 0.0f ? std::min(1.0f, 0.5f * k.fc * k.area / nn) : 1.0f;
+  const float eta_x = nn > 0.0f ? eta_ns(k.l0, k.h, zeta, 1.0e6f * k.c.mx2, nn) : 1.0f;
+  const float eta_y = nn > 0.0f ? eta_ns(k.l0, k.b, zeta, 1.0e6f * k.c.my2, nn) : 1.0f;
+  book << R"(无$M_1$,\ 按两端弯矩相等取$C_m=1.0$(GB50010-2010第6.2.4条):\ $\zeta_c=0.5f_cA/N=)" << widened(5, 3, zeta)
+       << R"(,\ \eta_{nsx}=1+\frac{(l_0/h)^2\zeta_c}{1300(M_{x2}/N+e_a)/h_0}=)" << widened(6, 3, eta_x)
+       << R"(,\ \eta_{nsy}=)" << widened(6, 3, eta_y) << R"($\\[9pt])" << endl;
+  brief << " 无M1按两端弯矩相等取Cm=1.0: ζc=" << widened(5, 3, zeta) << " ηnsx,ηnsy=" << widened(6, 3, eta_x) << widened(6, 3, eta_y)
+        << endl;
+  const float own_x = std::fabs(1.0e6f * k.mx2) + dm.m2x;
+  const float own_y = std::fabs(1.0e6f * k.my2) + dm.m2y;
+  const float cm_x = eta_x * std::fabs(1.0e6f * k.mx2);
+  const float cm_y = eta_y * std::fabs(1.0e6f * k.my2);
+  CheckMoments m{std::max(own_x, cm_x), std::max(own_y, cm_y)};
+  book << R"(按GB50010-2010第6.2.21条验算时,\ $M_x=\max(M_{x2}+\mu_{2x}f_cA_ch,\ C_m\eta_{nsx}M_{x2})=\max()"
+       << widened(10, 3, own_x / 1.0e6f) << "," << widened(10, 3, cm_x / 1.0e6f) << ")=" << widened(10, 3, m.mx / 1.0e6f)
+       << R"(kN\bullet m$\\[9pt])" << endl;
+  book << R"($M_y=\max(M_{y2}+\mu_{2y}f_cA_cb,\ C_m\eta_{nsy}M_{y2})=\max()" << widened(10, 3, own_y / 1.0e6f) << ","
+       << widened(10, 3, cm_y / 1.0e6f) << ")=" << widened(10, 3, m.my / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+  brief << " 按6.2.21条验算: Mx=max(Mx2+μ2x×Fc×Ac×h,Cm×ηnsx×Mx2)=max(" << widened(10, 3, own_x / 1.0e6f) << ","
+        << widened(10, 3, cm_x / 1.0e6f) << ")=" << widened(10, 3, m.mx / 1.0e6f) << "kN·m" << endl;
+  brief << " My=max(My2+μ2y×Fc×Ac×b,Cm×ηnsy×My2)=max(" << widened(10, 3, own_y / 1.0e6f) << "," << widened(10, 3, cm_y / 1.0e6f)
+        << ")=" << widened(10, 3, m.my / 1.0e6f) << "kN·m" << endl;
+  return m;
 }
 
 // The arrangement of the search checked by GB 50010 6.2.21 with every bar, for γRE N and
@@ -370,27 +432,44 @@ bool bars_by_6221(const RecordStore& bank, const Slender& k, const Arrangements&
   // found. The arrangements are now checked by 6.2.21, as 212 and 213 check theirs.
   Unit& book = calc_book();
   const bool given = s.err == 0;
+  const std::vector<RectangleBars> ladder = stored_arrangements(bank, k.key, k.c.b, k.c.h, 12);
   if (given) {
-    book << "将$M_{dx},M_{dy}$与数据库中各纵筋直径的压弯承载力比较，得" << I(2, s.count) << "根直径"
+    // Mended: the bars named are those of the arrangement as the checks lay it (850 x 850
+    // holds twenty-four bars in its second arrangement, where the layout table says 20).
+    book << "将$M_{dx},M_{dy}$与数据库中各纵筋直径的压弯承载力比较，得"
+         << I(2, bar_count(ladder[static_cast<std::size_t>(s.index - 1)])) << "根直径"
          << I(2, s.layout == 1 ? std::max(s.d, 12) : s.d) << R"(mm满足要求\\[9pt])" << endl;
   }
-  const float mx = std::fabs(1.0e6f * k.mx2) + dm.m2x;
-  const float my = std::fabs(1.0e6f * k.my2) + dm.m2y;
-  book << R"(按GB50010-2010第6.2.21条验算时,\ $M_x=M_{x2}+\mu_{2x}f_cA_ch=)" << widened(10, 3, mx / 1.0e6f)
-       << R"(,\ M_y=M_{y2}+\mu_{2y}f_cA_cb=)" << widened(10, 3, my / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
-  brief_report() << " 按6.2.21条验算: Mx=Mx2+μ2x×Fc×Ac×h=" << widened(10, 3, mx / 1.0e6f)
-                 << ", My=My2+μ2y×Fc×Ac×b=" << widened(10, 3, my / 1.0e6f) << "kN·m" << endl;
-  const std::vector<RectangleBars> ladder = stored_arrangements(bank, k.key, k.c.b, k.c.h, 12);
+  const CheckMoments m = check_moments(k, dm);
+  const float mx = m.mx, my = m.my;
+  bars.mx = mx;
+  bars.my = my;
   const RectangleSection section = rectangle_section(k.c.b, k.c.h, 40, k.c.grade, k.c.steel, k.fy);
-  const int start = (given ? s.index : a.start) - 1;
+  int start = (given ? s.index : a.start) - 1;
+  // Mended (GB 50010 8.5.1): the module has no step of the minimum ratio after its search,
+  // whose start index counts the bars of the steel-area table (often more than the section
+  // holds), and gave bars below the minimum ratio it was given or the code's. The walk
+  // begins at the first stored arrangement whose own bars reach it.
+  int least = 0;
+  while (least + 1 < static_cast<int>(ladder.size()) &&
+         total_area(ladder[static_cast<std::size_t>(least)]) < 0.01f * a.rho_min * k.area) {
+    ++least;
+  }
+  bool checked = given;
+  if (start < least) {
+    least_ratio_line(a.rho_min, k.c.rho_min);
+    start = least;
+    checked = false;
+  }
   const int taken = walk_rectangle_bars(section, {r.nn_static, mx, my},
-                                        {ladder, static_cast<std::size_t>(std::max(start, 0)), given,
+                                        {ladder, static_cast<std::size_t>(std::max(start, 0)), checked,
                                          "截面可配的最大配筋仍不满足GB50010-2010第6.2.21条"});
   if (taken < 0) return false;
-  const bool second = taken + 1 > a.m1;
-  bars.count = second ? a.n2 : a.n1;
+  // Mended: the bars named are those the check took, as it laid them; the layout table's
+  // count of the second arrangement named twenty bars where twenty-four were checked.
+  bars.count = bar_count(ladder[static_cast<std::size_t>(taken)]);
   bars.d = ladder[static_cast<std::size_t>(taken)].d;
-  if (!given || taken != start) {
+  if (!checked || taken != start) {
     book << "按GB50010-2010第6.2.21条取" << bars_name(ladder[static_cast<std::size_t>(taken)]) << R"(钢筋\\[9pt])"
          << endl;
     brief_report() << " 按GB50010-2010第6.2.21条取" << bars_name(ladder[static_cast<std::size_t>(taken)]) << "钢筋"

@@ -500,6 +500,19 @@ void CENTPJS(int module, const SgpVars& v) {
   if (k.design) {
     if (!design_pitch(k, ass0, s, result)) return;
   } else {
+    // Mended (GB 50010 6.2.16, 9.3.2): the spiral counts only at a pitch not above 80 mm
+    // nor dcor/5; the check counted it up to 80 mm whatever the core (D 300, a 30: dcor/5 =
+    // 48 mm, a pitch of 70 mm credited). Beyond dcor/5 it stops as for Ass0 < 0.25 A's.
+    if (s > 0.2f * k.dcor) {
+      calc_book() << "$s=" << widened(5, 1, s) << R"(mm>d_{cor}/5=)" << widened(6, 1, 0.2f * k.dcor)
+                  << R"(mm$,\ 不应计入间接钢筋的影响(GB50010-2010第9.3.2条)。\\[9pt])" << endl;
+      brief_report() << " s=" << widened(5, 1, s) << "mm＞dcor/5=" << widened(6, 1, 0.2f * k.dcor)
+                     << "mm,不应计入间接钢筋的影响。" << endl;
+      put_result(dlg::kResult, Line() << "s=" << widened(5, 1, s) << "mm＞dcor/5=" << widened(6, 1, 0.2f * k.dcor)
+                                      << "mm,不应计入间接钢筋的影响。", 2);
+      finish_files();
+      return;
+    }
     calc_book() << R"($A_{ss0}\geq 0.25A"_s=0.25\times)" << widened(7, 1, v.AS) << "=" << widened(7, 1, 0.25f * v.AS)
                 << R"(mm^2$,\ 符合间接配筋条件。\\[9pt])" << endl;
     result = Line() << "S=" << widened(5, 1, s) << ";Ass0=" << widened(8, 1, ass0) << "mm^2";

@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -14,6 +17,10 @@
 
 #include "columns/biaxial_data.h"
 #include "columns/biaxial_dialog.h"
+#include "columns/biaxial_search.h"
+#include "columns/rectangle_capacity.h"
+#include "columns/rectangle_reference.h"
+#include "columns/stored_arrangements_support.h"
 #include "kernel/barlayout.h"
 #include "kernel/calculation_fixture.h"
 #include "kit/kit.h"
@@ -139,6 +146,28 @@ const Case kCases[] = {
     // 3613.2, Nuy 3730.4, Nu0 5762.8, Nu 2693.2 ≥ 2661.4.
     {"212-beyond-the-tables-top", {6, 6, "2.0", 3, 3, "2661.4", "169.4", "0", "154.2", "0", false},
      {"1025: 12根28mm直径钢筋，As=7389.0mm^2"}},
+    // 850 x 850, whose second arrangement the layout table gives as twenty bars of 40 mm
+    // and the checks and the capacity tables lay as twenty-four (one bar more on each
+    // face). Worked by hand: C30, bars of 400, lc 3 m (lc/i 12.2, no second order), N 5690,
+    // Mx2 3870; e_ix = 680.14 + 28.33 = 708.47 mm, no moment about y (Nuy = Nu0): twenty bars
+    // of 40 mm Nux 5051.3, Nu0 19020.1, Nu 5051.3 kN, N/Nu 1.126; twenty-four Nux 5700.7,
+    // Nu0 20757.8, N/Nu 0.998. The result names the twenty-four bars checked (it named 20).
+    {"212-second-arrangement-850", {15, 15, "3.0", 2, 2, "5690", "3870", "0", "0", "0", false},
+     {"1025: 24根40mm直径钢筋，As=30159.3mm^2"}},
+    // Tension by 6.2.25 with the section's own Mu, worked by hand: 1100 x 1100, C35, bars of
+    // 500, N −2146.2, Mx2 1514.4, My2 583; e0 = 1622.7E6 / 2146200 = 756.1 mm at 21.1° from
+    // b; the walk from 22 mm (seven bars on a side reach 0.2 %): 24φ25 Nu0 = 11781.0 × 435
+    // = 5124.7 kN, Mu 2547.0 kN·m in the plane of the moment, Nu = 1 / (1/5124.7 + 756.1 /
+    // 2547.0E3) = 2032.6 kN < 2146.2; 24φ28 Nu0 6428.3, Mu 3111.5, Nu 2509.0 kN carries (the
+    // tables' Mx0 = My0 = 2801 gave 24φ25 2150.3 kN).
+    {"212-tension-section-mu", {19, 19, "3.0", 3, 3, "-2146.2", "1514.4", "0", "583", "0", false},
+     {"1025: 24根28mm直径钢筋，As=14778.1mm^2"}},
+    // Without an axial force the bars carry the moment in its plane with every bar, worked
+    // by hand: 600 x 600, C30, bars of 400, Mx2 400, My2 200 (no second order at N 0):
+    // M = 447.2 kN·m at 26.6° from h. The capacity tables at n 0 chose twelve bars of 25 mm,
+    // whose Mu in that plane is the value of the golden (checked against the second road of
+    // the tests within 0.2 %).
+    {"212-without-axial-force", {10, 10, "3.0", 2, 2, "0", "400", "0", "200", "0", false}, {}},
 };
 
 void golden_run(const Case& c) {
@@ -368,19 +397,23 @@ TEST_F(BiaxialDesignTest, PureTensionTakesTheFirstArrangementStrongEnough) {
   EXPECT_EQ(design(c, db), 0);
   EXPECT_EQ(bars_.d, 20);
   EXPECT_EQ(bars_.count, 10);
-  EXPECT_EQ(db.diameters, (std::vector<int>{16, 18, 20}));
+  // The walk takes nothing from the capacity tables: the section's own capacity.
+  EXPECT_TRUE(db.diameters.empty());
   const auto brief = report();
   EXPECT_TRUE(mentions(brief, " 双向小偏心受拉,拉力=  1000.00kN; e0x,e0y=      0.0      0.0 mm"));
   EXPECT_TRUE(mentions(brief, " 摆法1,d=20,As=  3142. 轴拉抗力=    1130976. N"));
 }
 
-// Narrow sections (250 x 650) try each index with its own diameter in tension too.
-TEST_F(BiaxialDesignTest, TensionTriesTheIndexDiameter) {
+// Narrow sections (250 x 650) check in tension the bars they name: ten bars of 14 mm, the
+// least diameter of a narrow column, at the first index (12 mm in the tables): 10 × 153.94 × 360
+// = 554178 N, worked by hand.
+TEST_F(BiaxialDesignTest, TensionChecksTheBarsItNames) {
   const FakeDatabase db;
   BiaxialColumn c{250, 650, 30, 400, 0, 3.0f, 0.0f, -300.0f, 0.0f, 0.0f, 0.0f, 0.0f};
   EXPECT_EQ(design(c, db), 0);
-  EXPECT_EQ(db.diameters.front(), 12);
-  EXPECT_EQ(bars_.d, 14);  // the least diameter of a narrow column
+  EXPECT_EQ(bars_.d, 14);
+  const auto brief = report();
+  EXPECT_TRUE(mentions(brief, " 摆法1,d=14,As=  1539. 轴拉抗力=     554178. N")) << testing::PrintToString(brief);
 }
 
 // Tension just above what the top arrangement (14 bars of 32 mm: 11259.5 mm², 4053 kN)
@@ -407,36 +440,35 @@ TEST_F(BiaxialDesignTest, TensionBeyondTheTopArrangement) {
   EXPECT_EQ(bars_.d, 32);
 }
 
-// A lookup without data ends the design with the data-missing result, never as a
-// section too small, in compression and in tension; the error flag is raised.
+// A lookup without data ends the design under compression with the data-missing result,
+// never as a section too small; the error flag is raised. The tension walk asks the
+// tables nothing and designs.
 TEST_F(BiaxialDesignTest, MissingDataIsNotASectionTooSmall) {
   FakeDatabase db;
   db.answers[8] = {0.0f, 0.0f, 0.0f, kBiaxialNoData};
-  for (float n : {1000.0f, -3500.0f}) {
-    SCOPED_TRACE(n);
-    EXPECT_EQ(design(column(n, 100.0f, 50.0f), db), 1);
-    EXPECT_EQ(field(dlg::kResult), "错误信息 ! 双偏压数据库暂无数据 !");
-    EXPECT_EQ(field(dlg::kResult2), "");
-    const auto brief = report();
-    EXPECT_FALSE(mentions(brief, "柱截面太小"));
-    EXPECT_TRUE(mentions(book(), "截面 KSSCH=    400060 钢筋类别 3 摆法1 序号  8 双偏压数据库暂无数据!"));
-  }
+  EXPECT_EQ(design(column(1000.0f, 100.0f, 50.0f), db), 1);
+  EXPECT_EQ(field(dlg::kResult), "错误信息 ! 双偏压数据库暂无数据 !");
+  EXPECT_EQ(field(dlg::kResult2), "");
+  const auto brief = report();
+  EXPECT_FALSE(mentions(brief, "柱截面太小"));
+  EXPECT_TRUE(mentions(book(), "截面 KSSCH=    400060 钢筋类别 3 摆法1 序号  8 双偏压数据库暂无数据!"));
+  EXPECT_EQ(design(column(-2000.0f, 100.0f, 50.0f), db), 0);
+  EXPECT_FALSE(mentions(book(), "双偏压数据库暂无数据"));
 }
 
 // A lookup that the database refuses (a section that the tables of the steel class do
-// not hold) ends the design with that reason, never as a section too small, in
-// compression and in tension; the error flag is raised.
+// not hold) ends the design under compression with that reason, never as a section too
+// small; the error flag is raised. The tension walk asks the tables nothing and designs.
 TEST_F(BiaxialDesignTest, ARefusedLookupSaysWhy) {
   FakeDatabase db;
   db.answers[8] = {0.0f, 0.0f, 0.0f, kBiaxialRefused};
-  for (float n : {1000.0f, -3500.0f}) {
-    SCOPED_TRACE(n);
-    EXPECT_EQ(design(column(n, 100.0f, 50.0f), db), 1);
-    EXPECT_EQ(field(dlg::kResult), "错误信息 ! 双偏压数据库没有此截面配400级钢筋的数据 !");
-    EXPECT_EQ(field(dlg::kResult2), "");
-    EXPECT_FALSE(mentions(report(), "柱截面太小"));
-    EXPECT_TRUE(mentions(book(), "截面 KSSCH=    400060 错误信息 ! 双偏压数据库没有此截面配400级钢筋的数据 !\\\\[9pt]"));
-  }
+  EXPECT_EQ(design(column(1000.0f, 100.0f, 50.0f), db), 1);
+  EXPECT_EQ(field(dlg::kResult), "错误信息 ! 双偏压数据库没有此截面配400级钢筋的数据 !");
+  EXPECT_EQ(field(dlg::kResult2), "");
+  EXPECT_FALSE(mentions(report(), "柱截面太小"));
+  EXPECT_TRUE(mentions(book(), "截面 KSSCH=    400060 错误信息 ! 双偏压数据库没有此截面配400级钢筋的数据 !\\\\[9pt]"));
+  EXPECT_EQ(design(column(-2000.0f, 100.0f, 50.0f), db), 0);
+  EXPECT_FALSE(mentions(book(), "双偏压数据库没有此截面"));
 }
 
 // N ea enters the design moments where the caller asks (module 212), about the axis that
@@ -454,6 +486,107 @@ TEST_F(BiaxialDesignTest, AccidentalEccentricityWhereAsked) {
   c.accidental = true;
   design(c, strong);
   EXPECT_FALSE(mentions(report(), "eax,eay"));
+}
+
+// ------------------------------------------------------------------ the arrangement named
+
+// Every section of the bar-layout table and every arrangement the search can give it (from
+// the start index of the minimum ratios up, within 5 % of b h): the tables answer too weak
+// below index i and strong from it, so that the search stops at i; a light load (N 0.1 fc
+// A at 0.1 h and 0.05 b) that the arrangement carries. The result names the bars that the check by 6.2.21 found to carry,
+// those of the stored arrangement the search gave: on 850 x 850 the twenty-four bars of 40
+// mm of the second arrangement, where the layout table's count is 20.
+TEST_F(BiaxialDesignTest, TheResultNamesTheArrangementThatWasChecked) {
+  const auto least_bar = [](int b) { return b < 299 ? 14 : 12; };
+  const int designs = for_each_stored_arrangement(bank_, least_bar, [&](int key, int b, int h, int i,
+                                                                       const std::vector<RectangleBars>& ladder) {
+    SCOPED_TRACE(key);
+    const float n = 0.1f * 14.3f * float(b) * float(h) / 1000.0f;
+    FakeDatabase db;
+    for (int j = 1; j < i; ++j) db.answers[j] = {0.001f, 0.001f, 1.2f};
+    BiaxialColumn c{b, h, 30, 400, 0, 3.0f, 0.0f, n, 0.0f, n * 0.1f * float(h) / 1000.0f, 0.0f,
+                    n * 0.05f * float(b) / 1000.0f};
+    ASSERT_EQ(design(c, db), 0) << i;
+    const NamedBars result = named(field(dlg::kResult));
+    EXPECT_EQ(result, last_carrying(report())) << i << " " << field(dlg::kResult);
+    EXPECT_EQ(bars_.count, result.count);
+    EXPECT_EQ(bars_.d, result.d);
+    const RectangleBars& asked = ladder[static_cast<std::size_t>(i - 1)];
+    EXPECT_EQ(result, (NamedBars{bar_count(asked), asked.d})) << i;
+  });
+  EXPECT_GT(designs, 1000);
+}
+
+// ------------------------------------------------------------------ tension by 6.2.25
+
+// Tension designs (and designs without an axial force) over sections, ratios and
+// eccentricities: by GB 50010 6.2.25-1 with Mu of the section with every bar in the plane
+// of the moment, worked here on a second road (tests/columns/rectangle_reference.h), the
+// bars named carry Nt (without N: M ≤ Mu) and the next lighter stored arrangement does not,
+// unless it lies below the start index of the minimum ratios. The forces act; a seismic
+// design sets 0.85 of them against the section.
+struct TensionRow {
+  const char* name;
+  int b, h, grade, steel;
+  float n, mx, my;  // kN (tension negative), kN·m
+  bool seismic = false;
+};
+
+const TensionRow kTensionRows[] = {
+    // 24φ25 took 2150.3 kN of the tables' Mx0 = My0 = 2801; the section's own Mu 2547.0
+    // gives 2032.6 kN; 24φ28 carries.
+    {"1100 x 1100, 500, the tables above the section", 1100, 1100, 35, 500, -2146.2f, 1514.4f, 583.0f},
+    {"400 x 600, pure tension", 400, 600, 30, 400, -1000.0f, 0.0f, 0.0f},
+    {"400 x 600, small eccentricity", 400, 600, 30, 400, -1500.0f, 40.0f, 20.0f},
+    {"400 x 600, large eccentricity about x", 400, 600, 30, 400, -300.0f, 200.0f, 0.0f},
+    {"400 x 600, large eccentricity about y", 400, 600, 30, 400, -300.0f, 0.0f, 120.0f},
+    {"400 x 600, seismic", 400, 600, 30, 400, -600.0f, 150.0f, 80.0f, true},
+    {"300 x 500, skew", 300, 500, 25, 335, -400.0f, 60.0f, 40.0f},
+    {"250 x 500, narrow", 250, 500, 30, 400, -350.0f, 30.0f, 10.0f},
+    {"700 x 1200, 500", 700, 1200, 40, 500, -3000.0f, 1200.0f, 300.0f},
+    {"850 x 850, the second arrangement", 850, 850, 30, 400, -6000.0f, 600.0f, 300.0f},
+    {"600 x 600, without axial force", 600, 600, 30, 400, 0.0f, 400.0f, 200.0f},
+    {"500 x 800, without axial force about y", 500, 800, 35, 500, 0.0f, 0.0f, 350.0f},
+};
+
+TEST_F(BiaxialDesignTest, TensionDesignsCarryBy6225AndTheNextLighterDoesNot) {
+  // Tables that hold nothing: without a force the walk begins at the start index.
+  FakeDatabase weak;
+  weak.otherwise = {0.001f, 0.001f, 1.2f, 0};
+  for (const TensionRow& r : kTensionRows) {
+    SCOPED_TRACE(r.name);
+    BiaxialColumn c{r.b, r.h, r.grade, r.steel, r.seismic ? 1 : 0, 3.0f, 0.0f, r.n, 0.0f, r.mx, 0.0f, r.my};
+    ASSERT_EQ(design(c, weak), 0) << field(dlg::kResult);
+    const NamedBars result = named(field(dlg::kResult));
+    const int key = column_key(r.b, r.h);
+    const std::vector<RectangleBars> ladder = stored_arrangements(bank_, key, r.b, r.h, r.b < 299 ? 14 : 12);
+    const auto taken = std::find_if(ladder.begin(), ladder.end(), [&](const RectangleBars& l) {
+      return bar_count(l) == result.count && l.d == result.d;
+    });
+    ASSERT_NE(taken, ladder.end()) << field(dlg::kResult);
+    const float fy = r.steel == 500 ? 435.0f : r.steel == 400 ? 360.0f : 300.0f;
+    const RectangleSection s = rectangle_section(r.b, r.h, 40, r.grade, r.steel, fy);
+    const double gamma = r.seismic ? 0.85 : 1.0;
+    const double nt = -gamma * 1000.0 * r.n, mx = gamma * 1.0e6 * r.mx, my = gamma * 1.0e6 * r.my;
+    // The ratio of the force that the bars carry: Nt / Nu, or M / Mu without a force.
+    const auto demand = [&](const RectangleBars& bars) {
+      const auto placed = reference_bars(s, bars.nh, bars.nv, bars.dc, bars.d);
+      const double mu = reference_bending(s, placed, mx, my);
+      if (nt <= 0.0) return std::hypot(mx, my) / mu;
+      const double nu0 = fy * bar_count(bars) * 3.1416 * bars.d * bars.d / 4;
+      const double e0 = std::hypot(mx, my) / nt;
+      return nt * (1 / nu0 + e0 / mu);
+    };
+    EXPECT_LE(demand(*taken), 1.002) << bars_name(*taken);
+    float rho = 0.0f;
+    const int start = std::max(BCHECKPR(KFDMXNR(bank_, key), float(r.b), float(r.h), rho, KFDND1(bank_, key)),
+                               CEKPSIDE(float(r.b), float(r.h)));
+    auto lighter = taken;
+    while (lighter != ladder.begin() && *(lighter - 1) == *taken) --lighter;
+    if (lighter == ladder.begin() || lighter - ladder.begin() < start) continue;
+    --lighter;
+    EXPECT_GT(demand(*lighter), 0.998) << bars_name(*lighter);
+  }
 }
 
 }  // namespace

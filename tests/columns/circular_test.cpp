@@ -13,6 +13,8 @@
 #include <filesystem>
 #include <iterator>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "columns/circular_dialog.h"
 #include "kit/kit.h"
@@ -79,7 +81,8 @@ const Case kCases[] = {
       "  7根22mm As=  2660.7 α=0.4831 Mu=    262.08kN·m 不满足", "  7根25mm As=  3436.3 α=0.4771 Mu=    296.53kN·m 满足",
       "1025:  7根25mm直径钢筋,As=3436.3mm^2,ρ=1.75%", "1026: 配筋率ρ=1.75 %"}},
     {"214-e0-ea", 214, {400, 40, 3000, 1, 2, 1, false, "1000", "50", "0"},
-     {" AN=       1000000. N,M=      50000000.N·mm", "1025:  6根12mm直径钢筋,As=678.6mm^2,ρ=0.54%"}},
+     {" AN=       1000000. N,M=      50000000.N·mm", " 全部纵向钢筋最小配筋率按GB50010-2010表8.5.1取0.55%(输入0.00%)",
+      "1025:  6根14mm直径钢筋,As=923.4mm^2,ρ=0.73%"}},
     {"214-tension-small", 214, {400, 40, 3000, 1, 2, 1, false, "-300", "30", "0"},
      {" e0=M/N=    100.0 mm, 判断大小偏拉", " eO ≤ R 小偏拉，计算出的As="}},
     {"214-tension-large", 214, {400, 40, 3000, 1, 2, 1, false, "-300", "90", "0"},
@@ -93,7 +96,7 @@ const Case kCases[] = {
      {" 抗震设计, 0≤n＜0.15, γRE=0.75", " Mx2=      60.00, Mx1=      18.00kN·m",
       " 抗震计算将轴力N和弯矩M同乘以γRE=0.75, γRE×N=   300.00kN用于计算",
       " =1+ 460./[1300×( 200.00+ 20.00)]× 1.000×( 4000./ 500)^2=1.10294",
-      "  7根12mm As=   791.7 α=0.2961 Mu=    108.80kN·m 满足"}},
+      "  7根16mm As=  1407.7 α=0.3113 Mu=    144.30kN·m 满足"}},
     // At n 0.382, γRE 0.80: ζc 0.936, ηns 1.114 (Cm ηns 0.913, taken as 1.0); γRE N = 1200
     // kN, N ei = 200 + 1200 × 0.020 = 224.00 kN·m; 7 of 22 take 263.63 (α 0.4475).
     {"214-seismic-high", 214, {500, 40, 4000, 2, 2, 1, true, "1500", "250", "100"},
@@ -104,6 +107,12 @@ const Case kCases[] = {
     // (1.42 × 300 + 200) / (360 × 160) = 2383.4 mm², worked by hand.
     {"214-seismic-tension", 214, {400, 40, 3000, 1, 2, 1, true, "-300", "90", "0"},
      {" 抗震设计, n＜0.0, γRE=0.85", " e0=M/N=    300.0 mm, 判断大小偏拉", " e0 ＞ R 大偏拉，计算出的As=   2383.4"}},
+    // Tension checked by 6.2.25 with Mu of E.0.4 at N = 0, worked by hand (python, from the
+    // clauses): D 400, a 60, C25, bars of 400, N −500, M2 100, e0 200 mm; the estimate 0.86 ×
+    // 500000 × (1.42 × 200 + 200) / (360 × 160) = 3613.2 mm² gives 6φ28 (3694.8 mm²): Nu0 =
+    // 1330.1 kN, Mu 152.4 kN·m, Nu 484.5 kN, 0.969 of N; 6φ32 (4825.8 mm²) Nu0 1737.3, Mu
+    // 191.2, Nu 616.7 kN carries.
+    {"214-tension-checked", 214, {400, 60, 3000, 1, 2, 1, false, "-500", "100", "0"}, {}},
     {"214-slender", 214, {400, 40, 10000, 1, 2, 1, false, "1000", "20", "20"},
      {"1026: 配筋率ρ=", "柱细长比= 25.0 建议用模型柱法再计算。"}},
     // E.0.4: ηns 2.086 (ζc 0.624), N ei = 2.086 × 72.11 + 2250 × 0.020 = 195.42 kN·m; the
@@ -116,7 +125,7 @@ const Case kCases[] = {
     {"221-low-n", 221, {500, 40, 8000, 2, 2, 1, false, "150", "60", "0"},
      {" 迭代后n= 0.053,抗力n= 0.083,不能求得α，由最小配筋起按附录E.0.4配筋",
       " 按附录E.0.4验算: ei=CmηnsM2/N+ea=1.216×     60.00×10^3/    150.00+ 20.0=   506.3mm, N×ei=     75.94kN·m",
-      "  7根12mm As=   791.7 α=0.2600 Mu=     85.87kN·m 满足", "1025:  7根12mm直径钢筋,As=791.7mm^2,ρ=0.40%"}},
+      "  7根16mm As=  1407.7 α=0.2822 Mu=    123.81kN·m 满足", "1025:  7根16mm直径钢筋,As=1407.7mm^2,ρ=0.72%"}},
     // The model column beyond 5 %, worked by hand: 1/r = 0.0048 / 360, f = 12.0 mm, M =
     // 260 + 1400 × 0.012 = 276.8 kN·m; As = 0.86 × 5809.5 / 0.8 = 6245.3 mm², 1040.9 a bar:
     // 6 of 40, 7536.6 mm², 6.00 %. E.0.4 (python, from the clause) from the least bars:
@@ -130,27 +139,29 @@ const Case kCases[] = {
     // clauses, α by bisection): ζc 1.0, ηns = 1 + (7000/900)² × 860 / (1300 × (794.46E3 /
     // 2670.40 + 30)) = 1.122, γRE N ei = 971.65 kN·m; 13 of 12 take 954.45 (α 0.3731),
     // 13 of 14 1017.10 (α 0.3746). With N kept whole, as before, 13 of 12 took 1048.57
-    // against 1013.23 and stood.
+    // against 1013.23 and stood. The least ratio of Table 8.5.1 (0.50 % with bars of 500:
+    // 3180.9 mm², 244.7 a bar) gives 13 of 18 first, 3308.5 mm², which take 1170.50 (α
+    // 0.3777).
     {"221-seismic", 221, {900, 40, 7000, 3, 3, 1, true, "3338", "836.2", "535.7"},
      {" 抗震计算将轴力N和弯矩M同乘以γRE=0.80, γRE×N=  2670.40kN用于计算",
       " 按附录E.0.4验算: ei=CmηnsM2/N+ea=1.122×    794.46×10^3/   2670.40+ 30.0=   363.9mm, N×ei=    971.65kN·m",
-      " 13根12mm As=  1470.3 α=0.3731 Mu=    954.45kN·m 不满足", " 13根14mm As=  2000.7 α=0.3746 Mu=   1017.10kN·m 满足",
-      "1025: 13根14mm直径钢筋,As=2000.7mm^2,ρ=0.31%"}},
+      " 13根18mm As=  3308.5 α=0.3777 Mu=   1170.50kN·m 满足", "1025: 13根18mm直径钢筋,As=3308.5mm^2,ρ=0.52%"}},
     // The same column with a 50 and Lc 7.5 m, which need 1766 mm² by E.0.4 at γRE N (the
     // figure of the fault report). Worked by hand (python, 6.2.4 and E.0.4 from the clauses,
     // α by bisection): ηns = 1 + (7500/900)² × 850 / (1300 × (297.51 + 30)) = 1.139, γRE N
     // ei = 1.139 × 794.46 + 2670.40 × 0.030 = 984.72 kN·m; 13 of 12 take 950.54 (α
     // 0.3731), 13 of 14 1011.77 (α 0.3746). With N kept whole, as before: ηns 1.169, N ei
-    // 1029.20, and 13 of 12 took 1044.62 and stood.
+    // 1029.20, and 13 of 12 took 1044.62 and stood. Table 8.5.1 gives 13 of 18 first, which
+    // take 1161.67 (α 0.3777).
     {"221-seismic-short-of-e04", 221, {900, 50, 7500, 3, 3, 1, true, "3338", "836.2", "535.7"},
      {" 按附录E.0.4验算: ei=CmηnsM2/N+ea=1.139×    794.46×10^3/   2670.40+ 30.0=   368.8mm, N×ei=    984.72kN·m",
-      " 13根12mm As=  1470.3 α=0.3731 Mu=    950.54kN·m 不满足", " 13根14mm As=  2000.7 α=0.3746 Mu=   1011.77kN·m 满足",
-      "1025: 13根14mm直径钢筋,As=2000.7mm^2,ρ=0.31%"}},
+      " 13根18mm As=  3308.5 α=0.3777 Mu=   1161.67kN·m 满足", "1025: 13根18mm直径钢筋,As=3308.5mm^2,ρ=0.52%"}},
     // s = 3.064 of the method; E.0.4 worked by hand (python, from the clause): N ei = 400 +
-    // 2000 × 0.020 = 440.00 kN·m; 6 of 12 cannot hold N (α1 fc A + fy As = 1739.7 kN), the
-    // last within 5 %, 6 of 36, takes 202.98 (α 0.5737): refused as too small.
+    // 2000 × 0.020 = 440.00 kN·m; the least bars of Table 8.5.1 (0.55 %), 6 of 14, cannot hold
+    // N (α1 fc A + fy As = 1827.8 kN), the last within 5 %, 6 of 36, takes 202.98 (α 0.5737):
+    // refused as too small.
     {"214-too-small", 214, {400, 40, 3000, 1, 2, 1, false, "2000", "400", "0"},
-     {" s=  3.064,α=0.5064 s＞1.0，由最小配筋起按附录E.0.4配筋", "  6根12mm As=   678.6 N>α1fcA+fyAs 不满足",
+     {" s=  3.064,α=0.5064 s＞1.0，由最小配筋起按附录E.0.4配筋", "  6根14mm As=   923.4 N>α1fcA+fyAs 不满足",
       "  6根36mm As=  6107.4 α=0.5737 Mu=    202.98kN·m 不满足", "1025: 配筋率达5%仍不满足附录E.0.4，请加大截面再算"}},
     {"214-target-ratio", 214, {500, 40, 4000, 2, 2, 18, false, "1500", "100", "0"},
      {" 计算配筋小于目标最小配筋率，采用以下最小配筋"}},
@@ -171,19 +182,18 @@ const Case kCases[] = {
     // The search finds no α (n 0.134); from the least bars, 6 of 12, E.0.4 worked by hand:
     // N ei = 200 × (10 + 20) = 6.00 kN·m, 6 of 12 take 61.15 (α 0.3227).
     {"214-no-equilibrium", 214, {400, 40, 3000, 1, 2, 1, false, "200", "2", "0"},
-     {"  6根12mm As=   678.6 α=0.3227 Mu=     61.15kN·m 满足", "1025:  6根12mm直径钢筋,As=678.6mm^2,ρ=0.54%"}},
+     {"  6根14mm As=   923.4 α=0.3305 Mu=     71.44kN·m 满足", "1025:  6根14mm直径钢筋,As=923.4mm^2,ρ=0.73%"}},
     // A light force far out (e0 250 mm): no α, and E.0.4 needs no steel. Worked by hand:
     // N ei = 180 × (250 + 20) = 48.60 kN·m; the least bars, 7 of 12, take 88.33 (α 0.2822).
     {"214-least-bars", 214, {500, 40, 3000, 1, 2, 1, false, "180", "45", "0"},
      {" 迭代后n= 0.077,抗力n= 0.113,不能求得α，由最小配筋起按附录E.0.4配筋",
-      "  7根12mm As=   791.7 α=0.2822 Mu=     88.33kN·m 满足", "1025:  7根12mm直径钢筋,As=791.7mm^2,ρ=0.40%"}},
-    // At n 0.29 the design asks for 1494.3 mm², 10 bars of 14 mm; E.0.4 worked by hand:
-    // no second order (lc/i 22.9), N ei = 620 + 2600 × 0.0233 = 680.67 kN·m; 10 of 14
-    // take 664.23 (α 0.3945), 10 of 16 697.87 (α 0.3952).
+      "  7根16mm As=  1407.7 α=0.3022 Mu=    124.56kN·m 满足", "1025:  7根16mm直径钢筋,As=1407.7mm^2,ρ=0.72%"}},
+    // At n 0.29 the design asks for 1494.3 mm², 10 bars of 14 mm, which E.0.4 found short
+    // (N ei = 620 + 2600 × 0.0233 = 680.67 kN·m; 10 of 14 take 664.23, 10 of 16 697.87): the
+    // least ratio of Table 8.5.1, 0.55 % of 384845 mm² = 2116.6 mm², 211.7 a bar, gives 10 of
+    // 18 (2545.0 mm²), which carry the load (worked by hand).
     {"214-short-of-e04", 214, {700, 40, 4000, 6, 2, 1, false, "2600", "620", "-240"},
-     {" 按附录E.0.4验算: ei=CmηnsM2/N+ea=1.000×    620.00×10^3/   2600.00+ 23.3=   261.8mm, N×ei=    680.67kN·m",
-      " 10根14mm As=  1539.0 α=0.3945 Mu=    664.23kN·m 不满足", " 10根16mm As=  2011.0 α=0.3952 Mu=    697.87kN·m 满足",
-      " 所配纵筋不满足附录E.0.4，增配为10根16mm直径钢筋", "1025: 10根16mm直径钢筋,As=2011.0mm^2,ρ=0.52%"}},
+     {" 全部纵向钢筋最小配筋率按GB50010-2010表8.5.1取0.55%(输入0.00%)", "1025: 10根18mm直径钢筋,As=2545.0mm^2,ρ=0.66%"}},
 };
 
 class CircularTest : public testing::TestWithParam<Case> {};
@@ -283,6 +293,60 @@ TEST(CircularDesign, NoArrangementWithinFivePercent) {
   EXPECT_LT(e04_moment(400, 40, 11.9, 360.0, 0.05 * 0.25 * 3.14159265358979 * 400 * 400, 2000.0), 440.0);
   ProgramRun run = run_program(Script().menu(40053).str() + typed(in) + "button 1\nprint 1025\n");
   EXPECT_TRUE(has(run.transcript, "1025: 配筋率达5%仍不满足附录E.0.4，请加大截面再算\n")) << run.transcript;
+}
+
+// Tension designs of 214 checked by GB 50010 6.2.25-1, Nt ≤ 1 / (1/Nu0 + e0/Mu), Nu0 = fy As
+// and Mu of E.0.4 without an axial force, both worked here (e04_moment): the bars of field
+// 1025 carry Nt; where the check raised the bars of the estimate, the last ones it found
+// short do not. A seismic design sets γRE = 0.85 times the forces against the section. The
+// bars of the estimate 0.86 N (1.42 e0 + r) / (fy (r − 40)) fell short in 2068 of 29450
+// cases with a 40 of a grid (D 300-1600, C25-C50, N 100-3000 kN, e0 0-800 mm; python, from
+// the clauses), down to 0.86 of N with a 60.
+struct TensionCase {
+  const char* name;
+  Input in;
+  double fc, fy;
+};
+
+const TensionCase kTensionCases[] = {
+    {"D 400, small eccentricity", {400, 40, 3000, 2, 2, 1, false, "-500", "50", "0"}, 14.3, 360.0},
+    {"D 400, large eccentricity", {400, 40, 3000, 2, 2, 1, false, "-100", "100", "0"}, 14.3, 360.0},
+    {"D 600, the estimate short", {600, 40, 3000, 2, 2, 1, false, "-1000", "300", "0"}, 14.3, 360.0},
+    {"D 800, a 60, bars of 500", {800, 60, 3000, 3, 3, 1, false, "-2000", "100", "0"}, 16.7, 435.0},
+    {"D 1000, a 60, large eccentricity", {1000, 60, 3000, 2, 2, 1, false, "-300", "600", "0"}, 14.3, 360.0},
+    {"D 400, seismic", {400, 40, 3000, 1, 2, 1, true, "-300", "90", "0"}, 11.9, 360.0},
+    // Next to axial tension the estimate 0.86 N r / (fy (r − 40)) is 0.907 of N / fy.
+    {"D 1600, next to axial tension", {1600, 40, 3000, 1, 1, 1, false, "-3000", "1", "0"}, 11.9, 300.0},
+    {"D 800, twelve bars of 40 mm short", {800, 40, 3000, 1, 2, 1, false, "-2000", "1000", "0"}, 11.9, 360.0},
+    {"D 600, next to axial tension", {600, 40, 3000, 2, 2, 1, false, "-2000", "1", "0"}, 14.3, 360.0},
+};
+
+TEST(CircularTension, TheBarsCarryBy6225) {
+  for (const TensionCase& c : kTensionCases) {
+    SCOPED_TRACE(c.name);
+    const ProgramRun run = run_in_process(Script().menu(40053).str() + typed(c.in) + "button 1\nprint 1025\n");
+    int count = 0, d = 0;
+    const std::size_t at = run.transcript.find("1025: ");
+    ASSERT_NE(at, std::string::npos) << run.transcript;
+    ASSERT_EQ(std::sscanf(run.transcript.c_str() + at, "1025: %d根%dmm", &count, &d), 2) << run.transcript;
+    const double gamma = c.in.seismic ? 0.85 : 1.0;
+    const double nt = -gamma * 1000.0 * std::atof(c.in.n), e0 = 1.0e6 * std::atof(c.in.m2) / (-1000.0 * std::atof(c.in.n));
+    const auto nu = [&](int bars, int dia) {
+      const double as = bars * kBarArea.at(dia);
+      return 1.0 / (1.0 / (c.fy * as) + e0 / (1.0e6 * e04_moment(c.in.d, c.in.a, c.fc, c.fy, as, 0.0)));
+    };
+    EXPECT_GE(nu(count, d), 0.998 * nt) << count << "φ" << d;
+    const std::vector<std::string> brief = read_lines(run.file(files_of(214).report));
+    bool raised = false;
+    int short_count = 0, short_d = 0;
+    for (const std::string& l : brief) {
+      raised = raised || has(l, "所配纵筋不满足第6.2.25条");
+      if (has(l, " Nu0=") && has(l, " 不满足")) std::sscanf(l.c_str(), "%d根%dmm", &short_count, &short_d);
+    }
+    if (raised) {
+      EXPECT_LT(nu(short_count, short_d), 1.002 * nt) << short_count << "φ" << short_d;
+    }
+  }
 }
 
 // ------------------------------------------------------------------ the search on its own

@@ -84,15 +84,16 @@ TEST(FiberDepthSearch, StepsFiftyMillimetresFromJustAboveTheCorner) {
 }
 
 TEST(FiberDepthSearch, BalancedForceGivesTheBalancedMoment) {
-  // PN = N_b = 1073.7 kN at α = 0: M_b = 220.3 kN·m (worked by hand) within 0.2 %.
+  // PN = N_b = 1042.18 kN at α = 0 (the face at 0.0033, the far bars at −0.0018): M_b =
+  // 219.57 kN·m at X = 231.32 mm (worked by hand) within 0.2 %.
   FiberSection s = for_angle(k400, 0);
-  s.PN = 1073697;
+  s.PN = 1042180;
   float N = 0, Mx = 0, My = 0;
   s.SDJ(0, kFc, kFy, 50, N, Mx, My);
   EXPECT_FALSE(s.stopped_at_cap);
   EXPECT_LE(std::fabs(N - s.PN), 1e-4f * s.PN);
-  EXPECT_NEAR(std::hypot(Mx, My) * 1e-6f, 220.32f, 0.002f * 220.32f);
-  EXPECT_NEAR(s.X - 12.5f, 223.24f, 0.5f);
+  EXPECT_NEAR(std::hypot(Mx, My) * 1e-6f, 219.57f, 0.002f * 219.57f);
+  EXPECT_NEAR(s.X, 231.32f, 0.5f);
 }
 
 TEST(FiberDepthSearch, ForceBeyondTheSectionStopsAtTheCap) {
@@ -226,24 +227,24 @@ TEST(FiberMnCurve, EveryQuadrantGivesTheSameCurveOfASymmetricSection) {
 // ------------------------------------------------------------------ the Mx-My depth search
 
 TEST(FiberMxMyDepth, BalancedRatioGivesTheBalancedMomentAboutBothAxes) {
-  // n = N_b/(fc·b·h) = 0.4693: the direction 90° (normal along y) gives |MX'| = M_b and the
+  // n = N_b/(fc·b·h) = 0.4555: the direction 90° (normal along y) gives |MX'| = M_b and the
   // direction 0° gives |MY'| = M_b, within 0.2 %.
   FiberSection s = built(k400);
-  const float n = 1073697.0f / (kFc * 400 * 400), Nt = n * kFc * 400 * 400;
+  const float n = 1042180.0f / (kFc * 400 * 400), Nt = n * kFc * 400 * 400;
   Texts t;
   MxMyDepth d90 = mxmy_depth_search(s, 90, n, Nt, kFc, kFy, t.out());
   MxMyDepth d0 = mxmy_depth_search(s, 0, n, Nt, kFc, kFy, t.out());
   EXPECT_TRUE(d90.converged);
   EXPECT_TRUE(d0.converged);
-  EXPECT_NEAR(std::fabs(d90.MXp) * 1e-6f, 220.32f, 0.002f * 220.32f);
-  EXPECT_NEAR(std::fabs(d0.MYp) * 1e-6f, 220.32f, 0.002f * 220.32f);
+  EXPECT_NEAR(std::fabs(d90.MXp) * 1e-6f, 219.57f, 0.002f * 219.57f);
+  EXPECT_NEAR(std::fabs(d0.MYp) * 1e-6f, 219.57f, 0.002f * 219.57f);
   EXPECT_LE(d0.MYp, 0);  // compression towards the corner at the origin
   EXPECT_LE(std::fabs(d0.N - Nt), 1.0f);
   // The direction line, then per rising step its line and the force after it.
   ASSERT_GE(t.report.size(), 3u);
   EXPECT_EQ(t.report[0], " 角度= 90.; RQ=    665.7; DR=    33.28mm");
   EXPECT_EQ(t.report[1], " 角度= 90.; i= 1; R=     0.00mm");
-  EXPECT_EQ(t.report[2], " WN=       0. N");
+  EXPECT_EQ(t.report[2], " WN= -586851. N");  // the bars alone, the far ones at −0.01
 }
 
 TEST(FiberMxMyDepth, LowRatioSearchesDownwardsWithoutStepLines) {

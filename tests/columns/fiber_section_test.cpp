@@ -213,15 +213,28 @@ TEST(FiberTurn, FourQuarterTurnsRestoreTheModel) {
 
 // ------------------------------------------------------------------ response
 
-TEST(FiberResponse, FirstTrialDepthLeavesEverythingUnstrained) {
+TEST(FiberResponse, FirstTrialDepthCompressesNoCell) {
+  // εcu lies at the compressed face (GB 50010 6.2.1): at X = 0.001 mm no cell centroid is
+  // compressed, and the plane through the face turns about the neutral axis until the far
+  // bars sit at −0.01; the near bars at −0.01 × 42.499 / 357.499 = −0.0011888 (−237.76);
+  // N = 981.75 × (−237.76 − 360) = −586.85 kN, worked by hand.
   FiberSection s = built(k400);
   PlaneForces f = s.evaluate(0.001f, 0, kFc, kFy);
+  EXPECT_NEAR(f.N * 1e-3f, -586.85f, 0.01f);
+  EXPECT_NEAR(s.bar_strain()[0], -0.0011888f, 1e-7f);
+  EXPECT_NEAR(s.bar_strain()[2], -0.01f, 1e-8f);
+  EXPECT_EQ(s.Dmax, 0);
+  // The biaxial tables, generated with εcu at the most compressed cell centroid, keep
+  // that rule: there the plane has no strain at all.
+  FiberSection t = built(k400);
+  t.strain_at_cell_centroid = true;
+  f = t.evaluate(0.001f, 0, kFc, kFy);
   EXPECT_EQ(f.N, 0);
   EXPECT_EQ(f.Mx, 0);
   EXPECT_EQ(f.My, 0);
-  for (int j = 0; j < s.NBAR; ++j) {
-    EXPECT_EQ(s.bar_strain()[j], 0);
-    EXPECT_EQ(s.bar_stress()[j], 0);
+  for (int j = 0; j < t.NBAR; ++j) {
+    EXPECT_EQ(t.bar_strain()[j], 0);
+    EXPECT_EQ(t.bar_stress()[j], 0);
   }
 }
 
@@ -235,13 +248,14 @@ TEST(FiberResponse, BarStresses) {
     double near_strain, far_strain;
     float near_stress, far_stress;
   } cases[] = {
-      // Far bars at −0.01 fix the plane: near strain 0.01·(X − 42.5)/(357.5 − X).
+      // Far bars at −0.01 fix the plane (X below 0.0033 × 357.5 / 0.0133 = 88.7): near strain
+      // 0.01·(X − 42.5)/(357.5 − X).
       {"elastic, 0.0015", 83.58696f, 0.0015, -0.01, float(300 - 14.3 * 0.9375), -360},
-      {"at 0.002: fy less fc", 95, 0.002, -0.01, 360 - 14.3f, -360},
-      // The extreme cells at 0.0033 fix the plane: strain 0.0033·(X − x)/(X − 12.5).
-      {"on the concrete plateau", 210.5f, 0.0028, -0.00245, 360 - 14.3f, -360},
-      {"stretched bars still elastic", 300, 0.0033 * 257.5 / 287.5, -0.0033 * 57.5 / 287.5,
-       360 - 14.3f, float(-200000 * 0.0033 * 57.5 / 287.5)},
+      // The compressed face at 0.0033 fixes the plane: strain 0.0033·(X − x)/X.
+      {"at 0.002: fy less fc", 107.884615f, 0.002, -0.0033 * 249.615385 / 107.884615, 360 - 14.3f, -360},
+      {"on the concrete plateau", 210.5f, 0.0033 * 168 / 210.5, -0.0033 * 147 / 210.5, 360 - 14.3f, -360},
+      {"stretched bars still elastic", 300, 0.0033 * 257.5 / 300, -0.0033 * 57.5 / 300, 360 - 14.3f,
+       float(-200000 * 0.0033 * 57.5 / 300)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -383,12 +397,13 @@ TEST(FiberResponse, ClosedFormValuesOfTheSquareColumn) {
     // Axial limit: every cell and bar at 0.0033: fc·A + As·(fy − fc) = 2966.8 kN.
     PlaneForces deep = s.evaluate(1e6f, 0, kFc, kFy);
     EXPECT_NEAR(deep.N * 1e-3f, 2966.78f, 0.05f);
-    // Balanced plane: extreme cell centroid at 0.0033, far bars at −0.0018: the neutral
-    // axis 223.24 mm from the extreme cell centroid (X = 235.735 from the face).
-    PlaneForces bal = s.evaluate(235.73529f, 0, kFc, kFy);
+    // Balanced plane: the compressed face at 0.0033, far bars at −0.0018: the neutral axis
+    // X = 0.0033 × 357.5 / 0.0051 = 231.324 mm from the face; N 1042.18 kN, M 219.57 kN·m
+    // (the cells of 25 mm summed by hand, python).
+    PlaneForces bal = s.evaluate(231.32353f, 0, kFc, kFy);
     EXPECT_NEAR(s.bar_strain()[2], -0.0018f, 1e-7f);
-    EXPECT_NEAR(bal.N * 1e-3f, 1073.70f, 0.0005f * 1073.70f);
-    EXPECT_NEAR(-bal.My * 1e-6f, 220.32f, 0.0005f * 220.32f);
+    EXPECT_NEAR(bal.N * 1e-3f, 1042.18f, 0.0005f * 1042.18f);
+    EXPECT_NEAR(-bal.My * 1e-6f, 219.57f, 0.0005f * 219.57f);
     EXPECT_NEAR(bal.Mx, 0, 1e-3f);
   }
 }

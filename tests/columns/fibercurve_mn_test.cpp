@@ -3,8 +3,11 @@
 // mesh, the input-error path and the view item; dialog 111 and its lists.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
+#include "columns/fiber_curves.h"
 #include "columns/fibercurve.h"
 #include "columns/fibercurve_support.h"
 #include "kernel/file_names.h"
@@ -120,6 +123,91 @@ TEST(FiberMnCurve, WorkedSectionFromTheMenuToTheFilesAndTheFigure) {
   EXPECT_EQ(read_bytes(run.file("RffBG1G0.dat")).substr(0, 17), to_gbk(" 根数4      d25\r\n"));
   EXPECT_TRUE(has(from_gbk(read_bytes(run.file("force1NM.DAT"))),
                   "轴压kN 弯矩N-m 4D25 400.* 400. FC=14.3 Fy=360.\r\n"));
+}
+
+// ------------------------------------------------------------------ εcu at the face
+
+// The section of the worked example summed by hand on strips parallel to the neutral axis
+// (θ = 0: the axis stays parallel to the side h): strips of `w` (mm) across b, each at the
+// strain of its centre, εcu = 0.0033 at the compressed face (GB 50010 6.2.1), the far bar
+// at most −0.01; the parabola to 0.002 and fc beyond; each bar elastic to fy, a compressed
+// bar less the concrete it displaces. The moment (N·mm) of the plane whose force is n (N).
+double strip_moment(double w, double n) {
+  const double b = 400, h = 400, fc = 14.3, fy = 360, as = 2 * 25 * 3.14159 * 25 * 0.25;
+  const double bars[2] = {42.5, 357.5};
+  const auto concrete = [&](double e) { return e <= 0 ? 0 : e >= 0.002 ? fc : fc * (2 * e / 0.002 - (e / 0.002) * (e / 0.002)); };
+  const int strips = static_cast<int>(b / w);
+  const double width = b / strips;
+  const auto plane = [&](double x, double& m) {
+    double k = 0.0033;  // the strain at the face
+    if (k * (x - bars[1]) / x < -0.01) k = 0.01 * x / (bars[1] - x);
+    double force = 0;
+    m = 0;
+    for (int i = 0; i < strips; ++i) {
+      const double c = (i + 0.5) * width;
+      if (c >= x) break;
+      const double f = concrete(k * (x - c) / x) * width * h;
+      force += f;
+      m += f * (b / 2 - c);
+    }
+    for (double y : bars) {
+      const double e = k * (x - y) / x;
+      const double sigma = std::clamp(2.0e5 * e, -fy, fy) - (e >= 0 ? concrete(e) : 0);
+      force += sigma * as;
+      m += sigma * as * (b / 2 - y);
+    }
+    return force;
+  };
+  double lo = 1e-4, hi = 1e5, m = 0;
+  for (int k = 0; k < 200; ++k) (plane((lo + hi) / 2, m) < n ? lo : hi) = (lo + hi) / 2;
+  plane((lo + hi) / 2, m);
+  return m;
+}
+
+// The M-N curve of module 225 (the worked section at θ = 0) on cells of 100 mm against the
+// strips of 100 mm, and on cells of 20 mm against strips of 0.5 mm, point by point within
+// 0.1 % and 0.2 %. At 1198 kN the fine sum gives 208.38 kN·m and the cells of 100 mm 204.30;
+// with εcu at the centre of the outer cell, half a cell inside the face, they gave 215.35.
+TEST(FiberMnCurve, TheStrainOfTheCompressedFaceOnACoarseAndAFineMesh) {
+  EXPECT_NEAR(strip_moment(0.5, 1197951.12) * 1e-6, 208.38, 0.01);
+  EXPECT_NEAR(strip_moment(100, 1197951.12) * 1e-6, 204.30, 0.01);
+  for (const float mesh : {100.0f, 20.0f}) {
+    SCOPED_TRACE(mesh);
+    FiberSection s;
+    const float wxy[4][2] = {{400, 400}}, xy0[4][2] = {};
+    ASSERT_EQ(s.MESH(0, mesh, wxy, xy0, FiberOutput{}), 0);
+    s.STEELR(30, 2, 2, 25, 25);
+    const float as = 25 * 3.14159f * 25 * 0.25f;
+    s.set_bar_areas(as, as);
+    s.L1 = 1;
+    const float n0 = 4 * as * 360 + 14.3f * float(s.NE) * s.cell_area;
+    std::vector<float> m(kMnPoints + 1), n(kMnPoints + 1);
+    const int points = mn_curve_points(s, 0, 14.3f, 360, n0, m.data(), n.data(), FiberOutput{});
+    ASSERT_EQ(points, 18);
+    for (int k = 0; k < points; ++k) {
+      const double expected = strip_moment(mesh == 100.0f ? 100.0 : 0.5, 1000.0 * n[static_cast<std::size_t>(k)]) * 1e-6;
+      EXPECT_NEAR(m[static_cast<std::size_t>(k)], expected, (mesh == 100.0f ? 1e-3 : 2e-3) * expected + 0.01) << "point " << k + 1;
+    }
+  }
+}
+
+// The worked section on cells of 100 mm, where εcu at the centre of the outer cell, 50 mm
+// inside the face, gave at 1197.95 kN 215.35 kN·m against the 208.38 of the section
+// (GB 50010 6.2.1: εcu at the compressed face); with the strain at the face the cells of
+// 100 mm give 204.30, below it (the strips of 100 mm summed by hand, the test above).
+TEST(FiberMnCurve, TheWorkedSectionOnCellsOf100mm) {
+  Section coarse = kWorked;
+  coarse.mesh = 100;
+  ProgramRun run = run_program(fill(Script().menu(40307), coarse).button(kCalculate).print(dlg::kResult).raw("print draw 1112"));
+  ASSERT_EQ(run.status, 0) << run.transcript;
+  const std::string report = report_of(run);
+  const std::size_t at = report.find("       0.1197953E+04");
+  ASSERT_NE(at, std::string::npos) << report;
+  EXPECT_NEAR(std::stod(report.substr(at - 16, 16)), 204.30, 0.01);
+  const auto golden = golden_folder("columns", "225-400-mesh100");
+  EXPECT_TRUE(matches_curve_golden(run.drives / "transcript.txt", golden / "transcript.txt", curve_drawing(), false));
+  EXPECT_TRUE(matches_curve_golden(run.file("纤维法柱M-N曲线.out"), golden / "report.out", from_line(12)));
+  EXPECT_TRUE(matches_curve_golden(run.file("force1NM.DAT"), golden / "force.DAT", from_line(2)));
 }
 
 // ------------------------------------------------------------------ case names

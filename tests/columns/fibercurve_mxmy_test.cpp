@@ -156,13 +156,17 @@ TEST(FiberMxMy, PureBendingOfADeepSectionOnEveryMesh) {
   // 82.5 and 85 mm (67.61 kN·m) = 146.79 kN·m. Axis at 90° (point 1): depth 256.46 mm,
   // 807.54 kN·m. The falling steps of 24.52 mm reach a depth short of the first centroid
   // (25 mm on the 50 mm mesh, 62.5 mm on the 100 mm mesh) before the force changes sign:
-  // that plane compresses nothing and must not be taken for the point.
+  // that plane compresses nothing and must not be taken for the point. On the 100 mm mesh
+  // (cells 125 mm across b) the neutral axis lies at 65.23 mm, where the compressed face at
+  // 0.0033 (GB 50010 6.2.1) leaves the far side bars at −0.00732: the first column of
+  // centroids carries ε = 0.0033 × 2.73/65.23, and the point 129.13 kN·m (132.06 with εcu at
+  // that centroid, which the plane of the far bars at −0.01 fixed).
   struct Case {
     int mesh;
     double my1, mx16;  // |My| of point 1, |Mx| of point 16, kN·m
   };
   const Case cases[] = {{15, 807.95, 148.85}, {20, 807.91, 148.92}, {25, 807.91, 148.32}, {30, 807.92, 148.54},
-                        {40, 807.93, 148.99}, {50, 807.54, 146.79}, {100, 806.34, 132.06}};
+                        {40, 807.93, 148.99}, {50, 807.54, 146.79}, {100, 806.34, 129.13}};
   for (const Case& c : cases) {
     Script s;
     ProgramRun run = run_with_files(calculate(s), input_file(deep_section(c.mesh)));

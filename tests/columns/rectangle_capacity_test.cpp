@@ -211,7 +211,8 @@ TEST_F(RectangleWalk, WithoutAxialForce) {
 // message. End moments at the top (M1 = 0) and lc 2 m (one row
 // 6.74 m) leave 212 and 213 without a second-order moment, so that their design moments
 // are the end moments, times γRE with N in a seismic design; 220 adds the moment N e2 of
-// its model column, e2 = 0.1 l0² (εcu + fy / Es) / b, divided by 2ν above ν = 0.5.
+// its model column, e2 = 0.1 l0² (εcu + fy / Es) / b, divided by 2ν above ν = 0.5, and
+// takes at least Cm ηns M2 of 6.2.4 with Cm = 1.0 (it is given no M1).
 struct DesignRow {
   const char* name;
   int module;
@@ -324,8 +325,19 @@ TEST_F(BiaxialDesignsBy6221, TheBarsCarryNAndTheNextLighterDoesNot) {
       EXPECT_TRUE(has(brief, " Cmx×ηnsx,Cmy×ηnsy=  1.000  1.000"));
     }
     const double nn = gamma * 1000.0 * r.n;
-    const double mx = gamma * (1.0e6 * r.mx + 1000.0 * r.n * e2);
-    const double my = gamma * (1.0e6 * r.my + 1000.0 * r.n * e2);
+    double mx = gamma * (1.0e6 * r.mx + 1000.0 * r.n * e2);
+    double my = gamma * (1.0e6 * r.my + 1000.0 * r.n * e2);
+    if (r.module == 220) {
+      // Without M1, at least Cm ηns M2 of 6.2.4 with Cm = 1.0 (equal end moments).
+      const double zeta = std::min(1.0, 0.5 * fc * area / (1000.0 * r.n));
+      const auto eta = [&](double side, double m2) {
+        const double l0 = 1000.0 * r.lc;
+        return 1 + (l0 / side) * (l0 / side) * zeta * (side - 40) /
+                       (1300 * (1.0e6 * m2 / (1000.0 * r.n) + std::max(20.0, side / 30)));
+      };
+      mx = std::max(mx, gamma * eta(r.h, r.mx) * 1.0e6 * r.mx);
+      my = std::max(my, gamma * eta(r.b, r.my) * 1.0e6 * r.my);
+    }
     // The ladder: 212 and 220 the stored arrangements (N1 bars of each listed diameter, N2
     // of D2 with one bar more on each face), 213 the section's bars in each diameter.
     const int key = column_key(r.b, r.h);
@@ -395,6 +407,31 @@ TEST_F(BiaxialDesignsBy6221, TheBarsCarryNAndTheNextLighterDoesNot) {
       const double axial = 0.9 * (fc * (area - total_area(lighter)) + std::min(fy, 400.0f) * total_area(lighter));
       EXPECT_TRUE(short_by_tables || (r.module == 220 && ratio > 0.4 && axial < nn)) << bars_name(lighter);
     }
+  }
+}
+
+// The least ratio of all bars of Table 8.5.1 (GB 50010 8.5.1) under a light load and no
+// minimum ratio in the dialog: the bars of 212, 213 and 220 reach 0.60 % with bars of 335
+// and 0.55 % with bars of 400 (400 x 400: eight bars of 12 mm are 0.565 %, which the
+// designs gave with bars of 335).
+TEST_F(BiaxialDesignsBy6221, TheLeastRatioOfTable851) {
+  struct Row {
+    DesignRow r;
+    float least;  // per cent
+  } rows[] = {
+      {{"212, bars of 335", 212, 400, 400, 30, 335, 2.0f, 300.0f, 10.0f, 5.0f, false, true}, 0.60f},
+      {{"220, bars of 335", 220, 400, 400, 30, 335, 2.0f, 300.0f, 10.0f, 5.0f, false, true}, 0.60f},
+      {{"213, bars of 335", 213, 400, 400, 30, 335, 2.0f, 300.0f, 10.0f, 5.0f, false, true}, 0.60f},
+      {{"212, bars of 400", 212, 500, 500, 30, 400, 2.0f, 500.0f, 20.0f, 10.0f, false, true}, 0.55f},
+      {{"220, bars of 400", 220, 500, 500, 30, 400, 2.0f, 500.0f, 20.0f, 10.0f, false, true}, 0.55f},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.r.name);
+    const std::string result = design(row.r);
+    const std::size_t at = result.find("As=");
+    ASSERT_NE(at, std::string::npos) << result;
+    const float as = std::stof(result.substr(at + 3));
+    EXPECT_GE(100.0f * as / float(row.r.b * row.r.h), row.least) << result;
   }
 }
 

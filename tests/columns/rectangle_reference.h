@@ -92,4 +92,65 @@ inline double nu_6221(const RectangleSection& s, int nh, int nv, int dc, int d, 
   return 1 / (1 / nux + 1 / nuy - 1 / nu0);
 }
 
+// The flexural capacity without an axial force in the plane of the moments mx (across h)
+// and my (across b), N·mm: the neutral axis turned (its normal at theta from b toward h,
+// the compressed corner at b, h) until the moment of the plane lies in that plane; the
+// concrete of the stress block summed over 400 strips across b, each bar at its strain.
+inline double reference_bending(const RectangleSection& s, const std::vector<ReferenceBar>& bars, double mx, double my) {
+  const double b = s.b, h = s.h;
+  const auto plane = [&](double theta, double c, double& mxr, double& myr) {
+    const double cs = std::cos(theta), sn = std::sin(theta);
+    const double block = s.beta1 * c;
+    double n = 0;
+    mxr = myr = 0;
+    const int strips = 400;
+    const double w = b / strips;
+    for (int k = 0; k < strips; ++k) {
+      const double x = (k + 0.5) * w;  // from the corner at 0, 0
+      // The strip lies within the block from the top face down to the depth of the block.
+      double top = h, bottom = h;
+      if (sn > 1e-12) bottom = std::max(0.0, h - (block - (b - x) * cs) / sn);
+      else if ((b - x) * cs <= block) bottom = 0;
+      if (bottom >= top) continue;
+      const double f = s.alpha1 * s.fc * w * (top - bottom);
+      n += f;
+      mxr += f * ((top + bottom) / 2 - h / 2);
+      myr += f * (x - b / 2);
+    }
+    for (const ReferenceBar& bar : bars) {
+      const double depth = (b - bar.x) * cs + (h - bar.y) * sn;
+      const double stress = std::clamp(s.es * s.ecu * (c - depth) / c, -double(s.fy), double(s.fy));
+      n += stress * bar.area;
+      mxr += stress * bar.area * (bar.y - h / 2);
+      myr += stress * bar.area * (bar.x - b / 2);
+    }
+    return n;
+  };
+  // The depth without an axial force at theta, and the moments of that plane.
+  const auto unforced = [&](double theta, double& mxr, double& myr) {
+    double lo = 1e-3, hi = 10 * (b + h);
+    for (int k = 0; k < 60; ++k) {
+      const double mid = (lo + hi) / 2;
+      (plane(theta, mid, mxr, myr) < 0 ? lo : hi) = mid;
+    }
+    plane(theta, (lo + hi) / 2, mxr, myr);
+  };
+  const double pi = 3.14159265358979;
+  const double target = std::atan2(std::fabs(mx), std::fabs(my));
+  double theta = std::fabs(my) == 0 ? pi / 2 : std::fabs(mx) == 0 ? 0 : 0;
+  double mxr = 0, myr = 0;
+  if (std::fabs(mx) > 0 && std::fabs(my) > 0) {
+    double lo = 0, hi = pi / 2;
+    for (int k = 0; k < 40; ++k) {
+      theta = (lo + hi) / 2;
+      unforced(theta, mxr, myr);
+      (std::atan2(mxr, myr) < target ? lo : hi) = theta;
+    }
+    theta = (lo + hi) / 2;
+  }
+  unforced(theta, mxr, myr);
+  const double m = std::hypot(mx, my);
+  return m > 0 ? (mxr * std::fabs(mx) + myr * std::fabs(my)) / m : mxr;
+}
+
 }  // namespace zoq::test

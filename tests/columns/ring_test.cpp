@@ -89,9 +89,10 @@ const GoldenCase kCases[] = {
      {" 抗震设计, n≥0.15, γRE=0.80", " Mx2=     200.00, Mx1=     -40.00kN·m",
       " 抗震计算将轴力N和弯矩M同乘以γRE=0.80, γRE×N=   960.00kN用于计算",
       " e_i=ηns×e_0+e_a=1.000×    208.3+  20.0=    228.3mm", "  9根12mm As=  1017.9 α=0.4194 Mu=    230.28kN·m 满足"}},
-    // A small eccentricity: s1 below 0, the target ratio of 0.50 % gives the bars.
+    // A small eccentricity: s1 below 0, the minimum ratio gives the bars: 0.55 % of Table
+    // 8.5.1 above the 0.50 % typed, 352.5 mm² of 64088 (worked by hand).
     {"216-minimum", typed({400, 280, 30, 3000, 1, 2, 2, false, "300", "20", "0"}),
-     {",按最小配筋率取As=    320.4mm^2"}},
+     {" 全部纵向钢筋最小配筋率按GB50010-2010表8.5.1取0.55%(输入0.50%)", ",按最小配筋率取As=    352.5mm^2"}},
     // The method asks 6 of 28 (5.77 %); E.0.3 worked by hand (python, from the clause), no
     // second order (lc/i 24.6): N ei = 150 + 1000 × 0.020 = 170.00 kN·m; from the least
     // bars, 6 of 12 take 89.37, the last within 5 % (3204.4 mm²), 10 of 20, 166.07 (α

@@ -6,13 +6,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
+#include <iterator>
+#include <utility>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "columns/biaxial_data.h"
 #include "columns/biaxial_dialog.h"
+#include "columns/biaxial_search.h"
+#include "columns/rectangle_capacity.h"
+#include "columns/stored_arrangements_support.h"
+#include "kernel/barlayout.h"
 #include "kernel/calculation_fixture.h"
 #include "kit/kit.h"
 #include "modules/toolkit.h"
@@ -85,6 +93,13 @@ const Case kCases[] = {
     // result says so, as 212 does, not that the slender column is too small.
     {"220-335-not-in-tables", 7, 16, "3", 2, 1, "1000", "300", "100", false,
      {"1025: 错误信息 ! 双偏压数据库没有此截面配335级钢筋的数据 !", "1026: "}},
+    // 850 x 850, whose second arrangement the checks lay as twenty-four bars of 40 mm (the
+    // layout table says 20); the result names the bars checked.
+    {"220-second-arrangement-850", 15, 15, "3", 2, 2, "5500", "3600", "0", false, {}},
+    // Without M1, Cm ηns M2 of 6.2.4 with Cm = 1.0, worked by hand: ζc 1.0, ηnsx 1.3102, ηnsy
+    // 3.0569: Mx 6635.1 and My 1783.7 kN·m above the module's own 6186.8 and 1706.2;
+    // twenty-four bars of 40 mm, which the module took, carry 0.937 of N.
+    {"220-equal-end-moments", 20, 20, "22.31", 3, 2, "5307.1", "5064.1", "583.5", false, {}},
 };
 
 void golden_run(const Case& c) {
@@ -233,6 +248,81 @@ TEST_F(SlenderDesignTest, ASlenderColumnBeyondItsTopArrangementIsRefused) {
   EXPECT_EQ(design(column(3700.0f, 400, 20.0f), db), 1);
   EXPECT_EQ(field(dlg::kResult2), " ERROR ! 细长柱截面太小，正截面承载力不足!");
   EXPECT_TRUE(mentions(report(), " ERROR ! 细长柱截面太小，正截面承载力不足! "));
+}
+
+// Every section of the bar-layout table and every arrangement the search can give it (from
+// the start index up, within 5 % of b h; the tables too weak below index i, strong from
+// it), under a light load (ν 0.1 at 0.1 h and
+// 0.05 b, lc 2 m): the result names the bars that the check by 6.2.21 found to carry, those
+// of the stored arrangement the search gave; on 850 x 850 the twenty-four bars of 40 mm of
+// the second arrangement, where the layout table's count is 20.
+TEST_F(SlenderDesignTest, TheResultNamesTheArrangementThatWasChecked) {
+  const auto least_bar = [](int) { return 12; };
+  const int designs = for_each_stored_arrangement(bank_, least_bar, [&](int key, int b, int h, int i,
+                                                                       const std::vector<RectangleBars>& ladder) {
+    SCOPED_TRACE(key);
+    const float n = 0.1f * 14.3f * float(b) * float(h) / 1000.0f;
+    FakeDatabase db;
+    for (int j = 1; j < i; ++j) db.capacity[j] = 0.001f;
+    ASSERT_EQ(design({b, h, 30, 400, 0, 2.0f, 0.0f, n, n * 0.1f * float(h) / 1000.0f, n * 0.05f * float(b) / 1000.0f}, db),
+              0)
+        << i;
+    const NamedBars result = named(field(dlg::kResult));
+    EXPECT_EQ(result, last_carrying(report())) << i << " " << field(dlg::kResult);
+    const RectangleBars& asked = ladder[static_cast<std::size_t>(i - 1)];
+    EXPECT_EQ(result, (NamedBars{bar_count(asked), asked.d})) << i;
+  });
+  EXPECT_GT(designs, 1000);
+}
+
+// The moments of the check by 6.2.21: about each axis the larger of the module's own, M2 +
+// μ2 fc A h, and Cm ηns M2 of 6.2.4 with Cm = 1.0 (no M1 is given), worked by hand:
+// - 1200 x 1200, C35, bars of 400, lc 22.31 m, N 5307.1, Mx2 5064.1, My2 583.5: ζc =
+//   0.5 × 16.7 × 1.44E6 / 5307100 = 2.27 → 1.0, (l0/h)² = 345.65; ηnsx = 1 + 345.65 × 1160 /
+//   (1300 × (954.21 + 40)) = 1.3102, Mx 6635.1 beside 5064.1 + 1122.7 = 6186.8; ηnsy = 1 +
+//   345.65 × 1160 / (1300 × (109.95 + 40)) = 3.0569, My 1783.7 beside 583.5 + 1122.7 = 1706.2;
+// - 400 x 600, C30, bars of 400, lc 6 m, N 1000, Mx2 100, My2 50: ζc 1.0; ηnsx = 1 + 100 × 560 /
+//   (1300 × 120) = 1.3590 (135.9) below 100 + 45.9 = 145.9; ηnsy = 1 + 225 × 360 / (1300 × 70)
+//   = 1.8901 (94.5) below 50 + 45.9 = 95.9;
+// - 600 x 600, seismic (γRE 0.80 at n 0.20), lc 9 m, N 1029.6, Mx2 300, My2 20: ζc 1.0 of the
+//   actual N; ηnsx = 1 + 225 × 560 / (1300 × (291.38 + 20)) = 1.3113, γRE ηns Mx2 314.7 beside
+//   240 + 0.8 × 1029.6 × 0.1 × 9000² × 0.0051 / 600 / 1000² = 240 + 56.7 = 296.7; ηnsy = 1 +
+//   225 × 560 / (1300 × (19.43 + 20)) = 3.4584, 55.3 beside 16 + 56.7 = 72.7.
+TEST_F(SlenderDesignTest, EqualEndMomentsWithoutM1) {
+  struct Row {
+    const char* name;
+    SlenderColumn c;
+    const char* x;
+    const char* y;
+  } rows[] = {
+      {"1200 x 1200, Cm ηns M2 about both axes", {1200, 1200, 35, 400, 0, 22.31f, 0.0f, 5307.1f, 5064.1f, 583.5f},
+       " 按6.2.21条验算: Mx=max(Mx2+μ2x×Fc×Ac×h,Cm×ηnsx×Mx2)=max(  6186.752,  6635.094)=  6635.094kN·m",
+       " My=max(My2+μ2y×Fc×Ac×b,Cm×ηnsy×My2)=max(  1706.152,  1783.702)=  1783.702kN·m"},
+      {"400 x 600, the module's own", {400, 600, 30, 400, 0, 6.0f, 0.0f, 1000.0f, 100.0f, 50.0f},
+       ")=   145.900kN·m", ")=    95.900kN·m"},
+      {"600 x 600, seismic", {600, 600, 30, 400, 1, 9.0f, 0.0f, 1029.6f, 300.0f, 20.0f}, ")=   314.7", ")=    72.7"},
+  };
+  const float expected[][4] = {{1.310f, 3.057f, 6635.1f, 1783.7f}, {1.359f, 1.890f, 145.9f, 95.9f},
+                               {1.311f, 3.458f, 314.7f, 72.7f}};
+  for (std::size_t k = 0; k < std::size(rows); ++k) {
+    SCOPED_TRACE(rows[k].name);
+    design(rows[k].c);
+    const auto brief = report();
+    EXPECT_TRUE(mentions(brief, rows[k].x));
+    EXPECT_TRUE(mentions(brief, rows[k].y));
+    float eta_x = 0, eta_y = 0;
+    for (const std::string& l : brief) {
+      const std::size_t at = l.find("ηnsx,ηnsy=");
+      if (at != std::string::npos) std::sscanf(l.c_str() + at + std::string("ηnsx,ηnsy=").size(), "%f%f", &eta_x, &eta_y);
+    }
+    EXPECT_NEAR(eta_x, expected[k][0], 0.0015f);
+    EXPECT_NEAR(eta_y, expected[k][1], 0.0015f);
+    float mx = 0, my = 0;
+    ASSERT_EQ(std::sscanf(field(dlg153::kResult3).c_str(), "无M1取Cm=1.0,验算弯矩Mx=%f,My=%f", &mx, &my), 2)
+        << field(dlg153::kResult3);
+    EXPECT_NEAR(mx, expected[k][2], 0.15f);
+    EXPECT_NEAR(my, expected[k][3], 0.15f);
+  }
 }
 
 }  // namespace

@@ -62,6 +62,11 @@ const GoldenCase kCases[] = {
     // The cap of 1.5 Nord governs and stays below N: the failing verdict.
     {"203-short-of-n", typed({203, 500, 5000, 30, 3, 4, 6, 7, "2000", "5000"}), {"＜N不满足。"}},
     {"203-spiral-not-counted", typed({203, 500, 5000, 30, 3, 4, 2, 4, "2000", "2500"}), {"＜0.25×As"}},
+    // A pitch beyond dcor/5 (GB 50010 9.3.2), worked by hand: D 300, a 30, dcor 240 mm,
+    // dcor/5 = 48 mm < s = 70 mm, although Ass0 = 3.1416 × 240 × 78.5 / 70 = 846.0 mm² passes
+    // 0.25 A's = 250: the spiral is not counted (the check counted it).
+    {"204-pitch-beyond-a-fifth-of-the-core", typed({204, 300, 3000, 30, 3, 4, 2, 4, "1000", "70"}),
+     {"1025: s=70.0mm＞dcor/5=48.0mm,不应计入间接钢筋的影响。"}},
 };
 
 void golden_run(const GoldenCase& c) {
