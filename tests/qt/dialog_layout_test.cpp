@@ -382,7 +382,7 @@ TEST_F(DialogLayout, EveryDialogWithItsPaneFitsTheLeastScreen) {
     WDialogLoad(r->id);
     QWidget* w = fe_->dialog_window(r->id);
     ASSERT_NE(w, nullptr);
-    for (int height : {r->height, row.pane_open, row.item.height}) {
+    for (int height : {r->height, row.pane_open, row.pane_closed, row.item.height}) {
       if (height <= 0) continue;
       WDialogSize(-1, height);
       std::string where = "module " + std::to_string(code) + " dialog " + std::to_string(r->id) + " at " +
