@@ -420,7 +420,7 @@ void FIGBMD(int b, int h1, int h2, int b1, int a, int c, int d, int e) {
   const JointPicture p = joint_picture(b, h1, h2, b1, a, c, d, e);
   IGrAreaClear();
   WGrTextFont(101, 2, 0.005, 0.015);
-  IGrCharSize(0.018, 0.05);
+  WGrTextFont(-1, -1, 0.018, 0.05);  // the character size alone, fractions of the picture
   IGrPlotArea(0.05, 0.05, 0.95, 0.95);
   IGrUnits(0.0, 0.0, 2000.0, 1000.0);
   IGrLineWidth(2);

@@ -112,7 +112,8 @@ void BPUTFIG(int type, int count, int b, int h) {
   preview_frame();
   IGrFillPattern(1, 2, 1);
   IGrColourN(48);
-  if (f.b >= 1.0f) {
+  // Every section of a width is the rectangle, a strip however narrow (as BPUTFIG1).
+  if (b > 0) {
     IGrRectangle(f.xl, f.yb, f.xr, f.yt);
     if (count != 0) {
       draw_section_numbers(b, h, f);

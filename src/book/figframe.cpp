@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 
 #include "kit/kit.h"
 
@@ -59,6 +60,14 @@ float number_half_length(int value) {
   return 28.0f * static_cast<float>(std::min(digits, 5)) + 5.0f;
 }
 
+namespace {
+
+// The field of a size written beside a section: five characters, or as many as the
+// value needs. Mended: a size of 100 m and more was written as five asterisks.
+int size_field(int value) { return std::max(5, static_cast<int>(std::to_string(value).size())); }
+
+}  // namespace
+
 void draw_section_numbers(int b, int h, const SectionFrame& f) {
   // Inside, a number keeps clear of the bars along the face (12 units round their
   // centres), and needs a section wide enough to hold its digits between the bars of
@@ -74,7 +83,7 @@ void draw_section_numbers(int b, int h, const SectionFrame& f) {
   if (width_at < kNumberBelow) {
     width_at = f.b - 2.0f * inset >= 2.0f * number_half_length(b) ? f.yb + inset + kNumberBelow : 70.0f;
   }
-  WGrTextInteger(500.0, width_at, b, 5);
+  WGrTextInteger(500.0, width_at, b, size_field(b));
   // The depth upright right of the section, at 920 or further right, clear of its
   // right edge; or inside, left of its right bars.
   WGrTextOrientation(1, 90.0, 0, 1);
@@ -82,7 +91,7 @@ void draw_section_numbers(int b, int h, const SectionFrame& f) {
   if (depth_at > 1000.0f - kNumberBelow) {
     depth_at = f.h - 2.0f * inset >= 2.0f * number_half_length(h) ? f.xr - inset - kNumberBelow : 920.0f;
   }
-  WGrTextInteger(depth_at, 500.0, h, 5);
+  WGrTextInteger(depth_at, 500.0, h, size_field(h));
   WGrTextOrientation(1, 0.0, 0, 1);
 }
 
@@ -93,7 +102,7 @@ void draw_circular_section(int type, int h, const SectionFrame& f) {
   if (type == 1) IGrCircle(x0, 500.0, f.h);
   if (type == 2) IGrCircle(x0, 500.0, 1.1f * f.h);
   IGrColourN(32);
-  WGrTextInteger(500.0, 70.0, h, 5);
+  WGrTextInteger(500.0, 70.0, h, size_field(h));
   const float dx = 0.6928f * f.h;
   draw_bar(x0, 500.0f - 0.9f * f.h);
   draw_bar(x0, 500.0f + 0.9f * f.h);

@@ -112,7 +112,11 @@ void BPUTFIG1(int type, int count, int b, int h, int extra) {
   }
   IGrColourN(48);
 
-  if (f.b >= 1.0f) {
+  // Mended: a section whose width scaled to less than a unit (a slab strip 50 mm wide
+  // and 100 m deep) was drawn as the circular section, a disc of the depth's radius
+  // running far past the picture; every section of a width is drawn as the rectangle,
+  // a strip however narrow.
+  if (b > 0) {
     IGrRectangle(f.xl, f.yb, f.xr, f.yt);
     if (type == 7) {
       const float t = static_cast<float>(extra) * f.s;
@@ -162,7 +166,7 @@ void BPUTFIG1(int type, int count, int b, int h, int extra) {
     // the bars of the left face, left of the section. Either word reaches some 55 units
     // left of its point and 60 right, and keeps 20 from a bar's centre (its 12 and 8).
     constexpr float kLeft = 55.0f, kRight = 60.0f, kBarRoom = 20.0f;
-    const bool bars = f.b >= 1.0f && count != 0;
+    const bool bars = b > 0 && count != 0;
     const float mx_at = bars ? std::min(600.0f, f.xr - f.c - kBarRoom - kRight) : 600.0f;
     const bool my_inside = !bars || f.xl + f.c + kBarRoom + kLeft <= 420.0f;
     WGrTextString(mx_at, 430.0, "Mx");

@@ -183,10 +183,11 @@ float attach(int n, float odd, float two, float four) {
 
 bool even(int n) { return n == 2 || n == 4; }
 
-// An integer text in a field of `width` digits without its leading blanks; asterisks
-// when the value is too wide.
+// An integer text in a field of `width` digits without its leading blanks. Mended: a
+// value too wide for the field (a wall of 1000 mm and more in a field of three) was
+// written as asterisks; it is written whole.
 void number(float x, float y, long long v, int width) {
-  std::string t = format_i(width, v);
+  std::string t = widened(width, v).text;
   t.erase(0, t.find_first_not_of(' '));
   WGrTextString(x, y, t);
 }

@@ -973,7 +973,7 @@ void FIGEMBEB(int /*module*/, int layers, int k, float /*m*/, float v, float /*n
     IGrArrowJoin(500, 550, 400, 550, 1);
     WGrTextString(550, 550, "V");
   }
-  IGrCharSize(0.04, 0.09);
+  WGrTextFont(-1, -1, 0.04, 0.09);  // the character size alone, fractions of the picture
   lines({{340, 880, 575, 880}, {340, 880, 300, 840}, {540, 880, 500, 840}});
   WGrTextString(620, 880, "As");
   if (bent) {

@@ -439,7 +439,11 @@ struct CircView {
 CircView circ_view(int b, int h, int d, int hf, int bf, int e) {
   CircView p{.b = b, .h = h, .d = d, .hf = hf, .bf = bf, .e = e};
   p.c0 = (static_cast<long long>(h) - d) / 2;
-  const float s = section_scale(1.0f, b, h);
+  float s = section_scale(1.0f, b, h);
+  // Mended: a flange wider than the 520 units between the dimensions of its thickness
+  // and the heights beside the section ran over both, and past the picture; the member
+  // is drawn smaller, so that the flange takes 520 units.
+  if (static_cast<float>(bf) * s > 520.0f) s = 520.0f / static_cast<float>(bf);
   p.s = s;
   p.c = 16.5f * s;
   p.dd = 31.0f * s;

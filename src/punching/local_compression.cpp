@@ -781,6 +781,14 @@ void FIGLOCC(int module, const LoadedArea& area, const BarMesh& mesh) {
   // two sizes stand outside the outline; an outline that would come within 100 units of
   // the field's edges (a member of more than 800 mm) is drawn smaller to leave them room.
   if (bars) s = std::min(s, 800.0 / static_cast<double>(m));
+  // Mended: the outline stands off the loaded area's centre where the edge distances
+  // differ, and the mesh reaches as far as its lengths; one distance far larger than the
+  // others (10 m on one side) ran past the picture. Every side, and the mesh, keeps
+  // within the 500 units from the centre to the field's edge, and 100 units short of
+  // it with a mesh, whose sizes stand outside it.
+  const double reach = std::max({b / 2.0 + el, b / 2.0 + er, h / 2.0 + eu, h / 2.0 + ed, l1 / 2.0, l2 / 2.0});
+  const double room = bars ? 400.0 : 500.0;
+  if (reach * s > room) s = room / reach;
   const double bs = s * b, hs = s * h, els = s * el, eus = s * eu, eds = s * ed, ers = s * er;
   const double l1s = s * l1, l2s = s * l2;
   IGrPlotArea(0.05, 0.05, 0.95, 0.95);

@@ -105,8 +105,10 @@ struct Elevation {
 Elevation elevation(int h, int ln) {
   // Mended: a span of 1 mm kept the scale of the previous drawing; every span up to
   // 1 mm is drawn at one unit a millimetre, and nothing is kept between drawings.
+  // Mended: a beam deeper than 1.6 times its span ran past the piers and the picture;
+  // as in the book, it is drawn at most 780 units deep, between the piers' cut ends.
   const float s = ln > 1 ? 500.0f / static_cast<float>(ln) : 1.0f;
-  const float hs = static_cast<float>(h) * s;
+  const float hs = std::min(static_cast<float>(h) * s, 780.0f);
   Elevation e;
   e.yb = 500.0f - hs / 2.0f;
   e.yt = 500.0f + hs / 2.0f;

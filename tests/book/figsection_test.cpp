@@ -307,15 +307,29 @@ TEST_F(SectionPreview, SizesStandClearOfTheSectionEdges) {
   }
 }
 
-TEST_F(SectionPreview, SizesTooWideForTheFieldShowAsterisks) {
+// A size too wide for the field of five is written whole, not as asterisks.
+TEST_F(SectionPreview, SizesTooWideForTheFieldAreWrittenWhole) {
   BPUTFIG1(1, 4, 100000, -10000, 0);
   const auto texts = of_kind(DrawKind::IntegerText);
   ASSERT_EQ(texts.size(), 2u);
-  EXPECT_EQ(texts[0].text, "*****");
-  EXPECT_EQ(texts[1].text, "*****");
+  EXPECT_EQ(texts[0].text, "100000");
+  EXPECT_EQ(texts[1].text, "-10000");
   BPUTFIG1(1, 4, 99999, -9999, 0);
   EXPECT_EQ(of_kind(DrawKind::IntegerText)[0].text, "99999");
   EXPECT_EQ(of_kind(DrawKind::IntegerText)[1].text, "-9999");
+  BPUTFIG1(1, 4, 0, 9974881, 0);
+  EXPECT_EQ(of_kind(DrawKind::IntegerText)[0].text, "9974881") << "the diameter of a circular section";
+}
+
+// A section of any width is the rectangle: a slab strip 50 mm wide and 99.5 m deep, at
+// a scale that draws its width as half a unit, is a strip, not a disc of the depth's
+// radius running past the picture.
+TEST_F(SectionPreview, ANarrowSectionIsAStrip) {
+  BPUTFIG1(1, 4, 50, 99540, 0);
+  ASSERT_FALSE(drawn().empty());
+  EXPECT_EQ(drawn()[0].kind, DrawKind::Rectangle);
+  EXPECT_EQ(of_kind(DrawKind::Circle).size(), 4u) << "the four corner bars, no outline circle";
+  EXPECT_EQ(of_kind(DrawKind::IntegerText).size(), 2u);
 }
 
 TEST_F(SectionPreview, EveryCallRepaintsTheWholeField) {

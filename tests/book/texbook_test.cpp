@@ -41,11 +41,14 @@ TEST(BookPreparation, BlankAfterControlWordsBeforeChinese) {
       {"a word at the end", "\\large \\kaishu", "\\large \\kaishu"},
       {"a formula", "$l_0=  4000mm$,\\ 取$\\alpha=1.0$①", "$l_0=  4000mm$,\\ 取$\\alpha=1.0$①"},
       {"the program's prime after a letter", "$A\"_s=f\"_y(h_0-a\")$,\\ 输入A\"s", "$A″_s=f″_y(h_0-a″)$,\\ 输入A″s"},
-      {"quotation marks after Chinese stay", "判断是\"第一类T形\"或", "判断是\"第一类T形\"或"},
+      {"a Chinese text quoted", "判断是\"第一类T形\"或\"第二类T形\"翼缘", "判断是“第一类T形”或“第二类T形”翼缘"},
       {"a comment keeps its quotes", "% !Mode:: \"TeX:ACP:Hard\"", "% !Mode:: \"TeX:ACP:Hard\""},
       {"a size of a picture", "\\put(85,50){ 500}", "\\zoqlabel(85,50){ 500}"},
       {"a stacked name", "\\put( 55, 38){\\shortstack{Mx}}", "\\zoqlabel( 55, 38){\\shortstack{Mx}}"},
       {"a line of a picture stays", "\\put(  98,  16){\\line(0,1){ 66}}", "\\put(  98,  16){\\line(0,1){ 66}}"},
+      {"a line of negative length runs the other way", "\\put(  171,   52){\\line(1,0){   -2}}",
+       "\\put(  171,   52){\\line(-1,0){2}}"},
+      {"a line of no length is not drawn", "\\put(  150,   50){\\line(0,-1){    0}}", "\\put(  150,   50){}"},
       {"a dot of a picture stays", "\\put( 45, 29){\\circle*{4}}", "\\put( 45, 29){\\circle*{4}}"},
   };
   std::string book;
@@ -209,8 +212,9 @@ TEST_F(TypesetHelper, WritesThePdfBesideTheBookItFinds) {
 }
 
 // What a reader of the PDF sees: the program's prime (A"s) as a double prime, not a
-// closing quotation mark, in a formula and in the text; the dot of kN·m centred, not a
-// bullet. Read back with pdftotext.
+// closing quotation mark, in a formula and in the text; a Chinese text in quotes
+// between an opening and a closing mark; the dot of kN·m centred, not a bullet. Read
+// back with pdftotext.
 TEST_F(TypesetHelper, PrimesAndTheDotOfTheUnitsReadBackFromThePdf) {
   if (const std::string why = test::cannot_typeset(); !why.empty()) GTEST_SKIP() << why;
   if (test::run_command("command -v pdftotext").status != 0) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
@@ -219,6 +223,7 @@ TEST_F(TypesetHelper, PrimesAndTheDotOfTheUnitsReadBackFromThePdf) {
     unit(9) << "受压纵筋400MPa,\\ $M=   400.00kN\\bullet m,\\ A\"_s=    628.0mm^2$\\\\[9pt]" << endl;
     unit(9) << "$M_u=f\"_yA\"_s(h_0-a\")$\\\\[9pt]" << endl;
     unit(9) << "不满足要求，须增加A\"s再算！\\\\[9pt]" << endl;
+    unit(9) << " 判断是\"第一类T形\"或\"第二类T形\"翼缘承担的弯矩\\\\[9pt]" << endl;
     unit(9) << "\\end{document}" << endl;
   });
   const std::string bytes = test::read_bytes(book_file());
@@ -240,7 +245,11 @@ TEST_F(TypesetHelper, PrimesAndTheDotOfTheUnitsReadBackFromThePdf) {
   EXPECT_NE(compact.find("Mu=fy′′A′′s(h0−a′′)"), std::string::npos) << t;
   EXPECT_NE(compact.find("增加A″s再算"), std::string::npos) << t;
   EXPECT_NE(compact.find("400.00kN·m"), std::string::npos) << t;
-  EXPECT_EQ(t.find("”"), std::string::npos) << t;
+  // A Chinese text in quotes opens with “ and closes with ”; no prime is a closing mark.
+  EXPECT_NE(compact.find("判断是“第一类T形”或“第二类T形”翼缘"), std::string::npos) << t;
+  std::string unquoted = compact;
+  for (const char* quoted : {"“第一类T形”", "“第二类T形”"}) unquoted.erase(unquoted.find(quoted), std::string(quoted).size());
+  EXPECT_EQ(unquoted.find("”"), std::string::npos) << t;
   EXPECT_EQ(t.find("•"), std::string::npos) << t;
 }
 

@@ -283,7 +283,8 @@ TEST(BoundaryPreview, ThePlanFollowsTheFields) {
       {"a constrained corner wall of bw 200, bf 250 at s 0.8",
        constrained(3, Script().set(kBw, 200).set(kBf, 250).set(kLc, 900)),
        {"\"500\"", "rectangle 206.00 306.00 374.00 690.00", "rectangle 206.00 306.00 630.00 434.00"}, {}},
-      {"a wall of 1000 mm prints asterisks", constrained(2, Script().set(kBw, 1000).set(kLc, 900)), {"\"***\""}, {}},
+      {"a wall of 1000 mm prints its thickness whole", constrained(2, Script().set(kBw, 1000).set(kLc, 900)),
+       {"\"1000\""}, {"\"***\""}},
       {"a blank thickness draws nothing", constrained(1, Script().blank(kBw).set(kLc, 900)), {},
        {"rectangle", "line"}},
   };

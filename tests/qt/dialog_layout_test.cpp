@@ -19,6 +19,10 @@
 #include <QMessageBox>
 #include <QPainterPath>
 #include <QPlainTextEdit>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -50,6 +54,7 @@
 #include "shell/menu.h"
 #include "shell/registry.h"
 #include "support/test_support.h"
+#include "text/gbk.h"
 #include "text/units.h"
 
 namespace zoq {
@@ -149,6 +154,31 @@ Room caption_room(QWidget* w) {
 // The height of the builder's subscript cells, in dialog units.
 constexpr int kSubscriptHeight = 8;
 
+// The lines of a report field that it does not show whole: each row that its text takes
+// in the field's own layout (the window's font, the Chinese characters two columns
+// wide) against the width between the field's margins, where the part past its right
+// edge could only be reached with the scroll bar.
+std::vector<std::string> report_faults(QPlainTextEdit* e, const std::string& where) {
+  std::vector<std::string> faults;
+  QTextDocument* doc = e->document();
+  const double room = e->viewport()->width() - 2 * doc->documentMargin();
+  for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+    // The layout of a block is made as it is first needed.
+    doc->documentLayout()->blockBoundingRect(b);
+    const QTextLayout* layout = b.layout();
+    for (int i = 0; layout != nullptr && i < layout->lineCount(); ++i) {
+      const QTextLine line = layout->lineAt(i);
+      if (line.naturalTextWidth() <= room + 0.5) continue;
+      std::ostringstream os;
+      os << where << ": report line " << b.blockNumber() + 1 << " \""
+         << b.text().mid(line.textStart(), line.textLength()).trimmed().toStdString() << "\" is "
+         << std::lround(line.naturalTextWidth()) << " px wide in a field of " << std::lround(room);
+      faults.push_back(os.str());
+    }
+  }
+  return faults;
+}
+
 // The faults of a dialog as shown: captions that do not fit their box (result lines
 // included) or are lower than a line, and captions or frame titles that another
 // control covers. Only what is on screen counts.
@@ -226,6 +256,11 @@ std::vector<std::string> layout_faults(QWidget* dialog, const DialogResource& r,
       }
     }
   }
+  for (auto [c, w] : shown) {
+    if (auto* e = qobject_cast<QPlainTextEdit*>(w); e != nullptr && c->kind == ControlKind::Report) {
+      for (const std::string& f : report_faults(e, name(*c, w))) faults.push_back(f);
+    }
+  }
   // A field that stands in a frame keeps two pixels between its edge and the frame's
   // lines, so that the one is not taken for the other.
   auto is_field = [](const Control& c) {
@@ -292,6 +327,45 @@ TEST_F(DialogLayout, EveryCaptionFitsItsBoxAndNoControlCoversAnother) {
   EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << lines(faults);
 }
 
+// The brief report of every golden case in the report field of its module's dialog:
+// every line shown whole in the window's font, as the field shows it after the
+// calculation. The report file stays as the program writes it; only the field shows it.
+TEST_F(DialogLayout, EveryLineOfEveryGoldenReportShownWhole) {
+  std::map<int, std::vector<std::pair<std::string, std::string>>> reports;  // dialog: (case, report)
+  std::map<int, int> field_of;
+  for (const PlayedCase& c : golden_cases()) {
+    const ModuleRow* row = registry_.find(c.module);
+    if (row == nullptr || row->seq.report_field == 0) continue;
+    for (const fs::directory_entry& family : fs::directory_iterator(test::test_dir())) {
+      const fs::path file = family.path() / "golden" / c.name / "report.OUT";
+      if (!fs::exists(file)) continue;
+      reports[c.dialog].emplace_back(c.name, from_gbk(test::read_bytes(file)));
+      field_of[c.dialog] = row->seq.report_field;
+    }
+  }
+  std::vector<std::string> faults;
+  int measured = 0;
+  for (const auto& [dialog, cases] : reports) {
+    WDialogLoad(dialog);
+    QWidget* w = fe_->dialog_window(dialog);
+    ASSERT_NE(w, nullptr) << dialog;
+    w->show();
+    QCoreApplication::processEvents();
+    auto* e = qobject_cast<QPlainTextEdit*>(fe_->field_widget(dialog, field_of[dialog]));
+    if (e != nullptr) {
+      for (const auto& [name, report] : cases) {
+        WDialogPutString(field_of[dialog], report);
+        QCoreApplication::processEvents();
+        ++measured;
+        for (const std::string& f : report_faults(e, name)) faults.push_back(f);
+      }
+    }
+    WDialogUnload();
+  }
+  EXPECT_GT(measured, 0);
+  EXPECT_TRUE(faults.empty()) << faults.size() << " lines cut over " << measured << " reports:\n" << lines(faults);
+}
+
 // Every dialog at every height a module gives it (the resource's, the closed and the
 // open report pane) fits the room a 1366 x 768 screen leaves it, with every control it
 // shows inside it.
@@ -308,7 +382,7 @@ TEST_F(DialogLayout, EveryDialogWithItsPaneFitsTheLeastScreen) {
     WDialogLoad(r->id);
     QWidget* w = fe_->dialog_window(r->id);
     ASSERT_NE(w, nullptr);
-    for (int height : {r->height, row.pane_open, row.item.height}) {
+    for (int height : {r->height, row.pane_open, row.pane_closed, row.item.height}) {
       if (height <= 0) continue;
       WDialogSize(-1, height);
       std::string where = "module " + std::to_string(code) + " dialog " + std::to_string(r->id) + " at " +

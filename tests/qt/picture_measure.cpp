@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFontInfo>
 #include <QFrame>
 #include <QPolygonF>
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <sstream>
 
 #include "kit/qt/painting.h"
@@ -27,6 +29,10 @@ std::string described(const DrawOp& op) {
   return os.str();
 }
 
+namespace {
+bool is_size(const DrawOp& op);
+}  // namespace
+
 PaintedPicture painted(const QRectF& area, const DisplayList& list, const std::vector<TextPlace>& places) {
   PaintedPicture pic;
   // The texts stand where the painter places them (a scale value it leaves out is not
@@ -35,10 +41,13 @@ PaintedPicture painted(const QRectF& area, const DisplayList& list, const std::v
   for (auto it = list.begin(); it != list.end(); ++it) {
     if (it->kind == DrawKind::Clear) from = std::next(it);
   }
+  // The user units map to the area the painter draws into: the picture, or less where
+  // the drawing would run past it.
+  const QRectF drawn = drawing_area(area, list, static_cast<size_t>(from - list.begin()), list.size());
   for (auto it = from; it != list.end(); ++it) {
     const DrawOp& op = *it;
     const TextPlace& place = places[static_cast<size_t>(it - list.begin())];
-    const QTransform to = user_to_pixels(area, op.gs, true);
+    const QTransform to = user_to_pixels(drawn, op.gs, true);
     const std::vector<double>& v = op.v;
     const double half = pen_width(op.gs) / 2;
     const bool solid = op.gs.fill_style == 3 || op.gs.fill_style == 4;
@@ -55,12 +64,14 @@ PaintedPicture painted(const QRectF& area, const DisplayList& list, const std::v
     };
     switch (op.kind) {
       case DrawKind::Line:
-        if (v.size() >= 4) pic.strokes.push_back({at(v[0], v[1]), at(v[2], v[3]), half, what});
+        if (v.size() >= 4) {
+          pic.strokes.push_back({at(v[0], v[1]), at(v[2], v[3]), half, what, op.gs.line_type == 2 || op.gs.line_type == 3});
+        }
         break;
       case DrawKind::Arrow:
         if (v.size() >= 4) {
           pic.strokes.push_back({at(v[0], v[1]), at(v[2], v[3]), half, what});
-          const QPolygonF head = arrow_head(area, op, true);
+          const QPolygonF head = arrow_head(drawn, op, true);
           if (!head.isEmpty()) {
             QPainterPath tri;
             tri.addPolygon(head);
@@ -106,8 +117,8 @@ PaintedPicture painted(const QRectF& area, const DisplayList& list, const std::v
       case DrawKind::Text:
       case DrawKind::IntegerText:
       case DrawKind::RealText: {
-        const QRectF ink = text_ink(area, op, true);
-        if (!ink.isEmpty() && place.shown) pic.texts.push_back({place.move.mapRect(ink), what});
+        const QRectF ink = text_ink(drawn, op, true);
+        if (!ink.isEmpty() && place.shown) pic.texts.push_back({place.move.mapRect(ink), what, is_size(op)});
         break;
       }
       case DrawKind::Clear:
@@ -146,6 +157,238 @@ bool meets(const PaintedPicture::Rim& rim, const QRectF& box) {
 // Half a pixel round the letters: a text that touches a line stands on it.
 constexpr double kTouch = 0.5;
 
+bool is_text(const DrawOp& op) {
+  return op.kind == DrawKind::Text || op.kind == DrawKind::IntegerText || op.kind == DrawKind::RealText;
+}
+
+std::string trimmed(const std::string& s) {
+  const size_t a = s.find_first_not_of(' ');
+  if (a == std::string::npos) return {};
+  return s.substr(a, s.find_last_not_of(' ') - a + 1);
+}
+
+// A size of the drawing: a number, written by the kit's number texts or as a text.
+bool is_size(const DrawOp& op) {
+  if (op.kind == DrawKind::IntegerText || op.kind == DrawKind::RealText) return true;
+  const std::string t = trimmed(op.text);
+  return !t.empty() && t.find_first_not_of("0123456789.-") == std::string::npos &&
+         t.find_first_of("0123456789") != std::string::npos;
+}
+
+// The first primitive of the picture painted last: the one after the last clearing.
+size_t first_of_last_picture(const DisplayList& list) {
+  size_t from = 0;
+  for (size_t i = 0; i < list.size(); ++i) {
+    if (list[i].kind == DrawKind::Clear) from = i + 1;
+  }
+  return from;
+}
+
+// Every text is painted, at least as large as the window's own words, and whole: a
+// number too wide for its field (a row of asterisks) is no size.
+void painted_size_faults(const QRectF& drawn, const DisplayList& list, const std::string& where,
+                         std::vector<std::string>& faults) {
+  const double least = QFontInfo(ui_font()).pixelSize();
+  for (size_t i = first_of_last_picture(list); i < list.size(); ++i) {
+    const DrawOp& op = list[i];
+    if (!is_text(op) || trimmed(op.text).empty()) continue;
+    const std::string name = where + ": " + described(op);
+    const TextSize size = text_size(drawn, op, true);
+    if (size.pixels <= 0) {
+      faults.push_back(name + ": not painted");
+    } else if (size.pixels < least) {
+      std::ostringstream os;
+      os << name << ": painted " << size.pixels << " px high, less than the window's " << least;
+      faults.push_back(os.str());
+    }
+    if (op.text.find("**") != std::string::npos) faults.push_back(name + ": a number too wide for its field");
+  }
+}
+
+// The values of a diagram's scale, axis by axis: an axis shows at least two of its
+// values, and leaves a value out only where the values of the axis would meet each
+// other, or where a line of the drawing other than its own tick runs through it.
+void scale_faults(const QRectF& drawn, const DisplayList& list, const std::vector<TextPlace>& places,
+                  const PaintedPicture& pic, const std::string& where, std::vector<std::string>& faults) {
+  struct Value {
+    size_t op;
+    QPointF point;
+    QRectF ink;  // where it is painted, or would be
+  };
+  std::vector<Value> values;
+  for (size_t i = first_of_last_picture(list); i < list.size(); ++i) {
+    const DrawOp& op = list[i];
+    if (op.role != TextRole::ScaleValue) continue;
+    const QRectF ink = text_ink(drawn, op, true);
+    if (ink.isEmpty()) continue;
+    values.push_back({i, user_to_pixels(drawn, op.gs, true).map(QPointF(op.v[0], op.v[1])), places[i].move.mapRect(ink)});
+  }
+  auto on_a_line = [&](const Value& v) {
+    const std::string tick = v.op > 0 ? described(list[v.op - 1]) : std::string();
+    const QRectF ink = v.ink.adjusted(-kTouch, -kTouch, kTouch, kTouch);
+    return std::any_of(pic.strokes.begin(), pic.strokes.end(),
+                       [&](const PaintedPicture::Stroke& s) { return s.what != tick && meets(s.a, s.b, s.half, ink); });
+  };
+  while (!values.empty()) {
+    const Value first = values.front();
+    auto same_axis = [&](const Value& v) {
+      return std::abs(v.point.y() - first.point.y()) < 0.5 || std::abs(v.point.x() - first.point.x()) < 0.5;
+    };
+    std::vector<Value> axis;
+    std::copy_if(values.begin(), values.end(), std::back_inserter(axis), same_axis);
+    values.erase(std::remove_if(values.begin(), values.end(), same_axis), values.end());
+    const bool across = axis.size() > 1 && std::abs(axis[1].point.y() - axis[0].point.y()) < 0.5;
+    const std::string name = where + ": the scale " + (across ? "across" : "upwards") + " from " + described(list[first.op]);
+    int shown = 0;
+    bool crowded = false;
+    for (size_t k = 0; k < axis.size(); ++k) {
+      shown += places[axis[k].op].shown ? 1 : 0;
+      if (k + 1 < axis.size()) {
+        const double gap = 0.5 * std::max(axis[k].ink.height(), axis[k + 1].ink.height());
+        crowded = crowded || axis[k].ink.adjusted(-gap, -gap, gap, gap).intersects(axis[k + 1].ink);
+      }
+    }
+    if (shown < std::min<int>(2, static_cast<int>(axis.size()))) {
+      faults.push_back(name + ": shows " + std::to_string(shown) + " of its " + std::to_string(axis.size()) + " values");
+      continue;
+    }
+    for (const Value& v : axis) {
+      if (!places[v.op].shown && !crowded && !on_a_line(v)) {
+        faults.push_back(name + ": " + described(list[v.op]) + " left out, though it meets no line and no other value");
+      }
+    }
+  }
+}
+
+// A diagram's caption keeps its letters with their white rim clear of the lines.
+void caption_faults(const QRectF& drawn, const DisplayList& list, const std::vector<TextPlace>& places,
+                    const PaintedPicture& pic, const std::string& where, std::vector<std::string>& faults) {
+  for (size_t i = first_of_last_picture(list); i < list.size(); ++i) {
+    const DrawOp& op = list[i];
+    if (op.role != TextRole::Caption) continue;
+    const QRectF ink = text_ink(drawn, op, true);
+    if (ink.isEmpty()) continue;
+    const double r = text_size(drawn, op, true).rim / 2;
+    const QRectF ground = places[i].move.mapRect(ink).adjusted(-r, -r, r, r);
+    for (const auto& s : pic.strokes) {
+      if (meets(s.a, s.b, s.half, ground)) faults.push_back(where + ": " + described(op) + ": its rim on the line of " + s.what);
+    }
+  }
+}
+
+// A size stays beside the dimension line it is written beside (the line of the drawing
+// nearest to it that runs along it past its middle, within three of its heights; where
+// two are as near, the one under a size written across, right of a turned one), no
+// other line along it nearer, and in its span, the part of that line between the ticks
+// or extension lines on either side of it; a size longer than its span stays next to it.
+void dimension_faults(const QRectF& drawn, const DisplayList& list, const std::vector<TextPlace>& places,
+                      const std::string& where, std::vector<std::string>& faults) {
+  // The level and upright lines, in pixels: `a` to `b` along, at `off` across.
+  struct Straight {
+    double a, b, off;
+    bool level;
+    size_t op;
+  };
+  std::vector<Straight> lines;
+  const size_t from = first_of_last_picture(list);
+  for (size_t i = from; i < list.size(); ++i) {
+    const DrawOp& op = list[i];
+    if ((op.kind != DrawKind::Line && op.kind != DrawKind::Arrow) || op.v.size() < 4) continue;
+    const QTransform to = user_to_pixels(drawn, op.gs, true);
+    const QPointF p = to.map(QPointF(op.v[0], op.v[1])), q = to.map(QPointF(op.v[2], op.v[3]));
+    if (std::abs(p.y() - q.y()) <= 0.5) lines.push_back({std::min(p.x(), q.x()), std::max(p.x(), q.x()), p.y(), true, i});
+    if (std::abs(p.x() - q.x()) <= 0.5) lines.push_back({std::min(p.y(), q.y()), std::max(p.y(), q.y()), p.x(), false, i});
+  }
+  for (size_t i = from; i < list.size(); ++i) {
+    const DrawOp& op = list[i];
+    if (!is_text(op) || !is_size(op) || op.role != TextRole::Drawing || !places[i].shown) continue;
+    const bool level = std::abs(op.gs.text_angle) < 0.5;
+    if (!level && std::abs(op.gs.text_angle - 90) > 0.5) continue;
+    const QRectF ink = text_ink(drawn, op, true);
+    if (ink.isEmpty()) continue;
+    const double length = level ? ink.width() : ink.height(), thick = level ? ink.height() : ink.width();
+    auto along = [&](const QPointF& p) { return level ? p.x() : p.y(); };
+    auto across = [&](const QPointF& p) { return level ? p.y() : p.x(); };
+    // The line beside a point: its index among `lines`, or -1.
+    auto beside = [&](const QPointF& p) {
+      int best = -1;
+      for (size_t k = 0; k < lines.size(); ++k) {
+        const Straight& s = lines[k];
+        if (s.level != level || along(p) < s.a - 0.5 || along(p) > s.b + 0.5) continue;
+        const double d = std::abs(s.off - across(p));
+        if (d > 3 * thick) continue;
+        const double best_d = best < 0 ? 0 : std::abs(lines[static_cast<size_t>(best)].off - across(p));
+        if (best < 0 || d < best_d - 0.5 || (std::abs(d - best_d) <= 0.5 && s.off > across(p))) best = static_cast<int>(k);
+      }
+      return best;
+    };
+    const QPointF was = ink.center(), now = places[i].move.mapRect(ink).center();
+    const int own = beside(was);
+    if (own < 0) continue;
+    const Straight& line = lines[static_cast<size_t>(own)];
+    double lo = line.a, hi = line.b;
+    for (const Straight& t : lines) {
+      if (t.level == level || t.off < line.a || t.off > line.b || t.a > line.off + 1 || t.b < line.off - 1) continue;
+      if (t.off <= along(was)) lo = std::max(lo, t.off);
+      if (t.off >= along(was)) hi = std::min(hi, t.off);
+    }
+    const int next = beside(now);
+    const bool fits = length <= hi - lo;
+    const bool kept = std::abs(across(now) - line.off) <= 3 * thick &&
+                      (fits ? next == own && along(now) >= lo && along(now) <= hi
+                            : (next == own || next < 0) && along(now) - length / 2 <= hi + length &&
+                                  along(now) + length / 2 >= lo - length);
+    if (!kept) {
+      faults.push_back(where + ": " + described(op) + ": moved away from its dimension, " + described(list[line.op]) +
+                       (next < 0 || next == own ? std::string() : ", to " + described(list[lines[static_cast<size_t>(next)].op])));
+    }
+  }
+}
+
+// Every line and shape of the drawing stays inside its picture.
+void extent_faults(const QRectF& area, const QRectF& drawn, const DisplayList& list, const std::string& where,
+                   std::vector<std::string>& faults) {
+  const QRectF room = area.adjusted(-1, -1, 1, 1);
+  for (size_t i = first_of_last_picture(list); i < list.size(); ++i) {
+    const DrawOp& op = list[i];
+    if (is_text(op) || op.kind == DrawKind::Clear) continue;
+    const QTransform to = user_to_pixels(drawn, op.gs, true);
+    const std::vector<double>& v = op.v;
+    const double half = pen_width(op.gs) / 2;
+    QRectF box;
+    auto take = [&](double x, double y) {
+      const QPointF p = to.map(QPointF(x, y));
+      const QRectF r(p.x() - half, p.y() - half, 2 * half, 2 * half);
+      box = box.isNull() ? r : box.united(r);
+    };
+    switch (op.kind) {
+      case DrawKind::Circle:
+      case DrawKind::Arc:
+        if (v.size() >= 3) {
+          const double r = std::abs(v[2]);
+          const int steps = op.kind == DrawKind::Arc && v.size() >= 5 ? std::max(1, static_cast<int>(std::abs(v[4]))) : 360;
+          const double start = op.kind == DrawKind::Arc && v.size() >= 5 ? v[3] : 0;
+          const double sweep = op.kind == DrawKind::Arc && v.size() >= 5 ? v[4] : 360;
+          for (int k = 0; k <= steps; ++k) {
+            const double t = (start + sweep * k / steps) * M_PI / 180;
+            take(v[0] + r * std::cos(t), v[1] + r * std::sin(t));
+          }
+        }
+        break;
+      case DrawKind::Arrow:
+        if (v.size() >= 4) {
+          take(v[0], v[1]);
+          take(v[2], v[3]);
+        }
+        break;
+      default:
+        for (size_t k = 0; k + 1 < v.size(); k += 2) take(v[k], v[k + 1]);
+        break;
+    }
+    if (!box.isNull() && !room.contains(box)) faults.push_back(where + ": " + described(op) + ": leaves the picture");
+  }
+}
+
 }  // namespace
 
 std::vector<std::string> picture_faults(QWidget* picture, const DisplayList& list, const std::string& where,
@@ -157,14 +400,20 @@ std::vector<std::string> picture_faults(QWidget* picture, const DisplayList& lis
     *moved = 0;
     for (const TextPlace& p : places) *moved = std::max(*moved, std::hypot(p.shift().x(), p.shift().y()));
   }
+  const QRectF drawn = drawing_area(area, list, first_of_last_picture(list), list.size());
   const PaintedPicture pic = painted(area, list, places);
+  painted_size_faults(drawn, list, where, faults);
+  scale_faults(drawn, list, places, pic, where, faults);
+  caption_faults(drawn, list, places, pic, where, faults);
+  dimension_faults(drawn, list, places, where, faults);
+  extent_faults(area, drawn, list, where, faults);
   for (size_t i = 0; i < pic.texts.size(); ++i) {
     const PaintedPicture::Letters& t = pic.texts[i];
     const std::string name = where + ": " + t.what;
     const QRectF ink = t.ink.adjusted(-kTouch, -kTouch, kTouch, kTouch);
     if (!area.contains(ink)) faults.push_back(name + ": reaches past the picture's edge");
     for (const auto& s : pic.strokes) {
-      if (meets(s.a, s.b, s.half, ink)) faults.push_back(name + ": on the line of " + s.what);
+      if (meets(s.a, s.b, s.half, ink) && !(t.size && s.centre_line)) faults.push_back(name + ": on the line of " + s.what);
     }
     for (const auto& r : pic.rims) {
       if (meets(r, ink)) faults.push_back(name + ": on the rim of " + r.what);

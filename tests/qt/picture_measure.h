@@ -23,6 +23,7 @@ struct PaintedPicture {
     QPointF a, b;
     double half = 0.5;  // half the pen's width
     std::string what;
+    bool centre_line = false;  // drawn dashed: a centre line or an axis
   };
   struct Rim {
     QPointF centre;
@@ -36,6 +37,7 @@ struct PaintedPicture {
   struct Letters {
     QRectF ink;
     std::string what;
+    bool size = false;  // a number
   };
   std::vector<Stroke> strokes;
   std::vector<Rim> rims;
@@ -50,9 +52,12 @@ PaintedPicture painted(const QRectF& area, const DisplayList& list, const std::v
 // A description of a primitive for a fault's message: its kind, text and first values.
 std::string described(const DrawOp& op);
 
-// The texts of a picture against everything else it paints: a text's letters meet no
-// line, bar or other text, and stay inside the picture. One line a fault, each begun
-// with `where`.
+// The texts of a picture against everything else it paints, as an engineer reads it:
+// a text's letters meet no line, bar or other text (a size may stand on a centre line,
+// which its white plate breaks), and stay inside the picture; every text is painted, as
+// large as the window's own words, and whole; a diagram shows its scales and keeps its
+// caption clear of its frame; a size stays beside its dimension line; and the drawing
+// stays inside the picture. One line a fault, each begun with `where`.
 // `moved`, where given, gets the longest move of a text in pixels.
 std::vector<std::string> picture_faults(QWidget* picture, const DisplayList& list, const std::string& where,
                                         double* moved = nullptr);

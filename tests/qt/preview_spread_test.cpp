@@ -16,10 +16,16 @@
 // they are tried at the extremes of their section, bars and strengths.
 //
 // Pictures are photographed only where a person should look: a picture with a fault,
-// and for each module the one whose texts the painter had to move the furthest.
+// and for each module the one whose texts the painter had to move the furthest. With
+// ZOQ_SPREAD_PHOTOS naming a folder, every picture measured is photographed there as
+// well, under a name made of its module and its setting, so that the pictures of two
+// versions of the program can be compared one by one.
+//
+//   ZOQ_SPREAD_PHOTOS=/tmp/after build/test/tests/test_qt --gtest_filter='*PreviewSpread*'
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFrame>
 #include <QMessageBox>
 #include <algorithm>
@@ -97,6 +103,20 @@ std::string typed(ControlKind kind, double v) {
     return s;
   }
   return buf;
+}
+
+// Photographs the picture field into $ZOQ_SPREAD_PHOTOS, where it is set, as
+// <what>-<a hash of the setting>.png, and lists the setting in index.txt there.
+void photograph_setting(QWidget* picture, const std::string& what, const std::string& setting) {
+  const char* dir = std::getenv("ZOQ_SPREAD_PHOTOS");
+  if (dir == nullptr || *dir == '\0') return;
+  const std::string name = what + "-" + std::to_string(std::hash<std::string>{}(setting) % 1000000007u) + ".png";
+  QDir().mkpath(QString::fromUtf8(dir));
+  picture->grab().toImage().save(QString::fromUtf8(dir) + "/" + QString::fromStdString(name));
+  std::FILE* index = std::fopen((std::string(dir) + "/index.txt").c_str(), "a");
+  if (index == nullptr) return;
+  std::fprintf(index, "%s\t%s\n", name.c_str(), setting.c_str());
+  std::fclose(index);
 }
 
 // The display list as a text, to tell two pictures apart.
@@ -434,6 +454,7 @@ TEST_P(PreviewSpread, NoTextOfThePreviewMeetsTheDrawingOrLeavesIt) {
         pic, list, "module " + std::to_string(code) + " with " + (changes.empty() ? "its defaults" : shown(changes)),
         &moved);
     faults.insert(faults.end(), found.begin(), found.end());
+    photograph_setting(pic, "module-" + std::to_string(code), shown(changes));
     if (!found.empty() && photographed < 3) {
       save_artifact(fe_->dialog_window(dialog_)->grab().toImage(),
                     "spread-" + std::to_string(code) + "-fault-" + std::to_string(++photographed) + ".png");
@@ -530,6 +551,8 @@ TEST_F(PreviewSpreadCurves, NoTextOfTheCurvesMeetsTheDrawingOrLeavesIt) {
             ++measured;
             std::vector<std::string> found;
             for (int id : {kPicture, kCurve}) {
+              photograph_setting(picture(id), (code == 0 ? std::string("fit") : "module-" + std::to_string(code)) +
+                                 "-picture-" + std::to_string(id), shown(changes));
               const std::vector<std::string> f =
                   picture_faults(picture(id), kit().display_list(dialog_, id), where + ", picture " + std::to_string(id));
               found.insert(found.end(), f.begin(), f.end());

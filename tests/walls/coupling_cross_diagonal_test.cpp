@@ -182,10 +182,10 @@ TEST_F(CouplingPreview, SizesStandWhereTheBarsLeaveThemRoom) {
       // 586 where they enter it, and 15 either side).
       {"905 h 600, 30°", FIGLBCC, 600, 30.0f, 1000, 870, 500, 70},
       {"906 h 600, 45°", FIGLBX, 600, 45.0f, 1000, 866, 500, 70},
-      // Four digits do not fit between the bars in the pier at 27.5°; in the beam's
-      // right end they stand from 657.4 (a bar at 642.4, and 15) up to the top line at
-      // 1000 (less 15). The soffit at 0 puts the span over it, at 15 + 45.
-      {"906 h 2000, 27.5°", FIGLBX, 2000, 27.5f, 1000, 655, 821.2, 60},
+      // A beam twice as deep as its span is drawn 780 deep, between the piers' cut ends
+      // (soffit at 110): the bars at 27.5° leave the pier room for four digits in its
+      // middle, and the span stands under the soffit at 60.
+      {"906 h 2000, 27.5°", FIGLBX, 2000, 27.5f, 1000, 866, 500, 60},
   };
   for (const Case& c : cases) {
     c.figure(c.h, c.alpha, c.ln);

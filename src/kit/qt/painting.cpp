@@ -168,16 +168,20 @@ struct TextLayout {
   QPainterPath path;
   QTransform place;  // from the path's coordinates to the area's pixels
   double rim_width = 0;
+  TextSize size;
 };
 
-// Empty (no path) where the text is too small to be painted.
+// Empty (no path) where the text has no letters or the figure gives it no size. A text
+// however small its size is painted at least at the least readable size: a figure that
+// sets its labels small, or a drawing scaled down to lie whole in its picture, still
+// shows them.
 TextLayout lay_out_text(const Mapper& m, const DrawOp& op) {
   TextLayout t;
   const GraphicsState& g = op.gs;
   const QRectF& area = m.area();
   double h = g.char_height * area.height();
   double w = g.char_width * area.width();
-  if (h < 1.0 || op.text.empty()) return t;
+  if (!(h > 0) || op.text.empty()) return t;
   QFont f = ui_font();
   f.setBold(g.font_style == 1);
   // The character height is the height of the character cell, the font's line from
@@ -185,7 +189,7 @@ TextLayout lay_out_text(const Mapper& m, const DrawOp& op) {
   // the size that can still be read.
   f.setPixelSize(100);
   double cell = QFontMetricsF(f).height() / 100.0;
-  const int pixels = std::max(kLeastTextPixels, static_cast<int>(std::lround(h / cell)));
+  const int pixels = std::max(kLeastTextPixels, static_cast<int>(std::lround(std::min(h / cell, 1000.0))));
   f.setPixelSize(pixels);
   QFontMetricsF fm(f);
   // A text keeps the font's proportions; the character width only narrows it, where a
@@ -210,6 +214,7 @@ TextLayout lay_out_text(const Mapper& m, const DrawOp& op) {
   t.place.rotate(-g.text_angle);
   t.place.scale(stretch, 1.0);
   t.rim_width = std::max(2.0, 0.25 * fm.height());
+  t.size = {static_cast<double>(pixels), stretch, t.rim_width};
   return t;
 }
 
@@ -314,19 +319,81 @@ void paint_display_list(QPainter& p, const QRectF& area, const DisplayList& list
     auto from = list.begin();
     while (from != list.end()) {
       auto to = std::find_if(std::next(from), list.end(), [](const DrawOp& op) { return op.kind == DrawKind::Clear; });
+      const QRectF drawn = drawing_area(area, list, static_cast<size_t>(from - list.begin()),
+                                        static_cast<size_t>(to - list.begin()));
       for (auto it = from; it != to; ++it) {
-        if (!is_text(*it)) paint_op(p, area, *it, to_scale);
+        if (!is_text(*it)) paint_op(p, it->kind == DrawKind::Clear ? area : drawn, *it, to_scale);
       }
       for (TextLayer layer : {TextLayer::Ground, TextLayer::Letters}) {
         for (auto it = from; it != to; ++it) {
           const TextPlace& at = places[static_cast<size_t>(it - list.begin())];
-          if (is_text(*it) && at.shown) paint_op(p, area, *it, to_scale, layer, at.move);
+          if (is_text(*it) && at.shown) paint_op(p, drawn, *it, to_scale, layer, at.move);
         }
       }
       from = to;
     }
   }
   p.restore();
+}
+
+QRectF drawing_area(const QRectF& area, const DisplayList& list, size_t from, size_t to) {
+  // Where the lines and shapes of the picture fall in the area as it is, each with
+  // half its pen.
+  QRectF extent;
+  auto take = [&](const QPointF& p, double half) {
+    if (!std::isfinite(p.x()) || !std::isfinite(p.y())) return;
+    const QRectF r(p.x() - half, p.y() - half, 2 * half, 2 * half);
+    extent = extent.isNull() ? r : extent.united(r);
+  };
+  for (size_t i = from; i < to && i < list.size(); ++i) {
+    const DrawOp& op = list[i];
+    const std::vector<double>& v = op.v;
+    Mapper m(area, op.gs, true);
+    if (!m.valid()) continue;
+    const double half = pen_of(op.gs).widthF() / 2;
+    switch (op.kind) {
+      case DrawKind::Circle:
+      case DrawKind::Arc:
+        if (v.size() >= 3) {
+          // A circle by its box; an arc by its points, a degree apart.
+          const bool arc = op.kind == DrawKind::Arc && v.size() >= 5;
+          const double start = arc ? v[3] : 0, sweep = arc ? v[4] : 360;
+          const int steps = std::clamp(static_cast<int>(std::ceil(std::abs(sweep))), 4, 360);
+          for (int k = 0; k <= steps; ++k) {
+            const double t = (start + sweep * k / steps) * M_PI / 180;
+            take(m.at(v[0] + std::abs(v[2]) * std::cos(t), v[1] + std::abs(v[2]) * std::sin(t)), half);
+          }
+        }
+        break;
+      case DrawKind::Rectangle:
+      case DrawKind::Line:
+      case DrawKind::Polygon:
+      case DrawKind::Arrow: {
+        const size_t n = op.kind == DrawKind::Polygon ? v.size() : std::min<size_t>(v.size(), 4);
+        for (size_t k = 0; k + 1 < n; k += 2) take(m.at(v[k], v[k + 1]), half);
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  if (extent.isNull() || area.adjusted(-0.5, -0.5, 0.5, 0.5).contains(extent)) return area;
+  // A drawing that runs past its picture (a member far larger than its figure's scale
+  // foresees) is shown whole: scaled down about its middle, and moved the least, to lie
+  // in the picture a twentieth of it from the edges, as the figures keep their own.
+  const double margin = 0.05 * std::min(area.width(), area.height());
+  const QRectF inner = area.adjusted(margin, margin, -margin, -margin);
+  double k = 1;
+  if (extent.width() > 0) k = std::min(k, inner.width() / extent.width());
+  if (extent.height() > 0) k = std::min(k, inner.height() / extent.height());
+  const double half_w = k * extent.width() / 2, half_h = k * extent.height() / 2;
+  const QPointF centre(std::clamp(extent.center().x(), inner.left() + half_w, std::max(inner.left() + half_w, inner.right() - half_w)),
+                       std::clamp(extent.center().y(), inner.top() + half_h, std::max(inner.top() + half_h, inner.bottom() - half_h)));
+  QTransform fit;
+  fit.translate(centre.x(), centre.y());
+  fit.scale(k, k);
+  fit.translate(-extent.center().x(), -extent.center().y());
+  return fit.mapRect(area);
 }
 
 QTransform user_to_pixels(const QRectF& area, const GraphicsState& g, bool to_scale) {
@@ -342,6 +409,13 @@ QRectF text_ink(const QRectF& area, const DrawOp& op, bool to_scale) {
   const TextLayout t = lay_out_text(m, op);
   if (t.path.isEmpty()) return {};
   return t.place.mapRect(t.path.boundingRect());
+}
+
+TextSize text_size(const QRectF& area, const DrawOp& op, bool to_scale) {
+  Mapper m(area, op.gs, to_scale);
+  if (!m.valid() || op.v.size() < 2) return {};
+  const TextLayout t = lay_out_text(m, op);
+  return t.path.isEmpty() ? TextSize{} : t.size;
 }
 
 QPolygonF arrow_head(const QRectF& area, const DrawOp& op, bool to_scale) {

@@ -43,12 +43,27 @@ class GbkColumns : public QSyntaxHighlighter {
 // stay round); otherwise the user units fill the area (the main window's title).
 void paint_display_list(QPainter& p, const QRectF& area, const DisplayList& list, bool to_scale);
 
+// The area that the user units of a picture (the primitives from..to of a list, between
+// two clearings) map to in a preview drawn to scale: `area` itself, or, where the
+// picture's lines and shapes would run past it, a smaller one that brings the drawing
+// whole into it. The measures below take this area.
+QRectF drawing_area(const QRectF& area, const DisplayList& list, size_t from, size_t to);
+
 // Where paint_display_list puts things, for the tests that measure a picture: the map
 // from a primitive's user units to the pixels of `area`, the box of a text's letters
 // (its ink, turned as the text is; empty where the text is not painted), the head of an
 // arrow (empty for an arrow of no length) and the width of the pen that draws a line.
 QTransform user_to_pixels(const QRectF& area, const GraphicsState& g, bool to_scale);
 QRectF text_ink(const QRectF& area, const DrawOp& op, bool to_scale);
+// The size a text is painted at: the pixels of its font's em (0 where the text is not
+// painted), the stretch across its letters (1 in the font's proportions) and the width
+// of the white rim round its letters.
+struct TextSize {
+  double pixels = 0;
+  double stretch = 1;
+  double rim = 0;
+};
+TextSize text_size(const QRectF& area, const DrawOp& op, bool to_scale);
 QPolygonF arrow_head(const QRectF& area, const DrawOp& op, bool to_scale);
 double pen_width(const GraphicsState& g);
 

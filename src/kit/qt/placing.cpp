@@ -5,11 +5,14 @@
 #include <QPainterPath>
 #include <QPen>
 #include <QPolygonF>
+#include <QString>
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <iterator>
+#include <optional>
 
 #include "kit/qt/painting.h"
 
@@ -36,20 +39,30 @@ struct MapBuffers {
   QImage image;
   std::vector<int> sums;
 };
-MapBuffers& map_buffers() {
-  thread_local MapBuffers buffers;
-  return buffers;
+// Two sets: the map of everything drawn, and that of the drawing without its centre
+// lines.
+MapBuffers& map_buffers(bool centre_lines) {
+  thread_local MapBuffers all, solid;
+  return centre_lines ? all : solid;
+}
+
+// A centre line or axis: drawn dashed (line types 2 and 3).
+bool is_centre_line(const DrawOp& op) {
+  return (op.kind == DrawKind::Line || op.kind == DrawKind::Arrow) && (op.gs.line_type == 2 || op.gs.line_type == 3);
 }
 
 // Where the lines, bars and shapes of a picture lie: a pixel is taken where any of them
 // touches it, as a table of sums that tells at once whether a box holds any.
 class DrawnMap {
  public:
-  DrawnMap(const QRectF& area, const DisplayList& list, size_t from, size_t to)
-      : origin_(area.topLeft()), sums_(map_buffers().sums) {
+  // `area` the picture, `drawn` the area its user units map to (drawing_area);
+  // `centre_lines`: the dashed lines are taken too.
+  DrawnMap(const QRectF& area, const QRectF& drawn, const DisplayList& list, size_t from, size_t to,
+           bool centre_lines = true)
+      : origin_(area.topLeft()), sums_(map_buffers(centre_lines).sums) {
     w_ = std::max(1, static_cast<int>(std::ceil(area.width())));
     h_ = std::max(1, static_cast<int>(std::ceil(area.height())));
-    QImage& img = map_buffers().image;
+    QImage& img = map_buffers(centre_lines).image;
     if (img.width() != w_ || img.height() != h_) img = QImage(w_, h_, QImage::Format_Grayscale8);
     img.fill(0);
     {
@@ -58,7 +71,7 @@ class DrawnMap {
       QPainter p(&img);
       p.translate(-origin_);
       for (size_t i = from; i < to; ++i) {
-        if (!is_text(list[i])) draw(p, area, list[i]);
+        if (!is_text(list[i]) && (centre_lines || !is_centre_line(list[i]))) draw(p, drawn, list[i]);
       }
     }
     sums_.resize(static_cast<size_t>(w_ + 1) * static_cast<size_t>(h_ + 1));
@@ -75,13 +88,16 @@ class DrawnMap {
   }
 
   // Whether any drawn pixel lies in the box (pixels of the widget).
-  bool holds(const QRectF& box) const {
+  bool holds(const QRectF& box) const { return count(box) > 0; }
+
+  // The drawn pixels in the box.
+  int count(const QRectF& box) const {
     const int x0 = std::clamp(static_cast<int>(std::floor(box.left() - origin_.x())), 0, w_);
     const int y0 = std::clamp(static_cast<int>(std::floor(box.top() - origin_.y())), 0, h_);
     const int x1 = std::clamp(static_cast<int>(std::ceil(box.right() - origin_.x())), 0, w_);
     const int y1 = std::clamp(static_cast<int>(std::ceil(box.bottom() - origin_.y())), 0, h_);
-    if (x1 <= x0 || y1 <= y0) return false;
-    return at(x1, y1) - at(x0, y1) - at(x1, y0) + at(x0, y0) > 0;
+    if (x1 <= x0 || y1 <= y0) return 0;
+    return at(x1, y1) - at(x0, y1) - at(x1, y0) + at(x0, y0);
   }
 
  private:
@@ -151,12 +167,115 @@ class DrawnMap {
   std::vector<int>& sums_;
 };
 
+// The dimension lines of a picture. A size that the figure writes beside a line of the
+// drawing running along it (its dimension line) reads as the size of its span, the part
+// of that line between the ticks or extension lines on either side of it: it stays
+// beside that line, no other line along it nearer, and within that span; a size longer
+// than its span (a narrow part) stays next to it, within its own length of its ends.
+class Dimensions {
+ public:
+  // The dimension line of a text (an index, -1 for none) and its span along the line.
+  struct Of {
+    int line = -1;
+    double lo = 0, hi = 0;
+  };
+
+  Dimensions(const QRectF& drawing, const DisplayList& list, size_t from, size_t to) {
+    for (size_t i = from; i < to; ++i) {
+      const DrawOp& op = list[i];
+      if ((op.kind != DrawKind::Line && op.kind != DrawKind::Arrow) || op.v.size() < 4) continue;
+      const QTransform to_px = user_to_pixels(drawing, op.gs, true);
+      const QPointF a = to_px.map(QPointF(op.v[0], op.v[1])), b = to_px.map(QPointF(op.v[2], op.v[3]));
+      if (std::abs(a.y() - b.y()) <= 0.5) lines_.push_back({std::min(a.x(), b.x()), std::max(a.x(), b.x()), a.y(), true});
+      if (std::abs(a.x() - b.x()) <= 0.5) lines_.push_back({std::min(a.y(), b.y()), std::max(a.y(), b.y()), a.x(), false});
+    }
+  }
+
+  // A size (a number written across or turned upright) as the figure writes it.
+  Of of(const DrawOp& op, const QRectF& ink) const {
+    Of d;
+    const bool across = op.gs.text_angle == 0;
+    if ((!across && op.gs.text_angle != 90) || !is_size(op)) return d;
+    const QPointF c = ink.center();
+    d.line = nearest(across, c, reach(ink, across));
+    if (d.line < 0) return d;
+    const Segment& l = lines_[static_cast<size_t>(d.line)];
+    const double at = across ? c.x() : c.y();
+    d.lo = l.from;
+    d.hi = l.to;
+    for (const Segment& t : lines_) {
+      // A tick or an extension line: across the dimension line, touching it.
+      if (t.across == l.across || t.off < l.from || t.off > l.to || t.from > l.off + 1 || t.to < l.off - 1) continue;
+      if (t.off <= at) d.lo = std::max(d.lo, t.off);
+      if (t.off >= at) d.hi = std::min(d.hi, t.off);
+    }
+    return d;
+  }
+
+  // A number written as a size: by the kit's number texts, or as a text.
+  static bool is_size(const DrawOp& op) {
+    if (op.kind == DrawKind::IntegerText || op.kind == DrawKind::RealText) return true;
+    const QString t = QString::fromStdString(op.text).trimmed();
+    bool number = false;
+    t.toDouble(&number);
+    return number;
+  }
+
+  // Whether a size, moved by `shift`, still stands beside its dimension line and in its
+  // span.
+  bool keeps(const Of& d, const QRectF& ink, bool across, const QPointF& shift) const {
+    if (d.line < 0) return true;
+    const Segment& l = lines_[static_cast<size_t>(d.line)];
+    const QPointF c = ink.center() + shift;
+    const double at = across ? c.x() : c.y(), off = across ? c.y() : c.x();
+    const double length = across ? ink.width() : ink.height();
+    if (std::abs(off - l.off) > reach(ink, across)) return false;
+    const int now = nearest(across, c, reach(ink, across));
+    if (length <= d.hi - d.lo) return now == d.line && at >= d.lo && at <= d.hi;
+    return (now == d.line || now < 0) && at - length / 2 <= d.hi + length && at + length / 2 >= d.lo - length;
+  }
+
+ private:
+  // A level (across) or upright line: from..to along it, at `off` across it.
+  struct Segment {
+    double from, to, off;
+    bool across;
+  };
+
+  // How far from a size its dimension line may lie: three of its heights.
+  static double reach(const QRectF& ink, bool across) { return 3 * (across ? ink.height() : ink.width()); }
+
+  // The line along a text nearest to the point that runs past it, within `reach`: of
+  // two as near, the one under a text written across, right of a turned one.
+  int nearest(bool across, const QPointF& p, double within) const {
+    int best = -1;
+    double best_d = 0;
+    const double at = across ? p.x() : p.y(), off = across ? p.y() : p.x();
+    for (size_t k = 0; k < lines_.size(); ++k) {
+      const Segment& l = lines_[k];
+      if (l.across != across || at < l.from - 0.5 || at > l.to + 0.5) continue;
+      const double d = std::abs(l.off - off);
+      if (d > within) continue;
+      if (best < 0 || d < best_d - 0.5 || (std::abs(d - best_d) <= 0.5 && l.off > off)) {
+        best = static_cast<int>(k);
+        best_d = d;
+      }
+    }
+    return best;
+  }
+
+  std::vector<Segment> lines_;
+};
+
 // A text as the figure puts it, in pixels.
 struct Letters {
   size_t op = 0;
   QRectF ink;      // its letters
   QPointF point;   // the point it is written at
   bool across = true;  // written across (not turned)
+  QRectF tick;     // a value of a scale: the pixels its tick takes in the map of the drawing
+  Dimensions::Of dimension;  // a size: its dimension line
+  bool size = false;         // a number
 };
 
 // The values of a diagram's scale, axis by axis (those written at one height across,
@@ -207,17 +326,52 @@ void place_scales(const QRectF& room, const DrawnMap& drawn, std::vector<Letters
     }
     for (size_t a = 0; a < axis.size(); ++a) {
       TextPlace& at = places[axis[a].op];
-      // A value that a line of the drawing runs through is left out as well.
-      if (a % step != 0 || drawn.holds(inks[a].adjusted(-kTouch, -kTouch, kTouch, kTouch))) at.shown = false;
+      // A value that a line of the drawing runs through is left out as well; its own
+      // tick, which ends beside it, is no such line.
+      const QRectF box = inks[a].adjusted(-kTouch, -kTouch, kTouch, kTouch);
+      const int on = drawn.count(box) - drawn.count(box & axis[a].tick);
+      if (a % step != 0 || on > 0) at.shown = false;
       if (at.shown) kept.push_back(inks[a]);
     }
   }
 }
 
+// The least move from `start` (a move of no length first) that `fits`: ring by ring of
+// whole pixels outwards, and within a ring the move that goes furthest along `out`.
+std::optional<QPointF> nearest_place(const QPointF& start, const QPointF& out, double reach,
+                                     const std::function<bool(const QPointF&)>& fits) {
+  if (fits(start)) return start;
+  for (int r = 1; r <= reach; ++r) {
+    std::optional<QPointF> best;
+    double best_score = 0;
+    for (int dx = -r; dx <= r; ++dx) {
+      const int lo = static_cast<int>(std::sqrt(std::max(0.0, double(r - 1) * (r - 1) - dx * dx)));
+      for (int dy = lo; dx * dx + dy * dy <= r * r; ++dy) {
+        if (dx * dx + dy * dy <= (r - 1) * (r - 1)) continue;
+        for (int sign : {1, -1}) {
+          if (dy == 0 && sign < 0) continue;
+          const QPointF d(dx, sign * dy);
+          const double score = d.x() * out.x() + d.y() * out.y();
+          if (best && score <= best_score) continue;
+          if (!fits(start + d)) continue;
+          best = start + d;
+          best_score = score;
+        }
+      }
+    }
+    if (best) return best;
+  }
+  return std::nullopt;
+}
+
 // The texts of one picture, from one clearing of the field to the next.
 void place_picture(const QRectF& area, const DisplayList& list, size_t from, size_t to,
                    std::vector<TextPlace>& places) {
-  const DrawnMap drawn(area, list, from, to);
+  // The texts stand where the drawing puts them, inside the picture.
+  const QRectF drawing = drawing_area(area, list, from, to);
+  const DrawnMap drawn(area, drawing, list, from, to);
+  std::optional<DrawnMap> solid;  // the drawing without its centre lines, where needed
+  const Dimensions dimensions(drawing, list, from, to);
   const QRectF room = area.adjusted(kTouch, kTouch, -kTouch, -kTouch);
   std::vector<QRectF> kept;  // the letters of the texts placed so far
   auto meets_kept = [&](const QRectF& box) {
@@ -237,13 +391,31 @@ void place_picture(const QRectF& area, const DisplayList& list, size_t from, siz
   for (size_t i = from; i < to; ++i) {
     const DrawOp& op = list[i];
     if (!is_text(op)) continue;
-    const QRectF ink = text_ink(area, op, true);
+    const QRectF ink = text_ink(drawing, op, true);
     if (ink.isEmpty()) continue;
-    const QPointF point = user_to_pixels(area, op.gs, true).map(QPointF(op.v[0], op.v[1]));
-    const Letters l{i, ink, point, op.gs.text_angle == 0};
+    const QPointF point = user_to_pixels(drawing, op.gs, true).map(QPointF(op.v[0], op.v[1]));
+    Letters l{i, ink, point, op.gs.text_angle == 0, {}, dimensions.of(op, ink), Dimensions::is_size(op)};
+    if (op.role == TextRole::ScaleValue && i > from && list[i - 1].kind == DrawKind::Line && list[i - 1].v.size() >= 4) {
+      // The tick drawn just before its value, as the map has it: widened by the rim and
+      // half its pen, and its square ends.
+      const DrawOp& tick = list[i - 1];
+      const QTransform to = user_to_pixels(drawing, tick.gs, true);
+      const double r = pen_width(tick.gs) / 2 + kMapRim + 1;
+      l.tick = QRectF(to.map(QPointF(tick.v[0], tick.v[1])), to.map(QPointF(tick.v[2], tick.v[3])))
+                   .normalized()
+                   .adjusted(-r, -r, r, r);
+    }
     if (op.role == TextRole::Caption) {
-      // A diagram's caption stands where the diagram puts it, inside the picture.
-      places[i].move = QTransform::fromTranslate(inside(ink).x(), inside(ink).y());
+      // A diagram's caption stands where the diagram puts it, inside the picture, and
+      // over its frame: raised the least that lets its letters and their white rim leave
+      // the frame's top line whole (a descender would notch it), where the picture has
+      // the room.
+      const QPointF start = inside(ink);
+      const double r = text_size(drawing, op, true).rim / 2 + kTouch;
+      QPointF d = start;
+      while (drawn.holds(ink.translated(d).adjusted(-r, -r, r, r)) && ink.top() + d.y() - 1 >= room.top()) d.ry() -= 1;
+      if (drawn.holds(ink.translated(d).adjusted(-r, -r, r, r))) d = start;
+      places[i].move = QTransform::fromTranslate(d.x(), d.y());
       kept.push_back(places[i].move.mapRect(ink));
     } else if (op.role == TextRole::ScaleValue) {
       values.push_back(l);
@@ -264,19 +436,27 @@ void place_picture(const QRectF& area, const DisplayList& list, size_t from, siz
     return ta.point.y() != tb.point.y() ? ta.point.y() < tb.point.y() : ta.ink.left() < tb.ink.left();
   });
   std::vector<QPointF> along(texts.size());
+  // The right end of the phrase so far, at each of its texts: where the figure writes
+  // several texts at one point (the sizes of parts that its scale draws as nothing),
+  // each goes after all those before it.
+  std::vector<double> end(texts.size());
+  for (size_t k = 0; k < texts.size(); ++k) end[k] = texts[k].ink.right();
   for (size_t k = 1; k < order.size(); ++k) {
     const size_t a = order[k - 1], b = order[k];
     const Letters& prev = texts[a];
     const Letters& cur = texts[b];
     if (!prev.across || !cur.across || std::abs(prev.point.y() - cur.point.y()) > 0.5) continue;
+    // Two sizes of a dimension line, each of its own span, are placed each by its span.
+    if (prev.dimension.line >= 0 && cur.dimension.line >= 0) continue;
     const QRectF before = prev.ink.translated(along[a]);
     const double line = std::max(before.height(), cur.ink.height());
-    if (cur.ink.left() > before.right() + 1.5 * line) continue;
+    if (cur.ink.left() > end[a] + 1.5 * line) continue;
     phrase[b] = phrase[a];
     // Only texts that touch are moved along; a gap that the figure left stays.
-    if (cur.ink.left() <= before.right() + 2 * kTouch && cur.ink.right() > before.left()) {
-      along[b] = QPointF(before.right() + std::max(2 * kMovedClear, 0.25 * line) - cur.ink.left(), 0);
+    if (cur.ink.left() <= end[a] + 2 * kTouch) {
+      along[b] = QPointF(end[a] + std::max(2 * kMovedClear, 0.25 * line) - cur.ink.left(), 0);
     }
+    end[b] = std::max(end[a], cur.ink.right() + along[b].x());
   }
 
   for (size_t first = 0; first < texts.size(); ++first) {
@@ -291,45 +471,40 @@ void place_picture(const QRectF& area, const DisplayList& list, size_t from, siz
       box = box.isNull() ? ink : box.united(ink);
       moved_along = moved_along || along[k] != QPointF();
     }
-    auto clear = [&](const QPointF& d, double margin) {
+    auto clear = [&](const QPointF& d, double margin, const DrawnMap& map) {
       if (!room.contains(box.translated(d).adjusted(-kTouch, -kTouch, kTouch, kTouch))) return false;
       return std::all_of(members.begin(), members.end(), [&](size_t k) {
-        const QRectF wide = texts[k].ink.translated(along[k] + d).adjusted(-margin, -margin, margin, margin);
-        return !drawn.holds(wide) && !meets_kept(wide);
+        const Letters& t = texts[k];
+        const QRectF wide = t.ink.translated(along[k] + d).adjusted(-margin, -margin, margin, margin);
+        return !map.holds(wide) && !meets_kept(wide) && dimensions.keeps(t.dimension, t.ink, t.across, along[k] + d);
       });
     };
     // Where the figure puts it, when that is clear; else the least move that clears it,
-    // from the nearest place inside the picture: ring by ring of whole pixels outwards,
-    // and within a ring the move that takes it furthest from the middle of the picture,
+    // from the nearest place inside the picture, out from the middle of the picture,
     // where the drawing is, so that a size pushed off an edge goes out from the section.
+    // A moved text keeps its distance from the lines where it finds room for it, else
+    // only clears them (a size between two dimension lines as close as the letters are
+    // high).
     QPointF shift;
-    if (moved_along || !clear(shift, kTouch)) {
+    if (moved_along || !clear(shift, kTouch, drawn)) {
       const QPointF start = inside(box);
       const QPointF out = box.center() - area.center();
       const double reach = std::min(area.width(), area.height()) / 2;
-      bool found = clear(start, kMovedClear);
-      shift = start;
-      for (int r = 1; r <= reach && !found; ++r) {
-        double best_score = 0;
-        for (int dx = -r; dx <= r; ++dx) {
-          const int lo = static_cast<int>(std::sqrt(std::max(0.0, double(r - 1) * (r - 1) - dx * dx)));
-          for (int dy = lo; dx * dx + dy * dy <= r * r; ++dy) {
-            if (dx * dx + dy * dy <= (r - 1) * (r - 1)) continue;
-            for (int sign : {1, -1}) {
-              if (dy == 0 && sign < 0) continue;
-              const QPointF d(dx, sign * dy);
-              const double score = d.x() * out.x() + d.y() * out.y();
-              if (found && score <= best_score) continue;
-              if (!clear(start + d, kMovedClear)) continue;
-              shift = start + d;
-              best_score = score;
-              found = true;
-            }
-          }
-        }
+      std::optional<QPointF> at;
+      for (double margin : {kMovedClear, kTouch}) {
+        at = nearest_place(start, out, reach, [&](const QPointF& d) { return clear(d, margin, drawn); });
+        if (at) break;
+      }
+      // Sizes that find no place clear of every line beside their dimension may stand
+      // on a centre line, which their white plate breaks, as a drawing breaks its centre
+      // lines for the figures of a dimension.
+      const bool sizes = std::all_of(members.begin(), members.end(), [&](size_t k) { return texts[k].size; });
+      if (!at && sizes) {
+        if (!solid) solid.emplace(area, drawing, list, from, to, false);
+        at = nearest_place(start, out, reach, [&](const QPointF& d) { return clear(d, kTouch, *solid); });
       }
       // A phrase that finds no clear place stays where the figure put it.
-      if (!found) shift = {};
+      shift = at.value_or(QPointF());
     }
     for (size_t k : members) {
       const QPointF d = along[k] + shift;

@@ -760,9 +760,14 @@ class DialogView : public QWidget {
         return g;
       }
       case ControlKind::Report: {
+        // A line wider than the field goes on under itself, broken after a blank where
+        // it can be, so that the field shows every line whole: a part past its right
+        // edge (a result "= 250.50kN·m" at the end of a formula) would be seen only by
+        // one who scrolls for it. The report viewer keeps the lines as the file has them.
         auto* e = new QPlainTextEdit(this);
         e->setReadOnly(true);
-        e->setLineWrapMode(QPlainTextEdit::NoWrap);
+        e->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        e->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         e->setFont(fixed_font());
         new GbkColumns(fixed_font(), e->document());
         return e;
