@@ -280,7 +280,10 @@ void RECPJSNP(const CgpVars& v) {
        << R"(mm$\\[9pt])" << endl;
   report << " 计入ηs后ei=" << widened(6, 1, ei) << R"(mm; e"=)" << widened(7, 2, ep) << " mm" << endl;
   const float as = bars_218(c, nn, e0, ea, eta, ei, ep);
-  put_result(dlg140::kResult3, minimum_line(as, as_min, false), 1);
+  std::string line = minimum_line(as, as_min, false);
+  const std::string least = least_total_of_faces(as, area, v.JS, v.CC);
+  if (!least.empty()) line = least;
+  put_result(dlg140::kResult3, line, 1);
   finish_files();
 }
 
