@@ -691,6 +691,10 @@ void ZOQPJPI(const CgpVars& v) {
                                                         << "mm^2取0.002b×h=" << widened(11, 1, as_min) << "mm^2");
     put_result(dlg140::kResult3, raised, 1);
   }
+  // Mended (GB 50010 8.5.1): each face held to 0.2 % of the section alone, 0.40 % on both,
+  // below the least ratio of all longitudinal bars; checked on the bars the axial check kept.
+  const std::string least = least_total_of_faces(as, c.ac, v.JS, v.CC);
+  if (!least.empty()) put_result(dlg140::kResult3, least, 1);
   finish_files();
 }
 
