@@ -280,7 +280,10 @@ void RECPJSNP(const CgpVars& v) {
        << R"(mm$\\[9pt])" << endl;
   report << " 计入ηs后ei=" << widened(6, 1, ei) << R"(mm; e"=)" << widened(7, 2, ep) << " mm" << endl;
   const float as = bars_218(c, nn, e0, ea, eta, ei, ep);
-  put_result(dlg140::kResult3, minimum_line(as, as_min, false), 1);
+  std::string line = minimum_line(as, as_min, false);
+  const std::string least = least_total_of_faces(as, area, v.JS, v.CC);
+  if (!least.empty()) line = least;
+  put_result(dlg140::kResult3, line, 1);
   finish_files();
 }
 
@@ -688,6 +691,10 @@ void ZOQPJPI(const CgpVars& v) {
                                                         << "mm^2取0.002b×h=" << widened(11, 1, as_min) << "mm^2");
     put_result(dlg140::kResult3, raised, 1);
   }
+  // Mended (GB 50010 8.5.1): each face held to 0.2 % of the section alone, 0.40 % on both,
+  // below the least ratio of all longitudinal bars; checked on the bars the axial check kept.
+  const std::string least = least_total_of_faces(as, c.ac, v.JS, v.CC);
+  if (!least.empty()) put_result(dlg140::kResult3, least, 1);
   finish_files();
 }
 

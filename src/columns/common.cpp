@@ -52,6 +52,20 @@ void least_ratio_line(float least, float given) {
                  << "%)" << endl;
 }
 
+// Mended (GB 50010 8.5.1): the symmetric designs of one face (208, 211, 218) applied the
+// 0.2 % of one face alone, 0.40 % of the section on both faces, below the least ratio of
+// all bars (0.50 % to 0.70 %).
+std::string least_total_of_faces(float as, float area, int steel, int concrete) {
+  const float percent = least_total_percent(steel, concrete);
+  const float half = 0.005f * percent * area;
+  if (!(std::max(as, 0.002f * area) < half)) return {};
+  const std::string line = Line() << R"(As=A"s=)" << widened(9, 1, as) << "mm^2取ρmin×A/2=" << widened(9, 1, half) << "mm^2";
+  calc_book() << R"(全部纵向钢筋最小配筋率按GB50010-2010表8.5.1取$\rho_{min}=)" << widened(4, 2, percent)
+              << R"(\%$,\ 每侧取$A_s=A"_s=\rho_{min}A/2=)" << widened(9, 1, half) << R"(mm^2$\\[9pt])" << endl;
+  brief_report() << " 全部纵向钢筋最小配筋率按GB50010-2010表8.5.1取" << widened(4, 2, percent) << "%, " << line << endl;
+  return line;
+}
+
 float seismic_factor(float n) {
   if (n < 0.0f) {
     brief_report() << " 抗震设计, n＜0.0, γRE=0.85" << endl;

@@ -53,6 +53,13 @@ float least_ratio(float given, int steel, int concrete);
 // 8.5.1 above the one the dialog gave (nothing where the dialog's is not below it).
 void least_ratio_line(float least, float given);
 
+// A symmetric design of one face (As = A's) in compression: the least ratio of all
+// longitudinal bars of Table 8.5.1 asks each face for half of ρmin A, more than the 0.2 %
+// of one face. Where the face's area (as, or 0.2 % of A above it) is below it, the lines of
+// both files say so and the text of the result is returned; else nothing is written and
+// the text is empty. area is that of the whole section.
+std::string least_total_of_faces(float as, float area, int steel, int concrete);
+
 // ------------------------------------------------------------------ seismic design
 
 // γRE of a column in a seismic design by its axial ratio n = N / (fc A) (GB 50010

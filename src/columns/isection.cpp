@@ -83,23 +83,38 @@ void input_lines(const BgpVars& v, const ISection& s) {
        << R"(kN\bullet m$\\[9pt])" << endl;
 }
 
-// The minimum 0.002 A against As (the computed As is kept) and the end of the files.
-void minimum_and_end(const ISection& s, float as) {
+// The minimum of a face (0.002 A; of a tie at least 0.45 ft A / fy) against As (the computed
+// As is kept), the least ratio of all bars under compression, and the end of the files.
+void minimum_and_end(const BgpVars& v, const ISection& s, float as) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   book << R"(④验算配筋率\\[9pt])" << endl;
-  const float least = 0.002f * s.area;
+  float least = 0.002f * s.area;
+  const char* tex = "0.002bh";
+  const char* text = "0.002b×h";
+  // Mended (GB 50010 8.5.1): each face of the tie is in tension and takes the larger of
+  // 0.2 % and 0.45 ft/fy of the section; the tie took 0.2 % alone (C40, bars of 335: 0.257 %).
+  const float a45 = 0.45f * GETFT(real(v.CC)) * s.area / s.fy;
+  if (v.N < 0.0f && a45 > least) {
+    least = a45;
+    tex = "0.45f_tA/f_y";
+    text = "0.45Ft×A/Fy";
+  }
   std::string line;
   if (as < least) {
-    book << R"($A_s=A"_s=)" << widened(9, 1, as) << R"(mm^2<0.002bh,\ 取=0.002bh=)" << widened(9, 1, least)
+    book << R"($A_s=A"_s=)" << widened(9, 1, as) << "mm^2<" << tex << R"(,\ 取=)" << tex << "=" << widened(9, 1, least)
          << R"(mm^2$\\[9pt])" << endl;
-    line = Line() << R"(As=A"s=)" << widened(11, 1, as) << "mm^2取0.002b×h=" << widened(11, 1, least) << "mm^2";
+    line = Line() << R"(As=A"s=)" << widened(11, 1, as) << "mm^2取" << text << "=" << widened(11, 1, least) << "mm^2";
   } else {
-    book << R"($A_s=A"_s=)" << widened(9, 1, as) << R"(mm^2\geq 0.002bh=)" << widened(9, 1, least) << R"(mm^2$\\[9pt])"
+    book << R"($A_s=A"_s=)" << widened(9, 1, as) << R"(mm^2\geq )" << tex << "=" << widened(9, 1, least) << R"(mm^2$\\[9pt])"
          << endl;
-    line = Line() << R"(As=A"s=)" << widened(11, 1, as) << "mm^2≥0.002b×h=" << widened(11, 1, least) << "mm^2";
+    line = Line() << R"(As=A"s=)" << widened(11, 1, as) << "mm^2≥" << text << "=" << widened(11, 1, least) << "mm^2";
   }
   report << " " << line << endl;
+  if (v.N >= 0.0f) {
+    const std::string total = least_total_of_faces(as, s.area, v.JS, v.CC);
+    if (!total.empty()) line = total;
+  }
   put_result(dlg101::kResult3, line, 2);
   finish_files();
 }
@@ -468,10 +483,10 @@ void ZOQPJI(const BgpVars& v) {
       finish_files();
       return;
     }
-    minimum_and_end(s, tension_bars(v, s));
+    minimum_and_end(v, s, tension_bars(v, s));
     return;
   }
-  minimum_and_end(s, compression_bars(v, s, n_ratio));
+  minimum_and_end(v, s, compression_bars(v, s, n_ratio));
 }
 
 // ------------------------------------------------------------------ registry row

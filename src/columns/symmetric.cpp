@@ -533,7 +533,7 @@ bool axial_check(const CgpVars& v, const Column208& c, bool slender, float& as) 
   return true;
 }
 
-void minimum_check(const Column208& c, float as) {
+void minimum_check(const CgpVars& v, const Column208& c, float as) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   if (as < 0.0f) {
@@ -557,6 +557,10 @@ void minimum_check(const Column208& c, float as) {
     report << R"( As=A"s=)" << widened(11, 1, as) << " mm^2≥ρmin=" << widened(11, 1, c.as_min) << " mm^2" << endl;
     line = Line() << R"(As=A"s=)" << widened(11, 1, as) << "mm^2≥ρmin=" << widened(11, 1, c.as_min) << "mm^2";
   }
+  if (v.N >= 0.0f) {
+    const std::string least = least_total_of_faces(as, real(c.b) * real(c.h), v.JS, v.CC);
+    if (!least.empty()) line = least;
+  }
   put_result(dlg140::kResult3, line, 1);
   finish_files();
 }
@@ -577,7 +581,7 @@ void RECPJSN(const CgpVars& v) {
     as = compression_bars(v, c, g);
   }
   if (!axial_check(v, c, slender, as)) return;
-  minimum_check(c, as);
+  minimum_check(v, c, as);
 }
 
 // ------------------------------------------------------------------ registry row

@@ -13,12 +13,16 @@
 #include <string>
 #include <vector>
 
+#include "columns/bentframe.h"
 #include "columns/biaxial.h"
 #include "columns/biaxial_dialog.h"
+#include "columns/isection.h"
 #include "columns/isection_simplebiaxial_dialog.h"
 #include "columns/rectangle_reference.h"
 #include "columns/simplebiaxial.h"
 #include "columns/slender_biaxial.h"
+#include "columns/symmetric.h"
+#include "columns/uniaxial_dialog.h"
 #include "kernel/bank.h"
 #include "kernel/barlayout.h"
 #include "kernel/calculation_fixture.h"
@@ -297,6 +301,49 @@ class BiaxialDesignsBy6221 : public CalculationFixture {
     WDialogGetString(dlg::kResult, field);
     return field;
   }
+  // The symmetric designs of one face, 208, 211 (web 100, flanges of r.b × 100) and 218,
+  // with M1 = 0; the line of the face's area (field 1028).
+  std::string face_design(const DesignRow& r) {
+    unit(8).open_write("D:\\ZOQPROJ\\report.OUT");
+    unit(9).open_write("D:\\ZOQPROJ\\book.tex");
+    std::string field;
+    if (r.module == 211) {
+      WDialogLoad(101);
+      BgpVars v;
+      v.b = 100;
+      v.bf = r.b;
+      v.h = r.h;
+      v.hf = 100.0f;
+      v.CC = r.grade;
+      v.JS = r.steel;
+      v.KDZ = r.seismic ? 1 : 0;
+      v.lc = r.lc;
+      v.N = r.n;
+      v.M2 = r.mx;
+      ZOQPJI(v);
+      WDialogGetString(dlg101::kResult3, field);
+      return field;
+    }
+    WDialogLoad(140);
+    CgpVars v;
+    v.b = r.b;
+    v.h = r.h;
+    v.CC = r.grade;
+    v.JS = r.steel;
+    v.KDZ = r.seismic ? 1 : 0;
+    v.lc = 1000.0f * r.lc;
+    v.l0 = static_cast<int>(v.lc);
+    v.lc_field = v.l0;
+    v.N = r.n;
+    v.M2 = r.mx;
+    if (r.module == 208) {
+      RECPJSN(v);
+    } else {
+      RECPJSNP(v);
+    }
+    WDialogGetString(dlg140::kResult3, field);
+    return field;
+  }
   RecordStore bank_;
 };
 
@@ -432,6 +479,41 @@ TEST_F(BiaxialDesignsBy6221, TheLeastRatioOfTable851) {
     ASSERT_NE(at, std::string::npos) << result;
     const float as = std::stof(result.substr(at + 3));
     EXPECT_GE(100.0f * as / float(row.r.b * row.r.h), row.least) << result;
+  }
+  // The symmetric designs of one face: each face at least half the least ratio of all
+  // bars (the 0.2 % of one face is 0.40 % of the section on both); where the face's own
+  // area is above it, the design's area stands (worked by hand: 400 x 600 at C30 with bars
+  // of 400, 0.55 % is 660 mm² a face; at C60 0.65 %, 780 mm²; 211's section 100 x 600 with
+  // flanges 400 x 100, 120000 mm², 0.50 % with bars of 500, 300 mm² a face).
+  struct Face {
+    DesignRow r;
+    float least;  // per cent
+    bool raised;  // the least ratio of all bars governs
+  } faces[] = {
+      {{"208, light, C30, bars of 400", 208, 400, 600, 30, 400, 3.0f, 1000.0f, 50.0f, 0.0f, false, true}, 0.55f, true},
+      {{"208, light, C60, bars of 400", 208, 400, 600, 60, 400, 3.0f, 1000.0f, 100.0f, 0.0f, false, true}, 0.65f, true},
+      {{"208, light, seismic, bars of 335", 208, 400, 600, 30, 335, 6.0f, 2500.0f, 300.0f, 0.0f, true, true}, 0.60f, true},
+      {{"208, heavy, bars of 400", 208, 400, 600, 30, 400, 6.0f, 1000.0f, 400.0f, 0.0f, false, true}, 0.55f, false},
+      {{"211, light, bars of 500", 211, 400, 600, 30, 500, 3.0f, 600.0f, 10.0f, 0.0f, false, true}, 0.50f, true},
+      {{"211, heavy, bars of 400", 211, 400, 600, 30, 400, 6.0f, 1000.0f, 300.0f, 0.0f, false, true}, 0.55f, false},
+      {{"218, light, bars of 335", 218, 400, 600, 30, 335, 6.0f, 1000.0f, 50.0f, 0.0f, false, true}, 0.60f, true},
+      {{"218, heavy, bars of 400", 218, 400, 600, 30, 400, 6.0f, 1000.0f, 400.0f, 0.0f, false, true}, 0.55f, false},
+  };
+  for (const Face& row : faces) {
+    SCOPED_TRACE(row.r.name);
+    const std::string line = face_design(row.r);
+    // "As=A"s=  <as>mm^2…=  <least>mm^2": the face carries the larger of the two.
+    const std::size_t first = line.find("s=", line.find("A\"s"));
+    const std::size_t last = line.rfind('=');
+    ASSERT_TRUE(first != std::string::npos && last != std::string::npos) << line;
+    const float as = std::stof(line.substr(first + 2));
+    const float face = std::max(as, std::stof(line.substr(last + 1)));
+    const float area = row.r.module == 211 ? 100.0f * row.r.h + 2.0f * (row.r.b - 100) * 100.0f : float(row.r.b * row.r.h);
+    EXPECT_GE(100.0f * 2.0f * face / area, row.least - 0.001f) << line;
+    EXPECT_EQ(line.find("ρmin×A/2") != std::string::npos, row.raised) << line;
+    if (!row.raised) {
+      EXPECT_GE(100.0f * 2.0f * as / area, row.least) << line;
+    }
   }
 }
 
