@@ -367,8 +367,8 @@ TEST_F(DialogLayout, EveryLineOfEveryGoldenReportShownWhole) {
 }
 
 // Every dialog at every height a module gives it (the resource's, the closed and the
-// open report pane) fits the room a 1366 x 768 screen leaves it, with every control it
-// shows inside it.
+// open report pane, and the height a field change closes the pane to) fits the room a
+// 1366 x 768 screen leaves it, with every control it shows inside it.
 TEST_F(DialogLayout, EveryDialogWithItsPaneFitsTheLeastScreen) {
   QScreen* screen = QGuiApplication::primaryScreen();
   ASSERT_NE(screen, nullptr);
@@ -382,7 +382,7 @@ TEST_F(DialogLayout, EveryDialogWithItsPaneFitsTheLeastScreen) {
     WDialogLoad(r->id);
     QWidget* w = fe_->dialog_window(r->id);
     ASSERT_NE(w, nullptr);
-    for (int height : {r->height, row.pane_open, row.pane_closed, row.item.height}) {
+    for (int height : {r->height, row.pane_open, row.pane_closed, row.item.height, row.preview.pane_height}) {
       if (height <= 0) continue;
       WDialogSize(-1, height);
       std::string where = "module " + std::to_string(code) + " dialog " + std::to_string(r->id) + " at " +

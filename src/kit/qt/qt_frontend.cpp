@@ -501,6 +501,10 @@ class DialogView : public QWidget {
       QWidget* w = field(c.id);
       if (w == nullptr) continue;
       int h = std::max(1, px(c.h));
+      // A control that ends within the dialog's height ends within its pixels too: its
+      // top and height rounded apart can take it one past the dialog's last row (806's
+      // "输出结果" at 134 + 41 units in a dialog a field change sizes to 175).
+      if (c.y + c.h <= d.height) h = std::max(1, std::min(h, height - px(c.y)));
       if (c.kind == ControlKind::Report && d.visible(c.id) && excess > 0) {
         int cut = std::clamp(excess, 0, std::max(0, h - kLeastReportHeight));
         h -= cut;
