@@ -31,34 +31,6 @@ void reason_line(const char* m1, const char* m2, float ratio, float n) {
   }
 }
 
-// The magnifier of one axis, formula 6.2.4-3: ηns = 1 + (lc/side)² ζc h0 / (1300 (e0 + ea))
-// with e0 = M2 / N, ea = side / 30 but at least 20 mm, h0 = side − a_s.
-struct Magnifier {
-  float e0 = 0.0f;
-  float ea = 0.0f;
-  float h0 = 0.0f;
-  float share = 0.0f;  // h0 / (1300 (e0 + ea))
-  float eta = 1.0f;
-};
-
-Magnifier magnifier(float m2, float nn, float side, int as, float lc, float zeta) {
-  Magnifier g;
-  g.ea = std::max(side / 30.0f, 20.0f);
-  g.h0 = side - static_cast<float>(as);
-  // Mended: without an axial force (1 N or less) e0 = M2 / N is unbounded and ηns is 1.0,
-  // the limit of formula 6.2.4-3; e0 was taken as M2 in N·mm, a length of no meaning
-  // that no field could show.
-  if (!(nn > 1.0f)) {
-    g.e0 = -1.0f;
-    return g;
-  }
-  g.e0 = std::fabs(m2) / nn;
-  g.share = g.h0 / (1300.0f * (g.e0 + g.ea));
-  const float slender = lc / side;
-  g.eta = 1.0f + slender * slender * zeta * g.h0 / (1300.0f * (g.e0 + g.ea));
-  return g;
-}
-
 void magnifier_brief(const Magnifier& g) {
   if (g.e0 < 0.0f) {
     brief_report() << " N=0, e0=M2/N 无限大, ηns=1.0" << endl;
@@ -105,6 +77,24 @@ float zeta_c(float fc, float area, float nn) {
 }
 
 }  // namespace
+
+Magnifier magnifier(float m2, float nn, float side, int as, float lc, float zeta) {
+  Magnifier g;
+  g.ea = std::max(side / 30.0f, 20.0f);
+  g.h0 = side - static_cast<float>(as);
+  // Mended: without an axial force (1 N or less) e0 = M2 / N is unbounded and ηns is 1.0,
+  // the limit of formula 6.2.4-3; e0 was taken as M2 in N·mm, a length of no meaning
+  // that no field could show.
+  if (!(nn > 1.0f)) {
+    g.e0 = -1.0f;
+    return g;
+  }
+  g.e0 = std::fabs(m2) / nn;
+  g.share = g.h0 / (1300.0f * (g.e0 + g.ea));
+  const float slender = lc / side;
+  g.eta = 1.0f + slender * slender * zeta * g.h0 / (1300.0f * (g.e0 + g.ea));
+  return g;
+}
 
 void YEQPDELTA(const BiaxialSlender& s, float n, float& mx1, float& mx2, float& my1, float& my2) {
   const int as = s.as;

@@ -38,6 +38,18 @@ struct BiaxialEndMoments {
 // the moments as given (kN·m); returns the design moments (N·mm) times γRE.
 BiaxialEndMoments seismic_design_moments(const BiaxialSlender& s, float n, float gamma, BiaxialEndMoments actual);
 
+// The magnifier of one axis, formula 6.2.4-3: ηns = 1 + (lc/side)² ζc h0 / (1300 (e0 + ea))
+// with e0 = M2 / N, ea = side / 30 but at least 20 mm, h0 = side − a_s.
+struct Magnifier {
+  float e0 = 0.0f;
+  float ea = 0.0f;
+  float h0 = 0.0f;
+  float share = 0.0f;  // h0 / (1300 (e0 + ea))
+  float eta = 1.0f;
+};
+// Without an axial force (nn, in N, 1 or less) e0 is unbounded: e0 is set to −1 and ηns is 1.0.
+Magnifier magnifier(float m2, float nn, float side, int as, float lc, float zeta);
+
 // The accidental eccentricity of GB 50010 6.2.5 in the design moments of a column in
 // compression: e_i = e0 + ea about each axis that bends (6.2.17, 6.2.21), so the moment
 // about x grows by N eax with eax = h/30 and the one about y by N eay with eay = b/30,

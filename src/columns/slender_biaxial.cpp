@@ -370,15 +370,6 @@ struct CheckMoments {
   float mx = 0, my = 0;
 };
 
-// ηns of GB 50010 6.2.4 about one axis, formula 6.2.4-3: the side across which the axis
-// bends, h0 = side − 40, ea = max(20, side / 30); e0 = M2 / N of the actual forces.
-float eta_ns(float l0, float side, float zeta, float m2, float nn) {
-  const float h0 = side - 40.0f;
-  const float ea = std::max(20.0f, side / 30.0f);
-  const float e0 = std::fabs(m2) / nn;
-  return 1.0f + (l0 / side) * (l0 / side) * zeta * h0 / (1300.0f * (e0 + ea));
-}
-
 // Mended (GB 50010 6.2.3, 6.2.4): the module takes no M1, and its second-order moment, the
 // end moment with μ2 fc A h of the model column, fell below Cm ηns M2 of 6.2.4 read with
 // the only end moments that are safe where M1 is not known, equal ones (Cm = 1.0: single
@@ -393,8 +384,8 @@ CheckMoments check_moments(const Slender& k, const DesignMoments& dm) {
   Unit& brief = brief_report();
   const float nn = 1000.0f * k.c.n;
   const float zeta = nn > 0.0f ? std::min(1.0f, 0.5f * k.fc * k.area / nn) : 1.0f;
-  const float eta_x = nn > 0.0f ? eta_ns(k.l0, k.h, zeta, 1.0e6f * k.c.mx2, nn) : 1.0f;
-  const float eta_y = nn > 0.0f ? eta_ns(k.l0, k.b, zeta, 1.0e6f * k.c.my2, nn) : 1.0f;
+  const float eta_x = magnifier(1.0e6f * k.c.mx2, nn, k.h, 40, k.l0, zeta).eta;
+  const float eta_y = magnifier(1.0e6f * k.c.my2, nn, k.b, 40, k.l0, zeta).eta;
   book << R"(无$M_1$,\ 按两端弯矩相等取$C_m=1.0$(GB50010-2010第6.2.4条):\ $\zeta_c=0.5f_cA/N=)" << widened(5, 3, zeta)
        << R"(,\ \eta_{nsx}=1+\frac{(l_0/h)^2\zeta_c}{1300(M_{x2}/N+e_a)/h_0}=)" << widened(6, 3, eta_x)
        << R"(,\ \eta_{nsy}=)" << widened(6, 3, eta_y) << R"($\\[9pt])" << endl;
