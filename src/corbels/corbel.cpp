@@ -203,7 +203,8 @@ void check_edge(CorbelVars& v, int& ierr) {
   }
 }
 
-// β of the crack control, 0.65 or 0.8; another value of the file shows 0.65.
+// β of the crack control, 0.65 or 0.8; another value of the file is named as the dialog
+// opens and shows neither.
 void put_beta(const CorbelVars& v) {
   if (std::fabs(v.BETA - 0.8f) < 0.1f && std::fabs(v.BETA - 0.65f) >= 0.1f) {
     WDialogPutRadioButton(dlg119::kBeta08);
@@ -263,7 +264,7 @@ FieldTable<CorbelVars> make_fields119() {
       .at(1, 4)
       .otherwise([](const V&) { WDialogPutRadioButton(kHalf); });
   t.check({kHalf}, check_edge);
-  t.real(kBeta065, &V::BETA, F_(12, 2), "BETA", "").at(2, 0).fills(put_beta).reads(get_beta);
+  t.real(kBeta065, &V::BETA, F_(12, 2), "BETA", "").at(2, 0).fills(put_beta).reads_own(get_beta);
   t.note(" 这是Corbel屏幕交互输入形成的输入数据文件");
   return t;
 }

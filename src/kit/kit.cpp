@@ -152,6 +152,7 @@ void Kit::user_pick(int id, int position) {
 void Kit::user_check(int id, bool on) {
   if (FieldValue* f = field(id)) {
     f->checked = on;
+    f->unset = false;
     frontend_->changed(*this, Change::Field, current_, id);
     post({kFieldChanged, {kDialogWindowBase + current_, id, id}});
   }
@@ -359,6 +360,8 @@ bool field_gives_value(int id) {
       return parse_real(f.text, v) && std::fabs(v) <= std::numeric_limits<float>::max();
     }
     case ControlKind::Menu: return f.items.empty() || (f.selected >= 1 && f.selected <= static_cast<int>(f.items.size()));
+    case ControlKind::CheckBox:
+    case ControlKind::Radio: return !f.unset;
     default: return true;
   }
 }
@@ -447,7 +450,28 @@ void Kit::WDialogPutString(int id, std::string_view text) {
 void Kit::WDialogPutCheckBox(int id, int state) {
   if (FieldValue* f = field(id)) {
     f->checked = state == 1;
+    f->unset = false;
     frontend_->changed(*this, Change::Field, current_, id);
+  }
+}
+
+void Kit::show_unset(int id) {
+  FieldValue* f = field(id);
+  if (f == nullptr) return;
+  if (f->ctl->kind != ControlKind::Radio) {
+    f->checked = false;
+    f->unset = true;
+    frontend_->changed(*this, Change::Field, current_, id);
+    return;
+  }
+  // A radio group: no button of it chosen.
+  Dialog* d = current_dialog();
+  const int group = f->ctl->group != 0 ? f->ctl->group : id;
+  for (const Control& c : d->res->controls) {
+    if (c.kind != ControlKind::Radio || (c.group != 0 ? c.group : c.id) != group) continue;
+    d->fields[c.id].checked = false;
+    d->fields[c.id].unset = true;
+    frontend_->changed(*this, Change::Field, current_, c.id);
   }
 }
 
@@ -459,6 +483,7 @@ void Kit::WDialogPutRadioButton(int id) {
   for (const Control& c : d->res->controls) {
     if (c.kind != ControlKind::Radio || (c.group != 0 ? c.group : c.id) != group) continue;
     d->fields[c.id].checked = c.id == id;
+    d->fields[c.id].unset = false;
     frontend_->changed(*this, Change::Field, current_, c.id);
   }
 }

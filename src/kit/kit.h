@@ -134,6 +134,10 @@ struct FieldValue {
   const Control* ctl = nullptr;
   std::string text;                // edit content, label text, button caption, result
   bool checked = false;            // check box, radio button
+  // A check box in neither state, or a radio button of a group with none chosen: the value
+  // it was filled with is none of its own (a flag saved as 2 or -1), so that the
+  // read-back refuses it until it is ticked, cleared or chosen.
+  bool unset = false;
   std::vector<std::string> items;  // drop-down list
   int selected = -999;             // position from 1; -999 none
   int state = 1;                   // 0 disabled, 1 enabled, 2 read-only, 3 hidden
@@ -257,6 +261,9 @@ class Kit {
   void WDialogPutReal(int field, double value, std::string_view format = {});
   void WDialogPutString(int field, std::string_view text);
   void WDialogPutCheckBox(int field, int state);
+  // Shows a check box in neither state, or a radio group with no button chosen
+  // (FieldValue::unset).
+  void show_unset(int field);
   void WDialogPutRadioButton(int field);
   void WDialogPutMenu(int field, const std::vector<std::string>& items, int position);
   // Selects item `position` of a list as it stands (none for a position outside it).
@@ -358,6 +365,7 @@ inline void WDialogPutReal(int field, double v, std::string_view format = {}) {
 }
 inline void WDialogPutString(int field, std::string_view t) { kit().WDialogPutString(field, t); }
 inline void WDialogPutCheckBox(int field, int v) { kit().WDialogPutCheckBox(field, v); }
+inline void show_unset(int field) { kit().show_unset(field); }
 inline void WDialogPutRadioButton(int field) { kit().WDialogPutRadioButton(field); }
 // Fills a drop-down list from a list text of `count` items of `width` GBK bytes each
 // (the dialog routines' option lists, "C20C25C30…") and selects `position`.
@@ -418,7 +426,9 @@ bool reads_as_integer(std::string_view text);
 
 // Whether a field of the current dialog gives its read-back a value: an integer or real
 // field whose text reads as a number (within a REAL's range for a real field), a list
-// with one of its items selected. Other controls, and fields the dialog lacks, do.
+// with one of its items selected, a check box in one of its two states, a radio group
+// with a button chosen. Other controls,
+// and fields the dialog lacks, do.
 bool field_gives_value(int id);
 
 // Today's date and the time of the kit's clock.

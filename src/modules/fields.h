@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -157,8 +158,8 @@ struct FieldRow {
   std::function<void(V&)> keep;                  // the value as the input data file keeps it
   std::function<void(V&)> unreadable;            // its value where the file cannot give it
   bool from_control = true;                      // get() reads the control `id`
-  std::function<bool(const V&)> on_list;         // a list shows the value given (or one within
-                                                 // a thousandth of it)
+  std::function<bool(const V&)> on_list;         // a list shows the value given, where the
+                                                 // fill and read-back of the row do not tell
   std::vector<int> check_of;                     // the fields that a check refuses
   int copy_of = 0;                               // the field whose value this row keeps
   bool informs = false;                          // a check row that only informs
@@ -209,12 +210,6 @@ class FieldTable {
     r.put_default = [id, c](const V&) { WDialogPutMenu(id, c.list, c.item_width, c.items, c.position); };
     r.put_value = [id, c](double x, const std::string&) { c.put(static_cast<T>(x), id, c.list); };
     r.get = [id, m, c](V& v) { c.get(id, c.list, v.*m); };
-    r.on_list = [id, m, c](const V& v) {
-      T shown{};
-      c.get(id, c.list, shown);
-      const double given = static_cast<double>(v.*m);
-      return std::fabs(static_cast<double>(shown) - given) <= 0.001 * std::max(1.0, std::fabs(given));
-    };
     r.write = [f, m](Unit& u, const V& v) {
       if constexpr (std::is_same_v<T, int>) {
         u << I(f.w, v.*m);
@@ -295,10 +290,10 @@ class FieldTable {
     rows_.back().file_limits.push_back({true, bound, std::move(message), std::move(title)});
     return *this;
   }
-  // The reals of the file are read back as the input data file keeps them (209.441 in
-  // F12.2 as 209.44, 1e-30 as 0) before their limits are checked. (A table without it
-  // checks the values as typed and calculates them as kept: either way a dialog opened
-  // again gives the same result.)
+  // Every real is tested as the input data file keeps it (209.441 in F12.2 as 209.44)
+  // but one that the file would keep as zero although it is not, which the routine's
+  // own checks refuse as too small; with this, that one too is tested as the file keeps
+  // it (1e-30 as 0).
   FieldTable& calculated_as_kept() {
     as_kept_ = true;
     return *this;
@@ -392,12 +387,13 @@ class FieldTable {
     unread_.push_back({line, std::move(f)});
     return *this;
   }
-  // Record `line` of the input data file may end before its last items: the file is
-  // read a line a record, each record from its own line, and a slash closes this one,
-  // so that the items it lacks keep their values; `before` sets them first (an older
-  // file written before a flag was kept).
-  FieldTable& record_may_end(int line, std::function<void(V&)> before) {
+  // Record `line` of the input data file may end before its last `items` items: the
+  // file is read a line a record, each record from its own line, and a slash closes this
+  // one, so that the items it lacks keep their values; `before` sets them first (an older
+  // file written before a flag was kept). A record shorter still is named as any other.
+  FieldTable& record_may_end(int line, std::function<void(V&)> before, size_t items = 1) {
     may_end_.push_back({line, std::move(before)});
+    may_lack_.push_back({line, items});
     return *this;
   }
   // The input data file ends with its records and notes: no name lines.
@@ -424,17 +420,30 @@ class FieldTable {
   // without a word. A real is shown as its field keeps it; a value not on its list is
   // named in a message box and counted, and the list shows no item, so that the press
   // refuses it.
+  //
+  // Mended: a value off its list showed another item wherever the list was not a list
+  // of grades (a seismic grade of 9999 as 二级, a bar of 7 as 6.5, a spacing of 111 as
+  // 100), and a flag of 2 or -1 showed a check box ticked or not, each calculated without
+  // a word; a record with a value more or less (a decimal comma, "1019,60") was read
+  // shifted, and a file cut short showed the defaults without a word. Every list, check
+  // box and radio button is filled and read back at once, and a value that does not
+  // come back is named and shown as none (a check box in neither state), so that the
+  // press refuses it; a record with more or fewer values than its fields, or a file
+  // that ends before its records, is named with the file and the record, and the
+  // defaults are shown.
   bool open(DialogContext& c, V& v) const {
     c.ierr = 0;
     PATHANDNAMEF(c.lpath, file_, c.path);
     if (c.mode != DialogMode::Fill) return false;
     V f = v;
     std::vector<bool> given;
-    if (WInfoFileSize(c.path.text()) < 1 || !read_file(c.path, f, &given) || (readable_ && !readable_(f))) {
+    const bool present = WInfoFileSize(c.path.text()) >= 1;
+    if (!present || !readable(c.path, f, given)) {
       // No file, an empty one, or one that cannot be read: the defaults.
       for (const FieldRow<V>& r : rows_) {
         if (r.put_default) r.put_default(v);
       }
+      if (present) name_shape(c.path, c.ierr);
       return false;
     }
     v = f;
@@ -447,12 +456,13 @@ class FieldTable {
       const FieldRow<V>& r = rows_[i];
       if (!r.put) continue;
       r.put(v);
-      if (given[i] && r.on_list && !r.on_list(v)) off_list[i] = true;
+      if (given[i] && off_its_values(r, v)) off_list[i] = true;
       if (!given[i] || off_list[i]) shown_blank(r.id);
     }
     for (size_t i = 0; i < rows_.size(); ++i) {
       if (!off_list[i]) continue;
-      message_box("输入数据文件中的 " + rows_[i].name + " 不是下拉列表中的值！", "错误！");
+      const bool box = kind_of(rows_[i].id) == ControlKind::CheckBox;
+      message_box("输入数据文件中的 " + rows_[i].name + (box ? " 只能是 0 或 1！" : " 不是下拉列表中的值！"), "错误！");
       ++c.ierr;
     }
     for (size_t i = 0; i < rows_.size(); ++i) {
@@ -472,52 +482,84 @@ class FieldTable {
   // (no number, no item of a list, a limit of its row or a check of that field alone,
   // too wide for its field of the file) is not written: the file keeps the field's
   // earlier value, or no value where it had none.
+  //
+  // Mended: a check across fields ran on a value that gave none (blank, text, nan, inf,
+  // 1e30) and had been refused by itself already, and then refused every field it
+  // names: on a first entry the values typed beside it were not saved (101: h = inf
+  // lost a = 40), and a check box so refused came back unticked (210's seismic box).
+  // It ran as well against a partner that its own limit refused in the same press, so
+  // that the other value was saved and refused on reopening (103: a = 560 beside h =
+  // 10000). And the limits were tested on the value typed while the file keeps it
+  // rounded (105: h'f 599.95 accepted with h 600, kept as 600.0 and refused on
+  // reopening). Now every real is tested as the file keeps it; a value that the file
+  // cannot keep is refused alone and no check across fields runs on it; such a check
+  // compares with a partner refused alone as the file keeps it (its earlier value, or
+  // it does not run where the file has none); and a check box that a check across
+  // fields refused keeps its state where the file has none before.
   bool read_back(DialogContext& c, V& v) const {
-    std::vector<bool> refused(rows_.size(), false);
-    std::vector<bool> zeroed(rows_.size(), false);  // typed, but kept by the file as zero
+    const size_t n = rows_.size();
+    std::vector<bool> refused(n, false);
+    std::vector<bool> alone(n, false);   // refused by itself: no value, a limit, a check of its own
+    std::vector<bool> zeroed(n, false);  // typed, but kept by the file as zero
+    const std::vector<bool> unkept = no_value_kept(v);
+    // The file as it stands before this press: what keeps a value refused alone.
+    V old = v;
+    std::vector<bool> given;
+    const bool earlier = WInfoFileSize(c.path.text()) > 0 && readable(c.path, old, given);
     bool ended = false;
-    for (size_t i = 0; i < rows_.size(); ++i) {
+    for (size_t i = 0; i < n; ++i) {
       const FieldRow<V>& r = rows_[i];
       if (ended && (r.ends || r.check)) continue;
-      if (r.ends) {
-        ended = r.ends(v, c.ierr);
-        if (ended) {
-          for (const int id : r.check_of) refused_field(refused, id);
-        }
-        continue;
-      }
-      if (r.check) {
+      if (r.ends || r.check) {
+        std::vector<size_t> kept;  // partners compared as the file keeps them
+        if (!r.informs && !partners_kept(r, unkept, alone, earlier, given, kept)) continue;
+        for (const size_t k : kept) swap_value(rows_[k], v, old);
         const int before = c.ierr;
         const size_t boxes = kit().message_log().size();
-        r.check(v, c.ierr);
-        // A check refuses with a message and the count (some set it to 1 again).
-        const bool refuses = c.ierr > before || (c.ierr > 0 && kit().message_log().size() > boxes);
-        if (refuses && !r.informs) {
+        bool refuses = false;
+        if (r.ends) {
+          refuses = ended = r.ends(v, c.ierr);
+        } else {
+          r.check(v, c.ierr);
+          // A check refuses with a message and the count (some set it to 1 again).
+          refuses = !r.informs && (c.ierr > before || (c.ierr > 0 && kit().message_log().size() > boxes));
+        }
+        for (const size_t k : kept) swap_value(rows_[k], v, old);
+        if (refuses) {
           for (const int id : r.check_of) refused_field(refused, id);
+          if (r.check_of.size() == 1) refused_field(alone, r.check_of.front());
         }
         continue;
       }
       r.get(v);
       zeroed[i] = !r.name.empty() && !kept_field(r, v);
-      if (as_kept_ && r.keep && !r.name.empty()) r.keep(v);
-      if (r.from_control && r.id != 0 && !field_gives_value(r.id)) refused[i] = true;
+      // The value as the file keeps it, but for one that the file would keep as zero,
+      // which the checks of its own refuse as too small.
+      if (r.keep && !r.name.empty() && (as_kept_ || !zeroed[i])) r.keep(v);
+      if (unkept[i]) refused[i] = alone[i] = true;
       for (const Limit& l : r.limits) {
         const bool refuses = r.refused(v, l);
         if (!ended) refuse(l, refuses, c.ierr);
-        if (refuses) refused[i] = true;
+        if (refuses) refused[i] = alone[i] = true;
       }
     }
-    for (size_t i = 0; i < rows_.size(); ++i) {
+    for (size_t i = 0; i < n; ++i) {
       if (rows_[i].copy_of == 0) continue;
-      for (size_t k = 0; k < rows_.size(); ++k) {
+      for (size_t k = 0; k < n; ++k) {
         if (refused[k] && rows_[k].id == rows_[i].copy_of) refused[i] = true;
       }
     }
     // Where the read-back refused something, a value that the file would keep as zero
     // although it is not is not written either (the checks that refuse a value too
     // small for the file).
-    for (size_t i = 0; i < rows_.size(); ++i) {
+    for (size_t i = 0; i < n; ++i) {
       if (c.ierr > 0 && zeroed[i]) refused[i] = true;
+    }
+    // A check box (or radio button) has no empty state: one that a check across fields
+    // refused keeps what was ticked where the file has nothing before it, so that the
+    // dialog opened again shows it as it was typed.
+    for (size_t i = 0; i < n; ++i) {
+      if (refused[i] && !alone[i] && !(earlier && given[i]) && !has_empty_state(rows_[i].id)) refused[i] = false;
     }
     // Mended: a real typed with more decimals than its field of the input data file
     // keeps was calculated as typed, and the dialog opened again calculated another
@@ -527,6 +569,13 @@ class FieldTable {
       if (r.keep && !r.name.empty()) r.keep(v);
     }
     write_file(c.path, v, c.ierr, refused);
+    // A value that reads but is too wide for its field of the file (99999 in an I3) was
+    // refused alone above and kept out of the file: it is named as the file names it.
+    bool too_wide = false;
+    for (size_t i = 0; i < n; ++i) {
+      if (unkept[i] && (rows_[i].id == 0 || field_gives_value(rows_[i].id))) too_wide = true;
+    }
+    name_too_wide(too_wide, c.ierr);
     return !ended;
   }
 
@@ -545,8 +594,16 @@ class FieldTable {
     }
     V old = v;
     std::vector<bool> given;
-    const bool earlier = std::find(refused.begin(), refused.end(), true) != refused.end() &&
-                         WInfoFileSize(path.text()) > 0 && read_file(path, old, &given);
+    const bool refusing = ierr > 0 || std::find(refused.begin(), refused.end(), true) != refused.end();
+    const bool present = WInfoFileSize(path.text()) > 0;
+    const bool earlier = refusing && present && readable(path, old, given);
+    // Mended: a press that refused a value wrote a new file over one that could not be
+    // read (a record edited by hand, a file cut short), and what the file held was lost
+    // for values that were not even calculated. The file stays as it is.
+    if (refusing && present && !earlier) {
+      name_too_wide(too_wide, ierr);
+      return;
+    }
     const std::vector<std::vector<const FieldRow<V>*>> lines = records();
     write_data_file(path, ierr, [&](Unit& file) {
       for (const auto& line : lines) {
@@ -577,10 +634,7 @@ class FieldTable {
         for (const std::string& n : *own) file << n << endl;
       }
     });
-    if (too_wide && ierr == 0) {
-      message_box("输入的数据太大，输入数据文件不能保存！", "错误！");
-      ++ierr;
-    }
+    name_too_wide(too_wide, ierr);
   }
 
   // Reads the records of the input data file into `v`; false where one cannot be read.
@@ -588,12 +642,205 @@ class FieldTable {
   // whose item is a null value, or cannot be read, keeps the value it had).
   bool read_file(const WorkingPath& path, V& v, std::vector<bool>* given = nullptr) const {
     std::vector<bool> gave(rows_.size(), true);
-    const bool ok = !may_end_.empty() ? read_lines(path, v, gave) : read_records(path, v, gave);
+    const bool ok = shape_of(path).whole() && (!may_end_.empty() ? read_lines(path, v, gave) : read_records(path, v, gave));
     if (given != nullptr) *given = std::move(gave);
     return ok;
   }
 
  private:
+  // How the records of the input data file stand against the rows: whole, or where the
+  // first fault is (a record of the wrong length, from 1; or the file ending before its
+  // records do).
+  struct Shape {
+    int record = 0;     // the record with more or fewer values than its fields
+    size_t want = 0;    // its fields
+    size_t got = 0;     // its values
+    bool cut = false;   // the file ends before its records
+    bool whole() const { return record == 0 && !cut; }
+  };
+  Shape shape_of(const WorkingPath& path) const {
+    Shape s;
+    const std::vector<std::vector<const FieldRow<V>*>> recs = records();
+    std::vector<std::string> lines;
+    {
+      Unit file(5);
+      if (!file.open_read(path.text())) return s;
+      std::string line;
+      while (file.read_line(line)) lines.push_back(line);
+    }
+    size_t k = 0;
+    size_t end = 0;  // the line after the records
+    for (size_t i = 0; i < lines.size() && k < recs.size(); end = ++i) {
+      if (lines[i].find_first_not_of(" \t") == std::string::npos) continue;  // a blank line between records
+      const ListReader::RecordItems items = ListReader::items_of(lines[i]);
+      if (!items.values) break;  // the notes and the name lines
+      const size_t want = recs[k].size();
+      size_t lacking = 0;  // the last items that an older file's record lacks
+      for (const auto& [l, n] : may_lack_) {
+        if (l == recs[k].front()->line) lacking = n;
+      }
+      if (items.count == want || (items.count < want && (items.slash || items.count + lacking >= want))) {
+        ++k;
+        continue;
+      }
+      // A record written on more lines than one (a flag on a line of its own), which a
+      // READ takes on until it has its values.
+      size_t count = items.count;
+      size_t j = i + 1;
+      while (count < want && j < lines.size()) {
+        if (lines[j].find_first_not_of(" \t") != std::string::npos) {
+          const ListReader::RecordItems more = ListReader::items_of(lines[j]);
+          if (!more.values || more.slash) break;
+          count += more.count;
+        }
+        ++j;
+      }
+      if (count == want) {
+        i = j - 1;
+        ++k;
+        continue;
+      }
+      count = items.count;
+      // A record shorter than its fields on the file's last line: the file was cut there.
+      bool last = true;
+      for (size_t j = i + 1; j < lines.size(); ++j) {
+        if (lines[j].find_first_not_of(" \t") != std::string::npos) last = false;
+      }
+      if (items.count < want && last) {
+        s.cut = true;
+      } else {
+        s.record = static_cast<int>(k + 1);
+        s.want = want;
+        s.got = items.count;
+      }
+      return s;
+    }
+    // An older file without a record that the table gives values of its own.
+    if (k < recs.size()) {
+      s.cut = std::none_of(unread_.begin(), unread_.end(), [&](const auto& u) { return u.first == recs[k].front()->line; });
+      return s;
+    }
+    for (size_t j = end; j < lines.size(); ++j) {
+      if (lines[j].find_first_not_of(" \t") == std::string::npos) continue;
+      // Values after the last record: it has more than its fields (a record written on
+      // two lines, one value longer on its first).
+      const ListReader::RecordItems more = ListReader::items_of(lines[j]);
+      if (more.values) {
+        s.record = static_cast<int>(recs.size());
+        s.want = recs.back().size();
+        s.got = s.want + more.count;
+      }
+      return s;
+    }
+    // Nothing after the records, where the notes or the name lines follow them, and no
+    // line end after the last: the file was cut within its last record.
+    s.cut = (!notes_.empty() || writes_name_lines_) && !ends_with_line_end(path);
+    return s;
+  }
+  static bool ends_with_line_end(const WorkingPath& path) {
+    std::ifstream in(path.text(), std::ios::binary | std::ios::ate);
+    if (!in || in.tellg() <= 0) return false;
+    in.seekg(-1, std::ios::end);
+    const int last = in.get();
+    return last == '\n' || last == '\r';
+  }
+  // Names a file whose records do not stand as its rows do, with the file and the record.
+  void name_shape(const WorkingPath& path, int& ierr) const {
+    const Shape s = shape_of(path);
+    if (s.cut) {
+      message_box("输入数据文件 " + file_ + " 不完整！", "错误！");
+      ++ierr;
+    } else if (s.record > 0) {
+      message_box("输入数据文件 " + file_ + " 第 " + std::to_string(s.record) + " 行有 " + std::to_string(s.got) +
+                      " 个数据，应为 " + std::to_string(s.want) + " 个！",
+                  "错误！");
+      ++ierr;
+    }
+  }
+  // The file read into `v` where it can be read and its values are ones the table takes.
+  bool readable(const WorkingPath& path, V& v, std::vector<bool>& given) const {
+    return read_file(path, v, &given) && (!readable_ || readable_(v));
+  }
+  static void name_too_wide(bool too_wide, int& ierr) {
+    if (!too_wide || ierr != 0) return;
+    message_box("输入的数据太大，输入数据文件不能保存！", "错误！");
+    ++ierr;
+  }
+  // The kind of a control of the current dialog (Text where it has none).
+  static ControlKind kind_of(int id) {
+    Dialog* d = kit().current_dialog();
+    if (d == nullptr || id == 0) return ControlKind::Text;
+    const auto it = d->fields.find(id);
+    return it == d->fields.end() || it->second.ctl == nullptr ? ControlKind::Text : it->second.ctl->kind;
+  }
+  // A check box or a radio button shows a value whatever it is given.
+  static bool has_empty_state(int id) {
+    const ControlKind k = kind_of(id);
+    return k != ControlKind::CheckBox && k != ControlKind::Radio;
+  }
+  // Whether a value of the file that fills a list, a check box or a radio button is none
+  // of its own: the control filled with it reads back another (a list's value within a
+  // thousandth of an item is the item's).
+  static bool off_its_values(const FieldRow<V>& r, const V& v) {
+    if (r.on_list) return !r.on_list(v);
+    const ControlKind k = kind_of(r.id);
+    if (k != ControlKind::Menu && k != ControlKind::CheckBox && k != ControlKind::Radio) return false;
+    if (!r.get || !r.target || !r.from_control || r.name.empty()) return false;
+    if (k == ControlKind::Radio) {
+      int chosen = 0;
+      WDialogGetRadioButton(r.id, chosen);
+      if (chosen < 1) return true;
+    }
+    V given = v;
+    V back = v;
+    r.get(back);
+    const double a = value_of(r, given);
+    const double b = value_of(r, back);
+    return std::fabs(b - a) > 0.001 * std::max(1.0, std::fabs(a));
+  }
+  static double value_of(const FieldRow<V>& r, V& v) {
+    return std::visit([](auto* p) { return static_cast<double>(*p); }, r.target(v));
+  }
+  // By row, whether the field gives no value that the input data file keeps: no number
+  // (a blank, text, nan, inf, a REAL beyond its range), no item of a list, a check box
+  // in neither state, or a value too wide for its field of the file (1e30).
+  std::vector<bool> no_value_kept(const V& v) const {
+    std::vector<bool> out(rows_.size(), false);
+    V probe = v;
+    for (size_t i = 0; i < rows_.size(); ++i) {
+      const FieldRow<V>& r = rows_[i];
+      if (r.check || r.ends || !r.get || !r.from_control) continue;
+      if (r.id != 0 && !field_gives_value(r.id)) {
+        out[i] = true;
+        continue;
+      }
+      if (r.name.empty()) continue;
+      r.get(probe);
+      if (r.keep) r.keep(probe);
+      if (!fits_field(r, probe)) out[i] = true;
+    }
+    return out;
+  }
+  // Whether a check runs, and the partners that it compares as the file keeps them: a
+  // check across fields does not run on a field that gives no value the file keeps or
+  // that was refused alone, unless the file keeps an earlier value of it, which it is
+  // then compared with (a check of one field runs on its own field whatever it holds).
+  bool partners_kept(const FieldRow<V>& check, const std::vector<bool>& unkept, const std::vector<bool>& alone,
+                     bool earlier, const std::vector<bool>& given, std::vector<size_t>& kept) const {
+    if (check.check_of.size() < 2) return true;
+    for (const int id : check.check_of) {
+      for (size_t k = 0; k < rows_.size(); ++k) {
+        const FieldRow<V>& r = rows_[k];
+        if (r.id != id || r.check || r.ends || !(unkept[k] || alone[k])) continue;
+        if (!earlier || !given[k] || r.name.empty() || !r.target) return false;
+        kept.push_back(k);
+      }
+    }
+    return true;
+  }
+  static void swap_value(const FieldRow<V>& r, V& a, V& b) {
+    std::visit([&](auto* p) { std::swap(*p, *std::get<std::remove_cvref_t<decltype(p)>>(r.target(b))); }, r.target(a));
+  }
   bool read_records(const WorkingPath& path, V& v, std::vector<bool>& gave) const {
     ListReader reader = ListReader::from_file(path.text());
     for (const auto& line : records()) {
@@ -628,7 +875,10 @@ class FieldTable {
     if (!file.open_read(path.text())) return false;
     std::vector<std::string> lines;
     std::string line;
-    while (lines.size() < recs.size() && file.read_line(line)) lines.push_back(line);
+    while (lines.size() < recs.size() && file.read_line(line)) {
+      // A blank line between records (CR CR LF, LF CR) is passed over, as a READ does.
+      if (line.find_first_not_of(" \t") != std::string::npos) lines.push_back(line);
+    }
     file.close();
     if (lines.size() < recs.size()) return false;
     for (const auto& [l, before] : may_end_) before(v);
@@ -669,7 +919,9 @@ class FieldTable {
     return std::visit([&r](auto* p) { return kept_by_file(r.format.d, static_cast<float>(*p)); }, r.target(v));
   }
   // A field that the file gives no value shows none: an edit field is emptied, a list
-  // has no item selected. False for other controls, which keep their fill.
+  // has no item selected, a check box shows neither state, a radio group no button
+  // chosen. False for other controls,
+  // which keep their fill.
   static bool shown_blank(int id) {
     Dialog* d = kit().current_dialog();
     if (d == nullptr) return false;
@@ -680,6 +932,8 @@ class FieldTable {
       case ControlKind::Real:
       case ControlKind::Spin: WDialogPutString(id, ""); return true;
       case ControlKind::Menu: WDialogPutOption(id, 0); return true;
+      case ControlKind::CheckBox:
+      case ControlKind::Radio: show_unset(id); return true;
       default: return false;
     }
   }
@@ -741,6 +995,7 @@ class FieldTable {
   std::vector<std::pair<int, std::vector<std::string>>> name_lines_;
   std::vector<std::pair<int, std::function<void(V&)>>> unread_;
   std::vector<std::pair<int, std::function<void(V&)>>> may_end_;
+  std::vector<std::pair<int, size_t>> may_lack_;
   bool as_kept_ = false;
   bool names_unindented_ = false;
   bool writes_name_lines_ = true;

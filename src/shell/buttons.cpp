@@ -95,6 +95,26 @@ void count_empty_lists(Shell& s) {
   }
 }
 
+// Mended: a check box filled from an input data file whose flag is neither 0 nor 1 (2 or
+// -1 edited by hand) showed a state that the file did not say, which the press
+// calculated without a word: 210 saved seismic and edited to 2 calculated the
+// non-seismic case; a radio group's value off its buttons (an edge rule of -1) showed
+// a button as the resource left it. The box shows neither state, the group no button
+// chosen, and a press is an input error with a message until one is ticked, cleared or
+// chosen.
+void count_unset_check_boxes(Shell& s) {
+  Dialog* d = kit().current_dialog();
+  if (d == nullptr || d->res == nullptr) return;
+  for (const Control& c : d->res->controls) {
+    if (c.kind != ControlKind::CheckBox && c.kind != ControlKind::Radio) continue;
+    const FieldValue& f = d->fields[c.id];
+    if (f.state != 1 || !d->visible(c.id) || !f.unset) continue;
+    WMessageBox(0, 3, 1, c.kind == ControlKind::CheckBox ? "复选框没有选定状态，请勾选或取消！" : "单选按钮没有选定的项，请选择！", "错误！");
+    ++s.ierr;
+    return;
+  }
+}
+
 // Whether a decimal text is within the range of a REAL (a wider one reads as -999).
 bool fits_a_real(const std::string& text) {
   return std::fabs(std::strtod(text.c_str(), nullptr)) <= std::numeric_limits<float>::max();
@@ -138,6 +158,7 @@ void run_sequence(Shell& s, int button) {
     if (step == "R") {
       if (q.read) q.read(s);
       count_empty_lists(s);
+      count_unset_check_boxes(s);
       count_unreadable_fields(s);
     } else if (step == "F") {
       if (!q.figures.empty()) {

@@ -230,6 +230,31 @@ bool ListReader::next_value(T& v, Parse parse) {
   return true;
 }
 
+ListReader::RecordItems ListReader::items_of(const std::string& record) {
+  ListReader r({record});
+  r.begin_statement();
+  RecordItems out;
+  bool words = false;
+  for (Item it = r.next_item(); it.kind != Kind::End; it = r.next_item()) {
+    if (it.kind == Kind::Slash) {
+      out.slash = true;
+      break;
+    }
+    ++out.count;
+    if (it.kind != Kind::Value) continue;
+    int i = 0;
+    double d = 0;
+    const bool stars = !it.text.empty() && it.text.find_first_not_of('*') == std::string::npos;
+    if (stars || parse_int(it.text, i) || parse_real(it.text, d)) {
+      out.values = true;
+    } else {
+      words = true;
+    }
+  }
+  if (!words && out.count > 0) out.values = true;
+  return out;
+}
+
 bool ListReader::next(int& v) { return next_value(v, parse_int); }
 bool ListReader::next(float& v) { return next_value(v, parse_real<float>); }
 bool ListReader::next(double& v) { return next_value(v, parse_real<double>); }

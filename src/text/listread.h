@@ -57,6 +57,17 @@ class ListReader {
   }
   const std::vector<bool>& nulls() const { return nulls_; }
 
+  // The items of one record as a READ statement takes them, up to a slash or the end of
+  // the record: a repeat r*c counts r, a null value one. `values` tells whether the
+  // record holds values at all (an item that reads as a number, a field of asterisks, or
+  // null values alone), not words (a line of names, a note).
+  struct RecordItems {
+    size_t count = 0;
+    bool slash = false;
+    bool values = false;
+  };
+  static RecordItems items_of(const std::string& record);
+
  private:
   enum class Kind { Value, Null, Slash, End, Bad };
   struct Item {

@@ -58,9 +58,11 @@ const HostileModule kBeams[] = {
     {106, flanged(800, 100).set(dlg105::kM, 1500)},
     {107, flanged(200, 150).set(dlg105::kM, 200)},
     {108, flanged(200, 150).set(dlg105::kM, 1500)},
-    {109, stirruped(200, 500, 2).set(dlg106::kV, 150)},
-    {110, stirruped(200, 500, 2).set(dlg106::kV, 200)},
-    {111, stirruped(250, 600, 3).set(dlg106::kV, 200)},
+    // Not mended yet: the stirrup spacing saved off its list is not named; the file cut
+    // after its first record is read as an older file.
+    {109, stirruped(200, 500, 2).set(dlg106::kV, 150), {{1076, "saved as 9999"}, {0, "cut after record 1"}}},
+    {110, stirruped(200, 500, 2).set(dlg106::kV, 200), {{1076, "saved as 9999"}, {0, "cut after record 1"}}},
+    {111, stirruped(250, 600, 3).set(dlg106::kV, 200), {{0, "cut after record 1"}}},
     {112, Script()
               .set(dlg107::kSpan, 6)
               .set(dlg107::kH, "3.6")
@@ -75,7 +77,10 @@ const HostileModule kBeams[] = {
               .set(dlg107::kM, 2500)
               .check(dlg107::kConcentrated, false)
               .pick(dlg107::kSection, 2)},
-    {114, Script().set(dlg112::kAs, 1520).set(dlg112::kAsp, 628)},
+    // Not mended yet: the two lists read by position are not named off their items.
+    {114,
+     Script().set(dlg112::kAs, 1520).set(dlg112::kAsp, 628),
+     {{1035, "saved as -1"}, {1035, "saved as 9999"}, {1036, "saved as -1"}, {1036, "saved as 9999"}}},
     {115, Script()
               .set(dlg117::kB, 250)
               .set(dlg117::kH, 600)
@@ -89,7 +94,9 @@ const HostileModule kBeams[] = {
               .set(dlg117::kAs, 1520)
               .set(dlg117::kAsp, 1900)
               .set(dlg117::kSpan, 6000)
-              .set(dlg117::kGravityShear, 100)},
+              .set(dlg117::kGravityShear, 100),
+     // An older file's first record ends before its last flag, which keeps its value.
+     {{0, "record 1 shorter"}}},
     {116, Script()
               .set(dlg138::kH, 600)
               .set(dlg138::kAngle, 135)

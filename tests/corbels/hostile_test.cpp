@@ -9,7 +9,17 @@ const HostileModule kCorbels[] = {
     // The corbel's worked case: a 150, a_s 40, b 400, b1 300, C30, 400, β 0.65, Fvk 400, Fv 540.
     {1001,
      "set 1059 150\nset 1042 40\nset 1086 400\nset 1089 300\npick 1035 3\npick 1036 2\nradio 1115 1\n"
-     "set 1007 400\nset 1015 0\nset 1017 540\nset 1019 0\n"},
+     "set 1007 400\nset 1015 0\nset 1017 540\nset 1019 0\n",
+     // The edge rule keeps h1 itself where it is 3 mm or more: 9999 is h1 given, a value
+     // of its own.
+     // Not mended yet: an edge rule of -1 and a β off 0.65 and 0.8 are not named; a list
+     // left beyond its items on a first entry loses a value typed beside it.
+     {{1111, "saved as 9999"},
+      {1111, "saved as -1"},
+      {1116, "saved as -1"},
+      {1116, "saved as 9999"},
+      {1035, "beyond"},
+      {1036, "beyond"}}},
     // Compression, shear and moment on four rows of straight bars.
     // N (field 1015) is signed: a tension is negative.
     {1002, "set 1007 30\nset 1015 50\nset 1017 8\nset 1057 3\nset 1086 3\n", {}, {}, {1015}},

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <regex>
 #include <sstream>
 
@@ -24,19 +25,23 @@ namespace {
 
 // The bad values; `real_only` ones read as a blank in an integer field; `unreadable` ones
 // are no number that a field keeps (a blank, text, an unfinished exponent, a value beyond
-// a REAL's range): the kit reads them as -999.
+// a REAL's range): the kit reads them as -999. Those and the values that no field of an
+// input data file holds (1e30, 99999999999) are typed on a first entry, beside the
+// readable values of the case, which the file keeps whatever refuses them.
 struct TableValue {
   const char* text;
   bool real_only;
   bool unreadable;
+  bool first_entry;
 };
 
 const TableValue kTable[] = {
-    {"", false, true},          {"nan", false, true},     {"inf", true, true},      {"-inf", true, true},
-    {"0x10", false, true},      {"-", false, true},       {"1e", true, true},       {"1e-45", true, false},
-    {"1e-6", true, false},      {"-1", false, false},     {"0", false, false},      {"99999", false, false},
-    {"2147483647", false, false}, {"99999999999", false, false}, {"1e30", true, false}, {"1e39", true, true},
-    {"0.001", true, false},
+    {"", false, true, true},          {"nan", false, true, true},      {"inf", true, true, true},
+    {"-inf", true, true, true},       {"0x10", false, true, true},     {"-", false, true, true},
+    {"1e", true, true, true},         {"1e-45", true, false, false},   {"1e-6", true, false, false},
+    {"-1", false, false, false},      {"0", false, false, false},      {"99999", false, false, false},
+    {"2147483647", false, false, false}, {"99999999999", false, false, true}, {"1e30", true, false, true},
+    {"1e39", true, true, true},       {"0.001", true, false, false},
 };
 
 // The input-error text of the brief report and the result fields.
@@ -300,7 +305,7 @@ struct Attack {
 
 bool listed(const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
 
-void check_run(const Module& m, const HostileModule& hm, const Outcome& base, const Attack& a) {
+Outcome check_run(const Module& m, const HostileModule& hm, const Outcome& base, const Attack& a) {
   SCOPED_TRACE("module " + std::to_string(hm.code) + ", field " + std::to_string(a.control->id) + " = \"" + a.text +
                "\"" + (a.first_entry ? " on a first entry" : " after the case was saved"));
   Snapshot first;
@@ -396,19 +401,15 @@ void check_run(const Module& m, const HostileModule& hm, const Outcome& base, co
       EXPECT_EQ(read_bytes(r.file(m.book)), base.first.book_bytes) << m.book << " of the saved case";
     }
   } else {
-    // Refused on a first entry: the input data file keeps the values accepted and no
-    // value for the one refused, so that the dialog opened again shows what was typed
-    // (a field that a check refused with the value shows none) and refuses again.
+    // Refused on a first entry: the value that gave none, or none the file keeps, is
+    // refused alone and no check across fields runs on it, so that the input data file
+    // keeps every value typed beside it (each check box as it was ticked) and no value
+    // for it: the dialog opened again shows what was typed and refuses again.
     EXPECT_NE(o.first.input, "") << "no input data file after \"" << a.text << "\" was refused\n" << r.transcript;
     for (const auto& [id, text] : base.reopened) {
       if (id == a.control->id || listed(hm.skip, id)) continue;
-      const std::string back = shown(o.reopened, id);
-      // A check box has no empty state: refused with the value, it comes back unchecked.
-      const auto control = std::find_if(m.dialog->controls.begin(), m.dialog->controls.end(),
-                                        [id](const Control& c) { return c.id == id; });
-      const bool check_box = control != m.dialog->controls.end() && control->kind == ControlKind::CheckBox;
-      EXPECT_TRUE(back == text || back.empty() || (check_box && back == "0"))
-          << "field " << id << " reopened as \"" << back << "\", typed as \"" << text << "\"\n" << r.transcript;
+      EXPECT_EQ(shown(o.reopened, id), text) << "field " << id << " reopened otherwise than typed beside \"" << a.text
+                                             << "\"\n" << r.transcript;
     }
     EXPECT_FALSE(o.calculated_again) << "\"" << a.text << "\" refused on a first entry, calculated after reopening\n"
                                      << r.transcript;
@@ -416,6 +417,7 @@ void check_run(const Module& m, const HostileModule& hm, const Outcome& base, co
 
   // A dialog opened again shows every value whole, never as asterisks.
   for (const auto& [id, text] : o.reopened) EXPECT_EQ(asterisks_in(text), "") << "field " << id << " reopened";
+  return o;
 }
 
 // The text that a field shows with one decimal more ("500.1" as "500.16"; an integer
@@ -552,6 +554,182 @@ bool known(const HostileModule& hm, int field, const std::string& text) {
                      [&](const KnownFault& k) { return k.field == field && text == k.text; });
 }
 
+// ------------------------------------------------------------------ the records of the file
+
+// A line of values of an input data file (numbers, commas, blanks, null values, asterisks),
+// not a note or a line of names.
+bool record_line(const std::string& line) {
+  return line.find_first_not_of(" \t") != std::string::npos &&
+         line.find_first_not_of("0123456789 \t.,+-*") == std::string::npos;
+}
+
+// The lines of a file of CR LF line ends, without them.
+std::vector<std::string> lines_of(const std::string& bytes) {
+  std::vector<std::string> lines;
+  size_t b = 0;
+  while (b < bytes.size()) {
+    size_t e = bytes.find("\r\n", b);
+    if (e == std::string::npos) e = bytes.size();
+    lines.push_back(bytes.substr(b, e - b));
+    b = e + 2;
+  }
+  return lines;
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const std::string& l : lines) out += l + "\r\n";
+  return out;
+}
+
+// How many of the first lines are records.
+size_t records_in(const std::vector<std::string>& lines) {
+  size_t n = 0;
+  while (n < lines.size() && record_line(lines[n])) ++n;
+  return n;
+}
+
+// The fields of a record between its commas; the comma after a null value that ends the
+// record ends no field.
+std::vector<std::string> fields_of(const std::string& record) {
+  std::vector<std::string> out;
+  size_t b = 0;
+  for (;;) {
+    const size_t e = record.find(',', b);
+    out.push_back(record.substr(b, e == std::string::npos ? std::string::npos : e - b));
+    if (e == std::string::npos) break;
+    b = e + 1;
+  }
+  if (out.size() > 1 && out.back().empty()) out.pop_back();
+  return out;
+}
+
+std::string joined_fields(const std::vector<std::string>& fields, bool trailing_comma) {
+  std::string out;
+  for (size_t k = 0; k < fields.size(); ++k) out += (k > 0 ? "," : "") + fields[k];
+  return out + (trailing_comma ? "," : "");
+}
+
+// The place of a value in the input data file and its Fortran field: Iw (decimals -1) or
+// Fw.d, as the file writes it.
+struct Slot {
+  size_t record = 0;
+  size_t place = 0;
+  int width = 0;
+  int decimals = -1;
+};
+
+// The one field of the records where `edited` differs from `saved`: a null value where the
+// saved file has a value (`to_blank`), or any other text; none where there is not one alone.
+std::optional<Slot> changed_slot(const std::string& saved, const std::string& edited, bool to_blank) {
+  const std::vector<std::string> a = lines_of(saved), b = lines_of(edited);
+  const size_t n = records_in(a);
+  if (records_in(b) != n) return std::nullopt;
+  std::optional<Slot> found;
+  for (size_t r = 0; r < n; ++r) {
+    const std::vector<std::string> fa = fields_of(a[r]), fb = fields_of(b[r]);
+    if (fa.size() != fb.size()) return std::nullopt;
+    for (size_t k = 0; k < fa.size(); ++k) {
+      if (fa[k] == fb[k]) continue;
+      const bool blank = fb[k].find_first_not_of(' ') == std::string::npos;
+      if (to_blank != blank || found) return std::nullopt;
+      const size_t point = fa[k].find('.');
+      found = Slot{r, k, static_cast<int>(fa[k].size()),
+                   point == std::string::npos ? -1 : static_cast<int>(fa[k].size() - point - 1)};
+    }
+  }
+  return found;
+}
+
+// The saved file with the value of a slot replaced by `text`, right-aligned in its field.
+std::string with_value(const std::string& saved, const Slot& s, const std::string& text) {
+  std::vector<std::string> lines = lines_of(saved);
+  const bool comma = !lines[s.record].empty() && lines[s.record].back() == ',';
+  std::vector<std::string> fields = fields_of(lines[s.record]);
+  const size_t w = static_cast<size_t>(s.width);
+  fields[s.place] = text.size() < w ? std::string(w - text.size(), ' ') + text : text;
+  lines[s.record] = joined_fields(fields, comma);
+  return joined(lines);
+}
+
+// ------------------------------------------------------------------ files edited by hand (2)
+
+bool calculated_in(const Module& m, const ProgramRun& r, size_t from) {
+  const std::string report = file_text(r.file(m.report));
+  return !report.empty() && report.find(kInputError) == std::string::npos &&
+         no_input_error(printed(r.transcript, from, std::string::npos));
+}
+
+// The saved case with the value of a list, a check box or a radio button edited off its
+// values in the input data file: named as the dialog opens, shown as none (no item, a box
+// in neither state), and refused by the press.
+void check_off_value(const Module& m, const HostileModule& hm, const Control& c, const std::string& edited,
+                     const std::string& value) {
+  SCOPED_TRACE("module " + std::to_string(hm.code) + ", control " + std::to_string(c.id) + " saved as " + value);
+  const std::string id = std::to_string(c.id);
+  const std::string s = "menu " + std::to_string(m.menu) + "\nprint " + id + "\nbutton " + std::to_string(m.button) +
+                        "\n" + prints(m, result_field);
+  Snapshot unused;
+  const ProgramRun r = run(m, s, unused, edited);
+  ASSERT_EQ(r.status, 0) << r.transcript;
+  const size_t pressed = r.transcript.find("> button ");
+  EXPECT_NE(r.transcript.substr(0, pressed).find("message: "), std::string::npos) << "not named\n" << r.transcript;
+  if (c.kind != ControlKind::Radio) {
+    EXPECT_EQ(shown(printed(r.transcript, 0, pressed), c.id), "") << "shown as a value\n" << r.transcript;
+  }
+  EXPECT_NE(r.transcript.find("message: ", pressed), std::string::npos) << "the press names nothing\n" << r.transcript;
+  EXPECT_FALSE(calculated_in(m, r, pressed)) << "calculated\n" << r.transcript;
+}
+
+// The saved case's input data file with a record one value longer or shorter, or cut
+// short: where `named`, a message names the file as the dialog opens; a press that is
+// refused leaves the file as it was edited.
+void check_shape_named(const Module& m, const HostileModule& hm, const std::string& what, const std::string& edited,
+                       bool named) {
+  SCOPED_TRACE("module " + std::to_string(hm.code) + ", its saved input data file " + what);
+  const std::string s = "menu " + std::to_string(m.menu) + "\nbutton " + std::to_string(m.button) + "\n" +
+                        prints(m, result_field);
+  Snapshot unused;
+  const ProgramRun r = run(m, s, unused, edited);
+  ASSERT_EQ(r.status, 0) << r.transcript;
+  const size_t pressed = r.transcript.find("> button ");
+  const std::string opened = r.transcript.substr(0, pressed);
+  if (named) {
+    EXPECT_NE(opened.find("message: 错误！: 输入数据文件 " + m.input), std::string::npos) << r.transcript;
+  }
+  if (!calculated_in(m, r, pressed)) {
+    EXPECT_EQ(read_bytes(r.file(m.input)), edited) << "written over\n" << r.transcript;
+  }
+}
+
+void check_records(const Module& m, const HostileModule& hm, const std::string& saved) {
+  const std::vector<std::string> lines = lines_of(saved);
+  const size_t n = records_in(lines);
+  for (size_t k = 0; k < n; ++k) {
+    const std::string record = std::to_string(k + 1);
+    if (!known(hm, 0, "record " + record + " longer")) {
+      std::vector<std::string> longer = lines;
+      longer[k] += ",    1";
+      check_shape_named(m, hm, "with record " + record + " one value longer", joined(longer), true);
+    }
+    const size_t comma = lines[k].find_last_of(',', lines[k].find_last_not_of(", "));
+    if (comma != std::string::npos && !known(hm, 0, "record " + record + " shorter")) {
+      std::vector<std::string> shorter = lines;
+      shorter[k].erase(comma);
+      check_shape_named(m, hm, "with record " + record + " one value shorter", joined(shorter), true);
+    }
+  }
+  if (n > 1 && !known(hm, 0, "cut after record 1")) {
+    check_shape_named(m, hm, "cut after its first record", lines[0] + "\r\n", true);
+  }
+  size_t end = 0;
+  for (size_t k = 0; k < n; ++k) end += lines[k].size() + 2;
+  if (!known(hm, 0, "cut in half")) {
+    check_shape_named(m, hm, "cut in half", saved.substr(0, saved.size() / 2), saved.size() / 2 < end);
+  }
+}
+
+
 // The position of a radio button in its group, from 1.
 int radio_position(const DialogResource& d, const Control& c) {
   const int group = c.group != 0 ? c.group : c.id;
@@ -563,6 +741,7 @@ int radio_position(const DialogResource& d, const Control& c) {
   }
   return 0;
 }
+
 
 }  // namespace
 
@@ -614,7 +793,7 @@ void expect_hostile_input_handled(const HostileModule& hm) {
         if (tv.real_only && c.kind != ControlKind::Real) continue;
         const bool negative = std::string(tv.text) == "-1" && !listed(hm.signed_fields, c.id);
         const Expect e = tv.unreadable || negative ? Expect::Refused : Expect::Anything;
-        add(c, tv.text, "set " + id + " " + tv.text + "\n", e, true, *tv.text == '\0');
+        add(c, tv.text, "set " + id + " " + tv.text + "\n", e, true, tv.first_entry);
       }
       for (const TypedValue& v : hm.more) {
         if (v.field == c.id) add(c, v.text, "set " + id + " " + v.text + "\n", Expect::Anything, true);
@@ -639,18 +818,47 @@ void expect_hostile_input_handled(const HostileModule& hm) {
     }
   }
   ASSERT_FALSE(attacks.empty()) << "no field of module " << hm.code << " takes input";
-  for (const Attack& a : attacks) check_run(m, hm, base, a);
+  // Where each control keeps its value in the input data file: the field that a blank on
+  // a first entry leaves null, the value that a list's item or a box turned changes.
+  std::map<int, Slot> layout;
+  for (const Attack& a : attacks) {
+    const Outcome o = check_run(m, hm, base, a);
+    if (o.first.input_bytes.empty() || layout.count(a.control->id) > 0) continue;
+    const bool blank = a.first_entry && a.text.empty() && a.typed;
+    if (!blank && (a.typed || a.first_entry || !o.calculated)) continue;
+    const std::optional<Slot> slot = changed_slot(base.first.input_bytes, o.first.input_bytes, blank);
+    if (slot) layout[a.control->id] = *slot;
+  }
 
   // The saved case's input data file as an editor may leave it.
   check_file_read(m, hm, base, "with a UTF-8 byte-order mark", with_byte_order_mark(base.first.input_bytes));
   check_file_read(m, hm, base, "with CR line ends", with_cr_line_ends(base.first.input_bytes));
   check_shown_as_calculated(m, hm, base);
+  check_records(m, hm, base.first.input_bytes);
 
+  std::vector<const Control*> edits;  // the edit fields open to input
   for (const Control& c : m.dialog->controls) {
-    if (!edit_field(c.kind) || listed(hm.skip, c.id) || known(hm, c.id, "kept")) continue;
+    if (!input_field(c.kind) || c.kind == ControlKind::Text || listed(hm.skip, c.id)) continue;
     if (base_run.transcript.find("state " + std::to_string(c.id) + ": 1\n") == std::string::npos) continue;
-    const std::string value = one_decimal_more(c.kind, shown(base.reopened, c.id));
-    if (!value.empty()) check_kept_after_refusal(m, hm, c, value);
+    if (edit_field(c.kind)) {
+      edits.push_back(&c);
+      continue;
+    }
+    // Every list, check box and radio button edited off its values in the file.
+    const auto slot = layout.find(c.id);
+    if (slot == layout.end()) continue;
+    const bool box = c.kind == ControlKind::CheckBox;
+    for (const char* value : {box ? "2" : "9999", "-1"}) {
+      if (known(hm, c.id, std::string("saved as ") + value)) continue;
+      const std::string text = slot->second.decimals >= 0 ? value + std::string(".0") : value;
+      check_off_value(m, hm, c, with_value(base.first.input_bytes, slot->second, text), text);
+    }
+  }
+
+  for (const Control* c : edits) {
+    if (known(hm, c->id, "kept")) continue;
+    const std::string value = one_decimal_more(c->kind, shown(base.reopened, c->id));
+    if (!value.empty()) check_kept_after_refusal(m, hm, *c, value);
   }
 }
 

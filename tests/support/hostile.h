@@ -14,9 +14,10 @@
 //
 // which gives one test per module (SinglyHostile.BadValuesInEveryField/101). The case is
 // calculated once, and the input data file it saves is the project folder's as each
-// bad value is typed (a blank and a list left beyond its items are typed on a first
-// entry, into a folder without it). For every field that the case leaves open to input
-// and every bad value it asserts:
+// bad value is typed (a value that gives none or none that a file keeps, and a list left
+// beyond its items, are typed on a first entry, into a folder without it, beside the
+// case's other values). For every field that the case leaves open to input and every
+// bad value it asserts:
 //   - a blank field, or text that is no number ("nan", "-", "1e", a REAL beyond its
 //     range), is refused with a message and not calculated, in every field; so is -1
 //     in every field but the signed forces and moments that the module names;
@@ -36,8 +37,9 @@
 //     a limit of its field, a check across fields, a list without an item): typed after
 //     the case was saved, refused, the dialog closed and opened again, it shows the saved
 //     case, and its press gives the saved results, brief report and book byte for byte;
-//     refused on a first entry, the dialog opened again shows the values typed (a field
-//     that a check refused with it empty) and refuses again;
+//     refused on a first entry, the dialog opened again shows every other value as it
+//     was typed (each check box as it was ticked: no check across fields ran on a value
+//     that gave none) and refuses again;
 //   - a dialog opened again shows no field as asterisks.
 // Then, for every edit field, the value it shows (a real with one decimal more) is
 // calculated, a blank refused in its place, the dialog closed, opened again and
@@ -50,11 +52,20 @@
 // in `known` by field and value ("kept" for the sequence of a value accepted before a
 // refused blank, "beyond" for a list left beyond its items), with the reason in a
 // comment beside it.
-// Last, the saved input data file as an editor may leave it: with a UTF-8 byte-order
+// Then the saved input data file as an editor may leave it: with a UTF-8 byte-order
 // mark, or with CR line ends alone, the dialog opens with the saved case and calculates
 // its files byte for byte; with a decimal more in every real than the file keeps, the
 // dialog shows what its press calculates (opened again after the press, it shows
-// the same values and gives the same results).
+// the same values and gives the same results); with a record one value longer or one
+// shorter, cut after its first record or in half, the file is named as the dialog opens
+// (where the cut falls among its records) and a refused press leaves it as it was; with
+// the value of a list, check box or radio button off its values (9999 or 2, and -1),
+// the value is named as the dialog opens, shown as none, and refused by the press. Where
+// each control keeps its value in the file is learnt from the runs before: the field
+// that a blank on a first entry leaves null, the value that an item or a box turned
+// changes. A shape of the file that a module reads otherwise on purpose
+// is listed in `known` under field 0 ("record 1 shorter" for an older file's record,
+// "cut after record 1", "cut in half").
 //
 // The table: for every edit field a blank, text that is no decimal number ("nan",
 // "0x10", "-"), -1 and 0, and values too wide for a field of the input data file
@@ -75,7 +86,7 @@ namespace zoq::test {
 
 // A value typed into a field ("" for a list: no selection; "first" and "last" for its
 // first and last item; "turned" for a check box turned over; "chosen" for a radio button
-// chosen).
+// chosen; "saved as 9999" for a value edited off its list in the file).
 struct TypedValue {
   int field;
   const char* text;

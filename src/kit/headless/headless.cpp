@@ -276,7 +276,8 @@ void ScriptPlayer::print(Kit& kit, const std::string& what, const std::string& a
         break;
       case ControlKind::CheckBox:
       case ControlKind::Radio:
-        out << id << ": " << (f.checked ? 1 : 0) << "\n";
+        // A check box in neither state shows no value, as a list with no item.
+        out << id << ": " << (f.unset ? std::string() : std::to_string(f.checked ? 1 : 0)) << "\n";
         break;
       default: {
         // Multi-line texts print a line each; trailing blanks and empty lines go.

@@ -585,7 +585,9 @@ class DialogView : public QWidget {
       case ControlKind::CheckBox: {
         auto* c = static_cast<QCheckBox*>(w);
         c->setText(text);
-        c->setChecked(f.checked);
+        // A check box in neither state shows partly ticked until it is clicked.
+        c->setTristate(f.unset);
+        c->setCheckState(f.unset ? Qt::PartiallyChecked : f.checked ? Qt::Checked : Qt::Unchecked);
         break;
       }
       case ControlKind::Radio: {
