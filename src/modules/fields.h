@@ -28,7 +28,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -732,17 +731,7 @@ class FieldTable {
       }
       return s;
     }
-    // Nothing after the records, where the notes or the name lines follow them, and no
-    // line end after the last: the file was cut within its last record.
-    s.cut = (!notes_.empty() || writes_name_lines_) && !ends_with_line_end(path);
     return s;
-  }
-  static bool ends_with_line_end(const WorkingPath& path) {
-    std::ifstream in(path.text(), std::ios::binary | std::ios::ate);
-    if (!in || in.tellg() <= 0) return false;
-    in.seekg(-1, std::ios::end);
-    const int last = in.get();
-    return last == '\n' || last == '\r';
   }
   // Names a file whose records do not stand as its rows do, with the file and the record.
   void name_shape(const WorkingPath& path, int& ierr) const {

@@ -81,8 +81,9 @@ const ReadBackCase kInputCases[] = {
     {"blank d", Script().blank(dlg142::kD), {"message: 错误！: 高度d不能小于 0 ！"}, false},
     {"e of zero", Script().set(dlg142::kE, 0), {"message: 错误！: 高度e不能是 0 ！"}, false},
     {"blank e", Script().blank(dlg142::kE), {"message: 错误！: 高度e不能小于 0 ！"}, false},
+    // Refused by its own limit, a is refused alone: no check across fields runs on it.
     {"a too wide for the file", Script().set(dlg142::kA, 1000000),
-     {"message: 错误！: 输入的 a 不能大于允许值 999999 mm！", "message: 错误！: 预制高度与凸槽尺寸有冲突 ！"}, false},
+     {"message: 错误！: 输入的 a 不能大于允许值 999999 mm！"}, false},
     // a + 4c + 2d + e = 386.
     {"precast part just high enough", Script().set(dlg142::kH1, 386), {}, true},
     {"keys do not fit the precast part", Script().set(dlg142::kH1, 385), {"message: 错误！: 预制高度与凸槽尺寸有冲突 ！"}, false},

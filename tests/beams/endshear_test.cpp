@@ -203,8 +203,9 @@ const ReadBackCase kInputCases[] = {
     {"a above h", Script().set(dlg117::kA, 600), {"message: 错误！: h不能小于 a ！"}, false},
     {"top bars with a' of zero", Script().set(dlg117::kAsp, 500), {"message: 错误！: A's＞0，a's不能等于0！"}, false},
     {"a' without top bars", Script().set(dlg117::kAp, 40), {"message: 错误！: A's=0.0，a'应填 0 ！"}, false},
+    // A blank a' gives no value: it is refused alone, no check across fields runs on it.
     {"blank a' with top bars", Script().set(dlg117::kAsp, 500).blank(dlg117::kAp),
-     {"message: 错误！: A's＞0，a's不能小于0！"}, false},
+     {"message: 错误！: 输入框中的数据不能识别，请重新输入！"}, false},
     {"bar layers meeting", Script().set(dlg117::kAsp, 500).set(dlg117::kA, 250).set(dlg117::kAp, 250),
      {"message: 错误！: h必须大于 a+a' ！"}, false},
     // a + a' is added without overflow: the largest a' is refused, not undefined.

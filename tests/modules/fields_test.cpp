@@ -114,7 +114,8 @@ TEST_F(FieldTableTest, LimitsAndChecksRefuseInTheOrderOfTheRows) {
   const Case cases[] = {
       {"accepted", "300", 3, "1.00", {}},
       {"blank depth: both lower limits, then the load", "", 3, "0", {"d below 50", "d not positive", "no load"}},
-      {"deep and weak, then too deep", "10000", 1, "5", {"d too deep", "deep and weak"}},
+      // A depth refused by its own limit is refused alone: no check across fields runs on it.
+      {"too deep, refused alone", "10000", 1, "5", {"d too deep"}},
       {"REAL bound held as REAL: 0.01 itself is accepted", "300", 3, "0.01", {}},
   };
   for (const Case& c : cases) {

@@ -722,10 +722,12 @@ void check_records(const Module& m, const HostileModule& hm, const std::string& 
   if (n > 1 && !known(hm, 0, "cut after record 1")) {
     check_shape_named(m, hm, "cut after its first record", lines[0] + "\r\n", true);
   }
-  size_t end = 0;
-  for (size_t k = 0; k < n; ++k) end += lines[k].size() + 2;
+  // Named where the cut falls before the last record begins (a record missing); a cut
+  // within the last value of the last record leaves a record that reads whole.
+  size_t last = 0;
+  for (size_t k = 0; k + 1 < n; ++k) last += lines[k].size() + 2;
   if (!known(hm, 0, "cut in half")) {
-    check_shape_named(m, hm, "cut in half", saved.substr(0, saved.size() / 2), saved.size() / 2 < end);
+    check_shape_named(m, hm, "cut in half", saved.substr(0, saved.size() / 2), n > 1 && saved.size() / 2 < last);
   }
 }
 
