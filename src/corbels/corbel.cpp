@@ -252,7 +252,9 @@ FieldTable<CorbelVars> make_fields119() {
   t.integer(kRib, &V::IHL, I_(5), "IHL").at(1, 3).preset(200);
   t.at_least(50, "输入的 吊车梁肋条宽度 不能小于允许值 50 mm！");
   t.at_most(9999, "输入的 吊车梁肋条宽度 不能大于允许值 9999 mm！");
-  t.check({kConcrete, kBarGrade}, check_selections);
+  // The lists without a selection are refused by themselves (no value for the file): the
+  // check names them whichever it is, and refuses nothing more.
+  t.check({}, check_selections);
   t.grade(kConcrete, &V::ICC, I_(5), "ICC", concrete_grades()).at(1, 5);
   t.informs([](const V& v) { note_concrete_grade(v.ICC); });
   t.grade(kBarGrade, &V::ISS, I_(5), "ISS", Choice<int>{STCOMBJQ, GTCOMBJQ, kBarGradeList, 3, 3, 2}).at(1, 6);

@@ -116,6 +116,7 @@ inline std::string shown_as_kept(int id, const std::string& shown, FileFormat f,
 // The fields that a check refuses, one or more: `{dlg105::kB, dlg105::kBf}`. An empty
 // list does not compile, so that no check can refuse a value without naming its field.
 struct FieldIds {
+  FieldIds() = default;  // a check that refuses no field beyond those refused already
   template <class... More>
   FieldIds(int first, More... more) : ids{first, static_cast<int>(more)...} {}  // NOLINT(google-explicit-constructor)
   std::vector<int> ids;
@@ -775,11 +776,8 @@ class FieldTable {
     const ControlKind k = kind_of(r.id);
     if (k != ControlKind::Menu && k != ControlKind::CheckBox && k != ControlKind::Radio) return false;
     if (!r.get || !r.target || !r.from_control || r.name.empty()) return false;
-    if (k == ControlKind::Radio) {
-      int chosen = 0;
-      WDialogGetRadioButton(r.id, chosen);
-      if (chosen < 1) return true;
-    }
+    // A list with no item chosen, a radio group with no button: the fill found none.
+    if (!field_gives_value(r.id)) return true;
     V given = v;
     V back = v;
     r.get(back);

@@ -147,7 +147,7 @@ const ReadBackCase kInputCases[] = {
     {"width too wide for the file", 40036, Script().set(dlg107::kB, 1000000), {"message: 错误！: 深受弯构件截面宽太大 ！"}, false},
     {"zero span", 40036, Script().set(dlg107::kSpan, 0), {"message: 错误！: 深受弯构件跨度不能是 0 ！"}, false},
     {"zero height", 40036, Script().set(dlg107::kH, 0),
-     {"message: 错误！: 深受弯构件截面高不能是 0 ！", "message: 错误！: GL/HB.GT.2.0的深受弯构件暂不能计算 ！"}, false},
+     {"message: 错误！: 深受弯构件截面高不能是 0 ！"}, false},
     {"blank height", 40036, Script().blank(dlg107::kH), {"message: 错误！: 深受弯构件截面高不能是 0 ！"}, false,
      {"GL/HB.GT.2.0"}},
     {"span twice the height", 40036, Script().set(dlg107::kSpan, "7.2"), {}, true},

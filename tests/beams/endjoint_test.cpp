@@ -62,7 +62,7 @@ const ReadBackCase kInputCases[] = {
     {"narrow beam", Script().set(dlg142::kB, 49).set(dlg142::kB1, 20), {"message: 错误！: 输入的 b 不能小于允许值 50 mm！"}, false},
     {"b too wide for the file", Script().set(dlg142::kB, 1000000), {"message: 错误！: 输入的 b 不能大于允许值 999999 mm！"}, false},
     {"no precast part", Script().set(dlg142::kH1, 0),
-     {"message: 错误！: 预制高度不能是 0 ！", "message: 错误！: 预制高度与凸槽尺寸有冲突 ！"}, false},
+     {"message: 错误！: 预制高度不能是 0 ！"}, false},
     {"blank h1", Script().blank(dlg142::kH1), {"message: 错误！: 预制高度不能小于 0 ！"}, false},
     {"no cast-in-place layer", Script().set(dlg142::kH2, 0), {"message: 错误！: 现浇高度不能是 0 ！"}, false},
     {"blank h2", Script().blank(dlg142::kH2), {"message: 错误！: 现浇高度不能小于 0 ！"}, false},

@@ -210,7 +210,7 @@ const ReadBackCase kInputCases[] = {
      {"message: 错误！: h必须大于 a+a' ！"}, false},
     // a + a' is added without overflow: the largest a' is refused, not undefined.
     {"a' of 2147483647", Script().set(dlg117::kAsp, 500).set(dlg117::kAp, 2147483647),
-     {"message: 错误！: h必须大于 a+a' ！"}, false},
+     {"message: 错误！: 输入的数据太大，输入数据文件不能保存！"}, false},
     {"blank slab thickness", Script().blank(dlg117::kSlab), {"message: 错误！: 输入的板厚不能小于 0 ！"}, false},
     {"slab too thick for the file", Script().set(dlg117::kSlab, 100000),
      {"message: 错误！: 输入的板厚不能大于允许值 99999 mm！"}, false},

@@ -68,7 +68,7 @@ const ReadBackCase kInputCases[] = {
     {"more bars unanchored than there are", Script().set(dlg138::kBars, 2).set(dlg138::kUnanchored, 3),
      {"message: 错误！: 未在受压区锚固根数不能大于全部受拉钢筋根数！"}, false},
     {"blank bar count", Script().blank(dlg138::kBars),
-     {"message: 错误！: 全部受拉钢筋根数不能小于 0 ！", "message: 错误！: 未在受压区锚固根数不能大于全部受拉钢筋根数！"}, false},
+     {"message: 错误！: 全部受拉钢筋根数不能小于 0 ！"}, false},
     {"blank unanchored count", Script().blank(dlg138::kUnanchored), {"message: 错误！: 未在受压区锚固根数不能小于 0 ！"}, false},
     {"bar count too wide for the file", Script().set(dlg138::kBars, 100000),
      {"message: 错误！: 全部受拉钢筋根数不能大于 99999 ！"}, false},

@@ -559,9 +559,14 @@ TEST_F(ShearFill, TheShearIsCalculatedAsTheInputDataFileKeepsIt) {
   }
 }
 
+// A first record cut short (and unreadable besides) is named as a file cut short, and the
+// dialog shows the defaults.
 TEST_F(ShearFill, AnUnreadableFirstLineGivesTheDefaults) {
   vars.V = 75.0f;
-  EXPECT_EQ(fill("  200,  ***,    0\r\n"), 0);
+  const size_t before = kit().message_log().size();
+  EXPECT_EQ(fill("  200,  ***,    0\r\n"), 1);
+  ASSERT_EQ(kit().message_log().size(), before + 1);
+  EXPECT_TRUE(kit().message_log().back().second.ends_with(" 不完整！")) << kit().message_log().back().second;
   EXPECT_EQ(field(1119).text, "250");
   EXPECT_EQ(field(1070).selected, 10);
   // V as the shell holds it, and no preview.

@@ -142,7 +142,7 @@ const ReadBackCase kInputCases[] = {
     {"slab thicker than the beam", Script().set(dlg112::kH, 600).set(dlg112::kSlab, 700),
      {"message: 错误！: 楼板厚度必须小于梁高 h ！"}, false},
     {"blank height", Script().blank(dlg112::kH),
-     {"message: 错误！: 输入的 h 不能小于允许值 50 mm！", "message: 错误！: h不能小于 a ！", "message: 错误！: h必须大于 a' ！"},
+     {"message: 错误！: 输入的 h 不能小于允许值 50 mm！"},
      false},
     {"width too wide for the file", Script().set(dlg112::kB, 100000), {"message: 错误！: 输入的 b 不能大于允许值 99999 mm！"}, false},
     {"height too wide for the file", Script().set(dlg112::kH, 100000),
@@ -251,9 +251,10 @@ TEST(SlabBeamDialog, AFreshDialogHasNoBarsToCalculate) {
   EXPECT_EQ(lines[1], "  15.00, 400.00, 300.00,       ,   40,       ,   40");
 }
 
-// A stored ratio of 7 is not in the list: option 1 (ratio 0) is shown and read back, a
-// spacing of 105 shows as 100, a diameter of 14 leaves its list empty, which the
-// calculate button counts as an input error.
+// A stored ratio of 7, a spacing of 105 and a diameter of 14 are none of their lists'
+// items: the ratio and the spacing are named (the diameters' own routine leaves their list
+// empty), each list shows no item, the calculate button counts them as input errors, and
+// the file keeps what it held.
 TEST(SlabBeamDialog, FillsFromTheInputDataFile) {
   const std::string file =
       "  300,  600,  120,    7,   14,  105,    8,  200\n"
@@ -278,7 +279,11 @@ TEST(SlabBeamDialog, FillsFromTheInputDataFile) {
                                       .button(dlg112::kCalculate)
                                       .print(dlg::kResult),
                                   {{"zoq-0114.TXT", file}});
-  EXPECT_NE(run.transcript.find("1051:   0\n> print 1035\n1035: \n> print 1037\n1037: 100\n> print 1036\n1036:  8\n"
+  EXPECT_NE(run.transcript.find("> menu 40056\nmessage: 错误！: 输入数据文件中的 KSPU 不是下拉列表中的值！\n"
+                                "message: 错误！: 输入数据文件中的 ratio 不是下拉列表中的值！\n"),
+            std::string::npos)
+      << run.transcript;
+  EXPECT_NE(run.transcript.find("1051: \n> print 1035\n1035: \n> print 1037\n1037: \n> print 1036\n1036:  8\n"
                                 "> print 1039\n1039: 200\n> print 1057\n1057: 45\n> print 1059\n1059: 35\n"
                                 "> print 1007\n1007: 14.30\n> print 1015\n1015: 360.0\n> print 1046\n1046: 1520.0\n"
                                 "> print 1047\n1047: 628.0\n> print draw 1003\ndraw 1003: 7 items\n"),
@@ -292,8 +297,7 @@ TEST(SlabBeamDialog, FillsFromTheInputDataFile) {
   EXPECT_NE(run.transcript.find("1025: 输入数据有误，或超出软件能力！"), std::string::npos) << run.transcript;
   std::vector<std::string> lines = read_lines(run.file("zoq-0114.TXT"));
   ASSERT_FALSE(lines.empty());
-  EXPECT_EQ(lines[0].substr(0, 24), "  300,  600,  120,    0,");
-  EXPECT_EQ(lines[0].substr(30), "  100,    8,  200");
+  EXPECT_EQ(lines[0], "  300,  600,  120,    7,   14,  105,    8,  200");
 }
 
 // The diameter lists give no value without a selection: the variable keeps its own,

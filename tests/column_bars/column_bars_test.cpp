@@ -115,7 +115,7 @@ TEST(ColumnBars, BarsPerSide) {
 
 const ReadBackCase kInputCases[] = {
     {"b 0 with h 250", kColumn + Script().set(dlg104::kB, 0).set(dlg104::kH, 250).str(),
-     {"message: 错误！: 输入的 b 不能小于允许值 200 mm！", "message: 错误！: 圆截面直径 H 不得小于 300 mm！"}, false},
+     {"message: 错误！: 输入的 b 不能小于允许值 200 mm！"}, false},
     {"250 x 950", kColumn + Script().set(dlg104::kB, 250).set(dlg104::kH, 950).str(),
      {"message: 警告！: b=250mm,h>900mm的柱暂不能配筋！"}, false},
     {"C25 with 500", kColumn + Script().pick(dlg104::kConcrete, 1).pick(dlg104::kSteel, 3).str(),
@@ -141,15 +141,15 @@ void check_read_back(const ReadBackCase& c) {
 }
 ZOQ_READ_BACK_CASES(ColumnBars, kInputCases, check_read_back);
 
-// b 0 (a circle) with a diameter h of 250 is refused by the check of the section, which
-// leaves both out of the file (null values where there was no earlier file; the check
-// that takes a smaller size as 200 no longer reaches them), and the sixth value of
+// b 0 (a circle) with a diameter h of 250: b is refused by its own least size, alone (a
+// null value where there was no earlier file), and the check of the section, which
+// compares b with h, does not run on it, so that h is kept as typed; the sixth value of
 // record 4 stands on a line of its own.
 TEST(ColumnBarsInput, TheFile) {
   const ProgramRun run = run_in_process(calculate(kColumn + Script().set(dlg104::kB, 0).set(dlg104::kH, 250).str()));
   const std::vector<std::string> file = read_lines(run.file(kFiles.input));
   ASSERT_GE(file.size(), 5u);
-  EXPECT_EQ(file[0].substr(0, 12), "     ,     ,");
+  EXPECT_EQ(file[0].substr(0, 12), "     ,  250,");
   EXPECT_EQ(file[4], "    0,");
 }
 

@@ -152,11 +152,12 @@ TEST(ColumnShearDialog, TheValuesOfTheFileAndThePreviewAtOnce) {
       "print 1021\nprint 1079\nprint draw 1003\n",
       {{"zoq-0501.TXT", "  400,  600,   40,   30,  300,    2.400,    7,    6,    2\n"
                         "      500.00,        0.00,      300.00\n 这是YEQ屏幕交互输入形成的输入数据文件\n"}});
-  // A seismic grade outside 1-5 shows the second position; Hn shows the three decimals
-  // that the file keeps.
+  // A seismic grade outside 1-5 is named and shows no item (it was shown as the second,
+  // 二级, and calculated so); Hn shows the three decimals that the file keeps.
+  EXPECT_TRUE(has(run.transcript, "> menu 40217\nmessage: 错误！: 输入数据文件中的 NF 不是下拉列表中的值！\n")) << run.transcript;
   EXPECT_TRUE(has(run.transcript, "1059: 400\n> print 1086\n1086: 600\n> print 1042\n1042: 40\n> print 1007\n"
                                   "1007: 2.400\n> print 1035\n1035: C30\n> print 1036\n1036: 300\n> print 1037\n"
-                                  "1037:   二级\n> print 1015\n1015: 500.00\n> print 1021\n1021: 300.00\n"
+                                  "1037: \n> print 1015\n1015: 500.00\n> print 1021\n1021: 300.00\n"
                                   "> print 1079\n1079: x是水平向,y竖直向\n"))
       << run.transcript;
   EXPECT_FALSE(has(run.transcript, "draw 1003: 0 items")) << run.transcript;

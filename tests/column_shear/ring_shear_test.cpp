@@ -199,13 +199,17 @@ TEST(RingShearDialog, TheFileFillsTheDialog) {
   EXPECT_EQ(lines[2], " 这是ZOQ屏幕交互输入形成的输入数据文件");
 }
 
-// A saved Lc of 0 is named on opening; a seismic flag of 2 leaves the box unchecked.
+// A saved Lc of 0 is named on opening; a seismic flag of 2 is named too and leaves the
+// box in neither state (it showed unchecked and was calculated as non-seismic), which the
+// press refuses.
 TEST(RingShearDialog, SavedLcOfZeroAndAFlagOfTwo) {
-  ProgramRun run = run_with_files("menu 40313\nprint 1086\nprint 1060\nprint 1042\n",
+  ProgramRun run = run_with_files("menu 40313\nprint 1086\nprint 1060\nprint 1042\nbutton 1\n",
                                   {{"zoq-0504.TXT", "500,300,30,300,2,0\n800.0,100.0\n"}});
+  EXPECT_TRUE(has(run.transcript, "message: 错误！: 输入数据文件中的 KDZ 只能是 0 或 1！")) << run.transcript;
   EXPECT_TRUE(has(run.transcript, "message: 严重错误!: 柱高度 Lc 有误！")) << run.transcript;
-  EXPECT_TRUE(has(run.transcript, "> print 1086\n1086: 0\n> print 1060\n1060: 0\n> print 1042\n1042: 500\n"))
+  EXPECT_TRUE(has(run.transcript, "> print 1086\n1086: 0\n> print 1060\n1060: \n> print 1042\n1042: 500\n"))
       << run.transcript;
+  EXPECT_TRUE(has(run.transcript, "message: 错误！: 复选框没有选定状态，请勾选或取消！")) << run.transcript;
 }
 
 // 504 and then 216 on dialog 155: each sees its own edits only.

@@ -488,16 +488,18 @@ TEST_F(FiberDialog, ChecksOfTheReadBack) {
       {"fy too wide for the file", kFy, "100000", {"严重错误!: 钢筋抗拉强度 Fy 有误！"}},
       // 99999.0 fits the file's F7.1 but not the report's F7.2: refused.
       {"fy too wide for the report", kFy, "99999", {"严重错误!: 钢筋抗拉强度 Fy 有误！"}},
-      {"fy of 9999.99", kFy, "9999.99", {}},
+      // fy is tested as the file's F7.1 keeps it: 9999.94 as 9999.9, 9999.95 as 10000.0.
+      {"fy of 9999.94", kFy, "9999.94", {}},
+      {"fy of 9999.95", kFy, "9999.95", {"严重错误!: 钢筋抗拉强度 Fy 有误！"}},
       // Text that is no number reads as -999, as a blank does: refused.
       {"fy not a number", kFy, "nan", {"严重错误!: 钢筋抗拉强度 Fy 有误！"}},
       {"cover of 150", kCover, "150", {}},
       {"cover above 150", kCover, "151", {"错误: 纵筋保护层厚应在 0 至 150 mm 之间！"}},
       {"blank cover", kCover, "", {"错误: 纵筋保护层厚应在 0 至 150 mm 之间！"}},
       {"blank NH", kNH, "", {"错误: 水平纵筋根数应在 2 至 9 之间！"}},
-      {"blank NV", kNV, "",
-       {"错误: 竖向纵筋根数应在 2 至 9 之间！", "错误: 水平纵筋根数不能大于竖向纵筋根数！"}},
-      {"ten bars a face", kNV, "10", {"错误: 竖向纵筋根数应在 2 至 9 之间！", "错误: 水平纵筋2根,竖向纵筋根数不能大于6！"}},
+      // NV refused alone: the checks of NH against NV do not run on it.
+      {"blank NV", kNV, "", {"错误: 竖向纵筋根数应在 2 至 9 之间！"}},
+      {"ten bars a face", kNV, "10", {"错误: 竖向纵筋根数应在 2 至 9 之间！"}},
       {"one bar a face", kNH, "1", {"错误: 水平纵筋根数应在 2 至 9 之间！"}},
   };
   const std::string file = *host_path("D:\\ZOQPROJ\\zoq-0225.TXT");

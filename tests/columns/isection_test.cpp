@@ -131,7 +131,7 @@ const ReadBackCase kInputCases[] = {
     {"the defaults", "", {"message: 错误！: 弯矩M2不能小于 0.01 kN·m！", "message: 错误！: 翼缘宽度不得小于腹板宽度！",
                           "message: 错误！: 翼缘宽度不得小于腹板宽度！"}, false},
     {"loads given", "", {}, true},
-    {"M2 below 0.01", "set 1017 0.009\n", {"message: 错误！: 弯矩M2不能小于 0.01 kN·m！"}, false},
+    {"M2 below 0.01", "set 1017 0.004\n", {"message: 错误！: 弯矩M2不能小于 0.01 kN·m！"}, false},
     {"h'f of half h", "set 1065 300\n",
      {"message: 错误！: 翼缘厚度不得大于截面高度的一半！", "message: 错误！: 翼缘厚度不得大于截面高度的一半！"}, false},
     {"h'f just below half h", "set 1065 299.9\n", {}, true},

@@ -145,7 +145,7 @@ const ReadBackCase kInputCases[] = {
     {"D 250", 40127, "set 1021 2000\nset 1059 250\n", {"message: 错误！: 圆截面直径 D 不得小于 300 mm！"}, false},
     {"D above 9999", 40127, "set 1021 2000\nset 1059 10000\n", {"message: 错误！: 输入的 D 不能大于允许值 9999 mm！"}, false},
     {"cover 0", 40127, "set 1021 2000\nset 1042 0\n", {"message: 错误！: 保护层厚度不能是 0 ！"}, false},
-    {"blank cover", 40127, "set 1021 2000\nset 1042\n", {"message: 错误！: 保护层厚度不能小于 0 ！"}, false},
+    {"blank cover", 40127, "set 1021 2000\nset 1042\n", {"message: 错误！: 输入框中的数据不能识别，请重新输入！"}, false},
     {"cover of D/2", 40127, "set 1021 2000\nset 1042 200\n", {"message: 错误！: 保护层厚度不能大于等于D/2 ！"}, false},
     {"cover below D/2", 40127, "set 1021 2000\nset 1042 199\nset 1057 4000\n", {}, true},
     // The book's line of the inputs holds a in three digits and l0 in six.

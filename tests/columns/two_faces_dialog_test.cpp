@@ -104,8 +104,8 @@ struct ReadCase {
 const ReadCase kReadCases[] = {
     {"defaults pass", 205, {}, 2, 2, {}, false},
     {"blank b", 205, {{dlg128::kB, ""}}, 2, 2, {"输入的 b 不能小于允许值 50 mm！"}, true},
-    {"blank h", 206, {{dlg128::kH, ""}}, 2, 2,
-     {"输入的 h 不能小于允许值 50 mm！", "钢筋中心至混凝土近边距离不能大于等于h/2 ！"}, true},
+    // Refused alone: the check of a against h does not run on a blank h.
+    {"blank h", 206, {{dlg128::kH, ""}}, 2, 2, {"输入的 h 不能小于允许值 50 mm！"}, true},
     {"b above 9999", 205, {{dlg128::kB, "10000"}}, 2, 2, {"输入的 b 不能大于允许值 9999 mm！"}, true},
     {"h of 9999", 209, {{dlg128::kH, "9999"}}, 2, 2, {}, false},
     {"blank a", 205, {{dlg128::kA, ""}}, 2, 2, {"钢筋中心至混凝土近边距离不能小于 0 ！"}, true},

@@ -149,7 +149,7 @@ const ReadBackCase kInputCases[] = {
     {"a blank spacing", square(2, 2, Script().blank(kSpacing).str()), {"message: 错误！: 箍筋间距不能是 0 ！"}, false},
     {"a spacing wider than its field", square(2, 2, Script().set(kSpacing, 1000).str()),
      {"message: 错误！: 箍筋间距不能大于 400 mm！"}, false},
-    {"a blank leg count", square(2, 2, Script().blank(kLegsB).str()), {"message: 错误！: 箍筋肢数应在 2 到 8 之间 ！"}, false},
+    {"a blank leg count", square(2, 2, Script().blank(kLegsB).str()), {"message: 错误！: 输入框中的数据不能识别，请重新输入！"}, false},
     {"a size wider than its field", square(2, 2, Script().set(kB, 10000).str()),
      {"message: 错误！: 输入的 b 和 h 不能大于允许值 9999 mm！"}, false},
 };

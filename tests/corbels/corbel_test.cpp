@@ -287,11 +287,18 @@ void check_read_back(const ReadBackCase& c) {
 }
 ZOQ_READ_BACK_CASES(Corbel, kInputCases, check_read_back);
 
-TEST(CorbelDialog, FillFromTheFileSnapsβAndShowsAGivenH1) {
+// β of the file chooses its button; one that is neither 0.65 nor 0.8 (it was snapped to
+// the nearer, or to 0.65, and calculated so) is named, and the group shows no button, which
+// the press refuses.
+TEST(CorbelDialog, FillFromTheFileChoosesβOrNamesItAndShowsAGivenH1) {
   const struct {
     const char* beta;
     const char* selected;
-  } cases[] = {{"0.70", "> print 1115\n1115: 1\n"}, {"0.90", "> print 1116\n1116: 1\n"}, {"0.50", "> print 1115\n1115: 1\n"}};
+  } cases[] = {{"0.65", "> print 1115\n1115: 1\n> print 1116\n1116: 0\n"},
+               {"0.80", "> print 1115\n1115: 0\n> print 1116\n1116: 1\n"},
+               {"0.70", "message: 错误！: 输入数据文件中的 BETA 不是下拉列表中的值！\n> print 1115\n1115: \n> print 1116\n1116: \n"},
+               {"0.90", "message: 错误！: 输入数据文件中的 BETA 不是下拉列表中的值！\n> print 1115\n1115: \n> print 1116\n1116: \n"},
+               {"0.50", "message: 错误！: 输入数据文件中的 BETA 不是下拉列表中的值！\n> print 1115\n1115: \n> print 1116\n1116: \n"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.beta);
     ProgramRun run = run_with_files(

@@ -184,17 +184,15 @@ const ReadBackCase kInputCases[] = {
     {"e0 that the file keeps as 0", 40073, "set 1019 0.04\n", {"message: 错误！: 输入的e0太小 ！"}, false},
     {"As that the file keeps as 0", 40067, "set 1017 0.04\n", {"message: 错误！: AS不能≤ 0 ！"}, false},
     {"every check of 803 at once", 40067, "set 1007 0\nset 1015 0\nset 1017 0\nset 1059 0\nset 1086 0\nset 1042 0\n",
-     {"message: 错误！: 荷载值不能≤ 0 ！", "message: 错误！: 等效直径不能是 0 ！", "message: 错误！: AS不能≤ 0 ！",
-      "message: 错误！: 输入的 b 不能小于允许值 50 mm！", "message: 错误！: 输入的 h 不能小于允许值 50 mm！",
-      "message: 错误！: 保护层厚度不能是 0 ！", "message: 错误！: h不能小于 a ！"},
+     {"message: 错误！: 荷载值不能≤ 0 ！", "message: 错误！: 等效直径不能是 0 ！", "message: 错误！: AS不能≤ 0 ！", "message: 错误！: 输入的 b 不能小于允许值 50 mm！", "message: 错误！: 输入的 h 不能小于允许值 50 mm！", "message: 错误！: 保护层厚度不能是 0 ！"},
      false},
 
     {"zero moment of 804", 40158, "set 1007 0\n", {"message: 错误！: 荷载值不能≤ 0 ！"}, false},
     {"As of 804 too wide for the file", 40158, "set 1017 10000000000\n", {"message: 错误！: 输入的AS太大 ！"}, false},
     {"negative hf", 40158, "set 1019 -1\n",
-     {"message: 错误！: Hf不能< 0 ！", "message: 错误！: b'f与h'f应同为0或同＞0！"}, false},
+     {"message: 错误！: Hf不能< 0 ！"}, false},
     {"hf too wide for the file", 40158, "set 1019 100000\n",
-     {"message: 错误！: 输入的Hf太大 ！", "message: 错误！: h’f不能大于h！"}, false},
+     {"message: 错误！: 输入的Hf太大 ！"}, false},
     {"flange as wide as the web", 40158, "set 1086 250\n", {"message: 错误！: b'f不应小于b！"}, false},
     // One flange size without the other was only named, and bf = 0 with hf > 0 gave
     // Ate = 0.5bh - b hf.

@@ -256,7 +256,7 @@ const ReadBackCase kInputCases[] = {
     {"tension flange without width", "set 1046 100\n", {"message: 错误！: bf与hf应同为0或同＞0！"}, false},
     {"blank flange width", "set 1043\n", {"message: 错误！: 翼缘尺寸不能< 0 ！"}, false},
     {"flange that the file keeps as 0", "set 1021 600\nset 1023 0.04\n",
-     {"message: 错误！: 输入的翼缘尺寸太小 ！", "message: 错误！: b'f与h'f应同为0或同＞0！"}, false},
+     {"message: 错误！: 输入的翼缘尺寸太小 ！"}, false},
     {"zero deq", "set 1065 0\n", {"message: 错误！: 等效直径不能是0！"}, false},
     {"zero Nq", "set 1064 0\n", {"message: 错误！: 偏压构件，Nq不能是0！"}, false},
     {"Nq too wide for the file", "set 1064 100000\n", {"message: 错误！: 输入的Nq太大 ！"}, false},

@@ -193,7 +193,7 @@ const ReadBackCase kInputCases[] = {
     {"values too wide for the file",
      Script().set(dlg150::kRadius, "1000").set(dlg150::kTheta, "1000").set(dlg150::kPsi, "1000").str(),
      {"message: 错误！: 输入的ψ太大 ！", "message: 错误！: 输入的rc太大 ！", "message: 错误！: 输入的θ太大 ！"}, false},
-    {"blank flange height", Script().blank(dlg150::kHf).str(), {"message: 错误！: 翼缘尺寸不能< 0 ！"}, false},
+    {"blank flange height", Script().blank(dlg150::kHf).str(), {"message: 错误！: 输入框中的数据不能识别，请重新输入！"}, false},
 };
 
 void check_read_back(const ReadBackCase& c) {

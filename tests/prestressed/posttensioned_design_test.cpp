@@ -118,7 +118,7 @@ const ReadBackCase kInputCases[] = {
     {"flanges as high as the section",
      Script().set(dlg152::kBfa, 600).set(dlg152::kHfa, 400).set(dlg152::kBf, 600).set(dlg152::kHf, 400).str(),
      {"message: 错误！: 翼缘总厚度不得大于截面高度！"}, false},
-    {"blank flange", Script().blank(dlg152::kHfa).str(), {"message: 错误！: 翼缘尺寸不能< 0 ！"}, false},
+    {"blank flange", Script().blank(dlg152::kHfa).str(), {"message: 错误！: 输入框中的数据不能识别，请重新输入！"}, false},
     {"ψ of 0", Script().set(dlg152::kPsi, "0").str(), {"message: 错误！: ψ 不能≤ 0 ！"}, false},
     {"load too wide for the file", Script().set(dlg152::kQk, "12345678").str(), {"message: 错误！: 输入的qk太大 ！"},
      false},

@@ -491,8 +491,7 @@ const ReadBackCase kInputCases[] = {
      {"message: 错误！: 输入的Ap太大 ！", "message: 错误！: 输入的Mk太大 ！", "message: 错误！: 输入的A's太大 ！"}, false},
     {"Ap below the file's last digit and psi above 1", Script().set(dlg149::kAreaP, "1e-6").set(dlg149::kPsi, "1.01").str(),
      // Taken as the input data file keeps it, Ap is 0, with As and A'p of 0 as well.
-     {"message: 错误！: 输入的Ap太小 ！", "message: 错误！: ψ 不能> 1 ！", "message: 错误！: Ap与As不能同为0！",
-      "message: 错误！: Ap与A'p不能同为0！"}, false},
+     {"message: 错误！: 输入的Ap太小 ！", "message: 错误！: ψ 不能> 1 ！"}, false},
     {"cover of 100", Script().set(dlg149::kCs, 100).str(),
      {"message: 错误！: 保护层厚度cs 应在 15～99 mm 之间！"}, false},
 };

@@ -254,7 +254,7 @@ const ReadBackCase kInputCases[] = {
     {"604 wall that fills the box", 40222, "set 1015 20\nset 1120 250\n",
      {"message: 错误！: 壁厚t过大，箱形截面的内孔尺寸b-2t和h-2t必须大于 0 ！"}, false},
     {"604 wall of 2^31 - 1", 40222, "set 1015 20\nset 1120 2147483647\n",
-     {"message: 错误！: 壁厚t不能大于 999 mm！", "message: 错误！: 壁厚t过大，箱形截面的内孔尺寸b-2t和h-2t必须大于 0 ！"},
+     {"message: 错误！: 壁厚t不能大于 999 mm！"},
      false},
     {"604 no torque", 40222, "set 1015 0\n", {"message: 错误！: 扭矩不能≤ 0 ！"}, false},
 };

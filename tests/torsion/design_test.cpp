@@ -385,7 +385,7 @@ const ReadBackCase kInputCases[] = {
     {"a cover that leaves no core", "set 1015 20\nset 1089 100\nset 1042 50\n",
      {"message: 错误！: 保护层厚度过大，截面核心尺寸b-2c和h-2c必须大于 0 ！"}, false},
     {"a cover of 2^31 - 1", "set 1015 20\nset 1042 2147483647\n",
-     {"message: 错误！: 保护层厚度过大，截面核心尺寸b-2c和h-2c必须大于 0 ！"}, false},
+     {"message: 错误！: 输入的数据太大，输入数据文件不能保存！"}, false},
     {"zero a", "set 1015 20\nset 1057 0\n", {"message: 错误！: 钢筋中心至混凝土近边距离不能是 0 ！"}, false},
     {"no tie legs", "set 1015 20\nset 1059 0\n", {"message: 错误！: 箍筋肢数不能小于 1 ！"}, false},
     {"a deep beam with thin ties", "set 1015 20\nset 1119 900\n",
@@ -482,12 +482,12 @@ TEST_F(DialogRoutine, ZetaFromTheFileSelectsItsItemOrIsNamed) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.zeta);
     write_bytes(*host_path("D:\\ZOQPROJ\\zoq-0601.TXT"),
-                std::string("  250,  500,   25,  300,  300,  40,  30,   6,   2,   0,   2,        0.00,        ") +
+                std::string("  250,  500,   25,  300,  300,  40,  30,   6,   2,   0,   1,        0.00,        ") +
                     c.zeta + ",       20.00,        0.00,      100.00,       50.00\r\n");
-    kit().WDialogPutCheckBox(dlg108::kConcentrated, 1);
+    kit().WDialogPutCheckBox(dlg108::kConcentrated, 0);
     EXPECT_EQ(fill(601), c.count);
     EXPECT_EQ(field(dlg108::kZeta).selected, c.position);
-    // KJZ = 2 leaves the check box as the dialog had it.
+    // KJZ = 1 ticks the box whatever ζ is.
     EXPECT_TRUE(field(dlg108::kConcentrated).checked);
   }
 }

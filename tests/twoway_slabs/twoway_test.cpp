@@ -346,13 +346,15 @@ TEST(TwoWayDialogRuns, DefaultsWithoutAPreviewThenTheAcceptedValuesComeBack) {
       << run.transcript;
 }
 
-TEST(TwoWayDialogRuns, AnEdgeFlagOutsideZeroAndOneLeavesItsGroupAndDrawsNoMark) {
-  // The left edge stored as 2: its group keeps the resource's state and the preview has
-  // no mark on it; the top edge fixed draws eleven ticks, the others a dashed line each.
+TEST(TwoWayDialogRuns, AnEdgeFlagOutsideZeroAndOneIsNamedAndDrawsNoMark) {
+  // The left edge stored as 2: it is named, its group shows no button (it showed the
+  // resource's state and was calculated so) and the preview has no mark on it; the top
+  // edge fixed draws eleven ticks, the others a dashed line each.
   ProgramRun run = run_with_files(
       "menu 40243\nprint 1110\nprint 1111\nprint 1115\nprint draw 1003\n",
       {{"zoq-1401.TXT", "  4000,  4000, 120,  30, 400,  20, 200, 200, 2, 1, 0, 0, 0,    5.000,    3.000\n"}});
-  EXPECT_TRUE(has(run.transcript, "1110: 1\n> print 1111\n1111: 0\n> print 1115\n1115: 1\n")) << run.transcript;
+  EXPECT_TRUE(has(run.transcript, "> menu 40243\nmessage: 错误！: 输入数据文件中的 KL 不是下拉列表中的值！\n")) << run.transcript;
+  EXPECT_TRUE(has(run.transcript, "1110: \n> print 1111\n1111: \n> print 1115\n1115: 1\n")) << run.transcript;
   // k = 1000/4800: the panel 833.3 wide from 83.3 to 916.7.
   EXPECT_TRUE(has(run.transcript, "rectangle 83.33 83.33 916.67 916.67")) << run.transcript;
   EXPECT_FALSE(has(run.transcript, "line 133.33 83.33 133.33 916.67")) << run.transcript;  // no dashed left edge

@@ -217,23 +217,28 @@ TEST(WallDialog, FillsFromTheFileAndNamesAValueOffItsList) {
                                       .raw("print draw 1003")
                                       .button(dlg115::kCalculate),
                                   {{kFiles.input, kEdited}});
-  // γ0 1.2 is near neither item: the list stays unfilled. NF 7 shows grade two.
-  EXPECT_NE(run.transcript.find("1037: \n> print 1053\n1053:   二级\n> print 1039\n1039:  250\n> print 1054\n1054: 1.2\n"
+  // γ0 1.2 is near neither item: the list stays unfilled. NF 7 is no grade: the list shows
+  // none (it showed grade two and was calculated so).
+  EXPECT_NE(run.transcript.find("1037: \n> print 1053\n1053: \n> print 1039\n1039:  250\n> print 1054\n1054: 1.2\n"
                                 "> print 1111\n1111: 1\n> print 1043\n1043: 500.\n> print 1007\n1007: 800.00\n"
                                 "> print 1088\n1088: 0.2500\n> print draw 1003\ndraw 1003: 3 items\n"),
             std::string::npos)
       << run.transcript;
-  // γ0 is named as a value its list does not hold, and the press refuses the list without an
-  // item: nothing is calculated, and the input data file keeps the file's 1.2 (the grade as
-  // its position 2).
-  EXPECT_NE(run.transcript.find("message: 错误！: 输入数据文件中的 CIM 不是下拉列表中的值！\n"), std::string::npos)
+  // γ0 and NF are named as values their lists do not hold, and the press refuses the lists
+  // without an item: nothing is calculated, and the input data file keeps the file's 1.2
+  // and 7.
+  EXPECT_NE(run.transcript.find("message: 错误！: 输入数据文件中的 CIM 不是下拉列表中的值！\n"
+                                "message: 错误！: 输入数据文件中的 NF 不是下拉列表中的值！\n"),
+            std::string::npos)
       << run.transcript;
   EXPECT_NE(run.transcript.find("message: 错误！: 下拉列表中没有选定的项，请选择！\n"), std::string::npos)
       << run.transcript;
-  EXPECT_EQ(boxes(run.transcript), 2u) << run.transcript;
+  EXPECT_EQ(boxes(run.transcript), 3u) << run.transcript;
   std::string kept = read_bytes(golden_folder("walls", "901-round-trip") / "input.TXT");
   ASSERT_NE(kept.find(" 1.0,  0.2500"), std::string::npos);
   kept.replace(kept.find(" 1.0,  0.2500"), 13, " 1.2,  0.2500");
+  ASSERT_NE(kept.find(",  250, 2\r\n"), std::string::npos);
+  kept.replace(kept.find(",  250, 2\r\n"), 9, ",  250, 7");
   EXPECT_EQ(read_bytes(run.file(kFiles.input)), kept);
 }
 

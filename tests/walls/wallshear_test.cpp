@@ -131,7 +131,7 @@ const ReadBackCase kInputCases[] = {
      {"message: 错误！: 500级和以上钢筋不能用在低于C30混凝土中 ！"},
      false},
     {"axial force too wide for the file", typed(wall(200, 3000, 100, "-1234567", "300", "600")),
-     {"message: 错误！: 输入的内力值太大！"},
+     {"message: 错误！: 输入的数据太大，输入数据文件不能保存！"},
      false},
     {"axial force the file writes as 0", typed(wall(200, 3000, 100, "0.004", "300", "600")),
      {"message: 错误！: 轴力设计值应为 0 或其绝对值不小于 0.01 kN！"},
