@@ -267,6 +267,14 @@ FieldTable<CorbelVars> make_fields119() {
       .otherwise([](const V&) { WDialogPutRadioButton(kHalf); });
   t.check({kHalf}, check_edge);
   t.real(kBeta065, &V::BETA, F_(12, 2), "BETA", "").at(2, 0).fills(put_beta).reads_own(get_beta);
+  // Mended: a β of the file that is neither 0.65 nor 0.8, or an edge rule below 1, leaves
+  // its group with no button chosen, which the two-stage press read as β 0.65 or as the
+  // rule before and calculated; as in the shell's own sequence, it is an input error.
+  t.check({}, [](V&, int& ierr) {
+    if (field_gives_value(kHalf) && field_gives_value(kBeta065)) return;
+    message_box("单选按钮没有选定的项，请选择！", "错误！");
+    ++ierr;
+  });
   t.note(" 这是Corbel屏幕交互输入形成的输入数据文件");
   return t;
 }

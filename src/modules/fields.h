@@ -454,7 +454,13 @@ class FieldTable {
     std::vector<bool> off_list(rows_.size(), false);
     for (size_t i = 0; i < rows_.size(); ++i) {
       const FieldRow<V>& r = rows_[i];
-      if (!r.put) continue;
+      if (!r.put) {
+        // A control that another row's fill set (a radio pair filled with its group) is
+        // read back all the same.
+        if (given[i] && r.get && off_its_values(r, v)) off_list[i] = true;
+        if (off_list[i]) shown_blank(r.id);
+        continue;
+      }
       r.put(v);
       if (given[i] && off_its_values(r, v)) off_list[i] = true;
       if (!given[i] || off_list[i]) shown_blank(r.id);
@@ -763,6 +769,14 @@ class FieldTable {
     const auto it = d->fields.find(id);
     return it == d->fields.end() || it->second.ctl == nullptr ? ControlKind::Text : it->second.ctl->kind;
   }
+  // Whether a list of the current dialog holds no items (a fill that found no item of its
+  // own for the value leaves it so).
+  static bool no_items(int id) {
+    Dialog* d = kit().current_dialog();
+    if (d == nullptr) return false;
+    const auto it = d->fields.find(id);
+    return it != d->fields.end() && it->second.items.empty();
+  }
   // A check box or a radio button shows a value whatever it is given.
   static bool has_empty_state(int id) {
     const ControlKind k = kind_of(id);
@@ -776,8 +790,14 @@ class FieldTable {
     const ControlKind k = kind_of(r.id);
     if (k != ControlKind::Menu && k != ControlKind::CheckBox && k != ControlKind::Radio) return false;
     if (!r.get || !r.target || !r.from_control || r.name.empty()) return false;
-    // A list with no item chosen, a radio group with no button: the fill found none.
-    if (!field_gives_value(r.id)) return true;
+    // A list with no item chosen, or left without its items, a radio group with no
+    // button: the fill found none.
+    if (!field_gives_value(r.id) || (k == ControlKind::Menu && no_items(r.id))) return true;
+    if (k == ControlKind::Radio) {
+      int chosen = 0;
+      WDialogGetRadioButton(r.id, chosen);
+      if (chosen < 1) return true;
+    }
     V given = v;
     V back = v;
     r.get(back);

@@ -60,8 +60,10 @@ const HostileModule kBeams[] = {
     {108, flanged(200, 150).set(dlg105::kM, 1500)},
     // Not mended yet: the stirrup spacing saved off its list is not named; the file cut
     // after its first record is read as an older file.
-    {109, stirruped(200, 500, 2).set(dlg106::kV, 150), {{1076, "saved as 9999"}, {0, "cut after record 1"}}},
-    {110, stirruped(200, 500, 2).set(dlg106::kV, 200), {{1076, "saved as 9999"}, {0, "cut after record 1"}}},
+    // A file of the first record alone is an older file's, written before the bent bars
+    // had their record: it is read with their defaults, not named as cut short.
+    {109, stirruped(200, 500, 2).set(dlg106::kV, 150), {{0, "cut after record 1"}}},
+    {110, stirruped(200, 500, 2).set(dlg106::kV, 200), {{0, "cut after record 1"}}},
     {111, stirruped(250, 600, 3).set(dlg106::kV, 200), {{0, "cut after record 1"}}},
     {112, Script()
               .set(dlg107::kSpan, 6)
@@ -77,10 +79,7 @@ const HostileModule kBeams[] = {
               .set(dlg107::kM, 2500)
               .check(dlg107::kConcentrated, false)
               .pick(dlg107::kSection, 2)},
-    // Not mended yet: the two lists read by position are not named off their items.
-    {114,
-     Script().set(dlg112::kAs, 1520).set(dlg112::kAsp, 628),
-     {{1035, "saved as -1"}, {1035, "saved as 9999"}, {1036, "saved as -1"}, {1036, "saved as 9999"}}},
+    {114, Script().set(dlg112::kAs, 1520).set(dlg112::kAsp, 628)},
     {115, Script()
               .set(dlg117::kB, 250)
               .set(dlg117::kH, 600)

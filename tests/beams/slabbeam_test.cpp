@@ -252,9 +252,9 @@ TEST(SlabBeamDialog, AFreshDialogHasNoBarsToCalculate) {
 }
 
 // A stored ratio of 7, a spacing of 105 and a diameter of 14 are none of their lists'
-// items: the ratio and the spacing are named (the diameters' own routine leaves their list
-// empty), each list shows no item, the calculate button counts them as input errors, and
-// the file keeps what it held.
+// items: each is named, each list shows no item (the diameters' own routine leaves their
+// list without items), the calculate button counts them as input errors, and the file
+// keeps what it held.
 TEST(SlabBeamDialog, FillsFromTheInputDataFile) {
   const std::string file =
       "  300,  600,  120,    7,   14,  105,    8,  200\n"
@@ -279,7 +279,8 @@ TEST(SlabBeamDialog, FillsFromTheInputDataFile) {
                                       .button(dlg112::kCalculate)
                                       .print(dlg::kResult),
                                   {{"zoq-0114.TXT", file}});
-  EXPECT_NE(run.transcript.find("> menu 40056\nmessage: 错误！: 输入数据文件中的 KSPU 不是下拉列表中的值！\n"
+  EXPECT_NE(run.transcript.find("> menu 40056\nmessage: 错误！: 输入数据文件中的 KDPU 不是下拉列表中的值！\n"
+                                "message: 错误！: 输入数据文件中的 KSPU 不是下拉列表中的值！\n"
                                 "message: 错误！: 输入数据文件中的 ratio 不是下拉列表中的值！\n"),
             std::string::npos)
       << run.transcript;
@@ -313,11 +314,14 @@ TEST_F(SlabBeamUnitTest, ReadBackKeepsADiameterThatTheListCannotShow) {
   DialogContext fill{DialogMode::Fill, 11, path, 114, ierr};
   DialogContext read{DialogMode::ReadBack, 11, path, 114, ierr};
   GPDLGBMY(fill, v);
-  EXPECT_EQ(ierr, 0);
+  // Named as the dialog opens, and counted.
+  EXPECT_EQ(ierr, 1);
+  ASSERT_EQ(kit().message_log().size(), 1u);
+  EXPECT_EQ(kit().message_log().front().second, "输入数据文件中的 KDPU 不是下拉列表中的值！");
   EXPECT_TRUE(kit().current_dialog()->fields[1035].items.empty());
   GPDLGBMY(read, v);
   EXPECT_EQ(ierr, 1);
-  EXPECT_EQ(kit().message_log().front().second, "板上筋直径未选定！");
+  EXPECT_EQ(kit().message_log().back().second, "板上筋直径未选定！");
   EXPECT_EQ(v.KDPU, 14);
   EXPECT_EQ(v.KSPU, 125);
   EXPECT_EQ(v.ratio, 6);

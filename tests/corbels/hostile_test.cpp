@@ -12,14 +12,7 @@ const HostileModule kCorbels[] = {
      "set 1007 400\nset 1015 0\nset 1017 540\nset 1019 0\n",
      // The edge rule keeps h1 itself where it is 3 mm or more: 9999 is h1 given, a value
      // of its own.
-     // Not mended yet: an edge rule of -1 and a β off 0.65 and 0.8 are not named; a list
-     // left beyond its items on a first entry loses a value typed beside it.
-     {{1111, "saved as 9999"},
-      {1111, "saved as -1"},
-      {1116, "saved as -1"},
-      {1116, "saved as 9999"},
-      {1035, "beyond"},
-      {1036, "beyond"}}},
+     {{1111, "saved as 9999"}}},
     // Compression, shear and moment on four rows of straight bars.
     // N (field 1015) is signed: a tension is negative.
     {1002, "set 1007 30\nset 1015 50\nset 1017 8\nset 1057 3\nset 1086 3\n", {}, {}, {1015}},

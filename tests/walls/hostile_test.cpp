@@ -41,8 +41,7 @@ std::string wall_with_flanges() {
 
 const HostileModule kWalls[] = {
     // The axial forces and the end moments of the coupling beams are signed.
-    // Not mended yet: the list of field 1112 saved off its items is not named.
-    {901, wall_with_flanges(), {{1112, "saved as -1"}, {1112, "saved as 9999"}}, {}, {dlg115::kN}},
+    {901, wall_with_flanges(), {}, {}, {dlg115::kN}},
     {902, Script()
               .set(dlg136::kB, 200)
               .set(dlg136::kH, 3000)
