@@ -444,6 +444,11 @@ const ReadBackCase kInputCases[] = {
     {"no top part and no compression bars: a rectangle", 40140, moment("100"), {}, true},
     {"flange as thick as the section", 40099, moment("100").set(dlg105::kBf, 800).set(dlg105::kHf, 500),
      {"message: 错误！: 翼缘厚度应小于于截面高度！"}, false},
+    // h'f is tested as the file's F10.1 keeps it: 499.95 as 500.0, the section's depth.
+    {"flange kept as thick as the section", 40099, moment("100").set(dlg105::kBf, 800).set(dlg105::kHf, "499.95"),
+     {"message: 错误！: 翼缘厚度应小于于截面高度！"}, false},
+    {"flange kept just thinner than the section", 40099, moment("100").set(dlg105::kBf, 800).set(dlg105::kHf, "499.94"),
+     {}, true},
     {"flange thicker than the section", 40140, moment("100").set(dlg105::kBf, 100).set(dlg105::kHf, 600),
      {"message: 错误！: 翼缘厚度应小于于截面高度！"}, false},
     {"blank A's", 40099, moment("100").blank(dlg105::kAsp), {"message: 错误！: 输入的A's不能小于0！"}, false},

@@ -206,6 +206,98 @@ TEST_F(FieldTableTest, ARefusedValueKeepsTheFilesEarlierValueOrNone) {
   }
 }
 
+// A flange h'f (F8.1 in the file) below the depth h: the limit is tested on the value as
+// the file keeps it, so that the press and the dialog opened again agree on both sides of
+// it; and where h is refused by its own limit in the same press, h'f is compared with the
+// h that the file keeps (the earlier one), or with none where the file has none.
+const FieldTable<Toy>& flange_fields() {
+  static const FieldTable<Toy> t =
+      FieldTable<Toy>("zoq-0990.TXT")
+          .integer(kDepth, &Toy::ID, I_(7), "ID").at(1, 0).at_least(50, "d below 50").at_most(9999, "d too deep")
+          .real(kLoad, &Toy::Q, F_(8, 1), "Q", "(F8.1)").at(1, 1).at_least(0.0, "hf below 0")
+          .check({kDepth, kLoad}, [](Toy& v, int& ierr) {
+            if (v.Q >= static_cast<float>(v.ID)) {
+              message_box("flange as deep as the section", "错误！");
+              ++ierr;
+            }
+          });
+  return t;
+}
+
+TEST_F(FieldTableTest, ALimitIsTestedAsTheFileKeepsTheValue) {
+  const struct {
+    const char* flange;
+    bool refused;
+    float calculated;
+  } cases[] = {
+      {"599.9", false, 599.9f},  {"599.94", false, 599.9f}, {"599.949", false, 599.9f},
+      {"599.95", true, 0.0f},    {"599.96", true, 0.0f},    {"600.04", true, 0.0f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.flange);
+    Toy v;
+    flange_fields().open(read_, v);  // names the file in the working path
+    std::filesystem::remove(*host_path(path_.text()));
+    flange_fields().open(fill_, v);
+    kit().user_set_text(kDepth, "600");
+    kit().user_set_text(kLoad, c.flange);
+    const size_t before = kit().message_log().size();
+    flange_fields().read_back(read_, v);
+    EXPECT_EQ(ierr_ > 0, c.refused);
+    EXPECT_EQ(boxes_since(before), c.refused ? std::vector<std::string>{"flange as deep as the section"}
+                                             : std::vector<std::string>{});
+    if (c.refused) continue;
+    EXPECT_FLOAT_EQ(v.Q, c.calculated);
+    // The dialog opened again calculates the same.
+    Toy w;
+    flange_fields().open(fill_, w);
+    flange_fields().read_back(read_, w);
+    EXPECT_EQ(ierr_, 0);
+    EXPECT_FLOAT_EQ(w.Q, c.calculated);
+  }
+}
+
+TEST_F(FieldTableTest, ACheckComparesWithAPartnerRefusedAloneAsTheFileKeepsIt) {
+  const struct {
+    const char* name;
+    bool earlier;  // a file saved before with h 600 and h'f 100.0
+    const char* flange;
+    std::vector<std::string> boxes;
+    const char* record;
+  } cases[] = {
+      {"h'f beyond the kept h: refused with h", true, "650", {"d too deep", "flange as deep as the section"},
+       "    600,   100.0"},
+      {"h'f within the kept h: kept", true, "500", {"d too deep"}, "    600,   500.0"},
+      {"no h kept: the check does not run", false, "650", {"d too deep"}, "       ,   650.0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Toy v;
+    flange_fields().open(read_, v);
+    std::filesystem::remove(*host_path(path_.text()));
+    flange_fields().open(fill_, v);
+    if (c.earlier) {
+      kit().user_set_text(kDepth, "600");
+      kit().user_set_text(kLoad, "100");
+      flange_fields().read_back(read_, v);
+      ASSERT_EQ(ierr_, 0);
+    }
+    kit().user_set_text(kDepth, "10000");
+    kit().user_set_text(kLoad, c.flange);
+    const size_t before = kit().message_log().size();
+    flange_fields().read_back(read_, v);
+    EXPECT_EQ(boxes_since(before), c.boxes);
+    EXPECT_EQ(read_lines(*host_path(path_.text())).front(), c.record);
+    // The file holds no pair that the check refuses: opened again with a depth typed as
+    // the file keeps it, the press is accepted.
+    if (!c.earlier) continue;
+    Toy w;
+    flange_fields().open(fill_, w);
+    flange_fields().read_back(read_, w);
+    EXPECT_EQ(ierr_, 0);
+  }
+}
+
 // What the dialog shows on reopening is what was calculated: a real shows the decimals
 // that its field of the input data file keeps where its display has fewer, and a value
 // wider than its display is shown whole.
