@@ -2,6 +2,7 @@
 // force near 10⁹ kN (F12.2), fc 999.99 (F6.2) and fy 9999.9 (F7.1). Every value of the
 // result lines, the brief report, the book and the curve files prints whole.
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include "support/hostile.h"
@@ -34,6 +35,7 @@ struct CurveCase {
   const char* name;
   const char* fields;
 };
+void PrintTo(const CurveCase& c, std::ostream* os) { *os << c.name; }
 
 const CurveCase kWidestCurves[] = {
     {"225 strongest concrete and steel",
