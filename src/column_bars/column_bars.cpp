@@ -37,6 +37,9 @@ int KFDNDS(int x) {
   return 9;
 }
 
+// Mended: forces and beam bar areas of 10⁸, which F12.3 of the input data file keeps, printed
+// asterisks in ΣMbua, ΣMc and the column's end moments; every value of the lines is written
+// by `widened` (its Fw.d where it fits, whole in a wider field otherwise).
 namespace {
 
 // The area of one bar of diameter code d (7 stands for 6.5 mm).

@@ -98,6 +98,8 @@ void NMFIG3(int lpath, WorkingPath& path, int& ierr, const FiberVars& v, float f
     curve.close();
     return;
   }
+  // Mended: FC of fc 999.99 (kept by the input data file) printed asterisks; the values
+  // of the curve files are written by `widened`.
   curve << "轴压比     弯矩值" << I(2, NBAR) << "D" << I(2, v.KDM) << widened(5, 0, b) << "*" << widened(5, 0, h) << endl;
   points << A(14, "轴压kN 弯矩N-m") << I(2, NBAR) << "D" << I(2, v.KDM) << widened(5, 0, b) << "*" << widened(5, 0, h) << " FC="
          << widened(4, 1, fc) << endl;

@@ -15,6 +15,10 @@ namespace zoq {
 
 // ------------------------------------------------------------------ NM
 
+// Mended: fc 999.99 and fy 9999.9, which the input data file keeps, printed asterisks in
+// the FC and Fy of the curve files; every value of the report and the curve files is
+// written by `widened` (its Fw.d where it fits, whole in a wider field otherwise).
+
 MnResult NM(const FiberVars& v, MnLists& lists, bool report) {
   const FiberOutput out = fiber_output(report);
   MnResult r;

@@ -278,6 +278,10 @@ void GPDLGEMB(DialogContext& c, EmbVars& v) {
 
 // ------------------------------------------------------------------ calculations
 
+// Mended: t/d of a plate of 99 mm, 0.4Nz of the widest z and the areas of the largest
+// moments printed asterisks; every value of the lines is written by `widened` (its Fw.d
+// where it fits, whole in a wider field otherwise).
+
 namespace {
 
 float real(int v) { return static_cast<float>(v); }

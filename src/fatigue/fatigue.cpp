@@ -350,6 +350,10 @@ void GPDFTGM(DialogContext& c, FtgVars& v) {
 
 // ------------------------------------------------------------------ calculation
 
+// Mended: areas, moments and shears of 10⁶, which F8.1 of the input data file keeps, and
+// the coefficients of x0 of the widest flange printed asterisks; every value of the lines
+// is written by `widened` (its Fw.d where it fits, whole in a wider field otherwise).
+
 namespace {
 
 float real(int v) { return static_cast<float>(v); }

@@ -222,6 +222,10 @@ void GPDLGDLB(DialogContext& c, LbVars& v) {
 
 // ------------------------------------------------------------------ calculation
 
+// Mended: M × 10⁶ of a moment of 10⁶ kN·m, which F9.2 of the input data file keeps,
+// printed asterisks in the lines of A"s; every value of the lines is written by `widened`
+// (its Fw.d where it fits, whole in a wider field otherwise).
+
 namespace {
 
 struct Beam {

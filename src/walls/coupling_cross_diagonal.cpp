@@ -173,6 +173,10 @@ void GPDLBCC(DialogContext& c, LbccVars& v) {
 
 // ------------------------------------------------------------------ calculation
 
+// Mended: [V] of a section of 10 m printed asterisks in the result line; every value of
+// the lines is written by `widened` (its Fw.d where it fits, whole in a wider field
+// otherwise).
+
 void ZOQLBCC(const LbccVars& v) {
   Unit& report = brief_report();
   Unit& book = calc_book();

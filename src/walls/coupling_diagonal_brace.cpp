@@ -283,6 +283,8 @@ void ZOQLBX(const LbxVars& v) {
   const int grade = v.NF >= 1 && v.NF <= 6 ? v.NF : 6;
   report << " b=" << I(4, v.B) << "; h=" << I(4, v.H) << "; a=" << I(3, v.IA) << "; h0=" << F(7, 1, h0) << "mm, C"
          << I(2, v.IC) << "; Fc=" << F(6, 1, fc) << "; HRB" << I(3, v.IS) << "; Fy=" << F(4, 0, fy) << "MPa" << endl;
+  // Mended: ML, MR and VGb of 10⁷, which F9.1 of the input data file keeps, printed
+  // asterisks here (F9.2) and in the lines of Vwb; they are written wider.
   report << " Ln=" << I(6, v.Ln) << "mm; ML=" << widened(9, 2, v.Ml) << "kN-m; MR=" << widened(9, 2, v.Mr) << "kN-m; V="
          << widened(9, 2, v.Vg) << "kN" << endl;
 

@@ -247,6 +247,10 @@ void GPDLGWVC(DialogContext& c, WvcVars& v) {
 
 // ------------------------------------------------------------------ calculation
 
+// Mended: ρsh of 99 bars in one layer and moments of 10⁶ kN·m, which F9.2 of the input
+// data file keeps, printed asterisks; every value of the lines is written by `widened`
+// (its Fw.d where it fits, whole in a wider field otherwise).
+
 namespace {
 
 struct WallShear {
