@@ -37,6 +37,9 @@ int KFDNDS(int x) {
   return 9;
 }
 
+// Mended: forces and beam bar areas of 10⁸, which F12.3 of the input data file keeps, printed
+// asterisks in ΣMbua, ΣMc and the column's end moments; every value of the lines is written
+// by `widened` (its Fw.d where it fits, whole in a wider field otherwise).
 namespace {
 
 // The area of one bar of diameter code d (7 stands for 6.5 mm).
@@ -68,8 +71,8 @@ float slab_moment(bool top, const SlabBars& slab, float fykp, int h0, int ab) {
   const int one_side = slab.one_side;
   const float au = bar_area(d_top);
   const float ad = bar_area(d_bottom);
-  book << (top ? "一根板上、下筋截面积$A_u=" : "柱下板一根上、下筋截面积$A_u=") << F(9, 1, au) << R"(mm^2;\ A_d=)"
-       << F(9, 1, ad) << R"(mm^2$\\[9pt])" << endl;
+  book << (top ? "一根板上、下筋截面积$A_u=" : "柱下板一根上、下筋截面积$A_u=") << widened(9, 1, au) << R"(mm^2;\ A_d=)"
+       << widened(9, 1, ad) << R"(mm^2$\\[9pt])" << endl;
   const int factor = one_side == 0 ? 12 : 6;
   const float ft = static_cast<float>(t);
   const float asp = static_cast<float>(factor) * ft * (au / static_cast<float>(s_top) + ad / static_cast<float>(s_bottom));
@@ -80,13 +83,13 @@ float slab_moment(bool top, const SlabBars& slab, float fykp, int h0, int ab) {
     book << place << R"(单侧楼板筋面积和$A^a_{sp}=A_u\times 6t/s_u+A_d\times 6t/s_d$\\[9pt])" << endl;
   }
   const char* times = factor == 12 ? R"(\times 12\times)" : R"(\times 6\times)";
-  book << "$A^a_{sp}=" << F(9, 1, au) << times << I(3, t) << "/" << I(3, s_top) << "+" << F(9, 1, ad) << times << I(3, t)
-       << "/" << I(3, s_bottom) << "=" << F(9, 1, asp) << R"(mm^2$\\[9pt])" << endl;
+  book << "$A^a_{sp}=" << widened(9, 1, au) << times << I(3, t) << "/" << I(3, s_top) << "+" << widened(9, 1, ad) << times << I(3, t)
+       << "/" << I(3, s_bottom) << "=" << widened(9, 1, asp) << R"(mm^2$\\[9pt])" << endl;
   const float mp = fykp * asp * static_cast<float>(h0 - ab) / 0.75f;
   book << place << R"(楼板筋提供的弯矩$M_p=f_{yk}A^a_{sp}(h_0-a")/\gamma_{RE}$\\[9pt])" << endl;
-  book << "$M_p=" << F(5, 0, fykp) << R"(\times)" << F(9, 1, asp) << R"(\times()" << I(4, h0) << "-" << I(3, ab)
-       << ")/0.75=" << F(9, 1, mp / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
-  brief_report() << " " << place << "楼板筋面积和=" << F(9, 1, asp) << "; Mp=" << F(9, 1, mp / 1.0e6f) << endl;
+  book << "$M_p=" << widened(5, 0, fykp) << R"(\times)" << widened(9, 1, asp) << R"(\times()" << I(4, h0) << "-" << I(3, ab)
+       << ")/0.75=" << widened(9, 1, mp / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+  brief_report() << " " << place << "楼板筋面积和=" << widened(9, 1, asp) << "; Mp=" << widened(9, 1, mp / 1.0e6f) << endl;
   return mp;
 }
 
@@ -94,8 +97,8 @@ float slab_moment(bool top, const SlabBars& slab, float fykp, int h0, int ab) {
 float beam_moment(bool top, float fyb, float asb, int h0, int ab) {
   const float m = fyb * asb * static_cast<float>(h0 - ab) / 0.75f;
   calc_book() << (top ? "柱上左侧梁端实配钢筋抗震受弯承载力" : "柱下左侧梁端实配钢筋抗震受弯承载力") << R"(\\[9pt])" << endl;
-  calc_book() << R"($M_{bua}=f_yA_s(h_0-a")/\gamma_{RE}=)" << I(4, static_cast<int>(fyb)) << R"(\times)" << F(9, 1, asb)
-              << R"(\times()" << I(4, h0) << "-" << I(3, ab) << ")/0.75=" << F(9, 1, m / 1.0e6f) << R"(kN\bullet m$\\[9pt])"
+  calc_book() << R"($M_{bua}=f_yA_s(h_0-a")/\gamma_{RE}=)" << I(4, static_cast<int>(fyb)) << R"(\times)" << widened(9, 1, asb)
+              << R"(\times()" << I(4, h0) << "-" << I(3, ab) << ")/0.75=" << widened(9, 1, m / 1.0e6f) << R"(kN\bullet m$\\[9pt])"
               << endl;
   return m;
 }
@@ -106,10 +109,10 @@ float sagging_moment(bool top, float fyb, float asb, int h0, int ab) {
   const float m = fyb * asb * static_cast<float>(h0 - ab) / 0.75f;
   const char* place = top ? "柱上" : "柱下";
   calc_book() << place << R"(梁端实配底筋抗震受弯承载力（梁端正弯矩）\\[9pt])" << endl;
-  calc_book() << R"($M'_{bua}=f_yA'_s(h_0-a")/\gamma_{RE}=)" << I(4, static_cast<int>(fyb)) << R"(\times)" << F(9, 1, asb)
-              << R"(\times()" << I(4, h0) << "-" << I(3, ab) << ")/0.75=" << F(9, 1, m / 1.0e6f) << R"(kN\bullet m$\\[9pt])"
+  calc_book() << R"($M'_{bua}=f_yA'_s(h_0-a")/\gamma_{RE}=)" << I(4, static_cast<int>(fyb)) << R"(\times)" << widened(9, 1, asb)
+              << R"(\times()" << I(4, h0) << "-" << I(3, ab) << ")/0.75=" << widened(9, 1, m / 1.0e6f) << R"(kN\bullet m$\\[9pt])"
               << endl;
-  brief_report() << " " << place << "梁端底筋M'bua=" << F(9, 1, m / 1.0e6f) << " kN-m" << endl;
+  brief_report() << " " << place << "梁端底筋M'bua=" << widened(9, 1, m / 1.0e6f) << " kN-m" << endl;
   return m;
 }
 
@@ -129,7 +132,7 @@ float least_ratio_grade1(int steel, bool corner) {
 float with_slab(float m, float mp) {
   const float sum = m + mp;
   calc_book() << R"(考虑楼板后\\[9pt])" << endl;
-  calc_book() << "$M_{bua}=M_{bua}+M_p=" << F(9, 1, m / 1.0e6f) << "+" << F(9, 1, mp / 1.0e6f) << "=" << F(9, 1, sum / 1.0e6f)
+  calc_book() << "$M_{bua}=M_{bua}+M_p=" << widened(9, 1, m / 1.0e6f) << "+" << widened(9, 1, mp / 1.0e6f) << "=" << widened(9, 1, sum / 1.0e6f)
               << R"(kN\bullet m$\\[9pt])" << endl;
   return sum;
 }
@@ -145,7 +148,7 @@ void stop(int& ierr) {
 std::string spacing_text(float s) {
   // Mended: an unbounded spacing was written with F7.1; it is named.
   if (std::isinf(s)) return " 无限大";
-  return F(7, 1, s).text;
+  return widened(7, 1, s).text;
 }
 
 // The column's sizes and strengths as the calculation takes them.
@@ -186,24 +189,24 @@ void input_lines(const J9sVars& v, const StoreyColumn& c) {
   Unit& book = calc_book();
   if (v.HFL < 0.11f) brief << " 柱高不大于0.1m。" << endl;
   brief << " 矩形 b×h=" << I(4, v.IB) << "×" << I(4, v.IH) << "; Bb=" << I(4, v.IBU) << " Bh=" << I(4, v.IHU) << " C"
-        << I(2, v.ICC) << " Fc=" << F(5, 1, c.fc) << " fyv=" << F(5, 0, c.fyv) << "," << I(1, 1) << "级构造" << endl;
+        << I(2, v.ICC) << " Fc=" << widened(5, 1, c.fc) << " fyv=" << widened(5, 0, c.fyv) << "," << I(1, 1) << "级构造" << endl;
   TEXHEADR(401, "zoq0401.pdf", "按梁实配筋算柱筋");
   TEXFIG4(v.IB, v.IH, v.IBU, v.IHU, v.ITR, v.IBR);
   book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
-  book << "$b_c=" << I(4, v.IB) << R"(mm,\ h_c=)" << I(4, v.IH) << R"(mm,\ b_b=)" << F(5, 0, static_cast<float>(v.IBD))
-       << R"(mm,\ h_d=)" << I(4, v.IHD) << R"(mm,\ b_u=)" << F(5, 0, static_cast<float>(v.IBU)) << R"(mm,\ h_u=)"
+  book << "$b_c=" << I(4, v.IB) << R"(mm,\ h_c=)" << I(4, v.IH) << R"(mm,\ b_b=)" << widened(5, 0, static_cast<float>(v.IBD))
+       << R"(mm,\ h_d=)" << I(4, v.IHD) << R"(mm,\ b_u=)" << widened(5, 0, static_cast<float>(v.IBU)) << R"(mm,\ h_u=)"
        << I(4, v.IHU) << R"(mm$\\[9pt])" << endl;
-  book << "$a=" << F(4, 0, static_cast<float>(v.AD)) << R"(mm,\ a"=)" << F(4, 0, static_cast<float>(v.ADB))
+  book << "$a=" << widened(4, 0, static_cast<float>(v.AD)) << R"(mm,\ a"=)" << widened(4, 0, static_cast<float>(v.ADB))
        << R"(mm$,\ 混凝土C)" << I(2, v.ICC) << R"(,\ 柱纵筋强度)" << I(3, v.ISS) << R"(MPa,\ 梁纵筋强度)" << I(3, v.ISSB)
        << (v.KJZ == 1 ? R"(MPa,\ 角柱\\[9pt])" : R"(MPa,\ 非角柱\\[9pt])") << endl;
   if (v.ITU > 1) {
     book << "上,下楼板厚t=" << I(4, v.ITU) << "," << I(4, v.ITD) << "mm; 上,下筋直径=" << I(4, v.IDUT) << I(4, v.IDUB)
          << "mm; 上,下筋间距=" << I(4, v.ISUT) << I(4, v.ISUB) << R"(mm\\[9pt])" << endl;
-    book << "楼板筋、柱箍筋强度标准值$f_{ykp}=" << F(5, 0, c.fykp) << R"(MPa$\\[9pt])" << endl;
+    book << "楼板筋、柱箍筋强度标准值$f_{ykp}=" << widened(5, 0, c.fykp) << R"(MPa$\\[9pt])" << endl;
     brief << " 上,下楼板厚t=" << I(4, v.ITU) << "," << I(4, v.ITD) << "; 上,下筋直径=" << I(4, v.IDUT) << I(4, v.IDUB)
-          << "; 上,下筋间距=" << I(4, v.ISUT) << I(4, v.ISUB) << "; Fykp=" << F(5, 0, c.fykp) << endl;
+          << "; 上,下筋间距=" << I(4, v.ISUT) << I(4, v.ISUB) << "; Fykp=" << widened(5, 0, c.fykp) << endl;
   }
-  brief << " HFL=" << F(7, 2, v.HFL) << " 上层柱底压力=" << F(10, 2, v.N) << "kN" << endl;
+  brief << " HFL=" << widened(7, 2, v.HFL) << " 上层柱底压力=" << widened(10, 2, v.N) << "kN" << endl;
 }
 
 // Step 3: the column top, ΣMc = 1.2 ΣMbua of the beams and the slab beside them
@@ -225,21 +228,21 @@ float top_moment(const J9sVars& v, const StoreyColumn& c) {
   float sum_top = mtop + msag;
   if (v.ITR == 1) {
     sum_top = std::max(mtop, msag);
-    book << R"(只一侧有梁，取梁端负、正弯矩承载力的较大者$\Sigma M_{bua}=)" << F(9, 1, sum_top / 1.0e6f)
+    book << R"(只一侧有梁，取梁端负、正弯矩承载力的较大者$\Sigma M_{bua}=)" << widened(9, 1, sum_top / 1.0e6f)
          << R"(kN\bullet m$\\[9pt])" << endl;
-    brief << " 只一侧有梁，Mbua=" << F(9, 1, sum_top / 1.0e6f) << " kN-m" << endl;
+    brief << " 只一侧有梁，Mbua=" << widened(9, 1, sum_top / 1.0e6f) << " kN-m" << endl;
   } else {
-    book << R"(两侧有梁，$\Sigma M_{bua}=)" << F(9, 1, sum_top / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
-    brief << " 两侧有梁，Mbua=" << F(9, 1, mtop / 1.0e6f) << " kN-m" << endl;
+    book << R"(两侧有梁，$\Sigma M_{bua}=)" << widened(9, 1, sum_top / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+    brief << " 两侧有梁，Mbua=" << widened(9, 1, mtop / 1.0e6f) << " kN-m" << endl;
   }
   const float sum_mc = 1.2f * sum_top;
-  book << R"(乘过1.2后，柱上端$\Sigma M_c=)" << F(10, 2, sum_mc / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
-  brief << " 乘过1.2后，柱上端ΣMc=" << F(10, 2, sum_mc / 1.0e6f) << " kN-m" << endl;
+  book << R"(乘过1.2后，柱上端$\Sigma M_c=)" << widened(10, 2, sum_mc / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+  brief << " 乘过1.2后，柱上端ΣMc=" << widened(10, 2, sum_mc / 1.0e6f) << " kN-m" << endl;
   book << R"(柱上端按上下柱端地震作用弯矩比（上下柱线刚度相同，可按上下柱线刚度）分配\\[9pt])" << endl;
   const float mcu = sum_mc * v.HFL / (v.HFL + v.HFU);
-  book << R"(上柱端$\Sigma M^u_c=H_LM_c/(H_L+H_U)=)" << F(10, 3, v.HFL) << R"(\times)" << F(9, 2, sum_mc / 1.0e6f) << "/("
-       << F(10, 3, v.HFL) << "+" << F(10, 3, v.HFU) << ")=" << F(9, 2, mcu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
-  brief << " 分配系数=" << F(5, 2, v.HFL / (v.HFL + v.HFU)) << "; 柱上端Mcu=" << F(10, 2, mcu / 1.0e6f) << " kN-m" << endl;
+  book << R"(上柱端$\Sigma M^u_c=H_LM_c/(H_L+H_U)=)" << widened(10, 3, v.HFL) << R"(\times)" << widened(9, 2, sum_mc / 1.0e6f) << "/("
+       << widened(10, 3, v.HFL) << "+" << widened(10, 3, v.HFU) << ")=" << widened(9, 2, mcu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+  brief << " 分配系数=" << widened(5, 2, v.HFL / (v.HFL + v.HFU)) << "; 柱上端Mcu=" << widened(10, 2, mcu / 1.0e6f) << " kN-m" << endl;
   return mcu;
 }
 
@@ -259,7 +262,7 @@ EndMoments on_the_base(const J9sVars& v, float mcu) {
     e.m2 = mcu;
     e.m1 = base;
   }
-  calc_book() << "输入柱下端弯矩，柱两端弯矩$M_2=" << F(9, 2, e.m2 / 1.0e6f) << R"(,\ M_1=)" << F(9, 2, e.m1 / 1.0e6f)
+  calc_book() << "输入柱下端弯矩，柱两端弯矩$M_2=" << widened(9, 2, e.m2 / 1.0e6f) << R"(,\ M_1=)" << widened(9, 2, e.m1 / 1.0e6f)
               << R"(kN\bullet m$\\[9pt])" << endl;
   return e;
 }
@@ -281,9 +284,9 @@ EndMoments below_a_floor(const J9sVars& v, const StoreyColumn& c, float mcu) {
     if (v.ITD > 1) hog = with_slab(hog, slab_moment(false, bottom_slab(v), c.fykp, h0d, v.ADB));
     const float sag = sagging_moment(false, c.fyb, v.ASDB, h0d, v.ADB);
     sum_d = std::max(hog, sag);
-    book << R"(柱下只一侧有梁，取梁端负、正弯矩承载力的较大者$M_{bua}=)" << F(9, 1, sum_d / 1.0e6f)
+    book << R"(柱下只一侧有梁，取梁端负、正弯矩承载力的较大者$M_{bua}=)" << widened(9, 1, sum_d / 1.0e6f)
          << R"(kN\bullet m$\\[9pt])" << endl;
-    brief << " 柱下只一侧有梁，Mbua=" << F(9, 1, sum_d / 1.0e6f) << " kN-m" << endl;
+    brief << " 柱下只一侧有梁，Mbua=" << widened(9, 1, sum_d / 1.0e6f) << " kN-m" << endl;
   } else {
     const float mbuad = beam_moment(false, c.fyb, v.ASDB, h0d, v.ADB);
     float mbot = mbuad;
@@ -294,19 +297,19 @@ EndMoments below_a_floor(const J9sVars& v, const StoreyColumn& c, float mcu) {
     // The second beam at the bottom: its own As (field 1048) with its lever arm (the
     // area of the beam at the top was taken).
     sum_d = mbot + c.fyb * v.ASD * static_cast<float>(zd) / 0.75f;
-    book << R"(柱下两侧有梁，$M_{bua}=)" << F(9, 1, sum_d / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
-    brief << " 柱下两侧有梁，Mbua=" << F(9, 1, sum_d / 1.0e6f) << " kN-m" << endl;
+    book << R"(柱下两侧有梁，$M_{bua}=)" << widened(9, 1, sum_d / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+    brief << " 柱下两侧有梁，Mbua=" << widened(9, 1, sum_d / 1.0e6f) << " kN-m" << endl;
   }
   sum_d *= 1.2f;
-  book << R"(乘过1.2后，柱下端$\Sigma M_d=)" << F(10, 2, sum_d / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
-  brief << " 乘过1.2后，柱下端ΣMc=" << F(10, 2, sum_d / 1.0e6f) << " kN-m" << endl;
+  book << R"(乘过1.2后，柱下端$\Sigma M_d=)" << widened(10, 2, sum_d / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+  brief << " 乘过1.2后，柱下端ΣMc=" << widened(10, 2, sum_d / 1.0e6f) << " kN-m" << endl;
   book << R"(柱下端按上下柱端地震作用弯矩比（上下柱线刚度相同，可按上下柱线刚度）分配\\[9pt])" << endl;
   // Mended (GB 50010 11.4.1, ΣMc = 1.2 ΣMbua): the sum is raised by 1.2 once; it was
   // raised again here, 1.44 at the bottom against 1.2 at the top.
   const float mcd = sum_d * v.HFL / (v.HFL + v.HFD);
-  book << R"(下柱端$\Sigma M^d_c=H_LM_c/(H_L+H_D)=)" << F(10, 3, v.HFL) << R"(\times)" << F(9, 2, sum_d / 1.0e6f) << "/("
-       << F(10, 3, v.HFL) << "+" << F(10, 3, v.HFD) << ")=" << F(9, 2, mcd / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
-  brief << " 分配系数=" << F(5, 2, v.HFL / (v.HFL + v.HFD)) << "; 柱下端Mcd=" << F(10, 2, mcd / 1.0e6f) << " kN-m" << endl;
+  book << R"(下柱端$\Sigma M^d_c=H_LM_c/(H_L+H_D)=)" << widened(10, 3, v.HFL) << R"(\times)" << widened(9, 2, sum_d / 1.0e6f) << "/("
+       << widened(10, 3, v.HFL) << "+" << widened(10, 3, v.HFD) << ")=" << widened(9, 2, mcd / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+  brief << " 分配系数=" << widened(5, 2, v.HFL / (v.HFL + v.HFD)) << "; 柱下端Mcd=" << widened(10, 2, mcd / 1.0e6f) << " kN-m" << endl;
   EndMoments e;
   if (std::fabs(mcd) > std::fabs(mcu)) {
     e.m2 = mcd;
@@ -315,7 +318,7 @@ EndMoments below_a_floor(const J9sVars& v, const StoreyColumn& c, float mcu) {
     e.m2 = mcu;
     e.m1 = -mcd;
   }
-  book << "柱两端弯矩$M_2=" << F(9, 2, e.m2 / 1.0e6f) << R"(,\ M_1=)" << F(9, 2, e.m1 / 1.0e6f) << R"(kN\bullet m$\\[9pt])"
+  book << "柱两端弯矩$M_2=" << widened(9, 2, e.m2 / 1.0e6f) << R"(,\ M_1=)" << widened(9, 2, e.m1 / 1.0e6f) << R"(kN\bullet m$\\[9pt])"
        << endl;
   return e;
 }
@@ -327,13 +330,13 @@ bool longitudinal_bars(const RecordStore& bank, const J9sVars& v, const EndMomen
   Unit& book = calc_book();
   float mx2 = 0.8f * e.m2 / 1.0e6f;
   float mx1 = 0.8f * e.m1 / 1.0e6f;
-  book << R"($M_{x2}=0.8\times M_2=)" << F(9, 2, mx2) << R"(,\ M_{x1}=0.8\times M_1=)" << F(9, 2, mx1)
+  book << R"($M_{x2}=0.8\times M_2=)" << widened(9, 2, mx2) << R"(,\ M_{x1}=0.8\times M_1=)" << widened(9, 2, mx1)
        << R"(kN\bullet m$\\[9pt])" << endl;
-  brief << " M=0.8×M; M2=" << F(10, 2, mx2) << " M1=" << F(10, 2, mx1) << " kN-m" << endl;
+  brief << " M=0.8×M; M2=" << widened(10, 2, mx2) << " M1=" << widened(10, 2, mx1) << " kN-m" << endl;
   if (v.KJZ == 1) {
     mx2 *= 1.1f;
     mx1 *= 1.1f;
-    book << "角柱弯矩弯矩放大1.1倍后：$M_{x2}=" << F(9, 2, mx2) << R"(,\ M_{x1}=)" << F(9, 2, mx1)
+    book << "角柱弯矩弯矩放大1.1倍后：$M_{x2}=" << widened(9, 2, mx2) << R"(,\ M_{x1}=)" << widened(9, 2, mx1)
          << R"(kN\bullet m$\\[9pt])" << endl;
   }
   BiaxialColumn column;
@@ -344,8 +347,8 @@ bool longitudinal_bars(const RecordStore& bank, const J9sVars& v, const EndMomen
   // Mended (GB 50010 11.4.12): the column of a grade-1 frame was designed with a least
   // ratio of 0; it takes the least ratio of all its bars.
   column.rho_min = least_ratio_grade1(v.ISS, v.KJZ == 1);
-  book << R"(一级抗震等级框架柱全部纵向钢筋最小配筋率$\rho_{min}=)" << F(4, 2, column.rho_min) << R"(\%$\\[9pt])" << endl;
-  brief << " 一级框架柱全部纵筋最小配筋率ρmin=" << F(4, 2, column.rho_min) << "%" << endl;
+  book << R"(一级抗震等级框架柱全部纵向钢筋最小配筋率$\rho_{min}=)" << widened(4, 2, column.rho_min) << R"(\%$\\[9pt])" << endl;
+  brief << " 一级框架柱全部纵筋最小配筋率ρmin=" << widened(4, 2, column.rho_min) << "%" << endl;
   // Mended (GB 50010 6.2.5): the design moments take N·ea about each axis that bends.
   column.accidental = true;
   column.n = v.N;
@@ -384,41 +387,41 @@ bool column_shear(const J9sVars& v, const StoreyColumn& c, const BiaxialBars& ba
   int nsbar = KFDNDS(v.IH);
   if (2 * (KFDNDS(v.IH) + KFDNDS(v.IB)) - 4 < nb) ++nsbar;
   const float ass = static_cast<float>(nsbar) * 3.1415925f * fd * fd / 4.0f;
-  book << "柱每侧纵筋根数NSBar=" << I(2, nsbar) << ",直径ID=" << I(2, d) << ",每侧纵筋截面积Ass=" << F(9, 0, ass)
+  book << "柱每侧纵筋根数NSBar=" << I(2, nsbar) << ",直径ID=" << I(2, d) << ",每侧纵筋截面积Ass=" << widened(9, 0, ass)
        << R"(\\[9pt])" << endl;
-  brief << " 柱每侧纵筋根数NSBar=" << I(2, nsbar) << " 直径ID=" << I(2, d) << " 每侧纵筋截面积Ass=" << F(9, 0, ass) << endl;
+  brief << " 柱每侧纵筋根数NSBar=" << I(2, nsbar) << " 直径ID=" << I(2, d) << " 每侧纵筋截面积Ass=" << widened(9, 0, ass) << endl;
   const float ng = 1000.0f * v.NG / (c.fck * c.area);
-  brief << " NG/(α1×Fck×Ac)=" << F(7, 4, ng) << " iss=" << I(5, v.ISS) << " ib=" << I(4, v.IB) << endl;
+  brief << " NG/(α1×Fck×Ac)=" << widened(7, 4, ng) << " iss=" << I(5, v.ISS) << " ib=" << I(4, v.IB) << endl;
   const float as = static_cast<float>(30 + d / 2);
   const float bar_term = c.fyk * ass * (c.h - 2.0f * as);
   float mcua = 0.0f;
   if (v.KMCUA == 1) {
     const float axial = 0.5f * 1000.0f * v.NG * c.h * (1.0f - ng);
     mcua = bar_term / 0.8f + axial;
-    brief << " 按砼规11.4.3说明算出的柱Mcua=" << F(10, 2, axial / 1.0e6f) << " +" << F(10, 2, bar_term / 0.8f / 1.0e6f)
-          << " =" << F(10, 2, mcua / 1.0e6f) << " kN-m" << endl;
+    brief << " 按砼规11.4.3说明算出的柱Mcua=" << widened(10, 2, axial / 1.0e6f) << " +" << widened(10, 2, bar_term / 0.8f / 1.0e6f)
+          << " =" << widened(10, 2, mcua / 1.0e6f) << " kN-m" << endl;
   } else {
     const float axial = 0.5f * 1000.0f * v.NG * c.h * (1.0f - ng / 0.8f);
     mcua = (bar_term + axial) / 0.8f;
-    brief << " 按抗规5.5.1说明算出的柱Mcua=" << F(10, 2, axial / 0.8f / 1.0e6f) << " +"
-          << F(10, 2, bar_term / 0.8f / 1.0e6f) << " =" << F(10, 2, mcua / 1.0e6f) << " kN-m" << endl;
+    brief << " 按抗规5.5.1说明算出的柱Mcua=" << widened(10, 2, axial / 0.8f / 1.0e6f) << " +"
+          << widened(10, 2, bar_term / 0.8f / 1.0e6f) << " =" << widened(10, 2, mcua / 1.0e6f) << " kN-m" << endl;
   }
   vc = 2.4f * mcua / c.hn;
-  brief << " 柱净高=" << F(10, 2, c.hn) << " mm; λ=" << F(5, 2, c.lambda) << "; 柱剪力Vc=" << F(10, 2, vc / 1000.0f)
+  brief << " 柱净高=" << widened(10, 2, c.hn) << " mm; λ=" << widened(5, 2, c.lambda) << "; 柱剪力Vc=" << widened(10, 2, vc / 1000.0f)
         << " kN; ho=" << I(4, v.IH - 40) << endl;
   const bool short_k = c.slender <= 4.0f;
   const float vlim = (short_k ? 0.15f : 0.2f) * c.fc * c.b * (c.h - 40.0f) / 0.85f;
   if (vc <= vlim) {
     if (short_k) {
-      brief << " 满足短柱截面限制条件! 0.15βc×Fc×B×H0/0.85=" << F(10, 2, vlim / 1000.0f) << "kN" << endl;
+      brief << " 满足短柱截面限制条件! 0.15βc×Fc×B×H0/0.85=" << widened(10, 2, vlim / 1000.0f) << "kN" << endl;
     } else {
-      brief << " 满足非短柱截面限制条件! 0.2βc×Fc×B×H0/0.85=" << F(10, 2, vlim / 1000.0f) << "kN" << endl;
+      brief << " 满足非短柱截面限制条件! 0.2βc×Fc×B×H0/0.85=" << widened(10, 2, vlim / 1000.0f) << "kN" << endl;
     }
     return true;
   }
-  brief << " 不满足截面限制条件! Vrcsz=" << F(10, 2, vlim / 1000.0f) << "kN" << endl;
-  WDialogPutString(dlg::kResult3, Line() << "Vc=" << F(10, 2, vc / 1000.0f) << " 不满足截面限制条件! Vrcsz="
-                                         << F(10, 2, vlim / 1000.0f) << "kN");
+  brief << " 不满足截面限制条件! Vrcsz=" << widened(10, 2, vlim / 1000.0f) << "kN" << endl;
+  WDialogPutString(dlg::kResult3, Line() << "Vc=" << widened(10, 2, vc / 1000.0f) << " 不满足截面限制条件! Vrcsz="
+                                         << widened(10, 2, vlim / 1000.0f) << "kN");
   return false;
 }
 
@@ -450,7 +453,7 @@ DenseTies dense_zone_rule(const J9sVars& v, const StoreyColumn& c, int d, float 
   DenseTies t;
   t.asvs = demand.asvy_s;
   if (v.NG < 0.0f && fyv * t.asvs * b0 < 0.36f * ft * b * h0t) t.asvs = 0.36f * ft * b * h0t / (fyv * b0);
-  brief << " 计算出需要的箍筋Asv/s=" << F(9, 3, t.asvs) << " mm" << endl;
+  brief << " 计算出需要的箍筋Asv/s=" << widened(9, 3, t.asvs) << " mm" << endl;
   t.legs = JFZSOFGZ(h);
   const TieRule rule = SMAXDENR(1, d, b, h, rho);
   t.s = rule.s;
@@ -460,8 +463,8 @@ DenseTies dense_zone_rule(const J9sVars& v, const StoreyColumn& c, int d, float 
   t.lambda_v = minimum.lambda_v;
   t.rho_v = minimum.rho_v;
   if (minimum.d_out != rule.d) {
-    brief << " λv=" << F(5, 2, t.lambda_v) << " Pv=" << F(5, 2, 100.0f * t.rho_v) << "%; IDNEW=" << I(4, minimum.d_out)
-          << " SMAX7=" << F(5, 0, minimum.s) << endl;
+    brief << " λv=" << widened(5, 2, t.lambda_v) << " Pv=" << widened(5, 2, 100.0f * t.rho_v) << "%; IDNEW=" << I(4, minimum.d_out)
+          << " SMAX7=" << widened(5, 0, minimum.s) << endl;
   }
   t.dv = rule.d;
   if (minimum.s <= t.s) {
@@ -484,7 +487,7 @@ bool tie_spacing(const StoreyColumn& c, DenseTies& t, float& s2) {
   t.a2 = GETAS2G(1, t.dv);
   if (!t.a2) return false;
   float sc = t.spacing_for(t.a2.area);
-  brief << " 计算出的箍筋间距s=" << I(2, t.legs) << "×" << F(6, 1, t.a2.area / 2.0f) << "/" << F(7, 3, t.asvs) << "="
+  brief << " 计算出的箍筋间距s=" << I(2, t.legs) << "×" << widened(6, 1, t.a2.area / 2.0f) << "/" << widened(7, 3, t.asvs) << "="
         << spacing_text(sc) << " mm" << endl;
   if (sc < 100.0f) {
     t.dv += 2;
@@ -493,28 +496,28 @@ bool tie_spacing(const StoreyColumn& c, DenseTies& t, float& s2) {
     t.a2 = GETAS2G(1, t.dv);
     if (!t.a2) return false;
     sc = t.spacing_for(t.a2.area);
-    book << "计算出的箍筋间距$s=" << I(2, t.legs) << R"(\times)" << F(6, 1, t.a2.area / 2.0f) << "/" << F(7, 3, t.asvs)
-         << "=" << F(7, 1, sc) << R"(mm$\\[9pt])" << endl;
-    brief << " 计算出的箍筋间距s=" << I(2, t.legs) << "×" << F(6, 1, t.a2.area / 2.0f) << "/" << F(7, 3, t.asvs) << "="
+    book << "计算出的箍筋间距$s=" << I(2, t.legs) << R"(\times)" << widened(6, 1, t.a2.area / 2.0f) << "/" << widened(7, 3, t.asvs)
+         << "=" << widened(7, 1, sc) << R"(mm$\\[9pt])" << endl;
+    brief << " 计算出的箍筋间距s=" << I(2, t.legs) << "×" << widened(6, 1, t.a2.area / 2.0f) << "/" << widened(7, 3, t.asvs) << "="
           << spacing_text(sc) << " mm" << endl;
     // Mended: ρv is that of the spacing s of the dense zone (the line said 100 mm
     // whatever s was), ρv = A_s1 Σl / (A_cor s) of GB 50010 11.4.17.
     t.rho_v = t.a2.area / 2.0f * t.sum_l / ((c.b - 60.0f) * (c.h - 60.0f) * t.s);
     book << "加密区箍筋间距" << I(3, static_cast<int>(t.s)) << R"(mm,\ 其配箍率$\rho_v=A_{s1}\sum l/(A_{cor}s)=)"
-         << F(8, 4, t.rho_v) << R"($\\[9pt])" << endl;
+         << widened(8, 4, t.rho_v) << R"($\\[9pt])" << endl;
     t.lambda_v = t.rho_v * c.fyv / std::max(c.fc, 16.7f);
-    book << R"(加密区配箍特征值$\lambda_v=\rho_v f_{yv}/f_c=)" << F(8, 3, t.lambda_v) << R"($\\[9pt])" << endl;
+    book << R"(加密区配箍特征值$\lambda_v=\rho_v f_{yv}/f_c=)" << widened(8, 3, t.lambda_v) << R"($\\[9pt])" << endl;
   }
   s2 = t.spacing_for(t.a2.area);
   if (s2 < 80.0f) {
-    brief << " IDG,SCAL=" << I(3, t.dv) << F(8, 1, s2) << endl;
+    brief << " IDG,SCAL=" << I(3, t.dv) << widened(8, 1, s2) << endl;
     if (t.dv == 8 || t.dv == 10) {
       t.dv += 2;
       t.a2 = GETAS2G(1, t.dv);
       if (!t.a2) return false;
       s2 = t.spacing_for(t.a2.area);
     }
-    brief << " 3IDG,SCAL=" << I(3, t.dv) << F(8, 1, s2) << endl;
+    brief << " 3IDG,SCAL=" << I(3, t.dv) << widened(8, 1, s2) << endl;
   }
   return true;
 }
@@ -547,14 +550,14 @@ void ZOQBMCPJ(const RecordStore& bank, J9sVars& v, int& ierr) {
     return;
   }
   Unit& brief = brief_report();
-  brief << " 箍筋肢数=" << I(2, t.legs) << "; 箍直径" << I(2, t.dv) << "mm; 间距" << F(4, 0, t.s) << "mm; Asv/s="
-        << F(5, 2, t.a2.area * static_cast<float>(t.legs) / (2.0f * t.s)) << "mm^2/mm; λv=" << F(5, 2, t.lambda_v)
-        << "; ρv=" << F(5, 2, 100.0f * t.rho_v) << " %" << endl;
+  brief << " 箍筋肢数=" << I(2, t.legs) << "; 箍直径" << I(2, t.dv) << "mm; 间距" << widened(4, 0, t.s) << "mm; Asv/s="
+        << widened(5, 2, t.a2.area * static_cast<float>(t.legs) / (2.0f * t.s)) << "mm^2/mm; λv=" << widened(5, 2, t.lambda_v)
+        << "; ρv=" << widened(5, 2, 100.0f * t.rho_v) << " %" << endl;
   const float sn = std::min({2.0f * t.s, s2, 10.0f * fd});
-  brief << " 非加密区箍筋间距=" << F(5, 1, sn) << " mm" << endl;
-  WDialogPutString(dlg::kResult3, Line() << "箍筋" << I(2, t.legs) << "肢,d=" << I(2, t.dv) << "mm,s=" << F(5, 0, t.s)
-                                         << "/" << F(4, 0, sn) << ";λv=" << F(5, 2, t.lambda_v) << ";ρv="
-                                         << F(4, 2, 100.0f * t.rho_v) << "%");
+  brief << " 非加密区箍筋间距=" << widened(5, 1, sn) << " mm" << endl;
+  WDialogPutString(dlg::kResult3, Line() << "箍筋" << I(2, t.legs) << "肢,d=" << I(2, t.dv) << "mm,s=" << widened(5, 0, t.s)
+                                         << "/" << widened(4, 0, sn) << ";λv=" << widened(5, 2, t.lambda_v) << ";ρv="
+                                         << widened(4, 2, 100.0f * t.rho_v) << "%");
   finish_files();
 }
 

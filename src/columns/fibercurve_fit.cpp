@@ -98,9 +98,11 @@ void NMFIG3(int lpath, WorkingPath& path, int& ierr, const FiberVars& v, float f
     curve.close();
     return;
   }
-  curve << "轴压比     弯矩值" << I(2, NBAR) << "D" << I(2, v.KDM) << F(5, 0, b) << "*" << F(5, 0, h) << endl;
-  points << A(14, "轴压kN 弯矩N-m") << I(2, NBAR) << "D" << I(2, v.KDM) << F(5, 0, b) << "*" << F(5, 0, h) << " FC="
-         << F(4, 1, fc) << endl;
+  // Mended: FC of fc 999.99 (kept by the input data file) printed asterisks; the values
+  // of the curve files are written by `widened`.
+  curve << "轴压比     弯矩值" << I(2, NBAR) << "D" << I(2, v.KDM) << widened(5, 0, b) << "*" << widened(5, 0, h) << endl;
+  points << A(14, "轴压kN 弯矩N-m") << I(2, NBAR) << "D" << I(2, v.KDM) << widened(5, 0, b) << "*" << widened(5, 0, h) << " FC="
+         << widened(4, 1, fc) << endl;
   auto close_both = [&] {
     curve.close();
     points.close();
@@ -129,7 +131,7 @@ void NMFIG3(int lpath, WorkingPath& path, int& ierr, const FiberVars& v, float f
       MYMAX = lists.M[k];
       NMYMAX = lists.N[k];
     }
-    points << F(6, 0, lists.N[k]) << F(11, 0, lists.M[k]) << endl;
+    points << widened(6, 0, lists.N[k]) << widened(11, 0, lists.M[k]) << endl;
     XN[k] = lists.N[k] / FCA;
     NUMD = k + 1;
   }
@@ -149,7 +151,7 @@ void NMFIG3(int lpath, WorkingPath& path, int& ierr, const FiberVars& v, float f
     close_both();
     return;
   }
-  curve << F(6, 1, 0.0f) << E(11, 3, lists.M[0]) << endl;
+  curve << widened(6, 1, 0.0f) << E(11, 3, lists.M[0]) << endl;
 
   const float NMAX = lists.N[NUMD - 1];
   const float XNMAX = XN[NUMD - 1] + RATIO;
@@ -173,12 +175,12 @@ void NMFIG3(int lpath, WorkingPath& path, int& ierr, const FiberVars& v, float f
   }
 
   IGrColourN(160);
-  points << " PCWMAX=" << F(15, 3, NMYMAX) << F(15, 3, NMAX) << endl;
+  points << " PCWMAX=" << widened(15, 3, NMYMAX) << widened(15, 3, NMAX) << endl;
   float x0 = 100, y0 = 100 - RATIO;
   float Nj = 0;
   for (int j = 0; j <= 20; ++j) {
     const float M = ((coef[3] * Nj + coef[2]) * Nj + coef[1]) * Nj + coef[0];
-    points << F(6, 0, Nj) << F(11, 0, M) << endl;
+    points << widened(6, 0, Nj) << widened(11, 0, M) << endl;
     // The last point is drawn on the N axis (its line in the file keeps the cubic's M).
     const float x = j == 20 ? 100 : (drawn ? px(M) : 100);
     const float y = py(Nj / FCA);

@@ -15,6 +15,10 @@ namespace zoq {
 
 // ------------------------------------------------------------------ NM
 
+// Mended: fc 999.99 and fy 9999.9, which the input data file keeps, printed asterisks in
+// the FC and Fy of the curve files; every value of the report and the curve files is
+// written by `widened` (its Fw.d where it fits, whole in a wider field otherwise).
+
 MnResult NM(const FiberVars& v, MnLists& lists, bool report) {
   const FiberOutput out = fiber_output(report);
   MnResult r;
@@ -38,8 +42,8 @@ MnResult NM(const FiberVars& v, MnLists& lists, bool report) {
     L1 = 3;
   }
   const int NBAR = v.NBAR();
-  out.line(Line() << " NM,KST=" << I(1, KST) << "; 小格尺寸DXY=" << F(4, 0, DXY));
-  out.line(Line() << " B,H=" << F(7, 0, static_cast<float>(v.B)) << F(7, 0, static_cast<float>(v.H)));
+  out.line(Line() << " NM,KST=" << I(1, KST) << "; 小格尺寸DXY=" << widened(4, 0, DXY));
+  out.line(Line() << " B,H=" << widened(7, 0, static_cast<float>(v.B)) << widened(7, 0, static_cast<float>(v.H)));
   out.line(Line() << " 钢筋根数NH,HV=" << I(3, v.NH) << I(3, v.NV) << "; NBAR=" << I(2, NBAR) << "; d1=" << I(2, v.KDM)
                   << "; d2=" << I(2, v.IDL) << "mm");
 
@@ -52,8 +56,8 @@ MnResult NM(const FiberVars& v, MnLists& lists, bool report) {
     IOsWait(1000);
     return r;
   }
-  out.line(Line() << " aMESH NE=" << I(5, s.NE) << " NJ=" << I(4, s.NJ) << " FC=" << F(7, 2, fc) << " FY="
-                  << F(7, 2, fy));
+  out.line(Line() << " aMESH NE=" << I(5, s.NE) << " NJ=" << I(4, s.NJ) << " FC=" << widened(7, 2, fc) << " FY="
+                  << widened(7, 2, fy));
 
   out.text(" 布筋…");
   s.STEELR(v.KAN, v.NH, v.NV, static_cast<float>(v.KDM), static_cast<float>(v.IDL));
@@ -70,8 +74,8 @@ MnResult NM(const FiberVars& v, MnLists& lists, bool report) {
   const float rho = AREA > 0 ? 100 * As / AREA : 0;
   // More than 3 % of steel: the concrete displaced by the bars is taken off fc.
   if (rho > 3.0f) fc = (1 - 0.01f * rho) * fc;
-  out.line(Line() << " NBAR=" << I(2, NBAR) << " angle=" << F(6, 1, theta) << " AREA=" << F(11, 1, AREA)
-                  << " FCA=" << F(11, 1, fc * AREA) << " Rs=" << F(4, 2, rho));
+  out.line(Line() << " NBAR=" << I(2, NBAR) << " angle=" << widened(6, 1, theta) << " AREA=" << widened(11, 1, AREA)
+                  << " FCA=" << widened(11, 1, fc * AREA) << " Rs=" << widened(4, 2, rho));
   out.line(Line() << X(13) << "CWM" << X(18) << "PN" << X(16) << "CWMx" << X(16) << "CWMy" << X(10) << "CONTANT");
 
   // The squash load and the force loop of the engine (the turns, the search constants).
@@ -191,8 +195,8 @@ void SHOWNMFIG(int lpath, WorkingPath& path, const FiberVars& v, float fc, float
     return;
   }
   cases << " 根数" << I(NBAR < 10 ? 1 : 2, NBAR) << X(6) << "d" << I(2, d1) << endl;
-  forces << A(14, "轴压kN 弯矩N-m") << I(2, NBAR) << "D" << I(2, d1) << F(5, 0, b) << "*" << F(5, 0, h) << " FC="
-         << F(4, 1, fc) << " Fy=" << F(4, 0, fy) << endl;
+  forces << A(14, "轴压kN 弯矩N-m") << I(2, NBAR) << "D" << I(2, d1) << widened(5, 0, b) << "*" << widened(5, 0, h) << " FC="
+         << widened(4, 1, fc) << " Fy=" << widened(4, 0, fy) << endl;
 
   // The tension capacity of the bars and the squash load of the concrete, kN.
   const int side = (NBAR - 4) * d2 * d2;
@@ -215,10 +219,10 @@ void SHOWNMFIG(int lpath, WorkingPath& path, const FiberVars& v, float fc, float
       NMmax = lists.N[j];
     }
     ratio[j] = lists.N[j] / FCA;
-    forces << F(6, 0, lists.N[j]) << F(11, 0, lists.M[j]) << endl;
+    forces << widened(6, 0, lists.N[j]) << widened(11, 0, lists.M[j]) << endl;
     count = j + 1;
   }
-  for (int j = 0; j < count; ++j) cases << F(9, 2, lists.M[j]) << F(11, 3, ratio[j]) << endl;
+  for (int j = 0; j < count; ++j) cases << widened(9, 2, lists.M[j]) << widened(11, 3, ratio[j]) << endl;
   const float Nlast = count > 0 ? lists.N[count - 1] : 0;
 
   IGrColourN(32);

@@ -278,6 +278,10 @@ void GPDLGEMB(DialogContext& c, EmbVars& v) {
 
 // ------------------------------------------------------------------ calculations
 
+// Mended: t/d of a plate of 99 mm, 0.4Nz of the widest z and the areas of the largest
+// moments printed asterisks; every value of the lines is written by `widened` (its Fw.d
+// where it fits, whole in a wider field otherwise).
+
 namespace {
 
 float real(int v) { return static_cast<float>(v); }
@@ -304,15 +308,15 @@ float shear_factor(int d, float fc, float fy, bool bent) {
   float av = (4.0f - 0.08f * real(d)) * std::sqrt(fc / fy);
   if (bent) {
     book << R"(按混凝土规范式(9.7.2-5),\ $\alpha_v=(4.0-0.08d)\sqrt{\frac{f_c}{f_y}}=(4.0-0.08\times)" << I(2, d)
-         << R"()\sqrt{\frac{)" << F(4, 1, fc) << "}{" << F(4, 0, fy) << "}}=" << F(5, 3, av) << R"($\\[9pt])" << endl;
+         << R"()\sqrt{\frac{)" << widened(4, 1, fc) << "}{" << widened(4, 0, fy) << "}}=" << widened(5, 3, av) << R"($\\[9pt])" << endl;
     report << " 按混凝土规范式(9.7.2-5)" << endl;
-    report << " αv=(4-0.08d)√(fc/fy)=(4-0.08×" << I(2, d) << ")√(" << F(4, 1, fc) << "/" << F(4, 0, fy)
-           << ")=" << F(5, 3, av) << endl;
+    report << " αv=(4-0.08d)√(fc/fy)=(4-0.08×" << I(2, d) << ")√(" << widened(4, 1, fc) << "/" << widened(4, 0, fy)
+           << ")=" << widened(5, 3, av) << endl;
   } else {
-    report << " αv=(4.0-0.08d)√{Fc/Fy}=(4.0-0.08×" << I(2, d) << ")√{" << F(4, 1, fc) << "/" << F(4, 0, fy)
-           << "}=" << F(5, 3, av) << endl;
+    report << " αv=(4.0-0.08d)√{Fc/Fy}=(4.0-0.08×" << I(2, d) << ")√{" << widened(4, 1, fc) << "/" << widened(4, 0, fy)
+           << "}=" << widened(5, 3, av) << endl;
     book << R"(按混凝土规范式(9.7.2-5),\ $\alpha_v=(4.0-0.08d)\sqrt{\frac{f_c}{f_y}}=(4.0-0.08\times)" << I(2, d)
-         << R"()\sqrt{\frac{)" << F(4, 1, fc) << "}{" << F(4, 0, fy) << "}}=" << F(5, 3, av) << R"($\\[9pt])" << endl;
+         << R"()\sqrt{\frac{)" << widened(4, 1, fc) << "}{" << widened(4, 0, fy) << "}}=" << widened(5, 3, av) << R"($\\[9pt])" << endl;
   }
   if (av > 0.7f) {
     report << " 取αv=0.7" << endl;
@@ -349,28 +353,28 @@ float Straight1002::no_axial_force() {
   const float t_m04 = m * 1.0e6f / (0.4f * ar_ * ab_ * fy_ * z_);
   auto eq2 = [&](bool with_v) {
     report_ << " 按规范式(9.7.2-2)" << endl;
-    report_ << " As=M/(0.4αrαbFy×z)=" << F(7, 2, m) << "×10^6/(0.4×" << F(4, 2, ar_) << "×" << F(5, 3, ab_) << "×"
-            << F(4, 0, fy_) << "×" << I(4, v_.Z) << ")=" << F(8, 1, t_m04) << "mm^2" << endl;
+    report_ << " As=M/(0.4αrαbFy×z)=" << widened(7, 2, m) << "×10^6/(0.4×" << widened(4, 2, ar_) << "×" << widened(5, 3, ab_) << "×"
+            << widened(4, 0, fy_) << "×" << I(4, v_.Z) << ")=" << widened(8, 1, t_m04) << "mm^2" << endl;
     if (with_v) {
       book_ << R"(按规范式(9.7.2-2),\\[9pt])" << endl;
       book_ << R"($A_s\geq\frac{M}{0.4\alpha_r\alpha_bf_yz}$\\[9pt])" << endl;
-      book_ << R"(\indent$=\frac{)" << F(7, 2, m) << R"(\times10^6}{0.4\times)" << F(4, 2, ar_) << R"(\times)"
-            << F(5, 3, ab_) << R"(\times)" << F(4, 0, fy_) << R"(\times)" << I(4, v_.Z) << "}=" << F(8, 1, t_m04)
+      book_ << R"(\indent$=\frac{)" << widened(7, 2, m) << R"(\times10^6}{0.4\times)" << widened(4, 2, ar_) << R"(\times)"
+            << widened(5, 3, ab_) << R"(\times)" << widened(4, 0, fy_) << R"(\times)" << I(4, v_.Z) << "}=" << widened(8, 1, t_m04)
             << R"(mm^2$\\[9pt])" << endl;
     } else {
       book_ << R"(按规范式(9.7.2-2),\ \\[9pt])" << endl;
-      book_ << R"($A_s\geq\frac{M}{0.4\alpha_r\alpha_bf_yz}=\frac{)" << F(7, 2, m) << R"(\times10^6}{0.4\times)"
-            << F(4, 2, ar_) << R"(\times)" << F(5, 3, ab_) << R"(\times)" << F(4, 0, fy_) << R"(\times)" << I(4, v_.Z)
-            << "}=" << F(8, 1, t_m04) << R"(mm^2$\\[9pt])" << endl;
+      book_ << R"($A_s\geq\frac{M}{0.4\alpha_r\alpha_bf_yz}=\frac{)" << widened(7, 2, m) << R"(\times10^6}{0.4\times)"
+            << widened(4, 2, ar_) << R"(\times)" << widened(5, 3, ab_) << R"(\times)" << widened(4, 0, fy_) << R"(\times)" << I(4, v_.Z)
+            << "}=" << widened(8, 1, t_m04) << R"(mm^2$\\[9pt])" << endl;
     }
     return t_m04;
   };
   if (v_present_ && !m_present_) {
     report_ << " 按规范式(9.7.2-1)" << endl;
-    report_ << " As=V/(αrαvFy)=" << F(8, 0, fv_) << "/(" << F(4, 2, ar_) << "×" << F(5, 3, av_) << "×" << F(4, 0, fy_)
-            << ")=" << F(8, 1, t_v) << "mm^2" << endl;
-    book_ << R"(按规范式(9.7.2-1),\ $A_s=\frac{V}{\alpha_r\alpha_vf_y}=\frac{)" << F(8, 0, fv_) << "}{" << F(4, 2, ar_)
-          << R"(\times)" << F(5, 3, av_) << R"(\times)" << F(4, 0, fy_) << "}=" << F(8, 1, t_v) << R"(mm^2$\\[9pt])"
+    report_ << " As=V/(αrαvFy)=" << widened(8, 0, fv_) << "/(" << widened(4, 2, ar_) << "×" << widened(5, 3, av_) << "×" << widened(4, 0, fy_)
+            << ")=" << widened(8, 1, t_v) << "mm^2" << endl;
+    book_ << R"(按规范式(9.7.2-1),\ $A_s=\frac{V}{\alpha_r\alpha_vf_y}=\frac{)" << widened(8, 0, fv_) << "}{" << widened(4, 2, ar_)
+          << R"(\times)" << widened(5, 3, av_) << R"(\times)" << widened(4, 0, fy_) << "}=" << widened(8, 1, t_v) << R"(mm^2$\\[9pt])"
           << endl;
     return t_v;
   }
@@ -379,15 +383,15 @@ float Straight1002::no_axial_force() {
     const float as1 = t_v + t_m13;
     report_ << " 按规范式(9.7.2-1)" << endl;
     report_ << " As=V/(αrαvFy)+M/(1.3αrαbFy×z)" << endl;
-    report_ << " =" << F(8, 0, fv_) << "/(" << F(4, 2, ar_) << "×" << F(5, 3, av_) << "×" << F(4, 0, fy_) << ")+"
-            << F(7, 2, m) << "×10^6/(1.3×" << F(4, 2, ar_) << "×" << F(5, 3, ab_) << "×" << F(4, 0, fy_) << "×"
-            << I(4, v_.Z) << ")=" << F(8, 1, as1) << "mm^2" << endl;
+    report_ << " =" << widened(8, 0, fv_) << "/(" << widened(4, 2, ar_) << "×" << widened(5, 3, av_) << "×" << widened(4, 0, fy_) << ")+"
+            << widened(7, 2, m) << "×10^6/(1.3×" << widened(4, 2, ar_) << "×" << widened(5, 3, ab_) << "×" << widened(4, 0, fy_) << "×"
+            << I(4, v_.Z) << ")=" << widened(8, 1, as1) << "mm^2" << endl;
     book_ << R"(按规范式(9.7.2-1),\\[9pt])" << endl;
     book_ << R"($A_s\geq\frac{V}{\alpha_r\alpha_vf_y}+\frac{M}{1.3\alpha_r\alpha_bf_yz}$\\[9pt])" << endl;
-    book_ << R"(\indent$=\frac{)" << F(8, 0, fv_) << "}{" << F(5, 3, ar_) << R"(\times)" << F(5, 3, av_) << R"(\times)"
-          << F(4, 0, fy_) << R"(}+\frac{)" << F(7, 2, m) << R"(\times10^6}{1.3\times)" << F(4, 2, ar_) << R"(\times)"
-          << F(5, 3, ab_) << R"(\times)" << F(4, 0, fy_) << R"(\times)" << I(4, v_.Z) << R"(}$\\[9pt])" << endl;
-    book_ << R"(\indent$=)" << F(8, 1, t_v) << "+" << F(8, 1, t_m13) << "=" << F(8, 1, as1) << R"(mm^2$\\[9pt])" << endl;
+    book_ << R"(\indent$=\frac{)" << widened(8, 0, fv_) << "}{" << widened(5, 3, ar_) << R"(\times)" << widened(5, 3, av_) << R"(\times)"
+          << widened(4, 0, fy_) << R"(}+\frac{)" << widened(7, 2, m) << R"(\times10^6}{1.3\times)" << widened(4, 2, ar_) << R"(\times)"
+          << widened(5, 3, ab_) << R"(\times)" << widened(4, 0, fy_) << R"(\times)" << I(4, v_.Z) << R"(}$\\[9pt])" << endl;
+    book_ << R"(\indent$=)" << widened(8, 1, t_v) << "+" << widened(8, 1, t_m13) << "=" << widened(8, 1, as1) << R"(mm^2$\\[9pt])" << endl;
     return std::max(as1, eq2(true));
   }
   return 0.0f;
@@ -404,50 +408,50 @@ float Straight1002::tension() {
   auto eq2 = [&] {
     report_ << " 按规范式(9.7.2-2)" << endl;
     report_ << " As=N/(0.8×αb×Fy)+M/(0.4αrαbFy×z)" << endl;
-    report_ << " =" << F(8, 0, fn_) << "/(0.8×" << F(5, 3, ab_) << "×" << F(4, 0, fy_) << ")+" << F(7, 2, m)
-            << "×10^6/(0.4×" << F(4, 2, ar_) << "×" << F(5, 3, ab_) << "×" << F(4, 0, fy_) << "×" << I(4, v_.Z) << ")"
+    report_ << " =" << widened(8, 0, fn_) << "/(0.8×" << widened(5, 3, ab_) << "×" << widened(4, 0, fy_) << ")+" << widened(7, 2, m)
+            << "×10^6/(0.4×" << widened(4, 2, ar_) << "×" << widened(5, 3, ab_) << "×" << widened(4, 0, fy_) << "×" << I(4, v_.Z) << ")"
             << endl;
-    report_ << " =" << F(8, 1, t_n) << "+" << F(8, 1, t_m04) << "=" << F(8, 1, as2) << "mm^2" << endl;
+    report_ << " =" << widened(8, 1, t_n) << "+" << widened(8, 1, t_m04) << "=" << widened(8, 1, as2) << "mm^2" << endl;
     book_ << R"(按规范式(9.7.2-2),\\[9pt])" << endl;
     book_ << R"($A_s\geq\frac{N}{0.8\alpha_bf_y}+\frac{M}{0.4\alpha_r\alpha_bf_yz}$\\[9pt])" << endl;
-    book_ << R"(\indent$=\frac{)" << F(8, 0, fn_) << R"(}{0.8\times)" << F(5, 3, ab_) << R"(\times)" << F(4, 0, fy_)
-          << R"(}+\frac{)" << F(7, 2, m) << R"(\times10^6}{0.4\times)" << F(4, 2, ar_) << R"(\times)" << F(5, 3, ab_)
-          << R"(\times)" << F(4, 0, fy_) << R"(\times)" << I(4, v_.Z) << "}=" << F(8, 1, as2) << R"(mm^2$\\[9pt])"
+    book_ << R"(\indent$=\frac{)" << widened(8, 0, fn_) << R"(}{0.8\times)" << widened(5, 3, ab_) << R"(\times)" << widened(4, 0, fy_)
+          << R"(}+\frac{)" << widened(7, 2, m) << R"(\times10^6}{0.4\times)" << widened(4, 2, ar_) << R"(\times)" << widened(5, 3, ab_)
+          << R"(\times)" << widened(4, 0, fy_) << R"(\times)" << I(4, v_.Z) << "}=" << widened(8, 1, as2) << R"(mm^2$\\[9pt])"
           << endl;
   };
   if (!v_present_ && !m_present_) {
     report_ << " 按规范式(9.7.2)" << endl;
-    report_ << " As=N/(0.8×αb×Fy)=" << F(8, 0, fn_) << "/(0.8×" << F(5, 3, ab_) << "×" << F(4, 0, fy_)
-            << ")=" << F(8, 1, as1) << "mm^2" << endl;
-    book_ << R"(按规范式(9.7.2),\ $A_s=\frac{N}{0.8\alpha_bf_y}=\frac{)" << F(8, 0, fn_) << R"(}{0.8\times)"
-          << F(5, 3, ab_) << R"(\times)" << F(4, 0, fy_) << "}=" << F(8, 1, as1) << R"(mm^2$\\[9pt])" << endl;
+    report_ << " As=N/(0.8×αb×Fy)=" << widened(8, 0, fn_) << "/(0.8×" << widened(5, 3, ab_) << "×" << widened(4, 0, fy_)
+            << ")=" << widened(8, 1, as1) << "mm^2" << endl;
+    book_ << R"(按规范式(9.7.2),\ $A_s=\frac{N}{0.8\alpha_bf_y}=\frac{)" << widened(8, 0, fn_) << R"(}{0.8\times)"
+          << widened(5, 3, ab_) << R"(\times)" << widened(4, 0, fy_) << "}=" << widened(8, 1, as1) << R"(mm^2$\\[9pt])" << endl;
   } else if (v_present_ && !m_present_) {
     report_ << " 按规范式(9.7.2-1)" << endl;
     report_ << " As=N/(0.8×αb×Fy)+V/(αr×αv×Fy)" << endl;
-    report_ << " =" << F(8, 0, fn_) << "/(0.8×" << F(5, 3, ab_) << "×" << F(4, 0, fy_) << ")+" << F(8, 0, fv_) << "/("
-            << F(4, 2, ar_) << "×" << F(5, 3, av_) << "×" << F(4, 0, fy_) << ")=" << F(8, 1, as1) << "mm^2" << endl;
+    report_ << " =" << widened(8, 0, fn_) << "/(0.8×" << widened(5, 3, ab_) << "×" << widened(4, 0, fy_) << ")+" << widened(8, 0, fv_) << "/("
+            << widened(4, 2, ar_) << "×" << widened(5, 3, av_) << "×" << widened(4, 0, fy_) << ")=" << widened(8, 1, as1) << "mm^2" << endl;
     book_ << R"(按规范式(9.7.2-1),\\[9pt])" << endl;
-    book_ << R"($A_s=\frac{N}{0.8\alpha_bf_y}+\frac{V}{\alpha_r\alpha_vf_y}=\frac{)" << F(8, 0, fn_) << R"(}{0.8\times)"
-          << F(5, 3, ab_) << R"(\times)" << F(4, 0, fy_) << R"(}+\frac{)" << F(8, 0, fv_) << "}{" << F(4, 2, ar_)
-          << R"(\times)" << F(5, 3, av_) << R"(\times)" << F(4, 0, fy_) << "}=" << F(8, 1, as1) << R"(mm^2$\\[9pt])"
+    book_ << R"($A_s=\frac{N}{0.8\alpha_bf_y}+\frac{V}{\alpha_r\alpha_vf_y}=\frac{)" << widened(8, 0, fn_) << R"(}{0.8\times)"
+          << widened(5, 3, ab_) << R"(\times)" << widened(4, 0, fy_) << R"(}+\frac{)" << widened(8, 0, fv_) << "}{" << widened(4, 2, ar_)
+          << R"(\times)" << widened(5, 3, av_) << R"(\times)" << widened(4, 0, fy_) << "}=" << widened(8, 1, as1) << R"(mm^2$\\[9pt])"
           << endl;
   } else if (!v_present_ && m_present_) {
     eq2();
   } else {
     report_ << " 按规范式(9.7.2-1)" << endl;
     report_ << " As=V/(αr×αv×Fy)+N/(0.8×αb×Fy)++M/(1.3αrαbFy×z)" << endl;
-    report_ << " =" << F(8, 0, fv_) << "/(" << F(4, 2, ar_) << "×" << F(5, 3, av_) << "×" << F(4, 0, fy_) << ")+"
-            << F(8, 0, fn_) << "/(0.8×" << F(5, 3, ab_) << "×" << F(4, 0, fy_) << ")" << endl;
-    report_ << " +" << F(7, 2, m) << "×10^6/(1.3×" << F(4, 2, ar_) << "×" << F(5, 3, ab_) << "×" << F(4, 0, fy_) << "×"
-            << I(4, v_.Z) << ")=" << F(8, 1, as1) << "mm^2" << endl;
+    report_ << " =" << widened(8, 0, fv_) << "/(" << widened(4, 2, ar_) << "×" << widened(5, 3, av_) << "×" << widened(4, 0, fy_) << ")+"
+            << widened(8, 0, fn_) << "/(0.8×" << widened(5, 3, ab_) << "×" << widened(4, 0, fy_) << ")" << endl;
+    report_ << " +" << widened(7, 2, m) << "×10^6/(1.3×" << widened(4, 2, ar_) << "×" << widened(5, 3, ab_) << "×" << widened(4, 0, fy_) << "×"
+            << I(4, v_.Z) << ")=" << widened(8, 1, as1) << "mm^2" << endl;
     book_ << R"(按规范式(9.7.2-1),\\[9pt])" << endl;
     book_ << R"($A_s\geq\frac{V}{\alpha_r\alpha_vf_y}+\frac{N}{0.8\alpha_bf_y}+\frac{M}{1.3\alpha_r\alpha_bf_yz}$\\[9pt])"
           << endl;
-    book_ << R"(\indent$=\frac{)" << F(8, 0, fv_) << "}{" << F(5, 3, ar_) << R"(\times)" << F(5, 3, av_) << R"(\times)"
-          << F(4, 0, fy_) << R"(}+\frac{)" << F(8, 0, fn_) << R"(}{0.8\times)" << F(5, 3, ab_) << R"(\times)"
-          << F(4, 0, fy_) << R"(}+\frac{)" << F(7, 2, m) << R"(\times10^6}{1.3\times)" << F(4, 2, ar_) << R"(\times)"
-          << F(5, 3, ab_) << R"(\times)" << F(4, 0, fy_) << R"(\times)" << I(4, v_.Z) << R"(}$\\[9pt])" << endl;
-    book_ << R"(\indent$=)" << F(8, 1, as1) << R"(mm^2$\\[9pt])" << endl;
+    book_ << R"(\indent$=\frac{)" << widened(8, 0, fv_) << "}{" << widened(5, 3, ar_) << R"(\times)" << widened(5, 3, av_) << R"(\times)"
+          << widened(4, 0, fy_) << R"(}+\frac{)" << widened(8, 0, fn_) << R"(}{0.8\times)" << widened(5, 3, ab_) << R"(\times)"
+          << widened(4, 0, fy_) << R"(}+\frac{)" << widened(7, 2, m) << R"(\times10^6}{1.3\times)" << widened(4, 2, ar_) << R"(\times)"
+          << widened(5, 3, ab_) << R"(\times)" << widened(4, 0, fy_) << R"(\times)" << I(4, v_.Z) << R"(}$\\[9pt])" << endl;
+    book_ << R"(\indent$=)" << widened(8, 1, as1) << R"(mm^2$\\[9pt])" << endl;
     eq2();
   }
   return std::max(as1, as2);
@@ -464,12 +468,12 @@ void Straight1002::compression_cap(float fc) {
   const float across = real(v_.ROWS - 1) * std::max(3.0f * d, 45.0f) + 2.0f * edge;
   const float cap = 0.5f * fc * along * across;
   if (fn_ <= cap) return;
-  report_ << " 锚板最小面积A=" << F(6, 0, along) << "×" << F(5, 0, across) << "=" << F(9, 0, along * across)
-          << "mm^2; N=" << F(9, 0, fn_) << "N>0.5FcA=" << F(9, 0, cap) << "N, 取N=0.5FcA" << endl;
-  book_ << R"(锚筋中心至锚板边不小于2d和20mm、锚筋排距不小于3d和45mm的最小锚板面积$A=)" << F(6, 0, along) << R"(\times)"
-        << F(5, 0, across) << "=" << F(9, 0, along * across) << R"(mm^2$\\[9pt])" << endl;
-  book_ << "$N=" << F(9, 0, fn_) << R"(N>0.5f_cA=0.5\times)" << F(4, 1, fc) << R"(\times)" << F(9, 0, along * across) << "="
-        << F(9, 0, cap) << R"(N$,\ 取$N=0.5f_cA$\\[9pt])" << endl;
+  report_ << " 锚板最小面积A=" << widened(6, 0, along) << "×" << widened(5, 0, across) << "=" << widened(9, 0, along * across)
+          << "mm^2; N=" << widened(9, 0, fn_) << "N>0.5FcA=" << widened(9, 0, cap) << "N, 取N=0.5FcA" << endl;
+  book_ << R"(锚筋中心至锚板边不小于2d和20mm、锚筋排距不小于3d和45mm的最小锚板面积$A=)" << widened(6, 0, along) << R"(\times)"
+        << widened(5, 0, across) << "=" << widened(9, 0, along * across) << R"(mm^2$\\[9pt])" << endl;
+  book_ << "$N=" << widened(9, 0, fn_) << R"(N>0.5f_cA=0.5\times)" << widened(4, 1, fc) << R"(\times)" << widened(9, 0, along * across) << "="
+        << widened(9, 0, cap) << R"(N$,\ 取$N=0.5f_cA$\\[9pt])" << endl;
   fn_ = cap;
 }
 
@@ -478,11 +482,11 @@ float Straight1002::compression() {
   const float p = 0.4f * fn_ * z_;
   float mr = m6 - p;
   if (mr < 0.0f) {
-    report_ << " M=" << F(7, 2, v_.M) << "×10^6N·mm<0.4Nz=0.4×" << F(9, 0, fn_) << "×" << I(4, v_.Z) << "=" << F(9, 0, p)
+    report_ << " M=" << widened(7, 2, v_.M) << "×10^6N·mm<0.4Nz=0.4×" << widened(9, 0, fn_) << "×" << I(4, v_.Z) << "=" << widened(9, 0, p)
             << "N·mm" << endl;
     report_ << " 取M-0.4Nz=0" << endl;
-    book_ << "$M=" << F(7, 2, v_.M) << R"(\times10^6N\bullet mm<0.4Nz=0.4\times)" << F(9, 0, fn_) << R"(\times)"
-          << I(4, v_.Z) << "=" << F(9, 0, p) << R"(N\bullet mm$\\[9pt])" << endl;
+    book_ << "$M=" << widened(7, 2, v_.M) << R"(\times10^6N\bullet mm<0.4Nz=0.4\times)" << widened(9, 0, fn_) << R"(\times)"
+          << I(4, v_.Z) << "=" << widened(9, 0, p) << R"(N\bullet mm$\\[9pt])" << endl;
     book_ << R"(取$M-0.4Nz=0$\\[9pt])" << endl;
     mr = 0.0f;
   }
@@ -494,24 +498,24 @@ float Straight1002::compression() {
   if (v_present_ && m6 >= p) {
     report_ << " 按规范式(9.7.2-3)" << endl;
     report_ << " As=(V-0.3N)/(αrαvFy)+(M-0.4Nz)/(1.3αrαbFy×z)" << endl;
-    report_ << " =(" << F(8, 0, fv_) << "-0.3×" << F(8, 0, fn_) << ")/(" << F(5, 3, ar_) << "×" << F(5, 3, av_) << "×"
-            << F(4, 0, fy_) << ")" << endl;
-    report_ << " +(" << F(7, 2, v_.M) << "×10^6-0.4×" << F(8, 0, fn_) << "×" << I(4, v_.Z) << ")/(1.3×" << F(4, 2, ar_)
-            << "×" << F(5, 3, ab_) << "×" << F(4, 0, fy_) << "×" << I(4, v_.Z) << ")" << endl;
-    report_ << " =" << F(8, 1, t3v) << "+" << F(8, 1, t3m) << "=" << F(8, 1, as3) << "mm^2" << endl;
+    report_ << " =(" << widened(8, 0, fv_) << "-0.3×" << widened(8, 0, fn_) << ")/(" << widened(5, 3, ar_) << "×" << widened(5, 3, av_) << "×"
+            << widened(4, 0, fy_) << ")" << endl;
+    report_ << " +(" << widened(7, 2, v_.M) << "×10^6-0.4×" << widened(8, 0, fn_) << "×" << I(4, v_.Z) << ")/(1.3×" << widened(4, 2, ar_)
+            << "×" << widened(5, 3, ab_) << "×" << widened(4, 0, fy_) << "×" << I(4, v_.Z) << ")" << endl;
+    report_ << " =" << widened(8, 1, t3v) << "+" << widened(8, 1, t3m) << "=" << widened(8, 1, as3) << "mm^2" << endl;
     book_ << R"(按规范式(9.7.2-3),\\[9pt])" << endl;
     book_ << R"($A_s\geq\frac{V-0.3N}{\alpha_r\alpha_vf_y}+\frac{M-0.4Nz}{1.3\alpha_r\alpha_bf_yz}$\\[9pt])" << endl;
-    book_ << R"(\indent$=\frac{)" << F(8, 0, fv_) << R"(-0.3\times)" << F(8, 0, fn_) << "}{" << F(5, 3, ar_)
-          << R"(\times)" << F(5, 3, av_) << R"(\times)" << F(4, 0, fy_) << R"(}+\frac{)" << F(7, 2, v_.M)
-          << R"(\times10^6-0.4\times)" << F(8, 0, fn_) << R"(\times)" << I(4, v_.Z) << R"(}{1.3\times)" << F(4, 2, ar_)
-          << R"(\times)" << F(5, 3, ab_) << R"(\times)" << F(4, 0, fy_) << R"(\times)" << I(4, v_.Z) << R"(}$\\[9pt])"
+    book_ << R"(\indent$=\frac{)" << widened(8, 0, fv_) << R"(-0.3\times)" << widened(8, 0, fn_) << "}{" << widened(5, 3, ar_)
+          << R"(\times)" << widened(5, 3, av_) << R"(\times)" << widened(4, 0, fy_) << R"(}+\frac{)" << widened(7, 2, v_.M)
+          << R"(\times10^6-0.4\times)" << widened(8, 0, fn_) << R"(\times)" << I(4, v_.Z) << R"(}{1.3\times)" << widened(4, 2, ar_)
+          << R"(\times)" << widened(5, 3, ab_) << R"(\times)" << widened(4, 0, fy_) << R"(\times)" << I(4, v_.Z) << R"(}$\\[9pt])"
           << endl;
-    book_ << R"(\indent$=)" << F(8, 1, t3v) << "+" << F(8, 1, t3m) << "=" << F(8, 1, as3) << R"(mm^2$\\[9pt])" << endl;
+    book_ << R"(\indent$=)" << widened(8, 1, t3v) << "+" << widened(8, 1, t3m) << "=" << widened(8, 1, as3) << R"(mm^2$\\[9pt])" << endl;
     book_ << R"(按规范式(9.7.2-4);\\[9pt])" << endl;
     book_ << R"($A_s\geq\frac{M-0.4Nz}{0.4\alpha_r\alpha_bf_yz}$\\[9pt])" << endl;
-    book_ << R"(\indent$=\frac{)" << F(7, 2, v_.M) << R"(\times10^6-0.4\times)" << F(8, 0, fn_) << R"(\times)"
-          << I(4, v_.Z) << R"(}{0.4\times)" << F(4, 2, ar_) << R"(\times)" << F(5, 3, ab_) << R"(\times)" << F(4, 0, fy_)
-          << R"(\times)" << I(4, v_.Z) << "}=" << F(8, 1, as4) << R"(mm^2$\\[9pt])" << endl;
+    book_ << R"(\indent$=\frac{)" << widened(7, 2, v_.M) << R"(\times10^6-0.4\times)" << widened(8, 0, fn_) << R"(\times)"
+          << I(4, v_.Z) << R"(}{0.4\times)" << widened(4, 2, ar_) << R"(\times)" << widened(5, 3, ab_) << R"(\times)" << widened(4, 0, fy_)
+          << R"(\times)" << I(4, v_.Z) << "}=" << widened(8, 1, as4) << R"(mm^2$\\[9pt])" << endl;
     return std::max(as3, as4);
   }
   if (v_present_) {
@@ -523,27 +527,27 @@ float Straight1002::compression() {
     }
     report_ << " 按规范式(9.7.2-3)" << endl;
     report_ << " As=(V-0.3N)/(αrαvFy)" << endl;
-    report_ << " =" << F(8, 0, fv_) << "-0.3×" << F(8, 0, fn_) << ")/(" << F(4, 2, ar_) << "×" << F(5, 3, av_) << "×"
-            << F(4, 0, fy_) << ")=" << F(7, 1, as3) << "mm^2" << endl;
+    report_ << " =" << widened(8, 0, fv_) << "-0.3×" << widened(8, 0, fn_) << ")/(" << widened(4, 2, ar_) << "×" << widened(5, 3, av_) << "×"
+            << widened(4, 0, fy_) << ")=" << widened(7, 1, as3) << "mm^2" << endl;
     book_ << R"(按规范式(9.7.2-3),\\[9pt])" << endl;
-    book_ << R"($A_s\geq\frac{V-0.3N}{\alpha_r\alpha_vf_y}=\frac{)" << F(8, 0, fv_) << R"(-0.3\times)" << F(8, 0, fn_)
-          << "}{" << F(4, 2, ar_) << R"(\times)" << F(5, 3, av_) << R"(\times)" << F(4, 0, fy_) << "}=" << F(7, 1, as3)
+    book_ << R"($A_s\geq\frac{V-0.3N}{\alpha_r\alpha_vf_y}=\frac{)" << widened(8, 0, fv_) << R"(-0.3\times)" << widened(8, 0, fn_)
+          << "}{" << widened(4, 2, ar_) << R"(\times)" << widened(5, 3, av_) << R"(\times)" << widened(4, 0, fy_) << "}=" << widened(7, 1, as3)
           << R"(mm^2$\\[9pt])" << endl;
     return std::max(as3, as4);
   }
   if (m6 > p) {
     report_ << " 按规范式(9.7.2-4)" << endl;
     report_ << " As=(M-0.4N×z)/(0.4αrαbFy×z)" << endl;
-    report_ << " =" << F(7, 2, v_.M) << "×10^6-0.4×" << F(8, 0, fn_) << "×" << I(4, v_.Z) << ")/(0.4×" << F(4, 2, ar_)
-            << "×" << F(5, 3, ab_) << "×" << F(4, 0, fy_) << "×" << I(4, v_.Z) << ")=(" << F(7, 2, v_.M) << "×10^6-"
-            << F(12, 0, p) << ")/(" << F(9, 1, lever) << ")=" << F(8, 1, as4) << "mm^2" << endl;
+    report_ << " =" << widened(7, 2, v_.M) << "×10^6-0.4×" << widened(8, 0, fn_) << "×" << I(4, v_.Z) << ")/(0.4×" << widened(4, 2, ar_)
+            << "×" << widened(5, 3, ab_) << "×" << widened(4, 0, fy_) << "×" << I(4, v_.Z) << ")=(" << widened(7, 2, v_.M) << "×10^6-"
+            << widened(12, 0, p) << ")/(" << widened(9, 1, lever) << ")=" << widened(8, 1, as4) << "mm^2" << endl;
     book_ << R"(按规范式(9.7.2-4):\\[9pt])" << endl;
     book_ << R"($A_s\geq\frac{M-0.4Nz}{0.4\alpha_r\alpha_bf_yz}$\\[9pt])" << endl;
-    book_ << R"(\indent$=\frac{)" << F(7, 2, v_.M) << R"(\times10^6-0.4\times)" << F(8, 0, fn_) << R"(\times)"
-          << I(4, v_.Z) << R"(}{0.4\times)" << F(4, 2, ar_) << R"(\times)" << F(5, 3, ab_) << R"(\times)" << F(4, 0, fy_)
-          << R"(\times)" << I(4, v_.Z) << R"(}=\frac{)" << F(7, 2, v_.M) << R"(\times10^6-)" << F(12, 0, p) << "}{"
-          << F(9, 1, lever) << R"(}$\\[9pt])" << endl;
-    book_ << R"(\indent$=)" << F(8, 1, as4) << R"(mm^2$\\[9pt])" << endl;
+    book_ << R"(\indent$=\frac{)" << widened(7, 2, v_.M) << R"(\times10^6-0.4\times)" << widened(8, 0, fn_) << R"(\times)"
+          << I(4, v_.Z) << R"(}{0.4\times)" << widened(4, 2, ar_) << R"(\times)" << widened(5, 3, ab_) << R"(\times)" << widened(4, 0, fy_)
+          << R"(\times)" << I(4, v_.Z) << R"(}=\frac{)" << widened(7, 2, v_.M) << R"(\times10^6-)" << widened(12, 0, p) << "}{"
+          << widened(9, 1, lever) << R"(}$\\[9pt])" << endl;
+    book_ << R"(\indent$=)" << widened(8, 1, as4) << R"(mm^2$\\[9pt])" << endl;
   }
   return std::max(0.0f, as4);
 }
@@ -564,31 +568,31 @@ void Straight1002::run() {
   report_ << " 锚筋排数=" << I(2, v_.ROWS) << ",锚筋层数=" << I(2, v_.LAYERS) << ",外层锚筋间距z=" << I(4, v_.Z) << "mm"
           << endl;
   report_ << " 锚筋直径d=" << I(2, v_.D) << "mm; 锚板厚t=" << I(2, v_.T) << "mm" << endl;
-  report_ << " 混凝土C" << I(2, v_.ICC) << "; Fc=" << F(4, 1, fc) << "N/mm^2;锚筋强度Fy=" << F(4, 0, fy_) << " N/mm^2"
+  report_ << " 混凝土C" << I(2, v_.ICC) << "; Fc=" << widened(4, 1, fc) << "N/mm^2;锚筋强度Fy=" << widened(4, 0, fy_) << " N/mm^2"
           << endl;
-  report_ << " N=" << F(12, 2, v_.N) << " kN负为拉力; V=" << F(8, 2, v_.V) << " kN; M=" << F(8, 2, v_.M) << " kN-m"
+  report_ << " N=" << widened(12, 2, v_.N) << " kN负为拉力; V=" << widened(8, 2, v_.V) << " kN; M=" << widened(8, 2, v_.M) << " kN-m"
           << endl;
   TEXHEADR(1002, "zoq1002.pdf", "直锚筋预埋件设计");
   TEXFIGEMBED(v_.LAYERS, v_.ROWS, v_.M, v_.V, v_.N);
   book_ << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
   book_ << "混凝土C" << I(2, v_.ICC) << R"(,\ 钢筋)" << I(3, v_.ISS) << R"(MPa,\ 锚筋直径$d=)" << I(2, v_.D)
         << R"(mm$,\ 锚板厚$t=)" << I(2, v_.T) << R"(mm$,\ 锚筋排数=)" << I(2, v_.ROWS) << R"(\\[9pt])" << endl;
-  book_ << "锚筋层数=" << I(2, v_.LAYERS) << R"(,\ $\alpha_r=)" << F(4, 2, ar_) << R"($,\ 最外层锚筋间距离$z=)"
-        << I(4, v_.Z) << R"(mm$,\ 剪力设计值$V=)" << F(7, 2, v_.V) << R"(kN$\\[9pt])" << endl;
-  book_ << "压力设计值（负为拉力）$N=" << F(7, 2, v_.N) << R"(kN$,\ 弯矩设计值$M=)" << F(12, 2, v_.M)
+  book_ << "锚筋层数=" << I(2, v_.LAYERS) << R"(,\ $\alpha_r=)" << widened(4, 2, ar_) << R"($,\ 最外层锚筋间距离$z=)"
+        << I(4, v_.Z) << R"(mm$,\ 剪力设计值$V=)" << widened(7, 2, v_.V) << R"(kN$\\[9pt])" << endl;
+  book_ << "压力设计值（负为拉力）$N=" << widened(7, 2, v_.N) << R"(kN$,\ 弯矩设计值$M=)" << widened(12, 2, v_.M)
         << R"(kN\bullet m$\\[9pt])" << endl;
   // αb of formula 9.7.2-6, at most 1.0.
   ab_ = 0.6f + 0.25f * real(v_.T) / real(v_.D);
-  report_ << " αb=0.6+0.25t/d=0.6+0.25×" << I(2, v_.T) << "/" << I(2, v_.D) << "=" << F(5, 3, ab_) << endl;
+  report_ << " αb=0.6+0.25t/d=0.6+0.25×" << I(2, v_.T) << "/" << I(2, v_.D) << "=" << widened(5, 3, ab_) << endl;
   book_ << R"(按混凝土规范式(9.7.2-6),\ $\alpha_b=0.6+0.25\frac{t}{d}=0.6+0.25\frac{)" << I(2, v_.T) << "}{"
-        << I(2, v_.D) << "}=" << F(5, 3, ab_) << R"($\\[9pt])" << endl;
+        << I(2, v_.D) << "}=" << widened(5, 3, ab_) << R"($\\[9pt])" << endl;
   if (ab_ > 1.0f) {
     report_ << " 取αb=1.0" << endl;
     book_ << R"(取$\alpha_b=1.0$\\[9pt])" << endl;
     ab_ = 1.0f;
   }
   if (v_present_) av_ = shear_factor(v_.D, fc, fy_, false);
-  report_ << " αr=" << F(5, 2, ar_) << endl;
+  report_ << " αr=" << widened(5, 2, ar_) << endl;
   float as = 0.0f;
   if (!axial) {
     as = no_axial_force();
@@ -602,34 +606,34 @@ void Straight1002::run() {
   const float ar = real(n) * 3.1416f * real(v_.D) * real(v_.D) / 4.0f;
   book_ << R"(现有锚筋截面积\ $A_r=\frac{)" << I(1, v_.ROWS) << R"(\times)" << I(2, v_.LAYERS)
         << R"(\pi d^2}{4}=\frac{)" << I(1, v_.ROWS) << R"(\times)" << I(2, v_.LAYERS) << R"(\times3.1416\times)"
-        << I(2, v_.D) << "^2}{4}=" << F(8, 1, ar) << R"(mm^2$\\[9pt])" << endl;
+        << I(2, v_.D) << "^2}{4}=" << widened(8, 1, ar) << R"(mm^2$\\[9pt])" << endl;
   const float td = real(v_.T) / real(v_.D);
   std::string text;
-  report_ << " 计算结果：As=" << F(7, 1, as) << " mm^2" << endl;
+  report_ << " 计算结果：As=" << widened(7, 1, as) << " mm^2" << endl;
   if (ar >= as) {
     book_ << R"($A_r\geq A_s$,\ 锚筋截面积满足要求!\\[9pt])" << endl;
-    report_ << " 配" << I(2, n) << "根锚筋(" << F(7, 1, ar) << " mm^2)满足要求。t/d=" << F(4, 2, td) << endl;
-    text = Line() << "As=" << F(7, 1, as) << "mm^2;" << I(2, n) << "根锚筋满足要求。t/d=" << F(4, 2, td);
+    report_ << " 配" << I(2, n) << "根锚筋(" << widened(7, 1, ar) << " mm^2)满足要求。t/d=" << widened(4, 2, td) << endl;
+    text = Line() << "As=" << widened(7, 1, as) << "mm^2;" << I(2, n) << "根锚筋满足要求。t/d=" << widened(4, 2, td);
   } else if (ar >= 0.975f * as) {
     book_ << R"($A_r\approx A_s$,\ 可认为锚筋截面积满足要求!\\[9pt])" << endl;
-    report_ << " 配" << I(2, n) << "根锚筋(" << F(7, 1, ar) << ")可认为满足要求。t/d=" << F(4, 2, td) << endl;
+    report_ << " 配" << I(2, n) << "根锚筋(" << widened(7, 1, ar) << ")可认为满足要求。t/d=" << widened(4, 2, td) << endl;
     // Mended: the count was written in i1, so ten bars or more showed "*".
-    text = Line() << "As=" << F(6, 1, as) << "mm^2;" << I(2, n) << "根锚筋近似满足要求,t/d=" << F(4, 2, td);
+    text = Line() << "As=" << widened(6, 1, as) << "mm^2;" << I(2, n) << "根锚筋近似满足要求,t/d=" << widened(4, 2, td);
   } else {
     book_ << R"($A_r< A_s$,\ 锚筋截面积不满足要求!\\[9pt])" << endl;
-    report_ << " 配" << I(2, n) << "根锚筋(" << F(7, 1, ar) << ")不满足要求。t/d=" << F(4, 2, td) << endl;
-    text = Line() << "As=" << F(7, 1, as) << "mm^2;" << I(2, n) << "根锚筋不满足要求。t/d=" << F(4, 2, td);
+    report_ << " 配" << I(2, n) << "根锚筋(" << widened(7, 1, ar) << ")不满足要求。t/d=" << widened(4, 2, td) << endl;
+    text = Line() << "As=" << widened(7, 1, as) << "mm^2;" << I(2, n) << "根锚筋不满足要求。t/d=" << widened(4, 2, td);
   }
   WDialogPutString(dlg::kResult, squeezed(text, 1));
   // The plate at least 0.6 d thick (9.7.1).
-  book_ << R"(锚板厚度与锚筋直径之比\ $\frac{t}{d}=\frac{)" << I(2, v_.T) << "}{" << I(2, v_.D) << "}=" << F(4, 2, td)
+  book_ << R"(锚板厚度与锚筋直径之比\ $\frac{t}{d}=\frac{)" << I(2, v_.T) << "}{" << I(2, v_.D) << "}=" << widened(4, 2, td)
         << endl;
   if (td >= 0.6f) {
     book_ << R"(\geq 0.6$,\ 锚板厚度满足要求!\\[9pt])" << endl;
-    report_ << " t/d=" << F(4, 2, td) << ">0.6, 满足要求!" << endl;
+    report_ << " t/d=" << widened(4, 2, td) << ">0.6, 满足要求!" << endl;
   } else {
     book_ << R"(<0.6$,\ 锚板厚度不满足要求!\\[9pt])" << endl;
-    report_ << " t/d=" << F(4, 2, td) << " <0.6, 不满足要求!" << endl;
+    report_ << " t/d=" << widened(4, 2, td) << " <0.6, 不满足要求!" << endl;
   }
   finish_files();
 }
@@ -653,7 +657,7 @@ void EMBEDEB(int module, const EmbVars& v) {
   book << "混凝土C" << I(2, v.ICC) << R"(,\ 钢筋)" << I(3, v.ISS) << R"(MPa,\ 直锚筋直径$d=)" << I(2, v.D)
        << R"(mm$\\[9pt])" << endl;
   if (module == 1003) {
-    book << "锚筋层数=" << I(2, v.LAYERS) << R"(,\ 剪力设计值$V=)" << F(7, 2, v.V) << R"(kN$\\[9pt])" << endl;
+    book << "锚筋层数=" << I(2, v.LAYERS) << R"(,\ 剪力设计值$V=)" << widened(7, 2, v.V) << R"(kN$\\[9pt])" << endl;
   } else {
     book << "锚筋层数=" << I(2, v.LAYERS) << R"(,\ 弯筋直径$d=)" << I(2, v.DB) << R"(mm$,\ 弯筋根数=)" << I(1, v.K)
          << R"(\\[9pt])" << endl;
@@ -662,66 +666,66 @@ void EMBEDEB(int module, const EmbVars& v) {
   const float av = shear_factor(v.D, fc, fy, true);
   const float as = 2.0f * real(v.LAYERS) * 3.1416f * real(v.D) * real(v.D) / 4.0f;
   book << R"(现有锚筋截面积\ $A_s=\frac{2\times)" << I(2, v.LAYERS) << R"(\pi d^2}{4}=\frac{2\times)" << I(2, v.LAYERS)
-       << R"(\times3.1416\times)" << I(2, v.D) << "^2}{4}=" << F(8, 1, as) << R"(mm^2$\\[9pt])" << endl;
-  report << " 混凝土C" << I(2, v.ICC) << ";Fc=" << F(4, 1, fc) << "N/mm^2;锚筋强度Fy=" << F(4, 0, fy) << "N/mm^2" << endl;
+       << R"(\times3.1416\times)" << I(2, v.D) << "^2}{4}=" << widened(8, 1, as) << R"(mm^2$\\[9pt])" << endl;
+  report << " 混凝土C" << I(2, v.ICC) << ";Fc=" << widened(4, 1, fc) << "N/mm^2;锚筋强度Fy=" << widened(4, 0, fy) << "N/mm^2" << endl;
   std::string text;
   if (module == 1003) {
     const int k = v.K;
-    report << " 锚筋层数=" << I(2, v.LAYERS) << ";直径d=" << I(2, v.D) << " mm; V=" << F(8, 2, v.V) << " kN; αv="
-           << F(6, 3, av) << endl;
+    report << " 锚筋层数=" << I(2, v.LAYERS) << ";直径d=" << I(2, v.D) << " mm; V=" << widened(8, 2, v.V) << " kN; αv="
+           << widened(6, 3, av) << endl;
     book << R"(按混凝土规范式(9.7.3),\\[9pt])" << endl;
     // Formula 9.7.3: Asb ≥ 1.4V/fy − 1.25 αv As.
     const float asb = 1.4f * 1000.0f * v.V / fy - 1.25f * av * as;
-    book << R"($A_{sb}=1.4\frac{V}{f_y}-1.25\alpha_vA_s=1.4\times\frac{)" << F(8, 0, 1000.0f * v.V) << "}{" << F(4, 0, fy)
-         << R"(}-1.25\times)" << F(5, 3, av) << R"(\times)" << F(7, 1, as) << "=" << F(7, 1, asb) << R"(mm^2$\\[9pt])"
+    book << R"($A_{sb}=1.4\frac{V}{f_y}-1.25\alpha_vA_s=1.4\times\frac{)" << widened(8, 0, 1000.0f * v.V) << "}{" << widened(4, 0, fy)
+         << R"(}-1.25\times)" << widened(5, 3, av) << R"(\times)" << widened(7, 1, as) << "=" << widened(7, 1, asb) << R"(mm^2$\\[9pt])"
          << endl;
-    report << " Asb=1.4V/Fy-1.25αvAs=1.4×" << F(9, 0, 1000.0f * v.V) << "/" << F(4, 0, fy) << "-1.25×" << F(5, 3, av)
-           << "×" << F(7, 1, as) << "=" << F(7, 1, asb) << "mm^2" << endl;
+    report << " Asb=1.4V/Fy-1.25αvAs=1.4×" << widened(9, 0, 1000.0f * v.V) << "/" << widened(4, 0, fy) << "-1.25×" << widened(5, 3, av)
+           << "×" << widened(7, 1, as) << "=" << widened(7, 1, asb) << "mm^2" << endl;
     const int db = IFINDSD(asb / real(k));
     if (db <= 50) {
       const float provided = real(k) * 3.1416f * real(db) * real(db) / 4.0f;
-      report << " Asb=" << F(7, 1, asb) << " mm^2;配" << I(1, k) << "根直径" << I(2, db) << "mm(" << F(7, 1, provided)
+      report << " Asb=" << widened(7, 1, asb) << " mm^2;配" << I(1, k) << "根直径" << I(2, db) << "mm(" << widened(7, 1, provided)
              << "mm^2)弯锚筋满足要求。" << endl;
       if (asb < 0.0f) {
         text = Line() << "Asb=0.0mm^2;" << I(1, k) << "根直径" << I(2, db) << "mm弯锚筋满足要求。";
       } else {
-        book << "选取" << I(1, k) << "根直径" << I(2, db) << "mm($A_r=" << F(6, 1, provided) << R"(mm^2$)弯锚筋满足要求。\\[9pt])"
+        book << "选取" << I(1, k) << "根直径" << I(2, db) << "mm($A_r=" << widened(6, 1, provided) << R"(mm^2$)弯锚筋满足要求。\\[9pt])"
              << endl;
-        text = Line() << "Asb=" << F(6, 1, asb) << "mm^2;" << I(1, k) << "根直径" << I(2, db) << "mm弯锚筋满足要求。";
+        text = Line() << "Asb=" << widened(6, 1, asb) << "mm^2;" << I(1, k) << "根直径" << I(2, db) << "mm弯锚筋满足要求。";
       }
     } else {
-      report << " Asb=" << F(7, 1, asb) << " mm^2;配" << I(1, k) << "根直径50mm弯锚筋也不满足要求。" << endl;
-      text = Line() << "Asb=" << F(7, 1, asb) << "mm^2;" << I(2, k) << "根直径50mm弯锚筋也不满足要求。";
+      report << " Asb=" << widened(7, 1, asb) << " mm^2;配" << I(1, k) << "根直径50mm弯锚筋也不满足要求。" << endl;
+      text = Line() << "Asb=" << widened(7, 1, asb) << "mm^2;" << I(2, k) << "根直径50mm弯锚筋也不满足要求。";
     }
   } else {
     const int k = v.K;
-    report << " 锚筋层数=" << I(2, v.LAYERS) << ";直径d=" << I(2, v.D) << " mm; αr=" << F(6, 3, ar) << "; αv="
-           << F(6, 3, av) << endl;
+    report << " 锚筋层数=" << I(2, v.LAYERS) << ";直径d=" << I(2, v.D) << " mm; αr=" << widened(6, 3, ar) << "; αv="
+           << widened(6, 3, av) << endl;
     const float asb = real(k) * 3.1416f * real(v.DB) * real(v.DB) / 4.0f;
     book << R"(现有弯筋截面积\ $A_{sb}=\frac{)" << I(2, k) << R"(\pi d^2}{4}=\frac{)" << I(2, k) << R"(\times3.1416\times)"
-         << I(2, v.DB) << "^2}{4}=" << F(8, 1, asb) << R"(mm^2$\\[9pt])" << endl;
+         << I(2, v.DB) << "^2}{4}=" << widened(8, 1, asb) << R"(mm^2$\\[9pt])" << endl;
     float vu = 0.0f;
     if (asb > 0.5f) {
       vu = fy * (asb + 1.25f * av * as) / 1.4f;
       book << R"(按混凝土规范式(9.7.3),\\[9pt])" << endl;
       book << R"($V=f_y(A_{sb}+1.25\alpha_vA_s)/1.4$\\[9pt])" << endl;
       // Mended: the substituted line left out the "/1.4" of the line above it.
-      book << R"(\indent$=)" << F(4, 0, fy) << R"(\times()" << F(9, 1, asb) << R"(+1.25\times)" << F(5, 3, av)
-           << R"(\times)" << F(9, 1, as) << ")/1.4=" << F(7, 2, vu / 1000.0f) << R"(kN$\\[9pt])" << endl;
+      book << R"(\indent$=)" << widened(4, 0, fy) << R"(\times()" << widened(9, 1, asb) << R"(+1.25\times)" << widened(5, 3, av)
+           << R"(\times)" << widened(9, 1, as) << ")/1.4=" << widened(7, 2, vu / 1000.0f) << R"(kN$\\[9pt])" << endl;
       report << " Vu=fy(Asb+1.25×αv×As)/1.4" << endl;
-      report << " =" << F(4, 0, fy) << "×(" << F(6, 1, asb) << "+1.25×" << F(5, 3, av) << "×" << F(6, 1, as)
-             << ")/1.4=" << F(7, 2, vu / 1000.0f) << "kN" << endl;
+      report << " =" << widened(4, 0, fy) << "×(" << widened(6, 1, asb) << "+1.25×" << widened(5, 3, av) << "×" << widened(6, 1, as)
+             << ")/1.4=" << widened(7, 2, vu / 1000.0f) << "kN" << endl;
     } else {
       vu = ar * av * fy * as;
       book << R"(按混凝土规范式(9.7.2-1),\\[9pt])" << endl;
-      book << R"($V=\alpha_r\alpha_vf_yA_s=)" << F(4, 2, ar) << R"(\times)" << F(5, 3, av) << R"(\times)" << F(4, 0, fy)
-           << R"(\times)" << F(6, 1, as) << "=" << F(7, 2, vu / 1000.0f) << R"(kN$\\[9pt])" << endl;
-      report << " Vu=αr×αv×Fy×As=" << F(4, 2, ar) << "×" << F(5, 3, av) << "×" << F(4, 0, fy) << "×" << F(6, 1, as)
-             << "=" << F(7, 2, vu / 1000.0f) << "kN" << endl;
+      book << R"($V=\alpha_r\alpha_vf_yA_s=)" << widened(4, 2, ar) << R"(\times)" << widened(5, 3, av) << R"(\times)" << widened(4, 0, fy)
+           << R"(\times)" << widened(6, 1, as) << "=" << widened(7, 2, vu / 1000.0f) << R"(kN$\\[9pt])" << endl;
+      report << " Vu=αr×αv×Fy×As=" << widened(4, 2, ar) << "×" << widened(5, 3, av) << "×" << widened(4, 0, fy) << "×" << widened(6, 1, as)
+             << "=" << widened(7, 2, vu / 1000.0f) << "kN" << endl;
     }
-    report << " Asb=" << F(7, 1, asb) << " mm^2;As=" << F(7, 1, as) << " mm^2;Vu=" << F(7, 2, vu / 1000.0f) << "kN"
+    report << " Asb=" << widened(7, 1, asb) << " mm^2;As=" << widened(7, 1, as) << " mm^2;Vu=" << widened(7, 2, vu / 1000.0f) << "kN"
            << endl;
-    text = Line() << "As=" << F(7, 1, as) << ";Asb=" << F(7, 1, asb) << "mm^2;Vu=" << F(7, 2, vu / 1000.0f) << "kN";
+    text = Line() << "As=" << widened(7, 1, as) << ";Asb=" << widened(7, 1, asb) << "mm^2;Vu=" << widened(7, 2, vu / 1000.0f) << "kN";
   }
   WDialogPutString(dlg::kResult, squeezed(text, 1));
   finish_files();

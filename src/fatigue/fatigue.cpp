@@ -350,12 +350,18 @@ void GPDFTGM(DialogContext& c, FtgVars& v) {
 
 // ------------------------------------------------------------------ calculation
 
+// Mended: areas, moments and shears of 10⁶, which F8.1 of the input data file keeps, and
+// the coefficients of x0 of the widest flange printed asterisks; every value of the lines
+// is written by `widened` (its Fw.d where it fits, whole in a wider field otherwise).
+
 namespace {
 
 float real(int v) { return static_cast<float>(v); }
 
-// A value in Fw.d, or in a field two wider when it would print asterisks there.
-Field fitted(int w, int d, float v) { return fits(w, d, v) ? F(w, d, v) : F(w + 2, d, v); }
+// A value in Fw.d, or in a field two wider when it would print asterisks there, and wider
+// still where that cannot hold it (a moment near 10⁶ kN·m, which F8.1 of the input data
+// file keeps).
+Field fitted(int w, int d, float v) { return fits(w, d, v) ? F(w, d, v) : widened(w + 2, d, v); }
 
 const char* const kNotCovered = "超出规范可用范围，不能验算";
 
@@ -384,30 +390,30 @@ class Fatigue1201 {
 };
 
 void Fatigue1201::echo() {
-  report_ << " b=" << F(7, 0, real(v_.IB)) << "; h=" << F(7, 0, real(v_.IH)) << " bf=" << I(6, v_.BF) << "; hf="
-          << F(7, 0, v_.HF) << "; b\"f=" << I(6, v_.BFA) << "; h\"f=" << F(7, 0, v_.HFA) << "mm" << endl;
+  report_ << " b=" << widened(7, 0, real(v_.IB)) << "; h=" << widened(7, 0, real(v_.IH)) << " bf=" << I(6, v_.BF) << "; hf="
+          << widened(7, 0, v_.HF) << "; b\"f=" << I(6, v_.BFA) << "; h\"f=" << widened(7, 0, v_.HFA) << "mm" << endl;
   h0i_ = v_.IH - v_.IA;
   h0_ = real(h0i_);
-  report_ << " H0=" << F(7, 1, h0_) << "mm; C" << I(2, v_.ICS) << ";纵筋强度=" << I(4, v_.ISS) << "; 箍筋强度="
-          << I(4, v_.JSS) << "MPa; As=" << F(7, 1, v_.AS) << "; A\"s=" << F(7, 1, v_.ASBAR) << "mm^2" << endl;
-  report_ << " Mfmax=" << F(7, 1, v_.XM2) << "; Mfmin=" << F(7, 1, v_.XM1) << "kN-m; Vfmax=" << F(7, 1, v_.VM2)
-          << "; Vfmin=" << F(7, 1, v_.VM1) << "kN" << endl;
+  report_ << " H0=" << widened(7, 1, h0_) << "mm; C" << I(2, v_.ICS) << ";纵筋强度=" << I(4, v_.ISS) << "; 箍筋强度="
+          << I(4, v_.JSS) << "MPa; As=" << widened(7, 1, v_.AS) << "; A\"s=" << widened(7, 1, v_.ASBAR) << "mm^2" << endl;
+  report_ << " Mfmax=" << widened(7, 1, v_.XM2) << "; Mfmin=" << widened(7, 1, v_.XM1) << "kN-m; Vfmax=" << widened(7, 1, v_.VM2)
+          << "; Vfmin=" << widened(7, 1, v_.VM1) << "kN" << endl;
   const float fcu = real(v_.ICS);
   ecf_ = GETECF(fcu);
   es_ = GETES(v_.ISS);
   fc_ = GETFC(fcu);
   ft_ = GETFT(fcu);
   ae_ = es_ / ecf_;
-  report_ << " Es=" << F(9, 0, es_) << "; Ecf=" << F(9, 0, ecf_) << "; αef=" << F(6, 3, ae_) << endl;
+  report_ << " Es=" << widened(9, 0, es_) << "; Ecf=" << widened(9, 0, ecf_) << "; αef=" << widened(6, 3, ae_) << endl;
   TEXHEADR(1201, "zoq1201.pdf", "受弯构件疲劳验算");
   TEXFIGI(4, v_.IB, v_.IH, v_.BF, static_cast<int>(v_.HF), v_.BFA, static_cast<int>(v_.HFA));
   book_ << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
   book_ << "$b=" << I(4, v_.IB) << R"(mm,\ h=)" << I(4, v_.IH) << R"(mm,\ b_f=)" << I(6, v_.BF) << R"(mm,\ h_f=)"
-        << F(6, 1, v_.HF) << R"(mm,\ b"_f=)" << I(6, v_.BFA) << R"(mm,\ h"_f=)" << F(6, 1, v_.HFA) << R"(mm$\\[9pt])"
+        << widened(6, 1, v_.HF) << R"(mm,\ b"_f=)" << I(6, v_.BFA) << R"(mm,\ h"_f=)" << widened(6, 1, v_.HFA) << R"(mm$\\[9pt])"
         << endl;
   book_ << "$a=" << I(3, v_.IA) << R"(mm,\ a"=)" << I(3, v_.IAB) << R"(mm$,\ 混凝土C)" << I(2, v_.ICS) << R"(,\ 纵筋)"
         << I(3, v_.ISS) << R"(MPa,\ 箍筋)" << I(3, v_.JSS) << R"(MPa\\[9pt])" << endl;
-  book_ << "$A_s=" << F(7, 1, v_.AS) << R"(mm^2,\ A"_s=)" << F(7, 1, v_.ASBAR) << R"(mm^2$,\ 箍筋直径=)" << I(2, v_.IDG)
+  book_ << "$A_s=" << widened(7, 1, v_.AS) << R"(mm^2,\ A"_s=)" << widened(7, 1, v_.ASBAR) << R"(mm^2$,\ 箍筋直径=)" << I(2, v_.IDG)
         << R"(mm,\ 肢数=)" << I(1, v_.JZS) << R"(,\ 间距=)" << I(3, v_.KS) << R"(mm\\[9pt])" << endl;
   // Mended: moments of 1000 kN·m or more printed asterisks in the F5.1 of this line.
   book_ << "$M^f_{max}=" << fitted(5, 1, v_.XM2) << R"(kN\bullet m,\ M^f_{min}=)" << fitted(5, 1, v_.XM1)
@@ -415,7 +421,7 @@ void Fatigue1201::echo() {
         << R"(kN$\\[9pt])" << endl;
   book_ << R"(①验算受压区边缘纤维的混凝土应力\\[9pt])" << endl;
   book_ << "$h_0=" << I(4, v_.IH) << "-" << I(3, v_.IA) << "=" << I(4, h0i_) << R"(mm$\\[9pt])" << endl;
-  book_ << R"($\alpha^f_E=\frac{E_s}{E^f_c}=\frac{)" << F(9, 0, es_) << "}{" << F(7, 0, ecf_) << "}=" << F(7, 3, ae_)
+  book_ << R"($\alpha^f_E=\frac{E_s}{E^f_c}=\frac{)" << widened(9, 0, es_) << "}{" << widened(7, 0, ecf_) << "}=" << widened(7, 3, ae_)
         << R"($\\[9pt])" << endl;
 }
 
@@ -423,8 +429,8 @@ void Fatigue1201::echo() {
 // and the discriminant is positive.
 float Fatigue1201::root(float a, float b, float c) {
   const float d = std::sqrt(b * b - 4.0f * a * c);
-  report_ << " 方程系数A=" << F(7, 0, a) << "; B=" << F(9, 1, b) << "; C=" << F(12, 0, c) << " √BB-4AC=" << F(12, 1, d)
-          << "; X0=" << F(7, 2, (d - b) / (2.0f * a)) << endl;
+  report_ << " 方程系数A=" << widened(7, 0, a) << "; B=" << widened(9, 1, b) << "; C=" << widened(12, 0, c) << " √BB-4AC=" << widened(12, 1, d)
+          << "; X0=" << widened(7, 2, (d - b) / (2.0f * a)) << endl;
   return (d - b) / (2.0f * a);
 }
 
@@ -442,15 +448,15 @@ void Fatigue1201::depth_of_compression_zone() {
     if (asp < 0.01f) {
       b_ = ae_ * as;
       c_ = -ae_ * as * h0_;
-      book_ << R"($0.5\times)" << I(5, v_.IB) << R"(\times x^2_0-)" << F(5, 2, ae_) << R"(\times)" << widened(7, 1, as)
+      book_ << R"($0.5\times)" << I(5, v_.IB) << R"(\times x^2_0-)" << widened(5, 2, ae_) << R"(\times)" << widened(7, 1, as)
             << R"(\times()" << I(4, h0i_) << R"(-x_0)=0$\\[9pt])" << endl;
     } else {
       b_ = ae_ * (as + asp);
       c_ = -ae_ * (asp * ap + as * h0_);
-      book_ << R"($0.5\times)" << I(5, v_.IB) << R"(\times x^2_0+)" << F(5, 2, ae_) << R"(\times)" << widened(7, 1, asp)
-            << R"(\times(x_0-)" << I(4, v_.IAB) << ")-" << F(5, 2, ae_) << R"(\times)" << widened(7, 1, as) << R"(\times()"
+      book_ << R"($0.5\times)" << I(5, v_.IB) << R"(\times x^2_0+)" << widened(5, 2, ae_) << R"(\times)" << widened(7, 1, asp)
+            << R"(\times(x_0-)" << I(4, v_.IAB) << ")-" << widened(5, 2, ae_) << R"(\times)" << widened(7, 1, as) << R"(\times()"
             << I(4, h0i_) << R"(-x_0)=0$\\[9pt])" << endl;
-      book_ << "$" << F(7, 1, a_) << "x^2_0+" << F(9, 1, b_) << "x_0" << F(12, 1, c_) << R"(=0$\\[9pt])" << endl;
+      book_ << "$" << widened(7, 1, a_) << "x^2_0+" << widened(9, 1, b_) << "x_0" << widened(12, 1, c_) << R"(=0$\\[9pt])" << endl;
     }
   } else {
     const float overhang = real(v_.BFA - v_.IB);
@@ -462,13 +468,13 @@ void Fatigue1201::depth_of_compression_zone() {
     const float c1 = overhang * hf * hf / 2.0f;
     const float c2 = ae_ * (as * h0_ + asp * ap);
     c_ = -(c1 + c2);
-    book_ << "$" << F(7, 1, a_) << "x^2_0+" << F(9, 1, b_) << "x_0" << F(12, 1, c_) << R"(=0$\\[9pt])" << endl;
-    report_ << " c1=" << F(12, 0, -c1) << "; c2=" << F(12, 0, -c2) << endl;
+    book_ << "$" << widened(7, 1, a_) << "x^2_0+" << widened(9, 1, b_) << "x_0" << widened(12, 1, c_) << R"(=0$\\[9pt])" << endl;
+    report_ << " c1=" << widened(12, 0, -c1) << "; c2=" << widened(12, 0, -c2) << endl;
   }
   const float d = std::sqrt(b_ * b_ - 4.0f * a_ * c_);
   x0_ = (d - b_) / (2.0f * a_);
   book_ << "解之,\\ 得$x_0=" << widened(6, 1, x0_) << R"(mm$\\[9pt])" << endl;
-  report_ << " 方程系数A=" << F(7, 0, a_) << "; B=" << F(9, 1, b_) << "; C=" << F(12, 0, c_) << " √BB-4AC="
+  report_ << " 方程系数A=" << widened(7, 0, a_) << "; B=" << widened(9, 1, b_) << "; C=" << widened(12, 0, c_) << " √BB-4AC="
           << widened(12, 1, d) << "; X0=" << widened(7, 2, x0_) << endl;
 }
 
@@ -483,7 +489,7 @@ void Fatigue1201::second_moment() {
     if (asp < 0.01f) {
       i0_ = b * x0_ * x0_ * x0_ / 3.0f + ae_ * as * (h0_ - x0_) * (h0_ - x0_);
       book_ << R"($I^f_0=\frac{bx^3_0}{3}+\alpha^f_EA_s(h_0-x_0)^2$\\[9pt])" << endl;
-      book_ << R"(\indent$=\frac{)" << I(3, v_.IB) << R"(\times)" << widened(6, 1, x0_) << "^3}{3}+" << F(5, 2, ae_)
+      book_ << R"(\indent$=\frac{)" << I(3, v_.IB) << R"(\times)" << widened(6, 1, x0_) << "^3}{3}+" << widened(5, 2, ae_)
             << R"(\times)" << widened(6, 1, as) << R"(\times()" << I(4, h0i_) << "-" << widened(6, 1, x0_) << ")^2="
             << widened(12, 3, i0_ / 1.0e9f) << R"(\times10^9mm^4$\\[9pt])" << endl;
     } else {
@@ -528,10 +534,10 @@ void Fatigue1201::concrete() {
   const std::optional<float> gamma = GTGAMP(rho);
   const float gp = gamma.value_or(0.0f);
   factor_line("4.1.6-1", rho, gp);
-  report_ << " I0f=" << widened(18, 0, i0_) << "; ρcf=" << widened(4, 2, rho) << "; γp=" << F(6, 2, gp) << endl;
+  report_ << " I0f=" << widened(18, 0, i0_) << "; ρcf=" << widened(4, 2, rho) << "; γp=" << widened(6, 2, gp) << endl;
   const float fcf = gp * fc_;
-  book_ << R"(混凝土疲劳强度设计值为：$f^f_c=\gamma_pf_c=)" << F(4, 2, gp) << R"(\times)" << F(4, 1, fc_) << "="
-        << F(5, 2, fcf) << R"(N/mm^2$\\[9pt])" << endl;
+  book_ << R"(混凝土疲劳强度设计值为：$f^f_c=\gamma_pf_c=)" << widened(4, 2, gp) << R"(\times)" << widened(4, 1, fc_) << "="
+        << widened(5, 2, fcf) << R"(N/mm^2$\\[9pt])" << endl;
   book_ << R"(由混凝土规范式(6.7.5-1),\ 受压区边缘纤维的混凝土应力为\\[9pt])" << endl;
   const float sigma = v_.XM2 * 1.0e6f * x0_ / i0_;
   book_ << R"($\sigma^f_{c,max}=\frac{M^f_{max}x_0}{I^f_0}=\frac{)" << widened(7, 2, v_.XM2) << R"(\times10^6\times)"
@@ -542,13 +548,13 @@ void Fatigue1201::concrete() {
     book_ << kNotCovered << R"(\\[9pt])" << endl;
     text = Line() << "σcf=" << widened(7, 2, sigma) << "," << kNotCovered;
   } else if (sigma <= fcf) {
-    book_ << R"(\leq f^f_c=)" << F(5, 2, fcf) << R"(N/mm^2$\\[9pt])" << endl;
+    book_ << R"(\leq f^f_c=)" << widened(5, 2, fcf) << R"(N/mm^2$\\[9pt])" << endl;
     book_ << R"(满足要求\\[9pt])" << endl;
-    text = Line() << "σcf=" << widened(7, 2, sigma) << "≤" << F(6, 2, fcf) << "=Fcf,满足要求";
+    text = Line() << "σcf=" << widened(7, 2, sigma) << "≤" << widened(6, 2, fcf) << "=Fcf,满足要求";
   } else {
-    book_ << "> f^f_c=" << F(5, 2, fcf) << R"(N/mm^2$\\[9pt])" << endl;
+    book_ << "> f^f_c=" << widened(5, 2, fcf) << R"(N/mm^2$\\[9pt])" << endl;
     book_ << R"(不满足要求\\[9pt])" << endl;
-    text = Line() << "σcf=" << widened(7, 2, sigma) << "＞" << F(6, 2, fcf) << "=Fcf,不满足要求";
+    text = Line() << "σcf=" << widened(7, 2, sigma) << "＞" << widened(6, 2, fcf) << "=Fcf,不满足要求";
   }
   report_ << " " << text << endl;
   WDialogPutString(dlg::kResult, squeezed(text, 4));
@@ -558,11 +564,11 @@ void Fatigue1201::concrete() {
 void Fatigue1201::steel() {
   book_ << R"(②据混凝土规范式(6.7.5-2),\ 验算纵向受拉钢筋的应力幅\\[9pt])" << endl;
   const float smin = ae_ * v_.XM1 * 1.0e6f * (h0_ - x0_) / i0_;
-  book_ << R"($\sigma^f_{si,min}=\alpha^f_E\frac{M^f_{min}(h_{01}-x_0)}{I^f_0}=\frac{)" << F(6, 2, ae_) << R"(\times)"
+  book_ << R"($\sigma^f_{si,min}=\alpha^f_E\frac{M^f_{min}(h_{01}-x_0)}{I^f_0}=\frac{)" << widened(6, 2, ae_) << R"(\times)"
         << widened(7, 2, v_.XM1) << R"(\times10^6\times()" << I(4, h0i_) << "-" << widened(6, 1, x0_) << ")}{"
         << widened(7, 3, i0_ / 1.0e9f) << R"(\times10^9}=)" << widened(5, 1, smin) << R"(N/mm^2$\\[9pt])" << endl;
   const float smax = ae_ * v_.XM2 * 1.0e6f * (h0_ - x0_) / i0_;
-  book_ << R"($\sigma^f_{si,max}=\alpha^f_E\frac{M^f_{min}(h_{01}-x_0)}{I^f_0}=\frac{)" << F(6, 2, ae_) << R"(\times)"
+  book_ << R"($\sigma^f_{si,max}=\alpha^f_E\frac{M^f_{min}(h_{01}-x_0)}{I^f_0}=\frac{)" << widened(6, 2, ae_) << R"(\times)"
         << widened(7, 2, v_.XM2) << R"(\times10^6\times()" << I(4, h0i_) << "-" << widened(6, 1, x0_) << ")}{"
         << widened(7, 3, i0_ / 1.0e9f) << R"(\times10^9}=)" << widened(5, 1, smax) << R"(N/mm^2$\\[9pt])" << endl;
   const float range = smax - smin;
@@ -576,14 +582,14 @@ void Fatigue1201::steel() {
     book_ << R"(据$\rho^f_s$查混凝土规范表4.2.6-1,\ )" << kNotCovered << R"(\\[9pt])" << endl;
     text = Line() << "△σsf=" << widened(7, 2, range) << "," << kNotCovered;
   } else {
-    book_ << R"(据$\rho^f_c$查混凝土规范表4.2.6-1得$\triangle f^f_y=)" << F(6, 1, *allowed) << R"(N/mm^2$\\[9pt])"
+    book_ << R"(据$\rho^f_c$查混凝土规范表4.2.6-1得$\triangle f^f_y=)" << widened(6, 1, *allowed) << R"(N/mm^2$\\[9pt])"
           << endl;
     if (range <= *allowed) {
       book_ << R"($\triangle \sigma^f_{si}\leq \triangle f^f_y$满足要求\\[9pt])" << endl;
-      text = Line() << "△σsf=" << widened(7, 2, range) << "≤" << F(6, 2, *allowed) << "=△Fyf,满足要求";
+      text = Line() << "△σsf=" << widened(7, 2, range) << "≤" << widened(6, 2, *allowed) << "=△Fyf,满足要求";
     } else {
       book_ << R"($\triangle \sigma^f_{si}>\triangle f^f_y$不满足要求\\[9pt])" << endl;
-      text = Line() << "△σsf=" << widened(7, 2, range) << "＞" << F(6, 2, *allowed) << "=△Fyf,不满足要求";
+      text = Line() << "△σsf=" << widened(7, 2, range) << "＞" << widened(6, 2, *allowed) << "=△Fyf,不满足要求";
     }
   }
   report_ << " " << text << endl;
@@ -600,13 +606,13 @@ void Fatigue1201::shear() {
   const float gp = gamma.value_or(0.0f);
   factor_line("4.1.6-2", rho_v, gp);
   const float ftf = gp * ft_;
-  book_ << R"(混凝土抗拉疲劳强度设计值为：$f^f_t=\gamma_pf_t=)" << F(4, 2, gp) << R"(\times)" << F(5, 2, ft_) << "="
-        << F(5, 3, ftf) << R"(N/mm^2$\\[9pt])" << endl;
+  book_ << R"(混凝土抗拉疲劳强度设计值为：$f^f_t=\gamma_pf_t=)" << widened(4, 2, gp) << R"(\times)" << widened(5, 2, ft_) << "="
+        << widened(5, 3, ftf) << R"(N/mm^2$\\[9pt])" << endl;
   book_ << R"(受压区合力点至受拉钢筋合力点的距离为\\[9pt])" << endl;
   const float z0 = h0_ - x0_ / 3.0f;
   book_ << R"($z_0=h_0-\frac{x_0}{3}=)" << I(4, h0i_) << R"(-\frac{)" << widened(6, 1, x0_) << "}{3}=" << widened(6, 1, z0)
         << R"(mm$\\[9pt])" << endl;
-  report_ << " Ftf=" << F(7, 3, ftf) << "; ρcf=" << widened(4, 2, rho_v) << "; γp=" << F(6, 2, gp) << "; Z0=" << widened(6, 1, z0)
+  report_ << " Ftf=" << widened(7, 3, ftf) << "; ρcf=" << widened(4, 2, rho_v) << "; γp=" << widened(6, 2, gp) << "; Z0=" << widened(6, 1, z0)
           << " mm" << endl;
   book_ << R"(按混凝土规范式(6.7.8)计算梁中和轴处切应力\\[9pt])" << endl;
   const float tau = 1000.0f * v_.VM2 / (real(v_.IB) * z0);
@@ -636,29 +642,29 @@ void Fatigue1201::shear() {
       text = Line() << "τf=" << widened(7, 2, tau) << "＞0.6Fcf," << kNotCovered;
       report_ << " " << text << endl;
     } else {
-      book_ << R"(查混凝土规范表4.2.6-1得$\triangle f^f_y=)" << F(7, 1, *allowed) << R"(N/mm^2$\\[9pt])" << endl;
+      book_ << R"(查混凝土规范表4.2.6-1得$\triangle f^f_y=)" << widened(7, 1, *allowed) << R"(N/mm^2$\\[9pt])" << endl;
       book_ << R"($\triangle V^f_{max}=V^f_{max}-V^f_{min}=)" << widened(7, 2, v_.VM2) << "-" << widened(7, 2, v_.VM1) << "="
             << widened(7, 2, dv) << R"(kN$\\[9pt])" << endl;
       book_ << R"($\eta =\triangle V^f_{max}/V^f_{max}=)" << widened(7, 2, dv) << "/" << widened(7, 2, v_.VM2) << "=" << widened(7, 2, eta)
             << R"($\\[9pt])" << endl;
       book_ << R"($\triangle \sigma^f_{sv}=\frac{(\triangle V^f_{max}-0.1\eta f^f_tbh_0)s}{A_{sv}z_0}$\\[9pt])" << endl;
       book_ << R"(\indent$=\frac{()" << widened(7, 0, 1000.0f * dv) << R"(-0.1\times)" << widened(4, 2, eta) << R"(\times)"
-            << F(5, 3, ftf) << R"(\times)" << I(4, v_.IB) << R"(\times)" << I(4, h0i_) << R"()\times)" << I(3, v_.KS)
+            << widened(5, 3, ftf) << R"(\times)" << I(4, v_.IB) << R"(\times)" << I(4, h0i_) << R"()\times)" << I(3, v_.KS)
             << "}{" << widened(6, 1, asv) << R"(\times)" << widened(6, 1, z0) << "}=" << widened(6, 1, range) << R"(N/mm^2$\\[9pt])"
             << endl;
       if (range <= *allowed) {
         book_ << R"($\triangle \sigma^f_{sv}=)" << widened(6, 1, range) << R"(\leq \triangle f^f_y$\\[9pt])" << endl;
         book_ << R"($\tau^f>0.6f^f_t=)" << widened(5, 3, limit) << R"(N/mm^2$计入箍筋抗剪,\ 满足要求\\[9pt])" << endl;
         report_ << " τf=" << widened(5, 2, tau) << "＞" << widened(5, 2, limit) << "=0.6Fcf;计入箍筋抗剪△σsf=" << widened(7, 2, range)
-                << "≤" << F(6, 2, *allowed) << " =△Fyf,满足要求" << endl;
+                << "≤" << widened(6, 2, *allowed) << " =△Fyf,满足要求" << endl;
         text = Line() << "τf=" << widened(4, 2, tau) << "＞" << widened(4, 2, limit) << "=0.6Fcf;计入箍筋抗剪△σsf="
-                      << widened(5, 1, range) << "≤" << F(5, 1, *allowed) << "=△Fyf,满足要求";
+                      << widened(5, 1, range) << "≤" << widened(5, 1, *allowed) << "=△Fyf,满足要求";
       } else {
         book_ << R"($\triangle \sigma^f_{sv}>\triangle f^f_y$不满足要求\\[9pt])" << endl;
         report_ << " τf=" << widened(5, 2, tau) << "＞" << widened(6, 2, limit) << "=0.6Fcf;计入箍筋抗剪△σsf=" << widened(7, 2, range)
-                << "＞" << F(6, 2, *allowed) << " =△Fyf,不满足要求" << endl;
+                << "＞" << widened(6, 2, *allowed) << " =△Fyf,不满足要求" << endl;
         text = Line() << "τf=" << widened(4, 2, tau) << "＞" << widened(4, 2, limit) << "=0.6Fcf;计入箍筋抗剪△σsf="
-                      << widened(5, 1, range) << "＞" << F(5, 1, *allowed) << "=△Fyf,不满足要求";
+                      << widened(5, 1, range) << "＞" << widened(5, 1, *allowed) << "=△Fyf,不满足要求";
       }
     }
   }
@@ -669,9 +675,9 @@ void Fatigue1201::shear() {
 // The book's line of γp: from its table, or 0.60 of a reversal (GB 50010 4.1.6).
 void Fatigue1201::factor_line(const char* table, float rho, float gp) {
   if (rho < 0.0f) {
-    book_ << R"(拉-压疲劳应力，按混凝土规范第4.1.6条取$\gamma_p=)" << F(4, 2, gp) << R"($\\[9pt])" << endl;
+    book_ << R"(拉-压疲劳应力，按混凝土规范第4.1.6条取$\gamma_p=)" << widened(4, 2, gp) << R"($\\[9pt])" << endl;
   } else {
-    book_ << "查混凝土规范表" << table << R"(得$\gamma_p=)" << F(4, 2, gp) << R"($\\[9pt])" << endl;
+    book_ << "查混凝土规范表" << table << R"(得$\gamma_p=)" << widened(4, 2, gp) << R"($\\[9pt])" << endl;
   }
 }
 

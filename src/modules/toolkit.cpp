@@ -106,12 +106,12 @@ bool fits_int(int w, long long v) {
 }
 
 Field widened(int w, int d, float v) {
-  while (!fits(w, d, v) && w < 20) ++w;
+  while (!fits(w, d, v) && w < 40) ++w;
   return F(w, d, v);
 }
 
 Field widened(int w, long long v) {
-  while (w < 20 && !fits_int(w, v)) ++w;
+  while (w < 40 && !fits_int(w, v)) ++w;
   return I(w, v);
 }
 

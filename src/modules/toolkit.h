@@ -84,11 +84,11 @@ bool fits(int w, int d, float v);
 // The same for an integer in an Iw field.
 bool fits_int(int w, long long v);
 
-// A calculated value in Fw.d, or in the narrowest wider field (up to 20) that holds it:
+// A calculated value in Fw.d, or in the narrowest wider field (up to 40) that holds it:
 // a result beyond the usual (a ratio of 10 % or more, an eccentricity of metres) never
 // shows as asterisks, and a value that fits keeps the bytes of its Fw.d.
 Field widened(int w, int d, float v);
-// A whole number in Iw, or in the narrowest wider field (up to 20) that holds it: a size
+// A whole number in Iw, or in the narrowest wider field (up to 40) that holds it: a size
 // of 10 m and more, which the input data file keeps, prints whole in an I4 of the lines.
 Field widened(int w, long long v);
 

@@ -222,6 +222,10 @@ void GPDLGDLB(DialogContext& c, LbVars& v) {
 
 // ------------------------------------------------------------------ calculation
 
+// Mended: M × 10⁶ of a moment of 10⁶ kN·m, which F9.2 of the input data file keeps,
+// printed asterisks in the lines of A"s; every value of the lines is written by `widened`
+// (its Fw.d where it fits, whole in a wider field otherwise).
+
 namespace {
 
 struct Beam {
@@ -236,15 +240,15 @@ void input_lines(const Beam& s) {
   const LbVars& v = s.v;
   Unit& report = brief_report();
   Unit& book = calc_book();
-  report << " b=" << I(5, v.B) << "; h=" << F(7, 0, v.H) << "; a=" << F(7, 0, s.a) << "; h0=" << F(7, 1, s.h0) << " mm"
+  report << " b=" << I(5, v.B) << "; h=" << widened(7, 0, v.H) << "; a=" << widened(7, 0, s.a) << "; h0=" << widened(7, 1, s.h0) << " mm"
          << endl;
-  report << " Ln=" << F(7, 0, v.Lo) << "mm; M=" << F(9, 2, v.M) << "kN-m; V=" << F(9, 2, v.V) << "kN" << endl;
+  report << " Ln=" << widened(7, 0, v.Lo) << "mm; M=" << widened(9, 2, v.M) << "kN-m; V=" << widened(9, 2, v.V) << "kN" << endl;
   TEXHEADR(903, "zoq0903.pdf", "剪力墙连梁承载力设计");
   TEXFIG0101(8, v.B, static_cast<int>(v.H), 0, 0, 0, 1, 1.0f);
   book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
-  book << "$b=" << I(5, v.B) << R"(mm,\ h=)" << F(5, 0, v.H) << R"(mm,\ a=a"=)" << I(3, v.IA) << R"(mm$,\ 连梁净跨$l_n=)"
-       << F(7, 0, v.Lo) << R"(mm$\\[9pt])" << endl;
-  report << " C" << I(2, v.IC) << "; Fc=" << F(6, 1, s.fc) << "; Fy=" << F(6, 1, s.fy) << "; Fyv=" << F(6, 1, s.fyv)
+  book << "$b=" << I(5, v.B) << R"(mm,\ h=)" << widened(5, 0, v.H) << R"(mm,\ a=a"=)" << I(3, v.IA) << R"(mm$,\ 连梁净跨$l_n=)"
+       << widened(7, 0, v.Lo) << R"(mm$\\[9pt])" << endl;
+  report << " C" << I(2, v.IC) << "; Fc=" << widened(6, 1, s.fc) << "; Fy=" << widened(6, 1, s.fy) << "; Fyv=" << widened(6, 1, s.fyv)
          << "MPa;";
   if (s.seismic) {
     report << I(2, v.NF - 1) << "级抗震等级" << endl;
@@ -253,13 +257,13 @@ void input_lines(const Beam& s) {
   }
   book << "混凝土C" << I(2, v.IC) << R"(,\ 墙端纵筋强度)" << I(3, v.IS) << R"(MPa,\ 分布筋强度)" << I(3, v.JS)
        << R"(MPa\\[9pt])" << endl;
-  book << "$M=" << widened(7, 2, v.M) << R"(kN\bullet m,\ V=)" << F(9, 2, v.V) << R"(kN,\ $)";
+  book << "$M=" << widened(7, 2, v.M) << R"(kN\bullet m,\ V=)" << widened(9, 2, v.V) << R"(kN,\ $)";
   if (s.seismic) {
     book << "抗震等级=" << I(2, v.NF - 1) << R"(\\[9pt])" << endl;
   } else {
     book << "非抗震设计" << R"(\\[9pt])" << endl;
   }
-  report << " Ac=" << F(11, 0, s.b * v.H) << "mm^2" << endl;
+  report << " Ac=" << widened(11, 0, s.b * v.H) << "mm^2" << endl;
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
   book << R"(①受弯承载力计算\\[9pt])" << endl;
 }
@@ -280,19 +284,19 @@ Flexure longitudinal_steel(const Beam& s) {
   if (s.seismic) {
     // GB 50010 11.7.7 with γRE = 0.75 for flexure.
     as = 0.75f * v.M * 1.0e6f / lever;
-    report << " A\"s=γRE×M/[Fy(h0-a)]=" << F(4, 2, 0.75f) << "×" << F(12, 0, v.M * 1.0e6f) << "/[" << F(4, 0, s.fy)
-           << "×(" << F(5, 0, s.h0) << "-" << I(3, v.IA) << ")]=" << F(11, 1, as) << "mm^2" << endl;
+    report << " A\"s=γRE×M/[Fy(h0-a)]=" << widened(4, 2, 0.75f) << "×" << widened(12, 0, v.M * 1.0e6f) << "/[" << widened(4, 0, s.fy)
+           << "×(" << widened(5, 0, s.h0) << "-" << I(3, v.IA) << ")]=" << widened(11, 1, as) << "mm^2" << endl;
     book << R"(据混凝土规范式(11.7.7)\\[9pt])" << endl;
     book << R"($A_s=\frac{\gamma_{RE}M}{f_y(h_0-a")}=\frac{0.75\times)" << widened(7, 2, v.M) << R"(\times10^6}{)"
-         << F(4, 0, s.fy) << R"(\times()" << F(6, 1, s.h0) << "-" << I(3, v.IA) << ")}=" << F(11, 1, as)
+         << widened(4, 0, s.fy) << R"(\times()" << widened(6, 1, s.h0) << "-" << I(3, v.IA) << ")}=" << widened(11, 1, as)
          << R"(mm^2$\\[9pt])" << endl;
   } else {
     as = v.M * 1.0e6f / lever;
-    report << " A\"s=M/[Fy(h0-a)]=" << F(12, 0, v.M * 1.0e6f) << "/[" << F(4, 0, s.fy) << "×(" << F(5, 0, s.h0) << "-"
-           << I(3, v.IA) << ")]=" << F(11, 1, as) << "mm^2" << endl;
+    report << " A\"s=M/[Fy(h0-a)]=" << widened(12, 0, v.M * 1.0e6f) << "/[" << widened(4, 0, s.fy) << "×(" << widened(5, 0, s.h0) << "-"
+           << I(3, v.IA) << ")]=" << widened(11, 1, as) << "mm^2" << endl;
     book << R"(据混凝土规范式(6.2.10-1)\\[9pt])" << endl;
-    book << R"($A_s=\frac{M}{f_y(h_0-a")}=\frac{)" << widened(7, 2, v.M) << R"(\times10^6}{)" << F(4, 0, s.fy)
-         << R"(\times()" << F(5, 0, s.h0) << "-" << I(3, v.IA) << ")}=" << F(11, 1, as) << R"(mm^2$\\[9pt])" << endl;
+    book << R"($A_s=\frac{M}{f_y(h_0-a")}=\frac{)" << widened(7, 2, v.M) << R"(\times10^6}{)" << widened(4, 0, s.fy)
+         << R"(\times()" << widened(5, 0, s.h0) << "-" << I(3, v.IA) << ")}=" << widened(11, 1, as) << R"(mm^2$\\[9pt])" << endl;
   }
   float rho = as / (s.b * s.h0);
   // Mended: asterisks: the area and its ratio of a large moment on a shallow lever arm
@@ -300,7 +304,7 @@ Flexure longitudinal_steel(const Beam& s) {
   // section of 9999 × 9999 the F7.1 of the book; they print whole.
   report << " 算出的As=" << widened(10, 1, as) << "mm^2; ρ=" << widened(7, 4, rho) << endl;
 
-  book << "跨高比$l_n/h=" << F(8, 0, v.Lo) << "/" << F(6, 0, v.H) << "=" << widened(5, 2, s.ratio) << R"($\\[9pt])" << endl;
+  book << "跨高比$l_n/h=" << widened(8, 0, v.Lo) << "/" << widened(6, 0, v.H) << "=" << widened(5, 2, s.ratio) << R"($\\[9pt])" << endl;
   if (s.ratio > 5.0f) book << R"(提示！跨高比$l_n/h>5$,\ 应退出，然后按框架梁计算。\\[9pt])" << endl;
 
   // The minimum ratio of a coupling beam by its span-to-depth ratio (GB 50010 11.7.11).
@@ -319,8 +323,8 @@ Flexure longitudinal_steel(const Beam& s) {
   const float by_ft = factor * s.ft / s.fy;
   const float rho_min = by_ft > floor ? by_ft : floor;
   const float as_min = rho_min * s.b * v.H;
-  report << " 构造要求的ρmin=" << F(10, 4, rho_min) << endl;
-  book << R"(构造要求的$\rho_{min}=)" << F(10, 4, rho_min) << R"(,\ A_{s,min}=)" << widened(7, 1, as_min)
+  report << " 构造要求的ρmin=" << widened(10, 4, rho_min) << endl;
+  book << R"(构造要求的$\rho_{min}=)" << widened(10, 4, rho_min) << R"(,\ A_{s,min}=)" << widened(7, 1, as_min)
        << R"(mm^2$\\[9pt])" << endl;
   // Mended: the ratio on b h0 was compared with ρmin and As raised to ρmin b h only below
   // it, so that an As between ρmin b h0 and ρmin b h was kept, short of the minimum; GB
@@ -328,7 +332,7 @@ Flexure longitudinal_steel(const Beam& s) {
   if (as < as_min) {
     rho = rho_min;
     as = as_min;
-    report << " 按构造要求实配的ρ=" << F(10, 4, rho_min) << "; As=" << F(9, 1, as) << "mm^2" << endl;
+    report << " 按构造要求实配的ρ=" << widened(10, 4, rho_min) << "; As=" << widened(9, 1, as) << "mm^2" << endl;
   }
   return {as, rho};
 }
@@ -344,17 +348,17 @@ int longitudinal_bars(const Beam& s, const Flexure& f) {
   if (!DETDIMA(d, n, as, na)) {
     // Mended: n bars of 28 mm that fall short of As were given as a design; the steel
     // does not fit into the width, as for the wall ends.
-    report << " As=" << F(12, 1, as) << ",纵筋量太大，截面放不下。" << endl;
-    book << "$A_s=" << F(12, 1, as) << R"(mm^2$纵筋量太大，截面放不下。\\[9pt])" << endl;
-    WDialogPutString(dlg::kResult, fixed(Line() << "As=" << F(12, 1, as) << ",纵筋量太大，截面放不下。", 95));
+    report << " As=" << widened(12, 1, as) << ",纵筋量太大，截面放不下。" << endl;
+    book << "$A_s=" << widened(12, 1, as) << R"(mm^2$纵筋量太大，截面放不下。\\[9pt])" << endl;
+    WDialogPutString(dlg::kResult, fixed(Line() << "As=" << widened(12, 1, as) << ",纵筋量太大，截面放不下。", 95));
     return d;
   }
-  report << " 算得As=A\"s=" << F(10, 1, as) << " mm^2,配置" << I(2, n) << "φ" << I(2, d) << ",As=" << F(10, 1, na)
+  report << " 算得As=A\"s=" << widened(10, 1, as) << " mm^2,配置" << I(2, n) << "φ" << I(2, d) << ",As=" << widened(10, 1, na)
          << "mm^2" << endl;
-  book << "根据梁宽算得配置" << I(2, n) << "φ" << I(2, d) << R"(,\ $A_s=)" << F(10, 1, na) << R"(mm^2$\\[9pt])" << endl;
+  book << "根据梁宽算得配置" << I(2, n) << "φ" << I(2, d) << R"(,\ $A_s=)" << widened(10, 1, na) << R"(mm^2$\\[9pt])" << endl;
   // The ratio shown is the design ratio, not that of the bars given.
-  WDialogPutString(dlg::kResult, squeezed(Line() << "配" << I(2, n) << "φ" << I(2, d) << ",As=" << F(8, 1, na)
-                                                 << "mm^2;ρ=" << F(6, 2, f.rho * 100.0f) << "%",
+  WDialogPutString(dlg::kResult, squeezed(Line() << "配" << I(2, n) << "φ" << I(2, d) << ",As=" << widened(8, 1, na)
+                                                 << "mm^2;ρ=" << widened(6, 2, f.rho * 100.0f) << "%",
                                           2));
   return d;
 }
@@ -369,24 +373,24 @@ float section_limit(const Beam& s) {
     // GB 50010 6.3.1, the coefficient by hw/b with hw = h0.
     const SectionCoefficient c = non_seismic_section_coefficient(s.h0, v.B);
     const float limit = c.k * s.fc * s.betac * s.b * s.h0;
-    report << " [V]=s×βc×Fc×b×h0=" << c.text << "×" << F(4, 2, s.betac) << "×" << F(4, 1, s.fc) << "×"
-           << I(5, v.B) << "×" << F(5, 0, s.h0) << "=" << F(9, 1, limit / 1000.0f) << "kN" << endl;
-    book << "$" << c.text << R"(\beta_cf_cbh_0=)" << c.text << R"(\times)" << F(4, 2, s.betac) << R"(\times)"
-         << F(4, 1, s.fc) << R"(\times)" << I(5, v.B) << R"(\times)" << F(5, 0, s.h0) << "="
-         << F(9, 2, limit / 1000.0f) << R"(kN$\\[9pt])" << endl;
+    report << " [V]=s×βc×Fc×b×h0=" << c.text << "×" << widened(4, 2, s.betac) << "×" << widened(4, 1, s.fc) << "×"
+           << I(5, v.B) << "×" << widened(5, 0, s.h0) << "=" << widened(9, 1, limit / 1000.0f) << "kN" << endl;
+    book << "$" << c.text << R"(\beta_cf_cbh_0=)" << c.text << R"(\times)" << widened(4, 2, s.betac) << R"(\times)"
+         << widened(4, 1, s.fc) << R"(\times)" << I(5, v.B) << R"(\times)" << widened(5, 0, s.h0) << "="
+         << widened(9, 2, limit / 1000.0f) << R"(kN$\\[9pt])" << endl;
     return limit;
   }
   const bool slender = s.ratio > 2.5f;
   const float k = slender ? 0.20f : 0.15f;
   const float limit = k / 0.85f * s.fc * s.betac * s.b * s.h0;
-  report << " Ln/H=" << F(6, 2, s.ratio) << "; [V]=s×βc×Fc×b×h0/0.85=" << F(4, 2, k) << "×" << F(4, 2, s.betac) << "×"
-         << F(4, 1, s.fc) << "×" << I(5, v.B) << "×" << F(5, 0, s.h0) << "/0.85=" << F(9, 1, limit / 1000.0f) << "kN"
+  report << " Ln/H=" << widened(6, 2, s.ratio) << "; [V]=s×βc×Fc×b×h0/0.85=" << widened(4, 2, k) << "×" << widened(4, 2, s.betac) << "×"
+         << widened(4, 1, s.fc) << "×" << I(5, v.B) << "×" << widened(5, 0, s.h0) << "/0.85=" << widened(9, 1, limit / 1000.0f) << "kN"
          << endl;
   book << (slender ? R"($\frac{0.20\beta_cf_cbh_0}{\gamma_{RE}}=\frac{0.20\times)"
                    : R"($\frac{0.15\beta_cf_cbh_0}{\gamma_{RE}}=\frac{0.15\times)")
        << endl;
-  book << F(4, 2, s.betac) << R"(\times)" << F(4, 1, s.fc) << R"(\times)" << I(5, v.B) << R"(\times)" << F(5, 0, s.h0)
-       << "}{0.85}=" << F(9, 2, limit / 1000.0f) << R"(kN$\\[9pt])" << endl;
+  book << widened(4, 2, s.betac) << R"(\times)" << widened(4, 1, s.fc) << R"(\times)" << I(5, v.B) << R"(\times)" << widened(5, 0, s.h0)
+       << "}{0.85}=" << widened(9, 2, limit / 1000.0f) << R"(kN$\\[9pt])" << endl;
   return limit;
 }
 
@@ -403,24 +407,24 @@ float stirrup_demand(const Beam& s) {
   if (s.ratio > 2.5f) {
     const float asv = (0.85f * vn - 0.42f * s.ft * s.b * s.h0) / (s.fyv * s.h0);
     report << " Asv/s=(γRE×V-0.42Ft×b×h0)/(Fyv×h0)" << endl;
-    report << " =(" << F(6, 4, 0.85f) << "×" << F(9, 0, vn) << "-0.42×" << F(4, 2, s.ft) << "×" << I(4, v.B) << "×"
-           << F(5, 0, s.h0) << ")/(" << F(4, 0, s.fyv) << "×" << F(5, 0, s.h0) << ")=" << widened(10, 3, asv)
+    report << " =(" << widened(6, 4, 0.85f) << "×" << widened(9, 0, vn) << "-0.42×" << widened(4, 2, s.ft) << "×" << I(4, v.B) << "×"
+           << widened(5, 0, s.h0) << ")/(" << widened(4, 0, s.fyv) << "×" << widened(5, 0, s.h0) << ")=" << widened(10, 3, asv)
            << "mm^2/mm" << endl;
     book << R"($\frac{A_{sv}}{s}=\frac{\gamma_{RE}V-0.42f_tbh_0}{f_{yv}h_0})" << R"($\\[9pt])" << endl;
-    book << R"(\indent$=\frac{0.85\times)" << F(10, 0, vn) << R"(-0.42\times)" << F(4, 2, s.ft) << R"(\times)"
-         << I(5, v.B) << R"(\times)" << F(6, 0, s.h0) << "}{" << F(4, 0, s.fyv) << R"(\times)" << F(5, 0, s.h0)
+    book << R"(\indent$=\frac{0.85\times)" << widened(10, 0, vn) << R"(-0.42\times)" << widened(4, 2, s.ft) << R"(\times)"
+         << I(5, v.B) << R"(\times)" << widened(6, 0, s.h0) << "}{" << widened(4, 0, s.fyv) << R"(\times)" << widened(5, 0, s.h0)
          << "}=" << widened(5, 3, asv) << R"(mm^2/mm$\\[9pt])" << endl;
     return asv;
   }
   const float asv = (0.85f * vn - 0.38f * s.ft * s.b * s.h0) / (0.9f * s.fyv * s.h0);
   report << " Asv/s=(γRE×V-0.38Ft×b×h0)/(0.9Fyv×h0)" << endl;
-  report << " =(" << F(6, 4, 0.85f) << "×" << F(9, 0, vn) << "-0.38×" << F(4, 2, s.ft) << "×" << I(4, v.B) << "×"
-         << F(5, 0, s.h0) << ")/(0.9×" << F(4, 0, s.fyv) << "×" << F(5, 0, s.h0) << ")=" << widened(10, 3, asv)
+  report << " =(" << widened(6, 4, 0.85f) << "×" << widened(9, 0, vn) << "-0.38×" << widened(4, 2, s.ft) << "×" << I(4, v.B) << "×"
+         << widened(5, 0, s.h0) << ")/(0.9×" << widened(4, 0, s.fyv) << "×" << widened(5, 0, s.h0) << ")=" << widened(10, 3, asv)
          << "mm^2/mm" << endl;
   book << R"($\frac{A_{sv}}{s}=\frac{\gamma_{RE}V-0.38f_tbh_0})" << R"({0.9f_{yv}h_0}$\\[9pt])" << endl;
-  book << R"(\indent$=\frac{0.85\times)" << F(10, 0, vn) << R"(-0.38\times)" << F(4, 2, s.ft) << R"(\times)"
-       << I(5, v.B) << R"(\times)" << F(6, 0, s.h0) << R"(}{0.9\times)" << F(4, 0, s.fyv) << R"(\times)"
-       << F(5, 0, s.h0) << "}=" << widened(9, 3, asv) << R"(mm^2/mm$\\[9pt])" << endl;
+  book << R"(\indent$=\frac{0.85\times)" << widened(10, 0, vn) << R"(-0.38\times)" << widened(4, 2, s.ft) << R"(\times)"
+       << I(5, v.B) << R"(\times)" << widened(6, 0, s.h0) << R"(}{0.9\times)" << widened(4, 0, s.fyv) << R"(\times)"
+       << widened(5, 0, s.h0) << "}=" << widened(9, 3, asv) << R"(mm^2/mm$\\[9pt])" << endl;
   return asv;
 }
 
@@ -446,13 +450,13 @@ std::string stirrups(const Beam& s, int dl) {
   if (asv > 0.0f) {
     sp = static_cast<float>(nv) * 0.25f * 3.1416f * static_cast<float>(dv * dv) / asv;
     report << " Asv/s=" << widened(10, 3, asv) << " mm;配置" << I(1, nv) << "肢直径" << I(2, dv) << "mm钢筋" << endl;
-    report << " 算出的s=" << F(10, 1, sp) << " mm" << endl;
-    book << "算出的箍筋间距Smax=" << F(6, 0, sp) << R"(mm\\[9pt])" << endl;
+    report << " 算出的s=" << widened(10, 1, sp) << " mm" << endl;
+    book << "算出的箍筋间距Smax=" << widened(6, 0, sp) << R"(mm\\[9pt])" << endl;
     if (sp < 100.0f) {
       sp = 100.0f;
       const float need = std::sqrt(asv * 400.0f / (static_cast<float>(nv) * 3.1416f));
-      report << " 设箍筋间距S=100mm，则箍筋直径应不小于" << F(5, 1, need) << "mm" << endl;
-      book << "设箍筋间距S=100mm，则箍筋直径应不小于" << F(5, 1, need) << R"(mm\\[9pt])" << endl;
+      report << " 设箍筋间距S=100mm，则箍筋直径应不小于" << widened(5, 1, need) << "mm" << endl;
+      book << "设箍筋间距S=100mm，则箍筋直径应不小于" << widened(5, 1, need) << R"(mm\\[9pt])" << endl;
       // Mended: the diameter was the whole part of the one needed plus 1 (11, 13, 15 mm
       // ... are not stocked); it is the next standard diameter not below it.
       int stocked = 0;
@@ -470,8 +474,8 @@ std::string stirrups(const Beam& s, int dl) {
       dv = stocked;
       report << " 取标准箍筋直径" << I(2, dv) << "mm" << endl;
       book << "取标准箍筋直径" << I(2, dv) << R"(mm\\[9pt])" << endl;
-      report << " 箍筋配置" << I(1, nv) << "肢直径" << I(2, dv) << "mm钢筋,s=" << F(4, 0, 100.0f) << "mm" << endl;
-      book << "箍筋配置" << I(1, nv) << "肢直径" << I(2, dv) << "mm钢筋,s=" << F(4, 0, 100.0f) << R"(mm\\[9pt])" << endl;
+      report << " 箍筋配置" << I(1, nv) << "肢直径" << I(2, dv) << "mm钢筋,s=" << widened(4, 0, 100.0f) << "mm" << endl;
+      book << "箍筋配置" << I(1, nv) << "肢直径" << I(2, dv) << "mm钢筋,s=" << widened(4, 0, 100.0f) << R"(mm\\[9pt])" << endl;
     }
   } else {
     report << " 剪力小，按构造配箍筋：" << I(1, nv) << "肢直径" << I(2, dv) << "mm钢筋" << endl;
@@ -488,8 +492,8 @@ std::string stirrups(const Beam& s, int dl) {
     if (v.NF >= 4) smax = std::min(150.0f, 8.0f * fdl);
     if (v.H / 4.0f < smax) smax = v.H / 4.0f;
   }
-  report << " 构造要求的最大箍筋间距Smax=" << F(10, 1, smax) << " mm" << endl;
-  book << "构造要求的最大箍筋间距Smax=" << F(6, 0, smax) << R"(mm\\[9pt])" << endl;
+  report << " 构造要求的最大箍筋间距Smax=" << widened(10, 1, smax) << " mm" << endl;
+  book << "构造要求的最大箍筋间距Smax=" << widened(6, 0, smax) << R"(mm\\[9pt])" << endl;
   if (sp > smax) sp = smax;
   if (sp < smax) {
     report << " 应加粗箍筋直径，以达到构造要求的最大箍筋间距Smax" << endl;
@@ -499,7 +503,7 @@ std::string stirrups(const Beam& s, int dl) {
   // of 110.6 mm that the shear asks for was adopted as 111 mm (and an h/4 of 112.5 mm as
   // 113); a spacing is cut down to whole millimetres, never rounded up past its bound.
   sp = std::floor(sp);
-  return Line() << "箍筋配置" << I(1, nv) << "肢直径" << I(2, dv) << "mm钢筋,s=" << F(4, 0, sp) << "mm";
+  return Line() << "箍筋配置" << I(1, nv) << "肢直径" << I(2, dv) << "mm钢筋,s=" << widened(4, 0, sp) << "mm";
 }
 
 }  // namespace
@@ -518,16 +522,16 @@ void ZOQLB(const LbVars& v) {
   const int dl = longitudinal_bars(s, longitudinal_steel(s));
   const float limit = section_limit(s);
   if (v.V * 1000.0f > limit) {
-    brief_report() << " 剪力不满足截面限制条件！[V]=" << F(9, 1, limit / 1000.0f) << "kN" << endl;
+    brief_report() << " 剪力不满足截面限制条件！[V]=" << widened(9, 1, limit / 1000.0f) << "kN" << endl;
     calc_book() << R"(剪力不满足截面限制条件！\\[9pt])" << endl;
-    WDialogPutString(dlg::kResult2, squeezed(Line() << "剪力不满足截面限制条件！[V]=" << F(9, 1, limit / 1000.0f) << "kN", 1));
+    WDialogPutString(dlg::kResult2, squeezed(Line() << "剪力不满足截面限制条件！[V]=" << widened(9, 1, limit / 1000.0f) << "kN", 1));
     WDialogPutString(dlg116::kResult3, " ");
     finish_files();
     return;
   }
-  brief_report() << " 剪力满足截面限制条件！[V]=" << F(9, 1, limit / 1000.0f) << "kN" << endl;
+  brief_report() << " 剪力满足截面限制条件！[V]=" << widened(9, 1, limit / 1000.0f) << "kN" << endl;
   calc_book() << R"(剪力满足截面限制条件！\\[9pt])" << endl;
-  WDialogPutString(dlg::kResult2, squeezed(Line() << "剪力满足截面限制条件！[V]=" << F(9, 1, limit / 1000.0f) << "kN", 1));
+  WDialogPutString(dlg::kResult2, squeezed(Line() << "剪力满足截面限制条件！[V]=" << widened(9, 1, limit / 1000.0f) << "kN", 1));
   WDialogPutString(dlg116::kResult3, fixed(stirrups(s, dl), 95));
   finish_files();
 }

@@ -173,6 +173,10 @@ void GPDLBCC(DialogContext& c, LbccVars& v) {
 
 // ------------------------------------------------------------------ calculation
 
+// Mended: [V] of a section of 10 m printed asterisks in the result line; every value of
+// the lines is written by `widened` (its Fw.d where it fits, whole in a wider field
+// otherwise).
+
 void ZOQLBCC(const LbccVars& v) {
   Unit& report = brief_report();
   Unit& book = calc_book();
@@ -183,7 +187,7 @@ void ZOQLBCC(const LbccVars& v) {
   const int h0 = v.IH - v.IA;
   const float fh0 = static_cast<float>(h0);
   const float b = static_cast<float>(v.IB);
-  report << " b=" << I(4, v.IB) << "; h=" << I(4, v.IH) << "; a=" << I(3, v.IA) << "; h0=" << F(7, 0, fh0)
+  report << " b=" << I(4, v.IB) << "; h=" << I(4, v.IH) << "; a=" << I(3, v.IA) << "; h0=" << widened(7, 0, fh0)
          << "; Ln=" << I(7, v.LN) << "mm" << endl;
 
   TEXHEADR(905, "zoq0905.pdf", "交叉斜筋连梁复核");
@@ -213,36 +217,36 @@ void ZOQLBCC(const LbccVars& v) {
   // Formula 11.7.10-1, γRE = 0.85.
   const float limit = 0.25f * betac * fc * b * fh0 / 0.85f;
   report << " ①截面限制条件所允许的剪力" << endl;
-  report << " [V]=0.25βc×Fc×b×h0/0.85=0.25×" << F(4, 2, betac) << "×" << F(4, 1, fc) << "×" << I(4, v.IB) << "×"
-         << F(5, 0, fh0) << "/0.85=" << F(9, 1, limit / 1000.0f) << "kN" << endl;
+  report << " [V]=0.25βc×Fc×b×h0/0.85=0.25×" << widened(4, 2, betac) << "×" << widened(4, 1, fc) << "×" << I(4, v.IB) << "×"
+         << widened(5, 0, fh0) << "/0.85=" << widened(9, 1, limit / 1000.0f) << "kN" << endl;
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
   book << R"(①截面限制条件所允许的剪力\\[9pt])" << endl;
   book << R"(据混凝土规范式(11.7.10-1)\\[9pt])" << endl;
   book << R"($[V]=\frac{0.25\beta_cf_cbh_0}{\gamma_{RE}}=\frac{0.25\times)" << endl;
-  book << F(4, 2, betac) << R"(\times)" << F(4, 1, fc) << R"(\times)" << I(4, v.IB) << R"(\times)" << F(5, 0, fh0)
-       << "}{0.85}=" << F(9, 1, limit / 1000.0f) << R"(kN$\\[9pt])" << endl;
-  WDialogPutString(dlg::kResult, squeezed(Line() << "[V]=0.25βc×Fc×b×h0/γRE=" << F(7, 1, limit / 1000.0f) << "kN", 2));
+  book << widened(4, 2, betac) << R"(\times)" << widened(4, 1, fc) << R"(\times)" << I(4, v.IB) << R"(\times)" << widened(5, 0, fh0)
+       << "}{0.85}=" << widened(9, 1, limit / 1000.0f) << R"(kN$\\[9pt])" << endl;
+  WDialogPutString(dlg::kResult, squeezed(Line() << "[V]=0.25βc×Fc×b×h0/γRE=" << widened(7, 1, limit / 1000.0f) << "kN", 2));
 
   const float as1 = FASGJ(v.IDG);
   const float ad1 = FASGJ(v.JDS);
   const float asv = static_cast<float>(v.JZS) * as1;
   const float asd = static_cast<float>(v.LKD) * ad1;
   report << " ②受剪承载力计算" << endl;
-  report << " 箍筋截面积Asv=nAsv1=" << I(2, v.JZS) << "×" << F(6, 1, as1) << "=" << F(7, 1, asv) << "mm^2" << endl;
-  report << " 单向斜筋截面积Asd=nAsd1=" << I(2, v.LKD) << "×" << F(6, 1, ad1) << "=" << F(7, 1, asd) << "mm^2" << endl;
+  report << " 箍筋截面积Asv=nAsv1=" << I(2, v.JZS) << "×" << widened(6, 1, as1) << "=" << widened(7, 1, asv) << "mm^2" << endl;
+  report << " 单向斜筋截面积Asd=nAsd1=" << I(2, v.LKD) << "×" << widened(6, 1, ad1) << "=" << widened(7, 1, asd) << "mm^2" << endl;
   book << R"(②受剪承载力计算\\[9pt])" << endl;
-  book << "箍筋截面积$A_{sv}=nA_{sv1}=" << I(2, v.JZS) << R"(\times)" << F(6, 1, as1) << "=" << F(7, 1, asv)
+  book << "箍筋截面积$A_{sv}=nA_{sv1}=" << I(2, v.JZS) << R"(\times)" << widened(6, 1, as1) << "=" << widened(7, 1, asv)
        << R"(mm^2$\\[9pt])" << endl;
-  book << "单向斜筋截面积$A_{sd}=nA_{sd1}=" << I(2, v.LKD) << R"(\times)" << F(6, 1, ad1) << "=" << F(7, 1, asd)
+  book << "单向斜筋截面积$A_{sd}=nA_{sd1}=" << I(2, v.LKD) << R"(\times)" << widened(6, 1, ad1) << "=" << widened(7, 1, asd)
        << R"(mm^2$\\[9pt])" << endl;
 
   const float s = static_cast<float>(v.JS);
   float eta = fyv * asv * fh0 / (s * fyd * asd);
-  report << " η=fyv×Asv×h0/(s×fyd×Asd)=" << F(4, 0, fyv) << "×" << F(7, 1, asv) << "×" << I(4, h0) << "/(" << I(3, v.JS)
-         << "×" << F(4, 0, fyd) << "×" << F(7, 1, asd) << ")=" << F(6, 2, eta) << endl;
-  book << R"($\eta=\frac{f_{yv}A_{sv}h_0}{sf_{yd}A_{sd}}=\frac{)" << F(4, 0, fyv) << R"(\times)" << F(7, 1, asv)
-       << R"(\times)" << I(4, h0) << "}{" << I(3, v.JS) << R"(\times)" << F(4, 0, fyd) << R"(\times)" << F(7, 1, asd)
-       << "}=" << F(6, 2, eta) << R"($\\[9pt])" << endl;
+  report << " η=fyv×Asv×h0/(s×fyd×Asd)=" << widened(4, 0, fyv) << "×" << widened(7, 1, asv) << "×" << I(4, h0) << "/(" << I(3, v.JS)
+         << "×" << widened(4, 0, fyd) << "×" << widened(7, 1, asd) << ")=" << widened(6, 2, eta) << endl;
+  book << R"($\eta=\frac{f_{yv}A_{sv}h_0}{sf_{yd}A_{sd}}=\frac{)" << widened(4, 0, fyv) << R"(\times)" << widened(7, 1, asv)
+       << R"(\times)" << I(4, h0) << "}{" << I(3, v.JS) << R"(\times)" << widened(4, 0, fyd) << R"(\times)" << widened(7, 1, asd)
+       << "}=" << widened(6, 2, eta) << R"($\\[9pt])" << endl;
   if (eta < 0.6f) {
     eta = 0.6f;
     report << " 取η=0.6" << endl;
@@ -254,13 +258,13 @@ void ZOQLBCC(const LbccVars& v) {
   }
   const float sin_alpha = std::sin(v.ALF * 3.1416f / 180.0f);
   const float cap = (0.4f * ft * b * fh0 + (2.0f * sin_alpha + 0.6f * eta) * fyd * asd) / 0.85f;
-  report << " V=[0.4×Ft×b×h0+(2sinα+0.6η)×Fyd×Asd]/0.85=" << F(9, 1, cap / 1000.0f) << "kN" << endl;
+  report << " V=[0.4×Ft×b×h0+(2sinα+0.6η)×Fyd×Asd]/0.85=" << widened(9, 1, cap / 1000.0f) << "kN" << endl;
   book << R"($V=\frac{0.4f_tbh_0+(2sin\alpha+0.6\eta)f_{yd}A_{sd}})" << R"({\gamma_{RE}}$\\[9pt])" << endl;
-  book << R"(\indent$=\frac{0.4\times)" << F(4, 2, ft) << R"(\times)" << I(4, v.IB) << R"(\times)" << I(4, h0)
-       << "+(2sin" << F(5, 1, v.ALF) << R"(^\circ+0.6\times)" << F(7, 2, eta) << R"()\times)" << F(4, 0, fyd)
-       << R"(\times)" << F(7, 1, asd) << "}{0.85}=" << F(9, 1, cap / 1000.0f) << R"(kN$\\[9pt])" << endl;
-  WDialogPutString(dlg::kResult, squeezed(Line() << "[V]=0.25βc×Fc×b×h0/γRE=" << F(7, 1, limit / 1000.0f) << "kN;V="
-                                                 << F(7, 1, cap / 1000.0f) << "kN",
+  book << R"(\indent$=\frac{0.4\times)" << widened(4, 2, ft) << R"(\times)" << I(4, v.IB) << R"(\times)" << I(4, h0)
+       << "+(2sin" << widened(5, 1, v.ALF) << R"(^\circ+0.6\times)" << widened(7, 2, eta) << R"()\times)" << widened(4, 0, fyd)
+       << R"(\times)" << widened(7, 1, asd) << "}{0.85}=" << widened(9, 1, cap / 1000.0f) << R"(kN$\\[9pt])" << endl;
+  WDialogPutString(dlg::kResult, squeezed(Line() << "[V]=0.25βc×Fc×b×h0/γRE=" << widened(7, 1, limit / 1000.0f) << "kN;V="
+                                                 << widened(7, 1, cap / 1000.0f) << "kN",
                                           2));
   lesser_capacity(limit, cap, 7);
   finish_files();

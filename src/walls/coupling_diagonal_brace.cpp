@@ -236,7 +236,7 @@ float design_shear(const LbxVars& v) {
     const float vwb = 1.1f * (al + ar) / ln + v.Vg;
     report << "Vwb=1.1×(MLbus+MRbua)/Ln+Vgb=" << widened(9, 1, vwb) << "kN" << endl;
     book << R"($V_{wb}=1.1\frac{M^l_{bua}+M^r_{bua}}{l_n}+V_{Gb}=1.1\frac{)" << F(9, 1, v.Ml) << "+" << F(9, 1, v.Mr)
-         << "}{" << F(7, 1, ln) << "}+" << F(7, 1, v.Vg) << "=" << widened(7, 1, vwb) << R"(kN$\\[9pt])" << endl;
+         << "}{" << F(7, 1, ln) << "}+" << widened(7, 1, v.Vg) << "=" << widened(7, 1, vwb) << R"(kN$\\[9pt])" << endl;
     return vwb;
   }
   // Mended: the moment term was multiplied by ηvb 1.3, 1.2 and 1.1 for seismic grades one
@@ -250,21 +250,21 @@ float design_shear(const LbxVars& v) {
     const float most = v.Mr < v.Ml ? ar : al;
     const float vwb = eta * most / ln + v.Vg;
     report << " 连梁两端弯矩均小于0，取其绝对值较大的" << endl;
-    report << "Vwb=ηvb×Mb,max/Ln+Vgb=" << F(3, 1, eta) << "×" << F(8, 1, most) << "/" << F(7, 2, ln) << "+"
-           << F(7, 1, v.Vg) << "=" << widened(9, 1, vwb) << "kN" << endl;
+    report << "Vwb=ηvb×Mb,max/Ln+Vgb=" << F(3, 1, eta) << "×" << widened(8, 1, most) << "/" << F(7, 2, ln) << "+"
+           << widened(7, 1, v.Vg) << "=" << widened(9, 1, vwb) << "kN" << endl;
     book << R"(连梁两端弯矩均小于0，\ 取其绝对值较大的\\[9pt])" << endl;
     book << R"($V_{wb}=\eta_{vb}\frac{M_{b,max}}{l_n}+V_{Gb}=)" << F(3, 1, eta) << R"(\times\frac{)" << F(9, 1, most)
-         << "}{" << F(7, 1, ln) << "}+" << F(7, 1, v.Vg) << "=" << widened(7, 1, vwb) << R"(kN$\\[9pt])" << endl;
+         << "}{" << F(7, 1, ln) << "}+" << widened(7, 1, v.Vg) << "=" << widened(7, 1, vwb) << R"(kN$\\[9pt])" << endl;
     return vwb;
   }
   const bool opposite = (v.Ml < 0.0f) != (v.Mr < 0.0f);
   const float moment = opposite ? al + ar : std::fabs(v.Ml - v.Mr);
   const float vwb = eta * moment / ln + v.Vg;
   const char* sign = opposite ? "+" : "-";
-  report << "Vwb=ηvb×|MLb+MRb|/Ln+Vgb=" << F(3, 1, eta) << "×|" << F(7, 1, al) << sign << F(7, 1, ar) << "|/"
-         << F(7, 2, ln) << "+" << F(7, 1, v.Vg) << "=" << widened(9, 1, vwb) << "kN" << endl;
+  report << "Vwb=ηvb×|MLb+MRb|/Ln+Vgb=" << F(3, 1, eta) << "×|" << widened(7, 1, al) << sign << widened(7, 1, ar) << "|/"
+         << F(7, 2, ln) << "+" << widened(7, 1, v.Vg) << "=" << widened(9, 1, vwb) << "kN" << endl;
   book << R"($V_{wb}=\eta_{vb}\frac{|M^l_b+M^r_b|}{l_n}+V_{Gb}=)" << F(3, 1, eta) << R"(\times\frac{)" << endl;
-  book << F(9, 1, al) << sign << F(9, 1, ar) << "}{" << F(7, 1, ln) << "}+" << F(7, 1, v.Vg) << "=" << widened(7, 1, vwb)
+  book << F(9, 1, al) << sign << F(9, 1, ar) << "}{" << F(7, 1, ln) << "}+" << widened(7, 1, v.Vg) << "=" << widened(7, 1, vwb)
        << R"(kN$\\[9pt])" << endl;
   return vwb;
 }
@@ -283,8 +283,10 @@ void ZOQLBX(const LbxVars& v) {
   const int grade = v.NF >= 1 && v.NF <= 6 ? v.NF : 6;
   report << " b=" << I(4, v.B) << "; h=" << I(4, v.H) << "; a=" << I(3, v.IA) << "; h0=" << F(7, 1, h0) << "mm, C"
          << I(2, v.IC) << "; Fc=" << F(6, 1, fc) << "; HRB" << I(3, v.IS) << "; Fy=" << F(4, 0, fy) << "MPa" << endl;
-  report << " Ln=" << I(6, v.Ln) << "mm; ML=" << F(9, 2, v.Ml) << "kN-m; MR=" << F(9, 2, v.Mr) << "kN-m; V="
-         << F(9, 2, v.Vg) << "kN" << endl;
+  // Mended: ML, MR and VGb of 10⁷, which F9.1 of the input data file keeps, printed
+  // asterisks here (F9.2) and in the lines of Vwb; they are written wider.
+  report << " Ln=" << I(6, v.Ln) << "mm; ML=" << widened(9, 2, v.Ml) << "kN-m; MR=" << widened(9, 2, v.Mr) << "kN-m; V="
+         << widened(9, 2, v.Vg) << "kN" << endl;
 
   TEXHEADR(906, "zoq0906.pdf", "集中对角斜筋连梁");
   TEXFIGLBX(v.H, v.ALF, v.Ln);

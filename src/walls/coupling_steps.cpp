@@ -41,10 +41,10 @@ void concrete_and_stirrup_lines(int ics, int iss, int idg, int legs, int js) {
 
 void lesser_capacity(float limit, float cap, int w) {
   const float vu = limit < cap ? limit : cap;
-  brief_report() << " 取截面限制条件和计算的承载力较小值Vu=" << F(9, 1, vu / 1000.0f) << "kN" << endl;
-  calc_book() << "取截面限制条件和上述计算的受剪承载力二者较小值，即为所求$V_u=" << F(9, 1, vu / 1000.0f)
+  brief_report() << " 取截面限制条件和计算的承载力较小值Vu=" << widened(9, 1, vu / 1000.0f) << "kN" << endl;
+  calc_book() << "取截面限制条件和上述计算的受剪承载力二者较小值，即为所求$V_u=" << widened(9, 1, vu / 1000.0f)
               << R"(kN$\\[9pt])" << endl;
-  WDialogPutString(dlg::kResult2, squeezed(Line() << "取截面限制和计算的承载力较小值Vu=" << F(w, 1, vu / 1000.0f) << "kN", 2));
+  WDialogPutString(dlg::kResult2, squeezed(Line() << "取截面限制和计算的承载力较小值Vu=" << widened(w, 1, vu / 1000.0f) << "kN", 2));
 }
 
 }  // namespace zoq

@@ -247,6 +247,10 @@ void GPDLGWVC(DialogContext& c, WvcVars& v) {
 
 // ------------------------------------------------------------------ calculation
 
+// Mended: ρsh of 99 bars in one layer and moments of 10⁶ kN·m, which F9.2 of the input
+// data file keeps, printed asterisks; every value of the lines is written by `widened`
+// (its Fw.d where it fits, whole in a wider field otherwise).
+
 namespace {
 
 struct WallShear {
@@ -273,25 +277,25 @@ void input_lines(const WallShear& w) {
     book << "水平筋直径=" << I(2, v.IDG) << R"(mm,\ 水平筋根数=)";
   }
   book << I(2, v.MZS) << R"(,\ 水平筋间距s=)" << I(4, v.JS) << R"(mm\\[9pt])" << endl;
-  book << "$N=" << F(12, 2, v.ZL) << R"(kN,\ V=)" << F(9, 2, v.V) << R"(kN,\ M=)" << F(9, 2, v.M)
-       << R"(kN\bullet m$,\ 强剪系数=)" << F(3, 1, v.SCV) << R"(\\[9pt])" << endl;
+  book << "$N=" << widened(12, 2, v.ZL) << R"(kN,\ V=)" << widened(9, 2, v.V) << R"(kN,\ M=)" << widened(9, 2, v.M)
+       << R"(kN\bullet m$,\ 强剪系数=)" << widened(3, 1, v.SCV) << R"(\\[9pt])" << endl;
   if (v.KDZ == 1) {
-    book << "剪力计算值：$V_j=V/" << F(3, 1, v.SCV) << "=" << F(12, 2, w.vj) << R"(kN$\\[9pt])" << endl;
+    book << "剪力计算值：$V_j=V/" << widened(3, 1, v.SCV) << "=" << widened(12, 2, w.vj) << R"(kN$\\[9pt])" << endl;
   } else {
-    book << "非抗震时,剪力计算值：$V_j=V=" << F(12, 2, w.vj) << R"(kN$\\[9pt])" << endl;
+    book << "非抗震时,剪力计算值：$V_j=V=" << widened(12, 2, w.vj) << R"(kN$\\[9pt])" << endl;
   }
-  book << "$A_w=bh=" << I(4, v.IB) << R"(\times)" << I(5, v.IH) << "=" << F(12, 0, w.aw) << R"(mm^2$\\[9pt])" << endl;
+  book << "$A_w=bh=" << I(4, v.IB) << R"(\times)" << I(5, v.IH) << "=" << widened(12, 0, w.aw) << R"(mm^2$\\[9pt])" << endl;
   book << R"($A=A_w+(b_f-b)h_f+(b^,_f-b)h^,_f$\\[9pt])" << endl;
-  book << "$=" << F(12, 0, w.aw) << "+(" << I(4, v.IBF) << "-" << I(4, v.IB) << R"()\times)" << I(5, v.IHF) << "+("
-       << I(4, v.IBB) << "-" << I(4, v.IB) << R"()\times)" << I(5, v.IHB) << "=" << F(12, 0, w.area) << R"(mm^2$\\[9pt])"
+  book << "$=" << widened(12, 0, w.aw) << "+(" << I(4, v.IBF) << "-" << I(4, v.IB) << R"()\times)" << I(5, v.IHF) << "+("
+       << I(4, v.IBB) << "-" << I(4, v.IB) << R"()\times)" << I(5, v.IHB) << "=" << widened(12, 0, w.area) << R"(mm^2$\\[9pt])"
        << endl;
   // Mended: a large shear (V_j) or a shear span ratio of a small shear under a large
   // moment printed asterisks; their fields are written wider.
-  book << "$A_{sh}=nA_{s1}=" << I(2, v.MZS) << R"(\times)" << F(7, 1, w.as1) << "=" << widened(9, 1, w.ash)
-       << R"(mm^2,\ \lambda=\frac{M}{V_jh_0}=\frac{)" << F(8, 2, v.M) << "}{" << widened(7, 2, w.vj) << R"(\times)"
-       << F(7, 3, static_cast<float>(w.hw0) / 1000.0f) << "}=" << widened(9, 2, w.lambda) << R"($\\[9pt])" << endl;
-  brief_report() << " Ash=nAs1=" << I(2, v.MZS) << "×" << F(5, 1, w.as1) << "=" << widened(6, 1, w.ash)
-                 << "mm^2; λ=M/(V×h0)=" << widened(4, 2, w.lambda) << ";取λ=" << F(3, 1, w.lambdac) << endl;
+  book << "$A_{sh}=nA_{s1}=" << I(2, v.MZS) << R"(\times)" << widened(7, 1, w.as1) << "=" << widened(9, 1, w.ash)
+       << R"(mm^2,\ \lambda=\frac{M}{V_jh_0}=\frac{)" << widened(8, 2, v.M) << "}{" << widened(7, 2, w.vj) << R"(\times)"
+       << widened(7, 3, static_cast<float>(w.hw0) / 1000.0f) << "}=" << widened(9, 2, w.lambda) << R"($\\[9pt])" << endl;
+  brief_report() << " Ash=nAs1=" << I(2, v.MZS) << "×" << widened(5, 1, w.as1) << "=" << widened(6, 1, w.ash)
+                 << "mm^2; λ=M/(V×h0)=" << widened(4, 2, w.lambda) << ";取λ=" << widened(3, 1, w.lambdac) << endl;
 }
 
 // Step 9 or 10.1: the section limit [V], N.
@@ -303,11 +307,11 @@ float section_limit(const WallShear& w) {
   const float hw0 = static_cast<float>(w.hw0);
   if (v.KDZ != 1) {
     const float limit = 0.25f * w.betac * w.fc * bw * hw0;
-    report << " [V]=0.25βcf_cb_wh_w0=0.25×" << F(4, 2, w.betac) << "×" << F(4, 1, w.fc) << "×" << I(4, v.IB) << "×"
-           << I(4, w.hw0) << "=" << F(9, 1, limit / 1000.0f) << "kN" << endl;
+    report << " [V]=0.25βcf_cb_wh_w0=0.25×" << widened(4, 2, w.betac) << "×" << widened(4, 1, w.fc) << "×" << I(4, v.IB) << "×"
+           << I(4, w.hw0) << "=" << widened(9, 1, limit / 1000.0f) << "kN" << endl;
     book << R"($[V]=0.25\beta_cf_cb_wh_{w0}=)" << endl;
-    book << R"(0.25\times)" << F(4, 2, w.betac) << R"(\times)" << F(4, 1, w.fc) << R"(\times)" << I(4, v.IB)
-         << R"(\times)" << I(5, w.hw0) << "=" << F(9, 1, limit / 1000.0f) << R"(kN$\\[9pt])" << endl;
+    book << R"(0.25\times)" << widened(4, 2, w.betac) << R"(\times)" << widened(4, 1, w.fc) << R"(\times)" << I(4, v.IB)
+         << R"(\times)" << I(5, w.hw0) << "=" << widened(9, 1, limit / 1000.0f) << R"(kN$\\[9pt])" << endl;
     return limit;
   }
   // The unlimited ratio chooses the limit (GB 50010 11.7.3).
@@ -315,11 +319,11 @@ float section_limit(const WallShear& w) {
   const float k = slender ? 0.20f : 0.15f;
   const float limit = k * w.betac * w.fc * bw * hw0 / 0.85f;
   const char* kt = slender ? "0.20" : "0.15";
-  report << " [V]=" << kt << "βcf_cb_wh_w0/γ_RE=" << kt << "×" << F(4, 2, w.betac) << "×" << F(4, 1, w.fc) << "×"
-         << I(4, v.IB) << "×" << I(slender ? 4 : 5, w.hw0) << "/0.85=" << F(9, 1, limit / 1000.0f) << "kN" << endl;
+  report << " [V]=" << kt << "βcf_cb_wh_w0/γ_RE=" << kt << "×" << widened(4, 2, w.betac) << "×" << widened(4, 1, w.fc) << "×"
+         << I(4, v.IB) << "×" << I(slender ? 4 : 5, w.hw0) << "/0.85=" << widened(9, 1, limit / 1000.0f) << "kN" << endl;
   book << R"($[V]=\frac{)" << kt << R"(\beta_cf_cb_wh_{w0}}{\gamma_{RE}}=\frac{)" << endl;
-  book << kt << R"(\times)" << F(4, 2, w.betac) << R"(\times)" << F(4, 1, w.fc) << R"(\times)" << I(4, v.IB)
-       << R"(\times)" << I(5, w.hw0) << "}{0.85}=" << F(9, 1, limit / 1000.0f) << R"(kN$\\[9pt])" << endl;
+  book << kt << R"(\times)" << widened(4, 2, w.betac) << R"(\times)" << widened(4, 1, w.fc) << R"(\times)" << I(4, v.IB)
+       << R"(\times)" << I(5, w.hw0) << "}{0.85}=" << widened(9, 1, limit / 1000.0f) << R"(kN$\\[9pt])" << endl;
   return limit;
 }
 
@@ -339,24 +343,24 @@ float capacity(const WallShear& w) {
   report << " Vu=(0.5f_t×bw×h_w0" << sign << "0.13N×Aw/A)/(λ-0.5)" << "+f_yh×A_sh×h_w0/s" << endl;
   book << R"($V_u=\frac{1}{\lambda-0.5}(0.5f_tb_wh_{w0})" << sign
        << R"(0.13N\frac{A_w}{A})+f_{yh}\frac{A_{sh}}{s}h_{w0}$\\[9pt])" << endl;
-  book << R"($=\frac{1}{)" << F(4, 2, w.lambdac) << R"(-0.5}(0.5\times)" << F(4, 2, w.ft) << R"(\times)" << I(4, v.IB)
-       << R"(\times)" << I(5, w.hw0) << sign << R"(0.13\times)" << F(9, 0, n) << R"(\times\frac{)" << F(12, 0, w.aw)
-       << "}{" << F(12, 0, w.area) << R"(})$\\[9pt])" << endl;
-  book << "$+" << F(4, 0, w.fyh) << R"(\times\frac{)" << F(7, 1, w.ash) << "}{" << I(3, v.JS) << R"(}\times)"
+  book << R"($=\frac{1}{)" << widened(4, 2, w.lambdac) << R"(-0.5}(0.5\times)" << widened(4, 2, w.ft) << R"(\times)" << I(4, v.IB)
+       << R"(\times)" << I(5, w.hw0) << sign << R"(0.13\times)" << widened(9, 0, n) << R"(\times\frac{)" << widened(12, 0, w.aw)
+       << "}{" << widened(12, 0, w.area) << R"(})$\\[9pt])" << endl;
+  book << "$+" << widened(4, 0, w.fyh) << R"(\times\frac{)" << widened(7, 1, w.ash) << "}{" << I(3, v.JS) << R"(}\times)"
        << I(5, w.hw0);
   if (!tension) {
     const float vu = t1 + t2;
-    book << "=" << F(9, 2, vu / 1000.0f) << R"(kN$\\[9pt])" << endl;
+    book << "=" << widened(9, 2, vu / 1000.0f) << R"(kN$\\[9pt])" << endl;
     return vu;
   }
   book << R"($\\[9pt])" << endl;
   if (t1 >= 0.0f) {
     const float vu = t1 + t2;
-    book << "$=" << F(12, 0, t1) << "+" << F(12, 0, t2) << "=" << F(9, 2, vu / 1000.0f) << R"(kN$\\[9pt])" << endl;
+    book << "$=" << widened(12, 0, t1) << "+" << widened(12, 0, t2) << "=" << widened(9, 2, vu / 1000.0f) << R"(kN$\\[9pt])" << endl;
     return vu;
   }
   // The axial tension takes away the whole concrete share: the bars alone.
-  book << "$=" << F(12, 0, t1) << "+" << F(12, 0, t2) << R"($\ 取\ $)" << F(12, 0, t2) << "=" << F(9, 2, t2 / 1000.0f)
+  book << "$=" << widened(12, 0, t1) << "+" << widened(12, 0, t2) << R"($\ 取\ $)" << widened(12, 0, t2) << "=" << widened(9, 2, t2 / 1000.0f)
        << R"(kN$\\[9pt])" << endl;
   return t2;
 }
@@ -377,28 +381,28 @@ float seismic_capacity(const WallShear& w) {
   report << " Vu=(1/γ_RE)[(0.4f_t×bw×h_w0" << sign << "0.1N×Aw/A)/(λ-0.5)" << "+0.8f_yh×A_sh×h_w0/s]" << endl;
   book << R"($V_u=\frac{1}{\gamma_{RE}}[\frac{1}{\lambda-0.5})" << "(0.4f_tb_wh_{w0}" << sign
        << R"(0.1N\frac{A_w}{A})+0.8f_{yh}\frac{A_{sh}}{s}h_{w0}])" << R"($\\[9pt])" << endl;
-  book << R"(\indent$=\frac{1}{0.85}[\frac{1}{)" << F(4, 2, w.lambdac) << R"(-0.5}(0.4\times)" << F(4, 2, w.ft)
+  book << R"(\indent$=\frac{1}{0.85}[\frac{1}{)" << widened(4, 2, w.lambdac) << R"(-0.5}(0.4\times)" << widened(4, 2, w.ft)
        << R"(\times)" << I(tension ? 4 : 5, v.IB) << R"(\times)" << I(tension ? 4 : 5, w.hw0) << sign << R"(0.1\times)"
-       << F(12, 0, n) << R"(\times\frac{)" << F(9, 0, w.aw) << "}{" << F(9, 0, w.area) << R"(})$\\[9pt])" << endl;
-  book << R"(\indent$+0.8\times)" << F(4, 0, w.fyh) << R"(\times\frac{)" << F(8, 1, w.ash) << "}{" << I(4, v.JS)
+       << widened(12, 0, n) << R"(\times\frac{)" << widened(9, 0, w.aw) << "}{" << widened(9, 0, w.area) << R"(})$\\[9pt])" << endl;
+  book << R"(\indent$+0.8\times)" << widened(4, 0, w.fyh) << R"(\times\frac{)" << widened(8, 1, w.ash) << "}{" << I(4, v.JS)
        << R"(}\times)" << I(5, w.hw0) << R"(]$\\[9pt])" << endl;
   if (!tension) {
     const float vu = (t1 + t2) / 0.85f;
-    book << R"(\indent$=\frac{1}{0.85}[)" << F(12, 1, t1) << "+" << F(12, 1, t2) << "]=" << F(12, 2, vu / 1000.0f)
+    book << R"(\indent$=\frac{1}{0.85}[)" << widened(12, 1, t1) << "+" << widened(12, 1, t2) << "]=" << widened(12, 2, vu / 1000.0f)
          << R"(kN$\\[9pt])" << endl;
     return vu;
   }
   if (t1 >= 0.0f) {
     const float vu = (t1 + t2) / 0.85f;
-    book << R"(\indent$=\frac{1}{0.85}[)" << F(12, 0, t1) << "+" << F(12, 0, t2) << "]=" << F(12, 2, vu / 1000.0f)
+    book << R"(\indent$=\frac{1}{0.85}[)" << widened(12, 0, t1) << "+" << widened(12, 0, t2) << "]=" << widened(12, 2, vu / 1000.0f)
          << R"(kN$\\[9pt])" << endl;
     return vu;
   }
   const float vu = t2 / 0.85f;
   // Mended: "V_u=\frac…" after "取" stood outside math mode and stopped the book from
   // typesetting; the formula opens its "$" again, as the non-seismic line does.
-  book << R"(\indent$=\frac{1}{0.85}[)" << F(12, 0, t1) << "+" << F(12, 0, t2) << R"(]$\ 取\ $V_u=\frac{1}{0.85}[)"
-       << F(12, 0, t2) << "]=" << F(12, 2, vu / 1000.0f) << R"(kN$\\[9pt])" << endl;
+  book << R"(\indent$=\frac{1}{0.85}[)" << widened(12, 0, t1) << "+" << widened(12, 0, t2) << R"(]$\ 取\ $V_u=\frac{1}{0.85}[)"
+       << widened(12, 0, t2) << "]=" << widened(12, 2, vu / 1000.0f) << R"(kN$\\[9pt])" << endl;
   return vu;
 }
 
@@ -426,28 +430,28 @@ void ZOQWVC(WvcVars& v) {
 
   const float limit = section_limit(w);
   const float vu = v.KDZ == 1 ? seismic_capacity(w) : capacity(w);
-  report << " Vu=" << F(9, 2, vu / 1000.0f) << "kN" << endl;
+  report << " Vu=" << widened(9, 2, vu / 1000.0f) << "kN" << endl;
   const float vr = vu < limit ? vu : limit;
   const float rho = w.ash / (static_cast<float>(v.IB) * static_cast<float>(v.JS));
-  report << " 取[V]和V_u较小值, 得剪力墙受剪承载力=" << F(9, 2, vr / 1000.0f) << "kN,水平分布筋的配筋率ρ_sh="
-         << F(6, 4, 100.0f * rho) << "%" << endl;
-  book << "取$[V]$和$V_u$较小值,\\ 得剪力墙受剪承载力=$" << F(9, 2, vr / 1000.0f) << R"(kN$\\[9pt])" << endl;
-  book << R"(水平分布筋的配筋率$\rho_{sh}=\frac{A_{sh}}{bs}=)" << F(6, 4, 100.0f * rho) << R"(\%$\\[9pt])" << endl;
+  report << " 取[V]和V_u较小值, 得剪力墙受剪承载力=" << widened(9, 2, vr / 1000.0f) << "kN,水平分布筋的配筋率ρ_sh="
+         << widened(6, 4, 100.0f * rho) << "%" << endl;
+  book << "取$[V]$和$V_u$较小值,\\ 得剪力墙受剪承载力=$" << widened(9, 2, vr / 1000.0f) << R"(kN$\\[9pt])" << endl;
+  book << R"(水平分布筋的配筋率$\rho_{sh}=\frac{A_{sh}}{bs}=)" << widened(6, 4, 100.0f * rho) << R"(\%$\\[9pt])" << endl;
   WDialogPutString(dlg::kResult, squeezed(Line() << "λ=M/(V×h0)=" << widened(4, 2, w.lambda) << ";截面限制条件[V]="
-                                                 << F(9, 2, limit / 1000.0f) << "kN,水平分布筋的配筋率ρ_sh="
-                                                 << F(6, 4, 100.0f * rho) << "%",
+                                                 << widened(9, 2, limit / 1000.0f) << "kN,水平分布筋的配筋率ρ_sh="
+                                                 << widened(6, 4, 100.0f * rho) << "%",
                                           2));
   if (vr / 1000.0f >= v.V) {
-    book << "剪力墙受剪承载力≥$V=" << F(9, 2, v.V) << R"(kN$,\ 满足要求！\\[9pt])" << endl;
-    report << " 剪力墙受剪承载力≥V=" << F(9, 2, v.V) << "kN，满足要求！" << endl;
-    WDialogPutString(dlg::kResult2, squeezed(Line() << "取[V]和Vu较小值, 得剪力墙受剪承载力=" << F(9, 2, vr / 1000.0f)
-                                                    << "kN≥V=" << F(9, 2, v.V) << "kN，满足要求！",
+    book << "剪力墙受剪承载力≥$V=" << widened(9, 2, v.V) << R"(kN$,\ 满足要求！\\[9pt])" << endl;
+    report << " 剪力墙受剪承载力≥V=" << widened(9, 2, v.V) << "kN，满足要求！" << endl;
+    WDialogPutString(dlg::kResult2, squeezed(Line() << "取[V]和Vu较小值, 得剪力墙受剪承载力=" << widened(9, 2, vr / 1000.0f)
+                                                    << "kN≥V=" << widened(9, 2, v.V) << "kN，满足要求！",
                                              2));
   } else {
-    book << "剪力墙受剪承载力＜$V=" << F(9, 2, v.V) << R"(kN$,\ 不满足要求！\\[9pt])" << endl;
-    report << " 剪力墙受剪承载力＜V=" << F(9, 2, v.V) << "kN，不满足要求！" << endl;
-    WDialogPutString(dlg::kResult2, squeezed(Line() << "取[V]和Vu较小值, 得剪力墙受剪承载力=" << F(9, 2, vr / 1000.0f)
-                                                    << "kN＜V=" << F(9, 2, v.V) << "kN，不满足要求！",
+    book << "剪力墙受剪承载力＜$V=" << widened(9, 2, v.V) << R"(kN$,\ 不满足要求！\\[9pt])" << endl;
+    report << " 剪力墙受剪承载力＜V=" << widened(9, 2, v.V) << "kN，不满足要求！" << endl;
+    WDialogPutString(dlg::kResult2, squeezed(Line() << "取[V]和Vu较小值, 得剪力墙受剪承载力=" << widened(9, 2, vr / 1000.0f)
+                                                    << "kN＜V=" << widened(9, 2, v.V) << "kN，不满足要求！",
                                              4));
   }
   finish_files();
