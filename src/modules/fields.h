@@ -29,7 +29,9 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -113,10 +115,21 @@ inline std::string shown_as_kept(int id, const std::string& shown, FileFormat f,
   return "(F" + std::to_string(w + places - d) + "." + std::to_string(places) + ")";
 }
 
-// The fields that a check refuses, one or more: `{dlg105::kB, dlg105::kBf}`. An empty
-// list does not compile, so that no check can refuse a value without naming its field.
+// The fields of each check across fields of the tables built so far, by the table's
+// input data file: the pairs at whose limits the hostile-input tests type their values.
+inline std::map<std::string, std::set<std::vector<int>>>& checks_across_fields() {
+  static std::map<std::string, std::set<std::vector<int>>> checks;
+  return checks;
+}
+inline void note_check_across_fields(const std::string& file, const std::vector<int>& ids) {
+  if (ids.size() >= 2) checks_across_fields()[file].insert(ids);
+}
+
+// The fields that a check refuses: `{dlg105::kB, dlg105::kBf}`. An empty list `{}` is a
+// check that refuses no field beyond those that refused themselves (one that only names
+// the lists left without a selection, which a press of two stages does not count).
 struct FieldIds {
-  FieldIds() = default;  // a check that refuses no field beyond those refused already
+  FieldIds() = default;
   template <class... More>
   FieldIds(int first, More... more) : ids{first, static_cast<int>(more)...} {}  // NOLINT(google-explicit-constructor)
   std::vector<int> ids;
@@ -233,6 +246,7 @@ class FieldTable {
     FieldRow<V> r;
     r.check = std::move(f);
     r.check_of = std::move(ids.ids);
+    note_check_across_fields(file_, r.check_of);
     return add(std::move(r));
   }
   // A message of the dialog routine's own that only informs: it neither counts nor
@@ -350,6 +364,7 @@ class FieldTable {
     FieldRow<V> r;
     r.ends = std::move(f);
     r.check_of = std::move(ids.ids);
+    note_check_across_fields(file_, r.check_of);
     return add(std::move(r));
   }
   // The last row's fill from the record, where it is not its control's (a format that
@@ -493,14 +508,14 @@ class FieldTable {
   // 1e30) and had been refused by itself already, and then refused every field it
   // names: on a first entry the values typed beside it were not saved (101: h = inf
   // lost a = 40), and a check box so refused came back unticked (210's seismic box).
-  // It ran as well against a partner that its own limit refused in the same press, so
-  // that the other value was saved and refused on reopening (103: a = 560 beside h =
-  // 10000). And the limits were tested on the value typed while the file keeps it
+  // It ran as well against a partner refused in the same press (by its own limit or by
+  // another check), so that the other value was saved and refused on reopening (103: a =
+  // 560 beside h = 10000; 105: h = 100 beside h'f = -1). And the limits were tested on the value typed while the file keeps it
   // rounded (105: h'f 599.95 accepted with h 600, kept as 600.0 and refused on
   // reopening). Now every real is tested as the file keeps it; a value that the file
   // cannot keep is refused alone and no check across fields runs on it; such a check
-  // compares with a partner refused alone as the file keeps it (its earlier value, or
-  // it does not run where the file has none); and a check box that a check across
+  // compares with a partner refused before it as the file keeps it (its earlier value,
+  // or it does not run where the file has none); and a check box that a check across
   // fields refused keeps its state where the file has none before.
   bool read_back(DialogContext& c, V& v) const {
     const size_t n = rows_.size();
@@ -518,7 +533,7 @@ class FieldTable {
       if (ended && (r.ends || r.check)) continue;
       if (r.ends || r.check) {
         std::vector<size_t> kept;  // partners compared as the file keeps them
-        if (!r.informs && !partners_kept(r, unkept, alone, earlier, given, kept)) continue;
+        if (!r.informs && !partners_kept(r, unkept, alone, refused, earlier, given, kept)) continue;
         for (const size_t k : kept) swap_value(rows_[k], v, old);
         const int before = c.ierr;
         const size_t boxes = kit().message_log().size();
@@ -828,19 +843,26 @@ class FieldTable {
     }
     return out;
   }
-  // Whether a check runs, and the partners that it compares as the file keeps them: a
-  // check across fields does not run on a field that gives no value the file keeps or
-  // that was refused alone, unless the file keeps an earlier value of it, which it is
-  // then compared with (a check of one field runs on its own field whatever it holds).
+  // Whether a check runs, and the partners that it compares as the file keeps them. A
+  // check across fields compares a field refused before it in this press (by itself or
+  // by another check) with the earlier value that the file keeps of it, as the file will
+  // hold it. Where the file has none, it does not run on a field that gives no value the
+  // file keeps or that was refused alone, and takes a field that another check refused
+  // as typed (a check of one field runs on its own field whatever it holds).
   bool partners_kept(const FieldRow<V>& check, const std::vector<bool>& unkept, const std::vector<bool>& alone,
-                     bool earlier, const std::vector<bool>& given, std::vector<size_t>& kept) const {
+                     const std::vector<bool>& refused, bool earlier, const std::vector<bool>& given,
+                     std::vector<size_t>& kept) const {
     if (check.check_of.size() < 2) return true;
     for (const int id : check.check_of) {
       for (size_t k = 0; k < rows_.size(); ++k) {
         const FieldRow<V>& r = rows_[k];
-        if (r.id != id || r.check || r.ends || !(unkept[k] || alone[k])) continue;
-        if (!earlier || !given[k] || r.name.empty() || !r.target) return false;
-        kept.push_back(k);
+        const bool by_itself = unkept[k] || alone[k];
+        if (r.id != id || r.check || r.ends || !(by_itself || refused[k])) continue;
+        if (earlier && given[k] && !r.name.empty() && r.target) {
+          kept.push_back(k);
+        } else if (by_itself) {
+          return false;
+        }
       }
     }
     return true;

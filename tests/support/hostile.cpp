@@ -9,10 +9,12 @@
 #include <map>
 #include <optional>
 #include <regex>
+#include <set>
 #include <sstream>
 
 #include "kit/kit.h"
 #include "kit/resource.h"
+#include "modules/fields.h"
 #include "shell/menu.h"
 #include "shell/registry.h"
 #include "support/module_test.h"
@@ -301,6 +303,7 @@ struct Attack {
   // Typed on a first entry, into a project folder without the module's input data file;
   // else after the case was calculated and saved.
   bool first_entry = false;
+  int other = 0;  // a second field typed with it
 };
 
 bool listed(const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
@@ -373,7 +376,7 @@ Outcome check_run(const Module& m, const HostileModule& hm, const Outcome& base,
           << "field " << a.control->id << " calculated with " << a.text << " reopened as \""
           << shown(o.reopened, a.control->id) << "\"";
       for (const auto& [id, text] : base.reopened) {
-        if (id == a.control->id) continue;
+        if (id == a.control->id || id == a.other) continue;
         EXPECT_EQ(shown(o.reopened, id), text) << "field " << id << " reopened otherwise";
       }
     } else {
@@ -385,14 +388,19 @@ Outcome check_run(const Module& m, const HostileModule& hm, const Outcome& base,
     // A refused value never reaches the input data file, whatever refused it (no value,
     // a limit of its field, a check across fields, a list without an item): after a
     // case was calculated and saved, the dialog opened again shows the saved case, and
-    // its press gives the saved results, brief report and book byte for byte.
+    // its press gives the saved results, brief report and book byte for byte. A second
+    // field typed with it may have been accepted and saved: the file then holds it beside
+    // the saved value of the refused one, a pair that the checks accept, which the dialog
+    // opened again calculates.
     for (const auto& [id, text] : base.reopened) {
+      if (id == a.other) continue;
       EXPECT_EQ(shown(o.reopened, id), text) << "field " << id << " of the dialog reopened after \"" << a.text
                                              << "\" was refused\n" << r.transcript;
     }
     EXPECT_TRUE(o.calculated_again) << "the saved case is not calculated after \"" << a.text << "\" was refused\n"
                                     << r.transcript;
-    if (o.calculated_again) {
+    const bool other_kept = a.other == 0 || shown(o.reopened, a.other) == shown(base.reopened, a.other);
+    if (o.calculated_again && other_kept) {
       for (const auto& [id, text] : base.results) {
         EXPECT_EQ(shown(o.results_again, id), text) << "result " << id << " of the dialog reopened after \""
                                                     << a.text << "\" was refused";
@@ -747,6 +755,69 @@ int radio_position(const DialogResource& d, const Control& c) {
 
 }  // namespace
 
+// The number that a field shows, or none where it shows no plain number.
+std::optional<double> number_shown(const std::string& text) {
+  if (text.empty() || text.find_first_not_of("+-.0123456789") != std::string::npos) return std::nullopt;
+  return std::strtod(text.c_str(), nullptr);
+}
+
+int decimals_shown(const std::string& text) {
+  const size_t point = text.find('.');
+  return point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1);
+}
+
+// After the case was saved, at every check across fields of the module's field table,
+// for each pair of its edit fields:
+//   - a real typed at the other's value ± half a unit of its own last decimal shown (h'f
+//     of 599.95 and 600.05 beside h 600): whatever the press does, the dialog opened
+//     again does the same (a limit is tested on the value the file keeps);
+//   - one refused (-1) and the other typed at the refused one's saved value: the
+//     file keeps no pair that the check refuses (the dialog opened again shows the saved
+//     case, or calculates what was accepted).
+void check_limits_and_pairs(const Module& m, const HostileModule& hm, const Outcome& base,
+                            const std::vector<const Control*>& edits) {
+  const auto checks = checks_across_fields().find(m.input);
+  if (checks == checks_across_fields().end()) return;
+  auto edit = [&](int id) -> const Control* {
+    for (const Control* c : edits) {
+      if (c->id == id) return c;
+    }
+    return nullptr;
+  };
+  std::set<std::string> done;
+  auto attack = [&](const Control& c, const std::string& text, const std::string& lines, int other = 0) {
+    if (known(hm, c.id, text) || !done.insert(lines).second) return;
+    check_run(m, hm, base, Attack{&c, text, lines, "", Expect::Anything, true, false, other});
+  };
+  for (const std::vector<int>& ids : checks->second) {
+    for (const int ci : ids) {
+      const Control* c = edit(ci);
+      if (c == nullptr) continue;
+      const std::string saved = shown(base.reopened, c->id);
+      for (const int pi : ids) {
+        const Control* p = edit(pi);
+        if (p == nullptr || p == c) continue;
+        const std::string set_c = "set " + std::to_string(c->id) + " ";
+        const std::optional<double> x = number_shown(shown(base.reopened, p->id));
+        if (c->kind == ControlKind::Real && x) {
+          const int d = decimals_shown(saved);
+          for (const double half : {-0.5, 0.5}) {
+            char text[64];
+            std::snprintf(text, sizeof text, "%.*f", d + 1, *x + half * std::pow(10.0, -d));
+            attack(*c, text, set_c + text + "\n");
+          }
+        }
+        // A size, area or strength of -1 is refused by itself (a signed field may take it).
+        const std::optional<double> kept = number_shown(saved);
+        if (!kept || listed(hm.signed_fields, c->id)) continue;
+        const std::string partner = p->kind == ControlKind::Real ? saved : std::to_string(std::lround(*kept));
+        attack(*c, "-1 beside " + std::to_string(p->id), set_c + "-1\nset " + std::to_string(p->id) + " " + partner + "\n",
+               p->id);
+      }
+    }
+  }
+}
+
 void expect_hostile_input_handled(const HostileModule& hm) {
   Module m;
   m.row = registry().find(hm.code);
@@ -862,6 +933,7 @@ void expect_hostile_input_handled(const HostileModule& hm) {
     const std::string value = one_decimal_more(c->kind, shown(base.reopened, c->id));
     if (!value.empty()) check_kept_after_refusal(m, hm, *c, value);
   }
+  check_limits_and_pairs(m, hm, base, edits);
 }
 
 std::string asterisk_lines(const std::string& text) {
