@@ -528,6 +528,7 @@ class FieldTable {
     std::vector<bool> given;
     const bool earlier = WInfoFileSize(c.path.text()) > 0 && readable(c.path, old, given);
     bool ended = false;
+    std::vector<std::optional<std::vector<size_t>>> passed(n);  // the partners kept where a check passed
     for (size_t i = 0; i < n; ++i) {
       const FieldRow<V>& r = rows_[i];
       if (ended && (r.ends || r.check)) continue;
@@ -549,6 +550,8 @@ class FieldTable {
         if (refuses) {
           for (const int id : r.check_of) refused_field(refused, id);
           if (r.check_of.size() == 1) refused_field(alone, r.check_of.front());
+        } else if (r.check && !r.informs && r.check_of.size() >= 2) {
+          passed[i] = std::move(kept);
         }
         continue;
       }
@@ -564,6 +567,7 @@ class FieldTable {
         if (refuses) refused[i] = alone[i] = true;
       }
     }
+    if (!ended) checks_again(c, v, old, passed, unkept, alone, refused, earlier, given);
     for (size_t i = 0; i < n; ++i) {
       if (rows_[i].copy_of == 0) continue;
       for (size_t k = 0; k < n; ++k) {
@@ -866,6 +870,41 @@ class FieldTable {
       }
     }
     return true;
+  }
+  // Mended: a check across fields that stands before the check refusing one of its
+  // fields compared the other with the value refused, and passed; the file then kept
+  // the other beside the refused one's earlier value, a pair that the dialog opened
+  // again refused (603: b 800 typed with b'f -1, which the flange check refuses after
+  // b'f against b passed; the file kept b 800 beside b'f 800). Once every field is read,
+  // each check across fields that passed runs again where a partner was refused after
+  // it, with that partner as the file keeps it, until no check refuses more; one field
+  // more is refused each round at least, so the rounds end.
+  void checks_again(DialogContext& c, V& v, V& old, std::vector<std::optional<std::vector<size_t>>>& passed,
+                    const std::vector<bool>& unkept, const std::vector<bool>& alone, std::vector<bool>& refused,
+                    bool earlier, const std::vector<bool>& given) const {
+    for (size_t round = 0; round <= rows_.size(); ++round) {
+      bool more = false;
+      for (size_t i = 0; i < rows_.size(); ++i) {
+        if (!passed[i]) continue;
+        const FieldRow<V>& r = rows_[i];
+        std::vector<size_t> kept;
+        if (!partners_kept(r, unkept, alone, refused, earlier, given, kept) || kept == *passed[i]) continue;
+        for (const size_t k : kept) swap_value(rows_[k], v, old);
+        const int before = c.ierr;
+        const size_t boxes = kit().message_log().size();
+        r.check(v, c.ierr);
+        for (const size_t k : kept) swap_value(rows_[k], v, old);
+        if (c.ierr > before || (c.ierr > 0 && kit().message_log().size() > boxes)) {
+          c.ierr = std::max(c.ierr, before + 1);
+          for (const int id : r.check_of) refused_field(refused, id);
+          passed[i].reset();
+          more = true;
+        } else {
+          passed[i] = std::move(kept);
+        }
+      }
+      if (!more) return;
+    }
   }
   static void swap_value(const FieldRow<V>& r, V& a, V& b) {
     std::visit([&](auto* p) { std::swap(*p, *std::get<std::remove_cvref_t<decltype(p)>>(r.target(b))); }, r.target(a));

@@ -189,8 +189,9 @@ void zone_rows(FieldTable<AncVars>& t, int module) {
           ierr = 1;
         }
       })
+      // Mended: the diameter was not checked beside a count refused above, and a diameter
+      // below 0 typed with it was saved, which the dialog opened again refused.
       .check({kDuct}, [](AncVars& v, int& ierr) {
-        if (v.JU <= 0 || v.JU > 2) return;  // refused above
         if (v.JD < 0) {
           message_box("预应力筋孔直径不能小于 0 ！", "错误！");
           ierr = 1;

@@ -58,8 +58,6 @@ const HostileModule kBeams[] = {
     {106, flanged(800, 100).set(dlg105::kM, 1500)},
     {107, flanged(200, 150).set(dlg105::kM, 200)},
     {108, flanged(200, 150).set(dlg105::kM, 1500)},
-    // Not mended yet: the stirrup spacing saved off its list is not named; the file cut
-    // after its first record is read as an older file.
     // A file of the first record alone is an older file's, written before the bent bars
     // had their record: it is read with their defaults, not named as cut short.
     {109, stirruped(200, 500, 2).set(dlg106::kV, 150), {{0, "cut after record 1"}}},

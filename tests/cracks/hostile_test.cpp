@@ -73,9 +73,7 @@ const HostileModule kCracksAndDeflections[] = {
     {801, rectangle(250, 250, 0, 30, "1256", "20", "180")},
     {802, rectangle(300, 500, 40, 30, "1520", "22", "300", "150")},
     {803, rectangle(250, 600, 45, 35, "1520", "22", "150")},
-    // Not mended yet: a check that comes before the one refusing the first field compares
-    // the second with the refused value, and the pair saved is refused on reopening.
-    {804, flanged(), {{1086, "-1 beside 1059"}}},
+    {804, flanged()},
     {805, compression_member()},
     {806, composite_beam(false)},
     {807, deflected_beam()},

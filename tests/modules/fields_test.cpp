@@ -298,6 +298,68 @@ TEST_F(FieldTableTest, ACheckComparesWithAPartnerRefusedAloneAsTheFileKeepsIt) {
   }
 }
 
+// The flange pair checked before the flange's own check: where that refuses h'f, the
+// pair is checked again with the h'f that the file keeps.
+const FieldTable<Toy>& flange_checked_after() {
+  static const FieldTable<Toy> t =
+      FieldTable<Toy>("zoq-0990.TXT")
+          .integer(kDepth, &Toy::ID, I_(7), "ID").at(1, 0).at_least(50, "d below 50")
+          .real(kLoad, &Toy::Q, F_(8, 1), "Q", "(F8.1)").at(1, 1)
+          .check({kDepth, kLoad}, [](Toy& v, int& ierr) {
+            if (v.Q >= static_cast<float>(v.ID)) {
+              message_box("flange as deep as the section", "错误！");
+              ++ierr;
+            }
+          })
+          .check({kLoad}, [](Toy& v, int& ierr) {
+            if (v.Q < 0.0f) {
+              message_box("hf below 0", "错误！");
+              ++ierr;
+            }
+          });
+  return t;
+}
+
+TEST_F(FieldTableTest, ACheckPassedIsCheckedAgainWithAPartnerRefusedAfterIt) {
+  const struct {
+    const char* name;
+    bool earlier;  // a file saved before with h 600 and h'f 100.0
+    const char* depth;
+    std::vector<std::string> boxes;
+    const char* record;
+  } cases[] = {
+      {"h at the kept h'f: refused with it", true, "100", {"hf below 0", "flange as deep as the section"},
+       "    600,   100.0"},
+      {"h just over the kept h'f: kept", true, "101", {"hf below 0"}, "    101,   100.0"},
+      {"no h'f kept: h kept as typed", false, "100", {"hf below 0"}, "    100,        ,"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Toy v;
+    flange_checked_after().open(read_, v);
+    std::filesystem::remove(*host_path(path_.text()));
+    flange_checked_after().open(fill_, v);
+    if (c.earlier) {
+      kit().user_set_text(kDepth, "600");
+      kit().user_set_text(kLoad, "100");
+      flange_checked_after().read_back(read_, v);
+      ASSERT_EQ(ierr_, 0);
+    }
+    kit().user_set_text(kDepth, c.depth);
+    kit().user_set_text(kLoad, "-1");
+    const size_t before = kit().message_log().size();
+    flange_checked_after().read_back(read_, v);
+    EXPECT_EQ(boxes_since(before), c.boxes);
+    EXPECT_EQ(read_lines(*host_path(path_.text())).front(), c.record);
+    // The file holds no pair that the check refuses: the dialog opened again is accepted.
+    if (!c.earlier) continue;
+    Toy w;
+    flange_checked_after().open(fill_, w);
+    flange_checked_after().read_back(read_, w);
+    EXPECT_EQ(ierr_, 0);
+  }
+}
+
 // What the dialog shows on reopening is what was calculated: a real shows the decimals
 // that its field of the input data file keeps where its display has fewer, and a value
 // wider than its display is shown whole.

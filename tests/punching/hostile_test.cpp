@@ -36,13 +36,10 @@ const HostileModule kPunching[] = {
           "set 1007 1000\n"},
     {710, "set 1090 300\npick 1037 17\npick 1039 17\npick 1040 17\npick 1051 17\npick 1035 3\nset 1007 1500\n"},
     // Anchorage zones of prestressed members.
-    // Not mended yet: a check that comes before the one refusing the first field compares
-    // the second with the refused value, and the pair saved is refused on reopening.
-    {711, "pick 1035 3\nset 1042 6\nset 1086 200\nset 1057 6\nset 1007 500\n", {{1060, "-1 beside 1059"}}},
+    {711, "pick 1035 3\nset 1042 6\nset 1086 200\nset 1057 6\nset 1007 500\n"},
     {712,
      "set 1120 300\nset 1121 300\nset 1059 1\npick 1035 3\nset 1089 250\nset 1042 5\nset 1086 250\n"
-     "set 1057 5\nset 1119 80\nset 1007 600\n",
-     {{1060, "-1 beside 1059"}}},
+     "set 1057 5\nset 1119 80\nset 1007 600\n"},
 };
 
 ZOQ_HOSTILE_INPUT(Punching, kPunching);

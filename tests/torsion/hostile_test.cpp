@@ -17,9 +17,7 @@ const HostileModule kTorsion[] = {
     // 602 with shear: ties of 8 mm at 100, Astl 600, V 60.
     {602, "pick 1054 3\nset 1086 100\nset 1046 600\nset 1019 60\n"},
     // 603 with shear, torsion and a moment in the first type.
-    // Not mended yet: a check that comes before the one refusing the first field compares
-    // the second with the refused value, and the pair saved is refused on reopening.
-    {603, "set 1015 10\nset 1019 100\nset 1021 50\n", {{1090, "-1 beside 1089"}}, {}, {1021}},
+    {603, "set 1015 10\nset 1019 100\nset 1021 50\n", {}, {}, {1021}},
     // The box of 604: 400 × 600, walls of 80, T 20, V 100.
     {604, "set 1089 400\nset 1119 600\nset 1120 80\nset 1015 20\nset 1019 100\npick 1054 3\n"},
 };
