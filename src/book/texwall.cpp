@@ -90,7 +90,11 @@ StripPlan strip_plan(const StripSection& e) {
       reg = 300;
     }
   }
-  const float s = 130.0f / (std::max(lt, bf) + 20);
+  // Mended: asterisks in the book: the hidden column of a constrained element was drawn
+  // at the scale of its length alone, and a wall thicker than that length ran beyond the
+  // picture and the three places of its lines. The thickness sets the scale where it is
+  // the largest extent; elsewhere the picture is as before.
+  const float s = 130.0f / (std::max({lt, bf, bw}) + 20);
   const double ss = s;
   const int w = ifix(bw * ss);
   const int f = ifix(bf * ss);

@@ -489,7 +489,7 @@ void Fatigue1201::second_moment() {
     if (asp < 0.01f) {
       i0_ = b * x0_ * x0_ * x0_ / 3.0f + ae_ * as * (h0_ - x0_) * (h0_ - x0_);
       book_ << R"($I^f_0=\frac{bx^3_0}{3}+\alpha^f_EA_s(h_0-x_0)^2$\\[9pt])" << endl;
-      book_ << R"(\indent$=\frac{)" << I(3, v_.IB) << R"(\times)" << widened(6, 1, x0_) << "^3}{3}+" << widened(5, 2, ae_)
+      book_ << R"(\indent$=\frac{)" << widened(3, v_.IB) << R"(\times)" << widened(6, 1, x0_) << "^3}{3}+" << widened(5, 2, ae_)
             << R"(\times)" << widened(6, 1, as) << R"(\times()" << I(4, h0i_) << "-" << widened(6, 1, x0_) << ")^2="
             << widened(12, 3, i0_ / 1.0e9f) << R"(\times10^9mm^4$\\[9pt])" << endl;
     } else {

@@ -54,8 +54,9 @@ const HostileModule kBeams[] = {
      doubly().set(dlg129::kM, 150).set(dlg129::kAsp, 0),
      {{dlg129::kAsp, "0.001"}, {dlg129::kAsp, "1e-6"}, {dlg129::kAsp, "1e-45"}}},
     {104, doubly().set(dlg129::kM, "1741.4").set(dlg129::kAsp, 400)},
-    {105, flanged(800, 100).set(dlg105::kM, 200)},
-    {106, flanged(800, 100).set(dlg105::kM, 1500)},
+    // A web wider than the flange makes b'f b, as its message says, and the file keeps it.
+    {105, flanged(800, 100).set(dlg105::kM, 200), {{dlg105::kB, "9999"}}},
+    {106, flanged(800, 100).set(dlg105::kM, 1500), {{dlg105::kB, "9999"}}},
     {107, flanged(200, 150).set(dlg105::kM, 200)},
     {108, flanged(200, 150).set(dlg105::kM, 1500)},
     // A file of the first record alone is an older file's, written before the bent bars

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -350,6 +351,12 @@ Outcome check_run(const Module& m, const HostileModule& hm, const Outcome& base,
     }
     EXPECT_EQ(asterisks_in(o.first.report), "") << m.report;
     EXPECT_EQ(asterisks_in(o.first.book), "") << m.book;
+    // Nor a curve file or any other file that the calculation writes.
+    for (const fs::directory_entry& e : fs::directory_iterator(r.project(), ec)) {
+      if (e.is_regular_file()) {
+        EXPECT_EQ(asterisks_in(file_text(e.path())), "") << e.path().filename();
+      }
+    }
 
     // Opened again and calculated again, the module gives the same results: it took every
     // value as its input data file keeps it.
@@ -818,6 +825,57 @@ void check_limits_and_pairs(const Module& m, const HostileModule& hm, const Outc
   }
 }
 
+// The widest value that the field of a slot of the input data file keeps, with `fewer`
+// digits less ("" where none is left): Iw 99999 (up to 2^31 - 1, an integer's most), Fw.d
+// the largest REAL whose F edit fills w characters (F9.2: 999999.94, as 999999.99 is
+// 1000000.00 in REAL); a negative one a digit narrower for its sign.
+std::string widest_text(const Slot& s, int fewer, bool negative) {
+  const int d = std::max(s.decimals, 0);
+  const int room = s.width - (negative ? 1 : 0);
+  const int whole = room - (s.decimals >= 0 ? d + 1 : 0) - fewer;
+  if (whole < 1) return {};
+  const std::string sign = negative ? "-" : "";
+  if (s.decimals < 0) {
+    return sign + std::to_string(whole >= 10 ? 2147483647LL : static_cast<long long>(std::pow(10.0, whole)) - 1);
+  }
+  float x = static_cast<float>(std::pow(10.0, whole) - std::pow(10.0, -d));
+  char text[64];
+  for (int step = 0; step < 64; ++step) {
+    std::snprintf(text, sizeof text, "%.*f", d, static_cast<double>(x));
+    // F w.0 writes the point without decimals ("99999.").
+    if (static_cast<int>(std::strlen(text)) + (d == 0 ? 1 : 0) <= room) break;
+    x = std::nextafter(x, 0.0f);
+  }
+  return sign + text;
+}
+
+// Every edit field kept in the input data file, typed at the widest value its field keeps
+// after the case was saved (and at the most negative for a signed field): where the press
+// calculates, no result line, brief report, book or curve file prints asterisks, and the
+// dialog opened again calculates the same. A value refused is typed again with a digit
+// less, down to the size of the case's own value, so that the widest value accepted is
+// calculated.
+void check_widest(const Module& m, const HostileModule& hm, const Outcome& base,
+                  const std::vector<const Control*>& edits, const std::map<int, Slot>& layout) {
+  for (const Control* c : edits) {
+    const auto slot = layout.find(c->id);
+    if (slot == layout.end()) continue;
+    const std::optional<double> own = number_shown(shown(base.reopened, c->id));
+    for (const bool negative : {false, true}) {
+      if (negative && !listed(hm.signed_fields, c->id)) continue;
+      for (int fewer = 0; fewer <= 3; ++fewer) {
+        const std::string text = widest_text(slot->second, fewer, negative);
+        if (text.empty() || (fewer > 0 && own && std::fabs(std::strtod(text.c_str(), nullptr)) < std::fabs(*own))) break;
+        if (known(hm, c->id, text)) break;
+        const Outcome o = check_run(m, hm, base,
+                                    Attack{c, text, "set " + std::to_string(c->id) + " " + text + "\n", "",
+                                           Expect::Anything, true, false});
+        if (o.calculated) break;
+      }
+    }
+  }
+}
+
 void expect_hostile_input_handled(const HostileModule& hm) {
   Module m;
   m.row = registry().find(hm.code);
@@ -934,6 +992,7 @@ void expect_hostile_input_handled(const HostileModule& hm) {
     if (!value.empty()) check_kept_after_refusal(m, hm, *c, value);
   }
   check_limits_and_pairs(m, hm, base, edits);
+  check_widest(m, hm, base, edits, layout);
 }
 
 std::string asterisk_lines(const std::string& text) {
