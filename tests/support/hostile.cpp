@@ -636,6 +636,9 @@ struct Slot {
 
 // The one field of the records where `edited` differs from `saved`: a null value where the
 // saved file has a value (`to_blank`), or any other text; none where there is not one alone.
+// A value that the file keeps in several places (211's a, in an I6 and in the F12.2 of a
+// and a') leaves them all null: its field is the one with the fewest places before the
+// point, the one that holds the least.
 std::optional<Slot> changed_slot(const std::string& saved, const std::string& edited, bool to_blank) {
   const std::vector<std::string> a = lines_of(saved), b = lines_of(edited);
   const size_t n = records_in(a);
@@ -647,10 +650,12 @@ std::optional<Slot> changed_slot(const std::string& saved, const std::string& ed
     for (size_t k = 0; k < fa.size(); ++k) {
       if (fa[k] == fb[k]) continue;
       const bool blank = fb[k].find_first_not_of(' ') == std::string::npos;
-      if (to_blank != blank || found) return std::nullopt;
+      if (to_blank != blank || (found && !to_blank)) return std::nullopt;
       const size_t point = fa[k].find('.');
-      found = Slot{r, k, static_cast<int>(fa[k].size()),
-                   point == std::string::npos ? -1 : static_cast<int>(fa[k].size() - point - 1)};
+      const Slot slot{r, k, static_cast<int>(fa[k].size()),
+                      point == std::string::npos ? -1 : static_cast<int>(fa[k].size() - point - 1)};
+      auto room = [](const Slot& s) { return s.width - (s.decimals >= 0 ? s.decimals + 1 : 0); };
+      if (!found || room(slot) < room(*found)) found = slot;
     }
   }
   return found;
