@@ -510,9 +510,9 @@ class FieldTable {
   // lost a = 40), and a check box so refused came back unticked (210's seismic box).
   // It ran as well against a partner refused in the same press (by its own limit or by
   // another check), so that the other value was saved and refused on reopening (103: a =
-  // 560 beside h = 10000; 105: h = 100 beside h'f = -1). And the limits were tested on the value typed while the file keeps it
-  // rounded (105: h'f 599.95 accepted with h 600, kept as 600.0 and refused on
-  // reopening). Now every real is tested as the file keeps it; a value that the file
+  // 560 beside h = 10000; 105: h = 100 beside h'f = -1). And the limits were tested on
+  // the value typed while the file keeps it rounded (105: h'f 599.95 accepted with h 600,
+  // kept as 600.0 and refused on reopening). Now every real is tested as the file keeps it; a value that the file
   // cannot keep is refused alone and no check across fields runs on it; such a check
   // compares with a partner refused before it as the file keeps it (its earlier value,
   // or it does not run where the file has none); and a check box that a check across
@@ -535,18 +535,8 @@ class FieldTable {
       if (r.ends || r.check) {
         std::vector<size_t> kept;  // partners compared as the file keeps them
         if (!r.informs && !partners_kept(r, unkept, alone, refused, earlier, given, kept)) continue;
-        for (const size_t k : kept) swap_value(rows_[k], v, old);
-        const int before = c.ierr;
-        const size_t boxes = kit().message_log().size();
-        bool refuses = false;
-        if (r.ends) {
-          refuses = ended = r.ends(v, c.ierr);
-        } else {
-          r.check(v, c.ierr);
-          // A check refuses with a message and the count (some set it to 1 again).
-          refuses = !r.informs && (c.ierr > before || (c.ierr > 0 && kit().message_log().size() > boxes));
-        }
-        for (const size_t k : kept) swap_value(rows_[k], v, old);
+        const bool refuses = refuses_with(r, c, v, old, kept);
+        if (r.ends) ended = refuses;
         if (refuses) {
           for (const int id : r.check_of) refused_field(refused, id);
           if (r.check_of.size() == 1) refused_field(alone, r.check_of.front());
@@ -781,20 +771,23 @@ class FieldTable {
     message_box("输入的数据太大，输入数据文件不能保存！", "错误！");
     ++ierr;
   }
+  // A control of the current dialog, or none.
+  static const FieldValue* field_of(int id) {
+    Dialog* d = kit().current_dialog();
+    if (d == nullptr || id == 0) return nullptr;
+    const auto it = d->fields.find(id);
+    return it == d->fields.end() ? nullptr : &it->second;
+  }
   // The kind of a control of the current dialog (Text where it has none).
   static ControlKind kind_of(int id) {
-    Dialog* d = kit().current_dialog();
-    if (d == nullptr || id == 0) return ControlKind::Text;
-    const auto it = d->fields.find(id);
-    return it == d->fields.end() || it->second.ctl == nullptr ? ControlKind::Text : it->second.ctl->kind;
+    const FieldValue* f = field_of(id);
+    return f == nullptr || f->ctl == nullptr ? ControlKind::Text : f->ctl->kind;
   }
   // Whether a list of the current dialog holds no items (a fill that found no item of its
   // own for the value leaves it so).
   static bool no_items(int id) {
-    Dialog* d = kit().current_dialog();
-    if (d == nullptr) return false;
-    const auto it = d->fields.find(id);
-    return it != d->fields.end() && it->second.items.empty();
+    const FieldValue* f = field_of(id);
+    return f != nullptr && f->items.empty();
   }
   // A check box or a radio button shows a value whatever it is given.
   static bool has_empty_state(int id) {
@@ -889,12 +882,8 @@ class FieldTable {
         const FieldRow<V>& r = rows_[i];
         std::vector<size_t> kept;
         if (!partners_kept(r, unkept, alone, refused, earlier, given, kept) || kept == *passed[i]) continue;
-        for (const size_t k : kept) swap_value(rows_[k], v, old);
         const int before = c.ierr;
-        const size_t boxes = kit().message_log().size();
-        r.check(v, c.ierr);
-        for (const size_t k : kept) swap_value(rows_[k], v, old);
-        if (c.ierr > before || (c.ierr > 0 && kit().message_log().size() > boxes)) {
+        if (refuses_with(r, c, v, old, kept)) {
           c.ierr = std::max(c.ierr, before + 1);
           for (const int id : r.check_of) refused_field(refused, id);
           passed[i].reset();
@@ -905,6 +894,23 @@ class FieldTable {
       }
       if (!more) return;
     }
+  }
+  // Runs a check (or an ending check) at its place, its partners `kept` taken as the file
+  // keeps them (from `old`); whether it refused: a check refuses with a message and the
+  // count (some set it to 1 again), one that only informs never.
+  bool refuses_with(const FieldRow<V>& r, DialogContext& c, V& v, V& old, const std::vector<size_t>& kept) const {
+    for (const size_t k : kept) swap_value(rows_[k], v, old);
+    const int before = c.ierr;
+    const size_t boxes = kit().message_log().size();
+    bool refuses = false;
+    if (r.ends) {
+      refuses = r.ends(v, c.ierr);
+    } else {
+      r.check(v, c.ierr);
+      refuses = !r.informs && (c.ierr > before || (c.ierr > 0 && kit().message_log().size() > boxes));
+    }
+    for (const size_t k : kept) swap_value(rows_[k], v, old);
+    return refuses;
   }
   static void swap_value(const FieldRow<V>& r, V& a, V& b) {
     std::visit([&](auto* p) { std::swap(*p, *std::get<std::remove_cvref_t<decltype(p)>>(r.target(b))); }, r.target(a));
@@ -988,14 +994,11 @@ class FieldTable {
   }
   // A field that the file gives no value shows none: an edit field is emptied, a list
   // has no item selected, a check box shows neither state, a radio group no button
-  // chosen. False for other controls,
-  // which keep their fill.
+  // chosen. False for other controls, which keep their fill.
   static bool shown_blank(int id) {
-    Dialog* d = kit().current_dialog();
-    if (d == nullptr) return false;
-    const auto it = d->fields.find(id);
-    if (it == d->fields.end() || it->second.ctl == nullptr) return false;
-    switch (it->second.ctl->kind) {
+    const FieldValue* f = field_of(id);
+    if (f == nullptr || f->ctl == nullptr) return false;
+    switch (f->ctl->kind) {
       case ControlKind::Integer:
       case ControlKind::Real:
       case ControlKind::Spin: WDialogPutString(id, ""); return true;

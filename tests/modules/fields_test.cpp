@@ -74,6 +74,39 @@ class FieldTableTest : public KitFixture {
     for (size_t i = from; i < log.size(); ++i) texts.push_back(log[i].second);
     return texts;
   }
+  // What a press of the toy dialog left: its message boxes and the file's first record.
+  struct Pressed {
+    std::vector<std::string> boxes;
+    std::string record;
+  };
+  // A press of table `t` with d and q typed, in a project folder whose input data file was
+  // saved before with d 600 and q 100.0 where `earlier` (else none). Where there was a
+  // file, the dialog opened again on what the press left is accepted: the file holds no
+  // pair that a check refuses.
+  Pressed press_over(const FieldTable<Toy>& t, bool earlier, const char* depth, const char* load) {
+    Toy v;
+    t.open(read_, v);  // names the file in the working path
+    std::filesystem::remove(*host_path(path_.text()));
+    t.open(fill_, v);
+    if (earlier) {
+      kit().user_set_text(kDepth, "600");
+      kit().user_set_text(kLoad, "100");
+      t.read_back(read_, v);
+      EXPECT_EQ(ierr_, 0) << "the case saved before";
+    }
+    kit().user_set_text(kDepth, depth);
+    kit().user_set_text(kLoad, load);
+    const size_t before = kit().message_log().size();
+    t.read_back(read_, v);
+    Pressed p{boxes_since(before), read_lines(*host_path(path_.text())).front()};
+    if (earlier) {
+      Toy w;
+      t.open(fill_, w);
+      t.read_back(read_, w);
+      EXPECT_EQ(ierr_, 0) << "the dialog opened again";
+    }
+    return p;
+  }
   WorkingPath path_{"D:\\ZOQPROJ\\"};
   int ierr_ = 0;
   DialogContext fill_{DialogMode::Fill, 11, path_, 990, ierr_};
@@ -272,29 +305,9 @@ TEST_F(FieldTableTest, ACheckComparesWithAPartnerRefusedAloneAsTheFileKeepsIt) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Toy v;
-    flange_fields().open(read_, v);
-    std::filesystem::remove(*host_path(path_.text()));
-    flange_fields().open(fill_, v);
-    if (c.earlier) {
-      kit().user_set_text(kDepth, "600");
-      kit().user_set_text(kLoad, "100");
-      flange_fields().read_back(read_, v);
-      ASSERT_EQ(ierr_, 0);
-    }
-    kit().user_set_text(kDepth, "10000");
-    kit().user_set_text(kLoad, c.flange);
-    const size_t before = kit().message_log().size();
-    flange_fields().read_back(read_, v);
-    EXPECT_EQ(boxes_since(before), c.boxes);
-    EXPECT_EQ(read_lines(*host_path(path_.text())).front(), c.record);
-    // The file holds no pair that the check refuses: opened again with a depth typed as
-    // the file keeps it, the press is accepted.
-    if (!c.earlier) continue;
-    Toy w;
-    flange_fields().open(fill_, w);
-    flange_fields().read_back(read_, w);
-    EXPECT_EQ(ierr_, 0);
+    const Pressed p = press_over(flange_fields(), c.earlier, "10000", c.flange);
+    EXPECT_EQ(p.boxes, c.boxes);
+    EXPECT_EQ(p.record, c.record);
   }
 }
 
@@ -335,28 +348,9 @@ TEST_F(FieldTableTest, ACheckPassedIsCheckedAgainWithAPartnerRefusedAfterIt) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Toy v;
-    flange_checked_after().open(read_, v);
-    std::filesystem::remove(*host_path(path_.text()));
-    flange_checked_after().open(fill_, v);
-    if (c.earlier) {
-      kit().user_set_text(kDepth, "600");
-      kit().user_set_text(kLoad, "100");
-      flange_checked_after().read_back(read_, v);
-      ASSERT_EQ(ierr_, 0);
-    }
-    kit().user_set_text(kDepth, c.depth);
-    kit().user_set_text(kLoad, "-1");
-    const size_t before = kit().message_log().size();
-    flange_checked_after().read_back(read_, v);
-    EXPECT_EQ(boxes_since(before), c.boxes);
-    EXPECT_EQ(read_lines(*host_path(path_.text())).front(), c.record);
-    // The file holds no pair that the check refuses: the dialog opened again is accepted.
-    if (!c.earlier) continue;
-    Toy w;
-    flange_checked_after().open(fill_, w);
-    flange_checked_after().read_back(read_, w);
-    EXPECT_EQ(ierr_, 0);
+    const Pressed p = press_over(flange_checked_after(), c.earlier, c.depth, "-1");
+    EXPECT_EQ(p.boxes, c.boxes);
+    EXPECT_EQ(p.record, c.record);
   }
 }
 

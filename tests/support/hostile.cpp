@@ -286,6 +286,17 @@ Outcome outcome(const Module& m, const ProgramRun& run, Snapshot first) {
   return o;
 }
 
+// The number that a field shows, or none where it shows no plain number.
+std::optional<double> number_shown(const std::string& text) {
+  if (text.empty() || text.find_first_not_of("+-.0123456789") != std::string::npos) return std::nullopt;
+  return std::strtod(text.c_str(), nullptr);
+}
+
+int decimals_shown(const std::string& text) {
+  const size_t point = text.find('.');
+  return point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1);
+}
+
 std::string shown(const std::map<int, std::string>& fields, int id) {
   const auto it = fields.find(id);
   return it == fields.end() ? "(missing)" : it->second;
@@ -320,11 +331,16 @@ Outcome check_run(const Module& m, const HostileModule& hm, const Outcome& base,
   EXPECT_EQ(r.transcript.find("refused:"), std::string::npos) << r.transcript;
 
   // No NaN or infinity in a file, no asterisks in the input data file, and none in the
-  // coordinates of a preview.
+  // coordinates of a preview; where the press calculated, no asterisks in any file that
+  // it wrote (curve files and the book's pictures too).
   std::error_code ec;
   for (const fs::directory_entry& e : fs::directory_iterator(r.project(), ec)) {
     if (!e.is_regular_file()) continue;
-    EXPECT_EQ(non_finite_in(file_text(e.path())), "") << e.path().filename() << " holds a non-finite value";
+    const std::string text = file_text(e.path());
+    EXPECT_EQ(non_finite_in(text), "") << e.path().filename() << " holds a non-finite value";
+    if (o.calculated) {
+      EXPECT_EQ(asterisks_in(text), "") << e.path().filename();
+    }
   }
   for (const std::string* input : {static_cast<const std::string*>(&o.first.input), static_cast<const std::string*>(nullptr)}) {
     const std::string text = input != nullptr ? *input : file_text(r.file(m.input));
@@ -351,12 +367,6 @@ Outcome check_run(const Module& m, const HostileModule& hm, const Outcome& base,
     }
     EXPECT_EQ(asterisks_in(o.first.report), "") << m.report;
     EXPECT_EQ(asterisks_in(o.first.book), "") << m.book;
-    // Nor a curve file or any other file that the calculation writes.
-    for (const fs::directory_entry& e : fs::directory_iterator(r.project(), ec)) {
-      if (e.is_regular_file()) {
-        EXPECT_EQ(asterisks_in(file_text(e.path())), "") << e.path().filename();
-      }
-    }
 
     // Opened again and calculated again, the module gives the same results: it took every
     // value as its input data file keeps it.
@@ -376,9 +386,7 @@ Outcome check_run(const Module& m, const HostileModule& hm, const Outcome& base,
       const auto it = o.reopened.find(a.control->id);
       const std::string back_text = it == o.reopened.end() ? "" : it->second;
       const double back = std::strtod(back_text.c_str(), nullptr);
-      const size_t point = back_text.find('.');
-      const int places = point == std::string::npos ? 0 : static_cast<int>(back_text.size() - point - 1);
-      const bool rounds_to_zero = std::fabs(typed) < 0.5 * std::pow(10.0, -places);
+      const bool rounds_to_zero = std::fabs(typed) < 0.5 * std::pow(10.0, -decimals_shown(back_text));
       EXPECT_FALSE(typed != 0.0 && back == 0.0 && !rounds_to_zero)
           << "field " << a.control->id << " calculated with " << a.text << " reopened as \""
           << shown(o.reopened, a.control->id) << "\"";
@@ -438,7 +446,7 @@ Outcome check_run(const Module& m, const HostileModule& hm, const Outcome& base,
 // The text that a field shows with one decimal more ("500.1" as "500.16"; an integer
 // field as it shows), or "" where the field shows no plain number.
 std::string one_decimal_more(ControlKind kind, const std::string& shown_text) {
-  if (shown_text.empty() || shown_text.find_first_not_of("+-.0123456789") != std::string::npos) return {};
+  if (!number_shown(shown_text)) return {};
   if (kind != ControlKind::Real) return shown_text;
   return shown_text + (shown_text.find('.') == std::string::npos ? ".6" : "6");
 }
@@ -765,19 +773,6 @@ int radio_position(const DialogResource& d, const Control& c) {
 }
 
 
-}  // namespace
-
-// The number that a field shows, or none where it shows no plain number.
-std::optional<double> number_shown(const std::string& text) {
-  if (text.empty() || text.find_first_not_of("+-.0123456789") != std::string::npos) return std::nullopt;
-  return std::strtod(text.c_str(), nullptr);
-}
-
-int decimals_shown(const std::string& text) {
-  const size_t point = text.find('.');
-  return point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1);
-}
-
 // After the case was saved, at every check across fields of the module's field table,
 // for each pair of its edit fields:
 //   - a real typed at the other's value ± half a unit of its own last decimal shown (h'f
@@ -880,6 +875,8 @@ void check_widest(const Module& m, const HostileModule& hm, const Outcome& base,
     }
   }
 }
+
+}  // namespace
 
 void expect_hostile_input_handled(const HostileModule& hm) {
   Module m;
