@@ -168,7 +168,9 @@ const ReadBackCase kInputCases[] = {
     {"moment that the file keeps as 0.00", "set 1021 0.001\n", {"message: 错误！: 基础顶弯矩M太小 ！"}, false},
     {"load of 0.0009", "set 1007 0.0009\n", {"message: 错误！: 力设计值不能≤ 0 ！"}, false},
     {"step of 49", "set 1057 49\n", {"message: 错误！: 板厚不能≤50 mm ！"}, false},
-    {"step of 50 passes", "set 1057 50\nset 1042 20\n", {}, true},
+    // The message refuses a step of 50 mm or less (≤50); 51 passes.
+    {"step of 50", "set 1057 50\nset 1042 20\n", {"message: 错误！: 板厚不能≤50 mm ！"}, false},
+    {"step of 51 passes", "set 1057 51\nset 1042 20\n", {}, true},
     {"a of 49", "set 1059 49\n", {"message: 错误！: 输入的 a 不能小于允许值 50 mm！"}, false},
     {"b of 49", "set 1086 49\n", {"message: 错误！: 输入的 b 不能小于允许值 50 mm！"}, false},
     {"at of 49", "set 1089 49\n", {"message: 错误！: 输入的 at 不能小于允许值 50 mm！"}, false},
