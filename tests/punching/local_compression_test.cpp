@@ -252,6 +252,45 @@ void check_core(const CoreCase& c) {
 }
 ZOQ_CASE_TESTS(LocalCompressionCore, CreditedOnlyWhereLargerThanTheLoadedArea, kCoreCases, check_core);
 
+// Fl at a limit passes it (6.6.1-1, 6.6.3-1 and D.5.1-1: Fl ≤ …), the next value above
+// fails, at the two decimals in which the input data file keeps Fl and the calculation
+// takes it. The sizes give limits that are the same number in single precision as those
+// two decimals: 707 on 100 × 100 with no distance to the edges (βl = 1) and a mesh 100 ×
+// 100, not larger than Al and not counted: Fl,max = 1.35 × 14.3 × 10000 = 193.05 kN and Fu
+// = 0.9 × 14.3 × 10000 = 128.70 kN; 709 on 300 × 300, βl = 1: Fu = 0.85 × 14.3 × 90000 =
+// 1093.95 kN.
+TEST(LocalCompressionVerdict, TheLoadUpToEachLimitPasses) {
+  struct Limit {
+    const char* name;
+    int menu;
+    const char* fields;
+    const char* result;
+  };
+  const std::string edges = "pick 1037 1\npick 1039 1\npick 1040 1\npick 1051 1\npick 1035 3\n";
+  const std::string mesh = "set 1090 100\nset 1120 100\nset 1089 100\nset 1086 100\n";
+  const std::string plain = "set 1090 300\nset 1120 300\n";
+  const Limit limits[] = {
+      {"707 at Fl,max", kMesh, "set 1007 193.05\n", "1025: F尺限=193.;F承载=129.kN,Acor≤Al间接钢筋不计入"},
+      {"707 above Fl,max", kMesh, "set 1007 193.06\n", "1025: Fl>Fl,max不满足截面限制条件要求"},
+      {"707 at Fu", kMesh, "set 1007 128.70\n", "1025: F尺限=193.;F承载=129.kN,Acor≤Al间接钢筋不计入"},
+      {"707 above Fu", kMesh, "set 1007 128.71\n", "1025: F尺限=193.;F承载=129.kN,Acor≤Al间接钢筋不计入"},
+      {"709 at Fu", kPlainRect, "set 1007 1093.95\n", "1025: F承载=1093.9kN,满足要求"},
+      {"709 above Fu", kPlainRect, "set 1007 1093.96\n", "1025: F承载=1093.9kN,不满足要求"},
+  };
+  for (const Limit& l : limits) {
+    SCOPED_TRACE(l.name);
+    const std::string case_fields = edges + (l.menu == kMesh ? mesh : plain);
+    ProgramRun run = run_in_process(Script().menu(l.menu).raw(case_fields + l.fields).button(dlg126::kCalculate)
+                                        .print(dlg::kResult));
+    EXPECT_TRUE(has(run.transcript, l.result)) << run.transcript;
+    if (l.menu != kMesh || has(l.name, "above Fl,max")) continue;
+    const std::string book = read_bytes(run.file(files_of(kMesh).book));
+    EXPECT_EQ(has(book, "$F_l\\leq F_{l,max}$"), true) << book;
+    EXPECT_EQ(has(book, "$F_l\\leq 0.9\\beta_c"), has(l.name, "at Fu")) << book;
+    EXPECT_EQ(has(book, "$F_l>0.9\\beta_c"), !has(l.name, "at Fu")) << book;
+  }
+}
+
 class EdgeDistanceList : public KitFixture {
  protected:
   void SetUp() override {
