@@ -123,6 +123,11 @@ const ReadBackCase kInputCases[] = {
     {"712 mesh wider than b", kCircular, "set 1089 250\n", {"message: 错误！: 横向间接钢筋长度不得大于b ！"}, false},
     {"ducts as large as the plate", kRectangular, "set 1060 160\n",
      {"message: 错误！: 预应力筋孔道面积不能大于或等于局压面积 ！"}, false},
+    // A duct as wide as a circular plate leaves no bearing area (不能…等于); a millimetre
+    // narrower leaves some.
+    {"712 duct as wide as the plate", kCircular, "set 1059 1\nset 1060 200\n",
+     {"message: 错误！: 预应力筋孔道面积不能大于或等于局压面积 ！"}, false},
+    {"712 duct a millimetre narrower than the plate", kCircular, "set 1059 1\nset 1060 199\n", {}, true},
     {"mesh of no width", kRectangular, "set 1089 0\n", {"message: 错误！: 横向间接钢筋长度不能≤ 0 ！"}, false},
     {"spacing of zero", kRectangular, "set 1119 0\n", {"message: 错误！: 箍筋间距不能是 0 ！"}, false},
     {"blank load", kRectangular, "set 1007\n", {"message: 错误！: 压力F不能≤ 0 ！"}, false},
