@@ -309,7 +309,8 @@ namespace {
 // strength, the areas, βl, and the section limit with its verdict.
 struct Zone {
   float alpha = 1.0f, betac = 1.0f, fc = 0, fy = 0;
-  float al = 0, ab = 0, aln = 0;
+  ExactArea al, ab;  // the loaded area and the zone, also as whole numbers of one unit
+  float aln = 0;
   float beta_l = 0;
   float flim = 0;
   bool within = false;
@@ -329,36 +330,51 @@ void zone_verdict(const AncVars& v, const Zone& z, float fu, const char* passes,
                                           2));
 }
 
+// The volume ratio of the meshes is at least 0.5 % (不应小于, 10.3.8): bars As1/(Acor s)
+// ≥ 0.005, compared on whole numbers, the area of one bar in tenths of a mm² as its
+// table gives it.
+bool ratio_enough(const AncVars& v, float as1, long long acor) {
+  const long long bars = static_cast<long long>(v.N2) * v.L1 + static_cast<long long>(v.N1) * v.L2;
+  const long long as1_tenths = std::lround(as1 * 10.0f);
+  return 20 * bars * as1_tenths >= acor * v.JS;
+}
+
 // The meshes of a core larger than the loaded area: ρv (6.6.3-2), its least value under a
-// tendon's bearing plate (10.3.8), βcor and the capacity of 6.6.3-1.
-void mesh_capacity(const AncVars& v, const Zone& z, float acor) {
+// tendon's bearing plate (10.3.8), βcor and the capacity of 6.6.3-1. False where the
+// meshes are too sparse to be counted (the capacity is then the concrete's).
+bool mesh_capacity(const AncVars& v, const Zone& z, const ExactArea& mesh) {
   Unit& report = brief_report();
   Unit& book = calc_book();
-  const float rho = mesh_ratio_lines({v.L1, v.N1, v.L2, v.N2}, FASGJ(v.IDG), acor, v.JS, 8, 4);
+  const float as1 = FASGJ(v.IDG);
+  const float rho = mesh_ratio_lines({v.L1, v.N1, v.L2, v.N2}, as1, mesh.mm2, v.JS, 8, 4);
   // Mended: the meshes under a tendon's bearing plate take a volume ratio of at least
-  // 0.5 % (GB 50010 10.3.8, 应); a zone of sparser meshes was reported as carrying its load.
-  const bool enough = rho >= 0.005f;
-  if (!enough) {
+  // 0.5 % (GB 50010 10.3.8, 不应小于); sparser meshes were credited all the same, and the
+  // book ended "满足要求" beside the line that the ratio fails (plate 200 × 200, h2 400,
+  // one duct of 40, C40, three and three bars φ6.5 of 200 and 300 at 170: ρv 0.0049, Fu
+  // 1054.5 kN for Fl 1000, where the concrete alone carries 941.8). They are not counted.
+  if (!ratio_enough(v, as1, static_cast<long long>(v.L1) * v.L2)) {
     book << R"($\rho_v=)" << widened(8, 4, rho)
-         << R"(<0.5\%$,\ 不满足规范第10.3.8条锚固区间接钢筋体积配筋率不应小于0.5\%的要求\\[9pt])" << endl;
-    report << " ρv<0.5%,不满足第10.3.8条锚固区间接钢筋体积配筋率不应小于0.5%的要求" << endl;
+         << R"(<0.5\%$,\ 不满足规范第10.3.8条锚固区间接钢筋体积配筋率不应小于0.5\%的要求，间接钢筋不计入\\[9pt])"
+         << endl;
+    report << " ρv<0.5%,不满足第10.3.8条锚固区间接钢筋体积配筋率不应小于0.5%的要求,间接钢筋不计入" << endl;
+    return false;
   }
   book << R"(⑤验算局部受压承载力，根据规范式(6.6.3-1)\\[9pt])" << endl;
-  float core = acor;
+  ExactArea core = mesh;
   float beta_cor = 0.0f;
-  if (core > z.ab) {
+  if (mesh.mm2 > z.ab.mm2) {
     book << R"($A_{cor}>A_b$,\ 取$A_{cor}=A_b$\\[9pt])" << endl;
     core = z.ab;
     beta_cor = z.beta_l;
   } else {
-    beta_cor = std::sqrt(core / z.al);
+    beta_cor = std::sqrt(mesh.mm2 / z.al.mm2);
   }
-  book << R"($\beta_{cor}=\sqrt{\frac{A_{cor}}{a_l}}=\sqrt{\frac{)" << widened(9, 0, core) << "}{" << widened(9, 0, z.al)
-       << "}}=" << widened(5, 3, beta_cor) << R"($\\[9pt])" << endl;
-  report << " βcor=√(Acor/Al)=√(" << widened(9, 0, core) << "/" << widened(9, 0, z.al) << ")=" << widened(5, 2, beta_cor)
-         << endl;
+  book << R"($\beta_{cor}=\sqrt{\frac{A_{cor}}{a_l}}=\sqrt{\frac{)" << widened(9, 0, core.mm2) << "}{"
+       << widened(9, 0, z.al.mm2) << "}}=" << widened(5, 3, beta_cor) << R"($\\[9pt])" << endl;
+  report << " βcor=√(Acor/Al)=√(" << widened(9, 0, core.mm2) << "/" << widened(9, 0, z.al.mm2)
+         << ")=" << widened(5, 2, beta_cor) << endl;
   // Mended: the lower rule of 6.6.3 for a small core, as 708 has it.
-  apply_small_core(z.al, core, beta_cor);
+  apply_small_core(core, z.al, beta_cor);
   report << " 0.9×(βc×βl×Fc+2α×ρv×βcor×Fyv)×Aln" << endl;
   book << R"($0.9(\beta_c\beta_lf_c+2\alpha\rho_v\beta_{cor}f_{yv})A_{ln}$\\[9pt])" << endl;
   const float fu = 0.9f * (z.betac * z.beta_l * z.fc + 2.0f * z.alpha * rho * beta_cor * z.fy) * z.aln;
@@ -370,13 +386,14 @@ void mesh_capacity(const AncVars& v, const Zone& z, float acor) {
          << widened(4, 2, z.alpha) << "×" << widened(7, 4, rho) << "×" << widened(4, 2, beta_cor) << "×"
          << widened(4, 0, z.fy) << ")×" << widened(10, 0, z.aln) << "=" << widened(9, 1, fu / 1000.0f) << "kN" << endl;
   zone_verdict(v, z, fu, R"($F_l\leq 0.9(\beta_c\beta_lf_c+2\alpha\rho_v\beta_{cor}f_{yv})A_{ln}$满足要求\\[9pt])",
-               R"($F_l>0.9(\beta_c\beta_lf_c+2\alpha\rho_v\beta_{cor}f_{yv})A_{ln}$不满足要求\\[9pt])",
-               enough ? "" : ",ρv<0.5%不满足第10.3.8条");
+               R"($F_l>0.9(\beta_c\beta_lf_c+2\alpha\rho_v\beta_{cor}f_{yv})A_{ln}$不满足要求\\[9pt])", "");
+  return true;
 }
 
-// A core not larger than the loaded area: the capacity of the concrete alone, 6.6.3-1
-// without the term of the meshes.
-void concrete_capacity(const AncVars& v, const Zone& z) {
+// Meshes that are not counted (a core not larger than the loaded area, or a volume ratio
+// below 0.5 %): the capacity of the concrete alone, 6.6.3-1 without the term of the
+// meshes; `tail` follows the values in the result and says why.
+void concrete_capacity(const AncVars& v, const Zone& z, const char* tail) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   book << R"(⑤验算局部受压承载力，根据规范式(6.6.3-1)，不计间接钢筋\\[9pt])" << endl;
@@ -389,7 +406,7 @@ void concrete_capacity(const AncVars& v, const Zone& z) {
   report << " =0.9×" << widened(4, 2, z.betac) << "×" << widened(4, 2, z.beta_l) << "×" << widened(4, 1, z.fc) << "×"
          << widened(10, 0, z.aln) << "=" << widened(9, 1, fu / 1000.0f) << "kN" << endl;
   zone_verdict(v, z, fu, R"($F_l\leq 0.9\beta_c\beta_lf_cA_{ln}$满足要求\\[9pt])",
-               R"($F_l>0.9\beta_c\beta_lf_cA_{ln}$不满足要求\\[9pt])", ",Acor≤Al间接钢筋不计入");
+               R"($F_l>0.9\beta_c\beta_lf_cA_{ln}$不满足要求\\[9pt])", tail);
 }
 
 }  // namespace
@@ -476,11 +493,18 @@ void ZOQ711P(int module, const AncVars& v) {
   book << "$A_{cor}=l_1l_2=" << I(5, v.L1) << R"(\times)" << I(5, v.L2) << "=" << widened(10, 0, acor)
        << R"(mm^2$\\[9pt])" << endl;
   report << " Acor=L1×L2=" << I(5, v.L1) << "×" << I(5, v.L2) << "=" << widened(10, 0, acor) << "mm^2" << endl;
-  const Zone z{alpha, betac, fc, fy, al, ab, aln, beta_l, flim, within};
-  if (core_credited(acor, al)) {
-    mesh_capacity(v, z, acor);
-  } else {
-    concrete_capacity(v, z);
+  // The areas compared by 6.6.3 as whole numbers: mm² of the plate of 711; mm² × 10⁴ of
+  // the circles of 712, whose π is 3.1416.
+  const long long unit = module == 712 ? 10000 : 1;
+  const long long al_whole = module == 712 ? static_cast<long long>(v.JU) * 7854 * v.IB * v.IB
+                                           : static_cast<long long>(v.IB) * v.IH;
+  const long long ab_whole = (module == 712 ? static_cast<long long>(v.IH) : v.IB) * static_cast<long long>(v.IH2) * unit;
+  const ExactArea mesh{acor, static_cast<long long>(v.L1) * v.L2 * unit};
+  const Zone z{alpha, betac, fc, fy, {al, al_whole}, {ab, ab_whole}, aln, beta_l, flim, within};
+  if (!core_credited(mesh, z.al)) {
+    concrete_capacity(v, z, ",Acor≤Al间接钢筋不计入");
+  } else if (!mesh_capacity(v, z, mesh)) {
+    concrete_capacity(v, z, ",ρv<0.5%间接钢筋不计入");
   }
   finish_files();
 }

@@ -329,12 +329,17 @@ void GPDLGLCC(DialogContext& c, LocVars& v) {
 
 // ------------------------------------------------------------------ distribution areas
 
-float FDAB(int b, int h, int el, int eu, int ed, int er) {
+DistributionSides distribution_sides(int b, int h, int el, int eu, int ed, int er) {
   // 6.6.2: the area is extended on two opposite sides by the smaller of their distances
   // to the edges, and by no more than the shorter side of the loaded area.
   const int c = std::min(b, h);
-  const float x = static_cast<float>(b + 2 * std::min({c, el, er}));
-  const float y = static_cast<float>(h + 2 * std::min({c, eu, ed}));
+  return {b + 2 * std::min({c, el, er}), h + 2 * std::min({c, eu, ed})};
+}
+
+float FDAB(int b, int h, int el, int eu, int ed, int er) {
+  const DistributionSides sides = distribution_sides(b, h, el, eu, ed, er);
+  const float x = static_cast<float>(sides.x);
+  const float y = static_cast<float>(sides.y);
   const float ab = x * y;
   calc_book() << R"(底面积$A_b$水平方向边长=)" << widened(6, 0, x) << R"(mm,\ 竖向边长=)" << widened(6, 0, y)
               << R"(mm\\[9pt])" << endl;
@@ -365,11 +370,18 @@ float FDABC(int d, int e1, int e2, int e3, int e4) {
   return ab;
 }
 
-void apply_small_core(float al, float acor, float& beta_cor) {
-  if (1.25f * al > acor) {
-    calc_book() << R"($A_{cor}<1.25A_l$,\ 取$\beta_{cor}=1$\\[9pt])" << endl;
-    beta_cor = 1.0f;
-  }
+// Mended: βcor was taken as 1.0 only where Acor was less than 1.25 Al; GB 50010 6.6.3
+// takes it where Acor is not larger (不大于) than 1.25 Al, and the comparison is made on
+// whole numbers, where the areas of floats missed the boundary. A loaded area 200 × 200
+// under a mesh 200 × 250 took βcor = √1.25 at the boundary: 707 F承载 2528.3 kN for
+// 2424.4.
+void apply_small_core(const ExactArea& core, const ExactArea& loaded, float& beta_cor) {
+  const long long four_core = 4 * core.whole, five_loaded = 5 * loaded.whole;
+  if (four_core > five_loaded) return;
+  calc_book() << (four_core < five_loaded ? R"($A_{cor}<1.25A_l$,\ 取$\beta_{cor}=1$\\[9pt])"
+                                          : R"($A_{cor}=1.25A_l$,\ 取$\beta_{cor}=1$\\[9pt])")
+              << endl;
+  beta_cor = 1.0f;
 }
 
 // The core of the indirect reinforcement is credited only where it is larger than the
@@ -377,11 +389,12 @@ void apply_small_core(float al, float acor, float& beta_cor) {
 // was credited in full, with βcor 1.0 (a mesh 280 × 280 under a load 300 × 300 gave
 // F承载 4026 kN for 0.9 βc βl fc Al = 1930.5 kN); its capacity is now that of the
 // concrete alone, and the book, the brief report and the result say so.
-bool core_credited(float acor, float al) {
-  if (acor > al) return true;
-  calc_book() << "$A_{cor}=" << widened(10, 0, acor) << R"(\leq A_l=)" << widened(10, 0, al)
+bool core_credited(const ExactArea& core, const ExactArea& loaded) {
+  if (core.whole > loaded.whole) return true;
+  calc_book() << "$A_{cor}=" << widened(10, 0, core.mm2) << R"(\leq A_l=)" << widened(10, 0, loaded.mm2)
               << R"(mm^2$,\ 间接钢筋不计入（规范第6.6.3条：$A_{cor}$应大于$A_l$）\\[9pt])" << endl;
-  brief_report() << " Acor=" << widened(10, 0, acor) << "≤Al=" << widened(10, 0, al) << "mm^2, 间接钢筋不计入" << endl;
+  brief_report() << " Acor=" << widened(10, 0, core.mm2) << "≤Al=" << widened(10, 0, loaded.mm2)
+                 << "mm^2, 间接钢筋不计入" << endl;
   return false;
 }
 
@@ -518,14 +531,16 @@ void beta_l_lines(float ab, float al, float beta_l, int book_decimals) {
 
 // 707's meshes with a core larger than the loaded area: Acor held to Ab, βcor with the
 // rule of a small core, and ρv (6.6.3-2), with their lines.
-Indirect mesh_indirect(const LocVars& v, float al, float ab, float acor, float beta_l) {
+Indirect mesh_indirect(const LocVars& v, const ExactArea& loaded, float ab, const ExactArea& mesh, float beta_l) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   const float as1 = FASGJ(v.IDG);
-  const float core = acor;
+  const float al = loaded.mm2;
+  ExactArea held = mesh;
   float beta_cor = 0.0f;
-  if (acor > ab) {
-    acor = ab;
+  if (mesh.mm2 > ab) {
+    const DistributionSides sides = distribution_sides(v.IB, v.IH, v.JL, v.JU, v.JD, v.JR);
+    held = {ab, static_cast<long long>(sides.x) * sides.y};
     beta_cor = beta_l;
     book << R"($A_{cor}>A_b$,\ 取$A_{cor}=A_b)" << R"($\\[9pt])" << endl;
     book << R"($\beta_{cor}=\sqrt{\frac{A_{cor}}{a_l}}=\sqrt{\frac{)" << widened(9, 0, ab) << "}{" << widened(9, 0, al)
@@ -533,19 +548,19 @@ Indirect mesh_indirect(const LocVars& v, float al, float ab, float acor, float b
     report << " βcor=√(Acor/Al)=√(" << widened(9, 0, ab) << "/" << widened(9, 0, al) << ")=" << widened(5, 2, beta_cor)
            << endl;
   } else {
-    beta_cor = std::sqrt(acor / al);
+    beta_cor = std::sqrt(mesh.mm2 / al);
     book << R"($\beta_{cor}=\sqrt{\frac{A_{cor}}{a_l}}=\sqrt{\frac{)" << I(5, v.L1) << R"(\times)" << I(5, v.L2) << "}{"
          << I(5, v.IB) << R"(\times)" << I(5, v.IH) << "}}=" << widened(5, 3, beta_cor) << R"($\\[9pt])" << endl;
     report << " βcor=√(Acor/Al)=√(" << I(5, v.L1) << "×" << I(5, v.L2) << "/" << I(5, v.IB) << "×" << I(5, v.IH)
            << ")=" << widened(5, 2, beta_cor) << endl;
   }
   // Mended: 707 held no lower rule for βcor (6.6.3).
-  apply_small_core(al, acor, beta_cor);
+  apply_small_core(held, loaded, beta_cor);
   book << R"(③计算间接钢筋体积配筋率，根据规范式(6.6.3-2)\\[9pt])" << endl;
   // Mended: over the mesh's own core; Acor is held to Ab in βcor alone (6.6.3), and a
   // mesh larger than Ab had its ratio raised by Acor/Ab (the defaults, 300 × 400 over Ab =
   // 280²: 0.0212 for 0.0138, F承载 1176 kN for 976).
-  const float rho = mesh_ratio_lines({v.L1, v.N1, v.L2, v.N2}, as1, core, v.JS, 9, 5);
+  const float rho = mesh_ratio_lines({v.L1, v.N1, v.L2, v.N2}, as1, mesh.mm2, v.JS, 9, 5);
   report << " Ab=" << widened(9, 0, ab) << "; Al=" << widened(9, 0, al) << "; ρv=" << widened(7, 5, rho)
          << "; βl=" << widened(5, 2, beta_l) << "; βcor=" << widened(5, 2, beta_cor) << endl;
   return {true, rho, beta_cor};
@@ -590,8 +605,10 @@ void LOCCOMPR(int /*module*/, const LocVars& v) {
   report << " Acor=L1×L2=" << I(5, v.L1) << "×" << I(5, v.L2) << "=" << widened(10, 0, acor) << "mm^2" << endl;
   const float beta_l = std::sqrt(ab / al);
   beta_l_lines(ab, al, beta_l, 3);
-  if (acor <= al) book << R"(③计算间接钢筋体积配筋率，根据规范式(6.6.3-2)\\[9pt])" << endl;
-  const Indirect ind = core_credited(acor, al) ? mesh_indirect(v, al, ab, acor, beta_l) : Indirect{};
+  const ExactArea loaded{al, static_cast<long long>(v.IB) * v.IH};
+  const ExactArea mesh{acor, static_cast<long long>(v.L1) * v.L2};
+  if (mesh.whole <= loaded.whole) book << R"(③计算间接钢筋体积配筋率，根据规范式(6.6.3-2)\\[9pt])" << endl;
+  const Indirect ind = core_credited(mesh, loaded) ? mesh_indirect(v, loaded, ab, mesh, beta_l) : Indirect{};
   book << R"(④验算截面限制条件，根据规范式(6.6.1-1)\\[9pt])" << endl;
   const float flmax = 1.35f * m.betac * beta_l * m.fc * al;
   report << " [F]=1.35×βc×βl×Fc×Al=1.35×" << widened(4, 2, m.betac) << "×" << widened(4, 2, beta_l) << "×"
@@ -606,18 +623,21 @@ void LOCCOMPR(int /*module*/, const LocVars& v) {
 namespace {
 
 // 708's spiral with a core larger than the loaded area: βcor with the rule of a small
-// core and ρv (6.6.3-3), with their lines.
-Indirect spiral_indirect(const LocVars& v, float al, float acor) {
+// core and ρv (6.6.3-3), with their lines. The areas, all circles, are compared as the
+// squares of their diameters.
+Indirect spiral_indirect(const LocVars& v, const ExactArea& loaded, const ExactArea& held) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   const float as1 = FASGJ(v.IDG);
   const float dcor = static_cast<float>(v.IH);
+  const float al = loaded.mm2;
+  const float acor = held.mm2;
   float beta_cor = std::sqrt(acor / al);
   book << R"($\beta_{cor}=\sqrt{\frac{A_{cor}}{a_l}}=\sqrt{\frac{)" << widened(9, 0, acor) << "}{" << widened(9, 0, al)
        << "}}=" << widened(5, 2, beta_cor) << R"($\\[9pt])" << endl;
   report << " βcor=√(Acor/Al)=√(" << widened(9, 0, acor) << "/" << widened(9, 0, al) << ")=" << widened(5, 2, beta_cor)
          << endl;
-  apply_small_core(al, acor, beta_cor);
+  apply_small_core(held, loaded, beta_cor);
   book << R"(③计算间接钢筋体积配筋率，根据规范式(6.6.3-2)\\[9pt])" << endl;
   const float rho = 4.0f * as1 / (dcor * static_cast<float>(v.JS));
   report << " ρv=4×As1/[Dcor×s]=4×" << widened(5, 1, as1) << "/[" << widened(12, 0, dcor) << "×" << I(3, v.JS)
@@ -661,20 +681,26 @@ void spiral_capacity(const LocVars& v, const Bearing& m) {
   const float ab = FDABC(v.IB, v.JL, v.JU, v.JD, v.JR);
   const float dcor = static_cast<float>(v.IH);
   const float core = 3.1416f / 4.0f * dcor * dcor;
-  float acor = core;
+  const float acor = core;
   book << R"($A_{cor}=\frac{\pi d_{cor}^2}{4}=\frac{3.1416\times)" << I(5, v.IH) << "^2}{4}=" << widened(9, 0, acor)
        << R"(mm^2$\\[9pt])" << endl;
   report << " Acor=3.1416×" << I(5, v.IH) << "^2/4=" << widened(9, 0, acor) << "mm^2" << endl;
+  // Al, Acor and Ab (a circle of d + 2e) as the squares of their diameters.
+  const long long d_whole = v.IB, dcor_whole = v.IH;
+  const long long db_whole = d_whole + 2LL * std::min({v.IB, v.JL, v.JU, v.JD, v.JR});
+  const ExactArea loaded{al, d_whole * d_whole};
+  const ExactArea spiral{core, dcor_whole * dcor_whole};
+  ExactArea held = spiral;
   if (acor > ab) {
     book << R"($A_{cor}>A_b$,\ 取$A_{cor}=A_b$\\[9pt])" << endl;
     report << " Acor>Ab, 取Acor=Ab" << endl;
-    acor = ab;
+    held = {ab, db_whole * db_whole};
   }
   const float beta_l = std::sqrt(ab / al);
   beta_l_lines(ab, al, beta_l, 2);
   // The core as the spiral gives it, before it is held to Ab, against Al.
-  if (core <= al) book << R"(③计算间接钢筋体积配筋率，根据规范式(6.6.3-2)\\[9pt])" << endl;
-  const Indirect ind = core_credited(core, al) ? spiral_indirect(v, al, acor) : Indirect{};
+  if (spiral.whole <= loaded.whole) book << R"(③计算间接钢筋体积配筋率，根据规范式(6.6.3-2)\\[9pt])" << endl;
+  const Indirect ind = core_credited(spiral, loaded) ? spiral_indirect(v, loaded, held) : Indirect{};
   spiral_limit(m, al, beta_l);
   limit_and_capacity(v, m, al, beta_l, ind, true);
 }

@@ -79,12 +79,26 @@ float mesh_volume_ratio(int n1, int l1, int n2, int l2, float as1, float acor, i
 // report and, ρv written `width`.`decimals` wide, in the book.
 float mesh_ratio_lines(const BarMesh& mesh, float as1, float acor, int s, int width, int decimals);
 
-// βcor of a core smaller than 1.25 Al is taken as 1 (6.6.3), with its book line.
-void apply_small_core(float al, float acor, float& beta_cor);
+// The sides X and Y of the distribution area of FDAB, whole millimetres.
+struct DistributionSides {
+  int x = 0, y = 0;
+};
+DistributionSides distribution_sides(int b, int h, int el, int eu, int ed, int er);
+
+// An area as the lines print it (mm²) and as a whole number in a unit that the areas it
+// is compared with share (mm²; the square of a diameter, where both are circles; mm² ×
+// 10⁴ where π is 3.1416), so that the limits of 6.6.3 hold at their very boundaries.
+struct ExactArea {
+  float mm2 = 0;
+  long long whole = 0;
+};
+
+// βcor of a core not larger than 1.25 Al is taken as 1 (6.6.3), with its book line.
+void apply_small_core(const ExactArea& core, const ExactArea& loaded, float& beta_cor);
 
 // Whether the core Acor of the indirect reinforcement counts: it must be larger than the
 // loaded area Al (6.6.3); where it is not, the lines that say so.
-bool core_credited(float acor, float al);
+bool core_credited(const ExactArea& core, const ExactArea& loaded);
 
 // The calculations: 707, and 708-710 by the module code.
 void LOCCOMPR(int module, const LocVars& v);

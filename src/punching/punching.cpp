@@ -157,18 +157,30 @@ Perimeter circle_perimeter(int d, float h0, int alpha_s) {
   return p;
 }
 
+// Mended: a load that stands on no column ("非柱", 99) took η = η1 and left η2 out;
+// GB 50010 6.5.1 takes the smaller of 6.5.1-2 and 6.5.1-3 under every local load or
+// concentrated reaction, and a load away from the columns has the αs of an interior
+// column, 40. A load on 1000 × 1000 on a slab of 100 (h0 70), C30: um 4280, η2 0.664,
+// Flu 199.0 kN, where η1 1.0 gave 299.9 kN and no steel for Fl 250.
 EtaFactors punching_eta(float beta_s, int alpha_s, float h0, float um) {
   EtaFactors e;
-  e.eta1 = 0.4f + 1.2f / beta_s;
-  e.eta = e.eta1;
-  // 99 stands for a load that is not a column: η2 (6.5.1-3) does not apply.
   e.column = alpha_s < 50;
-  if (e.column) {
-    e.eta2 = 0.5f + static_cast<float>(alpha_s) * h0 / (4.0f * um);
-    e.eta = std::min(e.eta1, e.eta2);
-  }
+  e.alpha_s = e.column ? alpha_s : 40;
+  e.eta1 = 0.4f + 1.2f / beta_s;
+  e.eta2 = 0.5f + static_cast<float>(e.alpha_s) * h0 / (4.0f * um);
+  e.eta = std::min(e.eta1, e.eta2);
   return e;
 }
+
+namespace {
+
+// The line in both files that a load on no column takes αs of an interior column.
+void no_column_lines() {
+  calc_book() << R"(局部荷载不作用于柱上（非柱），按规范第6.5.1条取中柱的$\alpha_s=40$\\[9pt])" << endl;
+  brief_report() << " 非柱:局部荷载不作用于柱上,按第6.5.1条取中柱的αs=40" << endl;
+}
+
+}  // namespace
 
 // Mended: a slab thinner than 150 mm was given (701, 706) or credited with (703, 704)
 // stirrups or bent-up bars; GB 50010 6.5.3 lets them carry punching only with the
@@ -219,6 +231,13 @@ int angle_position(int lthe) {
 void preview(const PunchVars& v) {
   IGrSelect(3, dlg::kPreview);
   FIGPUNCH(v.IB, v.IH, v.KB, v.IBH);
+}
+
+// The critical perimeter um of the loaded area, less the length deducted for openings.
+float perimeter_left(const PunchVars& v) {
+  const float h0 = static_cast<float>(v.IBH - v.IA);
+  const Perimeter p = v.IB == 0 ? circle_perimeter(v.IH, h0, v.KZHU) : rectangle_perimeter(v.IB, v.IH, h0, v.KZHU);
+  return p.um - static_cast<float>(v.LNG);
 }
 
 // Field 1007 of each module: the load, or the steel area that the module checks.
@@ -349,6 +368,16 @@ void choice_rows(FieldTable<PunchVars>& t, int module) {
       })
       .check({kSlab, kCover}, [](PunchVars& v, int& ierr) {
         if (v.IA > 0 && fits_int(6, v.IA) && v.IBH >= 1 && !depth_accepted(v.IBH, v.IA)) ierr = 1;
+      })
+      // Mended: a deducted length that leaves no critical perimeter stopped the
+      // calculation with "冲切线长UM不能是零!", also where it left less than none; input
+      // that leaves um ≤ 0 is refused here, as the dialog's other values are.
+      .check({kDeduct, kB, kH, kSlab, kCover, kColumn}, [](PunchVars& v, int& ierr) {
+        if (v.IB < 0 || (v.IB > 0 && v.IB < 50) || v.IH < 50 || v.IA <= 0 || v.IBH <= v.IA) return;  // refused above
+        if (perimeter_left(v) <= 0.0f) {
+          message_box("扣除开洞长度后的冲切线长Um不能≤0 ！", "错误！");
+          ierr = 1;
+        }
       })
       // 1 a floor slab on the column, 2 a local load on the slab.
       .control(
@@ -521,11 +550,13 @@ void free_edge_at_check(const PunchVars& v, const Geometry& g) {
               << R"(mm$\\[9pt])" << endl;
 }
 
-// The stop of every punching calculation whose perimeter is used up by openings.
-void perimeter_used_up(const char* report_line, const char* book_line) {
-  brief_report() << report_line << endl;
-  calc_book() << book_line << endl;
-  WDialogPutString(dlg::kResult, fixed("冲切线长UM不能是零!", 95));
+// The stop of every punching calculation whose perimeter is used up by openings (the
+// dialog refuses such input; the stop stays for a record that reaches the calculation
+// otherwise).
+void perimeter_used_up() {
+  brief_report() << " 扣除开洞长度后的冲切线长Um≤0!" << endl;
+  calc_book() << R"(扣除开洞长度后的冲切线长$u_m\leq0$!\\[9pt])" << endl;
+  WDialogPutString(dlg::kResult, fixed("扣除开洞长度后的冲切线长Um不能≤0!", 95));
   WDialogPutString(dlg::kResult2, " ");
   WDialogPutString(dlg109::kResult3, " ");
   finish_files();
@@ -588,17 +619,14 @@ EtaFactors design_eta(const PunchVars& v, const Geometry& g) {
   book << R"($\eta_1=0.4+\frac{1.2}{\beta_s}=0.4+\frac{1.2}{)" << widened(5, 2, bs) << "}=" << widened(5, 2, e.eta1)
        << R"($\\[9pt])" << endl;
   report << " η1=0.4+1.2/βs=0.4+1.2/" << widened(5, 2, bs) << "=" << widened(5, 2, e.eta1) << endl;
-  if (e.column) {
-    book << R"($\eta_2=0.5+\frac{\alpha_sh_0}{4u_m}=0.5+\frac{)" << I(2, v.KZHU) << R"(\times)" << I(6, h0)
-         << R"(}{4\times)" << widened(7, 0, g.um) << "}=" << widened(5, 2, e.eta2) << R"($\\[9pt])" << endl;
-    book << R"($\eta=)" << widened(5, 2, e.eta) << R"($\\[9pt])" << endl;
-    report << " η2=0.5+αs×h0/(4×u_m)=0.5+" << I(2, v.KZHU) << "×" << I(6, h0) << "/(4×" << widened(7, 0, g.um)
-           << ")=" << widened(5, 2, e.eta2) << endl;
-    report << " η1=" << widened(5, 3, e.eta1) << "; η2=" << widened(5, 3, e.eta2) << "; η=" << widened(5, 3, e.eta)
-           << endl;
-  } else {
-    report << " η=η1=" << widened(5, 3, e.eta) << endl;
-  }
+  if (!e.column) no_column_lines();
+  book << R"($\eta_2=0.5+\frac{\alpha_sh_0}{4u_m}=0.5+\frac{)" << I(2, e.alpha_s) << R"(\times)" << I(6, h0)
+       << R"(}{4\times)" << widened(7, 0, g.um) << "}=" << widened(5, 2, e.eta2) << R"($\\[9pt])" << endl;
+  book << R"($\eta=)" << widened(5, 2, e.eta) << R"($\\[9pt])" << endl;
+  report << " η2=0.5+αs×h0/(4×u_m)=0.5+" << I(2, e.alpha_s) << "×" << I(6, h0) << "/(4×" << widened(7, 0, g.um)
+         << ")=" << widened(5, 2, e.eta2) << endl;
+  report << " η1=" << widened(5, 3, e.eta1) << "; η2=" << widened(5, 3, e.eta2) << "; η=" << widened(5, 3, e.eta)
+         << endl;
   return e;
 }
 
@@ -711,8 +739,8 @@ void ZOQPNCH(const PunchVars& v) {
   Geometry g = geometry_of(v);
   book << "$h_0=h-a_s=" << I(6, v.IBH) << "-" << I(3, v.IA) << "=" << widened(5, 0, g.h0) << R"(mm$\\[9pt])" << endl;
   design_perimeter(v, g);
-  if (g.um < 1.0f) {
-    perimeter_used_up(" 冲切线长UM不能是零!", R"(冲切线长UM不能是零!\\[9pt])");
+  if (g.um <= 0.0f) {
+    perimeter_used_up();
     return;
   }
   const EtaFactors e = design_eta(v, g);
@@ -831,24 +859,19 @@ bool check_geometry(const CheckKind& k, const PunchVars& v, Geometry& g, EtaFact
     report << " ho=" << widened(6, 1, g.h0) << "; 圆直径=" << I(5, v.IH) << "; Um=" << widened(7, 0, g.p.um)
            << "; 考虑开洞后Um=" << widened(7, 0, g.um) << "mm; βs=2" << endl;
   }
-  if (g.um < 1.0f) {
-    perimeter_used_up(" 冲切线长Um不能是零!", R"( 冲切线长$u_m$不能是零!\\[9pt])");
+  if (g.um <= 0.0f) {
+    perimeter_used_up();
     return false;
   }
   e = punching_eta(g.p.beta_s_used, v.KZHU, g.h0, g.um);
-  if (e.column) {
-    report << " βh=" << widened(5, 2, g.beta_h) << "; η1=" << widened(5, 3, e.eta1) << "; η2=" << widened(5, 3, e.eta2)
-           << "; η=" << widened(5, 3, e.eta) << endl;
-    book << R"($\eta_1=0.4+\frac{1.2}{\beta_s}=0.4+\frac{1.2}{)" << widened(5, 3, g.p.beta_s_used)
-         << "}=" << widened(5, 3, e.eta1) << R"($\\[9pt])" << endl;
-    book << R"($\eta_2=0.5+\frac{\alpha_sh_0}{4u_m}=0.5+\frac{)" << I(2, v.KZHU) << R"(\times)" << widened(5, 0, g.h0)
-         << R"(}{4\times)" << widened(7, 0, g.um) << "}=" << widened(5, 3, e.eta2) << R"($\\[9pt])" << endl;
-    book << R"($\eta=min(\eta_1,\ \eta_2)=)" << widened(5, 3, e.eta) << R"($\\[9pt])" << endl;
-  } else {
-    report << " βh=" << widened(5, 2, g.beta_h) << "; η=η1=" << widened(5, 3, e.eta) << endl;
-    book << R"($\eta=\eta_1=0.4+\frac{1.2}{\beta_s}=0.4+\frac{1.2}{)" << widened(5, 3, g.p.beta_s_used)
-         << "}=" << widened(5, 3, e.eta) << R"($\\[9pt])" << endl;
-  }
+  if (!e.column) no_column_lines();
+  report << " βh=" << widened(5, 2, g.beta_h) << "; η1=" << widened(5, 3, e.eta1) << "; η2=" << widened(5, 3, e.eta2)
+         << "; η=" << widened(5, 3, e.eta) << endl;
+  book << R"($\eta_1=0.4+\frac{1.2}{\beta_s}=0.4+\frac{1.2}{)" << widened(5, 3, g.p.beta_s_used)
+       << "}=" << widened(5, 3, e.eta1) << R"($\\[9pt])" << endl;
+  book << R"($\eta_2=0.5+\frac{\alpha_sh_0}{4u_m}=0.5+\frac{)" << I(2, e.alpha_s) << R"(\times)" << widened(5, 0, g.h0)
+       << R"(}{4\times)" << widened(7, 0, g.um) << "}=" << widened(5, 3, e.eta2) << R"($\\[9pt])" << endl;
+  book << R"($\eta=min(\eta_1,\ \eta_2)=)" << widened(5, 3, e.eta) << R"($\\[9pt])" << endl;
   return true;
 }
 

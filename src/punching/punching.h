@@ -93,10 +93,12 @@ struct Perimeter {
 Perimeter rectangle_perimeter(int bt, int ht, float h0, int alpha_s = 40);
 Perimeter circle_perimeter(int d, float h0, int alpha_s = 40);
 
-// η of 6.5.1: η1 = 0.4 + 1.2/βs (6.5.1-2); for a column (αs = 20, 30 or 40) also
-// η2 = 0.5 + αs h0/(4 um) (6.5.1-3) and η the smaller; with no column (99) η = η1.
+// η of 6.5.1, the smaller of η1 = 0.4 + 1.2/βs (6.5.1-2) and η2 = 0.5 + αs h0/(4 um)
+// (6.5.1-3), for a column (αs = 20, 30 or 40) as for a load that stands on no column
+// (99), which takes αs of an interior column, 40.
 struct EtaFactors {
   bool column = false;
+  int alpha_s = 0;  // the αs of η2
   float eta1 = 0;
   float eta2 = 0;
   float eta = 0;

@@ -46,6 +46,10 @@ void joint_preview(int b, int h) {
   FIGPUJ(b, h);
 }
 
+// The critical perimeter of the column's position less the length deducted for openings
+// (after the critical section, below).
+float perimeter_left(const PujVars& v);
+
 // A list position read back into the record: a position beyond the list leaves the value.
 int menu_position(int id) {
   int position = -999;
@@ -68,7 +72,8 @@ const FieldTable<PujVars>& fields706() {
           .integer(kSlab, &PujVars::IBH, I_(6), "IBH")
           .at(1, 8)
           .preset(100)
-          .at_least(50, "板厚不能≤ 50mm ！")
+          // Mended: the message refuses a slab of 50 mm (≤ 50mm), which was accepted.
+          .at_least(51, "板厚不能≤ 50mm ！")
           .at_most(9999, "板厚不能大于 9999 mm ！")
           // Mended: a negative length lengthened the critical perimeter, and a blank moment
           // (read as -999) was calculated as a moment.
@@ -131,7 +136,7 @@ const FieldTable<PujVars>& fields706() {
             if (!cover_accepted(v.IA)) ierr = 1;
           })
           .check({kSlab, kCover}, [](PujVars& v, int& ierr) {
-            if (v.IA > 0 && v.IBH >= 50 && !depth_accepted(v.IBH, v.IA)) ierr = 1;
+            if (v.IA > 0 && v.IBH > 50 && !depth_accepted(v.IBH, v.IA)) ierr = 1;
           })
           // Mended: the radio pair stays enabled without a file, so that an edge column can
           // be given either plane of the moment before the first calculation.
@@ -145,6 +150,15 @@ const FieldTable<PujVars>& fields706() {
                 if (position == 2) v.KB = 1;
               })
           .at(1, 5)
+          // Mended: a deducted length of 4(bc + h0) or more left um' ≤ 0 and η2 divided by
+          // it; such input is refused, as in modules 701-704.
+          .check({kDeduct, kB, kH, kSlab, kCover, kColumn, kSlabTop}, [](PujVars& v, int& ierr) {
+            if (v.IB < 50 || v.IH < 50 || v.IA <= 0 || v.IBH <= v.IA) return;  // refused above
+            if (perimeter_left(v) <= 0.0f) {
+              message_box("扣除开洞长度后的冲切线长Um不能≤0 ！", "错误！");
+              ierr = 1;
+            }
+          })
           .note(" 这是ZOQ-PUJ屏幕交互输入形成的输入数据文件");
   return t;
 }
@@ -258,6 +272,8 @@ Critical critical_section(const PujVars& v, int h0) {
   }
   return c;
 }
+
+float perimeter_left(const PujVars& v) { return critical_section(v, v.IBH - v.IA).um - static_cast<float>(v.LNG); }
 
 // The book lines of the critical section: its sides and its perimeter, then the
 // perimeter after the deduction.
@@ -498,11 +514,12 @@ void ZOQPUJ(const PujVars& v) {
     book << R"($h\geq 2000,\ \beta_h=0.9$\\[9pt])" << endl;
   }
   critical_section_lines(v, h0, c, um);
-  if (um < 1.0f) {
-    // Mended: openings that use up the perimeter stop the check as in module 701.
-    report << " 冲切线长UM不能是零!" << endl;
-    book << R"(冲切线长UM不能是零!\\[9pt])" << endl;
-    WDialogPutString(dlg::kResult, fixed("冲切线长UM不能是零!", 95));
+  if (um <= 0.0f) {
+    // Openings that use up the perimeter stop the check as in module 701 (the dialog
+    // refuses such input).
+    report << " 扣除开洞长度后的冲切线长Um≤0!" << endl;
+    book << R"(扣除开洞长度后的冲切线长$u_m\leq0$!\\[9pt])" << endl;
+    WDialogPutString(dlg::kResult, fixed("扣除开洞长度后的冲切线长Um不能≤0!", 95));
     WDialogPutString(dlg::kResult2, " ");
     WDialogPutString(dlg109::kResult3, " ");
     finish_files();

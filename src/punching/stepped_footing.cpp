@@ -112,7 +112,8 @@ const FieldTable<FootVars>& fields705() {
           .integer(kStep, &FootVars::IBH, I_(8), "IBH")
           .at(1, 7)
           .preset(100)
-          .at_least(50, "板厚不能≤50 mm ！")
+          // Mended: the message refuses a step of 50 mm (≤50), which was accepted.
+          .at_least(51, "板厚不能≤50 mm ！")
           .at_most(9999, "板厚不能大于 9999 mm ！")
           // Mended: a base of 100 m or more is refused (it was 100 km).
           .integer(kBaseX, &FootVars::JA, I_(8), "JA")
@@ -173,7 +174,7 @@ const FieldTable<FootVars>& fields705() {
             }
           })
           .check({kStep, kCover}, [](FootVars& v, int& ierr) {
-            if (v.IA > 0 && fits_int(4, v.IA) && v.IBH >= 50 && !depth_accepted(v.IBH, v.IA)) ierr = 1;
+            if (v.IA > 0 && fits_int(4, v.IA) && v.IBH > 50 && !depth_accepted(v.IBH, v.IA)) ierr = 1;
           })
           // 0 N and M on the top of the footing, 1 the net base pressure.
           .control(

@@ -55,10 +55,30 @@ const GoldenCase kCases[] = {
      "set 1120 400\nset 1121 500\npick 1035 3\nset 1089 400\nset 1042 5\nset 1086 250\nset 1057 5\nset 1119 80\n"
      "set 1007 1000\n",
      {" Al=nπ×D^2/4=2×3.1416× 200^2/4=    62832.mm^2", "=    58905.mm^2"}},
-    // C80: α 0.85, βc 0.7999, fc 35.9: [F] 1712.7; Acor 50000 is 1.25Al exactly, so βcor
-    // stays √1.25 = 1.12 under the rule shared with 707 and 708 (1 only below 1.25Al);
-    // ρv 0.02125, Fu 1495.8.
-    {"711-c80", kRectangular, "pick 1035 13\nset 1086 250\nset 1007 800\n", {"1.35×0.80×", "+2×0.85×"}},
+    // C80: α 0.85, βc 0.7999, fc 35.9: [F] 1712.7; Acor 50000 is 1.25 Al exactly, so βcor
+    // = 1.0 (6.6.3, 不大于); ρv 0.02125, Fu 1458.5 (1495.8 with √1.25).
+    {"711-c80", kRectangular, "pick 1035 13\nset 1086 250\nset 1007 800\n", {"1.35×0.80×", "+2×0.85×", "×1.00×270.)"}},
+    // Worked by hand: a plate 200 × 200 in a zone 200 × 400 with one duct of 40, C30, a
+    // mesh 200 × 250 of φ8@50 of grade 300 (five bars each way), Fl 1000. Al = 40000, Ab =
+    // 80000, βl = 1.4142, Aln = 40000 − 1256.6 = 38743.4, [F] = 1.35 × 1.4142 × 14.3 ×
+    // 38743.4 = 1057.7 kN; ρv = (5 × 200 + 5 × 250) × 50.3/(50000 × 50) = 0.04527; Acor =
+    // 50000 is 1.25 Al exactly, so βcor = 1.0 (6.6.3, 不大于): Fu = 0.9 × (1.4142 × 14.3 +
+    // 2 × 0.04527 × 1.0 × 270) × 38743.4 = 1557.6 kN. It took βcor = √1.25: 1658.2 kN.
+    {"711-core-at-1-25-al", kRectangular,
+     "set 1121 400\nset 1059 1\nset 1060 40\npick 1035 3\npick 1054 3\nset 1089 200\nset 1042 5\nset 1086 250\n"
+     "set 1057 5\nset 1119 50\nset 1007 1000\n",
+     {" βcor=√(Acor/Al)=√(   50000./   40000.)= 1.12", "+2×1.00× 0.0453×1.00×270.)×", "1025: [F]=1058.;Fu=1558.kN"}},
+    // Worked by hand: a plate 200 × 200 in a zone 200 × 400 with one duct of 40, C40, a
+    // mesh 200 × 300 of φ6.5@170 (three bars each way), Fl 1000. Aln = 38743.4, βl =
+    // 1.4142, [F] = 1.35 × 1.4142 × 19.1 × 38743.4 = 1412.8 kN; ρv = (3 × 200 + 3 × 300)
+    // × 33.2/(60000 × 170) = 0.00488 < 0.5 % (10.3.8, 不应小于): the meshes are not
+    // counted, Fu = 0.9 × 1.4142 × 19.1 × 38743.4 = 941.9 kN < 1000, which fails. It
+    // credited them (βcor 1.2247): Fu 1054.5 kN and "满足要求" beside the line on 10.3.8.
+    {"711-mesh-below-half-percent", kRectangular,
+     "set 1121 400\nset 1059 1\nset 1060 40\npick 1035 5\nset 1089 200\nset 1042 3\nset 1086 300\nset 1057 3\n"
+     "set 1119 170\nset 1007 1000\n",
+     {"ρv<0.5%,不满足第10.3.8条锚固区间接钢筋体积配筋率不应小于0.5%的要求,间接钢筋不计入",
+      "1025: [F]=1413.;Fu=942.kN,ρv<0.5%间接钢筋不计入"}},
     // Worked by hand: a plate 200 × 200 in a zone 200 × 300 with one duct of 50, C30, a
     // mesh 180 × 200 of φ6.5@50 (6 bars each way), Fl 800. Al = 40000, Ab = 60000, βl =
     // 1.2247, Aln = 40000 − 1963.5 = 38036.5, [F] = 1.35 × 1.2247 × 14.3 × 38036.5 =
@@ -71,13 +91,13 @@ const GoldenCase kCases[] = {
       "1025: [F]=899.;Fu=600.kN,Acor≤Al间接钢筋不计入"}},
     // Worked by hand: the zone above with a mesh 200 × 300 of two bars each way at 150,
     // Fl 600. Acor = 60000 > Al, ρv = (2 × 200 + 2 × 300) × 33.2/(60000 × 150) = 0.00369,
-    // below the 0.5 % that 10.3.8 asks under a tendon's plate; βcor = √(60000/40000) =
-    // 1.2247 (Acor = Ab, above 1.25 Al): Fu = 0.9 × (1.2247 × 14.3 + 2 × 0.00369 × 1.2247
-    // × 270) × 38036.5 = 683.1 kN ≥ 600 carries the load, but the zone fails 10.3.8.
+    // below the 0.5 % that 10.3.8 asks under a tendon's plate: the meshes are not counted,
+    // Fu = 0.9 × 1.2247 × 14.3 × 38036.5 = 599.5 kN < 600, which fails (crediting them,
+    // with βcor 1.2247, gave 683.1 kN).
     {"711-sparse-mesh", kRectangular,
      "set 1059 1\npick 1035 3\nset 1042 2\nset 1057 2\nset 1119 150\nset 1007 600\n",
-     {" =[( 2×  200+ 2×  300)× 33.2]/[      60000.×150]=  0.0037", " [F]=  899.3;Fu=  683.1kN",
-      "1025: [F]=899.;Fu=683.kN,ρv<0.5%不满足第10.3.8条"}},
+     {" =[( 2×  200+ 2×  300)× 33.2]/[      60000.×150]=  0.0037", " [F]=  899.3;Fu=  599.5kN",
+      "1025: [F]=899.;Fu=600.kN,ρv<0.5%间接钢筋不计入"}},
     // FL 2000 above [F] 852.9: Fu 996.3 still written, no summary line.
     {"711-beyond-limit", kRectangular, "pick 1035 3\nset 1007 2000\n", {"1025: Fl>[F]不满足截面限制条件要求"}},
 };
@@ -103,6 +123,11 @@ const ReadBackCase kInputCases[] = {
     {"712 mesh wider than b", kCircular, "set 1089 250\n", {"message: 错误！: 横向间接钢筋长度不得大于b ！"}, false},
     {"ducts as large as the plate", kRectangular, "set 1060 160\n",
      {"message: 错误！: 预应力筋孔道面积不能大于或等于局压面积 ！"}, false},
+    // A duct as wide as a circular plate leaves no bearing area (不能…等于); a millimetre
+    // narrower leaves some.
+    {"712 duct as wide as the plate", kCircular, "set 1059 1\nset 1060 200\n",
+     {"message: 错误！: 预应力筋孔道面积不能大于或等于局压面积 ！"}, false},
+    {"712 duct a millimetre narrower than the plate", kCircular, "set 1059 1\nset 1060 199\n", {}, true},
     {"mesh of no width", kRectangular, "set 1089 0\n", {"message: 错误！: 横向间接钢筋长度不能≤ 0 ！"}, false},
     {"spacing of zero", kRectangular, "set 1119 0\n", {"message: 错误！: 箍筋间距不能是 0 ！"}, false},
     {"blank load", kRectangular, "set 1007\n", {"message: 错误！: 压力F不能≤ 0 ！"}, false},
@@ -126,16 +151,19 @@ void check_read_back(const ReadBackCase& c) {
 ZOQ_READ_BACK_CASES(Anchorage, kInputCases, check_read_back);
 
 // The capacity of a zone by GB 50010 6.6.3, worked here from the clause: Al the plate
-// b1 × h1 (711) or n circles of diameter D (712), Ab = b1 h2 (or b h), βl = √(Ab/Al), Aln =
-// Al less the ducts; a mesh core Acor = l1 l2 not larger than Al takes no indirect term,
-// Fu = 0.9 βc βl fc Aln; a larger one 0.9(βc βl fc + 2α ρv βcor fyv) Aln with ρv of 6.6.3-2
-// (its n2 level bars l1 long, its n1 upright bars l2) and βcor = √(Acor/Al), Acor held to
-// Ab, 1 up to 1.25 Al. Under a tendon's plate ρv is at least 0.5 % (10.3.8).
+// b1 × h1 (711) or n circles of diameter D (712, π as the module takes it, 3.1416), Ab =
+// b1 h2 (or b h), βl = √(Ab/Al), Aln = Al less the ducts; a mesh core Acor = l1 l2 not
+// larger than Al takes no indirect term, Fu = 0.9 βc βl fc Aln; nor do meshes whose ρv
+// of 6.6.3-2 (the n2 level bars l1 long, the n1 upright bars l2) is below the 0.5 % that
+// 10.3.8 asks under a tendon's plate (not less: 0.5 % counts); else 0.9(βc βl fc + 2α ρv
+// βcor fyv) Aln with βcor = √(Acor/Al), Acor held to Ab, and 1 up to 1.25 Al (not more:
+// 1.25 Al takes 1). C30, grade 300; bars φ6.5 unless the case says 10.
 struct ZoneCase {
   const char* name;
   int module;
   int b, h, h2, ducts, duct;
   int l1, n1, l2, n2, s;
+  int bar = 7;
 };
 
 const ZoneCase kZoneCases[] = {
@@ -148,6 +176,23 @@ const ZoneCase kZoneCases[] = {
     {"712 core below two plates", 712, 200, 400, 500, 2, 50, 300, 5, 200, 5, 80},
     {"712 core above one plate", 712, 200, 300, 300, 1, 50, 250, 5, 250, 5, 80},
     {"712 sparse mesh above one plate", 712, 200, 300, 300, 1, 50, 250, 2, 250, 2, 180},
+    // Acor against 1.25 Al: 200 × 250 on a plate 200 × 200; 170 × 231 = 39270 on one
+    // circle of 200, 1.25 × 3.1416/4 × 200².
+    {"711 core a row below 1.25 Al", 711, 200, 200, 300, 1, 50, 200, 5, 249, 5, 60},
+    {"711 core at 1.25 Al", 711, 200, 200, 300, 1, 50, 200, 5, 250, 5, 60},
+    {"711 core a row above 1.25 Al", 711, 200, 200, 300, 1, 50, 200, 5, 251, 5, 60},
+    {"712 core a millimetre below 1.25 Al", 712, 200, 300, 300, 1, 50, 170, 5, 230, 5, 60},
+    {"712 core at 1.25 Al", 712, 200, 300, 300, 1, 50, 170, 5, 231, 5, 60},
+    {"712 core a millimetre above 1.25 Al", 712, 200, 300, 300, 1, 50, 171, 5, 231, 5, 60},
+    // ρv against 0.5 % with bars φ10 (78.5 mm², exact in single precision): 711 (3 × 200
+    // + 2 × 300) × 78.5/(60000 × 314) and 712 (3 × 250 + 2 × 250) × 78.5/(62500 × 314) are
+    // 0.005 exactly; a spacing of 315 is below, 313 above.
+    {"711 ratio below 0.5 %", 711, 200, 200, 300, 1, 50, 200, 2, 300, 3, 315, 10},
+    {"711 ratio at 0.5 %", 711, 200, 200, 300, 1, 50, 200, 2, 300, 3, 314, 10},
+    {"711 ratio above 0.5 %", 711, 200, 200, 300, 1, 50, 200, 2, 300, 3, 313, 10},
+    {"712 ratio below 0.5 %", 712, 200, 300, 300, 1, 50, 250, 2, 250, 3, 315, 10},
+    {"712 ratio at 0.5 %", 712, 200, 300, 300, 1, 50, 250, 2, 250, 3, 314, 10},
+    {"712 ratio above 0.5 %", 712, 200, 300, 300, 1, 50, 250, 2, 250, 3, 313, 10},
 };
 
 struct ZoneExpected {
@@ -156,18 +201,23 @@ struct ZoneExpected {
 };
 
 ZoneExpected zone_by_the_clause(const ZoneCase& c) {
-  const double pi = 3.14159265358979;
-  const double fc = 14.3, fy = 270.0, as1 = 33.2;  // C30, grade 300, φ6.5
-  const double al = c.module == 711 ? double(c.b) * c.h : c.ducts * pi / 4 * c.b * c.b;
-  const double ab = c.module == 711 ? double(c.b) * c.h2 : double(c.h) * c.h2;
-  const double aln = al - c.ducts * pi / 4 * c.duct * c.duct;
+  // The areas in mm² × 10⁴, whole numbers, where the boundaries are compared.
+  const long long al4 = c.module == 711 ? 10000LL * c.b * c.h : 7854LL * c.ducts * c.b * c.b;
+  const long long ab4 = 10000LL * (c.module == 711 ? c.b : c.h) * c.h2;
+  const long long acor4 = 10000LL * c.l1 * c.l2;
+  const double fc = 14.3, fy = 270.0, as1 = c.bar == 10 ? 78.5 : 33.2;  // C30, grade 300
+  const double al = al4 / 1.0e4, ab = ab4 / 1.0e4, acor = acor4 / 1.0e4;
+  const double aln = al - c.ducts * 0.7854 * c.duct * c.duct;
   const double beta_l = std::sqrt(ab / al);
-  const double acor = double(c.l1) * c.l2;
-  if (acor <= al) return {false, true, 0.9 * beta_l * fc * aln / 1000.0};
-  const double rho = (double(c.n2) * c.l1 + double(c.n1) * c.l2) * as1 / (acor * c.s);
-  const double core = std::min(acor, ab);
-  const double beta_cor = core <= 1.25 * al ? 1.0 : std::sqrt(core / al);
-  return {true, rho >= 0.005, 0.9 * (beta_l * fc + 2.0 * rho * beta_cor * fy) * aln / 1000.0};
+  const double plain = 0.9 * beta_l * fc * aln / 1000.0;
+  if (acor4 <= al4) return {false, true, plain};
+  // ρv ≥ 0.005: bars × As1 ≥ 0.005 Acor s, As1 in tenths of a mm².
+  const long long bars = static_cast<long long>(c.n2) * c.l1 + static_cast<long long>(c.n1) * c.l2;
+  if (200 * bars * std::lround(as1 * 10.0) < 10LL * c.l1 * c.l2 * c.s) return {true, false, plain};
+  const double rho = bars * as1 / (acor * c.s);
+  const long long core4 = std::min(acor4, ab4);
+  const double beta_cor = 4 * core4 <= 5 * al4 ? 1.0 : std::sqrt(core4 / double(al4));
+  return {true, true, 0.9 * (beta_l * fc + 2.0 * rho * beta_cor * fy) * aln / 1000.0};
 }
 
 void check_zone(const ZoneCase& c) {
@@ -181,6 +231,7 @@ void check_zone(const ZoneCase& c) {
                                       .set(dlg145::kDucts, c.ducts)
                                       .set(dlg145::kDuct, c.duct)
                                       .pick(dlg145::kConcrete, 3)
+                                      .pick(dlg145::kDiameter, c.bar == 10 ? 4 : 2)
                                       .set(dlg145::kLength1, c.l1)
                                       .set(dlg145::kCount1, c.n1)
                                       .set(dlg145::kLength2, c.l2)
@@ -194,15 +245,15 @@ void check_zone(const ZoneCase& c) {
   ASSERT_NE(at, std::string::npos) << report;
   EXPECT_NEAR(std::strtod(report.c_str() + at + 4, nullptr), e.fu, 0.05 + 2e-4 * e.fu) << report;
   EXPECT_EQ(has(run.transcript, "Acor≤Al间接钢筋不计入"), !e.credited) << run.transcript;
-  EXPECT_EQ(has(run.transcript, "ρv<0.5%不满足第10.3.8条"), !e.enough) << run.transcript;
+  EXPECT_EQ(has(run.transcript, "ρv<0.5%间接钢筋不计入"), !e.enough) << run.transcript;
 }
 ZOQ_CASE_TESTS(AnchorageZone, MeshCreditedAsTheClausesAsk, kZoneCases, check_zone);
 
 // FL at a limit passes it, the next value above fails, at the two decimals in which the
 // input data file keeps FL and the calculation takes it. The single-precision limits:
 // [F] of the 711 example 852.899231 kN (its mesh, no larger than the plate, is not
-// credited: Fu 568.6 kN, which a load at [F] exceeds); Fu of the C80 case 1495.83337 kN
-// (below its [F] 1712.7).
+// credited: Fu 568.6 kN, which a load at [F] exceeds); Fu of the C80 case 1458.45996 kN
+// (below its [F] 1712.7), the float of 1458.46.
 TEST(AnchorageVerdict, TheLoadUpToEachLimitPasses) {
   struct Limit {
     const char* name;
@@ -216,8 +267,8 @@ TEST(AnchorageVerdict, TheLoadUpToEachLimitPasses) {
       {"just below [F]", "set 1007 852.89\n", "1025: [F]=853.;Fu=569.kN,Acor≤Al间接钢筋不计入",
        "$F_l>0.9\\beta_c\\beta_lf_cA_{ln}$"},
       {"above [F]", "set 1007 852.90\n", "1025: Fl>[F]不满足截面限制条件要求", nullptr},
-      {"just below Fu", "set 1007 1495.83\n", "1025: [F]=1713.;Fu=1496.kN", "$F_l\\leq 0.9("},
-      {"above Fu", "set 1007 1495.84\n", "1025: [F]=1713.;Fu=1496.kN", "$F_l>0.9("},
+      {"at Fu", "set 1007 1458.46\n", "1025: [F]=1713.;Fu=1458.kN", "$F_l\\leq 0.9("},
+      {"above Fu", "set 1007 1458.47\n", "1025: [F]=1713.;Fu=1458.kN", "$F_l>0.9("},
   };
   for (const Limit& l : limits) {
     SCOPED_TRACE(l.name);

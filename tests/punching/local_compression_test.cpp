@@ -61,6 +61,16 @@ const GoldenCase kCases[] = {
      "set 1090 300\nset 1120 300\npick 1037 7\npick 1039 7\npick 1040 7\npick 1051 7\npick 1035 3\nset 1089 320\n"
      "set 1086 320\nset 1007 500\n",
      {"ρv=0.01453; βl= 1.67; βcor= 1.00", "1025: F尺限=2896.;F承载=2566.kN"}},
+    // Worked by hand: a load on 200 × 200, 200 mm to every edge, C30, a mesh 200 × 250
+    // of φ8@50 of grade 300 (five bars each way), Fl 2000. Al = 40000, Ab = 600² =
+    // 360000, βl = 3; ρv = (5 × 200 + 5 × 250) × 50.3/(50000 × 50) = 0.04527; Acor =
+    // 50000 is 1.25 Al exactly, so βcor = 1.0 (6.6.3, 不大于): Fl,max = 1.35 × 3 × 14.3 ×
+    // 40000 = 2316.6 kN, Fu = 0.9 × (3 × 14.3 + 2 × 0.04527 × 1.0 × 270) × 40000 = 2424.4
+    // kN. It took βcor = √1.25 = 1.118: Fu 2528.3 kN.
+    {"707-core-at-1-25-al", kMesh,
+     "pick 1037 13\npick 1039 13\npick 1040 13\npick 1051 13\npick 1035 3\npick 1054 3\nset 1089 200\nset 1042 5\n"
+     "set 1086 250\nset 1057 5\nset 1119 50\nset 1007 2000\n",
+     {"ρv=0.04527; βl= 3.00; βcor= 1.00", "1025: F尺限=2317.;F承载=2424.kN", "F尺限=   2316.6;F承载=   2424.4kN"}},
     // 2000 kN on 200 × 200 at 40 mm: Fl,max = 1.35 × 1.4 × 11.9 × 40000 = 899.6 kN.
     {"707-beyond-limit", kMesh, "set 1007 2000\n", {"1025: Fl>Fl,max不满足截面限制条件要求"}},
     // A spiral core of 320 below 1.25 Al = 88357 (Acor 80425): βcor = 1.
@@ -152,6 +162,11 @@ const CoreCase kCoreCases[] = {
     {"707 core equal to the loaded area", 707, 300, 300, 100, 30, 335, 8, 300, 6, 300, 6, 50},
     {"707 core just larger, below 1.25 Al", 707, 300, 300, 100, 30, 335, 8, 310, 6, 310, 6, 50},
     {"707 core beyond 1.25 Al", 707, 300, 300, 100, 30, 400, 10, 360, 5, 360, 5, 60},
+    {"707 core a row below 1.25 Al", 707, 200, 200, 200, 30, 300, 8, 200, 5, 249, 5, 50},
+    {"707 core at 1.25 Al", 707, 200, 200, 200, 30, 300, 8, 200, 5, 250, 5, 50},
+    {"707 core a row above 1.25 Al", 707, 200, 200, 200, 30, 300, 8, 200, 5, 251, 5, 50},
+    {"707 core equal to Al, held to Ab", 707, 200, 200, 20, 30, 300, 8, 200, 5, 200, 5, 50},
+    {"707 mesh held to an Ab of 1.25 Al", 707, 360, 320, 20, 30, 300, 8, 400, 5, 380, 5, 50},
     {"707 mesh wider than Ab", 707, 200, 200, 40, 25, 300, 7, 300, 8, 400, 6, 100},
     {"707 C60 core larger", 707, 400, 300, 150, 60, 400, 8, 480, 5, 380, 6, 50},
     {"707 C60 core smaller", 707, 400, 300, 150, 60, 400, 8, 380, 5, 280, 6, 50},
@@ -159,6 +174,11 @@ const CoreCase kCoreCases[] = {
     {"708 spiral as wide as the circle", 708, 300, 300, 100, 30, 335, 8, 0, 0, 0, 0, 50},
     {"708 spiral just larger, below 1.25 Al", 708, 300, 320, 100, 30, 335, 8, 0, 0, 0, 0, 50},
     {"708 spiral beyond 1.25 Al", 708, 300, 380, 100, 30, 300, 10, 0, 0, 0, 0, 40},
+    // 4 × 341² = 5 × 305² − 1 and 4 × 6119² = 5 × 5473² − 1: a spiral just below 1.25 Al,
+    // the second by less than single precision tells apart.
+    {"708 spiral just below 1.25 Al", 708, 305, 341, 100, 30, 300, 8, 0, 0, 0, 0, 50},
+    {"708 spiral just above 1.25 Al", 708, 305, 342, 100, 30, 300, 8, 0, 0, 0, 0, 50},
+    {"708 spiral a hair below 1.25 Al", 708, 5473, 6119, 1000, 30, 300, 8, 0, 0, 0, 0, 50},
     {"708 C60 spiral larger", 708, 400, 460, 200, 60, 400, 8, 0, 0, 0, 0, 40},
     {"708 C60 spiral smaller", 708, 400, 380, 200, 60, 400, 8, 0, 0, 0, 0, 40},
 };
@@ -198,8 +218,9 @@ CoreExpected core_by_the_clause(const CoreCase& c) {
 // The list positions: the edge distances, concrete C20 1 by fives, steel 235 300 335 400
 // 500, bars 6 6.5 8 10.
 int edge_position(int e) {
-  const int list[] = {0, 20, 40, 50, 60, 80, 100, 120, 140, 150, 160, 180, 200};
-  for (int i = 0; i < 13; ++i) {
+  const int list[] = {0, 20, 40, 50, 60, 80, 100, 120, 140, 150, 160, 180, 200, 220, 240, 250,
+                      300, 350, 400, 450, 500, 550, 600, 650, 700, 750, 800, 850, 900, 950, 1000};
+  for (int i = 0; i < 31; ++i) {
     if (list[i] == e) return i + 1;
   }
   return 1;
@@ -230,6 +251,45 @@ void check_core(const CoreCase& c) {
   EXPECT_EQ(has(run.transcript, "Acor≤Al间接钢筋不计入"), !e.credited) << run.transcript;
 }
 ZOQ_CASE_TESTS(LocalCompressionCore, CreditedOnlyWhereLargerThanTheLoadedArea, kCoreCases, check_core);
+
+// Fl at a limit passes it (6.6.1-1, 6.6.3-1 and D.5.1-1: Fl ≤ …), the next value above
+// fails, at the two decimals in which the input data file keeps Fl and the calculation
+// takes it. The sizes give limits that are the same number in single precision as those
+// two decimals: 707 on 100 × 100 with no distance to the edges (βl = 1) and a mesh 100 ×
+// 100, not larger than Al and not counted: Fl,max = 1.35 × 14.3 × 10000 = 193.05 kN and Fu
+// = 0.9 × 14.3 × 10000 = 128.70 kN; 709 on 300 × 300, βl = 1: Fu = 0.85 × 14.3 × 90000 =
+// 1093.95 kN.
+TEST(LocalCompressionVerdict, TheLoadUpToEachLimitPasses) {
+  struct Limit {
+    const char* name;
+    int menu;
+    const char* fields;
+    const char* result;
+  };
+  const std::string edges = "pick 1037 1\npick 1039 1\npick 1040 1\npick 1051 1\npick 1035 3\n";
+  const std::string mesh = "set 1090 100\nset 1120 100\nset 1089 100\nset 1086 100\n";
+  const std::string plain = "set 1090 300\nset 1120 300\n";
+  const Limit limits[] = {
+      {"707 at Fl,max", kMesh, "set 1007 193.05\n", "1025: F尺限=193.;F承载=129.kN,Acor≤Al间接钢筋不计入"},
+      {"707 above Fl,max", kMesh, "set 1007 193.06\n", "1025: Fl>Fl,max不满足截面限制条件要求"},
+      {"707 at Fu", kMesh, "set 1007 128.70\n", "1025: F尺限=193.;F承载=129.kN,Acor≤Al间接钢筋不计入"},
+      {"707 above Fu", kMesh, "set 1007 128.71\n", "1025: F尺限=193.;F承载=129.kN,Acor≤Al间接钢筋不计入"},
+      {"709 at Fu", kPlainRect, "set 1007 1093.95\n", "1025: F承载=1093.9kN,满足要求"},
+      {"709 above Fu", kPlainRect, "set 1007 1093.96\n", "1025: F承载=1093.9kN,不满足要求"},
+  };
+  for (const Limit& l : limits) {
+    SCOPED_TRACE(l.name);
+    const std::string case_fields = edges + (l.menu == kMesh ? mesh : plain);
+    ProgramRun run = run_in_process(Script().menu(l.menu).raw(case_fields + l.fields).button(dlg126::kCalculate)
+                                        .print(dlg::kResult));
+    EXPECT_TRUE(has(run.transcript, l.result)) << run.transcript;
+    if (l.menu != kMesh || has(l.name, "above Fl,max")) continue;
+    const std::string book = read_bytes(run.file(files_of(kMesh).book));
+    EXPECT_EQ(has(book, "$F_l\\leq F_{l,max}$"), true) << book;
+    EXPECT_EQ(has(book, "$F_l\\leq 0.9\\beta_c"), has(l.name, "at Fu")) << book;
+    EXPECT_EQ(has(book, "$F_l>0.9\\beta_c"), !has(l.name, "at Fu")) << book;
+  }
+}
 
 class EdgeDistanceList : public KitFixture {
  protected:

@@ -15,6 +15,7 @@
 #include "modules/toolkit.h"
 #include "support/module_test.h"
 #include "support/script.h"
+#include "text/gbk.h"
 #include "text/paths.h"
 
 namespace zoq::test {
@@ -60,10 +61,22 @@ const GoldenCase kCases[] = {
      {"1025: Fl=700.0＞Flu=447.7kN需要配钢筋.", "1026: 0.72×Ft×η×Um×h0/0.85=767.5kN＞Fl,板厚满足配筋要求。",
       "1028: Asvu=1496.2mm^2(仅配箍筋)"}},
     // A local load on a circle of 400 mm, no column, 100 mm deducted:
-    // um = 3.1416 × 570 − 100 = 1690.7, η = η1 = 1.0.
+    // um = 3.1416 × 570 − 100 = 1690.7; αs 40 away from columns: η2 = 0.5 + 40 × 170/
+    // (4 × 1690.7) = 1.51 above η1 = 1.0.
     {"701-circle-with-opening", kDesign,
      "set 1086 0\nset 1089 400\nset 1057 200\npick 1035 3\npick 1039 4\nset 1059 100\nset 1007 300\nradio 1110 2\n",
-     {"1025: Fl=300.0＞Flu=287.7kN需要配钢筋.", " η=η1=1.000", "1028: Asvu=437.5mm^2(如仅配箍筋);Asbu=874.9mm^2(仅配弯起筋)"}},
+     {"1025: Fl=300.0＞Flu=287.7kN需要配钢筋.", " 非柱:局部荷载不作用于柱上,按第6.5.1条取中柱的αs=40",
+      "1028: Asvu=437.5mm^2(如仅配箍筋);Asbu=874.9mm^2(仅配弯起筋)"}},
+    // Worked by hand: a load on 1000 × 1000 that stands on no column (非柱), slab 100
+    // (h0 70), C30, Fl 250. um = 2 × (1000 + 1000 + 140) = 4280, βs 1 raised to 2, η1 =
+    // 1.0; 6.5.1 takes the smaller of η1 and η2 for every load, with the αs of an
+    // interior column away from columns: η2 = 0.5 + 40 × 70/(4 × 4280) = 0.664, so Flu =
+    // 0.7 × 1.43 × 0.664 × 4280 × 70 = 199.0 kN < 250: steel is needed, which a slab of
+    // 100 cannot take (9.1.11). It took η = η1: Flu 299.9 kN and "可不配钢筋".
+    {"701-load-away-from-columns", kDesign,
+     "set 1086 1000\nset 1089 1000\npick 1035 3\npick 1039 4\nset 1007 250\nradio 1110 2\n",
+     {"1025: Fl=250.0＞Flu=199.0kN需要配钢筋.", "1026: 板厚h<150mm不能配置抗冲切钢筋,需加厚楼板.",
+      " η2=0.5+αs×h0/(4×u_m)=0.5+40×    70/(4×  4280.)= 0.66"}},
     // Seismic, αs 20: a corner column, whose section is the arc of the circle at h0/2
     // inside the two free edges: φ = arccos(400/570) = 0.7929, um = 570/2 × (4.7124 − 2 ×
     // 0.7929) = 891.1 (all round 3.1416 × 570 = 1790.7); η2 = 0.5 + 20 × 170/(4 × 891.1)
@@ -118,9 +131,6 @@ const GoldenCase kCases[] = {
     // × 0.959 × 1960 × 90 + 0.8 × 270 × 500 = 229.0 kN.
     {"703-thin-slab", kStirrup, "set 1057 120\npick 1035 3\npick 1039 3\nset 1007 500\n",
      {"1028: Flu=169.37kN(h<150mm,箍筋不计入)", " 板厚h= 120mm<150mm,配置抗冲切钢筋的板厚度不应小于150mm(第9.1.11条),箍筋不计入受冲切承载力."}},
-    // The deducted length uses up the perimeter.
-    {"701-perimeter-used-up", kDesign, "set 1059 5000\n", {"1025: 冲切线长UM不能是零!", "1026: \n"}},
-    {"703-perimeter-used-up", kStirrup, "set 1059 2000\n", {"1025: 冲切线长UM不能是零!", " 冲切线长Um不能是零!"}},
 };
 
 void golden_run(const GoldenCase& c) {
@@ -164,10 +174,13 @@ TEST(PunchingQuantities, PerimeterAndEta) {
   EXPECT_FLOAT_EQ(small.eta, 1.0f);
   const EtaFactors large = punching_eta(2.0f, 20, 170.0f, 8000.0f);
   EXPECT_NEAR(large.eta, 0.6063f, 1e-4f);
-  // 99: no column, η2 is not formed.
+  // 99: no column; η2 with the αs of an interior column, above η1 on a small perimeter
+  // and below it on a large one.
   const EtaFactors load = punching_eta(3.0f, 99, 170.0f, 2280.0f);
   EXPECT_FALSE(load.column);
+  EXPECT_EQ(load.alpha_s, 40);
   EXPECT_FLOAT_EQ(load.eta, 0.8f);
+  EXPECT_NEAR(punching_eta(2.0f, 99, 70.0f, 4280.0f).eta, 0.66355f, 1e-5f);
 }
 
 // ------------------------------------------------------------------ edge and corner columns
@@ -179,8 +192,9 @@ TEST(PunchingQuantities, PerimeterAndEta) {
 // the edge along whichever side gives the less; at a corner column (αs 20) two. Of a
 // circle the arc of radius (D + h0)/2 that stays inside the free edges (tangent to the
 // column) on the side away from them, found here by walking along it. η1 = 0.4 + 1.2/βs
-// (βs the long over the short side, 2 at least, 2 for a circle), for a column η2 = 0.5 +
-// αs h0/(4 um) and η the less; Flu = 0.7 βh ft η um h0 with βh 1 up to h = 800.
+// (βs the long over the short side, 2 at least, 2 for a circle), η2 = 0.5 + αs h0/(4 um)
+// (αs 40 for a load on no column) and η the less; Flu = 0.7 βh ft η um h0 with βh 1 up
+// to h = 800.
 struct PerimeterCase {
   const char* name;
   int b, l;     // b 0: a circle of diameter l
@@ -193,6 +207,8 @@ const PerimeterCase kPerimeterCases[] = {
     {"edge 400 x 400", 400, 400, 200, 30},
     {"corner 400 x 400", 400, 400, 200, 20},
     {"no column 400 x 400", 400, 400, 200, 99},
+    {"no column 1000 x 1000 on h0 70", 1000, 1000, 100, 99},
+    {"no column circle 1000 on h0 120", 0, 1000, 150, 99},
     {"edge 300 x 600", 300, 600, 250, 30},
     {"edge 600 x 300", 600, 300, 250, 30},
     {"corner 300 x 900", 300, 900, 250, 20},
@@ -231,8 +247,8 @@ PerimeterExpected perimeter_by_the_clause(const PerimeterCase& c) {
     if (edges == 1) um = std::min(c.b + h0 + 2.0 * (c.l + h0 / 2.0), c.l + h0 + 2.0 * (c.b + h0 / 2.0));
     if (edges == 2) um = c.b + h0 / 2.0 + c.l + h0 / 2.0;
   }
-  double eta = 0.4 + 1.2 / beta_s;
-  if (c.alpha_s < 50) eta = std::min(eta, 0.5 + c.alpha_s * h0 / (4.0 * um));
+  const double alpha_s = c.alpha_s < 50 ? c.alpha_s : 40.0;
+  const double eta = std::min(0.4 + 1.2 / beta_s, 0.5 + alpha_s * h0 / (4.0 * um));
   return {um, 0.7 * ft * eta * um * h0 / 1000.0};
 }
 
@@ -311,6 +327,64 @@ void check_thin(const ThinCase& c) {
 }
 ZOQ_CASE_TESTS(PunchingThinSlab, ReinforcementOnlyFrom150mm, kThinCases, check_thin);
 
+// ------------------------------------------------------------------ η on and off a column
+
+// η of GB 50010 6.5.1 under a load on a column and under one on no column ("非柱"),
+// worked here from the clause: the smaller of η1 = 0.4 + 1.2/βs and η2 = 0.5 + αs h0/
+// (4 um) for every local load, αs 40 at an interior column and away from the columns;
+// um = 2(b + l) + 4h0 all round, or π(D + h0); a 30, C30 (ft 1.43), grade 300 (fyv = fy
+// = 270) bent up at 30°. 701: Flu = 0.7 ft η um h0 against Fl; 703: 0.5 ft η um h0 +
+// 0.8 fyv Asvu, 704: 0.5 ft η um h0 + 0.8 fy Asbu sin 30°, each at most 1.2 ft η um h0.
+struct EtaCase {
+  const char* name;
+  int menu;
+  int b, l, h;    // b 0: a circle of diameter l
+  int alpha_s;    // 40 or 99
+  double value;   // 701 Fl (kN), 703 Asvu, 704 Asbu (mm²)
+};
+
+const EtaCase kEtaCases[] = {
+    {"701 large area on no column", kDesign, 1000, 1000, 100, 99, 250},
+    {"701 large area on an interior column", kDesign, 1000, 1000, 100, 40, 250},
+    {"701 small area on no column", kDesign, 400, 400, 200, 99, 300},
+    {"701 circle on no column", kDesign, 0, 1000, 150, 99, 400},
+    {"701 long area on no column", kDesign, 600, 2000, 200, 99, 500},
+    {"703 large area on no column", kStirrup, 2000, 2000, 200, 99, 1000},
+    {"703 large area on an interior column", kStirrup, 2000, 2000, 200, 40, 1000},
+    {"704 large area on no column", kBent, 2000, 2000, 200, 99, 1000},
+};
+
+void check_eta(const EtaCase& c) {
+  const double h0 = c.h - 30.0;
+  const double um = c.b == 0 ? 3.14159265358979 * (c.l + h0) : 2.0 * (c.b + c.l) + 4.0 * h0;
+  const double beta_s = c.b == 0 ? 2.0 : std::max(2.0, double(std::max(c.b, c.l)) / std::min(c.b, c.l));
+  const double eta = std::min(0.4 + 1.2 / beta_s, 0.5 + 40.0 * h0 / (4.0 * um));
+  const double base = 1.43 * eta * um * h0;
+  ProgramRun run = run_in_process(Script()
+                                      .menu(c.menu)
+                                      .set(dlg109::kB, c.b)
+                                      .set(dlg109::kH, c.l)
+                                      .set(dlg109::kSlab, c.h)
+                                      .pick(dlg109::kConcrete, 3)
+                                      .pick(dlg109::kColumn, c.alpha_s == 40 ? 3 : 4)
+                                      .set(dlg109::kLoad, std::to_string(c.value))
+                                      .button(dlg109::kCalculate)
+                                      .print(dlg::kResult)
+                                      .print(dlg109::kResult3));
+  const std::string& t = run.transcript;
+  const std::string report = from_gbk(read_bytes(run.file(files_of(c.menu).report)));
+  EXPECT_NEAR(number_after(report, "; η="), eta, 6e-4) << report;
+  if (c.menu == kDesign) {
+    const double flu = 0.7 * base / 1000.0;
+    EXPECT_NEAR(number_after(t, "Flu="), flu, 0.06) << t;
+    EXPECT_EQ(has(t, "需要配钢筋"), c.value > flu) << t;
+    return;
+  }
+  const double steel = c.menu == kStirrup ? 0.8 * 270.0 * c.value : 0.8 * 270.0 * c.value * 0.5;
+  EXPECT_NEAR(number_after(t, "1028: Flu="), std::min(0.5 * base + steel, 1.2 * base) / 1000.0, 0.006) << t;
+}
+ZOQ_CASE_TESTS(PunchingEta, TheLesserOfEta1AndEta2OnAndOffAColumn, kEtaCases, check_eta);
+
 // ------------------------------------------------------------------ read-back checks
 
 const ReadBackCase kInputCases[] = {
@@ -346,6 +420,21 @@ const ReadBackCase kInputCases[] = {
     {"blank a", kPlain, "set 1042\n", {"message: 错误！: 钢筋中心至混凝土近边距离不能小于 0 ！"}, false},
     {"a equal to h", kPlain, "set 1042 100\n", {"message: 错误！: h必须大于 a ！"}, false},
     {"a above h", kPlain, "set 1042 120\n", {"message: 错误！: h不能小于 a ！"}, false},
+    // The deducted length against the critical perimeter of the defaults at an interior
+    // column, 2 × (400 + 400 + 2 × 70) = 1880 (of a circle of 400, 3.1416 × 470 = 1476.6):
+    // um after it may not be 0 or less, so 1880 is refused and 1879 (um 1) calculated.
+    {"deduction that leaves less than no perimeter", kPlain, "pick 1039 3\nset 1059 2000\n",
+     {"message: 错误！: 扣除开洞长度后的冲切线长Um不能≤0 ！"}, false},
+    {"deduction equal to the perimeter", kPlain, "pick 1039 3\nset 1059 1880\n",
+     {"message: 错误！: 扣除开洞长度后的冲切线长Um不能≤0 ！"}, false},
+    {"deduction a millimetre short of the perimeter", kPlain, "pick 1039 3\nset 1059 1879\n", {}, true},
+    {"deduction beyond the perimeter of 701", kDesign, "pick 1039 3\nset 1059 5000\n",
+     {"message: 错误！: 扣除开洞长度后的冲切线长Um不能≤0 ！"}, false},
+    {"deduction beyond the perimeter of 703", kStirrup, "pick 1039 3\nset 1059 2000\n",
+     {"message: 错误！: 扣除开洞长度后的冲切线长Um不能≤0 ！"}, false},
+    {"deduction within the perimeter of a circle", kBent, "set 1086 0\npick 1039 3\nset 1059 1476\n", {}, true},
+    {"deduction beyond the perimeter of a circle", kBent, "set 1086 0\npick 1039 3\nset 1059 1477\n",
+     {"message: 错误！: 扣除开洞长度后的冲切线长Um不能≤0 ！"}, false},
 };
 
 void check_read_back(const ReadBackCase& c) {

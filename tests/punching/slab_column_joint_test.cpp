@@ -70,7 +70,6 @@ const GoldenCase kCases[] = {
     {"706-load-at-limit", "set 1086 300\nset 1089 300\nset 1057 180\npick 1035 3\npick 1039 3\npick 1040 5\n"
                           "set 1007 463.32\nset 1021 0\n",
      {"1026: Fleq ≤1.2Ft×η×Um×h0=463.3 kN满足配筋的截面条件."}},
-    {"706-perimeter-used-up", "set 1059 3000\n", {"1025: 冲切线长UM不能是零!"}},
     // Worked by hand: an interior column typed wider than long, bc 800, hc 300, no
     // moment: um = 2(470 + 970) = 2880, βs = 800/300 = 2.67 and η1 = 0.85 below η2 =
     // 1.09; [Fl] = 0.7 × 1.43 × 0.85 × 2880 × 170 = 416.6 kN < 450 (with βs = 300/800
@@ -124,7 +123,9 @@ TEST(SlabJointThinSlab, StirrupsOnlyFrom150mm) {
 const ReadBackCase kInputCases[] = {
     {"load of zero", "set 1007 0\n", {"message: 错误！: 力设计值不能≤ 0 ！"}, false},
     {"slab of 49", "set 1057 49\n", {"message: 错误！: 板厚不能≤ 50mm ！"}, false},
-    {"slab of 50", "set 1057 50\n", {}, true},
+    // The message refuses a slab of 50 mm or less (≤ 50mm); 51 passes.
+    {"slab of 50", "set 1057 50\n", {"message: 错误！: 板厚不能≤ 50mm ！"}, false},
+    {"slab of 51", "set 1057 51\n", {}, true},
     {"negative deduction", "set 1059 -1\n", {"message: 错误！: 临界周长应扣除的长度不能小于 0 ！"}, false},
     {"blank moment", "set 1021\n", {"message: 错误！: 弯矩设计值M不能是空白 ！"}, false},
     {"B of 49", "set 1086 49\n", {"message: 错误！: 截面尺寸B不得小于50 mm！"}, false},
@@ -138,6 +139,11 @@ const ReadBackCase kInputCases[] = {
     {"a of zero", "set 1042 0\n", {"message: 错误！: 钢筋中心至混凝土近边距离不能是 0 ！"}, false},
     {"blank a", "set 1042\n", {"message: 错误！: 钢筋中心至混凝土近边距离不能小于 0 ！"}, false},
     {"a equal to h", "set 1042 100\n", {"message: 错误！: h必须大于 a ！"}, false},
+    // The corner column of the defaults: two sides of 400 + 35, um = 870; the deducted
+    // length may leave no less than 1 mm of it.
+    {"deduction beyond the perimeter", "set 1059 3000\n", {"message: 错误！: 扣除开洞长度后的冲切线长Um不能≤0 ！"}, false},
+    {"deduction equal to the perimeter", "set 1059 870\n", {"message: 错误！: 扣除开洞长度后的冲切线长Um不能≤0 ！"}, false},
+    {"deduction a millimetre short of the perimeter", "set 1059 869\n", {}, true},
 };
 
 void check_read_back(const ReadBackCase& c) {

@@ -89,6 +89,30 @@ TEST(FootingCalculation, WidthAtBtPlusTwiceH0AndTheSizeFactor) {
   }
 }
 
+// Fl equal to [Flu] passes (6.5.5-1: Fl ≤ 0.7 βh ft bm h0), a hundredth of a kN/m² more
+// fails. The defaults on a base 1054 long in x: A = (527 − 150 − 70) × 600 − 80² =
+// 177800 mm², bm 370, so that a net pressure of 129.50 kN/m² gives Fl = 23025.1 N, [Flu]
+// = 0.7 × 1.27 × 370 × 70 = 23025.1 N, the same number in single precision too.
+TEST(FootingCalculation, TheLoadEqualToTheCapacityPasses) {
+  struct Row {
+    const char* pressure;
+    const char* result;
+    const char* verdict;
+  };
+  for (const Row& r : {Row{"129.50", "1025: Fl=23.0kN≤[Flu]=23.0kN", "1026: 满足要求。"},
+                       Row{"129.51", "1025: Fl=23.0kN＞[Flu]=23.0kN", "1026: 不满足要求。"}}) {
+    ProgramRun run = run_in_process(Script()
+                                        .menu(kFooting)
+                                        .raw("set 1059 1054\nradio 1110 2\n")
+                                        .set(dlg110::kLoad, r.pressure)
+                                        .button(dlg110::kCalculate)
+                                        .print(dlg::kResult)
+                                        .print(dlg::kResult2));
+    EXPECT_TRUE(has(run.transcript, r.result)) << run.transcript;
+    EXPECT_TRUE(has(run.transcript, r.verdict)) << run.transcript;
+  }
+}
+
 // ------------------------------------------------------------------ the side that governs
 
 // The punching of a stepped footing by GB 50010 6.5.5, worked here from the clause: on
@@ -168,7 +192,9 @@ const ReadBackCase kInputCases[] = {
     {"moment that the file keeps as 0.00", "set 1021 0.001\n", {"message: 错误！: 基础顶弯矩M太小 ！"}, false},
     {"load of 0.0009", "set 1007 0.0009\n", {"message: 错误！: 力设计值不能≤ 0 ！"}, false},
     {"step of 49", "set 1057 49\n", {"message: 错误！: 板厚不能≤50 mm ！"}, false},
-    {"step of 50 passes", "set 1057 50\nset 1042 20\n", {}, true},
+    // The message refuses a step of 50 mm or less (≤50); 51 passes.
+    {"step of 50", "set 1057 50\nset 1042 20\n", {"message: 错误！: 板厚不能≤50 mm ！"}, false},
+    {"step of 51 passes", "set 1057 51\nset 1042 20\n", {}, true},
     {"a of 49", "set 1059 49\n", {"message: 错误！: 输入的 a 不能小于允许值 50 mm！"}, false},
     {"b of 49", "set 1086 49\n", {"message: 错误！: 输入的 b 不能小于允许值 50 mm！"}, false},
     {"at of 49", "set 1089 49\n", {"message: 错误！: 输入的 at 不能小于允许值 50 mm！"}, false},
