@@ -91,8 +91,10 @@ ZOQ_GOLDEN_CASES(WallShear, "walls", kCases, golden_run);
 // ------------------------------------------------------------------ read-back checks
 
 const ReadBackCase kInputCases[] = {
-    // The message says "≤ 50" while 50 itself is accepted (kept as it stands).
-    {"wall 50 thick", typed(wall(50, 3000, 100, "0", "300", "600")), {}, true},
+    // Mended: the messages refuse 50 itself ("不能≤ 50mm"), which was accepted.
+    {"wall 51 thick", typed(wall(51, 3000, 100, "0", "300", "600")), {}, true},
+    {"wall 50 thick", typed(wall(50, 3000, 100, "0", "300", "600")), {"message: 错误！: 墙厚不能≤ 50mm ！"}, false},
+    {"wall 50 long", typed(wall(200, 50, 10, "0", "300", "600")), {"message: 错误！: 墙长不能≤ 50mm ！"}, false},
     {"wall 49 thick", typed(wall(49, 3000, 100, "0", "300", "600")), {"message: 错误！: 墙厚不能≤ 50mm ！"}, false},
     {"wall 49 long", typed(wall(200, 49, 10, "0", "300", "600")), {"message: 错误！: 墙长不能≤ 50mm ！"}, false},
     {"a of zero", typed(wall(200, 3000, 0, "0", "300", "600")),
