@@ -42,6 +42,7 @@ class Charaw1102 {
   void four_groups_lines();
   void five_groups_book_line();
   void stop(const char* text);
+  void credit_horizontal_bars();
   void constrained_end();
   void constructional();
 
@@ -379,9 +380,53 @@ bool Charaw1102::corner_wall() {
   return true;
 }
 
+// JGJ 3-2010 7.2.15 note (GB 50010 11.7.18 note 2): the wall's horizontal distributed
+// bars (the outer hoop and the bars ④ and ⑤, all of the horizontal bars' diameter) count
+// in ρv at most as 30 % of the total: ρvh ≤ 0.3 (ρvt + ρvh), that is ρvh ≤ 0.3/0.7 ρvt,
+// with ρvt that of the ties ② and ③. The lines say what is credited.
+// Mended: the horizontal bars counted wholly (hidden column 200 × 600, C30: ties 0.490 %,
+// horizontal bars 0.871 %, ρv 1.361 % and λv 0.220 for 0.700 % and 0.113).
+void Charaw1102::credit_horizontal_bars() {
+  const float s = real(v_.JSJ);
+  const float core = acor_ * s;
+  const float rho_t = (real(v_.I2) * vs2_ + real(v_.I3) * vs3_) / core;
+  const float rho_h = (vs1_ + real(v_.I4) * vs4_ + real(v_.I5) * vs5_) / core;
+  const float most = 0.3f / 0.7f * rho_t;
+  const float credited = std::min(rho_h, most);
+  const bool walls = v_.KBW != 1;
+  book_ << R"(据高规7.2.15条注(混凝土规范11.7.18条注2),\ 计入的水平分布钢筋的体积配箍率不大于总体积配箍率的30\%\\[9pt])" << endl;
+  report_ << " 据高规7.2.15条注, 计入的水平分布钢筋的体积配箍率不大于总体积配箍率的30%" << endl;
+  book_ << R"(拉筋$\rho_{vt}=\frac{)" << I(1, v_.I2) << R"(\times)" << F(9, 1, vs2_) << "+" << I(1, v_.I3) << R"(\times)"
+        << F(9, 1, vs3_) << "}{" << F(12, 0, acor_) << R"(\times)" << I(3, v_.JSJ) << "}=" << F(9, 5, rho_t) << R"($\\[9pt])"
+        << endl;
+  report_ << " 拉筋ρvt=(" << I(1, v_.I2) << "×" << F(9, 1, vs2_) << "+" << I(1, v_.I3) << "×" << F(9, 1, vs3_) << ")/("
+          << F(12, 0, acor_) << "×" << I(3, v_.JSJ) << ")=" << F(9, 5, rho_t) << endl;
+  book_ << R"(水平分布筋$\rho_{vh}=\frac{)" << F(9, 1, vs1_);
+  report_ << " 水平分布筋ρvh=(" << F(9, 1, vs1_);
+  if (walls) {
+    book_ << "+" << I(1, v_.I4) << R"(\times)" << F(9, 1, vs4_) << "+" << I(1, v_.I5) << R"(\times)" << F(9, 1, vs5_);
+    report_ << "+" << I(1, v_.I4) << "×" << F(9, 1, vs4_) << "+" << I(1, v_.I5) << "×" << F(9, 1, vs5_);
+  }
+  book_ << "}{" << F(12, 0, acor_) << R"(\times)" << I(3, v_.JSJ) << "}=" << F(9, 5, rho_h) << R"($\\[9pt])" << endl;
+  report_ << ")/(" << F(12, 0, acor_) << "×" << I(3, v_.JSJ) << ")=" << F(9, 5, rho_h) << endl;
+  if (rho_h <= most) {
+    book_ << R"($\rho_{vh}\leq\frac{0.3}{0.7}\rho_{vt}=)" << F(9, 5, most) << R"($,\ 全部计入\\[9pt])" << endl;
+    report_ << " ρvh≤0.3/0.7×ρvt=" << F(9, 5, most) << ", 全部计入" << endl;
+  } else {
+    book_ << R"($\rho_{vh}>\frac{0.3}{0.7}\rho_{vt}=)" << F(9, 5, most) << R"($,\ 只计入$\rho_{vh}=)" << F(9, 5, most)
+          << R"($\\[9pt])" << endl;
+    report_ << " ρvh>0.3/0.7×ρvt=" << F(9, 5, most) << ", 只计入ρvh=" << F(9, 5, most) << endl;
+  }
+  rho_ = rho_t + credited;
+  book_ << R"(计入后$\rho_v=\rho_{vt}+\rho_{vh}=)" << F(9, 5, rho_t) << "+" << F(9, 5, credited) << "=" << F(9, 5, rho_)
+        << R"($\\[9pt])" << endl;
+  report_ << " 计入后ρv=ρvt+ρvh=" << F(9, 5, rho_t) << "+" << F(9, 5, credited) << "=" << F(9, 5, rho_) << endl;
+}
+
 // λv, the result and the shaded zone of a constrained element.
 void Charaw1102::constrained_end() {
   const int bw = v_.IB, bf = v_.IH;
+  credit_horizontal_bars();
   const float lambda = fyv_ * rho_ / fc_;
   book_ << R"($\lambda=\frac{f_{yv}\rho_v}{f_c}=\frac{)" << F(4, 0, fyv_) << R"(\times)" << F(7, 4, rho_) << "}{"
         << F(4, 1, fc_) << "}=" << F(7, 3, lambda) << R"($\\[9pt])" << endl;

@@ -217,23 +217,26 @@ FieldTable<FtgVars> make_fields124() {
   t.integer(kBotWidth, &V::BF, I_(5), "BF").at(1, 10).preset(0);
   t.real(kBotThick, &V::HF, F_(7, 1), "HF", "(F7.1)").at(1, 11);
   t.refused_unless_kept("翼缘厚度hf应为 0 或不小于 0.05 mm！");
+  // Mended: a flange as wide as the web, or as deep as the section, was refused though
+  // the messages bound them only below b ("不应小于b") and above h ("不能大于h"); the
+  // flange as wide as the web is calculated as a rectangle.
   t.check({kTopWidth, kB}, [](V& v, int& ierr) {
-    if (v.BFA > 0 && v.BFA <= v.IB) refuse("b'f不应小于b！", ierr);
+    if (v.BFA > 0 && v.BFA < v.IB) refuse("b'f不应小于b！", ierr);
   });
   t.check({kBotWidth, kB}, [](V& v, int& ierr) {
-    if (v.BF > 0 && v.BF <= v.IB) refuse("bf不应小于b！", ierr);
+    if (v.BF > 0 && v.BF < v.IB) refuse("bf不应小于b！", ierr);
   });
   t.check({kTopWidth, kTopThick}, [](V& v, int& ierr) {
     if ((v.BFA == 0 && v.HFA >= 0.1f) || (v.BFA > 0 && v.HFA < 0.1f)) refuse("b'f与h'f应同为0或同＞0！", ierr);
   });
   t.check({kTopThick, kH}, [](V& v, int& ierr) {
-    if (v.HFA >= static_cast<float>(v.IH)) refuse("h’f不能大于h！", ierr);
+    if (v.HFA > static_cast<float>(v.IH)) refuse("h’f不能大于h！", ierr);
   });
   t.check({kBotWidth, kBotThick}, [](V& v, int& ierr) {
     if ((v.BF == 0 && v.HF >= 0.1f) || (v.BF > 0 && v.HF < 0.1f)) refuse("bf与hf应同为0或同＞0！", ierr);
   });
   t.check({kBotThick, kH}, [](V& v, int& ierr) {
-    if (v.HF >= static_cast<float>(v.IH)) refuse("hf不能大于h！", ierr);
+    if (v.HF > static_cast<float>(v.IH)) refuse("hf不能大于h！", ierr);
   });
   // Mended: a negative bf and hf (-1 each) passed every check above and the section was
   // calculated as if it had no bottom flange; a size that cannot be physical is refused.

@@ -305,7 +305,12 @@ Flexure longitudinal_steel(const Beam& s) {
   report << " 算出的As=" << widened(10, 1, as) << "mm^2; ρ=" << widened(7, 4, rho) << endl;
 
   book << "跨高比$l_n/h=" << widened(8, 0, v.Lo) << "/" << widened(6, 0, v.H) << "=" << widened(5, 2, s.ratio) << R"($\\[9pt])" << endl;
-  if (s.ratio > 5.0f) book << R"(提示！跨高比$l_n/h>5$,\ 应退出，然后按框架梁计算。\\[9pt])" << endl;
+  // Mended: ln/h of 5 itself gave no hint; JGJ 3-2010 7.1.3 designs coupling beams of a
+  // span-to-depth ratio not below 5 ("不小于5") as frame beams.
+  if (s.ratio >= 5.0f) {
+    book << (s.ratio > 5.0f ? R"(提示！跨高比$l_n/h>5$)" : R"(提示！跨高比$l_n/h=5$)") << R"(,\ 应退出，然后按框架梁计算。\\[9pt])"
+         << endl;
+  }
 
   // The minimum ratio of a coupling beam by its span-to-depth ratio (GB 50010 11.7.11).
   float floor = 0.002f;
@@ -428,6 +433,34 @@ float stirrup_demand(const Beam& s) {
   return asv;
 }
 
+// GB 50010 9.2.9-3: a beam without seismic design whose shear passes 0.7 ft b h0 holds
+// its stirrups to ρsv = Asv/(b s) ≥ 0.24 ft/fyv, an Asv/s of at least ρsv,min b. A
+// demand below it is raised to it, with its lines; otherwise the demand stands.
+// Mended: the stirrups were spaced by the shear alone and then held only to 150 mm, so
+// that a shear just above 0.7 ft b h0 gave stirrups below the least ratio (399 × 600,
+// C25, HPB300, V 205 kN: φ6@150, ρsv 0.0945 % for 0.113 %; s ≤ 125.5 mm).
+float least_ratio_demand(const Beam& s, float asv) {
+  const float vn = s.v.V * 1000.0f;
+  const float concrete = 0.7f * s.ft * s.b * s.h0;
+  if (s.seismic || !(vn > concrete)) return asv;
+  const float rho_min = 0.24f * s.ft / s.fyv;
+  const float least = rho_min * s.b;
+  if (asv >= least) return asv;
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  report << " V>0.7Ft×b×h0=" << widened(9, 1, concrete / 1000.0f) << "kN; ρsv,min=0.24Ft/Fyv=0.24×" << widened(4, 2, s.ft)
+         << "/" << widened(4, 0, s.fyv) << "=" << widened(6, 3, 100.0f * rho_min) << "%" << endl;
+  report << " Asv/s=" << widened(10, 3, asv) << "<ρsv,min×b=" << widened(10, 3, least) << "mm^2/mm, 取Asv/s=ρsv,min×b"
+         << endl;
+  book << R"($V>0.7f_tbh_0=0.7\times)" << widened(4, 2, s.ft) << R"(\times)" << I(5, s.v.B) << R"(\times)" << widened(5, 0, s.h0)
+       << "=" << widened(9, 1, concrete / 1000.0f) << R"(kN$,\ 据混凝土规范9.2.9条,\ $\rho_{sv,min}=0.24\frac{f_t}{f_{yv}}=0.24\times\frac{)"
+       << widened(4, 2, s.ft) << "}{" << widened(4, 0, s.fyv) << "}=" << widened(6, 3, 100.0f * rho_min) << R"(\%$\\[9pt])"
+       << endl;
+  book << R"($\frac{A_{sv}}{s}=)" << widened(6, 3, asv) << R"(<\rho_{sv,min}b=)" << widened(6, 3, least)
+       << R"(mm^2/mm$,\ 取$\frac{A_{sv}}{s}=\rho_{sv,min}b$\\[9pt])" << endl;
+  return least;
+}
+
 // Steps 8 to 11: the stirrups; the text of field 1028.
 std::string stirrups(const Beam& s, int dl) {
   Unit& report = brief_report();
@@ -444,7 +477,7 @@ std::string stirrups(const Beam& s, int dl) {
   } else {
     nv = v.B > 300 ? 3 : 2;
   }
-  const float asv = stirrup_demand(s);
+  const float asv = least_ratio_demand(s, stirrup_demand(s));
   book << "按构造配：" << I(1, nv) << "肢直径" << I(2, dv) << R"(mm箍筋\\[9pt])" << endl;
   float sp = 150.0f;
   if (asv > 0.0f) {

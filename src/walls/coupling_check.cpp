@@ -174,6 +174,34 @@ void GPDLGLBC(DialogContext& c, LbcVars& v) {
 
 // ------------------------------------------------------------------ calculation
 
+namespace {
+
+// GB 50010 9.2.9-3: stirrups counted in a capacity above 0.7 ft b h0 hold ρsv = Asv/(b s)
+// ≥ 0.24 ft/fyv. Stirrups below it are said to fail in the files and both result lines,
+// as the shear check of a beam says it, and the check stops; a beam without stirrups is
+// not held to the ratio. True where it stops.
+// Mended: the capacity counted stirrups of any ratio without seismic design (φ6@150 in
+// 399 mm: ρsv 0.0945 % for 0.113 %).
+bool stopped_below_least_ratio(const LbcVars& v, float asv, float ft, float fyv) {
+  const float rho = asv / (static_cast<float>(v.IB) * static_cast<float>(v.JS)) * 100.0f;
+  const float rho_min = 24.0f * ft / fyv;
+  if (v.JZS <= 0 || rho >= rho_min) return false;
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  report << " 配箍率ρsv=" << F(7, 3, rho) << "%；规定的最小配箍率ρsv,min=0.24Ft/Fyv=" << F(7, 3, rho_min) << "%" << endl;
+  report << " 配箍率ρsv<规定的最小配箍率ρsv,min，不满足规范要求！" << endl;
+  book << R"(配箍率$\rho_{sv}=\frac{A_{sv}}{bs}=\frac{)" << F(7, 1, asv) << "}{" << I(4, v.IB) << R"(\times)" << I(3, v.JS)
+       << "}=" << F(7, 3, rho) << R"(\%$,\ 据混凝土规范9.2.9条,\ 规定的最小配箍率$\rho_{sv,min}=0.24f_t/f_{yv}=0.24\times)"
+       << F(4, 2, ft) << "/" << F(4, 0, fyv) << "=" << F(7, 3, rho_min) << R"(\%$\\[9pt])" << endl;
+  book << R"(配箍率$\rho_{sv}<$规定的最小配箍率$\rho_{sv,min}$不满足规范要求！\\[9pt])" << endl;
+  WDialogPutString(dlg::kResult, fixed("配箍率ρsv<规定的最小配箍率ρsv,min，不满足规范要求！", 95));
+  WDialogPutString(dlg::kResult2, fixed("配箍率ρsv<规定的最小配箍率ρsv,min，不满足规范要求！", 95));
+  finish_files();
+  return true;
+}
+
+}  // namespace
+
 void ZOQLBC(const LbcVars& v) {
   Unit& report = brief_report();
   Unit& book = calc_book();
@@ -206,7 +234,12 @@ void ZOQLBC(const LbcVars& v) {
   book << R"(据高规式(7.2.22)\\[9pt])" << endl;
   report << " ①截面限制条件所允许的剪力" << endl;
   book << "跨高比$l_n/h=" << I(6, v.LKD) << "/" << I(4, v.IH) << "=" << widened(5, 2, ratio) << R"($\\[9pt])" << endl;
-  if (ratio > 5.0f) book << R"(提示！跨高比$l_n/h>5$,\ 建议退出，然后按框架梁计算。\\[9pt])" << endl;
+  // Mended: ln/h of 5 itself gave no hint; JGJ 3-2010 7.1.3 designs coupling beams of a
+  // span-to-depth ratio not below 5 ("不小于5") as frame beams.
+  if (ratio >= 5.0f) {
+    book << (ratio > 5.0f ? R"(提示！跨高比$l_n/h>5$)" : R"(提示！跨高比$l_n/h=5$)") << R"(,\ 建议退出，然后按框架梁计算。\\[9pt])"
+         << endl;
+  }
 
   float limit = 0.0f;
   float k = 0.25f;
@@ -247,6 +280,7 @@ void ZOQLBC(const LbcVars& v) {
   book << "箍筋截面积$A_{sv}=nA_{sv1}=" << I(2, v.JZS) << R"(\times)" << F(6, 1, as1) << "=" << F(7, 1, asv)
        << R"(mm^2$\\[9pt])" << endl;
   const float s = static_cast<float>(v.JS);
+  if (!seismic && stopped_below_least_ratio(v, asv, ft, fyv)) return;
   const float bars = fyv * asv * fh0 / s;
   float cap = 0.0f;
   if (!seismic) {

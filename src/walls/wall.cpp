@@ -160,15 +160,16 @@ bool flange_pair(float width, float depth, const char* message) {
 void flange_checks(FieldTable<WallVars>& t) {
   using namespace dlg115;
   using V = WallVars;
-  // A flange as wide as the web is no flange.
+  // Mended: a flange as wide as the web was refused, though the message bounds the width
+  // only below b ("不应小于b"); it is accepted and calculated as no flange.
   t.check({kBfp, kB}, [](V& v, int& ierr) {
-    if (v.BFB > 0.01f && v.BFB <= static_cast<float>(v.B)) {
+    if (v.BFB > 0.01f && v.BFB < static_cast<float>(v.B)) {
       message_box("b'f不应小于b！", "错误！");
       ++ierr;
     }
   });
   t.check({kBf, kB}, [](V& v, int& ierr) {
-    if (v.BF > 0.01f && static_cast<float>(v.B) >= v.BF) {
+    if (v.BF > 0.01f && static_cast<float>(v.B) > v.BF) {
       message_box("b'f不应小于b！", "错误！");
       ++ierr;
     }
@@ -179,8 +180,10 @@ void flange_checks(FieldTable<WallVars>& t) {
   t.check({kBfp, kHfp}, [](V& v, int& ierr) {
     if (!flange_pair(v.BFB, v.HFB, "b'f与h'f应同为0或同＞0！")) ++ierr;
   });
+  // Mended: a flange as deep as the wall was refused, though the message bounds it only
+  // above h ("不能大于h").
   t.check({kHfp, kH}, [](V& v, int& ierr) {
-    if (static_cast<float>(v.H) <= v.HFB) {
+    if (static_cast<float>(v.H) < v.HFB) {
       message_box("h’f不能大于h！", "错误！");
       ++ierr;
     }
@@ -189,7 +192,7 @@ void flange_checks(FieldTable<WallVars>& t) {
     if (!flange_pair(v.BF, v.HF, "bf与hf应同为0或同＞0！")) ++ierr;
   });
   t.check({kHf, kH}, [](V& v, int& ierr) {
-    if (static_cast<float>(v.H) <= v.HF) {
+    if (static_cast<float>(v.H) < v.HF) {
       message_box("hf不能大于h！", "错误！");
       ++ierr;
     }

@@ -162,8 +162,10 @@ FieldTable<WvcVars> make_fields136() {
   // The reals are calculated as the input data file keeps them, so that the dialog
   // opened again gives the same result.
   t.calculated_as_kept();
-  t.integer(kB, &V::IB, I_(7), "IB").at(1, 1).preset(200).at_least(50, "墙厚不能≤ 50mm ！");
-  t.integer(kH, &V::IH, I_(7), "IH").at(1, 2).preset(3000).at_least(50, "墙长不能≤ 50mm ！");
+  // Mended: a thickness or a length of 50 mm was accepted, though the messages refuse it
+  // ("不能≤ 50mm").
+  t.integer(kB, &V::IB, I_(7), "IB").at(1, 1).preset(200).at_least(51, "墙厚不能≤ 50mm ！");
+  t.integer(kH, &V::IH, I_(7), "IH").at(1, 2).preset(3000).at_least(51, "墙长不能≤ 50mm ！");
   // Mended: a and n were refused only when exactly 0; a blank field (-999), and an a
   // that leaves no effective length hw0, reached the calculation.
   t.integer(kA, &V::IA, I_(7), "IA").at(1, 0).preset(100);

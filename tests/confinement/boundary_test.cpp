@@ -153,12 +153,18 @@ std::string calculate() { return Script().button(kCalculate).print(dlg::kResult)
 // 16.7, grade 300 with fyv 270; Asg = 0.7854·64 = 50.27, Asl = 0.7854·36 = 28.27):
 //   hidden column lc 600, bw 200, ② 2, ③ 2: lw = max(300, 200, 400) = 400,
 //     Acor = 385·170 = 65450, Vs1 = 50.27·2·(178 + 389) = 57001, Vs2 = 28.27·178 = 5033,
-//     Vs3 = 28.27·389 = 10999, ρv = (57001 + 2·5033 + 2·10999)/6545000 = 1.361 %,
-//     λv = 270·0.013608/16.7 = 0.220;
+//     Vs3 = 28.27·389 = 10999; the ties give ρvt = (2·5033 + 2·10999)/6545000 = 0.490 %, the
+//     horizontal bars of the hoop ρvh = 57001/6545000 = 0.871 %, credited at most as 30 %
+//     of the total (JGJ 3 7.2.15 note): 0.3/0.7·0.490 = 0.210 %, ρv = 0.700 %, λv =
+//     270·0.0069984/16.7 = 0.113 (mended: the hoop counted wholly, ρv 1.361 %, λv 0.220);
 //   flange wall bw 200, bf 250: lw = 300 + 250 = 550, lf = 200 + 600 = 800,
-//     Acor = 800·220 + (15 + 550 - 250)·170 = 229550;
+//     Acor = 800·220 + (15 + 550 - 250)·170 = 229550; ties 1·5033 + 2·6447 give ρvt =
+//     0.078 %, the hoop and bars ④ 166480 + 2·40212 give 1.076 %, credited 0.033 %: ρv =
+//     0.112 %, λv = 0.018;
 //   corner wall bw 250, bf 200: lf = 250 + 300 = 550, lw = 300 + 200 = 500,
-//     Acor = 535·170 + 300·220 = 156950;
+//     Acor = 535·170 + 300·220 = 156950; ties 6447 + 5033 give ρvt = 0.073 %, the hoop
+//     and bars ④ and ⑤ 123754 + 27093 + 24580 give 1.118 %, credited 0.031 %: ρv =
+//     0.104 %, λv = 0.017;
 //   constructional flange wall by GB 50010, bw 200, bf 150: t = 250, L = 400, Ac = 80000;
 //   constructional corner wall by GB 50010, bw 200, bf 180: 220 along the wall (from bf),
 //     200 along the other wall (from bw), Ac = 36000 + 220·200 + 200·180 = 116000.
@@ -166,15 +172,15 @@ const GoldenCase kCases[] = {
     {"1102-hidden-column",
      constrained(1, Script().set(kBw, 200).set(kLc, 600).pick(kBarDiameter, 3).set(kBars2, 2).set(kBars3, 2)
                         .pick(kConcrete, 3)),
-     {"1025: 计算结果：ρv=1.361%;特征值λv=0.220"}},
+     {"1025: 计算结果：ρv=0.700%;特征值λv=0.113"}},
     {"1102-flange-wall",
      constrained(2, Script().set(kBw, 200).set(kBf, 250).set(kLc, 600).pick(kBarDiameter, 3).set(kBars2, 1)
                         .set(kBars3, 2).set(kBars4, 2).pick(kConcrete, 3)),
-     {"1025: 计算结果：ρv="}},
+     {"1025: 计算结果：ρv=0.112%;特征值λv=0.018"}},
     {"1102-corner-wall",
      constrained(3, Script().set(kBw, 250).set(kBf, 200).set(kLc, 600).pick(kBarDiameter, 3).set(kBars2, 1)
                         .set(kBars3, 1).set(kBars4, 1).set(kBars5, 1).pick(kConcrete, 3)),
-     {"1025: 计算结果：ρv="}},
+     {"1025: 计算结果：ρv=0.104%;特征值λv=0.017"}},
     {"1102-constructional-hidden-column", constructional(1, 2, Script().set(kBw, 300)), {"1025: Ac=120000.mm^2"}},
     {"1102-constructional-flange-wall", constructional(2, 2, Script().set(kBw, 200).set(kBf, 150)),
      {"1025: Ac=80000.mm^2"}},
@@ -232,6 +238,50 @@ TEST(BoundaryCalculation, EachShowsWhatItMust) {
     EXPECT_EQ(all.find("**"), std::string::npos);
   }
 }
+
+// The horizontal bars of the wall (the outer hoop of a hidden column) count in ρv at most
+// as 30 % of the total (JGJ 3-2010 7.2.15 note; GB 50010 11.7.18 note 2): ρvh ≤ 0.3 (ρvt
+// + ρvh), ρvh ≤ 3/7 ρvt. bw 230, lc 600 (lw 400), c 25, s 150, hoop and ties of 10 mm,
+// four bars ②, C25 (fc 16.7 for C35), grade 300 (270): Acor = 375 × 180; one bar across
+// is 190 long, one along 380; the hoop 2 (190 + 380) = 1140, the ties 4 × 190 + n × 380.
+// Three bars ③ put the hoop above 3/7 of the ties, five exactly on it (1140 × 7 = 2660 ×
+// 3, also in single precision), six below it. Expectations by the clause.
+struct CreditCase {
+  const char* name;
+  int ties3;
+};
+
+const CreditCase kCredits[] = {
+    {"horizontal bars above 30 %", 4},
+    {"horizontal bars at 30 %", 5},
+    {"horizontal bars below 30 %", 6},
+};
+
+// The number after `key` in `text`.
+double number_after(const std::string& text, const std::string& key) {
+  const size_t at = text.find(key);
+  return at == std::string::npos ? -1.0 : std::stod(text.substr(at + key.size()));
+}
+
+void check_credit(const CreditCase& c) {
+  const ProgramRun run = run_in_process(
+      constrained(1, Script().set(kBw, 230).set(kLc, 600).set(kCover, 25).pick(kSpacing, 2).pick(kBarDiameter, 4)
+                         .pick(kTieDiameter, 4).set(kBars2, 4).set(kBars3, c.ties3)) +
+      calculate());
+  const double bar = 3.14159265 / 4.0 * 100.0;
+  const double core = 375.0 * 180.0 * 150.0;
+  const long long hoop = 2 * (190 + 380);
+  const long long ties = 4 * 190 + static_cast<long long>(c.ties3) * 380;
+  const bool wholly = hoop * 7 <= ties * 3;
+  const double rho_t = bar * static_cast<double>(ties) / core;
+  const double rho_h = bar * static_cast<double>(hoop) / core;
+  const double rho = rho_t + (wholly ? rho_h : 3.0 / 7.0 * rho_t);
+  const std::string all = everything(run);
+  EXPECT_NEAR(number_after(all, "1025: 计算结果：ρv="), 100.0 * rho, 0.0006) << all;
+  EXPECT_NEAR(number_after(all, "特征值λv="), 270.0 * rho / 16.7, 0.0006) << all;
+  EXPECT_NE(all.find(wholly ? ", 全部计入" : ", 只计入ρvh="), std::string::npos) << all;
+}
+ZOQ_CASE_TESTS(BoundaryCredit, HorizontalBarsAtMostThirtyPerCent, kCredits, check_credit);
 
 TEST(BoundaryCalculation, FromTheMenuThroughBothTypes) {
   const ProgramRun run = run_program(

@@ -186,8 +186,12 @@ const ReadBackCase kInputCases[] = {
     {"defaults calculate once As and the loads are given", worked(), {}, true},
     {"b and h of 40", worked("set 1090 40\nset 1120 40\n"),
      {"message: 错误！: 输入的 b 不能小于允许值 50 mm！", "message: 错误！: 输入的 h 不能小于允许值 50 mm！"}, false},
-    {"b'f equal to b", worked("set 1089 250\nset 1023 100\n"), {"message: 错误！: b'f不应小于b！"}, false},
-    {"h'f equal to h", worked("set 1089 600\nset 1023 500\n"), {"message: 错误！: h’f不能大于h！"}, false},
+    // Mended: the messages bound b'f only below b and h'f only above h; the widths and
+    // depths at the bound are accepted (b'f = b is a rectangle).
+    {"b'f equal to b", worked("set 1089 250\nset 1023 100\n"), {}, true},
+    {"b'f a millimetre below b", worked("set 1089 249\nset 1023 100\n"), {"message: 错误！: b'f不应小于b！"}, false},
+    {"h'f equal to h", worked("set 1089 600\nset 1023 500\n"), {}, true},
+    {"h'f just above h", worked("set 1089 600\nset 1023 500.1\n"), {"message: 错误！: h’f不能大于h！"}, false},
     // h'f of 0.05 is kept as 0.1 by the input data file (F7.1) and calculated so: a
     // flange of 0.1 mm, which b'f of 0 does not have and which is too thin for a T.
     {"b'f 0 with h'f 0.05 as kept", worked("set 1089 0\nset 1023 0.05\n"),

@@ -37,7 +37,8 @@ const GoldenCase kCases[] = {
     {"904-seismic-short",
      typed(beam(250, 800, 2000).pick(dlg133::kDiameter, 2).check(dlg133::kSeismic, true)),
      {"直径6.5mm", " 33.2="}},
-    // Seismic, ln/h 5: 0.20 and the 0.42 formula, no hint; stirrups of grade 500 at 360.
+    // Seismic, ln/h 5: 0.20 and the 0.42 formula; stirrups of grade 500 at 360. Mended: the
+    // hint of a frame beam at ln/h = 5 itself (JGJ 3-2010 7.1.3, "不小于5"), none before.
     {"904-seismic-slender",
      typed(beam(200, 400, 2000)
                .pick(dlg133::kConcrete, 3)
@@ -45,7 +46,7 @@ const GoldenCase kCases[] = {
                .pick(dlg133::kDiameter, 4)
                .pick(dlg133::kSpacing, 7)
                .check(dlg133::kSeismic, true)),
-     {"360.\\times"}},
+     {"360.\\times", "提示！跨高比$l_n/h=5$"}},
     // ln/h above 5: the hint; C50; the section limit is the smaller.
     {"904-limit-governs",
      typed(beam(200, 300, 1800).pick(dlg133::kConcrete, 7).pick(dlg133::kDiameter, 5).set(dlg133::kLegs, 4)),
@@ -64,6 +65,14 @@ const GoldenCase kCases[] = {
                .pick(dlg133::kDiameter, 5)),
      {" hw/b=h0/b=1015./ 160= 6.34≥6, 按混凝土规范式(6.3.1-2)", "1025: [V]=0.20βc×Fc×b×h0=685.3kN; V=1031.2kN",
       "1026: 取截面限制和计算的承载力较小值Vu=685.3kN"}},
+    // Worked by hand (the least stirrup ratio of GB 50010 9.2.9-3): non-seismic, b 399, h
+    // 600, a 40, ln 3600, C25, two legs of 6 mm of grade 300 at 150. The stirrups give
+    // ρsv = 56.6/(399 × 150) = 0.095 % < 0.24 × 1.27/270 = 0.113 %: the check says so and
+    // stops (mended: Vu counted them, 0.7 × 1.27 × 399 × 560 + 270 × 56.6 × 560/150 =
+    // 255.7 kN).
+    {"904-below-least-stirrup-ratio", typed(beam(399, 600, 3600).pick(dlg133::kSpacing, 7)),
+     {" 配箍率ρsv=  0.095%；规定的最小配箍率ρsv,min=0.24Ft/Fyv=  0.113%",
+      "1025: 配箍率ρsv<规定的最小配箍率ρsv,min，不满足规范要求！", "1026: 配箍率ρsv<规定的最小配箍率ρsv,min，不满足规范要求！"}},
 };
 
 void golden_run(const GoldenCase& c) {
@@ -75,6 +84,67 @@ void golden_run(const GoldenCase& c) {
   expect_golden_files(run, golden_folder("walls", c.name), kFiles);
 }
 ZOQ_GOLDEN_CASES(CouplingCheck, "walls", kCases, golden_run);
+
+// The least stirrup ratio of GB 50010 9.2.9-3 that the stirrups counted in a capacity
+// above 0.7 ft b h0 hold: Asv/(b s) ≥ 0.24 ft/fyv. b 750, h 900, C35 (ft 1.57), two legs
+// of 10 mm (78.5 mm² each) of grade 300 (270): at s 150 the two sides are equal (157/
+// (750 × 150) = 0.24 × 1.57/270, also in single precision), s 160 falls below, s 140
+// above; a beam without legs is held to nothing. Expectations by the clause, in whole
+// numbers.
+struct LeastRatioCase {
+  const char* name;
+  int spacing_position;  // 6: 140, 7: 150, 8: 160
+  int spacing;
+  int legs;
+};
+
+const LeastRatioCase kLeastRatio[] = {
+    {"ratio above the least", 6, 140, 2},
+    {"ratio at the least", 7, 150, 2},
+    {"ratio below the least", 8, 160, 2},
+    {"no legs", 8, 160, 0},
+};
+
+void check_least_ratio(const LeastRatioCase& c) {
+  const ProgramRun run = run_in_process(
+      typed(beam(750, 900, 2000).pick(dlg133::kConcrete, 4).pick(dlg133::kDiameter, 4).pick(dlg133::kSpacing,
+                                                                                             c.spacing_position)
+                .set(dlg133::kLegs, c.legs)) +
+      Script().button(dlg133::kCalculate).print(dlg::kResult2).str());
+  // ρsv < ρsv,min: legs × 78.5 / (750 s) < 0.24 × 1.57 / 270, that is legs × 785 × 270 ×
+  // 10³ < 24 × 157 × 750 s.
+  const long long lhs = static_cast<long long>(c.legs) * 785 * 270 * 1000;
+  const long long rhs = 24LL * 157 * 750 * c.spacing;
+  const bool below = c.legs > 0 && lhs < rhs;
+  EXPECT_EQ(run.transcript.find("1026: 配箍率ρsv<规定的最小配箍率ρsv,min，不满足规范要求！") != std::string::npos, below)
+      << run.transcript;
+  EXPECT_EQ(run.transcript.find("1026: 取截面限制和计算的承载力较小值Vu=") != std::string::npos, !below) << run.transcript;
+}
+ZOQ_CASE_TESTS(CouplingCheckLeastRatio, BySection9_2_9, kLeastRatio, check_least_ratio);
+
+// A span-to-depth ratio of 5 or more is a frame beam (JGJ 3-2010 7.1.3: "不小于5"); h 600.
+struct SlenderCase {
+  const char* name;
+  int span;
+  const char* hint;  // nullptr: no hint
+};
+
+const SlenderCase kSlender[] = {
+    {"ln/h just below 5", 2999, nullptr},
+    {"ln/h of 5", 3000, "提示！跨高比$l_n/h=5$,\\ 建议退出，然后按框架梁计算。"},
+    {"ln/h just above 5", 3001, "提示！跨高比$l_n/h>5$,\\ 建议退出，然后按框架梁计算。"},
+};
+
+void check_slender(const SlenderCase& c) {
+  const ProgramRun run = run_in_process(typed(beam(300, 600, c.span)) + Script().button(dlg133::kCalculate).str());
+  const std::string book = from_gbk(read_bytes(run.file(kFiles.book)));
+  if (c.hint == nullptr) {
+    EXPECT_EQ(book.find("提示！跨高比"), std::string::npos) << book;
+  } else {
+    EXPECT_NE(book.find(c.hint), std::string::npos) << book;
+  }
+}
+ZOQ_CASE_TESTS(CouplingCheckSlender, FrameBeamFromFive, kSlender, check_slender);
 
 // ------------------------------------------------------------------ read-back checks
 

@@ -3,6 +3,8 @@
 // and the calculation with its golden files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -96,6 +98,17 @@ const GoldenCase kCases[] = {
     // = 150: adopted 110 mm, cut down (111 mm before, wider than the shear allows).
     {"903-spacing-cut-down", typed(beam(200, 500, 2000, "80", "146.87").pick(dlg116::kGrade, 6)),
      {" 算出的s=     110.6 mm", "1028: 箍筋配置2肢直径 6mm钢筋,s=110.mm"}},
+    // Worked by hand (the least stirrup ratio of GB 50010 9.2.9-3): non-seismic, b 399, h
+    // 600, a 35, ln 3600, C25, 300/300, M 150, V 205. V > 0.7 × 1.27 × 399 × 565 = 200.41
+    // kN, so ρsv ≥ 0.24 × 1.27/270 = 0.113 %: Asv/s = (205000 - 200412)/(270 × 565) =
+    // 0.030 is raised to 0.00112889 × 399 = 0.450 mm²/mm; two legs of 6 mm: s = 56.55/0.450
+    // = 125.5 mm, below Smax 150, adopted 125 mm (mended: 150 mm, ρsv 0.0945 %). As =
+    // 150e6/(270 × 530) = 1048.2 mm², ρmin = 0.45 × 1.27/270 = 0.0021, 4φ20 (1256.8 mm²);
+    // hw/b = 565/399 = 1.42, [V] = 0.25 × 11.9 × 399 × 565 = 670.67 kN.
+    {"903-least-stirrup-ratio", typed(beam(399, 600, 3600, "150", "205").pick(dlg116::kGrade, 6)),
+     {" V>0.7Ft×b×h0=    200.4kN; ρsv,min=0.24Ft/Fyv=0.24×1.27/270.= 0.113%",
+      " Asv/s=     0.030<ρsv,min×b=     0.450mm^2/mm, 取Asv/s=ρsv,min×b", " 算出的s=     125.5 mm",
+      "1028: 箍筋配置2肢直径 6mm钢筋,s=125.mm"}},
     // Worked by hand: grade three, b 200, h 450, a 35, ln 2000, C25, M 48, V 50. As = 0.75
     // × 48e6/(270 × 380) = 350.9 mm², 2φ16; the concrete carries the shear (Asv/s < 0),
     // s = 150; Smax = min(150, 8 × 16) = 128, h/4 = 112.5 is less: adopted 112 mm (113 mm
@@ -150,6 +163,73 @@ void check_limit(const LimitCase& c) {
   }
 }
 ZOQ_CASE_TESTS(CouplingLimit, NonSeismicByDepthToWidth, kLimits, check_limit);
+
+// The least stirrup ratio of a beam without seismic design (GB 50010 9.2.9-3): where V >
+// 0.7 ft b h0, Asv/(b s) ≥ 0.24 ft/fyv. b 350, h 635 (h0 600), ln 3000, C25 (ft 1.27),
+// stirrups 300 (fyv 270), two legs of 6 mm, Smax 150 mm: 0.7 ft b h0 = 186.69 kN exactly
+// (also in single precision, where the program compares it). Expectations by the clause.
+struct LeastRatioCase {
+  const char* name;
+  const char* v;  // kN, two decimals
+};
+
+const LeastRatioCase kLeastRatio[] = {
+    {"V just below 0.7 ft b h0", "186.68"},
+    {"V at 0.7 ft b h0", "186.69"},
+    {"V just above 0.7 ft b h0", "186.70"},
+    {"the shear above the least ratio", "260.00"},
+};
+
+void check_least_ratio(const LeastRatioCase& c) {
+  const ProgramRun run = run_in_process(
+      typed(beam(350, 635, 3000, "100", c.v).pick(dlg116::kGrade, 6)) +
+      Script().button(dlg116::kCalculate).print(dlg116::kResult3).str());
+  const double b = 350.0, h0 = 600.0, ft = 1.27, fyv = 270.0;
+  const double asv = 2.0 * 3.14159265 * 36.0 / 4.0;
+  // V > 0.7 ft b h0 = 0.889 b h0 N, in whole numbers: V in hundredths of a kN, 100 V × 10⁴
+  // against 889 b h0.
+  const long long v100 = std::llround(std::stod(c.v) * 100.0);
+  const bool above = v100 * 10000 > 889LL * 350 * 600;
+  double s = 150.0;
+  bool least_governs = false;
+  if (above) {
+    const double demand = (std::stod(c.v) * 1000.0 - 0.7 * ft * b * h0) / (fyv * h0);
+    const double least = 0.24 * ft / fyv * b;
+    least_governs = demand < least;
+    s = std::min(150.0, std::floor(asv / std::max(demand, least)));
+  }
+  const std::string line = "1028: 箍筋配置2肢直径 6mm钢筋,s=" + std::to_string(static_cast<int>(s)) + ".mm";
+  EXPECT_NE(run.transcript.find(line), std::string::npos) << line << "\n" << run.transcript;
+  const std::string report = from_gbk(read_bytes(run.file(kFiles.report)));
+  EXPECT_EQ(report.find("ρsv,min=0.24Ft/Fyv") != std::string::npos, least_governs) << report;
+}
+ZOQ_CASE_TESTS(CouplingLeastRatio, BySection9_2_9, kLeastRatio, check_least_ratio);
+
+// A span-to-depth ratio of 5 or more designs the beam as a frame beam (JGJ 3-2010 7.1.3:
+// "不小于5"); h 600, ln/h exactly 5 at 3000 mm.
+struct SlenderCase {
+  const char* name;
+  int span;
+  const char* hint;  // nullptr: no hint
+};
+
+const SlenderCase kSlender[] = {
+    {"ln/h just below 5", 2999, nullptr},
+    {"ln/h of 5", 3000, "提示！跨高比$l_n/h=5$,\\ 应退出，然后按框架梁计算。"},
+    {"ln/h just above 5", 3001, "提示！跨高比$l_n/h>5$,\\ 应退出，然后按框架梁计算。"},
+};
+
+void check_slender(const SlenderCase& c) {
+  const ProgramRun run = run_in_process(typed(beam(200, 600, c.span, "50", "50").pick(dlg116::kGrade, 6)) +
+                                        Script().button(dlg116::kCalculate).str());
+  const std::string book = from_gbk(read_bytes(run.file(kFiles.book)));
+  if (c.hint == nullptr) {
+    EXPECT_EQ(book.find("提示！跨高比"), std::string::npos) << book;
+  } else {
+    EXPECT_NE(book.find(c.hint), std::string::npos) << book;
+  }
+}
+ZOQ_CASE_TESTS(CouplingSlender, FrameBeamFromFive, kSlender, check_slender);
 
 // ------------------------------------------------------------------ read-back checks
 

@@ -37,12 +37,22 @@ std::string input_file(const std::string& line1, const std::string& line2) {
 std::string typed(const Script& more) { return "menu 40080\nset 1048 3\n" + more.str(); }
 
 const ReadBackCase kInputCases[] = {
+    // Mended: the message bounds a flange only below b ("不应小于b"); a flange as wide as
+    // the web is accepted (and calculated as none), one a millimetre narrower refused.
     {"flange as wide as the web",
      typed(Script().radio(dlg115::kConcreteCode, 2).set(dlg115::kB, 300).set(dlg115::kBfp, "300").set(dlg115::kHfp, "200")),
+     {},
+     true},
+    {"flange narrower than the web",
+     typed(Script().radio(dlg115::kConcreteCode, 2).set(dlg115::kB, 300).set(dlg115::kBfp, "299").set(dlg115::kHfp, "200")),
      {"message: 错误！: b'f不应小于b！"},
      false},
     {"first flange as wide as the web",
      typed(Script().radio(dlg115::kConcreteCode, 2).set(dlg115::kB, 300).set(dlg115::kBf, "300").set(dlg115::kHf, "200")),
+     {},
+     true},
+    {"first flange narrower than the web",
+     typed(Script().radio(dlg115::kConcreteCode, 2).set(dlg115::kB, 300).set(dlg115::kBf, "299").set(dlg115::kHf, "200")),
      {"message: 错误！: b'f不应小于b！"},
      false},
     // Mended: a flange given by one of its sizes is refused.
@@ -52,12 +62,17 @@ const ReadBackCase kInputCases[] = {
     {"first flange without width", typed(Script().radio(dlg115::kConcreteCode, 2).set(dlg115::kHf, "200")),
      {"message: 错误！: bf与hf应同为0或同＞0！"},
      false},
+    // Mended: the messages bound a flange only above h ("不能大于h"); h itself is accepted.
     {"flanges deeper than the wall",
-     typed(Script().radio(dlg115::kConcreteCode, 2).set(dlg115::kBf, "400").set(dlg115::kHf, "1000").set(dlg115::kBfp,
+     typed(Script().radio(dlg115::kConcreteCode, 2).set(dlg115::kBf, "400").set(dlg115::kHf, "1001").set(dlg115::kBfp,
                                                                                                      "400")
          .set(dlg115::kHfp, "1200")),
      {"message: 错误！: h’f不能大于h！", "message: 错误！: hf不能大于h！"},
      false},
+    {"a flange as deep as the wall",
+     typed(Script().radio(dlg115::kConcreteCode, 2).set(dlg115::kBfp, "400").set(dlg115::kHfp, "1000")),
+     {},
+     true},
     {"unequal flanges by the concrete code", typed(Script().set(dlg115::kBf, "400").set(dlg115::kHf, "200")),
      {"message: 提示！: 非对称翼缘墙请选用《高规》方法计算！"},
      false},

@@ -3,6 +3,7 @@
 // calculation with its golden files.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -88,11 +89,38 @@ void golden_run(const GoldenCase& c) {
 }
 ZOQ_GOLDEN_CASES(WallShear, "walls", kCases, golden_run);
 
+// The seismic section limit by the shear span ratio (GB 50010 11.7.3): 0.20 βc fc b h0 /
+// γRE for λ above 2.5 ("大于2.5"), 0.15 for λ not above it. bw 200, hw 3000, a 100 (hw0
+// 2900), V 100: λ = M/290, exactly 2.5 at M 725 (also in single precision).
+struct SpanRatioCase {
+  const char* name;
+  const char* m;  // kN·m, two decimals
+};
+
+const SpanRatioCase kSpanRatios[] = {
+    {"λ just below 2.5", "724.99"},
+    {"λ of 2.5", "725.00"},
+    {"λ just above 2.5", "725.01"},
+};
+
+void check_span_ratio(const SpanRatioCase& c) {
+  const ProgramRun run = run_in_process(typed(wall(200, 3000, 100, "0", "100", c.m).check(dlg136::kSeismic, true)) +
+                                        Script().button(dlg136::kCalculate).str());
+  // λ > 2.5 ⟺ M > 2.5 V hw0 = 725 kN·m, in hundredths.
+  const bool above = std::llround(std::stod(c.m) * 100.0) > 72500;
+  const std::string report = from_gbk(read_bytes(run.file(kFiles.report)));
+  EXPECT_NE(report.find(above ? " [V]=0.20βcf_cb_wh_w0/γ_RE=" : " [V]=0.15βcf_cb_wh_w0/γ_RE="), std::string::npos)
+      << report;
+}
+ZOQ_CASE_TESTS(WallShearSpanRatio, SeismicLimitAbove2_5, kSpanRatios, check_span_ratio);
+
 // ------------------------------------------------------------------ read-back checks
 
 const ReadBackCase kInputCases[] = {
-    // The message says "≤ 50" while 50 itself is accepted (kept as it stands).
-    {"wall 50 thick", typed(wall(50, 3000, 100, "0", "300", "600")), {}, true},
+    // Mended: the messages refuse 50 itself ("不能≤ 50mm"), which was accepted.
+    {"wall 51 thick", typed(wall(51, 3000, 100, "0", "300", "600")), {}, true},
+    {"wall 50 thick", typed(wall(50, 3000, 100, "0", "300", "600")), {"message: 错误！: 墙厚不能≤ 50mm ！"}, false},
+    {"wall 50 long", typed(wall(200, 50, 10, "0", "300", "600")), {"message: 错误！: 墙长不能≤ 50mm ！"}, false},
     {"wall 49 thick", typed(wall(49, 3000, 100, "0", "300", "600")), {"message: 错误！: 墙厚不能≤ 50mm ！"}, false},
     {"wall 49 long", typed(wall(200, 49, 10, "0", "300", "600")), {"message: 错误！: 墙长不能≤ 50mm ！"}, false},
     {"a of zero", typed(wall(200, 3000, 0, "0", "300", "600")),
