@@ -436,6 +436,12 @@ std::optional<float> relative_depth(const DeepSection& s, float alphas) {
   return xi;
 }
 
+// G.0.2 takes the lever arm z = 0.6 l0 where l0 < h, and αd (h0 - 0.5x) from l0 = h on.
+// Mended: a span equal to the height took 0.6 l0 as well (l0 = h = 3000, mid-span, b 300,
+// C30, 400 MPa bars, M 1800: z 1800 and As 2777.8 mm² where αd (h0 - 0.5x) = 0.84 ×
+// 2430 = 2041.2 gives 2449.5).
+bool short_span(const DeepSection& s) { return s.l0 < s.h; }
+
 // The lever arm z of the design (G.0.2), with x taken at least 0.2 h0.
 float design_lever_arm(const DeepSection& s, float xi) {
   Unit& report = brief_report();
@@ -449,7 +455,7 @@ float design_lever_arm(const DeepSection& s, float xi) {
   }
   const float x = xi * h0;
   float z = 0.0f;
-  if (s.l0 <= s.h) {
+  if (short_span(s)) {
     z = 0.6f * s.l0;
     book << R"($l_0<h$,\ 则内力臂$z=0.6l_0=0.6\times)" << widened(9, 0, s.l0) << "=" << widened(7, 0, z)
          << R"($\\[9pt])" << endl;
@@ -738,7 +744,7 @@ float check_lever_arm(const DbmVars& v, const DeepSection& s) {
     report << " ξ≤0.2, 取x=0.2h0=0.2×" << widened(9, 0, h0) << "=" << widened(9, 0, x) << "mm" << endl;
   }
   float z = 0.0f;
-  if (s.l0 > s.h) {
+  if (!short_span(s)) {
     const float alphad = 0.8f + 0.04f * s.l0 / s.h;
     z = alphad * (h0 - 0.5f * x);
     report << " αd=0.8+0.04×l0/h=0.8+0.04×" << widened(9, 0, s.l0) << "/" << widened(9, 0, s.h) << "="

@@ -561,7 +561,11 @@ float negative_with_slab(const BmyVars& v, const SlabBeam& s) {
        << widened(7, 1, s.abot) << ")}{" << widened(4, 2, s.alpha1) << R"(\times)" << widened(4, 1, v.FC) << R"(\times)"
        << widened(4, v.b) << "}=" << widened(6, 1, xp) << R"(mm$\\[9pt])" << endl;
   report << R"( x=[Fy(A"s-As)+Fpy(A"sp+Asp)]/(αa×Fc×b)=)" << widened(6, 1, xp) << "mm" << endl;
-  if (xp <= static_cast<float>(2 * v.a)) return negative_at_two_a(v, s, xp);
+  // The bottom bars reach their strength from x = 2a on (6.2.10-4); below it moments are
+  // taken about them (6.2.14). Mended: x = 2a itself was taken below it (b 300, h 600,
+  // a = a' = 40, fc 14.3, fy 360, slab fy 300, slab 100 thick and 400 wide with φ10@100
+  // and φ10@150, As 942, A's 1459: x = 80.0 = 2a, -Mu 354.18 where 6.2.10 gives 354.81).
+  if (xp < static_cast<float>(2 * v.a)) return negative_at_two_a(v, s, xp);
   const float a = static_cast<float>(v.a);
   if (xp < s.xib * hp0) {
     const float mu = fc * s.fb * xp * (hp0 - 0.5f * xp) + fy * v.As * (hp0 - a);

@@ -514,15 +514,17 @@ void Box604::verdicts() {
                                                      << "mm;算得纵筋截面积AstL=" << widened(7, 1, astl_) << "mm^2",
                                               2));
   const float rho_sv = real(n_) * ast1_ / (real(s_) * real(b_));
-  if (rho_sv <= rho_sv_min_) {
+  const int against_least = tie_ratio_against_least(n_, ast1_, b_, s_, ft_, fyv_);
+  if (against_least < 0) {
     const std::string text = Line() << "错误！ρsv=" << widened(6, 3, 100.0f * rho_sv)
                                     << "%;ρsv,min=" << widened(6, 3, 100.0f * rho_sv_min_) << "%,不满足配箍率要求!";
     report_ << " " << text << endl;
     WDialogPutString(dlg::kResult3, squeezed(text, 0));
   } else {
-    report_ << " ρsv=" << widened(6, 3, 100.0f * rho_sv) << "%＞ρsv,min=" << widened(6, 3, 100.0f * rho_sv_min_)
+    const char* above = tie_ratio_sign(against_least);
+    report_ << " ρsv=" << widened(6, 3, 100.0f * rho_sv) << above << widened(6, 3, 100.0f * rho_sv_min_)
             << "%,满足配箍率要求!" << endl;
-    WDialogPutString(dlg::kResult3, squeezed(Line() << "ρsv=" << widened(5, 3, 100.0f * rho_sv) << "%＞ρsv,min="
+    WDialogPutString(dlg::kResult3, squeezed(Line() << "ρsv=" << widened(5, 3, 100.0f * rho_sv) << above
                                                     << widened(5, 3, 100.0f * rho_sv_min_) << "%,满足配箍率要求!",
                                              0));
   }
@@ -565,18 +567,29 @@ bool Box604::bending_steel() {
     return false;
   }
   const float xi = 1.0f - std::sqrt(1.0f - 2.0f * alpha_s);
-  const float as = m_.alpha1 * xi * fc_ * real(b_) * real(h0_) / fy_;
+  const float as_bending = m_.alpha1 * xi * fc_ * real(b_) * real(h0_) / fy_;
   book_ << R"(相对界限受压区高度，$\xi=1-\sqrt{1-2\alpha_s}=)" << widened(6, 3, xi) << R"(<\xi_b=)"
         << widened(5, 3, m_.xib) << R"($\\[9pt])" << endl;
   if (v_.ICS > 50) {
     book_ << R"(受拉钢筋截面积，$A_s=\alpha_1\xi bh_0f_c/f_y=)" << widened(5, 3, m_.alpha1) << R"(\times)"
           << widened(5, 3, xi) << R"(\times)" << I(4, b_) << R"(\times)" << I(4, h0_) << R"(\times)"
-          << widened(4, 1, fc_) << "/" << widened(4, 0, fy_) << "=" << widened(7, 1, as) << R"(mm^2$\\[9pt])" << endl;
+          << widened(4, 1, fc_) << "/" << widened(4, 0, fy_) << "=" << widened(7, 1, as_bending) << R"(mm^2$\\[9pt])"
+          << endl;
   } else {
     book_ << R"(受拉钢筋截面积，$A_s=\alpha_1\xi bh_0f_c/f_y=1.0\times)" << widened(5, 3, xi) << R"(\times)" << I(4, b_)
           << R"(\times)" << I(4, h0_) << R"(\times)" << widened(4, 1, fc_) << "/" << widened(4, 0, fy_) << "="
-          << widened(7, 1, as) << R"(mm^2$\\[9pt])" << endl;
+          << widened(7, 1, as_bending) << R"(mm^2$\\[9pt])" << endl;
   }
+  // The least ratio of 8.5.1 on the box less its compression flange: the walls b h - (b -
+  // 2t)(h - 2t) less the top wall beyond the two side walls, (b - 2t) t.
+  const int inner = b_ - 2 * t_;
+  const float area = real(b_) * real(h_) - real(inner) * real(h_ - 2 * t_) - real(inner) * real(t_);
+  const float as = bending_steel_at_least(as_bending, ft_, fy_, area,
+                                          Line() << "[" << I(4, b_) << "×" << I(4, h_) << "-" << I(4, inner) << "×"
+                                                 << I(4, h_ - 2 * t_) << "-" << I(4, inner) << "×" << I(3, t_) << "]",
+                                          Line() << "[" << I(4, b_) << R"(\times)" << I(4, h_) << "-" << I(4, inner)
+                                                 << R"(\times)" << I(4, h_ - 2 * t_) << "-" << I(4, inner) << R"(\times)"
+                                                 << I(3, t_) << "]");
   // Mended: the tension face took share × Astl while the book added half of the four
   // corner bars and the bars replaced Astl; the tension face takes share × Astl of the
   // bars required, in both files, and the four corner bars are the choice shown.

@@ -137,7 +137,7 @@ void Check602::bar_ratio() {
 void Check602::tie_ratio() {
   ast1_ = FASGJ(v_.IDG);
   const float rho = real(n_) * ast1_ / real(s_ * b_);
-  if (rho < rho_sv_min_) {
+  if (tie_ratio_against_least(n_, ast1_, b_, s_, m_.ft, m_.fyv) < 0) {
     report_ << " 错误！ρsv=" << widened(6, 3, 100.0f * rho) << "%＜ρsv,min=" << widened(6, 3, 100.0f * rho_sv_min_)
             << "%,不满足配箍率要求!" << endl;
     WDialogPutString(dlg::kResult2, squeezed(Line() << "错误！ρsv=" << widened(6, 3, 100.0f * rho) << "%＜ρsv,min="

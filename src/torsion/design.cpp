@@ -812,7 +812,9 @@ bool Design601::torsion_alone() {
   const float rho_sv = real(n_) * ast1_ / (real(b_) * real(s_));
   book_ << R"(剪扭箍筋配筋率$\rho_{sv}=\frac{nA_{st1}}{bs}=\frac{)" << I(1, n_) << R"(\times)" << widened(5, 1, ast1_)
         << "}{" << I(4, b_) << R"(\times)" << I(3, s_) << "}=" << widened(7, 5, rho_sv)
-        << (rho_sv >= rho_sv_min_ ? R"(\geq\rho_{sv,min}$\\[9pt])" : R"(<\rho_{sv,min}$\\[9pt])") << endl;
+        << (tie_ratio_against_least(n_, ast1_, b_, s_, ft_, fyv_) >= 0 ? R"(\geq\rho_{sv,min}$\\[9pt])"
+                                                                      : R"(<\rho_{sv,min}$\\[9pt])")
+        << endl;
   report_ << " 抗扭纵向钢筋截面积AstL=" << widened(9, 1, astl_) << "mm^2" << endl;
   WDialogPutString(dlg::kResult3, squeezed(Line() << "抗扭纵向钢筋截面积AstL=" << widened(9, 1, astl_) << "mm^2", 1));
   return true;
@@ -821,16 +823,18 @@ bool Design601::torsion_alone() {
 // Step 22: the verdicts on the tie ratio and the torsion-bar ratio.
 void Design601::ratio_verdicts() {
   const float rho_sv = real(n_) * ast1_ / (real(s_) * real(b_));
-  if (rho_sv <= rho_sv_min_) {
+  const int against_least = tie_ratio_against_least(n_, ast1_, b_, s_, ft_, fyv_);
+  if (against_least < 0) {
     report_ << " 错误！ρsv=" << widened(6, 3, 100.0f * rho_sv) << "%;ρsv,min=" << widened(6, 3, 100.0f * rho_sv_min_)
             << "%,不满足配箍率要求!" << endl;
     WDialogPutString(dlg::kResult3, squeezed(Line() << "错误！ρsv=" << widened(5, 3, 100.0f * rho_sv) << "%;ρsv,min="
                                                     << widened(5, 3, 100.0f * rho_sv_min_) << "%,不满足配箍率要求!",
                                              0));
   } else {
-    report_ << " ρsv=" << widened(6, 3, 100.0f * rho_sv) << "%＞ρsv,min=" << widened(6, 3, 100.0f * rho_sv_min_)
+    const char* above = tie_ratio_sign(against_least);
+    report_ << " ρsv=" << widened(6, 3, 100.0f * rho_sv) << above << widened(6, 3, 100.0f * rho_sv_min_)
             << "%,满足配箍率要求!" << endl;
-    WDialogPutString(dlg::kResult3, squeezed(Line() << "ρsv=" << widened(5, 3, 100.0f * rho_sv) << "%＞ρsv,min="
+    WDialogPutString(dlg::kResult3, squeezed(Line() << "ρsv=" << widened(5, 3, 100.0f * rho_sv) << above
                                                     << widened(5, 3, 100.0f * rho_sv_min_) << "%,满足配箍率要求!",
                                              0));
   }
@@ -885,19 +889,22 @@ bool Design601::bending_steel() {
     return false;
   }
   const float xi = 1.0f - std::sqrt(1.0f - 2.0f * alpha_s);
-  const float as = m_.alpha1 * xi * fc_ * real(b_) * real(h0_) / fy_;
+  const float as_bending = m_.alpha1 * xi * fc_ * real(b_) * real(h0_) / fy_;
   book_ << R"(相对界限受压区高度，$\xi=1-\sqrt{1-2\alpha_s}=)" << widened(6, 3, xi) << R"(<\xi_b=)"
         << widened(5, 3, xib) << R"($\\[9pt])" << endl;
   book_ << R"(受拉钢筋截面积\\[9pt])" << endl;
   if (v_.ICS > 50) {
     book_ << R"($A_s=\alpha_1\xi bh_0f_c/f_y=)" << widened(5, 3, m_.alpha1) << R"(\times)" << widened(5, 3, xi)
           << R"(\times)" << I(4, b_) << R"(\times)" << I(4, h0_) << R"(\times)" << widened(4, 1, fc_) << "/"
-          << widened(4, 0, fy_) << "=" << widened(7, 1, as) << R"(mm^2$\\[9pt])" << endl;
+          << widened(4, 0, fy_) << "=" << widened(7, 1, as_bending) << R"(mm^2$\\[9pt])" << endl;
   } else {
     book_ << R"($A_s=\alpha_1\xi bh_0f_c/f_y=1.0\times)" << widened(5, 3, xi) << R"(\times)" << I(4, b_) << R"(\times)"
-          << I(4, h0_) << R"(\times)" << widened(4, 1, fc_) << "/" << widened(4, 0, fy_) << "=" << widened(7, 1, as)
-          << R"(mm^2$\\[9pt])" << endl;
+          << I(4, h0_) << R"(\times)" << widened(4, 1, fc_) << "/" << widened(4, 0, fy_) << "="
+          << widened(7, 1, as_bending) << R"(mm^2$\\[9pt])" << endl;
   }
+  const float as = bending_steel_at_least(as_bending, ft_, fy_, real(b_) * real(h_),
+                                          Line() << I(4, b_) << "×" << I(4, h_),
+                                          Line() << I(4, b_) << R"(\times)" << I(4, h_));
   const float aside = as + share_ * astl_;
   report_ << " 总抗扭纵筋面积=" << widened(8, 1, astl_) << "mm^2" << endl;
   book_ << "总抗扭纵筋面积=" << widened(8, 1, astl_) << R"($mm^2$\\[9pt])" << endl;

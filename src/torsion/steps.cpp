@@ -3,6 +3,9 @@
 // holds them (`widened`), never as asterisks; what fitted keeps its bytes.
 #include "torsion/steps.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "kernel/bars.h"
 #include "modules/toolkit.h"
 #include "text/fortran.h"
@@ -22,6 +25,23 @@ float min_tie_ratio(float ft, float fyv) {
               << widened(4, 0, fyv) << "=" << widened(7, 5, rho) << R"($\\[9pt])" << endl;
   return rho;
 }
+
+// Mended: a tie ratio equal to ρsv,min was refused ("ρsv ≤ ρsv,min: 不满足"), while
+// 9.2.10 only asks it not to fall below the least ratio: the ties that the designs space
+// at the largest spacing that ρsv,min allows were named "错误！...不满足配箍率要求!" (601,
+// b 540, h 600, C40, φ14 of 235 in two legs: s 250 mm, ρsv = ρsv,min = 0.228 %). The two
+// ratios are compared in the whole units of the tables they come from (Ast1 in 0.1 mm²,
+// ft in 0.01 N/mm², fyv and the sizes in whole numbers): as quotients of reals they fall
+// either side of each other at that very spacing (b 625, C35, φ10 of 235 in five legs:
+// 300 mm, where ρsv came out short in its last digit).
+int tie_ratio_against_least(int n, float ast1, int b, int s, float ft, float fyv) {
+  // n Ast1/(b s) against 0.28 ft/fyv: n Ast1 fyv against 0.28 ft b s.
+  const long long ties = static_cast<long long>(n) * std::llround(10.0f * ast1) * std::llround(fyv) * 1000LL;
+  const long long least = 28LL * std::llround(100.0f * ft) * b * s;
+  return ties > least ? 1 : ties == least ? 0 : -1;
+}
+
+const char* tie_ratio_sign(int against_least) { return against_least > 0 ? "%＞ρsv,min=" : "%≥ρsv,min="; }
 
 float construction_stress(float v_n, int b, int h0, float t, float wt) {
   const float tau_v = v_n / (static_cast<float>(b) * static_cast<float>(h0));
@@ -135,6 +155,24 @@ int held_to_table(int s, int h, bool shear_above) {
   brief_report() << " 按砼规9.2.10条及表9.2.9, h=" << I(4, h) << (shear_above ? "mm, V>0.7Ftbh0" : "mm, V≤0.7Ftbh0")
                  << "时箍筋间距s≤" << I(3, largest) << "mm, 取s=" << I(3, largest) << "mm" << endl;
   return largest;
+}
+
+// Mended: the bending steel of the torsion designs was not held to the least ratio of
+// 8.5.1 that every flexural member keeps and that 9.2.5 adds to the torsion bars of the
+// tension face (601, b 250, h 500, C30, 400 MPa, T 10, V 20, M 10: As 60.8 mm² where
+// 0.2 % of b h asks 250.0).
+float bending_steel_at_least(float as, float ft, float fy, float area, const std::string& area_report,
+                             const std::string& area_book) {
+  const float rho_min = std::max(0.002f, 0.45f * ft / fy);
+  const float least = rho_min * area;
+  if (!(as < least)) return as;
+  brief_report() << " 按砼规8.5.1条及9.2.5条, 计算出As=" << widened(7, 1, as) << "<ρmin×A=" << widened(7, 5, rho_min)
+                 << "×" << area_report << "=" << widened(7, 1, least) << "mm^2, 取As=" << widened(7, 1, least) << "mm^2"
+                 << endl;
+  calc_book() << R"(按砼规8.5.1条及9.2.5条,\ 计算出$A_s=)" << widened(7, 1, as) << R"(<\rho_{min}A=)"
+              << widened(7, 5, rho_min) << R"(\times)" << area_book << "=" << widened(7, 1, least) << R"(mm^2$,\ 取$A_s=)"
+              << widened(7, 1, least) << R"(mm^2$\\[9pt])" << endl;
+  return least;
 }
 
 void stop_line(const std::string& report_text, const std::string& book_text) {

@@ -17,6 +17,16 @@ Materials torsion_materials(int ics, int iss, int jss);
 // with its book line.
 float min_tie_ratio(float ft, float fyv);
 
+// The tie ratio ρsv = n Ast1/(b s) of `n` legs of area `ast1` (mm²) at the spacing `s`
+// over the width `b` (mm) against ρsv,min = 0.28 ft/fyv, which 9.2.10 asks it not to
+// fall below: above 0 where ρsv is above ρsv,min, 0 where it is equal, below 0 where it
+// falls short.
+int tie_ratio_against_least(int n, float ast1, int b, int s, float ft, float fyv);
+
+// The sign between ρsv and ρsv,min in the verdict of ties that meet the least ratio:
+// "%＞ρsv,min=" above it, "%≥ρsv,min=" at it.
+const char* tie_ratio_sign(int against_least);
+
 // The stress of the construction-only check (6.4.2), V/(bh0) + T/Wt in N/mm², with the
 // book's heading "②验算配筋条件" and its line; `v_n` is 1000|V| in N, `t` the torque in
 // kN·m, `wt` in mm³.
@@ -58,6 +68,14 @@ int table_tie_spacing(int h, bool shear_above);
 // The tie spacing `s` (mm) of a member h deep held to table_tie_spacing: where it is
 // wider, the table's spacing, with a line in both files that says so.
 int held_to_table(int s, int h, bool shear_above);
+
+// The bending steel As of a member under bending, shear and torsion held to the least
+// ratio of 8.5.1, ρmin = 0.2 % or 45 ft/fy % if larger, of `area`, the section less its
+// compression flange (mm²): 9.2.5 asks the tension face for that steel besides its share
+// of the torsion bars. Below it As is raised, with a line in both files that shows the
+// area as `area_report` and `area_book` write it; otherwise nothing is written.
+float bending_steel_at_least(float as, float ft, float fy, float area, const std::string& area_report,
+                             const std::string& area_book);
 
 // The one-line result of a stop that can only arise mid-calculation, into both files.
 void stop_line(const std::string& report_text, const std::string& book_text);

@@ -629,7 +629,8 @@ bool Tee603::web_with_shear() {
 // The tie ratio of the web with the adopted spacing (9.2.10).
 bool Tee603::web_tie_ratio() {
   const float rho = real(n_) * ast1_ / (real(b_) * real(s_));
-  if (rho >= rho_sv_min_) {
+  const float smax = real(n_) * ast1_ / (real(b_) * rho_sv_min_);
+  if (tie_ratio_against_least(n_, ast1_, b_, s_, ft_, fyv_) >= 0) {
     book_ << R"(剪扭箍筋配筋率$\rho_{sv}=\frac{nA_{st1}}{bs}=\frac{)" << I(1, n_) << R"(\times)" << widened(5, 1, ast1_)
           << "}{" << I(4, b_) << R"(\times)" << I(3, s_) << "}=" << widened(7, 5, rho) << R"(\geq\rho_{sv,min}$\\[9pt])"
           << endl;
@@ -637,7 +638,6 @@ bool Tee603::web_tie_ratio() {
   }
   // Mended: a tie ratio below ρsv,min wrote nothing and changed nothing; the spacing is
   // reduced to the largest that meets it.
-  const float smax = real(n_) * ast1_ / (real(b_) * rho_sv_min_);
   if (spacing_too_small(smax)) return false;
   s_ = adopted(smax);
   book_ << R"(剪扭箍筋配筋率$\rho_{sv}=)" << widened(7, 5, rho) << R"(<\rho_{sv,min}$,\ 按最小配箍率取$s=)" << I(3, s_)
@@ -778,20 +778,23 @@ void Tee603::flange_ties() {
       dlg::kResult3,
       squeezed(Line() << "翼缘箍筋间距s=" << I(4, sf_) << "mm; 纵筋面积AstLf=" << widened(9, 1, astlf_) << "mm^2", 2));
   const float rho = real(n_) * ast1_ / (real(sf_) * real(bft_ - b_));
-  if (rho <= rho_sv_min_) {
+  const int against_least = tie_ratio_against_least(n_, ast1_, bft_ - b_, sf_, ft_, fyv_);
+  const bool meets = against_least >= 0;
+  if (!meets) {
     const int s = static_cast<int>(real(n_) * ast1_ / (real(bft_ - b_) * rho_sv_min_));
     report_ << " 按最小配箍率重求s=JZS*As1/((bf-b)ρsv,min)" << endl;
     report_ << " =" << I(2, n_) << "×" << widened(6, 1, ast1_) << "/[(" << I(4, bft_) << "-" << I(4, b_) << ")×"
             << widened(7, 5, rho_sv_min_) << "]=" << I(3, s) << "mm" << endl;
     WDialogPutString(dlg108::kBarLine, squeezed(Line() << "按最小配箍率重求s=JZS*As1/[(bf-b)ρsv,min]=" << I(3, s) << "mm", 0));
   } else {
-    report_ << " ρsv=" << widened(6, 3, 100.0f * rho) << "%＞ρsv,min=" << widened(6, 3, 100.0f * rho_sv_min_)
+    const char* above = tie_ratio_sign(against_least);
+    report_ << " ρsv=" << widened(6, 3, 100.0f * rho) << above << widened(6, 3, 100.0f * rho_sv_min_)
             << "%,满足配箍率要求!" << endl;
-    WDialogPutString(dlg108::kBarLine, squeezed(Line() << "ρsv=" << widened(5, 3, 100.0f * rho) << "%＞ρsv,min="
+    WDialogPutString(dlg108::kBarLine, squeezed(Line() << "ρsv=" << widened(5, 3, 100.0f * rho) << above
                                                        << widened(5, 3, 100.0f * rho_sv_min_) << "%,满足配箍率要求!",
                                                 0));
   }
-  if (rho >= rho_sv_min_) {
+  if (meets) {
     book_ << R"(剪扭箍筋配筋率$\rho_{sv}=\frac{nA_{st1}}{bs}=\frac{)" << I(1, n_) << R"(\times)" << widened(5, 1, ast1_)
           << "}{(" << I(4, bft_) << "-" << I(4, b_) << R"()\times)" << I(3, sf_) << "}=" << widened(7, 5, rho)
           << R"(\geq\rho_{sv,min}$\\[9pt])" << endl;
@@ -924,7 +927,11 @@ bool Tee603::bending() {
 
 // Step 21: the steel of the tension face, the bending steel and the web's torsion bars
 // in the share bcor/ucor (6.4.13).
-void Tee603::tension_face(float as, float xi) {
+void Tee603::tension_face(float as_bending, float xi) {
+  // The least ratio of 8.5.1 on the web's b h, the compression flange left out.
+  const float as = bending_steel_at_least(as_bending, ft_, fy_, real(b_) * real(h_),
+                                          Line() << I(4, b_) << "×" << I(4, h_),
+                                          Line() << I(4, b_) << R"(\times)" << I(4, h_));
   const float ast = as + astl_ * bcor_ / ucor_;
   book_ << R"(弯剪扭构件截面受拉边纵筋面积\\[9pt])" << endl;
   book_ << R"($A_{st}=A_s+A_{stl}\frac{B_{cor}}{U_{cor}}=)" << widened(7, 1, as) << "+" << widened(7, 1, astl_)

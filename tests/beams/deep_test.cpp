@@ -3,6 +3,9 @@
 // brief report, the book and the input data file, each compared with its golden file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "beams/deep.h"
@@ -34,8 +37,9 @@ const GoldenCase kCases[] = {
      {"1025: αs= 0.080; ξ= 0.084; αsmax= 0.384; ξb= 0.518", "1026: 底部纵筋As=      3297.5mm^2;ρ=0.31%",
       "1028: 梁端剪力满足截面限制条件！[V]=1542.2kN", "1049: 计算得Ash/s<0，按规范构造要求配横向分布钢筋。",
       " z=αd(h0-0.5x)=0.8667×(  3240.-0.5×     648.)=    2527.mm", "=      768.96kN", " V>0.5×Ftk×b×h0,"}},
-    // Support section, uniform load, l0 = h: z = 0.6 l0 = 1800; As = 1500e6 / (360 × 1800)
-    // = 2314.8 < 0.2% × 800 × 3000 of the whole section, so As = 4800; hw/b = 3:
+    // Support section, uniform load, l0 = h (not below it, G.0.2): αs = 0.023, x raised to
+    // 0.2 h0 = 480, αd = 0.84, z = 0.84 × (2400 − 240) = 1814.4; As = 1500e6 / (360 ×
+    // 1814.4) = 2296.4 < 0.2% × 800 × 3000 of the whole section, so As = 4800; hw/b = 3:
     // [V] = 12 × 14.3 × 800 × 2400 / 60 = 5491.2 kN; Vc = 0.7 × 6 × 1.43 × 800 × 2400 / 3
     // = 3843840 N; Ash/sv = (4500000 − 3843840) / (0.5 × 360 × 2400) = 1.519.
     {"112-support-uniform", 40036,
@@ -43,7 +47,21 @@ const GoldenCase kCases[] = {
          .set(dlg107::kV, 4500).set(dlg107::kLoadDistance, 0).check(dlg107::kConcentrated, false)
          .pick(dlg107::kSection, 2).pick(dlg107::kConcrete, 3).pick(dlg107::kDistributionSteel, 4),
      {"1026: 底部纵筋As取      4800.0mm^2;ρ=ρmin=0.20%", "1028: 梁端剪力满足截面限制条件！[V]=5491.2kN",
-      "1049: 计算得Ash/s=1.519mm^2/mm", " z=0.6×l0=0.6×  3000.=  1800.mm", " V>0.5×Ftk×b×h0,"}},
+      "1049: 计算得Ash/s=1.519mm^2/mm", " z=αd(h0-0.5x)=0.8400×(  2400.-0.5×     480.)=    1814.mm",
+      " V>0.5×Ftk×b×h0,"}},
+    // Worked by hand: mid-span (h0 = 0.9h = 2700), b 300, h 3000, l0 = h, C30, 400 MPa
+    // bars, uniform load, M 1800, V 1500: αs = 1800e6 / (14.3 × 300 × 2700²) = 0.058,
+    // ξ = 0.059 raised to 0.2, x = 540; l0 is not below h, so αd = 0.8 + 0.04 × 1 = 0.84
+    // and z = 0.84 × (2700 − 270) = 2041.2 (G.0.2; z = 0.6 l0 = 1800 was taken before);
+    // As = 1800e6 / (360 × 2041.2) = 2449.5 mm² (2777.8 before), 0.272 % of b h. Shear at
+    // the support, h0 = 2400: l0/h = 1 raised to 2, hw/b = 8 > 6, [V] = (7 + 2) × 14.3 ×
+    // 300 × 2400 / 60 = 1544.4 kN; Vc = 0.7 × 6 × 1.43 × 300 × 2400 / 3 = 1441440 N,
+    // Ash/sv = 58560 / (0.5 × 270 × 2400) = 0.181; 0.5 × 2.01 × 300 × 2400 = 723.6 kN < V.
+    {"112-span-equal-to-height", 40036,
+     Script().set(dlg107::kSpan, 3).set(dlg107::kH, 3).set(dlg107::kB, "0.3").set(dlg107::kM, 1800)
+         .set(dlg107::kV, 1500).check(dlg107::kConcentrated, false).pick(dlg107::kConcrete, 3),
+     {"1026: 底部纵筋As=      2449.5mm^2;ρ=0.27%", "1028: 梁端剪力满足截面限制条件！[V]=1544.4kN",
+      "1049: 计算得Ash/s=0.181mm^2/mm", " z=αd(h0-0.5x)=0.8400×(  2700.-0.5×     540.)=    2041.mm"}},
     // C60: α1 = 0.98, βc = 0.933; αs = 12000e6 / (0.98 × 27.5 × 400 × 2250²) = 0.220,
     // ξ = 0.252 < ξb = 0.499 stays; hw/b = 2000 / 400 = 5 interpolates:
     // [V] = (10 − 1.5 + 2) × 0.933 × 27.5 × 400 × 2000 / 60 = 3593.2 kN.
@@ -98,11 +116,13 @@ const GoldenCase kCases[] = {
          .check(dlg107::kConcentrated, false),
      {"1025: ρ<ρmin,不满足最小配筋率要求！", "1026: \n", "1028: \n", "1049: \n"}},
     // C50 with 300 bars: ρ = 1500 / (300 × 1800) = 0.278%, ρmin 0.25%, ρbm = 0.19 × 0.25
-    // × 23.1 / 270 = 0.406%; l0 = h: z = 0.6 × 2000 = 1200; Mu = 270 × 1500 × 1200 = 486.
+    // × 23.1 / 270 = 0.406%; x = 270 × 1500 / (23.1 × 300) = 58.4 raised to 0.2 h0 = 360;
+    // l0 = h is not below h (G.0.2): αd = 0.84, z = 0.84 × (1800 − 180) = 1360.8;
+    // Mu = 270 × 1500 × 1360.8 = 551 kN·m.
     {"113-short-span", 40215,
      Script().set(dlg107::kSpan, 2).set(dlg107::kH, 2).set(dlg107::kB, "0.3").set(dlg107::kM, 1500)
          .check(dlg107::kConcentrated, false).pick(dlg107::kConcrete, 7).pick(dlg107::kSteel, 2),
-     {"1028: x=360.mm, 内力臂Z=1200.mm", "1049: Mu=Fy×As×Z=486.kN·m"}},
+     {"1028: x=360.mm, 内力臂Z=1361.mm", "1049: Mu=Fy×As×Z=551.kN·m"}},
     // Support, a / h = 1.2: ρbm = 0.19 × 1.2 × 14.3 / 360 = 0.906% > ρ = 4000 / (300 × 1600)
     // = 0.833%; x = 360 × 4000 / (14.3 × 300) = 335.7 > 0.2 × 1600 stays;
     // z = 0.88 × (1600 − 167.8) = 1260.3; Mu = 360 × 4000 × 1260.3 = 1815 kN·m.
@@ -171,6 +191,12 @@ const ReadBackCase kInputCases[] = {
      false},
 };
 
+// The number that follows `label` in a transcript, or -1 where there is none.
+double number_after(const std::string& text, const std::string& label) {
+  const size_t at = text.find(label);
+  return at == std::string::npos ? -1.0 : std::strtod(text.c_str() + at + label.size(), nullptr);
+}
+
 // ------------------------------------------------------------------ the least ratio by the clauses
 
 // The least ratio of the bottom bars of a deep member on the whole section b h (G.0.12,
@@ -202,6 +228,61 @@ void check_deep_ratio(const DeepRatioCase& c) {
       << run.transcript;
 }
 ZOQ_CASE_TESTS(DeepRatio, BottomBarsHeldToTheLeastRatioOfTheWholeSection, kDeepRatioCases, check_deep_ratio);
+
+// ------------------------------------------------------------------ the lever arm by the clause
+
+// The lever arm of a deep member (G.0.2): z = 0.6 l0 where l0 < h, else αd (h0 - 0.5x)
+// with αd = 0.8 + 0.04 l0/h and x at least 0.2 h0, worked here independently of the
+// program at spans just below, at and just above the height. Mid-span of b 300, h 3000
+// (h0 = 0.9h = 2700), C30, 400 MPa bars: the design (112) of M 1800 under a uniform load
+// gives As = M / (fy z); the check (113) of As 2500 under a load 1.5 m from the support
+// (λ = a/h = 0.5, ρ = 0.309 % below ρbm = 0.19 λ fc/fy = 0.377 %: bending) gives
+// Mu = fy As z.
+struct LeverArmCase {
+  const char* name;
+  int menu;
+  const char* span;  // l0 in m, as typed
+  double l0;         // mm
+};
+void PrintTo(const LeverArmCase& c, std::ostream* os) { *os << c.name; }
+
+const LeverArmCase kLeverArmCases[] = {
+    {"design, span 10 mm short of the height", 40036, "2.99", 2990.0},
+    {"design, span equal to the height", 40036, "3", 3000.0},
+    {"design, span 10 mm beyond the height", 40036, "3.01", 3010.0},
+    {"check, span 10 mm short of the height", 40215, "2.99", 2990.0},
+    {"check, span equal to the height", 40215, "3", 3000.0},
+    {"check, span 10 mm beyond the height", 40215, "3.01", 3010.0},
+};
+
+void check_lever_arm(const LeverArmCase& c) {
+  const double h = 3000.0, b = 300.0, h0 = 0.9 * h, fc = 14.3, fy = 360.0;
+  const bool design = c.menu == 40036;
+  const double m = 1800.0, as_given = 2500.0;
+  // x: the depth of the design's αs, or fy As / (fc b) of the check, at least 0.2 h0.
+  const double alphas = m * 1.0e6 / (fc * b * h0 * h0);
+  double x = design ? (1.0 - std::sqrt(1.0 - 2.0 * alphas)) * h0 : fy * as_given / (fc * b);
+  x = std::max(x, 0.2 * h0);
+  const double z = c.l0 < h ? 0.6 * c.l0 : (0.8 + 0.04 * c.l0 / h) * (h0 - 0.5 * x);
+  Script s;
+  s.set(dlg107::kSpan, c.span).set(dlg107::kH, 3).set(dlg107::kB, "0.3").pick(dlg107::kConcrete, 3);
+  if (design) {
+    s.set(dlg107::kM, 1800).set(dlg107::kV, 1500).check(dlg107::kConcentrated, false);
+  } else {
+    s.set(dlg107::kM, 2500).set(dlg107::kLoadDistance, "1.5");
+  }
+  const ProgramRun run =
+      run_in_process("menu " + std::to_string(c.menu) + "\n" + s.str() +
+                     Script().button(dlg107::kCalculate).print(dlg::kResult2).print(dlg::kResult3).str());
+  if (design) {
+    const double as = m * 1.0e6 / (fy * z);
+    ASSERT_GE(as / (b * h), 0.002);
+    EXPECT_NEAR(number_after(run.transcript, "1026: 底部纵筋As="), as, 0.06) << run.transcript;
+  } else {
+    EXPECT_NEAR(number_after(run.transcript, "1049: Mu=Fy×As×Z="), fy * as_given * z / 1.0e6, 0.51) << run.transcript;
+  }
+}
+ZOQ_CASE_TESTS(DeepLeverArm, TakesZAsTheClauseAtTheSpanEqualToTheHeight, kLeverArmCases, check_lever_arm);
 
 void check_read_back(const ReadBackCase& c) {
   const ProgramRun run = run_in_process("menu " + std::to_string(c.menu) + "\n" + kValid + c.fields +

@@ -105,6 +105,18 @@ const GoldenCase kCases[] = {
          .pick(dlg112::kTopSpacing, 12).pick(dlg112::kBottomDiameter, 2).pick(dlg112::kBottomSpacing, 12)
          .set(dlg112::kAs, 1520).set(dlg112::kAsp, 5000),
      {" -受压区高度x= 313.1 mm，取x=  290. mm; -Mu="}},
+    // Worked by hand: hf 100, wp = 4 × 100 = 400, φ10 at 100 on top (Atop = 100 × 0.7854 ×
+    // 400 / 100 = 314.16) and at 150 below (Abot = 209.44), Fs = 300 × 523.6 = 157080 N,
+    // As 942, A's 1459: x' = (360 × 517 + 157080) / 4290 = 80.0 = 2a. The bottom bars reach
+    // their strength (6.2.10-4, x ≥ 2a's): -Mu = 14.3 × 300 × 80 × (560 − 40) + 360 × 942 ×
+    // (560 − 40) = 354.81 kN·m (the moments about the bottom bars gave 354.18 before).
+    // +Mu: x < 0, recomputed (−186120 − 157080) / (14.3 × 700) = −34.3, x2 = (−186120 + 300
+    // × (209.44 − 314.16)) / 10010 = −21.7 < 2a' = 80: +Mu = 360 × 942 × (560 − 40) = 176.34.
+    {"114-slab-x-at-two-a",
+     Script().set(dlg112::kSlab, 100).pick(dlg112::kWidthRatio, 5).pick(dlg112::kTopDiameter, 3)
+         .pick(dlg112::kTopSpacing, 1).pick(dlg112::kBottomDiameter, 3).pick(dlg112::kBottomSpacing, 7)
+         .set(dlg112::kAs, 942).set(dlg112::kAsp, 1459),
+     {"1025: Mu=176.34;-Mu=354.81kN·m", " -受压区高度x=     80.0 mm; -Mu="}},
 };
 
 void golden_run(const GoldenCase& c) {
@@ -114,6 +126,51 @@ void golden_run(const GoldenCase& c) {
 }
 
 ZOQ_GOLDEN_CASES(SlabBeam, "beams", kCases, golden_run);
+
+// -Mu with the slab where the compression zone x' = [fy (A's - As) + Fs] / (fc b) meets
+// 2a: from x' = 2a on the bottom bars reach their strength and formula 6.2.10 holds
+// (6.2.10-4, x ≥ 2a's), -Mu = fc b x' (h'0 - 0.5 x') + fy As (h'0 - a); below it the
+// moments are taken about the compression resultant (6.2.14) with the top bars and the
+// slab's two layers of bars at their own depths. Worked here at A's 0.1 mm² either side of
+// the A's that makes x' = 2a = 80 in the beam of the cases (b 300, h 600, a = a' = 40,
+// fc 14.3, fy 360, slab fy 300, slab 100 thick, wp 400, φ10 at 100 and at 150, As 942);
+// whether x' reaches 2a is decided in whole numbers.
+struct TwoACase {
+  const char* name;
+  int asp10;  // A's in 0.1 mm²
+};
+void PrintTo(const TwoACase& c, std::ostream* os) { *os << c.name; }
+
+const TwoACase kTwoACases[] = {
+    {"x' just below 2a", 14589},
+    {"x' at 2a", 14590},
+    {"x' just above 2a", 14591},
+};
+
+void check_two_a(const TwoACase& c) {
+  const long long fy = 360, fyp = 300, fc10 = 143, b = 300, a = 40, wp = 400, as10 = 9420;
+  const long long dt = 10, st = 100, db = 10, sb = 150;
+  // fy (A's - As) + fyp 0.7854 wp (dt²/st + db²/sb) against 2a fc b, times 100000 st sb.
+  const long long force =
+      fy * (c.asp10 - as10) * 10000 * st * sb + fyp * 7854 * wp * (dt * dt * sb + db * db * st) * 10;
+  const long long two_a = 2 * a * fc10 * b * 10000 * st * sb;
+  const double asp = c.asp10 / 10.0, as = as10 / 10.0, hp0 = 560.0, h = 600.0, hf = 100.0;
+  const double atop = dt * dt * 0.7854 * wp / st, abot = db * db * 0.7854 * wp / sb;
+  const double xp = (fy * (asp - as) + fyp * (atop + abot)) / (14.3 * b);
+  const double mu = force >= two_a
+                        ? 14.3 * b * xp * (hp0 - 0.5 * xp) + fy * as * (hp0 - a)
+                        : fy * asp * (hp0 - a) + fyp * atop * (h - 20.0 - a) + fyp * abot * (h - hf + 20.0 - a);
+  const ProgramRun run = run_in_process(
+      std::string("menu 40056\n") + kBeam +
+      Script().set(dlg112::kSlab, 100).pick(dlg112::kWidthRatio, 5).pick(dlg112::kTopDiameter, 3)
+          .pick(dlg112::kTopSpacing, 1).pick(dlg112::kBottomDiameter, 3).pick(dlg112::kBottomSpacing, 7)
+          .set(dlg112::kAs, 942).set(dlg112::kAsp, std::to_string(asp)).button(dlg112::kCalculate)
+          .print(dlg::kResult).str());
+  const size_t at = run.transcript.find(";-Mu=");
+  ASSERT_NE(at, std::string::npos) << run.transcript;
+  EXPECT_NEAR(std::strtod(run.transcript.c_str() + at + 5, nullptr), mu / 1.0e6, 0.006) << run.transcript;
+}
+ZOQ_CASE_TESTS(SlabBeamTwoA, NegativeMomentTakesFormula6210FromTwoA, kTwoACases, check_two_a);
 
 // The worked example without top bars, which the dialog refuses (A's below 5): x =
 // 377.6 > ξb h0, +Mu = 0.3837 × 14.3 × 300 × 560² = 516.17 kN·m.

@@ -317,6 +317,100 @@ TEST(CheckDialog, EachModuleFromTheMenuThroughCalculateToTheViewItem) {
 }
 
 // The bending steel of the box, reached only by a direct call (its dialog passes M = 0).
+// ------------------------------------------------------------------ ties at the least ratio
+
+// The tie ratio ρsv = n Ast1/(b s) is not to fall below ρsv,min = 0.28 ft/fyv (GB 50010
+// 9.2.10): ties at the spacing where the two are equal meet it. Worked here in whole
+// numbers, n Ast1 fyv ≥ 0.28 ft b s with Ast1 in 0.1 mm² and ft in 0.01 N/mm². The
+// designs of 601 and 604 under a torque and a shear that the concrete carries space the
+// ties at the largest spacing ρsv,min allows, cut down to 10 mm: two legs of φ14 of 235
+// in C40 over b 540 give 250 mm exactly, five legs of φ10 of 235 in C35 over b 625 give
+// 300 mm exactly (where the quotient of the two reals fell short of ρsv,min). One
+// millimetre of b either side moves the spacing off the boundary; the designs never
+// space their ties beyond it. The flange of the T (603) takes the same ties over the width
+// b'f - b of its overhangs (web 250 × 600, h'f 150). The check 602 takes the spacing as
+// typed: at the boundary and a millimetre either side.
+struct LeastTieCase {
+  const char* name;
+  int menu;
+  int b, h, t;  // t: the walls of the box (604), or b'f of the T (603); 0 otherwise
+  Concrete concrete;
+  Tie tie;
+  int legs;
+  const char* v;       // kN: the concrete carries it (601, 604), or a shear of 602
+  const char* torque;  // kN·m, 601 and 604; the concrete carries it
+  int s;               // the spacing typed into 602, mm
+};
+void PrintTo(const LeastTieCase& c, std::ostream* os) { *os << c.name; }
+
+const LeastTieCase kLeastTieCases[] = {
+    {"601 C40 b 539", 40058, 539, 600, 0, kC40, kPhi14, 2, "258.55", "26.18", 0},
+    {"601 C40 b 540, at the least ratio", 40058, 540, 600, 0, kC40, kPhi14, 2, "258.55", "26.18", 0},
+    {"601 C40 b 541", 40058, 541, 600, 0, kC40, kPhi14, 2, "258.55", "26.18", 0},
+    {"601 C35 b 624", 40058, 624, 500, 0, kC35, kPhi10, 5, "225.69", "22.49", 0},
+    {"601 C35 b 625, at the least ratio", 40058, 625, 500, 0, kC35, kPhi10, 5, "225.69", "22.49", 0},
+    {"601 C35 b 626", 40058, 626, 500, 0, kC35, kPhi10, 5, "225.69", "22.49", 0},
+    {"604 C40 b 539", 40222, 539, 600, 80, kC40, kPhi14, 2, "99.59", "6.6", 0},
+    {"604 C40 b 540, at the least ratio", 40222, 540, 600, 80, kC40, kPhi14, 2, "99.59", "6.6", 0},
+    {"604 C40 b 541", 40222, 541, 600, 80, kC40, kPhi14, 2, "99.59", "6.6", 0},
+    {"603 C40 b'f - b 539", 40061, 250, 600, 789, kC40, kPhi14, 2, "119.7", "9.5", 0},
+    {"603 C40 b'f - b 540, at the least ratio", 40061, 250, 600, 790, kC40, kPhi14, 2, "119.7", "9.5", 0},
+    {"603 C40 b'f - b 541", 40061, 250, 600, 791, kC40, kPhi14, 2, "119.7", "9.5", 0},
+    {"602 C40 s 249", 40152, 540, 600, 0, kC40, kPhi14, 2, "0", "", 249},
+    {"602 C40 s 250, at the least ratio", 40152, 540, 600, 0, kC40, kPhi14, 2, "0", "", 250},
+    {"602 C40 s 251", 40152, 540, 600, 0, kC40, kPhi14, 2, "0", "", 251},
+    {"602 C35 s 299", 40152, 625, 500, 0, kC35, kPhi10, 5, "0", "", 299},
+    {"602 C35 s 300, at the least ratio", 40152, 625, 500, 0, kC35, kPhi10, 5, "0", "", 300},
+    {"602 C35 s 301", 40152, 625, 500, 0, kC35, kPhi10, 5, "0", "", 301},
+};
+
+void check_least_tie_ratio(const LeastTieCase& c) {
+  const long long area10 = std::llround(10.0 * c.tie.area), ft100 = std::llround(100.0 * c.concrete.ft);
+  const long long fyv = std::llround(kGrade235.f);
+  const long long ties = c.legs * area10 * fyv * 1000;  // n Ast1 fyv, scaled
+  // The spacing: as typed, or the largest that ρsv,min allows cut down to 10 mm, within
+  // Table 9.2.9 (V ≤ 0.7 ft b h0: 300 mm up to h = 500, 350 up to 800).
+  const long long width = c.menu == 40061 ? c.t - c.b : c.b;  // the overhangs of the T
+  long long s = c.s;
+  if (c.menu != 40152) s = std::min(10 * (ties / (28 * ft100 * width * 10)), c.h <= 500 ? 300LL : 350LL);
+  const bool meets = ties >= 28 * ft100 * width * s;
+  Script fields;
+  fields.set(dlg108::kB, c.b)
+      .set(dlg108::kH, c.h)
+      .set(dlg108::kA, 40)
+      .set(dlg108::kCover, 30)
+      .pick(dlg108::kConcrete, c.concrete.position)
+      .pick(dlg108::kBarGrade, kGrade400.position)
+      .pick(dlg108::kTieGrade, kGrade235.position)
+      .pick(dlg108::kTieDiameter, c.tie.position)
+      .set(dlg108::kLegs, c.legs)
+      .set(dlg108::kV, c.v);
+  if (c.menu == 40152) {
+    fields.set(dlg108::kSpacing, c.s).set(dlg108::kLoadDistance, 1200);
+  } else {
+    fields.set(dlg108::kT, c.torque).set(dlg108::kM, 0);
+    if (c.menu == 40058) fields.set(dlg108::kN, 0);
+    if (c.menu == 40222) fields.set(dlg108::kFlangeThick, c.t);
+    if (c.menu == 40061) fields.set(dlg108::kFlangeWidth, c.t).set(dlg108::kFlangeThick, 150);
+  }
+  const ProgramRun run = run_in_process(calculation(c.menu, fields.str()));
+  // The spacing adopted, in result line 1028 of the designs.
+  const std::string adopted = c.menu == 40058   ? "采用s="
+                              : c.menu == 40061 ? "1049: 翼缘箍筋间距s="
+                                                : "1028: 采用箍筋间距s=";
+  const size_t at = run.transcript.find(adopted);
+  if (c.menu != 40152) {
+    ASSERT_NE(at, std::string::npos) << run.transcript;
+    EXPECT_EQ(std::strtod(run.transcript.c_str() + at + adopted.size(), nullptr), static_cast<double>(s))
+        << run.transcript;
+  }
+  const int field = c.menu == 40152 ? dlg::kResult2 : c.menu == 40061 ? dlg108::kBarLine : dlg::kResult3;
+  const std::string verdict = std::to_string(field) + ": " + (meets ? "ρsv=" : "错误！ρsv=");
+  EXPECT_NE(run.transcript.find(verdict), std::string::npos) << run.transcript;
+  EXPECT_NE(run.transcript.find(meets ? "%,满足配箍率要求!" : "%,不满足配箍率要求!"), std::string::npos) << run.transcript;
+}
+ZOQ_CASE_TESTS(LeastTieRatio, TiesAtTheLeastRatioMeetIt, kLeastTieCases, check_least_tie_ratio);
+
 class BoxBending : public KitFixture {};
 
 TEST_F(BoxBending, TheTensionFaceTakesTheShareOfTheBarsRequired) {
@@ -345,6 +439,48 @@ TEST_F(BoxBending, TheTensionFaceTakesTheShareOfTheBarsRequired) {
   // αs = 50e6/(11.9 × 400 × 560²) = 0.0335, ξ = 0.0341, As = 11.9 × 0.0341 × 400 × 560/270 = 336.6.
   EXPECT_NE(all.find(" 抗弯纵筋As=  336."), std::string::npos) << all;
   EXPECT_NE(all.find(" 截面受拉边纵筋面积="), std::string::npos) << all;
+}
+
+// The box's bending steel held to the least ratio of GB 50010 8.5.1 on the box less its
+// compression flange (9.2.5), worked here: b 400, h 600, t 80, C25 (fc 11.9, ft 1.27),
+// bars of 300 (fy 270): A = 400 × 600 − 240 × 440 − 240 × 80 = 115200 mm², ρmin = 45 ×
+// 1.27/270 = 0.212 % (above 0.2 %), 243.8 mm²; As = fc b h0 ξ/fy by 6.2.10 with b the
+// outer width and h0 560. The dialog of 604 takes no moment: the calculation is called
+// with one, on either side of the moment whose steel is the least.
+TEST_F(BoxBending, TheBendingSteelIsHeldToTheLeastRatio) {
+  kit().add_dialog_resource(dialog108());
+  WDialogLoad(108);
+  for (const float m : {20.0f, 36.0f, 37.0f}) {
+    SCOPED_TRACE(m);
+    ASSERT_TRUE(unit(8).open_write("D:\\ZOQPROJ\\box.OUT"));
+    ASSERT_TRUE(unit(9).open_write("D:\\ZOQPROJ\\box.tex"));
+    DtVars v;
+    v.IB = 400;
+    v.IH = 600;
+    v.ICS = 25;
+    v.ISS = 300;
+    v.JSS = 300;
+    v.IA = 40;
+    v.IC = 30;
+    v.IDG = 8;
+    v.JZS = 2;
+    v.JTS = 80;
+    v.ZETA = 1.2f;
+    v.T = 20.0f;
+    v.V = 100.0f;
+    v.M = m;
+    ZOQTORB(v);
+    const double xi = 1.0 - std::sqrt(1.0 - 2.0 * m * 1.0e6 / (11.9 * 400.0 * 560.0 * 560.0));
+    const double as = 11.9 * 400.0 * 560.0 * xi / 270.0;
+    const double least = std::max(0.002, 0.45 * 1.27 / 270.0) * (400.0 * 600.0 - 240.0 * 440.0 - 240.0 * 80.0);
+    double shown = -1.0;
+    std::string all;
+    for (const std::string& l : read_lines(*host_path("D:\\ZOQPROJ\\box.OUT"))) {
+      all += l + "\n";
+      if (l.rfind(" 抗弯纵筋As=", 0) == 0) shown = std::strtod(l.c_str() + std::string(" 抗弯纵筋As=").size(), nullptr);
+    }
+    EXPECT_NEAR(shown, std::max(as, least), 0.06) << all;
+  }
 }
 
 }  // namespace

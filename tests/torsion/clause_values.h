@@ -9,13 +9,14 @@ struct Concrete {
   int position;
   double fc, ft;
 };
-inline constexpr Concrete kC25{2, 11.9, 1.27}, kC30{3, 14.3, 1.43}, kC45{6, 21.1, 1.80};
+inline constexpr Concrete kC25{2, 11.9, 1.27}, kC30{3, 14.3, 1.43}, kC35{4, 16.7, 1.57}, kC40{5, 19.1, 1.71},
+    kC45{6, 21.1, 1.80};
 
 struct Steel {
   int position;
   double f;
 };
-inline constexpr Steel kGrade300{2, 270.0}, kGrade400{4, 360.0};
+inline constexpr Steel kGrade235{1, 210.0}, kGrade300{2, 270.0}, kGrade400{4, 360.0};
 
 struct Tie {
   int position;

@@ -119,6 +119,29 @@ const GoldenCase kCases[] = {
     // The section limit exceeded.
     {"601-section-too-small", "set 1015 40\nset 1019 100\nset 1021 0\n",
      {"1026: V/(b×h0)+T/(0.8×Wt)>0.25βc×Fc", "1028: 错误！不满足截面尺寸限制条件！", "1049: \n"}},
+    // Worked by hand (GB 50010 6.4.2, 6.4.8, 6.4.12, 9.2.10): b 540, h 600, a 40, c 30, C40
+    // (fc 19.1, ft 1.71), bars of 400, ties φ14 (153.9) of 235 (fyv 210) in two legs, ζ 1.2,
+    // T 26.18, V 258.55, M 0. Wt = 540² × 1260/6 = 61.236e6; Tcr = 0.175 × 1.71 × Wt = 18.32
+    // < T; Vc = 0.35 × 1.71 × 540 × 560 = 180.99 kN < V; τ2 = 0.855 + 0.4275 = 1.28 > 0.7 ft
+    // = 1.197; βt = 1.5/(1 + 0.5 × 258550 × 61.236e6/(26.18e6 × 540 × 560)) = 0.750; the
+    // concrete carries the shear (258550 − 0.7 × 0.75 × 1.71 × 540 × 560 < 0) and the
+    // torque (26.18e6 − 0.35 × 0.75 × 1.71 × 61.236e6 < 0): the ties of ρsv,min = 0.28 ×
+    // 1.71/210 = 0.00228, s = 2 × 153.9/(540 × 0.00228) = 250.0 mm exactly, within Table
+    // 9.2.9 (350). ρsv = 307.8/(540 × 250) = 0.00228 = ρsv,min meets 9.2.10 ("错误！...不满足"
+    // before). Astl,min = 0.6√(26.18e6/(258550 × 540)) × 1.71/360 × 540 × 600 = 399.9.
+    {"601-ties-at-the-least-ratio",
+     "set 1089 540\nset 1119 600\npick 1035 5\npick 1036 4\npick 1037 1\npick 1054 6\n"
+     "set 1015 26.18\nset 1017 0\nset 1019 258.55\nset 1021 0\n",
+     {"1049: ρsv=0.228%≥ρsv,min=0.228%,满足配箍率要求!"}},
+    // Worked by hand (GB 50010 6.2.10, 8.5.1 and 9.2.5): b 250, h 500, a 40, c 30, C30 (fc
+    // 14.3, ft 1.43), bars of 400 (fy 360), T 10, V 20, M 10: Wt = 13.021e6, Tcr = 3.26 < T;
+    // τ2 = 20000/(250 × 460) + 10e6/13.021e6 = 0.174 + 0.768 = 0.942 ≤ 0.7 ft = 1.001:
+    // detailing of the torsion, then the bending steel: αs = 10e6/(14.3 × 250 × 460²) =
+    // 0.0132, ξ = 0.0133, As = 14.3 × 0.0133 × 250 × 460/360 = 60.8 mm², below ρmin b h =
+    // 0.002 × 250 × 500 = 250.0 (45 ft/fy = 0.179 %): As = 250.0 (60.8 kept before).
+    {"601-least-bending-steel",
+     "pick 1035 3\npick 1036 4\nset 1015 10\nset 1017 0\nset 1019 20\nset 1021 10\n",
+     {"1050: 抗弯纵筋As=250.0mm^2;"}},
 };
 
 void golden_run(const GoldenCase& c) {
@@ -358,6 +381,73 @@ void check_by_the_clauses(const ClauseCase& c) {
   }
 }
 ZOQ_CASE_TESTS(DesignClauses, TiesAsTheClausesAsk, kClauseCases, check_by_the_clauses);
+
+// ------------------------------------------------------------------ the least bending steel
+
+// The bending steel of a member under bending, shear and torsion is held to the least
+// ratio of GB 50010 8.5.1, ρmin = 0.2 % or 45 ft/fy % if larger, of the section less its
+// compression flange, which 9.2.5 adds to the torsion bars of the tension face. Worked
+// here from 6.2.10 (6.2.11 for the flange of the T) and 8.5.1, on either side of the
+// moment whose steel is the least: C30 (fc 14.3, ft 1.43), bars of 400 (fy 360), so that
+// ρmin = 0.2 %. 601: b 250, h 500, a 40 (h0 460), T 10, V 20 (within 6.4.2, then the
+// bending steel), A = b h; 603: the same web under a flange 500 × 100, T 15, V 20, the
+// first type (the flange in compression; x below 2a, so As = M/(fy (h0 - a))), A = b h.
+// The box 604 takes no moment in its dialog; its bending steel is tested where its
+// calculation is called with one.
+struct LeastBendingCase {
+  const char* name;
+  int menu;
+  double m;  // kN·m
+};
+void PrintTo(const LeastBendingCase& c, std::ostream* os) { *os << c.name; }
+
+const LeastBendingCase kLeastBendingCases[] = {
+    {"601 a small moment", 40058, 10},
+    {"601 just below the least steel", 40058, 40},
+    {"601 just above the least steel", 40058, 40.5},
+    {"603 a small moment", 40061, 10},
+    {"603 just below the least steel", 40061, 37.5},
+    {"603 just above the least steel", 40061, 38},
+};
+
+void check_least_bending_steel(const LeastBendingCase& c) {
+  const double fc = kC30.fc, fy = kGrade400.f, h0 = 460.0, m = c.m * 1.0e6;
+  double as = 0.0, area = 0.0;
+  std::string fields, report, label;
+  if (c.menu == 40061) {
+    // The first type: a rectangle b'f wide; x below 2a takes moments about the top bars.
+    const double alphas = m / (fc * 500.0 * h0 * h0);
+    const double root = std::sqrt(1.0 - 2.0 * alphas);
+    as = (1.0 - root) * h0 >= 80.0 ? m / ((1.0 + root) / 2.0 * fy * h0) : m / (fy * (h0 - 40.0));
+    area = 250.0 * 500.0;
+    fields = "set 1090 500\nset 1120 100\nset 1015 15\nset 1019 20\n";
+    report = "Ｔ形截面受扭设计.OUT";
+    label = " As=";
+  } else {
+    const double xi = 1.0 - std::sqrt(1.0 - 2.0 * m / (fc * 250.0 * h0 * h0));
+    as = fc * 250.0 * h0 * xi / fy;
+    area = 250.0 * 500.0;
+    fields = "set 1015 10\nset 1019 20\n";
+    report = "矩形截面受扭设计.OUT";
+    label = " 抗弯纵筋As=";
+  }
+  const double least = std::max(0.002, 0.45 * kC30.ft / fy) * area;
+  const ProgramRun run = run_in_process(Script().menu(c.menu).str() + fields +
+                                        Script()
+                                            .pick(dlg108::kConcrete, kC30.position)
+                                            .pick(dlg108::kBarGrade, kGrade400.position)
+                                            .set(dlg108::kM, typed(c.m))
+                                            .button(dlg108::kCalculate)
+                                            .str());
+  double shown = -1.0;
+  for (const std::string& line : read_lines(run.file(report))) {
+    if (line.rfind(label, 0) == 0 && line.find("mm^2;") != std::string::npos) {
+      shown = std::strtod(line.c_str() + label.size(), nullptr);
+    }
+  }
+  EXPECT_NEAR(shown, std::max(as, least), 0.06) << run.transcript;
+}
+ZOQ_CASE_TESTS(LeastBendingSteel, HeldToTheLeastRatioOfTheSection, kLeastBendingCases, check_least_bending_steel);
 
 // ------------------------------------------------------------------ read-back
 
