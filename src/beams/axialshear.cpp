@@ -318,8 +318,10 @@ void axial_verdict(float v, float vc, float vcn, bool axial_small, float beta, f
     report << " 剪力满足截面限制条件！Vsize=" << widened(4, 2, beta) << "βc×Fc×b×h0=" << widened(9, 1, vlim / 1000.0f)
            << "kN" << endl;
     if (axial_small) {
+      // Mended: "V＞Vc" stood here whatever V was; stirrups are needed where V is above Vcn,
+      // which lies below Vc, and V is compared with Vc as it stands.
       result1 = Line() << "剪力满足截面限制条件！Vsize=" << widened(9, 1, vlim / 1000.0f)
-                       << "kN; V＞Vc=" << widened(7, 1, vc / 1000.0f) << "kN";
+                       << (v > vc ? "kN; V＞Vc=" : "kN; V≤Vc=") << widened(7, 1, vc / 1000.0f) << "kN";
     } else {
       result1 = Line() << "剪力满足截面限制条件！Vsize=" << widened(9, 1, vlim / 1000.0f) << "kN";
     }
@@ -431,7 +433,7 @@ void ZOQBMVL(const BmvlVars& in, int n) {
 
   // Step 4, the spacing and its ratio; with Asv/s = 0 the calculation sets no bound and
   // the spacing follows from the minimum ratio and the detailing rules.
-  space_stirrups(s, v, vc, asv_s, {false, 9, false, least_in_tension});
+  space_stirrups(s, v, vc, asv_s, {false, 9, false, least_in_tension, true});
 }
 
 // ------------------------------------------------------------------ registry row

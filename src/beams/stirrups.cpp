@@ -168,10 +168,10 @@ void book_stirrups(int cs, int iss, int idg, int n) {
   }
 }
 
-bool stopped_without_legs(int n, float asv_s, float vc) {
+bool stopped_without_legs(int n, float asv_s, float vc, const char* v_vc) {
   if (!(n <= 0 && asv_s > 0.0f)) return false;
   calc_book() << R"(需按计算配箍，箍筋肢数不能是 0 ！\\[9pt])" << endl;
-  brief_report() << " V＞Vc=" << widened(7, 1, vc / 1000.0f) << "kN; Asv/s=" << widened(7, 3, asv_s)
+  brief_report() << " " << v_vc << widened(7, 1, vc / 1000.0f) << "kN; Asv/s=" << widened(7, 3, asv_s)
           << "mm^2/mm; 需按计算配箍，箍筋肢数不能是 0 ！" << endl;
   WDialogPutString(
       dlg::kResult2, squeezed(Line() << "Asv/s=" << widened(7, 3, asv_s) << "mm^2/mm; 需按计算配箍，箍筋肢数不能是 0 ！", 2));
@@ -218,8 +218,11 @@ std::string stirrups_by_detailing(float smax, int dmin, int n, int b, int& idg, 
 }
 
 void space_stirrups(const ShearSection& s, float v, float vc, float asv_s, SpacingWords words) {
+  // Mended: 118 wrote "V＞Vc=" where V was not above Vc (b 250, h 600, C30, N 500 kN in
+  // tension, V 130 kN: "V＞Vc=140.1kN"); its lines compare V with Vc as they stand.
+  const char* v_vc = words.v_against_vc && !(v > vc) ? "V≤Vc=" : "V＞Vc=";
   // Stirrups are needed and there are none to space.
-  if (stopped_without_legs(s.n, asv_s, vc)) return;
+  if (stopped_without_legs(s.n, asv_s, vc, v_vc)) return;
 
   // The spacing s = n Asv1 / (Asv/s), and the stirrup ratio against 0.24 ft / fyv
   // (6.3.4 and 9.2.9; 11.3.9 in seismic design); with Asv/s = 0 the calculation sets
@@ -235,7 +238,7 @@ void space_stirrups(const ShearSection& s, float v, float vc, float asv_s, Spaci
   std::string result2;
   bool spaced = true;
   if (s.n <= 0) {
-    report << " V＞Vc=" << widened(7, 1, vc / 1000.0f) << "kN; Asv/s=" << widened(7, 3, asv_s) << "mm^2/mm; 按构造配箍"
+    report << " " << v_vc << widened(7, 1, vc / 1000.0f) << "kN; Asv/s=" << widened(7, 3, asv_s) << "mm^2/mm; 按构造配箍"
            << endl;
     result2 = Line() << " Asv/s=" << widened(words.none_width, 3, asv_s) << "mm^2/mm; 按构造配箍";
     spaced = false;
@@ -244,22 +247,22 @@ void space_stirrups(const ShearSection& s, float v, float vc, float asv_s, Spaci
            << "mm^2/mm; s=" << widened(5, 0, adopted) << " mm" << endl;
     result2 = Line() << "V≤Vcn,受拉构件Asv/s=" << widened(7, 3, asv_s) << ";s=" << widened(5, 0, adopted) << "mm";
   } else if (bounded && sp <= s_rho) {
-    report << " V＞Vc=" << widened(7, 1, vc / 1000.0f) << "kN; Asv/s=" << widened(7, 3, asv_s)
+    report << " " << v_vc << widened(7, 1, vc / 1000.0f) << "kN; Asv/s=" << widened(7, 3, asv_s)
            << "mm^2/mm; s=" << widened(words.general ? 6 : 5, 0, adopted) << " mm" << endl;
-    result2 = Line() << "V＞Vc=" << widened(7, 1, vc / 1000.0f) << "kN;Asv/s=" << widened(7, 3, asv_s)
+    result2 = Line() << v_vc << widened(7, 1, vc / 1000.0f) << "kN;Asv/s=" << widened(7, 3, asv_s)
                      << ";s=" << widened(5, 0, adopted) << "mm";
   } else if (words.general) {
     // The minimum ratio governs the spacing.
     sp = s_rho;
-    report << " V＞Vc=" << widened(7, 1, vc / 1000.0f) << "kN; Asv/s=" << widened(7, 3, asv_s)
+    report << " " << v_vc << widened(7, 1, vc / 1000.0f) << "kN; Asv/s=" << widened(7, 3, asv_s)
            << "; 最小配箍率定的s=" << widened(6, 0, adopted_rho) << "mm" << endl;
-    result2 = Line() << "V＞Vc=" << widened(7, 1, vc / 1000.0f) << "kN;Asv/s=" << widened(7, 3, asv_s)
+    result2 = Line() << v_vc << widened(7, 1, vc / 1000.0f) << "kN;Asv/s=" << widened(7, 3, asv_s)
                      << "; s(据ρsv,min)=" << widened(6, 0, adopted_rho) << "mm";
   } else {
     sp = s_rho;
-    report << " V＞Vc=" << widened(7, 1, vc / 1000.0f) << "kN;Asv/s=" << widened(7, 3, asv_s)
+    report << " " << v_vc << widened(7, 1, vc / 1000.0f) << "kN;Asv/s=" << widened(7, 3, asv_s)
            << "; 最小配箍率定的s=" << widened(6, 0, adopted_rho) << "mm" << endl;
-    result2 = Line() << "V＞Vc=" << widened(7, 1, vc / 1000.0f) << ";Asv/s=" << widened(7, 3, asv_s)
+    result2 = Line() << v_vc << widened(7, 1, vc / 1000.0f) << ";Asv/s=" << widened(7, 3, asv_s)
                      << ";最小配箍率定的s=" << widened(6, 0, adopted_rho) << "mm";
   }
 

@@ -89,8 +89,8 @@ void concentrated_share_book(const ShearSection& s, float lambda, float vc);
 void concentrated_share_report(const ShearSection& s, float lambda, float vc);
 
 // Stirrups by calculation with no legs to space them: the lines that say so, both files
-// finished, and true; false where there is nothing to say.
-bool stopped_without_legs(int n, float asv_s, float vc);
+// finished, and true; false where there is nothing to say. `v_vc` is "V＞Vc=" or "V≤Vc=".
+bool stopped_without_legs(int n, float asv_s, float vc, const char* v_vc);
 
 // The spacing s = n Asv1 / (Asv/s) and the ratio ρsv = (Asv/s) / b in per cent, with
 // their book lines and the heading of step ④. Where Asv/s is 0 the calculation sets
@@ -117,6 +117,9 @@ struct SpacingWords {
   int none_width;     // width of Asv/s in the result where there are no legs
   bool asv_s_leads;   // the detailing result begins with "算出Asv/s="
   bool least_in_tension = false;  // 118: Asv/s is the least of a member in tension, V ≤ Vcn
+  // 118: the axial force asks for stirrups where V is not above Vc, and the lines compare V
+  // with Vc as they stand ("V＞Vc=" or "V≤Vc="); 109 comes here only with V above Vc.
+  bool v_against_vc = false;
 };
 
 // The designs' last steps once Asv/s (mm²/mm) is known: the stop where there are no

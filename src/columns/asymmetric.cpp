@@ -50,7 +50,7 @@ float near_bars_by_depth(const EccentricSection& s, float nn, float e, float x) 
 
 // ------------------------------------------------------------------ SMALLP's steps
 
-// The reverse failure where N ≥ fc b h (6.2.17-7): true when it governs As, and then
+// The reverse failure where N > fc b h (6.2.17-7): true when it governs As, and then
 // the routine ends with it.
 bool reverse_failure(const EccentricSection& s, float nn, float e, float e0, float ea, float as_min, float& as,
                      float& asp) {
@@ -166,7 +166,9 @@ void bars_by_stress(const EccentricSection& s, const DepthFound& f, float& as, f
     asp = near_bars_by_depth(s, nn, e, depth);
     report << " x=" << widened(6, 1, depth) << R"(; A"s=)" << widened(12, 1, asp) << endl;
     asp = std::max(asp, as_min);
-    if (nn < fcbh) {
+    // Where the reverse failure was not checked (N not above fc b h, 6.2.17), As by
+    // equilibrium.
+    if (!(nn > fcbh)) {
       as = (nn - alpha1 * s.fc * real(s.b) * depth - s.fy * asp) / s.fy;
       book << R"($A_s=\frac{N-\alpha_1f_cbx-f_yA"_s}{f_y}$\\[9pt])" << endl;
       book << R"(\indent$=\frac{)" << widened(9, 0, nn) << "-" << widened(4, 2, alpha1) << R"(\times)"
@@ -202,7 +204,9 @@ bool SMALLP(const EccentricSection& s, const SmallEccentricity& q, SmallBars& ba
   as = as_min;
   book << R"(先配远侧钢筋$A_s=0.2\%bh=0.002\times)" << widened(4, s.b) << R"(\times)" << widened(4, s.h) << "=" << widened(6, 1, as)
        << R"(mm^2$\\[9pt])" << endl;
-  if (nn >= s.fc * real(s.b) * real(s.h) && reverse_failure(s, nn, e, e0, ea, as_min, as, asp)) return true;
+  // Mended (GB 50010 6.2.17: 当N大于fcbh时，尚应按下列公式进行验算): N exactly fc b h ran the
+  // check of the reverse failure; it runs above fc b h.
+  if (nn > s.fc * real(s.b) * real(s.h) && reverse_failure(s, nn, e, e0, ea, as_min, as, asp)) return true;
 
   book << R"($e"=h/2-e_i-a"_s=)" << widened(5, s.h) << "/2-" << widened(6, 1, ei) << "-" << widened(4, s.a) << "="
        << widened(6, 1, half - ei - real(s.a)) << R"(mm$\\[9pt])" << endl;
@@ -599,6 +603,12 @@ void minimum_bars(const CgpVars& v, float as_min, Design207& d) {
            << endl;
     d.line = Line() << "平面外轴压控制,配As=" << widened(8, 1, as2) << R"(mm^2,A"s=)" << widened(8, 1, asp2) << "mm^2";
   }
+  // Mended (GB 50010 9.3.1): bars above 5 % of the section (350 x 450, C75, bars of 500,
+  // lc 3 m, N 5567.2, M2 2324.9: 17.07 % of b h) were given without a word; the design keeps
+  // them and says so.
+  const std::string most =
+      largest_ratio_line(100.0f * std::max(d.as + d.asp, d.as_axial) / (real(v.b) * real(v.h)));
+  if (!most.empty()) d.line = most;
   put_result(dlg140::kResult3, d.line, 4);
   finish_files();
 }

@@ -446,6 +446,15 @@ void CENTPJ(const RecordStore& bank, const BccVars& v) {
   const float rho = 100.0f * provided / area;
   report << " 实配As=" << widened(7, 1, provided) << " mm^2,ρ=" << widened(5, 2, rho) << " %" << endl;
   book << R"(实配$\rho=)" << widened(5, 2, rho) << R"(\%$\\[9pt])" << endl;
+  // Mended (GB 50010 9.3.1): the bars of a tie above 5 % of the section were given without
+  // a word (400 x 400, bars of 400, N −5000 kN: eight bars of 50 mm, 9.82 %); the design
+  // keeps them and says so, as the design in compression does.
+  const std::string most = largest_ratio_line(rho);
+  if (!most.empty()) {
+    put_result(dlg::kResult, most, 2);
+    finish_files();
+    return;
+  }
   put_result(dlg::kResult,
              Line() << "配" << widened(2, nbar) << "根直径" << I(2, dia) << "mm的钢筋,实配As=" << widened(7, 1, provided)
                     << " mm^2,ρ=" << widened(5, 2, rho) << " %",

@@ -283,6 +283,10 @@ void RECPJSNP(const CgpVars& v) {
   std::string line = minimum_line(as, as_min, false);
   const std::string least = least_total_of_faces(as, area, v.JS, v.CC);
   if (!least.empty()) line = least;
+  // Mended (GB 50010 9.3.1): bars of both faces above 5 % of the section were given
+  // without a word; the design keeps them and says so.
+  const std::string most = largest_ratio_line(100.0f * 2.0f * std::max(as, as_min) / area);
+  if (!most.empty()) line = most;
   put_result(dlg140::kResult3, line, 1);
   finish_files();
 }
@@ -695,6 +699,10 @@ void ZOQPJPI(const CgpVars& v) {
   // below the least ratio of all longitudinal bars; checked on the bars the axial check kept.
   const std::string least = least_total_of_faces(as, c.ac, v.JS, v.CC);
   if (!least.empty()) put_result(dlg140::kResult3, least, 1);
+  // Mended (GB 50010 9.3.1): bars of both flanges above 5 % of the I section were given
+  // without a word; the design keeps them and says so.
+  const std::string most = largest_ratio_line(100.0f * 2.0f * std::max(as, as_min) / c.ac);
+  if (!most.empty()) put_result(dlg140::kResult3, most, 1);
   finish_files();
 }
 

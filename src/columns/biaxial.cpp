@@ -384,9 +384,16 @@ void bars_found(const RecordStore& bank, const BiaxialColumn& c, const BiaxialSe
 
   bars.count = count;
   bars.d = d;
+  // Mended (GB 50010 9.3.1): under tension the walk takes the stored arrangements up to the
+  // top of the section, and bars above 5 % of it were given without a word (300 x 950, C30,
+  // bars of 400, N −4500 kN, Mx2 20, My2 10: fourteen bars of 36 mm, 14250.3 mm², 5.0001 %);
+  // the design keeps them and says so in the line of the ratio.
+  const std::string most = largest_ratio_line(100.0f * rho);
   put_result(dlg::kResult,
              Line() << I(2, count) << "根" << I(2, d) << "mm直径钢筋，As=" << widened(7, 1, as_total) << "mm^2", 1);
-  if (minimum_missed) {
+  if (!most.empty()) {
+    put_result(dlg::kResult2, most, 1);
+  } else if (minimum_missed) {
     put_result(dlg::kResult2,
                Line() << "配筋率=" << widened(5, 2, 100.0f * rho) << "%,不满足最小配筋率" << widened(5, 2, rho_min) << "%", 1);
   } else {

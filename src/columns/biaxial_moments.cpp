@@ -12,12 +12,11 @@ namespace zoq {
 namespace {
 
 // Whether an axis may leave out the second-order moment (GB 50010 6.2.3): its
-// slenderness within the limit 34 − 12 M1/M2 (`strict`: below it), and
+// slenderness within the limit 34 − 12 M1/M2, and
 // Mended: also M1/M2 ≤ 0.9 and n ≤ 0.9, as the clause asks; the limit alone let a
 // column with equal end moments or a high axial ratio go without it.
-bool within_limit(float lambda, float limit, float ratio, float n, bool strict) {
-  const bool slender = strict ? !(lambda < limit) : !(lambda <= limit);
-  return !slender && ratio <= 0.9f && n <= 0.9f;
+bool within_limit(float lambda, float limit, float ratio, float n) {
+  return lambda <= limit && ratio <= 0.9f && n <= 0.9f;
 }
 
 // The book line that says why an axis within its slenderness limit takes the
@@ -144,11 +143,11 @@ void YEQPDELTA(const BiaxialSlender& s, float n, float& mx1, float& mx2, float& 
 
   float cex = 1.0f;
   float cey = 1.0f;
-  if (within_limit(lambda_x, limit_x, rx, ratio_n, false)) {
+  if (within_limit(lambda_x, limit_x, rx, ratio_n)) {
     // No second-order moment about x; Mx2 keeps its sign.
     book << R"($l_c/i_x\leq [l_c/i_x],\ C_{mx}\eta_{nsx}=1.0$\\[9pt])" << endl;
     book << R"(考虑P-δ效应后$M_x=C_{mx}\eta_{nsx}M_{x2}=)" << widened(10, 3, mx2 / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
-    if (within_limit(lambda_y, limit_y, ry, ratio_n, false)) {
+    if (within_limit(lambda_y, limit_y, ry, ratio_n)) {
       book << R"($l_c/i_y\leq [l_c/i_y],\ C_{my}\eta_{nsy}=1.0$\\[9pt])" << endl;
     } else {
       if (lambda_y <= limit_y) reason_line("y1", "y2", ry, ratio_n);
@@ -203,8 +202,10 @@ void YEQPDELTA(const BiaxialSlender& s, float n, float& mx1, float& mx2, float& 
     book << R"($C_{mx}\eta_{nsx}=)" << widened(7, 3, cex) << R"($\\[9pt])" << endl;
     book << R"(考虑P-δ效应后$M_x=C_{mx}\eta_{nsx}M_{x2}=)" << widened(10, 3, mx2 / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
 
-    if (!within_limit(lambda_y, limit_y, ry, ratio_n, true)) {
-      if (lambda_y < limit_y) {
+    // Mended (GB 50010 6.2.3: lc/i ≤ 34 − 12 M1/M2 needs no second-order moment): with the
+    // moment about x magnified, a weak axis at its limit took it.
+    if (!within_limit(lambda_y, limit_y, ry, ratio_n)) {
+      if (lambda_y <= limit_y) {
         reason_line("y1", "y2", ry, ratio_n);
       } else {
         book << R"($l_c/i_y\geq [l_c/i_y]$,\ 考虑$P-\delta$效应\\[9pt])" << endl;

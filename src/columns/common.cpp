@@ -82,16 +82,18 @@ float seismic_factor(float n) {
   return 0.80f;
 }
 
+// Mended (GB 50010 Table 11.1.6: 轴压比小于0.15 0.75, 轴压比不小于0.15 0.80): an axial ratio
+// of exactly 0.15 took 0.75, and the lines said "不大于" and "大于"; they say the table's words.
 float seismic_factor_book(float n) {
   if (n < 0.0f) {
     calc_book() << R"(受拉力作用取$\gamma_{RE}=0.85$\\[9pt])" << endl;
     return 0.85f;
   }
-  if (n <= 0.15f) {
-    calc_book() << R"(轴压比不大于0.15,\ 取$\gamma_{RE}=0.75$\\[9pt])" << endl;
+  if (n < 0.15f) {
+    calc_book() << R"(轴压比小于0.15,\ 取$\gamma_{RE}=0.75$\\[9pt])" << endl;
     return 0.75f;
   }
-  calc_book() << R"(轴压比大于0.15,\ 取$\gamma_{RE}=0.80$\\[9pt])" << endl;
+  calc_book() << R"(轴压比不小于0.15,\ 取$\gamma_{RE}=0.80$\\[9pt])" << endl;
   return 0.80f;
 }
 
@@ -114,6 +116,13 @@ void second_order_of_actual_forces_line() {
   calc_book() << R"(挠曲二阶效应按未乘$\gamma_{RE}$的$N$、$M$计算\\[9pt])" << endl;
 }
 
+std::string largest_ratio_line(float rho) {
+  if (!(rho > 5.0f)) return {};
+  calc_book() << R"(截面总配筋率$\rho=)" << widened(5, 2, rho) << R"(\%$,\ 超过5\%表明截面太小，承载力不足！\\[9pt])" << endl;
+  brief_report() << " ρ=" << widened(5, 2, rho) << "%,超过5%表明截面太小，承载力不足！" << endl;
+  return Line() << "ρ=" << widened(5, 2, rho) << "%,超过5%表明截面太小，承载力不足！";
+}
+
 void estimate_above_largest_ratio_line(int count, int d, float as, float rho, const char* appendix) {
   calc_book() << "估算配筋" << N(2, count) << "根" << I(2, d) << R"(mm钢筋,\ $A_s=)" << widened(8, 1, as) << R"(mm^2,\ \rho=)"
               << widened(5, 2, rho) << R"(\%>5\%$,\ 由最小配筋起按附录)" << appendix << R"(配筋\\[9pt])" << endl;
@@ -127,8 +136,12 @@ void check_h_not_less_than_b(int b, int h) {
 
 void check_flanges(int b, int bf, int h, float hf) {
   if (bf < b) message_box("翼缘宽度不得小于腹板宽度！", "错误！");
-  if (static_cast<float>(h / 2) <= hf) message_box("翼缘厚度不得大于截面高度的一半！", "错误！");
+  if (flange_too_thick(h, hf)) message_box("翼缘厚度不得大于截面高度的一半！", "错误！");
 }
+
+// Mended: "不得大于截面高度的一半" accepts half the height itself, which the test refused, and
+// half of an odd h was taken in whole millimetres.
+bool flange_too_thick(int h, float hf) { return hf > 0.5f * static_cast<float>(h); }
 
 int preview_bars(const RecordStore& bank, int b, int h) {
   if (b < 0 || b > 999999 || h < 0 || h > 999999) return 0;

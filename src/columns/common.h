@@ -68,7 +68,7 @@ std::string least_total_of_faces(float as, float area, int steel, int concrete);
 float seismic_factor(float n);
 
 // The same factor as the symmetric and bent-frame columns take it, with a book line
-// only: 0.85 under tension (n < 0), 0.75 for n up to 0.15, 0.80 above.
+// only.
 float seismic_factor_book(float n);
 
 // Most column calculations of a seismic design multiply the end moments (not N) by
@@ -85,6 +85,15 @@ void scaled_force_line(float gamma, float n_kn);
 // forces (GB 50010 6.2.4, ζc of N), not of the forces times γRE.
 void second_order_of_actual_forces_line();
 
+// ------------------------------------------------------------------ largest ratio
+
+// All longitudinal bars of a column above 5 % of the section (GB 50010 9.3.1: 全部纵向钢筋
+// 的配筋率不宜大于5%), ratio ρ in per cent: a design keeps its bars and says so in the words
+// of the axial design 201, a line of each file (the book's per cent sign escaped, so that
+// TeX prints the words after it); the text of the result line that names the ratio is
+// returned. At 5 % or below nothing is written and the text is empty.
+std::string largest_ratio_line(float rho);
+
 // The line of a circular or annular design whose estimate asks for more than 5 % of bars
 // (count of diameter d, area as, mm², ratio in per cent): the bars are then chosen from the
 // least up by the check of `appendix` ("E.0.4" for the circle, "E.0.3" for the ring).
@@ -95,9 +104,12 @@ void estimate_above_largest_ratio_line(int count, int d, float as, float rho, co
 // The informative checks that the calculate sequence of some column modules makes after
 // the read-back (a box titled "错误！" each, no count): h not less than b, except for a
 // wall-like section 1000 mm wide and at most 400 mm deep; the flange of an I section not
-// narrower than the web and not thicker than half the height (h/2 in whole mm).
+// narrower than the web and not thicker than half the height.
 void check_h_not_less_than_b(int b, int h);
 void check_flanges(int b, int bf, int h, float hf);
+
+// A flange thicker than half the height h (mm): "翼缘厚度不得大于截面高度的一半！".
+bool flange_too_thick(int h, float hf);
 
 // ------------------------------------------------------------------ preview bars
 

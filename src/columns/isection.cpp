@@ -115,6 +115,10 @@ void minimum_and_end(const BgpVars& v, const ISection& s, float as) {
     const std::string total = least_total_of_faces(as, s.area, v.JS, v.CC);
     if (!total.empty()) line = total;
   }
+  // Mended (GB 50010 9.3.1): bars of both flanges above 5 % of the I section were given
+  // without a word; the design keeps them and says so.
+  const std::string most = largest_ratio_line(100.0f * 2.0f * std::max(as, least) / s.area);
+  if (!most.empty()) line = most;
   put_result(dlg101::kResult3, line, 2);
   finish_files();
 }

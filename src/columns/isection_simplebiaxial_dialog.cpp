@@ -258,9 +258,11 @@ void size_rows(FieldTable<BgpVars>& t, int module) {
     if (v.bf < v.b) refuse("翼缘宽度不得小于腹板宽度！", ierr);
   });
   t.check({kH, kHf}, [](V& v, int& ierr) {
-    // Mended: with h'f ≥ h/2 the web h − 2h'f is gone and I, i and the web formulas have
-    // no meaning; the box only informed.
-    if (v.h >= 50 && static_cast<float>(v.h / 2) <= v.hf) refuse("翼缘厚度不得大于截面高度的一半！", ierr);
+    // Mended: with h'f above h/2 the flanges overlap and I, i and the web formulas have
+    // no meaning; the box only informed. Its words accept half the height itself (no web
+    // left, a rectangle b'f × h), which the check refused, and half of an odd h was taken
+    // in whole millimetres.
+    if (v.h >= 50 && flange_too_thick(v.h, v.hf)) refuse("翼缘厚度不得大于截面高度的一半！", ierr);
   });
 }
 
@@ -298,13 +300,14 @@ FieldTable<BgpVars> make_fields101(int module) {
   moment_rows(t, module);
   size_rows(t, module);
   t.check({kA, kH}, [](V& v, int& ierr) {
-    // Mended: with a ≥ h/2 the lever arm h0 − a' is not positive.
-    if (v.a > 0 && v.h >= 50 && v.a >= v.h / 2) refuse("钢筋中心至混凝土近边距离不能大于等于h/2 ！", ierr);
+    // Mended: with a ≥ h/2 the lever arm h0 − a' is not positive. Half of an odd h was
+    // taken in whole millimetres, so that a below h/2 was refused (h 601, a 300).
+    if (v.a > 0 && v.h >= 50 && 2LL * v.a >= v.h) refuse("钢筋中心至混凝土近边距离不能大于等于h/2 ！", ierr);
   });
   t.check({kA, kB}, [module](V& v, int& ierr) {
     // Mended: 213 bends about both axes; with a ≥ b/2 the lever arm b0 − a of the y axis
     // is not positive and the bars of the y sides came out infinite.
-    if (module == 213 && v.a > 0 && v.b >= 50 && v.a >= v.b / 2) {
+    if (module == 213 && v.a > 0 && v.b >= 50 && 2LL * v.a >= v.b) {
       refuse("钢筋中心至混凝土近边距离不能大于等于b/2 ！", ierr);
     }
   });

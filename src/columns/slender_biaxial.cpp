@@ -352,9 +352,17 @@ void result_lines(const RecordStore& bank, const Slender& k, const FoundBars& ba
        << widened(4, 2, 100.0f * rho) << R"(\%$\\[9pt])" << endl;
   book << R"(截面一侧配筋率，$\rho_s=)" << widened(4, 2, 100.0f * rho_side) << R"(\%$\\[9pt])" << endl;
   brief << " Uc=" << widened(6, 3, nu) << endl;
+  // Mended (GB 50010 9.3.1): the bars of the axial check (6.2.15), up to 50 mm, passed 5 %
+  // of the section without a word (400 x 600, C25, bars of 335, lc 11.2 m, N 3080, Mx2 and
+  // My2 5: fourteen bars of 36 mm, 5.94 %); the design keeps them and says so in the line
+  // of the ratio.
+  const std::string most = largest_ratio_line(100.0f * rho);
   put_result(dlg::kResult, Line() << I(2, count) << "根" << I(2, d) << "mm直径钢筋，As=" << widened(7, 1, as) << "mm^2", 1);
   put_result(dlg::kResult2,
-             Line() << "配筋率=" << widened(5, 2, 100.0f * rho) << "%,一侧配筋率=" << widened(5, 2, 100.0f * rho_side) << " %", 1);
+             most.empty() ? std::string(Line() << "配筋率=" << widened(5, 2, 100.0f * rho) << "%,一侧配筋率="
+                                               << widened(5, 2, 100.0f * rho_side) << " %")
+                          : most,
+             1);
   // The moments the bars were checked for, with Cm = 1.0 where M1 is not known.
   put_result(dlg153::kResult3,
              Line() << "无M1取Cm=1.0,验算弯矩Mx=" << widened(10, 1, bars.mx / 1.0e6f) << ",My=" << widened(10, 1, bars.my / 1.0e6f)

@@ -151,7 +151,9 @@ FieldTable<SgpVars> table118(int module) {
           refuse("保护层厚度不能是 0 ！", "错误！", ierr);
         } else if (v.KAN < 0) {
           refuse("保护层厚度不能小于 0 ！", "错误！", ierr);
-        } else if (v.KAN >= v.IH / 2) {
+        } else if (2LL * v.KAN >= v.IH) {
+          // Mended: half of an odd D was taken in whole millimetres, so that a cover below
+          // D/2 was refused (D 401, a 200).
           refuse("保护层厚度不能大于等于D/2 ！", "错误！", ierr);
         } else if (v.KAN > 999) {
           // Mended: a cover of four digits (below D/2 of a column of up to 9999 mm) was

@@ -26,7 +26,9 @@ float GETRPHI(float /*unused1*/, float /*unused2*/, float r) {
   if (r <= 26.0f) return 0.75f - (r - 20.0f) * 0.025f;
   if (r <= 40.0f) return 0.6f - (r - 26.0f) * 0.02f;
   if (r < 46.0f) return 0.32f - (r - 40.0f) * 0.015f;
-  if (r < 50.0f) return 0.23f - (r - 46.0f) * 0.01f;
+  // Mended (GB 50010 Table 6.2.15): l0/b of 50, the last point of the table (0.19), was
+  // written as beyond it ("> 50 超出规范").
+  if (r <= 50.0f) return 0.23f - (r - 46.0f) * 0.01f;
   brief_report() << " 砼轴心受压构件长细比=" << widened(7, 1, r) << " > 50 超出规范,取=50 计算" << endl;
   return 0.19f;
 }
@@ -42,7 +44,9 @@ float GTRPHI(float r) {
       {153, 160, 0.26f, 0.004286f}, {160, 167, 0.23f, 0.002857f}, {167, 174, 0.21f, 0.002857f},
   };
   if (r <= 28.0f) return 1.0f;
-  if (r < 174.0f) {
+  // Mended (GB 50010 Table 6.2.15): l0/i of 174, the last point of the table (0.19), was
+  // written as beyond it (">174 超出规范").
+  if (r <= 174.0f) {
     for (const Segment& s : kTable) {
       if (r <= s.r1) return s.phi0 - (r - s.r0) * s.slope;
     }
@@ -69,6 +73,9 @@ float GETPHIC(float x) {
       if (inside) return s.phi0 - (x - s.r0) * s.slope;
     }
   }
+  // Mended (GB 50010 Table 6.2.15): l0/d of 43, the last point of the table, was written as
+  // beyond it ("> 43,按砼规条文说明计算"); its value is the same.
+  if (x == 43.0f) return 0.19f;
   // The table ends at 43 with 0.19; beyond it the value of its last point is kept
   // (the commentary of the code gives no smaller value for a circular section).
   brief_report() << " 圆柱长细比=" << widened(7, 1, x) << " > 43,按砼规条文说明计算" << endl;

@@ -557,10 +557,16 @@ void minimum_check(const CgpVars& v, const Column208& c, float as) {
     report << R"( As=A"s=)" << widened(11, 1, as) << " mm^2≥ρmin=" << widened(11, 1, c.as_min) << " mm^2" << endl;
     line = Line() << R"(As=A"s=)" << widened(11, 1, as) << "mm^2≥ρmin=" << widened(11, 1, c.as_min) << "mm^2";
   }
+  const float area = real(c.b) * real(c.h);
   if (v.N >= 0.0f) {
-    const std::string least = least_total_of_faces(as, real(c.b) * real(c.h), v.JS, v.CC);
+    const std::string least = least_total_of_faces(as, area, v.JS, v.CC);
     if (!least.empty()) line = least;
   }
+  // Mended (GB 50010 9.3.1): bars of both faces above 5 % of the section (350 x 450, C75,
+  // bars of 500, lc 3 m, N 5567.2, M2 2324.9: 16769.7 mm² a face, 21.29 %) were given
+  // without a word; the design keeps them and says so.
+  const std::string most = largest_ratio_line(100.0f * 2.0f * std::max(as, c.as_min) / area);
+  if (!most.empty()) line = most;
   put_result(dlg140::kResult3, line, 1);
   finish_files();
 }

@@ -508,6 +508,10 @@ void ZOQRPJSL(EnmVars& v) {
   if (!given || dropped) d = small ? small_without(s, e0) : large_without(s, e0, dropped);
   const bool raised = minimum_bars(s, ft, d);
   show_result(s, d, raised);
+  // Mended (GB 50010 9.3.1): bars above 5 % of the section were given without a word;
+  // the design keeps them and says so.
+  const std::string most = largest_ratio_line(100.0f * (d.as + d.asp) / (real(s.b) * real(s.h)));
+  if (!most.empty()) put_result(dlg::kResult, most, 1);
   finish_files();
 }
 

@@ -226,7 +226,9 @@ FieldTable<EnmVars> make_fields128(int module, const char* file) {
     if (!cover_accepted(v.a)) ++ierr;
   });
   t.check({kA, kH}, [](V& v, int& ierr) {
-    if (v.a >= v.h / 2) refuse("钢筋中心至混凝土近边距离不能大于等于h/2 ！", ierr);
+    // Mended: half of an odd h was taken in whole millimetres, so that a below h/2 was
+    // refused (h 601, a 300).
+    if (2LL * v.a >= v.h) refuse("钢筋中心至混凝土近边距离不能大于等于h/2 ！", ierr);
   });
   t.check({kA}, [](V& v, int& ierr) {
     // Mended: a cover of a metre and more passed within a deep section, but the lines and

@@ -259,8 +259,9 @@ void section_rows(FieldTable<V>& t, int module) {
   });
   t.check({kA, kH}, [](V& v, int& ierr) {
     // Mended: with a ≥ h/2 the lever arm h0 − a' is not positive and the formulas
-    // divide by it.
-    if (v.a > 0 && v.h >= 50 && v.a >= v.h / 2) refuse("钢筋中心至混凝土近边距离不能大于等于h/2 ！", ierr);
+    // divide by it. Half of an odd h was taken in whole millimetres, so that a below h/2
+    // was refused (h 601, a 300).
+    if (v.a > 0 && v.h >= 50 && 2LL * v.a >= v.h) refuse("钢筋中心至混凝土近边距离不能大于等于h/2 ！", ierr);
   });
   // M1: the bent-frame columns take none (218 keeps the file's, 219 the record's).
   t.real(kM1, &V::M1, F_(9, 2), isection ? "" : "M1", "(F9.2)").at(forces, 1);
@@ -299,7 +300,9 @@ void section_rows(FieldTable<V>& t, int module) {
       if (v.bf < v.b) refuse("翼缘宽度不得小于腹板宽度！", ierr);
     });
     t.check({kHf, kH}, [](V& v, int& ierr) {
-      if (v.h >= 50 && static_cast<float>(v.h / 2) <= v.hf) refuse("翼缘厚度不得大于截面高度的一半！", ierr);
+      // Mended: the words accept half the height itself, which the check refused, and
+      // half of an odd h was taken in whole millimetres.
+      if (v.h >= 50 && flange_too_thick(v.h, v.hf)) refuse("翼缘厚度不得大于截面高度的一半！", ierr);
     });
   }
   t.check({kB, kH}, [](V& v, int& ierr) {

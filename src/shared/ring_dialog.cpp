@@ -82,7 +82,9 @@ void read_ring_diameters(int& d1, int& d2, int& ierr) {
 }
 
 void check_ring_diameters(int d1, int d2, int& ierr) {
-  if (d1 < d2 / 2) {
+  // Mended (GB 50010 E.0.3: r1/r2 不小于0.5): half of an odd D2 was taken in whole
+  // millimetres, so that a ratio below 0.5 passed (D2 1001, D1 500: 0.4995).
+  if (2LL * d1 < d2) {
     message_box("（内直径/外直径）不能小于 0.5 ！", "错误！");
     ierr = 1;
   }

@@ -19,6 +19,8 @@
 namespace zoq::test {
 namespace {
 
+bool has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
+
 const ModuleFiles kFiles{"受轴力梁受剪设计.OUT", "zoq0118.tex", "zoq-0118.TXT"};
 
 // A beam b x h with a 40, its concrete, the grade, diameter and legs of its stirrups; the
@@ -44,7 +46,8 @@ const GoldenCase kCases[] = {
       "1026: V＞Vc=87.6kN;Asv/s=0.975;s= 103.mm"}},
     {"118-no-moment-detailing", beam(250, 600, 3, 2, 3, 2).set(dlg144::kN, 0).set(dlg144::kM, 0).set(dlg144::kV, 100),
      {" λ=M/(V×h0)=        0.00/(  100.00× 0.560)=  0.00", "1025: 剪力满足截面限制条件！Vsize=500.5kN; V≤Vc=140.1kN",
-      "1026: V＞Vc=140.1;Asv/s=0.000;最小配箍率定的s=  316.mm"}},
+      // V 100 lies below Vc 140.1: "V≤Vc" (it read "V＞Vc").
+      "1026: V≤Vc=140.1;Asv/s=0.000;最小配箍率定的s=  316.mm"}},
     {"118-minimum-stirrup-term",
      beam(250, 600, 3, 2, 3, 2).set(dlg144::kN, 100).set(dlg144::kM, 150).set(dlg144::kV, 130),
      {" λ=M/(V×h0)=      150.00/(  130.00× 0.560)=  2.06",
@@ -61,6 +64,15 @@ const GoldenCase kCases[] = {
     {"118-section-too-small",
      beam(200, 400, 2, 2, 3, 2).set(dlg144::kN, 0).set(dlg144::kM, 100).set(dlg144::kV, 600),
      {"1025: 剪力不满足截面限制条件！[V]=214.2kN", "剪力不满足截面限制条件！[V]=0.25βc×Fc×b×h0=    214.2kN"}},
+    // Worked by hand, the beam of the issue (GB 50010 6.3.4, 6.3.14): N 500 kN in tension, M
+    // 100, V 130: λ = 100 / (130 × 0.56) = 1.37, taken as 1.5; Vc = 1.75 × 1.43 × 250 × 560 /
+    // 2.5 = 140.14 kN, above V; Vn = -100 kN, Vcn = 40.14 kN below V, so stirrups by the
+    // formula: Asv/s = (130 − 40.14) × 10³ / (270 × 560) = 0.594, fyv Asv h0 / s = 89.86 kN ≥
+    // 0.36 ft b h0 = 72.07 kN; s = 2 × 50.3 / 0.5943 = 169.3, adopted 169 mm. The lines read
+    // "V≤Vc=140.1" where they read "V＞Vc=140.1".
+    {"118-tension-below-vc", beam(250, 600, 3, 2, 3, 2).set(dlg144::kN, 500).set(dlg144::kM, 100).set(dlg144::kV, 130),
+     {"1025: 剪力满足截面限制条件！Vsize=500.5kN; V≤Vc=140.1kN", "1026: V≤Vc=140.1kN;Asv/s=0.594;s= 169.mm",
+      " V≤Vc=  140.1kN; Asv/s=  0.594mm^2/mm; s= 169. mm"}},
     {"118-no-legs",
      beam(250, 600, 3, 2, 3, 2).set(dlg144::kLegs, 0).set(dlg144::kN, 100).set(dlg144::kM, 150).set(dlg144::kV, 200),
      {"message: 提醒！: 箍筋肢数确实是 0 （无箍筋）吗？", "1026: Asv/s=0.528mm^2/mm; 需按计算配箍，箍筋肢数不能是 0 ！"}},
@@ -165,6 +177,27 @@ void check_tension(const TensionCase& c) {
   EXPECT_EQ(std::strtod(t.c_str() + at + 3, nullptr), std::floor(sp)) << t;
 }
 ZOQ_CASE_TESTS(AxialShearClauses, StirrupsAsTheClausesAsk, kTensionCases, check_tension);
+
+// The lines compare V with Vc = 1.75 ft b h0 / (λ + 1) as they stand ("V＞Vc" only above it),
+// where the tension (N 500 kN, Vcn = Vc − 100 kN) asks for stirrups on either side of Vc:
+// λ = 100 / (V × 0.56) below 1.5, Vc = 140.14 kN; V 140.1 kN lies below, 140.2 above.
+struct SignCase {
+  const char* name;  // V as typed, kN
+  double v;
+};
+void PrintTo(const SignCase& c, std::ostream* os) { *os << c.name; }
+const SignCase kSignCases[] = {{"140.1", 140.1}, {"140.2", 140.2}};
+
+void check_sign(const SignCase& c) {
+  const double vc = 1.75 * 1.43 * 250.0 * 560.0 / (1.5 + 1.0);
+  const char* sign = c.v * 1000.0 > vc ? "V＞Vc=140.1" : "V≤Vc=140.1";
+  const ProgramRun run = run_in_process(
+      "menu 40261\n" + beam(250, 600, 3, 2, 3, 2).set(dlg144::kN, 500).set(dlg144::kM, 100).set(dlg144::kV, c.name).str() +
+      Script().button(dlg144::kCalculate).print(dlg::kResult).print(dlg::kResult2).str());
+  EXPECT_TRUE(has(run.transcript, cat({"1025: 剪力满足截面限制条件！Vsize=500.5kN; ", sign, "kN\n"}))) << run.transcript;
+  EXPECT_TRUE(has(run.transcript, cat({"1026: ", sign, "kN;Asv/s="}))) << run.transcript;
+}
+ZOQ_CASE_TESTS(AxialShearSign, VAgainstVcAsItStands, kSignCases, check_sign);
 
 void check_read_back(const ReadBackCase& c) {
   const ProgramRun run =

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 
 #include "columns/uniaxial_dialog.h"
 #include "kit/kit.h"
@@ -98,8 +99,21 @@ const Case kCases[] = {
      {"1025: 小偏压方程无实数解，请加大截面后再算"}},
     {"207-small-reverse", {400, 600, 40, 3000, 3000, 3, 2, "4500", "45", "0", "0"},
      {"1028: 平面外轴压控制,配As=1911.2mm^2,A\"s=2444.3mm^2"}},
+    // N = fc b h = 14.3 × 400 × 600 = 3432 kN exactly: GB 50010 6.2.17 asks for the check of
+    // the reverse failure only where N is above fc b h; the book has no lines of it.
     {"207-small-at-fcbh", {400, 600, 40, 3000, 3000, 3, 2, "3432", "40", "0", "0"},
      {" x=  546.07mm;ξ=0.975; σs= -223.56MPa", "1028: 平面外轴压控制,配As=489.4mm^2,A\"s=569.8mm^2"}},
+    // Worked by hand (GB 50010 6.2.3, 6.2.4, 6.2.17, 9.3.1), the column of the issue: 350 ×
+    // 450, a 40, C75 (fc 33.8, α1 0.95, β1 0.75), bars of 500 (fy 435, ξb = 0.75 / (1 + 435 /
+    // (2E5 × 0.00305)) = 0.438), lc = l0 = 3 m, N 5567.2, M2 2324.9, M1 0: n = 1.046 > 0.9,
+    // ζc 0.478, ηns = 1 + 410 × (3000/450)² × 0.478 / (1300 × (417.61 + 20)) = 1.0153, Cm ηns
+    // 0.711 → 1.0; ei = 437.61 > 0.3 h0; x = ξb h0 = 179.5; A's = (5567200 × 622.61 − 0.95 ×
+    // 33.8 × 350 × 410² × 0.438 × (1 − 0.219)) / (435 × 370) = 17521.8; As = (0.95 × 33.8 ×
+    // 350 × 410 × 0.438 + 435 × 17521.8 − 5567200) / 435 = 9361.1; (As + A's) / (b h) =
+    // 26882.9 / 157500 = 17.07 % above 5 %: the bars stand and the lines say so.
+    {"207-ratio-above-5pct", {350, 450, 40, 3000, 3000, 12, 3, "5567.2", "2324.9", "0", "0"},
+     {" As=  9361.1mm^2; A\"s= 17521.8 mm^2≥0.002b×h=  315.0mm^2", " ρ=17.07%,超过5%表明截面太小，承载力不足！",
+      "1028: ρ=17.07%,超过5%表明截面太小，承载力不足！"}},
 };
 
 class AsymmetricTest : public testing::TestWithParam<Case> {};
@@ -194,6 +208,10 @@ const ReadBackCase kInputCases[] = {
     {"a of 0", "set 1042 0\n", {"message: 错误！: 钢筋中心至混凝土近边距离不能是 0 ！"}, false},
     {"a of h/2", "set 1042 300\n", {"message: 错误！: 钢筋中心至混凝土近边距离不能大于等于h/2 ！"}, false},
     {"a just below h/2", "set 1042 299\n", {}, true},
+    // Half of an odd h is 300.5 mm, not 300: 300 lies below it, 301 above.
+    {"a below half an odd h", "set 1089 601\nset 1042 300\n", {}, true},
+    {"a above half an odd h", "set 1089 601\nset 1042 301\n",
+     {"message: 错误！: 钢筋中心至混凝土近边距离不能大于等于h/2 ！"}, false},
     {"blank lc", "set 1057\n", {"message: 错误！: 柱高度不能是 0 ！"}, false},
     {"l0 below lc", "set 1059 2999\n", {"message: 错误！: 柱L0不能小于Lc ！"}, false},
     {"blank M2", "set 1017\n",
@@ -220,6 +238,27 @@ void check_read_back(const ReadBackCase& c) {
   expect_read_back(run, c.messages, c.calculated, kFiles.input);
 }
 ZOQ_READ_BACK_CASES(Asymmetric, kInputCases, check_read_back);
+
+// GB 50010 6.2.17: a small eccentricity of unequal bars checks the reverse failure when N
+// is above fc b h (大于), 3432 kN for 400 × 600 of C30; N exactly fc b h and just below need
+// none, just above does.
+struct ReverseCase {
+  const char* name;  // N as typed, kN
+  float kn;
+};
+void PrintTo(const ReverseCase& c, std::ostream* os) { *os << c.name; }
+const ReverseCase kReverseCases[] = {{"3431.99", 3431.99f}, {"3432", 3432.0f}, {"3432.01", 3432.01f}};
+
+void check_reverse(const ReverseCase& c) {
+  const ProgramRun run = run_in_process(Script().menu(40185).str() +
+                                        typed({400, 600, 40, 3000, 3000, 3, 2, c.name, "40", "0", "0"}) +
+                                        Script().button(dlg140::kCalculate).print(dlg140::kResult3).str());
+  std::string book;
+  for (const std::string& l : read_lines(run.file(kFiles.book))) book += l + "\n";
+  const bool above = 1000.0f * c.kn > 14.3f * 400.0f * 600.0f;
+  EXPECT_EQ(has(book, "尚须验算反向承载力"), above) << book;
+}
+ZOQ_CASE_TESTS(AsymmetricReverseFailure, OnlyAboveFcbh, kReverseCases, check_reverse);
 
 TEST(AsymmetricDialog, DefaultsThenTheInputDataFile) {
   ProgramRun run = run_program(

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "columns/axial_dialog.h"
 #include "kernel/bank.h"
 #include "kernel/calculation_fixture.h"
@@ -136,6 +138,31 @@ TEST(AxialTension, ACountOfThreeDigitsIsPrintedWhole) {
   expect_shows(run.transcript, {"1025: 配158根直径12mm的钢筋,实配As=17869.8 mm^2,ρ= 0.02 %", "选配158根钢筋"});
   EXPECT_FALSE(has(run.transcript, "**")) << run.transcript;
 }
+
+// Table 6.2.15 of GB 50010 ends at l0/b = 50 (φ 0.19) and l0/d = 43: the last point is in
+// the table, the note of a slenderness beyond it only comes after it. 400 × 400 with l0 of
+// 20000 mm gives 50 exactly; a circle of 400 mm with 17200 mm gives 43.
+struct TableEndCase {
+  const char* name;
+  Input in;
+  bool beyond;  // worked from l0/b against 50, l0/d against 43
+};
+void PrintTo(const TableEndCase& c, std::ostream* os) { *os << c.name; }
+const TableEndCase kTableEnds[] = {
+    {"rectangle 49.99", {400, 400, 19996, 3, 4, 1, "100"}, 19996.0f / 400.0f > 50.0f},
+    {"rectangle 50", {400, 400, 20000, 3, 4, 1, "100"}, 20000.0f / 400.0f > 50.0f},
+    {"rectangle 50.01", {400, 400, 20004, 3, 4, 1, "100"}, 20004.0f / 400.0f > 50.0f},
+    {"circle 42.99", {0, 400, 17196, 3, 4, 1, "100"}, 17196.0f / 400.0f > 43.0f},
+    {"circle 43", {0, 400, 17200, 3, 4, 1, "100"}, 17200.0f / 400.0f > 43.0f},
+    {"circle 43.01", {0, 400, 17204, 3, 4, 1, "100"}, 17204.0f / 400.0f > 43.0f},
+};
+
+void check_table_end(const TableEndCase& c) {
+  const ProgramRun run = run_in_process(Script().menu(40007).str() + typed(c.in) +
+                                        Script().button(dlg102::kCalculate).print(dlg102::kReport).str());
+  EXPECT_EQ(has(run.transcript, c.in.b > 0 ? "> 50 超出规范" : "> 43,按砼规条文说明计算"), c.beyond) << run.transcript;
+}
+ZOQ_CASE_TESTS(AxialStabilityTable, NotesOnlyBeyondItsLastPoint, kTableEnds, check_table_end);
 
 // The default dialog is a circle of 500 mm, C25, 300, l0 0 and N 0.
 const ReadBackCase kInputCases[] = {

@@ -71,8 +71,10 @@ const Case kCases[] = {
     // 480.0 mm² a face, 0.60 % of all bars 720.0 mm² a face (was 480.0).
     {"218-least-total-335", 40163, {40, 400, 0, 600, "0", 6000, 0, 3, 1, "1000", "50", false},
      {" 全部纵向钢筋最小配筋率按GB50010-2010表8.5.1取0.60%", "取ρmin×A/2=    720.0mm^2"}},
+    // n = 0.15 exactly: γRE 0.80 (Table 11.1.6, 不小于0.15), worked by hand: x = 0.80 × 514800
+    // / (14.3 × 400) = 72.0 mm < 2a, As = 0.80 × 514800 × 184.0 / (360 × 520) = 404.8 mm².
     {"218-seismic-ratio-at-15-percent", 40163, {40, 400, 0, 600, "0", 6000, 0, 3, 2, "514.8", "200", true},
-     {"1026: x=67.5mm;ξ=0.121≤ξb=0.518,属于大偏心受压"}},
+     {"1026: x=72.0mm;ξ=0.129≤ξb=0.518,属于大偏心受压", "(0.80×  514800.× 184.0)/[360.×( 560- 40)]=   404.8mm^2"}},
     {"218-seismic", 40163, {40, 400, 0, 600, "0", 6000, 0, 3, 2, "1000", "400", true},
      {"1026: x=139.9mm;ξ=0.250≤ξb=0.518,属于大偏心受压"}},
     {"218-seismic-small", 40163, {40, 400, 0, 600, "0", 6000, 0, 3, 2, "2500", "300", true}, {"属于小偏心受压"}},
@@ -85,8 +87,10 @@ const Case kCases[] = {
      {" As=(Ne\")/[Fy×(h\"0-as)]=("}},
     {"219-x-at-the-flange", 40254, {40, 100, 400, 800, "120", 8000, 6000, 3, 2, "686.4", "400", false}, {"1026: x=120.0;"}},
     {"219-small", 40254, {40, 100, 400, 800, "120", 8000, 6000, 3, 2, "3000", "400", false}, {"属于小偏心受压"}},
+    // n = 171600 / (14.3 × 100 × 800) = 0.15 exactly: γRE 0.80, worked by hand: x = 0.80 × 171600
+    // / (14.3 × 400) = 24.0 mm, As = 0.80 × 171600 × 297.9 / (360 × 720) = 157.8 mm².
     {"219-seismic-ratio-at-15-percent", 40254, {40, 100, 400, 800, "120", 8000, 6000, 3, 2, "171.6", "100", true},
-     {"1026: x=22.5;", "(0.75×  171600.×  297.9)/[360.×( 760- 40)]=   147.9mm^2"}},
+     {"1026: x=24.0;", "(0.80×  171600.×  297.9)/[360.×( 760- 40)]=   157.8mm^2"}},
     {"219-seismic", 40254, {40, 100, 400, 800, "120", 8000, 6000, 3, 2, "1000", "400", true}, {"γRE×N"}},
     {"219-seismic-small", 40254, {40, 100, 400, 800, "120", 8000, 6000, 3, 2, "3000", "400", true}, {" FM="}},
     {"219-steel-500", 40254, {40, 100, 400, 800, "120", 8000, 6000, 3, 3, "1000", "400", false}, {" Fy= 435. N/mm^2"}},
@@ -148,9 +152,13 @@ const std::string kFields219 = typed(40254, {40, 100, 400, 800, "120", 8000, 600
 const ReadBackCase kInputCases219[] = {
     {"b'f below b", kFields219 + "set 1119 90\n",
      {"message: 错误！: 翼缘宽度不得小于腹板宽度！", "message: 错误！: 翼缘宽度不得小于腹板宽度！"}, false},
-    {"h'f of half h", kFields219 + "set 1065 400\n",
+    // "不得大于截面高度的一半": half the height itself is accepted (a rectangle b'f × h),
+    // and half of an odd h is not taken in whole millimetres.
+    {"h'f of half h", kFields219 + "set 1065 400\n", {}, true},
+    {"h'f just above half h", kFields219 + "set 1065 400.1\n",
      {"message: 错误！: 翼缘厚度不得大于截面高度的一半！", "message: 错误！: 翼缘厚度不得大于截面高度的一半！"}, false},
     {"h'f just below half h", kFields219 + "set 1065 399.9\n", {}, true},
+    {"h'f of half an odd h", kFields219 + "set 1089 801\nset 1065 400.5\n", {}, true},
     // Mended: a blank M and a blank h'f (-999) were calculated, a size of five digits
     // printed as asterisks.
     {"blank M", kFields219 + "set 1017\n", {"message: 错误！: 弯矩M不能小于 0 ！"}, false},
@@ -164,6 +172,36 @@ void check_read_back_219(const ReadBackCase& c) {
   expect_read_back(run, c, files_of(40254).input);
 }
 ZOQ_READ_BACK_CASES(BentFrame219, kInputCases219, check_read_back_219);
+
+// GB 50010 Table 11.1.6: γRE 0.75 below an axial ratio of 0.15 (小于0.15), 0.80 from it on
+// (不小于0.15); n of the bent-frame columns is N / (fc b h), the web's b for 219. At 0.15
+// exactly in float: 218, 400 × 600 of C30, N 514.8 kN; 219, web 100 × 800, N 171.6 kN.
+struct SeismicCase {
+  const char* name;
+  int menu;
+  const char* n;
+  float kn, bh;
+};
+void PrintTo(const SeismicCase& c, std::ostream* os) { *os << c.name; }
+const SeismicCase kSeismicCases[] = {
+    {"218 just below", 40163, "514.7", 514.7f, 240000.0f},  {"218 at 0.15", 40163, "514.8", 514.8f, 240000.0f},
+    {"218 just above", 40163, "514.9", 514.9f, 240000.0f},  {"219 just below", 40254, "171.5", 171.5f, 80000.0f},
+    {"219 at 0.15", 40254, "171.6", 171.6f, 80000.0f},      {"219 just above", 40254, "171.7", 171.7f, 80000.0f},
+};
+
+void check_seismic(const SeismicCase& c) {
+  const Input in = c.menu == 40163 ? Input{40, 400, 0, 600, "0", 6000, 0, 3, 2, c.n, "200", true}
+                                   : Input{40, 100, 400, 800, "120", 8000, 6000, 3, 2, c.n, "100", true};
+  const ProgramRun run = run_in_process(Script().menu(c.menu).str() + typed(c.menu, in) +
+                                        Script().button(dlg140::kCalculate).print(dlg140::kResult3).str());
+  std::string book;
+  for (const std::string& l : read_lines(run.file(files_of(c.menu).book))) book += l + "\n";
+  const bool below = 1000.0f * c.kn / (14.3f * c.bh) < 0.15f;
+  EXPECT_TRUE(has(book, below ? R"(轴压比小于0.15,\ 取$\gamma_{RE}=0.75$\\[9pt])"
+                              : R"(轴压比不小于0.15,\ 取$\gamma_{RE}=0.80$\\[9pt])"))
+      << book;
+}
+ZOQ_CASE_TESTS(BentFrameSeismicFactor, BelowAndFromFifteenHundredths, kSeismicCases, check_seismic);
 
 // Tension never comes from the dialog; the routines stop on it with their lines.
 class BentFrameTensionTest : public KitFixture {

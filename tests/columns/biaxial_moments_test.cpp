@@ -118,6 +118,29 @@ TEST_F(BiaxialMomentsTest, WeakAxis) {
   EXPECT_GT(equal.my2, 50.0e6f);
 }
 
+// GB 50010 6.2.3: an axis with lc/i ≤ 34 − 12 M1/M2 (M1 = 0: 34) takes no second-order
+// moment, its limit itself included, whether or not the other axis takes one. The
+// slenderness is given as the designs pass it, exactly on the limit and either side.
+TEST_F(BiaxialMomentsTest, SlendernessOnItsLimitTakesNoSecondOrderMoment) {
+  struct Case {
+    float lambda_x, lambda_y;
+  } cases[] = {{34.0f, 30.0f}, {34.01f, 30.0f}, {30.0f, 34.0f}, {30.0f, 34.01f},
+               {40.0f, 33.99f}, {40.0f, 34.0f}, {40.0f, 34.01f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.lambda_x << " " << c.lambda_y);
+    unit(8).open_write("D:\\ZOQPROJ\\report.OUT");
+    unit(9).open_write("D:\\ZOQPROJ\\book.tex");
+    float mx1 = 0.0f, mx2 = 200.0f, my1 = 0.0f, my2 = 50.0f;
+    YEQPDELTA({40, 240000.0f, 400.0f, 600.0f, c.lambda_x, c.lambda_y, 14.3f, 6000.0f}, 1000.0f, mx1, mx2, my1, my2);
+    const auto book = this->book();
+    const bool x_second = !(c.lambda_x <= 34.0f);
+    const bool y_second = !(c.lambda_y <= 34.0f);
+    EXPECT_EQ(has(book, R"($l_c/i_x\leq [l_c/i_x],\ C_{mx}\eta_{nsx}=1.0$\\[9pt])"), !x_second);
+    EXPECT_EQ(has(book, R"($l_c/i_y\leq [l_c/i_y],\ C_{my}\eta_{nsy}=1.0$\\[9pt])"), !x_second && !y_second);
+    EXPECT_EQ(mentions(book, "C_{my}=0.7+0.3"), y_second);
+  }
+}
+
 // Without a moment about x the ratio is 0 and the limit 46 (no quotient by zero in the
 // book); the moment about y alone is designed.
 TEST_F(BiaxialMomentsTest, NoMomentAboutX) {

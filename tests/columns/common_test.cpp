@@ -121,21 +121,45 @@ TEST_F(ColumnCommonTest, OneSideRatioByTheBarsOfTheArrangement) {
 TEST_F(ColumnCommonTest, StabilityByLengthOverWidth) {
   struct Case {
     float r, phi;
-  } cases[] = {{-1.0f, 1.0f}, {0.0f, 1.0f}, {8.0f, 1.0f}, {12.0f, 0.95f}, {18.0f, 0.81f},
-               {28.0f, 0.56f}, {46.0f, 0.23f}, {49.0f, 0.20f}, {50.0f, 0.19f}, {60.0f, 0.19f}};
+  } cases[] = {{-1.0f, 1.0f}, {0.0f, 1.0f}, {8.0f, 1.0f}, {12.0f, 0.95f}, {18.0f, 0.81f}, {28.0f, 0.56f},
+               {46.0f, 0.23f}, {49.0f, 0.20f}, {50.0f, 0.19f}, {50.01f, 0.19f}, {60.0f, 0.19f}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.r);
     EXPECT_NEAR(GETRPHI(1, 1, c.r), c.phi, 5e-5);
   }
+  // 50 is the table's last point (Table 6.2.15); only beyond it the note.
   EXPECT_EQ(report(), (std::vector<std::string>{" 砼轴心受压构件长细比=   50.0 > 50 超出规范,取=50 计算",
                                                 " 砼轴心受压构件长细比=   60.0 > 50 超出规范,取=50 计算"}));
+}
+
+// GB 50010 9.3.1: all longitudinal bars of a column 不宜大于5%; "above" excludes 5 % itself.
+// The ratios are those of bars on 350 × 450 (157500 mm²): 7875 mm² is 5 % exactly in
+// float, a tenth of a square millimetre either side is not.
+TEST_F(ColumnCommonTest, LargestRatioSaysSoAboveFivePerCentOnly) {
+  struct Case {
+    float total;
+    bool above;
+  } cases[] = {{7874.9f, false}, {7875.0f, false}, {7875.1f, true}, {33539.4f, true}};
+  std::vector<std::string> said;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.total);
+    const float rho = 100.0f * c.total / 157500.0f;
+    const std::string line = largest_ratio_line(rho);
+    EXPECT_EQ(!line.empty(), c.above);
+    if (!line.empty()) said.push_back(line);
+  }
+  EXPECT_EQ(said, (std::vector<std::string>{"ρ= 5.00%,超过5%表明截面太小，承载力不足！", "ρ=21.29%,超过5%表明截面太小，承载力不足！"}));
+  EXPECT_EQ(report(), (std::vector<std::string>{" ρ= 5.00%,超过5%表明截面太小，承载力不足！", " ρ=21.29%,超过5%表明截面太小，承载力不足！"}));
+  // The per cent sign of the book is escaped: TeX would take the words after it for a comment.
+  EXPECT_EQ(book(), (std::vector<std::string>{R"(截面总配筋率$\rho= 5.00\%$,\ 超过5\%表明截面太小，承载力不足！\\[9pt])",
+                                              R"(截面总配筋率$\rho=21.29\%$,\ 超过5\%表明截面太小，承载力不足！\\[9pt])"}));
 }
 
 TEST_F(ColumnCommonTest, StabilityByLengthOverRadiusOfGyration) {
   struct Case {
     float r, phi;
   } cases[] = {{0.0f, 1.0f}, {28.0f, 1.0f}, {31.5f, 0.99f}, {146.0f, 0.29f}, {170.5f, 0.20f},
-               {174.0f, 0.19f}, {200.0f, 0.19f}};
+               {174.0f, 0.19f}, {174.01f, 0.19f}, {200.0f, 0.19f}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.r);
     EXPECT_NEAR(GTRPHI(c.r), c.phi, 5e-5);
@@ -145,6 +169,7 @@ TEST_F(ColumnCommonTest, StabilityByLengthOverRadiusOfGyration) {
     SCOPED_TRACE(r);
     EXPECT_NEAR(GTRPHI(r), GTRPHI(r + 1e-3f), 2e-4);
   }
+  // 174 is the table's last point; only beyond it the note.
   EXPECT_EQ(report(), (std::vector<std::string>{" 砼轴心受压构件长细比=  174.0 >174 超出规范,取=174计算",
                                                 " 砼轴心受压构件长细比=  200.0 >174 超出规范,取=174计算"}));
 }
@@ -153,11 +178,12 @@ TEST_F(ColumnCommonTest, StabilityOfACircle) {
   struct Case {
     float x, phi;
   } cases[] = {{7.0f, 1.0f}, {8.5f, 0.98f}, {10.0f, 0.9575f}, {12.0f, 0.92f}, {17.0f, 0.75f},
-               {19.0f, 0.70f}, {21.0f, 0.65f}, {42.0f, 0.2033f}, {43.0f, 0.19f}, {50.0f, 0.19f}};
+               {19.0f, 0.70f}, {21.0f, 0.65f}, {42.0f, 0.2033f}, {43.0f, 0.19f}, {43.01f, 0.19f}, {50.0f, 0.19f}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.x);
     EXPECT_NEAR(GETPHIC(c.x), c.phi, 5e-5);
   }
+  // 43 is the table's last point; only beyond it the note.
   EXPECT_EQ(report(), (std::vector<std::string>{" 圆柱长细比=   43.0 > 43,按砼规条文说明计算",
                                                 " 圆柱长细比=   50.0 > 43,按砼规条文说明计算"}));
 }

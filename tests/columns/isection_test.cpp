@@ -132,11 +132,17 @@ const ReadBackCase kInputCases[] = {
                           "message: 错误！: 翼缘宽度不得小于腹板宽度！"}, false},
     {"loads given", "", {}, true},
     {"M2 below 0.01", "set 1017 0.004\n", {"message: 错误！: 弯矩M2不能小于 0.01 kN·m！"}, false},
-    {"h'f of half h", "set 1065 300\n",
+    // "不得大于截面高度的一半": half the height itself is accepted (a rectangle b'f × h).
+    {"h'f of half h", "set 1065 300\n", {}, true},
+    {"h'f just above half h", "set 1065 300.1\n",
      {"message: 错误！: 翼缘厚度不得大于截面高度的一半！", "message: 错误！: 翼缘厚度不得大于截面高度的一半！"}, false},
     {"h'f just below half h", "set 1065 299.9\n", {}, true},
     {"blank a", "set 1042\n", {"message: 错误！: 钢筋中心至混凝土近边距离不能小于 0 ！"}, false},
     {"a of half h", "set 1042 300\n", {"message: 错误！: 钢筋中心至混凝土近边距离不能大于等于h/2 ！"}, false},
+    // Half of an odd h is 300.5 mm: 300 lies below it, 301 above.
+    {"a below half an odd h", "set 1089 601\nset 1042 300\n", {}, true},
+    {"a above half an odd h", "set 1089 601\nset 1042 301\n",
+     {"message: 错误！: 钢筋中心至混凝土近边距离不能大于等于h/2 ！"}, false},
     {"blank lc", "set 1007\n", {"message: 错误！: 柱高度不能是 0 ！"}, false},
     {"M1 above M2", "set 1019 300.01\n", {"message: 错误！: M2不是截面最大弯矩！"}, false},
     {"250 × 950", "set 1086 250\nset 1089 950\n", {"message: 警告！: B=250mm,H>900mm的柱暂不能配筋！"}, false},

@@ -148,6 +148,10 @@ const ReadBackCase kInputCases[] = {
     {"blank cover", 40127, "set 1021 2000\nset 1042\n", {"message: 错误！: 输入框中的数据不能识别，请重新输入！"}, false},
     {"cover of D/2", 40127, "set 1021 2000\nset 1042 200\n", {"message: 错误！: 保护层厚度不能大于等于D/2 ！"}, false},
     {"cover below D/2", 40127, "set 1021 2000\nset 1042 199\nset 1057 4000\n", {}, true},
+    // Half of an odd D is 200.5 mm: a cover of 200 lies below it, 201 above.
+    {"cover below half an odd D", 40127, "set 1021 2000\nset 1059 401\nset 1042 200\nset 1057 4010\n", {}, true},
+    {"cover above half an odd D", 40127, "set 1021 2000\nset 1059 401\nset 1042 201\n",
+     {"message: 错误！: 保护层厚度不能大于等于D/2 ！"}, false},
     // The book's line of the inputs holds a in three digits and l0 in six.
     {"cover of 999 mm", 40127, "set 1021 2000\nset 1059 9999\nset 1042 999\n", {}, true},
     {"cover of 1000 mm", 40127, "set 1021 2000\nset 1059 9999\nset 1042 1000\n",

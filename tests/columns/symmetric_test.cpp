@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "columns/uniaxial_dialog.h"
 #include "modules/toolkit.h"
 #include "support/hostile.h"
@@ -67,8 +70,11 @@ const Case kCases[] = {
      {"1025: 柱受拉 e0=260.0mm; e\"= 520.0mm", "1028: As=A\"s=1388.9mm^2"}},
     {"208-tension-minimum", {400, 600, 40, 6000, 6000, 3, 1, "-100", "10", "0", false},
      {" 每侧纵筋最小配筋限值, 0.002b×h=  480.0 mm^2", "1028: As=A\"s=230.8mm^2取As=A\"s=0.2%b×h=  514.8mm^2"}},
+    // n = 514800 / (14.3 × 240000) = 0.15 exactly: γRE 0.80 (GB 50010 Table 11.1.6, 不小于0.15),
+    // worked by hand: ξ = 0.80 × 514800 / (14.3 × 400 × 560) = 0.129, x = 72.0 < 2a; e' = 408.50 −
+    // 300 + 40 = 148.50, As = 0.80 × 514800 × 148.50 / (360 × 520) = 326.7 mm² (0.75 gave 306.3).
     {"208-seismic-ratio-at-15-percent", {400, 600, 40, 6000, 6000, 3, 2, "514.8", "200", "100", true},
-     {"1026: x=67.5mm;ξ=0.121≤ξb=0.518,属于大偏心受压", " As=(γRE×N×e)/[Fy(h0-a\"s)]=   306.3mm^2"}},
+     {"1026: x=72.0mm;ξ=0.129≤ξb=0.518,属于大偏心受压", " As=(γRE×N×e)/[Fy(h0-a\"s)]=   326.7mm^2"}},
     {"208-seismic-large", {400, 600, 40, 6000, 6000, 3, 2, "1000", "400", "300", true},
      {"1026: x=139.9mm;ξ=0.250≤ξb=0.518,属于大偏心受压", "1028: As=A\"s=845.6mm^2≥ρmin=      480.0mm^2"}},
     {"208-seismic-small", {400, 600, 40, 6000, 6000, 3, 2, "2500", "300", "200", true},
@@ -106,6 +112,16 @@ const Case kCases[] = {
      {" Fy=F\"y= 520 N/mm^2", "1028: As=A\"s=750.0mm^2"}},
     {"208-b-above-h", {600, 400, 40, 6000, 6000, 3, 2, "1000", "200", "100", false},
      {" Lo/b=  15.00; φ= 0.8950", "1028: As=A\"s=837.0mm^2"}},
+    // Worked by hand (GB 50010 6.2.3, 6.2.4, 6.2.17, 9.3.1), the column of the issue: 350 ×
+    // 450, a 40, C75 (fc 33.8, α1 0.95, β1 0.75), bars of 500 (fy 435, ξb 0.438), lc = l0 =
+    // 3 m, N 5567.2, M2 2324.9, M1 0: n = 1.046 > 0.9, Cm ηns = 0.7 × 1.0153 → 1.0, ei =
+    // 437.61, ξ = 5567200 / (0.95 × 33.8 × 350 × 410) = 1.208 > ξb; e = 622.61, T = 22973972,
+    // ξ = 0.5665, As = (5567200 × 622.61 − 0.95 × 33.8 × 350 × 410² × 0.5665 × (1 − 0.2833)) /
+    // (435 × 370) = 16769.7 mm² a face; φ(8.57) = 0.9943, the axial check 2244.6 ≤ 2 As.
+    // 2 × 16769.7 / 157500 = 21.29 % above 5 %: the bars stand and the lines say so.
+    {"208-ratio-above-5pct", {350, 450, 40, 3000, 3000, 12, 3, "5567.2", "2324.9", "0", false},
+     {" As=A\"s=    16769.7 mm^2≥ρmin=      315.0 mm^2", " ρ=21.29%,超过5%表明截面太小，承载力不足！",
+      "1028: ρ=21.29%,超过5%表明截面太小，承载力不足！"}},
 };
 
 class SymmetricTest : public testing::TestWithParam<Case> {};
@@ -144,6 +160,29 @@ TEST(SymmetricDialog, FromTheMenuThroughCalculateToTheViewItem) {
   EXPECT_TRUE(has(run.transcript, "> print size\nsize: 340\n")) << run.transcript;
   EXPECT_TRUE(has(run.transcript, "window: 查看详细结果：对称筋单偏压(拉).out\n")) << run.transcript;
 }
+
+// GB 50010 Table 11.1.6: γRE of a column in compression is 0.75 where the axial ratio is
+// below 0.15 (小于0.15) and 0.80 from 0.15 on (不小于0.15). 400 × 600 of C30: n = 0.15 at N
+// = 0.15 × 14.3 × 240000 = 514.8 kN, exactly in float; 514.7 and 514.9 lie either side.
+struct SeismicCase {
+  const char* name;  // N as typed, kN
+  float kn;
+};
+void PrintTo(const SeismicCase& c, std::ostream* os) { *os << c.name; }
+const SeismicCase kSeismicCases[] = {{"514.7", 514.7f}, {"514.8", 514.8f}, {"514.9", 514.9f}};
+
+void check_seismic(const SeismicCase& c) {
+  const ProgramRun run = run_in_process(Script().menu(40106).str() +
+                                        typed({400, 600, 40, 6000, 6000, 3, 2, c.name, "200", "100", true}) +
+                                        Script().button(dlg140::kCalculate).print(dlg140::kResult3).str());
+  std::string book;
+  for (const std::string& l : read_lines(run.file(kFiles.book))) book += l + "\n";
+  const bool below = 1000.0f * c.kn / (14.3f * 400.0f * 600.0f) < 0.15f;
+  EXPECT_TRUE(has(book, below ? R"(轴压比小于0.15,\ 取$\gamma_{RE}=0.75$\\[9pt])"
+                              : R"(轴压比不小于0.15,\ 取$\gamma_{RE}=0.80$\\[9pt])"))
+      << book;
+}
+ZOQ_CASE_TESTS(SymmetricSeismicFactor, BelowAndFromFifteenHundredths, kSeismicCases, check_seismic);
 
 TEST(SymmetricInput, RefusesNoForceAndNoMoment) {
   ProgramRun run = run_program("menu 40106\nset 1057 3000\nset 1059 3000\nbutton 1\nprint 1025\n");
