@@ -82,7 +82,9 @@ void read_ring_diameters(int& d1, int& d2, int& ierr) {
 }
 
 void check_ring_diameters(int d1, int d2, int& ierr) {
-  if (d1 < d2 / 2) {
+  // Mended: the ratio D1 / D2 "不能小于 0.5" was held with half of D2 cut to whole mm, so
+  // that D1 = 200 passed with D2 = 401 (0.499).
+  if (2 * static_cast<long long>(d1) < d2) {
     message_box("（内直径/外直径）不能小于 0.5 ！", "错误！");
     ierr = 1;
   }

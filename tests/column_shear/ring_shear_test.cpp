@@ -134,7 +134,10 @@ const ReadBackCase kInputCases[] = {
     {"defaults", "", {}, true},
     {"D1 199 of D2 400", "set 1057 199\n", {"message: 错误！: （内直径/外直径）不能小于 0.5 ！"}, false},
     {"D1 200 of D2 400", "set 1057 200\n", {}, true},
-    {"D1 200 of D2 401", "set 1042 401\nset 1057 200\n", {}, true},
+    // The ratio "不能小于 0.5" includes 0.5 itself. Mended: 200/401 passed, half of D2 cut to
+    // 200 mm.
+    {"D1 200 of D2 401", "set 1042 401\nset 1057 200\n", {"message: 错误！: （内直径/外直径）不能小于 0.5 ！"}, false},
+    {"D1 201 of D2 401", "set 1042 401\nset 1057 201\n", {}, true},
     {"D1 of D2", "set 1057 400\n", {"message: 错误！: 内直径 D1 必须小于外直径 D2 ！"}, false},
     {"D1 0 of D2 1", "set 1042 1\nset 1057 0\n",
      {"message: 错误！: 内直径 D1 必须大于 0 ！", "message: 错误！: 输入的 D2 不能小于允许值 50 mm！"}, false},

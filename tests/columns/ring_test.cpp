@@ -208,7 +208,10 @@ const ReadBackCase kInputCases[] = {
     {"defaults", "", {}, true},
     {"D1 200 of D2 400", "set 1057 200\nset 1059 90\n", {}, true},
     {"D1 199 of D2 400", "set 1057 199\n", {"message: 错误！: （内直径/外直径）不能小于 0.5 ！"}, false},
-    {"D1 200 of D2 401", "set 1042 401\nset 1057 200\nset 1059 90\n", {}, true},
+    // Mended: D1/D2 = 200/401 is below 0.5; half of D2 was cut to 200 mm and it passed.
+    {"D1 200 of D2 401", "set 1042 401\nset 1057 200\nset 1059 90\n", {"message: 错误！: （内直径/外直径）不能小于 0.5 ！"},
+     false},
+    {"D1 201 of D2 401", "set 1042 401\nset 1057 201\nset 1059 90\n", {}, true},
     {"D1 of D2", "set 1057 400\n", {"message: 错误！: 内直径 D1 必须小于外直径 D2 ！"}, false},
     {"D1 above D2", "set 1057 500\n", {"message: 错误！: 内直径 D1 必须小于外直径 D2 ！"}, false},
     {"D2 49", "set 1042 49\nset 1057 30\nset 1059 5\n", {"message: 错误！: 输入的 D2 不能小于允许值 50 mm！"}, false},

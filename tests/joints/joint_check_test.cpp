@@ -581,6 +581,19 @@ struct InputCase {
 
 const InputCase kInputCases[] = {
     {"303 worked", script(Joint{}, false), {}, true, "zoq-0303.TXT"},
+    // bc/2 - bb/2 = 74.5 with Bb 251. Mended: the halves were cut to whole mm and 75 passed.
+    {"303 Bb of 251 with e0 of 74", script(joint([](Joint& j) {
+                                       j.bb = 251;
+                                       j.e0 = 74;
+                                     }),
+                                           false),
+     {}, true, "zoq-0303.TXT"},
+    {"303 Bb of 251 with e0 of 75", script(joint([](Joint& j) {
+                                       j.bb = 251;
+                                       j.e0 = 75;
+                                     }),
+                                           false),
+     {"message: 错误！: 输入的 e0 不能大于bc/2-bb/2！"}, false, "zoq-0303.TXT"},
     {"303 with a circle", script(joint([](Joint& j) { j.bc = 0; }), false),
      {"message: 错误！: 暂不能对圆截面柱节点进行受剪承载力复核！"}, false, "zoq-0303.TXT"},
     // Mended: only named in 302.

@@ -251,6 +251,11 @@ const ReadBackCase kInputCases[] = {
      {"message: 错误！: 输入的 e0 不能大于bc/2-bb/2！"}, false},
     {"bc of 401 with e0 of 76", worked() + "set 1089 401\nset 1119 400\nset 1090 250\nset 1042 76\n",
      {"message: 错误！: 输入的 e0 不能大于bc/2-bb/2！"}, false},
+    // bc/2 - bb/2 = 200 - 125.5 = 74.5 with Bb 251. Mended: the halves were cut to whole mm
+    // (200 - 125 = 75), and 75 passed.
+    {"Bb of 251 with e0 of 74", worked() + "set 1089 400\nset 1119 400\nset 1090 251\nset 1042 74\n", {}, true},
+    {"Bb of 251 with e0 of 75", worked() + "set 1089 400\nset 1119 400\nset 1090 251\nset 1042 75\n",
+     {"message: 错误！: 输入的 e0 不能大于bc/2-bb/2！"}, false},
     {"beam wider than the column", worked() + "set 1089 400\nset 1119 400\nset 1090 450\n",
      {"message: 错误！: 梁截面宽Bb不能大于节点截面宽Bc ！"}, true},
     {"A's of 0 with a'", worked() + "set 1046 0\n", {"message: 错误！: A's=0.0，a'应填 0 ！"}, false},
