@@ -457,8 +457,12 @@ DenseTies dense_zone_rule(const J9sVars& v, const StoreyColumn& c, int d, float 
   t.legs = JFZSOFGZ(h);
   const TieRule rule = SMAXDENR(1, d, b, h, rho);
   t.s = rule.s;
-  if (c.slender <= 3.99f && t.s > 100.0f) t.s = 100.0f;
-  const int short_flag = c.slender <= 3.999f ? 1 : 0;
+  // Mended (GB 50010 11.4.12-3 and 11.4.17-4: a column of shear span ratio λ = Hn / 2h0
+  // not greater than 2, 不大于): Hn / h0 up to 3.99 only was held to ties at 100 mm and
+  // up to 3.999 to the least ratio of such a column; Hn / h0 = 4 (λ = 2) was neither. Both
+  // now take λ ≤ 2, as the section limit (11.4.6) does.
+  if (c.slender <= 4.0f && t.s > 100.0f) t.s = 100.0f;
+  const int short_flag = c.slender <= 4.0f ? 1 : 0;
   const MinimumTies minimum = PVMINR1(1, rule.d, short_flag, c.fc, fyv, c.n, std::min(b, h), std::max(b, h));
   t.lambda_v = minimum.lambda_v;
   t.rho_v = minimum.rho_v;

@@ -145,7 +145,10 @@ bool hoop_choice(const Circle& k, float asv_s, int& d_out, int& pattern) {
   int d = 6;
   float smax = 300.0f;
   if (k.seismic()) {
-    const TieRule rule = SMAXDENR(k.grade, 20, k.b, k.b, 0.0f);
+    // Mended (note 3 of table 11.4.12-2: 6 mm ties at grade 3 only where the section is
+    // not larger than 400 mm): the size of a circle is its diameter; the width 0.88 D of
+    // the shear formulas let a circle up to 454 mm take 6 mm.
+    const TieRule rule = SMAXDENR(k.grade, 20, static_cast<float>(k.d), static_cast<float>(k.d), 0.0f);
     d = rule.d;
     smax = rule.s;
     book << "抗震设计，初设箍筋直径" << N(2, d) << R"(mm\\[6pt])" << endl;

@@ -167,13 +167,17 @@ bool core_limit(const CircularCore& k, float aj, float vj) {
     report << " 柱上节点不满足尺寸要求！Vjmax=" << R(9, 2, vj / 1000.0f) << " >" << R(11, 2, vlim / 1000.0f) << "kN" << endl;
     book << "柱上节点不满足尺寸要求！$V_j=" << R(9, 2, vj / 1000.0f) << ">" << R(11, 2, vlim / 1000.0f) << R"(kN$\\[9pt])"
          << endl;
-    put_shear_result(dlg::kResult, Line() << "不满足尺寸要求, 0.3ηj×Fc×Aj/0.85=" << R(9, 0, vlim / 1000.0f) << "kN", 2);
+    put_shear_result(dlg::kResult, Line() << "不满足尺寸要求, 0.3ηj×Fc×Aj/0.85=" << R(9, 0, vlim / 1000.0f) << "kN"
+                                              << restraint_note(k.eta_reduced),
+                     2);
     return false;
   }
   book << "节点满足尺寸要求！$V_j=" << R(9, 2, vj / 1000.0f) << R"(\leq)" << R(11, 2, vlim / 1000.0f) << R"(kN$\\[9pt])"
        << endl;
   report << " 满足尺寸要求, 0.3ηj×Fc×Aj/0.85=" << R(9, 0, vlim / 1000.0f) << "kN" << endl;
-  put_shear_result(dlg::kResult, Line() << "满足尺寸要求, 0.3ηj×Fc×Aj/0.85=" << R(9, 0, vlim / 1000.0f) << "kN", 2);
+  put_shear_result(dlg::kResult, Line() << "满足尺寸要求, 0.3ηj×Fc×Aj/0.85=" << R(9, 0, vlim / 1000.0f) << "kN"
+                                            << restraint_note(k.eta_reduced),
+                   2);
   return true;
 }
 

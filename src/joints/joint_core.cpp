@@ -44,6 +44,49 @@ float ties_within_width(float asv, float bj, float bc) {
   return asvj;
 }
 
+// Mended (GB 50010 11.6.3: ηj of 1.50, or 1.25, holds only where the beam and column axes
+// coincide and every beam is at least half the column's width on its side, else "应取
+// 1.00"): only the beam on one side was held to 1.00, and an eccentric or a narrow beam
+// kept the 1.50 of the list (302: [Vj] 2498.3 kN where 1665.5 kN).
+Restraint restraint_factor(float chosen, int bb, int width, int e0, bool circle) {
+  Restraint r;
+  r.eta = chosen;
+  if (!(chosen > 1.0f)) return r;
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const bool off_axis = e0 != 0;
+  // 不小于: a beam of exactly half the width keeps ηj.
+  const bool narrow = 2 * static_cast<long long>(bb) < width;
+  const char* side = circle ? "0.5D" : "b_c/2";
+  if (!off_axis && !narrow) {
+    book << R"($\eta_j=)" << R(4, 2, chosen) << R"($的条件：楼板现浇，正交方向两侧有梁，其宽度不小于)"
+         << (circle ? "$0.5D$" : "$h_c/2$") << R"(、高度不小于框架梁高的3/4，本计算假定满足\\[9pt])" << endl;
+    return r;
+  }
+  r.eta = 1.0f;
+  r.reduced = true;
+  Line why;
+  Line why_book;
+  if (off_axis) {
+    why << "梁柱中心线不重合(e0=" << N(4, e0) << "mm)";
+    why_book << "梁柱中心线不重合($e_0=" << N(4, e0) << "mm$)";
+  }
+  if (off_axis && narrow) {
+    why << "、";
+    why_book << "、";
+  }
+  if (narrow) {
+    why << "梁宽bb=" << N(4, bb) << "mm<" << (circle ? "0.5D" : "bc/2") << "=" << R(6, 1, 0.5f * static_cast<float>(width))
+        << "mm";
+    why_book << "梁宽$b_b=" << N(4, bb) << "mm<" << side << "=" << R(6, 1, 0.5f * static_cast<float>(width)) << "mm$";
+  }
+  report << " " << why << "，约束影响系数ηj应取1.00" << endl;
+  book << why_book << R"(，按混凝土规范11.6.3条约束影响系数应取$\eta_j=1.00$\\[9pt])" << endl;
+  return r;
+}
+
+const char* restraint_note(bool reduced) { return reduced ? ", ηj应取1.00" : ""; }
+
 namespace {
 
 // The minima of the joint core by seismic grade (GB 50010 11.6.8): λv and ρv.
@@ -238,13 +281,16 @@ bool within_section_limit(const JointCore& j, float vlim) {
       const char* shape = std::fabs(j.bc - j.hc) < 1.0f ? "S" : "R";
       report << shape << "形柱上节点" << "不满足尺寸要求！Vjmax=" << R(9, 2, j.vj / 1000.0f) << " >"
              << R(12, 2, vlim / 1000.0f) << " kN" << endl;
-      put_shear_result(dlg::kResult2, Line() << "不满足尺寸要求, 0.3ηj×Fc×Bj×Hj/0.85=" << R(9, 0, vlim / 1000.0f) << "kN",
+      put_shear_result(dlg::kResult2, Line() << "不满足尺寸要求, 0.3ηj×Fc×Bj×Hj/0.85=" << R(9, 0, vlim / 1000.0f) << "kN"
+                                              << restraint_note(j.eta_reduced),
                        1);
     } else {
       report << " 矩形柱上节点,不满足尺寸要求！Vjmax=" << R(9, 2, j.vj / 1000.0f) << " >" << R(12, 2, vlim / 1000.0f)
              << "kN" << endl;
       put_shear_result(dlg::kResult,
-                       Line() << "不满足尺寸要求, 0.3ηj×Fc×Bj×Hj/γRE=" << R(9, 0, vlim / 1000.0f) << "kN", 1);
+                       Line() << "不满足尺寸要求, 0.3ηj×Fc×Bj×Hj/γRE=" << R(9, 0, vlim / 1000.0f) << "kN"
+                              << restraint_note(j.eta_reduced),
+                       1);
       WDialogPutString(dlg::kResult2, " ");
       WDialogPutString(dlg103::kResult3, " ");
     }
@@ -252,9 +298,15 @@ bool within_section_limit(const JointCore& j, float vlim) {
   }
   book << R"($V_j\leq 0.3\eta_j\beta_cf_cb_jh_j/\gamma_{RE}$满足截面尺寸要求\\[9pt])" << endl;
   if (k301) {
-    put_shear_result(dlg::kResult2, Line() << "满足尺寸要求, 0.3ηj×Fc×Bj×Hj/0.85=" << R(9, 0, vlim / 1000.0f) << "kN", 1);
+    put_shear_result(dlg::kResult2,
+                     Line() << "满足尺寸要求, 0.3ηj×Fc×Bj×Hj/0.85=" << R(9, 0, vlim / 1000.0f) << "kN"
+                            << restraint_note(j.eta_reduced),
+                     1);
   } else {
-    put_shear_result(dlg::kResult, Line() << "满足尺寸要求, 0.3ηj×Fc×Bj×Hj/γRE=" << R(9, 0, vlim / 1000.0f) << "kN", 1);
+    put_shear_result(dlg::kResult,
+                     Line() << "满足尺寸要求, 0.3ηj×Fc×Bj×Hj/γRE=" << R(9, 0, vlim / 1000.0f) << "kN"
+                            << restraint_note(j.eta_reduced),
+                     1);
   }
   return true;
 }

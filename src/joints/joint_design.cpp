@@ -183,6 +183,7 @@ void ZOQJPJ9(const J9Vars& v, int& ierr) {
     finish_files();
     return;
   }
+  const Restraint eta = restraint_factor(v.ETA, v.BB, v.BC, v.E0, false);
   const float vj = joint_shear(v, m, fyk, mat);
   put_shear_result(dlg::kResult, Line() << "算出的节点剪力Vje=" << R(9, 0, vj / 1000.0f) << "kN", 1);
 
@@ -202,7 +203,8 @@ void ZOQJPJ9(const J9Vars& v, int& ierr) {
     j.bc = static_cast<float>(v.BC);
     j.hc = static_cast<float>(v.HC);
     j.e0 = v.E0;
-    j.eta = v.ETA;
+    j.eta = eta.eta;
+    j.eta_reduced = eta.reduced;
     joint_core(j, ierr);
   }
   finish_files();
@@ -263,6 +265,8 @@ void ZOQJPJ(const JointVars& v, int one_side, int& ierr) {
     return;
   }
 
+  const Restraint eta = restraint_factor(v.ETA, v.BB, circle ? v.HC : v.BC, v.E0, circle);
+
   // Step 14: the area and the axial ratio, shown only.
   float area = 0.0f;
   if (circle) {
@@ -285,7 +289,7 @@ void ZOQJPJ(const JointVars& v, int one_side, int& ierr) {
   if (circle) {
     int legs = v.JZS;
     const CircularCore core{v.HC, v.IEC, v.JS, mat.betac, mat.fc, mat.ft, mat.fyv,
-                            hb0,  v.IAP, static_cast<float>(v.BB), v.ETA};
+                            hb0,  v.IAP, static_cast<float>(v.BB), eta.eta, eta.reduced};
     RNDPJC(core, n_force, vj, legs, ierr);
   } else if (core_supported(v.BC, v.HC, dlg::kResult)) {
     report << " FN=" << R(15, 2, n_force) << "(N); zyb=" << R(7, 3, ratio) << " ec=" << N(4, v.E0) << "mm" << endl;
@@ -306,7 +310,8 @@ void ZOQJPJ(const JointVars& v, int one_side, int& ierr) {
     j.bc = static_cast<float>(v.BC);
     j.hc = static_cast<float>(v.HC);
     j.e0 = v.E0;
-    j.eta = v.ETA;
+    j.eta = eta.eta;
+    j.eta_reduced = eta.reduced;
     joint_core(j, ierr);
   }
   finish_files();
@@ -349,7 +354,6 @@ void ZOQJPJC(const JointVars& v, int one_side, int& /*ierr*/) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   const JointMaterials mat = joint_materials_of(v.IC, v.JSS);
-  const float eta = v.ETA;
   const int s = v.JS;
   const int n = v.JZS;
   report << X(3) << "ZOQ303框架节点配筋复核" << endl;
@@ -357,10 +361,10 @@ void ZOQJPJC(const JointVars& v, int one_side, int& /*ierr*/) {
          << "mm; a=" << N(4, v.IA) << "mm; a\"=" << N(4, v.IAP) << "mm, e0=" << N(4, v.E0) << "mm" << endl;
   if (v.IEC == 7) {
     report << " C" << N(2, v.IC) << "; Fc=" << R(5, 1, mat.fc) << ";Ft=" << R(5, 2, mat.ft) << ";Fyv=" << R(5, 0, mat.fyv)
-           << "MPa; ηj=" << R(4, 2, eta) << "; 箍筋:肢数=" << N(2, n) << ", 直径=6.5, s=" << N(3, s) << "mm" << endl;
+           << "MPa; ηj=" << R(4, 2, v.ETA) << "; 箍筋:肢数=" << N(2, n) << ", 直径=6.5, s=" << N(3, s) << "mm" << endl;
   } else {
     report << " C" << N(2, v.IC) << "; Fc=" << R(5, 1, mat.fc) << ";Ft=" << R(5, 2, mat.ft) << ";Fyv=" << R(5, 0, mat.fyv)
-           << "MPa; ηj=" << R(4, 2, eta) << "; 箍筋:肢数=" << N(2, n) << ", 直径=" << N(2, v.IEC) << ", s=" << N(3, s)
+           << "MPa; ηj=" << R(4, 2, v.ETA) << "; 箍筋:肢数=" << N(2, n) << ", 直径=" << N(2, v.IEC) << ", s=" << N(3, s)
            << "mm" << endl;
   }
   TEXHEADR(303, "zoq0303.pdf", "框架节点配筋复核");
@@ -377,10 +381,12 @@ void ZOQJPJC(const JointVars& v, int one_side, int& /*ierr*/) {
          << N(2, n) << R"(mm,\ s=)" << N(3, s) << R"(mm,\ 轴压力$N=)" << R(9, 2, v.N) << R"(kN$\\[9pt])" << endl;
   }
   const bool nine = v.K9 == 1;
-  book << R"(约束影响系数$\eta_j=)" << R(4, 2, eta) << R"($,\ 梁柱偏心距$e=)" << N(4, v.E0) << R"(mm$,\ )"
+  book << R"(约束影响系数$\eta_j=)" << R(4, 2, v.ETA) << R"($,\ 梁柱偏心距$e=)" << N(4, v.E0) << R"(mm$,\ )"
        << (nine ? "9度的一级抗震框架节点" : "非9度一级抗震框架节点") << R"(\\[9pt])" << endl;
-  report << (nine ? " 9度的一级抗震框架节点,约束影响系数ηj=" : " 非9度一级抗震框架节点,约束影响系数ηj=") << R(4, 2, eta) << endl;
+  report << (nine ? " 9度的一级抗震框架节点,约束影响系数ηj=" : " 非9度一级抗震框架节点,约束影响系数ηj=") << R(4, 2, v.ETA) << endl;
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
+  const Restraint restraint = restraint_factor(v.ETA, v.BB, v.BC, v.E0, false);
+  const float eta = restraint.eta;
 
   const float bj = static_cast<float>(check_width(v));
   const float asv2 = GETAS2G(1, v.IEC).area;
@@ -408,7 +414,9 @@ void ZOQJPJC(const JointVars& v, int one_side, int& /*ierr*/) {
        << R"(kN$\\[9pt])" << endl;
   report << " [Vj]=0.3ηj×βc×Fc×bj×hj/0.85=0.3×" << R(3, 1, eta) << "×" << R(4, 2, mat.betac) << "×" << R(4, 1, mat.fc)
          << "×" << R(6, 1, bj) << "×" << R(8, 1, hc) << "/0.85=" << R(9, 2, limit / 1000.0f) << "kN" << endl;
-  put_shear_result(dlg::kResult, Line() << "[Vj]=0.3ηj×βc×Fc×bj×hj/0.85=" << R(9, 2, limit / 1000.0f) << "kN", 1);
+  put_shear_result(dlg::kResult, Line() << "[Vj]=0.3ηj×βc×Fc×bj×hj/0.85=" << R(9, 2, limit / 1000.0f) << "kN"
+                                          << restraint_note(restraint.reduced),
+                   1);
 
   // Steps 9 and 10: the resistance of concrete, axial force and ties (11.6.4).
   const float hb0 = static_cast<float>(v.HB - v.IA);

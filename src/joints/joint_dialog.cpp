@@ -211,6 +211,12 @@ void one_side(FieldTable<V>& t) {
   t.at(2, 2);
 }
 
+// The beam's axis farther than bc/2 - bb/2 from the column's ("不能大于": the beam's face
+// at the column's face passes), compared in whole numbers.
+bool e0_beyond_the_column(int e0, int bc, int bb) {
+  return 2 * std::abs(static_cast<long long>(e0)) > static_cast<long long>(bc) - bb;
+}
+
 // ηj of a joint with a beam on one side: 1.00 (GB 50010 11.6.3 allows more only where
 // beams frame into all four sides).
 template <class V>
@@ -311,8 +317,9 @@ FieldTable<J9Vars> make_fields301() {
   t.check({kE0, kBc, kBb}, [](V& v, int& ierr) {
     // Mended: the eccentricity counts on either side of the column axis (the core takes
     // |e0|); a blank e0 (-999) passed as a large negative one. A beam on the axis (e0 = 0)
-    // has none to refuse, whatever its width.
-    if (v.BC > 0 && v.E0 != 0 && std::abs(v.E0) > v.BC / 2 - v.BB / 2) {
+    // has none to refuse, whatever its width. Mended: the halves were cut to whole mm, so
+    // that e0 = 75 passed with bc 400 and Bb 251 (bc/2 - bb/2 = 74.5).
+    if (v.BC > 0 && v.E0 != 0 && e0_beyond_the_column(v.E0, v.BC, v.BB)) {
       message_box("输入的 e0 不能大于bc/2-bb/2！", "错误！");
       ++ierr;
     }
@@ -501,8 +508,9 @@ FieldTable<JointVars> make_fields_joint(int module) {
     }
   });
   t.check({kE0, kBc, kBb}, [](V& v, int& ierr) {
-    if (v.BC > 0 && v.E0 != 0 && std::abs(v.E0) > v.BC / 2 - v.BB / 2) {
-      // Mended: the eccentricity counts on either side (the core takes |e0|).
+    if (v.BC > 0 && v.E0 != 0 && e0_beyond_the_column(v.E0, v.BC, v.BB)) {
+      // Mended: the eccentricity counts on either side (the core takes |e0|), against
+      // bc/2 - bb/2 itself (its halves were cut to whole mm).
       message_box("输入的 e0 不能大于bc/2-bb/2！", "错误！");
       ++ierr;
     }

@@ -22,8 +22,10 @@ namespace zoq {
 namespace {
 
 // λv,min of ordinary hoops by the axial ratio (table 11.4.17): the upper bound of each
-// band of n and the values of grades 1, 2 and 3-4. Grade 1 starts at 0.301 where the
-// others start at 0.3.
+// band of n and the values of grades 1, 2 and 3-4; a ratio between two columns of the
+// table takes the higher one, allowing 0.001 over each column above ≤0.3.
+// Mended (table 11.4.17, "≤0.3" includes 0.3 and no more): grade 1 kept the 0.10 of n ≤
+// 0.3 up to n = 0.301, where the other grades take the next column; it takes 0.11.
 struct LambdaBand {
   float n_max;
   float grade1;
@@ -32,7 +34,7 @@ struct LambdaBand {
 };
 constexpr std::array<LambdaBand, 11> kLambdaBands{{
     {0.3f, 0.10f, 0.08f, 0.06f},
-    {0.301f, 0.10f, 0.09f, 0.07f},
+    {0.301f, 0.11f, 0.09f, 0.07f},
     {0.401f, 0.11f, 0.09f, 0.07f},
     {0.501f, 0.13f, 0.11f, 0.09f},
     {0.601f, 0.15f, 0.13f, 0.11f},
@@ -80,7 +82,9 @@ TieRule SMAXDENR(int grade, int d_bar, float b, float h, float rho) {
   switch (grade) {
     case 1: r = {10, std::min(6.0f * d, 100.0f)}; break;
     case 2: r = {8, std::min(8.0f * d, 100.0f)}; break;
-    case 3: r = {b < 400.0f && h < 400.0f ? 6 : 8, std::min(8.0f * d, 150.0f)}; break;
+    // Mended (note 3 of table 11.4.12-2: 6 mm where the section is not larger than 400
+    // mm, 不大于): a column of 400 mm took 8 mm.
+    case 3: r = {b <= 400.0f && h <= 400.0f ? 6 : 8, std::min(8.0f * d, 150.0f)}; break;
     case 4: r = {6, std::min(8.0f * d, 150.0f)}; break;
     default: r = {d_bar > 40 ? 10 : d_bar > 24 ? 8 : 6, std::min(15.0f * d, 400.0f)}; break;
   }

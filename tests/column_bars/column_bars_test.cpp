@@ -369,6 +369,32 @@ TEST_F(ColumnBarsDesignTest, SectionLimitBySlenderness) {
   EXPECT_NE(field(dlg::kResult3).find("Vrcsz=    753.69kN"), std::string::npos) << field(dlg::kResult3);
 }
 
+// GB 50010 11.4.17-4 and 11.4.12-3: a column whose shear span ratio λ = Hn / 2h0 is not
+// greater than 2 (不大于: Hn / h0 = 4 itself) takes the least volumetric ratio of a short
+// column (1.2 %; this grade-1 design takes 1.5 %) and ties at 100 mm at most. Worked by hand
+// for the 400 x 600 column with 10 bars of 20 mm under N_G 400 (Vc about 494 kN, within
+// 0.15 × 14.3 × 400 × 560 / 0.85 = 565.3): Σl = 1792 + 548 + 2 × 348 = 3036 mm, A_cor = 340
+// × 540 mm², λv,min 0.10 at n 0.291 asks only 0.10 × 16.7 / 270 = 0.62 %. Short: 10 mm ties
+// at 78.54 × 3036 / (183600 × 0.015) = 86.6 mm; otherwise the floor of 0.8 % asks 162 mm
+// and the 100 mm of the grade-1 rule (6 × 20 = 120) stands. Mended: Hn / h0 = 4 was not
+// short (3.999 and 3.99).
+TEST_F(ColumnBarsDesignTest, AShortColumnUpToAShearSpanRatioOf2) {
+  bars_ = {20, 10};
+  for (const float hfl : {2.7344f, 2.74f, 2.7456f}) {
+    SCOPED_TRACE(hfl);
+    J9sVars v = column();
+    v.NG = 400.0f;
+    v.HFL = hfl;
+    const bool short_column = (1000.0f * hfl - 500.0f) / 560.0f <= 4.0f;
+    EXPECT_EQ(run(v), 0);
+    const std::string line = field(dlg::kResult3);
+    const size_t at = line.find("mm,s=");
+    ASSERT_NE(at, std::string::npos) << line;
+    const double s = short_column ? 78.54 * 3036.0 / (340.0 * 540.0 * 0.015) : 100.0;
+    EXPECT_NEAR(std::strtod(line.c_str() + at + 5, nullptr), s, 0.5) << line;
+  }
+}
+
 // Slab bars of code 7 count as 6.5 mm (33.18 mm² a bar); a slab of 1 mm is no slab.
 TEST_F(ColumnBarsDesignTest, SlabBars) {
   J9sVars v = column();

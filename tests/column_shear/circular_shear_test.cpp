@@ -152,6 +152,27 @@ TEST(CircularShearEdges, AMinimumRatioSpacingAboveTheLimitTakesTheLimit) {
       << run.transcript;
 }
 
+// Note 3 of table 11.4.12-2: grade-3 hoops of 6 mm only where the section, a circle's
+// diameter, is not larger than 400 mm. Mended: the width 0.88 D of the shear formulas
+// was compared, so that circles up to 454 mm took 6 mm.
+struct DiameterCase {
+  const char* name;
+  int d;
+};
+
+const DiameterCase kGrade3Diameters[] = {{"D 400", 400}, {"D 401", 401}, {"D 454", 454}, {"D 455", 455}};
+
+void check_grade3_diameter(const DiameterCase& c) {
+  Column k;
+  k.grade = 3;
+  k.v = "100";
+  k.d = c.d;
+  const ProgramRun r = run_in_process(script(k));
+  const char* line = c.d <= 400 ? "抗震设计，初设箍筋直径 6mm" : "抗震设计，初设箍筋直径 8mm";
+  EXPECT_NE(lines_of(r.file(kFiles501.book)).find(line), std::string::npos) << r.transcript;
+}
+ZOQ_CASE_TESTS(CircularShearClauses, Grade3HoopsByDiameter, kGrade3Diameters, check_grade3_diameter);
+
 TEST(CircularShearInput, ACircleBelow300IsRefusedIn502) {
   ProgramRun run = run_program(script(column([](Column& c) {
                                  c.module = 502;

@@ -4,6 +4,7 @@
 // lines it writes.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -141,6 +142,44 @@ void check_edge(const Edge& e) {
   for (const char* text : e.not_shown) EXPECT_EQ(run.transcript.find(text), std::string::npos) << text;
 }
 ZOQ_CASE_TESTS(ShearDesignEdges, EachShowsItsLines, kEdges, check_edge);
+
+// ------------------------------------------------------------------ boundaries of the clauses
+
+// Note 3 of table 11.4.12-2: the ties of a grade-3 column may be 6 mm where its section is
+// not larger than 400 mm (不大于: 400 itself), else at least 8 mm. Worked from the note.
+struct SizeCase {
+  const char* name;
+  int b, h;
+};
+
+const SizeCase kGrade3Sizes[] = {
+    {"400 by 400", 400, 400}, {"400 by 401", 400, 401}, {"401 by 400", 401, 400}, {"399 by 399", 399, 399}};
+
+void check_grade3_size(const SizeCase& c) {
+  const ProgramRun run = run_in_process(column(c.b, c.h, "2.4", 3, 3, "500", "100"));
+  const int d = c.b <= 400 && c.h <= 400 ? 6 : 8;
+  EXPECT_NE(run.transcript.find(" 初选箍筋直径=" + std::string(d == 6 ? " 6" : " 8") + "mm"), std::string::npos)
+      << run.transcript;
+}
+ZOQ_CASE_TESTS(ShearDesignClauses, Grade3TiesBySize, kGrade3Sizes, check_grade3_size);
+
+// Table 11.4.17: λv,min of grade 1 is 0.10 where the axial ratio is not above 0.3 and 0.11
+// at the next column (0.4) above it. 500 x 500 of C30: n = N / (14.3 × 250000), 0.3 for
+// N 1072.5 kN.
+struct RatioCase {
+  const char* name;
+  const char* n_kn;
+};
+
+const RatioCase kGrade1Ratios[] = {{"n of 0.3", "1072.5"}, {"n of 0.30003", "1072.6"}, {"n of 0.3021", "1080"}};
+
+void check_grade1_ratio(const RatioCase& c) {
+  const ProgramRun run = run_in_process(column(500, 500, "2.4", 3, 1, c.n_kn, "300"));
+  const double n = std::atof(c.n_kn) * 1000.0 / (14.3 * 250000.0);
+  const char* lambda = n <= 0.3 + 1e-9 ? "0.10" : "0.11";
+  EXPECT_NE(run.transcript.find(std::string("的柱λv,min=") + lambda), std::string::npos) << run.transcript;
+}
+ZOQ_CASE_TESTS(ShearDesignRatioClauses, Grade1CharacteristicValueByTheAxialRatio, kGrade1Ratios, check_grade1_ratio);
 
 }  // namespace
 }  // namespace zoq::test

@@ -38,7 +38,9 @@ struct Joint {
   int spacing = 1;       // 303: position of 100
   int grade = 3;         // 302: position of the seismic grade
   bool nine = false;     // 303: intensity 9
+  int tie_grade = 2;     // 300
   int tie_diameter = 3;  // 8 mm
+  int eta = 1;           // position in the ηj list: 1.00, 1.25, 1.50
   const char* n = "1000";
   const char* vj = "500";
 };
@@ -55,9 +57,9 @@ std::string script(const Joint& j, bool calculate = true) {
       .set(kA, 40)
       .set(kAp, j.ap)
       .pick(kConcrete, 3)
-      .pick(kTieGrade, 2)
+      .pick(kTieGrade, j.tie_grade)
       .pick(kTieDiameter, j.tie_diameter)
-      .pick(kEta, 1)
+      .pick(kEta, j.eta)
       .set(kLegs, j.legs)
       .set(kForce1, j.n);
   if (j.module == 303) {
@@ -225,6 +227,41 @@ const Case kCases[] = {
        j.vj = "500";
      })),
      {"1025: Bb=230.mm<0.4D=240.0mm,超出混凝土规范11.6.5条的适用范围，不能计算！"}},
+    // Worked by hand (GB 50010 11.6.3: ηj 1.50 only where every beam is at least half the
+    // column's width, else 1.00): 600 × 600, Bb 250 < 300, C30, grade 2, ties of grade 400
+    // (fyv 360) and 10 mm, N 1500 kN, Vj 1000 kN, ηj 1.50 in the list. bj = min(600, 250 +
+    // 300) = 550; [Vj] = 0.3 × 1.0 × 14.3 × 550 × 600 / 0.85 = 1665.5 kN (2498.3 with 1.50);
+    // RVJc = 1.1 × 1.43 × 550 × 600 + 0.05 × 1.5e6 × 550 / 600 = 519090 + 68750 = 587840 N;
+    // Asvj/s = (850000 - 587840) / (360 × 420) = 1.734 (-0.210 with 1.50, no ties by
+    // calculation); s = 287.8 × 360 × 420 / 262160 = 166 → 100 mm of grade 2.
+    {"302-eta-of-a-narrow-beam", script(joint([](Joint& j) {
+       j.module = 302;
+       j.bc = j.hc = 600;
+       j.grade = 2;
+       j.tie_grade = 4;
+       j.tie_diameter = 4;
+       j.eta = 3;
+       j.n = "1500";
+       j.vj = "1000";
+     })),
+     {"1025: 满足尺寸要求, 0.3ηj×Fc×Bj×Hj/γRE=1666.kN, ηj应取1.00", "1026: 计算需配Asvj/s=1.734mm",
+      " 梁宽bb= 250mm<bc/2= 300.0mm，约束影响系数ηj应取1.00"}},
+    // Worked by hand (GB 50010 11.6.3: ηj 1.50 only where the beam and column axes
+    // coincide): 600 × 600, Bb 300, e0 50, C30, 4 legs of 10 mm (grade 400) at 100, N 1500
+    // kN, ηj 1.50 in the list. bj = min(600, 300 + 300, 300 + 150 + 150 - 50) = 550; Asvj =
+    // 314 × 550 / 600 = 287.83; Vr = (519090 + 68750 + 360 × 287.83 × 420 / 100) / 0.85 =
+    // 1203.6 kN (1549.4 with 1.50, +28.7 %); [Vj] = 1665.5 kN (2498.3).
+    {"303-eta-of-an-eccentric-beam", script(joint([](Joint& j) {
+       j.bc = j.hc = 600;
+       j.bb = 300;
+       j.e0 = 50;
+       j.tie_grade = 4;
+       j.tie_diameter = 4;
+       j.eta = 3;
+       j.n = "1500";
+     })),
+     {"1025: [Vj]=0.3ηj×βc×Fc×bj×hj/0.85=1665.53kN, ηj应取1.00", "1028: Vj=min{[Vj],Vr}=1203.58kN",
+      "梁柱中心线不重合($e_0=  50mm$)，按混凝土规范11.6.3条约束影响系数应取$\\eta_j=1.00$"}},
 };
 
 class JointCheckTest : public testing::TestWithParam<Case> {};
@@ -294,8 +331,9 @@ struct WidthCase {
 // bc/2, else the smaller of bc and bb + hc/2, and bc/2 + bb/2 + hc/4 - e0 where the beam
 // is off the axis, with the halves and quarters in whole mm as the module takes them,
 // e0 itself beyond bc/4 as well); [Vj] = 0.3 fc bj hj / 0.85; Vr of 11.6.4-2 with the
-// legs within bj, Asvj = 202 bj / bc; the smaller, in kN.
-double capacity_by_the_clauses(const WidthCase& c) {
+// legs within bj, Asvj = 202 bj / bc; the smaller, in kN. ηj scales the limit, the
+// concrete's and the axial force's shares.
+double capacity_by_the_clauses(const WidthCase& c, double eta = 1.0) {
   const int bc = 400, hc = 400;
   int bj = bc;
   if (c.e0 == 0) {
@@ -303,10 +341,10 @@ double capacity_by_the_clauses(const WidthCase& c) {
   } else {
     bj = std::min({bc, c.bb + hc / 2, bc / 2 + c.bb / 2 + hc / 4 - std::abs(c.e0)});
   }
-  const double limit = 0.3 * 14.3 * bj * hc / 0.85;
+  const double limit = 0.3 * eta * 14.3 * bj * hc / 0.85;
   const double n = std::min(1.0e6, 0.5 * 14.3 * bc * hc);
   const double asvj = 202.0 * bj / bc;
-  const double vr = (1.1 * 1.43 * bj * hc + 0.05 * n * bj / bc + 270.0 * asvj * 420.0 / 100.0) / 0.85;
+  const double vr = (eta * (1.1 * 1.43 * bj * hc + 0.05 * n * bj / bc) + 270.0 * asvj * 420.0 / 100.0) / 0.85;
   return std::min(limit, vr) / 1000.0;
 }
 
@@ -330,6 +368,34 @@ void check_width(const WidthCase& c) {
       << run.transcript;
 }
 ZOQ_CASE_TESTS(JointCheckClauses, CapacityAsTheClausesAsk, kWidthCases, check_width);
+
+// GB 50010 11.6.3: the ηj of 1.50 chosen in the list holds only where the beam and column
+// axes coincide and the beam is at least half the column's width (不小于: bb = bc/2 keeps
+// it); otherwise "应取1.00". Beams on both sides of the joint of check_width, bc = 400.
+double eta_by_the_clause(const WidthCase& c) { return c.e0 == 0 && 2 * c.bb >= 400 ? 1.5 : 1.0; }
+
+const WidthCase kRestraintCases[] = {
+    {"Bb 199 on the axis", 199, 0},  {"Bb 200, half the column", 200, 0}, {"Bb 201 on the axis", 201, 0},
+    {"Bb 250 with e0 1", 250, 1},    {"Bb 250 with e0 of minus 1", 250, -1},      {"Bb 199 with e0 50", 199, 50},
+};
+
+void check_restraint(const WidthCase& c) {
+  Joint j;
+  j.bb = c.bb;
+  j.e0 = c.e0;
+  j.eta = 3;
+  const ProgramRun run = run_in_process(script(j));
+  const std::string line = "1028: Vj=min{[Vj],Vr}=";
+  const size_t at = run.transcript.find(line);
+  ASSERT_NE(at, std::string::npos) << run.transcript;
+  const double eta = eta_by_the_clause(c);
+  EXPECT_NEAR(std::strtod(run.transcript.c_str() + at + line.size(), nullptr), capacity_by_the_clauses(c, eta), 0.011)
+      << run.transcript;
+  EXPECT_EQ(has(run.transcript, "1025: [Vj]=0.3ηj×βc×Fc×bj×hj/0.85="), true) << run.transcript;
+  EXPECT_EQ(has(run.transcript, ", ηj应取1.00"), eta == 1.0) << run.transcript;
+  EXPECT_EQ(has(lines_of(run.file(kFiles303.book)), R"($\eta_j=1.50$的条件：楼板现浇)"), eta == 1.5) << run.transcript;
+}
+ZOQ_CASE_TESTS(JointCheckRestraint, EtaAsTheClauseAsks, kRestraintCases, check_restraint);
 
 // A joint of 302 at grade 2 (smax 100): its designed spacing, before the cap and the
 // least ratios, by GB 50010 11.6.4-2 with the legs within bj: s = Asvj fyv (hb0 - a') /
@@ -377,6 +443,46 @@ void check_spacing(const DesignCase& c) {
 }
 ZOQ_CASE_TESTS(JointDesignClauses, SpacingAsTheClausesAsk, kDesignCases, check_spacing);
 
+// The same rule in the design of 302 (the core that 301 shares): the Asvj/s that a joint
+// of 600 × 400 at grade 2 asks for, with ηj 1.50 chosen, by GB 50010 11.6.4-2 with ηj of
+// 11.6.3 and bj of 11.6.3 (for e0 ≠ 0 the smallest of bc, bb + hc/2 and 0.5(bb + bc) +
+// 0.25 hc - e0).
+struct RestraintDesignCase {
+  const char* name;
+  int bb, e0;
+};
+
+double required_by_the_clauses(const RestraintDesignCase& c) {
+  const double bc = 600, hc = 400, bb = c.bb, e = std::abs(c.e0);
+  const double eta = c.e0 == 0 && 2 * c.bb >= 600 ? 1.5 : 1.0;
+  double bj = c.e0 == 0 ? (2.0 * bb >= bc ? bc : std::min(bc, bb + 0.5 * hc))
+                        : std::min({bc, bb + 0.5 * hc, 0.5 * (bb + bc) + 0.25 * hc - e});
+  const double rvjc = eta * (1.1 * 1.43 * bj * hc + 0.05 * 1.0e6 * bj / bc);
+  return (0.85 * 0.9e6 - rvjc) / (270.0 * 420.0);
+}
+
+const RestraintDesignCase kRestraintDesignCases[] = {
+    {"Bb 300, half the column", 300, 0}, {"Bb 299", 299, 0}, {"Bb 300 with e0 5", 300, 5}, {"Bb 300 with e0 of minus 5", 300, -5},
+};
+
+void check_restraint_design(const RestraintDesignCase& c) {
+  Joint j;
+  j.module = 302;
+  j.grade = 2;
+  j.bc = 600;
+  j.bb = c.bb;
+  j.e0 = c.e0;
+  j.eta = 3;
+  j.vj = "900";
+  const ProgramRun run = run_in_process(script(j));
+  const std::string line = "1026: 计算需配Asvj/s=";
+  const size_t at = run.transcript.find(line);
+  ASSERT_NE(at, std::string::npos) << run.transcript;
+  EXPECT_NEAR(std::strtod(run.transcript.c_str() + at + line.size(), nullptr), required_by_the_clauses(c), 0.0006)
+      << run.transcript;
+}
+ZOQ_CASE_TESTS(JointDesignRestraint, EtaAsTheClauseAsks, kRestraintDesignCases, check_restraint_design);
+
 // GB 50010 11.6.5: the core of a circular joint for a beam of 0.4D and wider only.
 struct CircleCase {
   const char* name;
@@ -402,6 +508,36 @@ void check_circle(const CircleCase& c) {
   EXPECT_EQ(has(lines_of(run.file(kFiles302.book)), "A_j=0.8D"), within) << run.transcript;
 }
 ZOQ_CASE_TESTS(CircularJointClauses, CoreOnlyWhereTheClauseGivesIt, kCircleCases, check_circle);
+
+// GB 50010 11.6.5 and 11.6.6 take ηj of 11.6.3: 1.50 only where the beam is at least
+// half the column's width, 0.5D on a circular column. The section limit 0.3 ηj fc Aj /
+// 0.85 in kN, with Aj of 11.6.5 (0.8D² where bb ≥ 0.5D, else 0.8D(bb + 0.5D)).
+const CircleCase kCircleRestraintCases[] = {
+    {"D 600 with Bb 299", 600, 299}, {"D 600 with Bb 300", 600, 300}, {"D 600 with Bb 301", 600, 301},
+    {"D 500 with Bb 249", 500, 249}, {"D 500 with Bb 250", 500, 250},
+};
+
+void check_circle_restraint(const CircleCase& c) {
+  Joint j;
+  j.module = 302;
+  j.bc = 0;
+  j.hc = c.d;
+  j.bb = c.bb;
+  j.legs = 3;
+  j.eta = 3;
+  j.vj = "500";
+  const ProgramRun run = run_in_process(script(j));
+  const double d = c.d;
+  const bool wide = 2 * c.bb >= c.d;
+  const double aj = wide ? 0.8 * d * d : 0.8 * d * (c.bb + 0.5 * d);
+  const double limit = 0.3 * (wide ? 1.5 : 1.0) * 14.3 * aj / 0.85 / 1000.0;
+  const std::string line = "1025: 满足尺寸要求, 0.3ηj×Fc×Aj/0.85=";
+  const size_t at = run.transcript.find(line);
+  ASSERT_NE(at, std::string::npos) << run.transcript;
+  EXPECT_NEAR(std::strtod(run.transcript.c_str() + at + line.size(), nullptr), limit, 0.51) << run.transcript;
+  EXPECT_EQ(has(run.transcript, ", ηj应取1.00"), !wide) << run.transcript;
+}
+ZOQ_CASE_TESTS(CircularJointRestraint, EtaAsTheClauseAsks, kCircleRestraintCases, check_circle_restraint);
 
 // ------------------------------------------------------------------ the circular core
 
@@ -445,6 +581,19 @@ struct InputCase {
 
 const InputCase kInputCases[] = {
     {"303 worked", script(Joint{}, false), {}, true, "zoq-0303.TXT"},
+    // bc/2 - bb/2 = 74.5 with Bb 251. Mended: the halves were cut to whole mm and 75 passed.
+    {"303 Bb of 251 with e0 of 74", script(joint([](Joint& j) {
+                                       j.bb = 251;
+                                       j.e0 = 74;
+                                     }),
+                                           false),
+     {}, true, "zoq-0303.TXT"},
+    {"303 Bb of 251 with e0 of 75", script(joint([](Joint& j) {
+                                       j.bb = 251;
+                                       j.e0 = 75;
+                                     }),
+                                           false),
+     {"message: 错误！: 输入的 e0 不能大于bc/2-bb/2！"}, false, "zoq-0303.TXT"},
     {"303 with a circle", script(joint([](Joint& j) { j.bc = 0; }), false),
      {"message: 错误！: 暂不能对圆截面柱节点进行受剪承载力复核！"}, false, "zoq-0303.TXT"},
     // Mended: only named in 302.

@@ -119,6 +119,18 @@ const Case kCases[] = {
        j.eta = 2;
      })),
      {"message: 错误！: 单铡有梁节点的约束影响系数ηj不能大于1.0 ！"}},
+    // Worked by hand (GB 50010 11.6.3: ηj 1.50 only where every beam is at least half the
+    // column's width, else 1.00): the joint of 301-worked (Vj 1349.3 kN) with Bb 250 < 300
+    // and ηj 1.50 in the list. bj = min(600, 250 + 300) = 550; [Vj] = 0.3 × 14.3 × 550 ×
+    // 600 / 0.85 = 1665.5 kN (2498.3); RVJc = 0.9 × 1.43 × 550 × 600 = 424710 N (637065);
+    // Asvj = 202 × 550 / 600 = 185.17; s = 185.17 × 270 × 420 / (0.85 × 1349333 - 424710)
+    // = 29.07 → 29 mm (41 mm with 1.50).
+    {"301-eta-of-a-narrow-beam", script(joint([](Joint& j) {
+       j.bb = 250;
+       j.eta = 3;
+     })),
+     {"1026: 满足尺寸要求, 0.3ηj×Fc×Bj×Hj/0.85=1666.kN, ηj应取1.00", " 4肢,箍筋截面积Asv=  202.0mm^2; Hbo= 460.0mm; 箍筋间距s=  29mm",
+      "梁宽$b_b= 250mm<b_c/2= 300.0mm$，按混凝土规范11.6.3条约束影响系数应取$\\eta_j=1.00$"}},
 };
 
 class JointDesignTest : public testing::TestWithParam<Case> {};
@@ -238,6 +250,11 @@ const ReadBackCase kInputCases[] = {
     {"e0 of -76", worked() + "set 1089 400\nset 1119 400\nset 1090 250\nset 1042 -76\n",
      {"message: 错误！: 输入的 e0 不能大于bc/2-bb/2！"}, false},
     {"bc of 401 with e0 of 76", worked() + "set 1089 401\nset 1119 400\nset 1090 250\nset 1042 76\n",
+     {"message: 错误！: 输入的 e0 不能大于bc/2-bb/2！"}, false},
+    // bc/2 - bb/2 = 200 - 125.5 = 74.5 with Bb 251. Mended: the halves were cut to whole mm
+    // (200 - 125 = 75), and 75 passed.
+    {"Bb of 251 with e0 of 74", worked() + "set 1089 400\nset 1119 400\nset 1090 251\nset 1042 74\n", {}, true},
+    {"Bb of 251 with e0 of 75", worked() + "set 1089 400\nset 1119 400\nset 1090 251\nset 1042 75\n",
      {"message: 错误！: 输入的 e0 不能大于bc/2-bb/2！"}, false},
     {"beam wider than the column", worked() + "set 1089 400\nset 1119 400\nset 1090 450\n",
      {"message: 错误！: 梁截面宽Bb不能大于节点截面宽Bc ！"}, true},

@@ -32,6 +32,9 @@ TEST_F(TieSpacingTest, DenseZoneRules) {
       {2, 20, 500, 500, 0.0f, 8, 100.0f, "grade 2: 8 d_bar above 100"},
       {3, 25, 350, 450, 0.0f, 8, 150.0f, "grade 3: one side of 400 or more keeps 8 mm"},
       {3, 25, 350, 350, 0.0f, 6, 150.0f, "grade 3: both sides below 400 take 6 mm"},
+      // Mended (note 3 of table 11.4.12-2, 不大于400mm): 400 x 400 took 8 mm.
+      {3, 25, 400, 400, 0.0f, 6, 150.0f, "grade 3: both sides of 400 take 6 mm"},
+      {3, 25, 400, 401, 0.0f, 8, 150.0f, "grade 3: a side of 401 keeps 8 mm"},
       {4, 20, 500, 500, 0.0f, 6, 150.0f, "grade 4: 150 mm and 6 mm"},
       {4, 16, 500, 500, 3.5f, 8, 128.0f, "above 3 %: 8 mm and 10 d_bar"},
       {4, 16, 120, 500, 3.5f, 8, 120.0f, "above 3 %: then the shorter side"},
@@ -105,7 +108,8 @@ TEST_F(TieSpacingTest, SmallestCharacteristicValueOfTheTies) {
     float lambda;
   };
   const Case cases[] = {
-      {2, 0.3f, 0.08f},    {2, 0.30001f, 0.09f}, {1, 0.3f, 0.10f},   {1, 0.3005f, 0.10f}, {1, 0.302f, 0.11f},
+      // Mended (table 11.4.17, the column "≤0.3"): grade 1 at 0.3005 took 0.10.
+      {2, 0.3f, 0.08f},    {2, 0.30001f, 0.09f}, {1, 0.3f, 0.10f},   {1, 0.3005f, 0.11f}, {1, 0.302f, 0.11f},
       {3, 0.3005f, 0.07f}, {4, 0.401f, 0.07f},   {4, 0.402f, 0.09f}, {1, 0.5f, 0.13f},    {2, 0.601f, 0.13f},
       {3, 0.75f, 0.15f},   {1, 0.801f, 0.20f},   {2, 0.9f, 0.19f},   {1, 0.95f, 0.30f},   {2, 1.0f, 0.22f},
       {4, 1.05f, 0.22f},   {2, 1.06f, 0.30f},    {3, -0.5f, 0.06f},
