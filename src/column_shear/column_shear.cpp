@@ -182,6 +182,29 @@ void check_h0(VcVars& v, int& ierr) {
   if (v.IA > 0 && depth_written(v) && !depth_accepted(v.IH, v.IA)) ++ierr;
 }
 
+// Mended: outside the method: a core of non-positive width. b of 61 mm with a of 40 mm
+// (b - 2a = -19 mm) was calculated, and 503 gave a ρv of hundreds of per cent for ties
+// around a core that is not there; the ratio of a core of no width is meaningless. A
+// side not greater than 2a, or a circle's D not greater than twice its cover c, is
+// refused; a side that an earlier check refuses (50 mm, 60 mm, 9999 mm, h to a, D to
+// 300 mm) is not named again.
+void check_core_width(VcVars& v, int module, int& ierr) {
+  if (v.IA <= 0) return;
+  const bool depth_taken = depth_written(v) && v.IH > v.IA;
+  if (v.IB > 60 && v.IB <= 9999 && v.IB <= 2LL * v.IA) {
+    message_box("截面宽度 b 必须大于 2a ！", "错误！");
+    ++ierr;
+  }
+  if (v.IB >= 50 && depth_taken && v.IH > 60 && v.IH <= 2LL * v.IA) {
+    message_box("截面高度 h 必须大于 2a ！", "错误！");
+    ++ierr;
+  }
+  if (v.IB == 0 && module != 503 && depth_taken && v.IH >= 300 && v.IH <= 2LL * v.IA) {
+    message_box("圆截面直径 D 必须大于 2 倍保护层厚度 c ！", "错误！");
+    ++ierr;
+  }
+}
+
 // Mended: 502 checked a circle of any diameter (and its core may vanish); it is held
 // to the 300 mm of module 501.
 void check_circle(VcVars& v, int module, int& ierr) {
@@ -290,6 +313,7 @@ FieldTable<VcVars> make_fields131(int module) {
   t.check({kB, kH}, check_core);
   t.check({kH, kA}, check_h0);
   t.check({kB, kH}, [module](V& v, int& ierr) { check_circle(v, module, ierr); });
+  t.check({kB, kH, kA}, [module](V& v, int& ierr) { check_core_width(v, module, ierr); });
   t.grade(kConcrete, &V::ICS, I_(5), "ICS", concrete_grades()).at(1, 3);
   t.informs([](const V& v) { note_concrete_grade(v.ICS); });
   t.grade(kTieGrade, &V::ISS, I_(5), "ISS", Choice<int>{STCOMBGJ, GTCOMBGJ, kSteelGradeList, 3, 6, 2}).at(1, 4);
