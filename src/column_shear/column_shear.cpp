@@ -22,11 +22,11 @@ namespace zoq {
 // ------------------------------------------------------------------ dialog resource
 
 // The section on the left, the sizes, strengths and forces in three columns to its
-// right, the ties of module 502 under the strengths; the results below. The brief
-// report fills the pane below the closed height of 150.
+// right, the ties of module 502 under the strengths; the results below, reaching past
+// the forces. The brief report fills the pane below the closed height of 150.
 DialogResource dialog131() {
   using namespace dlg131;
-  DialogBuilder d(131, "ZOQ-501柱单向受剪承载力设计", 430, 350);
+  DialogBuilder d(131, "ZOQ-501柱单向受剪承载力设计", 460, 350);
   d.add(dlg::kPreview, ControlKind::Picture, "", 5, 5, 110, 110);
   d.add(kHint, ControlKind::Label, "x是水平向,y竖直向", 5, 118, 110, 10);
 
@@ -58,15 +58,16 @@ DialogResource dialog131() {
   d.end_frame();
 
   // The second result line shares its row with the buttons, which leave it the room of
-  // its longest line (503's ties, some 300 pixels).
-  d.frame(1024, "输出结果", 120, 105, 305, 42).rows(10, 13).cells({{0, 295, 11}});
+  // its longest line: 503's ties around the least core of 1 mm² (ρv of thousands of per
+  // cent), 501's circle whose hoops leave no core, some 330 pixels.
+  d.frame(1024, "输出结果", 120, 105, 335, 42).rows(10, 13).cells({{0, 325, 11}});
   d.cell(dlg::kResult, ControlKind::Result, "等待计算");
-  d.cells({{0, 180, 11}, {5, 32}, {3, 40}, {3, 32}}).cell(dlg::kResult2, ControlKind::Result, "等待计算");
+  d.cells({{0, 210, 11}, {5, 32}, {3, 40}, {3, 32}}).cell(dlg::kResult2, ControlKind::Result, "等待计算");
   d.cell(kCalculate, ControlKind::PushButton, "计算");
   d.cell(dlg::kPaneButton, ControlKind::PushButton, "打开简报");
   d.cell(dlg::kClose, ControlKind::PushButton, "关闭");
   d.end_frame();
-  d.add(kReport, ControlKind::Report, "等待计算", 5, 152, 420, 193);
+  d.add(kReport, ControlKind::Report, "等待计算", 5, 152, 450, 193);
 
   for (int id : {kB, kH, kA}) {
     d.control(id).lo = 0;
