@@ -22,11 +22,11 @@ namespace zoq {
 // ------------------------------------------------------------------ dialog resource
 
 // The section on the left, the sizes, strengths and forces in three columns to its
-// right, the ties of module 502 under the strengths; the results below. The brief
-// report fills the pane below the closed height of 150.
+// right, the ties of module 502 under the strengths; the results below, reaching past
+// the forces. The brief report fills the pane below the closed height of 150.
 DialogResource dialog131() {
   using namespace dlg131;
-  DialogBuilder d(131, "ZOQ-501柱单向受剪承载力设计", 430, 350);
+  DialogBuilder d(131, "ZOQ-501柱单向受剪承载力设计", 460, 350);
   d.add(dlg::kPreview, ControlKind::Picture, "", 5, 5, 110, 110);
   d.add(kHint, ControlKind::Label, "x是水平向,y竖直向", 5, 118, 110, 10);
 
@@ -58,15 +58,16 @@ DialogResource dialog131() {
   d.end_frame();
 
   // The second result line shares its row with the buttons, which leave it the room of
-  // its longest line (503's ties, some 300 pixels).
-  d.frame(1024, "输出结果", 120, 105, 305, 42).rows(10, 13).cells({{0, 295, 11}});
+  // its longest line: 503's ties around the least core of 1 mm² (ρv of thousands of per
+  // cent), 501's circle whose hoops leave no core, some 330 pixels.
+  d.frame(1024, "输出结果", 120, 105, 335, 42).rows(10, 13).cells({{0, 325, 11}});
   d.cell(dlg::kResult, ControlKind::Result, "等待计算");
-  d.cells({{0, 180, 11}, {5, 32}, {3, 40}, {3, 32}}).cell(dlg::kResult2, ControlKind::Result, "等待计算");
+  d.cells({{0, 210, 11}, {5, 32}, {3, 40}, {3, 32}}).cell(dlg::kResult2, ControlKind::Result, "等待计算");
   d.cell(kCalculate, ControlKind::PushButton, "计算");
   d.cell(dlg::kPaneButton, ControlKind::PushButton, "打开简报");
   d.cell(dlg::kClose, ControlKind::PushButton, "关闭");
   d.end_frame();
-  d.add(kReport, ControlKind::Report, "等待计算", 5, 152, 420, 193);
+  d.add(kReport, ControlKind::Report, "等待计算", 5, 152, 450, 193);
 
   for (int id : {kB, kH, kA}) {
     d.control(id).lo = 0;
@@ -182,6 +183,29 @@ void check_h0(VcVars& v, int& ierr) {
   if (v.IA > 0 && depth_written(v) && !depth_accepted(v.IH, v.IA)) ++ierr;
 }
 
+// Mended: outside the method: a core of non-positive width. b of 61 mm with a of 40 mm
+// (b - 2a = -19 mm) was calculated, and 503 gave a ρv of hundreds of per cent for ties
+// around a core that is not there; the ratio of a core of no width is meaningless. A
+// side not greater than 2a, or a circle's D not greater than twice its cover c, is
+// refused; a side that an earlier check refuses (50 mm, 60 mm, 9999 mm, h to a, D to
+// 300 mm) is not named again.
+void check_core_width(VcVars& v, int module, int& ierr) {
+  if (v.IA <= 0) return;
+  const bool depth_taken = depth_written(v) && v.IH > v.IA;
+  if (v.IB > 60 && v.IB <= 9999 && v.IB <= 2LL * v.IA) {
+    message_box("截面宽度 b 必须大于 2a ！", "错误！");
+    ++ierr;
+  }
+  if (v.IB >= 50 && depth_taken && v.IH > 60 && v.IH <= 2LL * v.IA) {
+    message_box("截面高度 h 必须大于 2a ！", "错误！");
+    ++ierr;
+  }
+  if (v.IB == 0 && module != 503 && depth_taken && v.IH >= 300 && v.IH <= 2LL * v.IA) {
+    message_box("圆截面直径 D 必须大于 2 倍保护层厚度 c ！", "错误！");
+    ++ierr;
+  }
+}
+
 // Mended: 502 checked a circle of any diameter (and its core may vanish); it is held
 // to the 300 mm of module 501.
 void check_circle(VcVars& v, int module, int& ierr) {
@@ -290,6 +314,7 @@ FieldTable<VcVars> make_fields131(int module) {
   t.check({kB, kH}, check_core);
   t.check({kH, kA}, check_h0);
   t.check({kB, kH}, [module](V& v, int& ierr) { check_circle(v, module, ierr); });
+  t.check({kB, kH, kA}, [module](V& v, int& ierr) { check_core_width(v, module, ierr); });
   t.grade(kConcrete, &V::ICS, I_(5), "ICS", concrete_grades()).at(1, 3);
   t.informs([](const V& v) { note_concrete_grade(v.ICS); });
   t.grade(kTieGrade, &V::ISS, I_(5), "ISS", Choice<int>{STCOMBGJ, GTCOMBGJ, kSteelGradeList, 3, 6, 2}).at(1, 4);

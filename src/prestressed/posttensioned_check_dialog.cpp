@@ -74,7 +74,9 @@ DialogResource dialog150() {
   d.field(1231, "qk", dlg150::kQk, ControlKind::Real, 0, kReal, "(F8.1)");
   d.end_group();
 
-  d.frame(1305, "输出结果", 235, 110, 270, 56).rows(12, 18).cells({{0, 260}});
+  // The result line reaches within 3 units of the frame's sides: a control stress beyond
+  // 10.1.3 of GB 50010 with ψ of nearly 1000 takes some 450 pixels.
+  d.frame(1305, "输出结果", 235, 110, 272, 56).rows(12, 18, 3).cells({{0, 266}});
   d.cell(dlg::kResult, ControlKind::Result, "等待计算");
   d.cells({{0, 70, 13}, {10, 70, 13}, {10, 70, 13}});
   d.cell(dlg150::kCalculate, ControlKind::PushButton, "计算").cell(dlg::kPaneButton, ControlKind::PushButton, "打开简报");

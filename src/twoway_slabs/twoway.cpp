@@ -39,8 +39,9 @@ namespace {
 
 // The part the two dialogs share: the preview with the interior box under it, the spans
 // and the section, the strengths, the four edge groups (a support kind a line), the
-// results and the buttons. The report pane opens below the closed height of 140.
-void panel_controls(DialogBuilder& d) {
+// results, `results` units wide, with the buttons to their right and the report under
+// both. The report pane opens below the closed height of 140.
+void panel_controls(DialogBuilder& d, int results) {
   using namespace dlg130;
   d.add(dlg::kPreview, ControlKind::Picture, "", 5, 5, 130, 93);
   d.frame(1001, "尺寸/mm(输入)", 140, 3, 95, 72).rows(10, 14).cells({{0, 42}, {3, 40}});
@@ -71,12 +72,13 @@ void panel_controls(DialogBuilder& d) {
   d.add(kInterior, ControlKind::CheckBox, "中间区格板", 5, 100, 80, 11);
   // Mended: the moment line of a slab with two-digit support moments ("m’x=m"x=-35.07")
   // did not fit 200 units; the result lines take the room up to the buttons.
-  d.add(dlg::kResult, ControlKind::Result, "等待计算", 136, 114, 208, 11);
-  d.add(dlg::kResult2, ControlKind::Result, "等待计算", 136, 126, 208, 11);
-  d.add(kCalculate, ControlKind::PushButton, "计算", 345, 113, 40, 12);
-  d.add(kClose, ControlKind::PushButton, "关闭", 388, 113, 37, 12);
-  d.add(dlg::kPaneButton, ControlKind::PushButton, "打开简报", 345, 127, 80, 12);
-  d.add(kReport, ControlKind::Report, "等待计算", 5, 142, 420, 185);
+  d.add(dlg::kResult, ControlKind::Result, "等待计算", 136, 114, results, 11);
+  d.add(dlg::kResult2, ControlKind::Result, "等待计算", 136, 126, results, 11);
+  const int buttons = 137 + results;
+  d.add(kCalculate, ControlKind::PushButton, "计算", buttons, 113, 40, 12);
+  d.add(kClose, ControlKind::PushButton, "关闭", buttons + 43, 113, 37, 12);
+  d.add(dlg::kPaneButton, ControlKind::PushButton, "打开简报", buttons, 127, 80, 12);
+  d.add(kReport, ControlKind::Report, "等待计算", 5, 142, buttons + 75, 185);
   for (int id : {kLx, kLy, kThickness, kCover}) {
     d.control(id).lo = 0;
     d.control(id).hi = 2147483647.0;
@@ -94,7 +96,7 @@ void real_range(DialogBuilder& d, int id, const char* format) {
 DialogResource dialog130() {
   using namespace dlg130;
   DialogBuilder d(130, "ZOQ-1401线弹性双向板承载力计算", 430, 330, kClose);
-  panel_controls(d);
+  panel_controls(d, 208);
   d.frame(1013, "荷载/kN/m^2(输入)", 240, 49, 90, 26).rows(9, 14).cells({{0, 8}, {1, 30}, {3, 8}, {1, 30}});
   d.pair(1014, "g", kLoad, ControlKind::Real).pair(1016, "q", kLive, ControlKind::Real);
   d.end_frame();
@@ -108,8 +110,10 @@ DialogResource dialog130() {
 
 DialogResource dialog135() {
   using namespace dlg135;
-  DialogBuilder d(135, "ZOQ-1402塑性铰线法（极限平衡法）双向板承载力设计", 430, 330, kClose);
-  panel_controls(d);
+  // Wider than 1401's by the room of its longest result line, the stop of support
+  // moments that carry the whole load (some 400 pixels).
+  DialogBuilder d(135, "ZOQ-1402塑性铰线法（极限平衡法）双向板承载力设计", 458, 330, kClose);
+  panel_controls(d, 236);
   d.frame(1013, "荷载/kN/m^2(输入)", 240, 49, 90, 26).rows(9, 14).cells({{0, 8}, {1, 40}});
   d.pair(1014, "q", kLoad, ControlKind::Real);
   d.end_frame();

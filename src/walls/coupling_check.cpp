@@ -53,10 +53,11 @@ DialogResource dialog133() {
   d.add(kSeismic, ControlKind::CheckBox, "抗震设计", 239, 57, 80, 12);
   d.end_frame();
 
-  // The two result lines, the buttons in a band beside them.
-  d.frame(1024, "输出结果", 110, 77, 315, 40).rows(11, 13).cells({{0, 180, 11}});
+  // The two result lines, the buttons in a band beside them. The lines take the room of
+  // the longest, the limit and the capacity of the largest section (some 315 pixels).
+  d.frame(1024, "输出结果", 110, 77, 315, 40).rows(11, 13).cells({{0, 186, 11}});
   d.cell(dlg::kResult, ControlKind::Result, "等待计算").cell(dlg::kResult2, ControlKind::Result, "等待计算");
-  d.beside().rows(9, 14).cells({{5, 58, 13}, {4, 58, 13}});
+  d.beside().rows(9, 14).cells({{5, 56, 13}, {4, 56, 13}});
   d.cell(kCalculate, ControlKind::PushButton, "计算").cell(dlg::kPaneButton, ControlKind::PushButton, "打开简报");
   d.cell(1105, ControlKind::PushButton, "关闭");
   d.end_frame();

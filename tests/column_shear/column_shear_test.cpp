@@ -35,7 +35,9 @@ const ReadBackCase kInputCases[] = {
     {"a of zero", dialog501(Script().set(dlg131::kA, 0)), {"message: 错误！: 钢筋中心至混凝土近边距离不能是 0 ！"}, false},
     // Mended: a blank a read -999 and gave h0 = h + 999.
     {"blank a", dialog501(Script().blank(dlg131::kA)), {"message: 错误！: 钢筋中心至混凝土近边距离不能小于 0 ！"}, false},
-    {"a equal to h", dialog501(Script().set(dlg131::kA, 300)), {"message: 错误！: h必须大于 a ！"}, false},
+    // b of 300 beside a of 300 leaves no core either.
+    {"a equal to h", dialog501(Script().set(dlg131::kA, 300)),
+     {"message: 错误！: h必须大于 a ！", "message: 错误！: 截面宽度 b 必须大于 2a ！"}, false},
     {"Hn below 0.01", dialog501(Script().set(dlg131::kHn, "0.009")), {"message: 严重错误!: 柱高度 HE0 有误！"}, false},
     {"Hn of 0.01", dialog501(Script().set(dlg131::kHn, "0.01")), {}, true},
     {"blank Hn", dialog501(Script().blank(dlg131::kHn)), {"message: 严重错误!: 柱高度 HE0 有误！"}, false},
@@ -57,6 +59,19 @@ const ReadBackCase kInputCases[] = {
     {"b of 60", dialog501(Script().set(dlg131::kB, 60).set(dlg131::kA, 30)),
      {"message: 错误！: 矩形截面的边长须大于 60 mm（箍筋核心区）！"}, false},
     {"b of 61", dialog501(Script().set(dlg131::kB, 61).set(dlg131::kA, 30)), {}, true},
+    // The core between the bars, b - 2a and h - 2a (D - 2c of a circle), must be there.
+    {"b of 2a", dialog501(Script().set(dlg131::kB, 80)), {"message: 错误！: 截面宽度 b 必须大于 2a ！"}, false},
+    {"b of 2a and a millimetre", dialog501(Script().set(dlg131::kB, 81)), {}, true},
+    {"h of 2a", dialog501(Script().set(dlg131::kH, 80)), {"message: 错误！: 截面高度 h 必须大于 2a ！"}, false},
+    {"b and h below 2a", dialog501(Script().set(dlg131::kB, 70).set(dlg131::kH, 70)),
+     {"message: 错误！: 截面宽度 b 必须大于 2a ！", "message: 错误！: 截面高度 h 必须大于 2a ！"}, false},
+    // h not greater than a is named once, by its own check.
+    {"h of a", dialog501(Script().set(dlg131::kB, 150).set(dlg131::kH, 80).set(dlg131::kA, 80)),
+     {"message: 错误！: h必须大于 a ！", "message: 错误！: 截面宽度 b 必须大于 2a ！"}, false},
+    {"circle of 2c", dialog501(Script().set(dlg131::kB, 0).set(dlg131::kH, 300).set(dlg131::kA, 150)),
+     {"message: 错误！: 圆截面直径 D 必须大于 2 倍保护层厚度 c ！"}, false},
+    {"circle of 2c and a millimetre", dialog501(Script().set(dlg131::kB, 0).set(dlg131::kH, 301).set(dlg131::kA, 150)),
+     {}, true},
     {"circle of 250", dialog501(Script().set(dlg131::kB, 0).set(dlg131::kH, 250)),
      {"message: 错误！: 圆截面直径 D 不得小于 300 mm！"}, false},
     {"C20 only informs", dialog501(Script().pick(dlg131::kConcrete, 1)),

@@ -3,7 +3,8 @@
 // covered by another control, each dialog on a 1366 x 768 screen with its report pane
 // open. Then one golden case of every module played on the real windows, the dialog
 // measured again with the texts its routine put in, and photographed after the
-// calculation with its pane open.
+// calculation with its pane open. Last, the result lines of every golden case and of
+// every module calculated over the spread of its fields, each shown whole in its field.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -51,11 +52,16 @@
 #include "qt/picture_measure.h"
 #include "app/program.h"
 #include "qt/qt_kit.h"
+#include "kernel/bank.h"
+#include "shell/handlers.h"
 #include "shell/menu.h"
 #include "shell/registry.h"
+#include "shell/shell.h"
 #include "support/test_support.h"
 #include "text/gbk.h"
+#include "text/paths.h"
 #include "text/units.h"
+#include "twoway_slabs/twoway_tables.h"
 
 namespace zoq {
 namespace {
@@ -570,6 +576,404 @@ INSTANTIATE_TEST_SUITE_P(MeasuredPictures, PlayedModule, testing::ValuesIn(measu
                            }
                            return name;
                          });
+
+
+// ------------------------------------------------------------------ every result line
+
+// The result lines that the dialog shows (the status line 1025, the results 1026 and
+// 1049, the third line 1028 of dialog 103, and the others that a module writes), each
+// against the room of its field in the desktop's font, as a caption is measured: a line
+// wider than its field hides its end (a verdict, a clause, the unit of a ratio).
+std::vector<std::string> result_faults(int dialog, QtFrontend& fe, const std::string& where) {
+  std::vector<std::string> faults;
+  const Dialog* d = kit().dialog(dialog);
+  if (d == nullptr) return faults;
+  for (const Control& c : d->res->controls) {
+    auto* e = qobject_cast<QLineEdit*>(fe.field_widget(dialog, c.id));
+    if (c.kind != ControlKind::Result || e == nullptr || !d->visible(c.id)) continue;
+    const Room room = caption_room(e);
+    if (room.need.width() <= room.have.width() && room.need.height() <= room.have.height()) continue;
+    std::ostringstream os;
+    os << where << ": dialog " << dialog << " field " << c.id << " \"" << e->text().trimmed().toStdString()
+       << "\" needs " << room.need.width() << " x " << room.need.height() << " px, has " << room.have.width() << " x "
+       << room.have.height();
+    faults.push_back(os.str());
+  }
+  return faults;
+}
+
+// The program after its start-up on the Qt frontend, without its event loop: a test
+// plays a module's commands and lets the shell handle the events they make as the loop
+// would, then measures the dialogs that are open.
+class ResultLines : public testing::Test {
+ protected:
+  void SetUp() override {
+    fe_ = install_qt_kit();
+    fe_->set_message_box_hook([](QMessageBox&) {});
+    // A window that shows the brief report (button 1125 of 401, 1301 and 1302) is read
+    // and closed.
+    fe_->set_idle_hook([] {
+      if (!kit().children().empty()) kit().post({kCloseRequest, {kit().children().rbegin()->first, 0, 0}});
+    });
+    register_all_modules(registry_);
+    for (const DialogResource& d : registry_.dialogs()) {
+      if (kit().dialog_resource(d.id) == nullptr) kit().add_dialog_resource(d);
+      dialogs_.insert(d.id);
+    }
+    kit().WindowOpen2(39, 1250, main_menu(), "ZOQ");
+  }
+  void TearDown() override {
+    close_all_units();
+    shell_.reset();
+    install_kit(nullptr);
+    QCoreApplication::processEvents();
+  }
+
+  // The program as it starts: no dialog open, the shell's state fresh and the project
+  // folder empty but for the data bank, so that a case never finds the input data file
+  // of the one before it.
+  void start() {
+    close_all_units();
+    for (int id : dialogs_) {
+      while (kit().dialog(id) != nullptr) {
+        WDialogSelect(id);
+        WDialogUnload();
+      }
+    }
+    shell_ = std::make_unique<Shell>(registry_);
+    shell_->path = WorkingPath("D:\\ZOQPROJ\\");
+    shell_->lpath = 11;
+    IOsDirChange("D:\\ZOQPROJ\\");
+    if (auto folder = host_path("D:\\ZOQPROJ\\")) {
+      for (const fs::directory_entry& f : fs::directory_iterator(*folder)) fs::remove_all(f.path());
+    }
+    ASSERT_TRUE(build_data_bank(shell_->bank, shell_->lpath, shell_->path, TWPBASE));
+    OPENRMENU();
+  }
+
+  // The events that the kit holds, handled as the event loop handles them.
+  void drain() {
+    while (kit().has_event()) {
+      const Event e = kit().next_event();
+      if (e.type == kMenuSelect) dispatch_menu(*shell_, e.msg.value1);
+      if (e.type == kFieldChanged) field_changed(*shell_, e.msg.value1, e.msg.value2);
+      if (e.type == kPushButton) PROCESSBUTTON(*shell_, e.msg.value1);
+    }
+  }
+
+  // Plays the commands; false where one is not understood.
+  bool play(const std::string& script) {
+    std::istringstream commands(script);
+    ScriptPlayer player(commands, nullptr);
+    while (player.step(kit())) drain();
+    drain();
+    return !player.malformed();
+  }
+
+  // The result lines of every dialog that is open.
+  std::vector<std::string> open_dialogs_faults(const std::string& where) {
+    std::vector<std::string> faults;
+    for (int id : dialogs_) {
+      for (const std::string& f : result_faults(id, *fe_, where)) faults.push_back(f);
+    }
+    return faults;
+  }
+
+  QtFrontend* fe_ = nullptr;
+  Registry registry_;
+  std::set<int> dialogs_;
+  std::unique_ptr<Shell> shell_;
+};
+
+// Every golden case played as its transcript goes, from the menu item to the last
+// calculation: the lines that the calculation put into the result fields are shown
+// whole. The result lines stay as the program writes them; only their fields show them.
+TEST_F(ResultLines, EveryGoldenCaseShowsItsResultLinesWhole) {
+  std::vector<std::string> faults;
+  int measured = 0;
+  for (const PlayedCase& c : golden_cases()) {
+    start();
+    EXPECT_TRUE(play(c.script)) << c.name;
+    ++measured;
+    for (const std::string& f : open_dialogs_faults(c.name)) faults.push_back(f);
+  }
+  EXPECT_GT(measured, 0);
+  EXPECT_TRUE(faults.empty()) << faults.size() << " result lines cut over " << measured << " golden cases:\n"
+                              << lines(faults);
+}
+
+// What a field is set to in a calculation of the spread: a text typed into an edit
+// field, the position of a list's item, a check box's state, or the button of a radio
+// group chosen.
+struct Choice {
+  int field = 0;
+  ControlKind kind = ControlKind::Integer;
+  std::string text;  // an edit field
+  int n = 0;         // a list's position, a check box's state (0 or 1), a radio button's id
+
+  std::string shown() const {
+    switch (kind) {
+      case ControlKind::Menu: return std::to_string(field) + " item " + std::to_string(n);
+      case ControlKind::CheckBox: return std::to_string(field) + (n != 0 ? " ticked" : " clear");
+      case ControlKind::Radio: return "radio " + std::to_string(n);
+      default: return std::to_string(field) + " " + text;
+    }
+  }
+};
+using Setting = std::vector<Choice>;
+
+bool is_number(ControlKind k) { return k == ControlKind::Integer || k == ControlKind::Real || k == ControlKind::Spin; }
+
+// A value as typed into its field: an integer, or a real with the decimals it needs.
+std::string typed(ControlKind kind, double v) {
+  std::ostringstream os;
+  if (kind != ControlKind::Real) {
+    os << std::llround(v);
+    return os.str();
+  }
+  os.setf(std::ios::fixed);
+  os.precision(3);
+  os << v;
+  std::string s = os.str();
+  while (s.back() == '0') s.pop_back();
+  if (s.back() == '.') s.pop_back();
+  return s;
+}
+
+// Every module with a dialog calculated over the spread of the values its dialog
+// takes: the dialog as its golden case fills it, then each field that the user can
+// change alone at the least and at the greatest value that the read-back takes (found
+// from the value it opens with outwards by steps that grow tenfold, then by halving the
+// gap to the first value refused, within 1 %), each list at its first and last item,
+// each check box turned, each radio button chosen, and all of them at once at their
+// least and at their greatest. Every calculation's result lines are shown whole.
+class ResultSpread : public ResultLines, public testing::WithParamInterface<int> {
+ protected:
+  // Opens the module's dialog by its menu item and fills it as its golden case does,
+  // short of the calculation.
+  void open(int code) {
+    start();
+    static const std::vector<PlayedCase> cases = played_cases();
+    std::string script;
+    for (const PlayedCase& c : cases) {
+      if (c.module == code) script = c.script;
+    }
+    std::istringstream all(script);
+    std::string line, kept;
+    while (std::getline(all, line)) {
+      if (line.rfind("button", 0) == 0 && registry_.is_calculate_button(std::atoi(line.c_str() + 6))) break;
+      if (line.rfind("button", 0) == 0 || line.rfind("print", 0) == 0) continue;
+      kept += line + "\n";
+    }
+    ASSERT_FALSE(kept.empty()) << "module " << code << " has no golden case";
+    ASSERT_TRUE(play(kept));
+    row_ = registry_.find(code);
+    ASSERT_NE(row_, nullptr);
+    dialog_ = row_->item.dialog;
+    ASSERT_NE(kit().dialog(dialog_), nullptr);
+  }
+
+  // The fields that the user can change, each with the choice it opens with.
+  Setting inputs() {
+    Setting s;
+    Dialog* d = kit().dialog(dialog_);
+    std::set<int> groups;
+    for (const Control& c : d->res->controls) {
+      const FieldValue& f = d->fields[c.id];
+      if (f.state != 1 || !d->visible(c.id)) continue;
+      switch (c.kind) {
+        case ControlKind::Integer:
+        case ControlKind::Real:
+        case ControlKind::Spin: s.push_back({c.id, c.kind, f.text, 0}); break;
+        case ControlKind::Menu:
+          if (f.items.size() > 1) s.push_back({c.id, c.kind, {}, f.selected});
+          break;
+        case ControlKind::CheckBox: s.push_back({c.id, c.kind, {}, f.checked ? 1 : 0}); break;
+        case ControlKind::Radio: {
+          const int group = c.group != 0 ? c.group : c.id;
+          if (!groups.insert(group).second) break;
+          int on = 0;
+          for (const Control& r : d->res->controls) {
+            if (r.kind == ControlKind::Radio && (r.group != 0 ? r.group : r.id) == group && d->fields[r.id].checked) {
+              on = r.id;
+            }
+          }
+          s.push_back({group, c.kind, {}, on});
+          break;
+        }
+        default: break;
+      }
+    }
+    return s;
+  }
+
+  // The other choices of a list (its first and last item), a check box or a radio group.
+  std::vector<Choice> others(const Choice& c) {
+    std::vector<Choice> out;
+    Dialog* d = kit().dialog(dialog_);
+    if (c.kind == ControlKind::Menu) {
+      const int last = static_cast<int>(d->fields[c.field].items.size());
+      for (int n : {1, last}) {
+        if (n != c.n) out.push_back({c.field, c.kind, {}, n});
+      }
+    } else if (c.kind == ControlKind::CheckBox) {
+      out.push_back({c.field, c.kind, {}, c.n != 0 ? 0 : 1});
+    } else if (c.kind == ControlKind::Radio) {
+      for (const Control& r : d->res->controls) {
+        if (r.kind == ControlKind::Radio && (r.group != 0 ? r.group : r.id) == c.field && r.id != c.n &&
+            d->fields[r.id].state == 1 && d->visible(r.id)) {
+          out.push_back({c.field, c.kind, {}, r.id});
+        }
+      }
+    }
+    return out;
+  }
+
+  // Puts the choices into the dialog, as typed.
+  void apply(const Setting& s) {
+    WDialogSelect(dialog_);
+    for (const Choice& c : s) {
+      switch (c.kind) {
+        case ControlKind::Menu: WDialogPutOption(c.field, c.n); break;
+        case ControlKind::CheckBox: WDialogPutCheckBox(c.field, c.n); break;
+        case ControlKind::Radio:
+          if (c.n != 0) WDialogPutRadioButton(c.n);
+          break;
+        default: WDialogPutString(c.field, c.text); break;
+      }
+    }
+  }
+
+  // Whether the read-back takes the dialog as it stands: no value refused.
+  bool taken() {
+    if (!row_->seq.read) return true;
+    row_->seq.read(*shell_);
+    close_all_units();
+    return shell_->ierr == 0;
+  }
+
+  // The opening choices with `changes` put over them.
+  static Setting over(const Setting& base, const Setting& changes) {
+    Setting s = base;
+    for (const Choice& c : changes) {
+      for (Choice& b : s) {
+        if (b.field == c.field) b = c;
+      }
+    }
+    return s;
+  }
+
+  // The least and the greatest value of a number field that the read-back takes with
+  // the other fields as they open.
+  std::pair<double, double> extremes(const Setting& base, const Choice& c) {
+    auto takes = [&](double x) {
+      apply(over(base, {{c.field, c.kind, typed(c.kind, x), 0}}));
+      return taken();
+    };
+    const double start = std::atof(c.text.c_str());
+    if (!takes(start)) return {start, start};
+    const double unit = c.kind == ControlKind::Real ? 0.01 : 1.0;
+    auto edge = [&](double dir) {
+      double good = start, bad = start;
+      double step = std::max(unit, std::fabs(start) / 2);
+      bool refused = false;
+      for (int i = 0; i < 12 && !refused; ++i) {
+        const double next = good + dir * step;
+        if (takes(next)) {
+          good = next;
+          step *= 10;
+        } else {
+          bad = next;
+          refused = true;
+        }
+      }
+      if (!refused) return good;
+      while (std::fabs(bad - good) > std::max(unit, 0.01 * std::fabs(good))) {
+        double mid = (good + bad) / 2;
+        if (c.kind != ControlKind::Real) mid = std::round(mid);
+        if (mid == good || mid == bad) break;
+        (takes(mid) ? good : bad) = mid;
+      }
+      return good;
+    };
+    return {edge(-1), edge(1)};
+  }
+
+  // Presses the calculate button (and the button of a second dialog that the first
+  // stage opens, 1001's "确定") and measures every dialog open after each.
+  std::vector<std::string> calculate(const std::string& where) {
+    PROCESSBUTTON(*shell_, row_->seq.button);
+    drain();
+    std::vector<std::string> faults = open_dialogs_faults(where);
+    for (int button : row_->seq.more_buttons) {
+      if (kit().dialog(dialog_) != nullptr) break;
+      PROCESSBUTTON(*shell_, button);
+      drain();
+      for (const std::string& f : open_dialogs_faults(where)) faults.push_back(f);
+    }
+    return faults;
+  }
+
+  const ModuleRow* row_ = nullptr;
+  int dialog_ = 0;
+};
+
+// The modules whose input item opens a dialog.
+std::vector<int> modules_with_a_dialog() {
+  Registry registry;
+  register_all_modules(registry);
+  std::vector<int> codes;
+  for (const auto& [code, row] : registry.rows()) {
+    if (row.item.dialog != 0) codes.push_back(code);
+  }
+  return codes;
+}
+
+TEST_P(ResultSpread, EveryCalculationShowsItsResultLinesWhole) {
+  const int code = GetParam();
+  open(code);
+  if (HasFatalFailure()) return;
+  const Setting base = inputs();
+  std::vector<std::vector<Choice>> ends;
+  for (const Choice& c : base) {
+    if (!is_number(c.kind)) {
+      if (std::vector<Choice> o = others(c); !o.empty()) ends.push_back(o);
+      continue;
+    }
+    const auto [lo, hi] = extremes(base, c);
+    std::vector<Choice> e = {{c.field, c.kind, typed(c.kind, lo), 0}};
+    if (hi != lo) e.push_back({c.field, c.kind, typed(c.kind, hi), 0});
+    ends.push_back(e);
+  }
+  std::vector<Setting> settings = {{}};
+  Setting least, greatest;
+  for (const auto& values : ends) {
+    for (const Choice& v : values) settings.push_back({v});
+    least.push_back(values.front());
+    greatest.push_back(values.back());
+  }
+  settings.push_back(least);
+  settings.push_back(greatest);
+
+  std::vector<std::string> faults;
+  int calculated = 0;
+  for (const Setting& changes : settings) {
+    if (kit().dialog(dialog_) == nullptr) open(code);
+    apply(over(base, changes));
+    std::string where = "module " + std::to_string(code) + " with ";
+    for (const Choice& c : changes) where += c.shown() + (&c == &changes.back() ? "" : ", ");
+    if (changes.empty()) where += "its golden case";
+    const std::vector<std::string> found = calculate(where);
+    calculated += shell_->ierr == 0 ? 1 : 0;
+    faults.insert(faults.end(), found.begin(), found.end());
+  }
+  EXPECT_GT(calculated, 0) << "module " << code << ": no setting that the read-back takes";
+  EXPECT_TRUE(faults.empty()) << faults.size() << " result lines cut over " << settings.size() << " calculations:\n"
+                              << lines(faults);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modules, ResultSpread, testing::ValuesIn(modules_with_a_dialog()),
+                         [](const testing::TestParamInfo<int>& info) { return "module_" + std::to_string(info.param); });
 
 }  // namespace
 }  // namespace zoq
