@@ -368,7 +368,15 @@ int walk_rectangle_bars(const RectangleSection& s, const RectangleDemand& m, con
     before_capacity = c;
   }
   if (before >= 0) arrangement_lines(m, ladder.bars[static_cast<std::size_t>(before)], before_capacity);
-  book << ladder.exhausted << R"(\\[9pt])" << endl;
+  // In the book a per cent sign is escaped: TeX takes a bare one for a comment, and the
+  // rest of the line (here "仍不满足…第6.2.21条" and the line break) was lost from the
+  // typeset book.
+  std::string in_book;
+  for (const char ch : std::string_view(ladder.exhausted)) {
+    if (ch == '%') in_book += '\\';
+    in_book += ch;
+  }
+  book << in_book << R"(\\[9pt])" << endl;
   report << " " << ladder.exhausted << endl;
   return -1;
 }

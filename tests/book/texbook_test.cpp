@@ -330,5 +330,30 @@ TEST_P(Typeset, HeaderPictureAndEnd) {
 INSTANTIATE_TEST_SUITE_P(Books, Typeset, testing::ValuesIn(kPictures),
                          [](const testing::TestParamInfo<Picture>& info) { return std::string(info.param.name); });
 
+// A per cent sign in a book line is written "\%": TeX takes a bare one for a comment and
+// drops the rest of the line with its line break, so that a verdict such as "超过5%表明截面
+// 太小，承载力不足！" vanished from the typeset book while the file held it. Every golden
+// book of every family is read; only a line that is a comment as a whole (the header's
+// "% !Mode::") may begin with one.
+TEST(BookLines, NoBarePerCentSign) {
+  int books = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(test::test_dir())) {
+    if (entry.path().filename() != "book.tex" || entry.path().parent_path().parent_path().filename() != "golden") continue;
+    ++books;
+    int number = 0;
+    for (const std::string& line : test::read_lines(entry.path())) {
+      ++number;
+      if (!line.empty() && line.front() == '%') continue;
+      for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '%' && (i == 0 || line[i - 1] != '\\')) {
+          ADD_FAILURE() << entry.path().string() << ":" << number << ": " << line;
+          break;
+        }
+      }
+    }
+  }
+  EXPECT_GT(books, 500);
+}
+
 }  // namespace
 }  // namespace zoq
