@@ -8,6 +8,7 @@
 
 #include "modules/toolkit.h"
 #include "support/module_test.h"
+#include "support/read_back_bounds.h"
 #include "support/script.h"
 
 namespace zoq::test {
@@ -115,9 +116,6 @@ const ReadBackCase kInputCases[] = {
     {"crack-control grade one", Script().pick(dlg152::kCrack, 1).str(), {"message: 错误！: 裂缝控制等级暂时不能更改！"},
      false},
     {"ap at h", Script().set(dlg152::kAp, 800).str(), {"message: 错误！: ap 必须小于 h ！"}, false},
-    {"flanges as high as the section",
-     Script().set(dlg152::kBfa, 600).set(dlg152::kHfa, 400).set(dlg152::kBf, 600).set(dlg152::kHf, 400).str(),
-     {"message: 错误！: 翼缘总厚度不得大于截面高度！"}, false},
     {"blank flange", Script().blank(dlg152::kHfa).str(), {"message: 错误！: 输入框中的数据不能识别，请重新输入！"}, false},
     {"ψ of 0", Script().set(dlg152::kPsi, "0").str(), {"message: 错误！: ψ 不能≤ 0 ！"}, false},
     {"load too wide for the file", Script().set(dlg152::kQk, "12345678").str(), {"message: 错误！: 输入的qk太大 ！"},
@@ -132,6 +130,27 @@ void check_read_back(const ReadBackCase& c) {
   EXPECT_EQ(boxes(run.transcript), c.messages.size()) << run.transcript;
 }
 ZOQ_READ_BACK_CASES(PosttensionedDesign, kInputCases, check_read_back);
+
+// The flanges together at the height of the section that their message states (不得大于),
+// and a millimetre either side, on the beam of the worked example (h 800): flanges as
+// high as the section leave a web of no height (hb = 0) and calculate.
+const MessageBound kBounds[] = {
+    {"hf against h less h'f of 400", dlg152::kHf, 400, 1, Refuses::Above,
+     {"message: 错误！: 翼缘总厚度不得大于截面高度！"},
+     Script().set(dlg152::kBfa, 600).set(dlg152::kHfa, 400).set(dlg152::kBf, 600)},
+};
+const std::vector<BoundCase> kBoundCases = bound_cases(kBounds);
+
+void check_bound(const BoundCase& c) {
+  const ProgramRun run = run_in_process(Script().menu(40291).str() + beam().str() + c.fields +
+                                        Script().button(dlg152::kCalculate).print(dlg::kResult).str());
+  expect_read_back(run, c.messages, c.calculated, kFiles.input);
+  EXPECT_EQ(boxes(run.transcript), c.messages.size()) << run.transcript;
+  if (c.calculated) {
+    EXPECT_TRUE(has(run.transcript, "1025: 承载要求Ap=")) << run.transcript;
+  }
+}
+ZOQ_CASE_TESTS(PosttensionedDesignBounds, AtTheBoundOfTheMessage, kBoundCases, check_bound);
 
 // ------------------------------------------------------------------ the dialog
 
