@@ -51,8 +51,10 @@ void flange_checks(FieldTable<DflVars>& t) {
       WDialogPutString(dlg::kResult, "等待计算。。。");
     }
   });
+  // Mended: flanges together as high as the section were refused, while the message
+  // refuses only flanges higher (不得大于); the section without web calculates.
   t.check({kHf, kHfa, kH}, [](V& v, int& ierr) {
-    if (v.HF + v.HFA >= real(v.IH)) refuse_114(ierr, "翼缘总厚度不得大于截面高度！");
+    if (v.HF + v.HFA > real(v.IH)) refuse_114(ierr, "翼缘总厚度不得大于截面高度！");
   });
 }
 

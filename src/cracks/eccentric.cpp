@@ -35,18 +35,22 @@ void preview(const EcpVars& v) {
 
 // The two flanges, after their four fields: the checks of dialog 114, then the doubled
 // boxes of the tests on b'f, bf, h'f and hf.
+//
+// Mended: as in the checks of dialog 114, the flanges together as high as the section,
+// a flange as wide as the web and one as high as the section were refused, while the
+// messages refuse only what is higher (不得大于, 不能大于) or narrower (不应小于).
 void flange_checks(FieldTable<EcpVars>& t) {
   using namespace dlg114;
   using V = EcpVars;
   flange_checks_114(t);
   t.check({kHf, kHfa, kH}, [](V& v, int& ierr) {
-    if (v.HF + v.HFA >= real(v.IH)) refuse_114(ierr, "翼缘总厚度不得大于截面高度！");
+    if (v.HF + v.HFA > real(v.IH)) refuse_114(ierr, "翼缘总厚度不得大于截面高度！");
   });
   t.check({kBfa, kB}, [](V& v, int& ierr) {
-    if (v.BFA > 0.01f && v.BFA <= real(v.IB)) refuse_114(ierr, "b'f不应小于b！");
+    if (v.BFA > 0.01f && v.BFA < real(v.IB)) refuse_114(ierr, "b'f不应小于b！");
   });
   t.check({kBf, kB}, [](V& v, int& ierr) {
-    if (v.BF > 0.01f && v.BF <= real(v.IB)) refuse_114(ierr, "b'f不应小于b！");
+    if (v.BF > 0.01f && v.BF < real(v.IB)) refuse_114(ierr, "b'f不应小于b！");
   });
   // Mended: a flange with one size of 0 was only named and then calculated.
   // Mended: the pairs are tested on the sizes as the input data file keeps them (F7.1),
@@ -57,14 +61,14 @@ void flange_checks(FieldTable<EcpVars>& t) {
     if ((bfa < 0.1f && hfa >= 0.1f) || (bfa > 0.1f && hfa < 0.1f)) refuse_114(ierr, "b'f与h'f应同为0或同＞0！");
   });
   t.check({kHfa, kH}, [](V& v, int& ierr) {
-    if (v.HFA >= real(v.IH)) refuse_114(ierr, "h’f不能大于h！");
+    if (v.HFA > real(v.IH)) refuse_114(ierr, "h’f不能大于h！");
   });
   t.check({kBf, kHf}, [](V& v, int& ierr) {
     const float bf = as_kept(1, v.BF), hf = as_kept(1, v.HF);
     if ((bf < 0.1f && hf >= 0.1f) || (bf > 0.1f && hf < 0.1f)) refuse_114(ierr, "bf与hf应同为0或同＞0！");
   });
   t.check({kHf, kH}, [](V& v, int& ierr) {
-    if (v.HF >= real(v.IH)) refuse_114(ierr, "hf不能大于h！");
+    if (v.HF > real(v.IH)) refuse_114(ierr, "hf不能大于h！");
   });
 }
 
@@ -94,7 +98,8 @@ FieldTable<EcpVars> make_fields114() {
   });
   t.integer(kL0, &V::LH0, I_(7), "LH0").at(1, 13).preset(4000);
   t.check({kL0}, [](V& v, int& ierr) {
-    if (v.LH0 < 50) {
+    // Mended: a span of 50 mm passed, which the message refuses (≤50).
+    if (v.LH0 <= 50) {
       refuse_114(ierr, "跨度不能≤50mm ！");
     } else if (!fits_int(7, v.LH0)) {
       refuse_114(ierr, "输入的跨度太大 ！");

@@ -57,9 +57,14 @@ void read_section_114(int& b, int& h, float& bfa, float& hfa, float& bf, float& 
 void check_flange_size_114(int& ierr, float size);
 
 // The checks of the flanges b'f, h'f, bf and hf, read back, that 805 and 807 share, in
-// this order: each size on its own; then each flange wider than the web b and lower
-// than the section h. Each check names the size, and b or h where it holds the size
-// against them; each routine goes on with its own further checks.
+// this order: each size on its own; then each flange not narrower than the web b and
+// not higher than the section h. Each check names the size, and b or h where it holds
+// the size against them; each routine goes on with its own further checks.
+//
+// Mended: a flange as wide as the web and a flange as high as the section were refused,
+// while the messages refuse only a flange narrower than the web (不得小于) and one higher
+// than the section (不得大于); a flange of the web's width is the rectangle of γ'f = 0,
+// one of the section's height a section without web below it, and both calculate.
 template <class V>
 void flange_checks_114(FieldTable<V>& t) {
   using namespace dlg114;
@@ -68,16 +73,16 @@ void flange_checks_114(FieldTable<V>& t) {
   t.check({kBf}, [](V& v, int& ierr) { check_flange_size_114(ierr, v.BF); });
   t.check({kHf}, [](V& v, int& ierr) { check_flange_size_114(ierr, v.HF); });
   t.check({kBfa, kB}, [](V& v, int& ierr) {
-    if (v.BFA > 0.01f && v.BFA <= static_cast<float>(v.IB)) refuse_114(ierr, "翼缘宽度不得小于腹板宽度！");
+    if (v.BFA > 0.01f && v.BFA < static_cast<float>(v.IB)) refuse_114(ierr, "翼缘宽度不得小于腹板宽度！");
   });
   t.check({kHfa, kH}, [](V& v, int& ierr) {
-    if (v.HFA >= static_cast<float>(v.IH)) refuse_114(ierr, "翼缘厚度不得大于截面高度！");
+    if (v.HFA > static_cast<float>(v.IH)) refuse_114(ierr, "翼缘厚度不得大于截面高度！");
   });
   t.check({kBf, kB}, [](V& v, int& ierr) {
-    if (v.BF > 0.01f && v.BF <= static_cast<float>(v.IB)) refuse_114(ierr, "翼缘宽度不得小于腹板宽度！");
+    if (v.BF > 0.01f && v.BF < static_cast<float>(v.IB)) refuse_114(ierr, "翼缘宽度不得小于腹板宽度！");
   });
   t.check({kHf, kH}, [](V& v, int& ierr) {
-    if (v.HF >= static_cast<float>(v.IH)) refuse_114(ierr, "翼缘厚度不得大于截面高度！");
+    if (v.HF > static_cast<float>(v.IH)) refuse_114(ierr, "翼缘厚度不得大于截面高度！");
   });
 }
 

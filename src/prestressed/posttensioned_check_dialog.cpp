@@ -216,10 +216,13 @@ const FieldTable<Pc6Vars>& fields150() {
     f.check({kDucts}, [](V& v, int& ierr) {
       if (v.NDUCT < 0 || v.NDUCT > 5) refuse_input(ierr, "孔道数n 应在 0～5 之间！");
     });
+    // Mended: ducts as large as the web were refused, while the message refuses only
+    // ducts larger (不得大于); a web of no height (flanges as high as the section) has
+    // room for none.
     f.check({kDiameter, kDucts, kB, kH, kHfa, kHf}, [](V& v, int& ierr) {
       const int hb = v.IH - v.IHFA - v.IHF;
-      if (v.IB >= 50 && hb > 0 && v.NDUCT > 0 && v.IDUCT > 0 &&
-          real(v.NDUCT) * 3.1416f * real(v.IDUCT) * real(v.IDUCT) / 4.0f >= real(v.IB) * real(hb)) {
+      if (v.IB >= 50 && hb >= 0 && v.NDUCT > 0 && v.IDUCT > 0 &&
+          real(v.NDUCT) * 3.1416f * real(v.IDUCT) * real(v.IDUCT) / 4.0f > real(v.IB) * real(hb)) {
         refuse_input(ierr, "孔道面积不得大于腹板面积！");
       } else if (v.IB >= 50 && v.NDUCT > 0 && v.IDUCT >= v.IB) {
         refuse_input(ierr, "孔道直径D 必须小于 b ！");

@@ -187,7 +187,7 @@ namespace {
 struct Design {
   float fcu = 0, fc = 0, ftk = 0, alpha1 = 0, beta1 = 0, fpy = 0, fptk = 0;
   int h0 = 0;
-  float alpha_smax = 0, xib = 0;
+  float alpha_smax = 0, ecu = 0, xib = 0;
   float q = 0, M = 0, Mk = 0;
   float Ap = 0;
   std::string text;  // the result for field 1025
@@ -208,7 +208,11 @@ void entry(const Pc5Vars& v, Design& s) {
   s.fptk = fptk_of(v.JSS);
   s.h0 = v.IH - v.IAP;
   s.alpha_smax = ALFSMAX(s.fcu, 300);
-  s.xib = s.beta1 * 0.0033f / (0.0033f + s.fpy / v.EP);
+  // Mended (GB 50010 6.2.6): εcu = 0.0033 − (fcu − 50)·10⁻⁵ above C50, as the balanced
+  // depths of the pretensioned beam and of the existing beam take it; 0.0033 was taken at
+  // every grade, a ξb too large above C50 (C80, strand 1860: 0.227 for 0.243).
+  s.ecu = s.fcu > 50.0f ? 0.0033f - (s.fcu - 50.0f) * 1.0e-5f : 0.0033f;
+  s.xib = s.beta1 * s.ecu / (s.ecu + s.fpy / v.EP);
   s.q = 1.3f * v.GK + 1.5f * v.QK;
   s.M = s.q * v.XL * v.XL / 8.0f;
   s.Mk = (v.GK + v.QK) * v.XL * v.XL / 8.0f;
@@ -279,9 +283,10 @@ bool rectangle_of(const Pc5Vars& v, Design& s, int width, bool flange) {
          << R"(\times)" << R(4, 1, s.fc) << R"(\times)" << I(6, width) << R"(\times)" << I(4, s.h0) << "^2}="
          << R(9, 3, alpha_s) << R"($\\[9pt])" << endl;
   }
+  const Field ecu = s.fcu > 50.0f ? R(7, 5, s.ecu) : Field{"0.0033"};
   book << R"($\xi_b=\frac{\beta_1\varepsilon_{cu}}{\varepsilon_{cu}+f_{py}/E_p}=\frac{)" << R(4, 2, s.beta1)
-       << R"(\times0.0033}{0.0033+)" << R(7, 0, s.fpy) << "/" << R(9, 0, v.EP) << "}=" << R(5, 3, s.xib)
-       << R"($\\[9pt])" << endl;
+       << R"(\times)" << ecu << "}{" << ecu << "+" << R(7, 0, s.fpy) << "/" << R(9, 0, v.EP) << "}="
+       << R(5, 3, s.xib) << R"($\\[9pt])" << endl;
   // Mended: αs was tested against αs,max = 0.41 of bars while ξb is the tendons' (0.262
   // for strand 1860 at C40), so that ξ up to 0.58 passed, and αs ≥ αs,max only capped ξ
   // at ξb; GB 50010 6.2.10 asks x ≤ ξb h0: a larger ξ stops the design.

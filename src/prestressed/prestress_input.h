@@ -62,8 +62,12 @@ struct FlangedSectionIds {
 
 // The sizes of a flanged section, mm (the members IB, IH, IBB, IHFA, IBF and IHF): b and
 // h at most 9999, which the book writes in four digits; no flange size negative, no
-// flange wider than 9999, and the flanges thinner together than h. Each check names the
-// sizes it holds.
+// flange wider than 9999, and the flanges together not higher than h. Each check names
+// the sizes it holds.
+//
+// Mended: flanges as high together as the section were refused, while the message
+// refuses only flanges higher (不得大于); they leave a web of no height, hb = 0, with
+// which the section calculates.
 template <class V>
 void flanged_section_checks(FieldTable<V>& t, FlangedSectionIds f) {
   t.check({f.b}, [](V& v, int& ierr) {
@@ -81,7 +85,7 @@ void flanged_section_checks(FieldTable<V>& t, FlangedSectionIds f) {
   });
   t.check({f.hfa, f.hf, f.h}, [](V& v, int& ierr) {
     const bool widths_ok = v.IBB >= 0 && v.IHFA >= 0 && v.IBF >= 0 && v.IHF >= 0 && v.IBB <= 9999 && v.IBF <= 9999;
-    if (widths_ok && v.IH >= 50 && static_cast<long long>(v.IHFA) + v.IHF >= v.IH) refuse_input(ierr, "翼缘总厚度不得大于截面高度！");
+    if (widths_ok && v.IH >= 50 && static_cast<long long>(v.IHFA) + v.IHF > v.IH) refuse_input(ierr, "翼缘总厚度不得大于截面高度！");
   });
 }
 

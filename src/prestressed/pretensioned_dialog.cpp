@@ -272,9 +272,11 @@ const FieldTable<Pc3Vars>& fields149() {
               WDialogPutString(dlg::kResult, "等待计算。。。");
             }
           })
-          // Mended: flanges as high as the section left no web (hb <= 0).
+          // Mended: flanges higher together than the section left a web of negative
+          // height (hb < 0). Flanges as high as the section, which the message allows
+          // (不得大于), leave hb = 0 and calculate.
           .check({kHfa, kHf, kH}, [](V& v, int& ierr) {
-            if (v.HFA >= 0.0f && v.HF >= 0.0f && v.HFA + v.HF >= real(v.IH)) {
+            if (v.HFA >= 0.0f && v.HF >= 0.0f && v.HFA + v.HF > real(v.IH)) {
               refuse(ierr, "翼缘总厚度不得大于截面高度！");
             }
           })

@@ -9,6 +9,7 @@
 #include "kit/kit.h"
 #include "modules/toolkit.h"
 #include "support/module_test.h"
+#include "support/read_back_bounds.h"
 #include "support/script.h"
 #include "text/gbk.h"
 #include "text/paths.h"
@@ -100,14 +101,8 @@ const ReadBackCase kInputCases[] = {
     // The book writes the sizes in four digits, its picture the flanges too.
     {"h too wide for the book", "set 1089 10000\n", {"message: 错误！: 输入的 h 不能大于允许值 9999 mm！"}, false},
     {"flange too wide for the book", "set 1043 10000\nset 1046 100\n", {"message: 错误！: 输入的翼缘尺寸太大 ！"}, false},
-    {"compression flange as wide as the web", "set 1021 200\nset 1023 80\n",
-     {"message: 错误！: 翼缘宽度不得小于腹板宽度！"}, false},
-    {"tension flange as high as the section", "set 1043 500\nset 1046 500\n",
-     {"message: 错误！: 翼缘厚度不得大于截面高度！", "message: 错误！: 翼缘总厚度不得大于截面高度！"}, false},
     {"compression flange without height", "set 1021 600\n", {"message: 错误！: b'f与h'f应同为0或同＞0！"}, false},
     {"tension flange without width", "set 1046 100\n", {"message: 错误！: bf与hf应同为0或同＞0！"}, false},
-    {"flanges together as high as the section", "set 1021 600\nset 1023 250\nset 1043 600\nset 1046 250\n",
-     {"message: 错误！: 翼缘总厚度不得大于截面高度！"}, false},
     {"blank flange height", "set 1023\n", {"message: 错误！: 翼缘尺寸不能< 0 ！"}, false},
     {"C20 only informs", "pick 1035 1\n", {"message: 错误！: 钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！"}, true},
     {"zero a", "set 1057 0\n", {"message: 错误！: 钢筋中心至混凝土近边距离不能是 0 ！"}, false},
@@ -124,6 +119,35 @@ void check_read_back(const ReadBackCase& c) {
   EXPECT_EQ(boxes(run.transcript), c.messages.size()) << run.transcript;
 }
 ZOQ_READ_BACK_CASES(Deflection, kInputCases, check_read_back);
+
+// Each flange size at the bound that its message states, and a step either side, on the
+// beam of the worked example (b 200, h 500): the messages refuse a flange narrower than
+// the web and flanges higher than the section, so that a flange as wide as the web and
+// flanges as high as the section calculate.
+const char* const kHigher[] = {"message: 错误！: 翼缘厚度不得大于截面高度！", "message: 错误！: 翼缘总厚度不得大于截面高度！"};
+const MessageBound kBounds[] = {
+    {"b'f against b", dlg114::kBfa, 200, 1, Refuses::Below, {"message: 错误！: 翼缘宽度不得小于腹板宽度！"},
+     Script().set(dlg114::kHfa, "80")},
+    {"bf against b", dlg114::kBf, 200, 1, Refuses::Below, {"message: 错误！: 翼缘宽度不得小于腹板宽度！"},
+     Script().set(dlg114::kHf, "100")},
+    {"h'f against h", dlg114::kHfa, 500, 1, Refuses::Above, {kHigher[0], kHigher[1]}, Script().set(dlg114::kBfa, "600")},
+    {"hf against h", dlg114::kHf, 500, 1, Refuses::Above, {kHigher[0], kHigher[1]}, Script().set(dlg114::kBf, "500")},
+    {"hf against h less h'f of 250", dlg114::kHf, 250, 1, Refuses::Above,
+     {"message: 错误！: 翼缘总厚度不得大于截面高度！"},
+     Script().set(dlg114::kBfa, "600").set(dlg114::kHfa, "250").set(dlg114::kBf, "600")},
+};
+const std::vector<BoundCase> kBoundCases = bound_cases(kBounds);
+
+void check_bound(const BoundCase& c) {
+  ProgramRun run = run_program(Script().menu(40143).str() + beam().str() + c.fields +
+                               Script().button(dlg114::kCalculate).print(dlg::kResult).str());
+  expect_read_back(run, c.messages, c.calculated, kFiles.input);
+  EXPECT_EQ(boxes(run.transcript), c.messages.size()) << run.transcript;
+  if (c.calculated) {
+    EXPECT_TRUE(has(run.transcript, "1025: 简支梁跨中挠度Fmax=")) << run.transcript;
+  }
+}
+ZOQ_CASE_TESTS(DeflectionBounds, AtTheBoundOfTheMessage, kBoundCases, check_bound);
 
 // 807 shows dialog 114 under its own title, without the crack-width fields.
 TEST(DeflectionDialog, TitleHiddenFieldsAndDefaults) {

@@ -13,6 +13,7 @@
 #include "kit/kit.h"
 #include "modules/toolkit.h"
 #include "support/module_test.h"
+#include "support/read_back_bounds.h"
 #include "support/script.h"
 #include "text/paths.h"
 
@@ -236,21 +237,6 @@ const ReadBackCase kInputCases[] = {
     {"As too wide for the file", "set 1017 100000\n", {"message: 错误！: 输入的AS太大 ！"}, false},
     {"l0 below 50", "set 1042 49\n", {"message: 错误！: 跨度不能≤50mm ！"}, false},
     {"l0 too wide for the file", "set 1042 10000000\n", {"message: 错误！: 输入的跨度太大 ！"}, false},
-    // The doubled boxes of the flange tests stay.
-    {"compression flange as wide as the web", "set 1021 300\nset 1023 100\n",
-     {"message: 错误！: 翼缘宽度不得小于腹板宽度！", "message: 错误！: b'f不应小于b！"}, false},
-    {"tension flange as wide as the web", "set 1043 300\nset 1046 100\n",
-     {"message: 错误！: 翼缘宽度不得小于腹板宽度！", "message: 错误！: b'f不应小于b！"}, false},
-    {"compression flange as high as the section", "set 1021 600\nset 1023 500\n",
-     {"message: 错误！: 翼缘厚度不得大于截面高度！", "message: 错误！: 翼缘总厚度不得大于截面高度！",
-      "message: 错误！: h’f不能大于h！"},
-     false},
-    {"tension flange as high as the section", "set 1043 600\nset 1046 500\n",
-     {"message: 错误！: 翼缘厚度不得大于截面高度！", "message: 错误！: 翼缘总厚度不得大于截面高度！",
-      "message: 错误！: hf不能大于h！"},
-     false},
-    {"flanges together as high as the section", "set 1021 600\nset 1023 250\nset 1043 600\nset 1046 250\n",
-     {"message: 错误！: 翼缘总厚度不得大于截面高度！"}, false},
     // One flange size of 0 was only named, and calculated.
     {"compression flange without height", "set 1021 600\n", {"message: 错误！: b'f与h'f应同为0或同＞0！"}, false},
     {"tension flange without width", "set 1046 100\n", {"message: 错误！: bf与hf应同为0或同＞0！"}, false},
@@ -273,6 +259,42 @@ void check_read_back(const ReadBackCase& c) {
   EXPECT_EQ(boxes(run.transcript), c.messages.size()) << run.transcript;
 }
 ZOQ_READ_BACK_CASES(Eccentric, kInputCases, check_read_back);
+
+// Each size at the bound that its message states, and a step either side, on the member
+// of the worked example (b 300, h 500): the span's message refuses 50 mm itself; the
+// flanges' messages refuse a flange narrower than the web and one higher than the
+// section, so that a flange as wide as the web (a rectangle, γ'f = 0) and flanges as
+// high as the section calculate. The refusals show the doubled boxes of the flanges.
+const char* const kNarrower[] = {"message: 错误！: 翼缘宽度不得小于腹板宽度！", "message: 错误！: b'f不应小于b！"};
+const MessageBound kBounds[] = {
+    {"l0 against 50", dlg114::kL0, 50, 1, Refuses::AtOrBelow, {"message: 错误！: 跨度不能≤50mm ！"}},
+    {"b'f against b", dlg114::kBfa, 300, 1, Refuses::Below, {kNarrower[0], kNarrower[1]},
+     Script().set(dlg114::kHfa, "100")},
+    {"bf against b", dlg114::kBf, 300, 1, Refuses::Below, {kNarrower[0], kNarrower[1]}, Script().set(dlg114::kHf, "100")},
+    {"h'f against h", dlg114::kHfa, 500, 1, Refuses::Above,
+     {"message: 错误！: 翼缘厚度不得大于截面高度！", "message: 错误！: 翼缘总厚度不得大于截面高度！",
+      "message: 错误！: h’f不能大于h！"},
+     Script().set(dlg114::kBfa, "600")},
+    {"hf against h", dlg114::kHf, 500, 1, Refuses::Above,
+     {"message: 错误！: 翼缘厚度不得大于截面高度！", "message: 错误！: 翼缘总厚度不得大于截面高度！",
+      "message: 错误！: hf不能大于h！"},
+     Script().set(dlg114::kBf, "600")},
+    {"hf against h less h'f of 250", dlg114::kHf, 250, 1, Refuses::Above,
+     {"message: 错误！: 翼缘总厚度不得大于截面高度！"},
+     Script().set(dlg114::kBfa, "600").set(dlg114::kHfa, "250").set(dlg114::kBf, "600")},
+};
+const std::vector<BoundCase> kBoundCases = bound_cases(kBounds);
+
+void check_bound(const BoundCase& c) {
+  ProgramRun run = run_program(Script().menu(40076).str() + member().str() + c.fields +
+                               Script().button(dlg114::kCalculate).print(dlg::kResult).str());
+  expect_read_back(run, c.messages, c.calculated, kFiles.input);
+  EXPECT_EQ(boxes(run.transcript), c.messages.size()) << run.transcript;
+  if (c.calculated) {
+    EXPECT_TRUE(has(run.transcript, "1025: 偏压裂缝宽度Wmax=")) << run.transcript;
+  }
+}
+ZOQ_CASE_TESTS(EccentricBounds, AtTheBoundOfTheMessage, kBoundCases, check_bound);
 
 // Without an input data file the loads and the areas start at 0 and are refused until
 // they are entered.

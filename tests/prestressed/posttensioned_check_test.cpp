@@ -12,6 +12,7 @@
 #include "kernel/calculation_fixture.h"
 #include "modules/toolkit.h"
 #include "support/module_test.h"
+#include "support/read_back_bounds.h"
 #include "support/script.h"
 
 namespace zoq::test {
@@ -194,6 +195,10 @@ const ReadBackCase kInputCases[] = {
      Script().set(dlg150::kRadius, "1000").set(dlg150::kTheta, "1000").set(dlg150::kPsi, "1000").str(),
      {"message: 错误！: 输入的ψ太大 ！", "message: 错误！: 输入的rc太大 ！", "message: 错误！: 输入的θ太大 ！"}, false},
     {"blank flange height", Script().blank(dlg150::kHf).str(), {"message: 错误！: 输入框中的数据不能识别，请重新输入！"}, false},
+    // Flanges as high as the section leave a web of no height: the ducts find no room.
+    {"ducts in a web of no height",
+     Script().set(dlg150::kBfa, 600).set(dlg150::kHfa, 400).set(dlg150::kBf, 600).set(dlg150::kHf, 400).str(),
+     {"message: 错误！: 孔道面积不得大于腹板面积！"}, false},
 };
 
 void check_read_back(const ReadBackCase& c) {
@@ -203,6 +208,30 @@ void check_read_back(const ReadBackCase& c) {
   EXPECT_EQ(boxes(run.transcript), c.messages.size()) << run.transcript;
 }
 ZOQ_READ_BACK_CASES(PosttensionedCheck, kInputCases, check_read_back);
+
+// Values at the bounds that their messages state (不得大于), and a step either side, on
+// the beam of the worked example (h 800): the flanges together as high as the section,
+// without ducts, leave a web of no height and calculate; two ducts of D 100 take
+// 2 × 3.1416 × 100² / 4 = 15708 mm² (so in single precision as well), the whole of a web
+// 154 × 102 between flanges 600 × 400 and 400 × 298, and calculate.
+const MessageBound kBounds[] = {
+    {"hf against h less h'f of 400", dlg150::kHf, 400, 1, Refuses::Above,
+     {"message: 错误！: 翼缘总厚度不得大于截面高度！"},
+     Script().set(dlg150::kDucts, 0).set(dlg150::kBfa, 600).set(dlg150::kHfa, 400).set(dlg150::kBf, 600)},
+    {"D of two ducts against the web", dlg150::kDiameter, 100, 1, Refuses::Above,
+     {"message: 错误！: 孔道面积不得大于腹板面积！"},
+     Script().set(dlg150::kB, 154).set(dlg150::kBfa, 600).set(dlg150::kHfa, 400).set(dlg150::kBf, 400)
+         .set(dlg150::kHf, 298)},
+};
+const std::vector<BoundCase> kBoundCases = bound_cases(kBounds);
+
+void check_bound(const BoundCase& c) {
+  const ProgramRun run = run_in_process(Script().menu(40298).str() + beam().str() + c.fields +
+                                        Script().button(dlg150::kCalculate).print(dlg::kResult).str());
+  expect_read_back(run, c.messages, c.calculated, kFiles.input);
+  EXPECT_EQ(boxes(run.transcript), c.messages.size()) << run.transcript;
+}
+ZOQ_CASE_TESTS(PosttensionedCheckBounds, AtTheBoundOfTheMessage, kBoundCases, check_bound);
 
 // ------------------------------------------------------------------ the dialog
 

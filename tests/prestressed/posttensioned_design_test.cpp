@@ -6,8 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "modules/toolkit.h"
 #include "support/module_test.h"
+#include "support/read_back_bounds.h"
 #include "support/script.h"
 
 namespace zoq::test {
@@ -49,11 +53,11 @@ const GoldenCase kCases[] = {
       "=1395.MPa", "= 1046.3MPa"}},
     // A top flange 600 × 125 at C65 (α1 0.97, β1 0.77, fc 29.7): Mf = 0.97 × 29.7 × 600 ×
     // 125 × (720 − 62) = 1421.72 ≥ 328, the first type; αs = 0.0366, ξ = 0.0373 < ξb =
-    // 0.252; Ap = 0.97 × 0.0373 × 29.7 × 600 × 720 / 1320 = 351.6; y = 100.875e6 / 210000
-    // = 480.4.
+    // 0.77 × 0.00315 / (0.00315 + 1320 / 195000) = 0.245 (εcu of 6.2.6); Ap = 0.97 ×
+    // 0.0373 × 29.7 × 600 × 720 / 1320 = 351.6; y = 100.875e6 / 210000 = 480.4.
     {"1505-first-type-c65",
      Script().set(dlg152::kBfa, 600).set(dlg152::kHfa, 125).pick(dlg152::kConcrete, 8).str(),
-     {"1025: 承载要求Ap=352.", "( 720-0.5\\times  125)=1421.72kN", "0.77\\times0.0033", "=0.252$", "=480.4mm"}},
+     {"1025: 承载要求Ap=352.", "( 720-0.5\\times  125)=1421.72kN", "0.77\\times0.00315", "=0.245$", "=480.4mm"}},
     // b'f 400 × h'f 125, gk 40, qk 20: M = 656 > Mf = 19.1 × 400 × 125 × (720 − 62) =
     // 628.39, the second type; M2 = 19.1 × 200 × 125 × (720 − 62.5) = 313.96, αs = 0.1727,
     // x = 137.49 ≤ 188.8; Ap = 19.1 × (200 × 137.49 + 200 × 125) / 1320 = 759.6.
@@ -75,9 +79,10 @@ const GoldenCase kCases[] = {
     // gk 2, qk 1: Mk / W = 24e6 / 21.33e6 = 1.13 < ftk = 2.39, crack control needs no
     // tendons.
     {"1505-no-steel-for-cracks", loads("2", "1").str(), {"抗裂要求不需配置预应力筋", "1025: 承载要求Ap="}},
-    // Strand 1570 (code 1577) at C80: fpy 1110, fptk 1570 in the book, α1 0.94, β1 0.74.
+    // Strand 1570 (code 1577) at C80: fpy 1110, fptk 1570 in the book, α1 0.94, β1 0.74,
+    // εcu 0.0030.
     {"1505-strand-1570-c80", Script().pick(dlg152::kTendon, 4).pick(dlg152::kConcrete, 11).str(),
-     {"f_{pyk}=1570MPa", " C80;Fpy=1110.MPa", "0.74\\times0.0033", "=0.94\\times", "\\times1570.=1178."}},
+     {"f_{pyk}=1570MPa", " C80;Fpy=1110.MPa", "0.74\\times0.00300", "=0.94\\times", "\\times1570.=1178."}},
     // An I section, b'f 600 × 150 and bf 400 × 150 on h 1000: every term of the section.
     {"1505-i-section",
      Script().set(dlg152::kH, 1000).set(dlg152::kBfa, 600).set(dlg152::kHfa, 150).set(dlg152::kBf, 400)
@@ -86,6 +91,15 @@ const GoldenCase kCases[] = {
     // A flange as wide as the web is designed as the rectangle b.
     {"1505-flange-as-wide-as-web", Script().set(dlg152::kBfa, 200).set(dlg152::kHfa, 100).str(),
      {"宽度为$b$的矩形梁", "1025: 承载要求Ap=380."}},
+    // Worked by hand, GB 50010 6.2.6 and 6.2.10: the rectangle at C80 (fc 35.9, α1 0.94,
+    // β1 0.74) under gk 40, qk 26: q = 52 + 39 = 91, M = 91 × 8² / 8 = 728; αs = 728e6 /
+    // (0.94 × 35.9 × 200 × 720²) = 0.2081, ξ = 1 − √(1 − 0.4161) = 0.236. εcu = 0.0033 −
+    // 30 × 10⁻⁵ = 0.0030: ξb = 0.74 × 0.0030 / (0.0030 + 1320 / 195000) = 0.227 < ξ, the
+    // section is too small. With 0.0033 at every grade ξb was 0.243, and the design gave
+    // Ap = 0.94 × 0.236 × 35.9 × 200 × 720 / 1320 = 868.
+    {"1505-xi-beyond-xib-of-c80", Script().pick(dlg152::kConcrete, 11).str() + loads("40", "26").str(),
+     {"1025: ξ＞ξb=0.227; 须加大截面", "0.74\\times0.00300}{0.00300+", "}=0.227$",
+      "=0.236>\\xi_b=0.227$,\\ 须加大截面"}},
 };
 
 void golden_run(const GoldenCase& c) {
@@ -98,6 +112,40 @@ void golden_run(const GoldenCase& c) {
 }
 
 ZOQ_GOLDEN_CASES(PosttensionedDesign, "prestressed", kCases, golden_run);
+
+// ------------------------------------------------------------------ ξb by the grade
+
+// The balanced depth of the rectangle of the worked example by the grade, either side of
+// C50 and at it, and at C80, worked from GB 50010 6.2.6 (β1 0.8 up to C50, 0.74 at C80,
+// linear between; εcu = 0.0033 − (fcu − 50) × 10⁻⁵, not above 0.0033) in the module's
+// ξb = β1 εcu / (εcu + fpy / Ep) of strand 1860 (fpy 1320, Ep 195000).
+TEST(PosttensionedDesignBalancedDepth, TakesTheUltimateStrainOfTheGrade) {
+  struct Grade {
+    int fcu;
+    int position;        // in the list C30 … C80
+    const char* strain;  // εcu as the book writes it
+  };
+  const Grade grades[] = {{45, 4, "0.0033"}, {50, 5, "0.0033"}, {55, 6, "0.00325"}, {80, 11, "0.00300"}};
+  for (const Grade& g : grades) {
+    SCOPED_TRACE(g.fcu);
+    const double above = std::max(0, g.fcu - 50);
+    const double beta1 = 0.8 - 0.06 * above / 30.0;
+    const double ecu = std::min(0.0033, 0.0033 - above * 1.0e-5);
+    const double xib = beta1 * ecu / (ecu + 1320.0 / 195000.0);
+    const ProgramRun run = run_in_process(Script().menu(40291).str() + beam().pick(dlg152::kConcrete, g.position).str() +
+                                          Script().button(dlg152::kCalculate).str());
+    std::string line;
+    for (const std::string& l : read_lines(run.file(kFiles.book))) {
+      if (l.rfind("$\\xi_b=", 0) == 0) line = l;
+    }
+    ASSERT_FALSE(line.empty()) << run.transcript;
+    EXPECT_TRUE(has(line, std::string("\\times") + g.strain + "}{" + g.strain + "+")) << line;
+    const std::size_t at = line.rfind("}=");
+    ASSERT_NE(at, std::string::npos) << line;
+    // The line writes F5.3: half its last place, and a little for single precision.
+    EXPECT_NEAR(std::stod(line.substr(at + 2)), xib, 0.00051) << line;
+  }
+}
 
 // ------------------------------------------------------------------ read-back checks
 
@@ -115,9 +163,6 @@ const ReadBackCase kInputCases[] = {
     {"crack-control grade one", Script().pick(dlg152::kCrack, 1).str(), {"message: 错误！: 裂缝控制等级暂时不能更改！"},
      false},
     {"ap at h", Script().set(dlg152::kAp, 800).str(), {"message: 错误！: ap 必须小于 h ！"}, false},
-    {"flanges as high as the section",
-     Script().set(dlg152::kBfa, 600).set(dlg152::kHfa, 400).set(dlg152::kBf, 600).set(dlg152::kHf, 400).str(),
-     {"message: 错误！: 翼缘总厚度不得大于截面高度！"}, false},
     {"blank flange", Script().blank(dlg152::kHfa).str(), {"message: 错误！: 输入框中的数据不能识别，请重新输入！"}, false},
     {"ψ of 0", Script().set(dlg152::kPsi, "0").str(), {"message: 错误！: ψ 不能≤ 0 ！"}, false},
     {"load too wide for the file", Script().set(dlg152::kQk, "12345678").str(), {"message: 错误！: 输入的qk太大 ！"},
@@ -132,6 +177,27 @@ void check_read_back(const ReadBackCase& c) {
   EXPECT_EQ(boxes(run.transcript), c.messages.size()) << run.transcript;
 }
 ZOQ_READ_BACK_CASES(PosttensionedDesign, kInputCases, check_read_back);
+
+// The flanges together at the height of the section that their message states (不得大于),
+// and a millimetre either side, on the beam of the worked example (h 800): flanges as
+// high as the section leave a web of no height (hb = 0) and calculate.
+const MessageBound kBounds[] = {
+    {"hf against h less h'f of 400", dlg152::kHf, 400, 1, Refuses::Above,
+     {"message: 错误！: 翼缘总厚度不得大于截面高度！"},
+     Script().set(dlg152::kBfa, 600).set(dlg152::kHfa, 400).set(dlg152::kBf, 600)},
+};
+const std::vector<BoundCase> kBoundCases = bound_cases(kBounds);
+
+void check_bound(const BoundCase& c) {
+  const ProgramRun run = run_in_process(Script().menu(40291).str() + beam().str() + c.fields +
+                                        Script().button(dlg152::kCalculate).print(dlg::kResult).str());
+  expect_read_back(run, c.messages, c.calculated, kFiles.input);
+  EXPECT_EQ(boxes(run.transcript), c.messages.size()) << run.transcript;
+  if (c.calculated) {
+    EXPECT_TRUE(has(run.transcript, "1025: 承载要求Ap=")) << run.transcript;
+  }
+}
+ZOQ_CASE_TESTS(PosttensionedDesignBounds, AtTheBoundOfTheMessage, kBoundCases, check_bound);
 
 // ------------------------------------------------------------------ the dialog
 

@@ -183,6 +183,10 @@ TEST_F(PrestressListsTest, ControlStressWithinTheLimitOfTheClause) {
     const float within = static_cast<float>(st.limit / st.fptk) - 0.01f;
     const float beyond = static_cast<float>(st.limit / st.fptk) + 0.01f;
     EXPECT_EQ(control_stress_beyond_limit(st.code, within, static_cast<float>(st.fptk)), "");
+    // σcon at the limit itself is within it (不应超过): ψ 0.80 of wires and strands.
+    if (st.limit == 0.80 * st.fptk) {
+      EXPECT_EQ(control_stress_beyond_limit(st.code, 0.80f, static_cast<float>(st.fptk)), "");
+    }
     const std::string text = control_stress_beyond_limit(st.code, beyond, static_cast<float>(st.fptk));
     EXPECT_NE(text.find("，不符合GB50010-2010第10.1.3条！"), std::string::npos) << text;
     EXPECT_NE(text.find(st.code == 980 || st.code == 1080 || st.code == 1230 ? ">0.90Fpyk=" : ">0.80Fptk="),

@@ -11,6 +11,7 @@
 #include "kit/kit.h"
 #include "modules/toolkit.h"
 #include "support/module_test.h"
+#include "support/read_back_bounds.h"
 #include "support/script.h"
 #include "text/gbk.h"
 #include "text/paths.h"
@@ -454,9 +455,6 @@ const ReadBackCase kInputCases[] = {
      {"message: 错误！: bf与hf应同为0或同＞0！"}, false},
     {"flange narrower than the web", Script().set(dlg149::kBf, 150).set(dlg149::kHf, "100").str(),
      {"message: 错误！: 翼缘宽度不得小于腹板宽度！"}, false},
-    {"flanges as high as the section",
-     Script().set(dlg149::kBfa, 600).set(dlg149::kHfa, "400").set(dlg149::kBf, 600).set(dlg149::kHf, "400").str(),
-     {"message: 错误！: 翼缘总厚度不得大于截面高度！"}, false},
     {"l equal to l0 passes", Script().set(dlg149::kL, "5").str(), {}, true},
     {"l below l0", Script().set(dlg149::kL, "4.9").str(), {"message: 错误！: 钢筋张拉长度不能小于构件的长度！"}, false},
     {"tendon without a design strength", Script().pick(dlg149::kTendon, 2).str(),
@@ -503,6 +501,24 @@ void check_read_back(const ReadBackCase& c) {
   EXPECT_EQ(boxes(run.transcript), c.messages.size()) << run.transcript;
 }
 ZOQ_READ_BACK_CASES(Pretensioned, kInputCases, check_read_back);
+
+// The flanges together at the height of the section that their message states (不得大于),
+// and a tenth of a millimetre either side, on the beam of the worked example (h 800):
+// flanges as high as the section leave a web of no height (hb = 0) and calculate.
+const MessageBound kBounds[] = {
+    {"hf against h less h'f of 400", dlg149::kHf, 400, 0.1, Refuses::Above,
+     {"message: 错误！: 翼缘总厚度不得大于截面高度！"},
+     Script().set(dlg149::kBfa, 600).set(dlg149::kHfa, "400").set(dlg149::kBf, 600)},
+};
+const std::vector<BoundCase> kBoundCases = bound_cases(kBounds);
+
+void check_bound(const BoundCase& c) {
+  ProgramRun run = run_program(Script().menu(40289).str() + beam().str() + c.fields +
+                               Script().button(dlg149::kCalculate).print(dlg::kResult).str());
+  expect_read_back(run, c.messages, c.calculated, kFiles.input);
+  EXPECT_EQ(boxes(run.transcript), c.messages.size()) << run.transcript;
+}
+ZOQ_CASE_TESTS(PretensionedBounds, AtTheBoundOfTheMessage, kBoundCases, check_bound);
 
 // ------------------------------------------------------------------ γm
 
