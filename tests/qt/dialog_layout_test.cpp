@@ -48,6 +48,7 @@
 #include "kit/kit.h"
 #include "kit/qt/painting.h"
 #include "kit/qt/qt_frontend.h"
+#include "qt/dialog_setting.h"
 #include "qt/golden_cases.h"
 #include "qt/picture_measure.h"
 #include "app/program.h"
@@ -65,6 +66,16 @@
 
 namespace zoq {
 namespace {
+
+// The choices of the spread, typed into the dialog.
+using spread::Choice;
+using spread::choices_of;
+using spread::is_number;
+using spread::other_choices;
+using spread::over;
+using spread::put_choices;
+using spread::Setting;
+using spread::typed;
 
 namespace fs = std::filesystem;
 
@@ -702,44 +713,6 @@ TEST_F(ResultLines, EveryGoldenCaseShowsItsResultLinesWhole) {
                               << lines(faults);
 }
 
-// What a field is set to in a calculation of the spread: a text typed into an edit
-// field, the position of a list's item, a check box's state, or the button of a radio
-// group chosen.
-struct Choice {
-  int field = 0;
-  ControlKind kind = ControlKind::Integer;
-  std::string text;  // an edit field
-  int n = 0;         // a list's position, a check box's state (0 or 1), a radio button's id
-
-  std::string shown() const {
-    switch (kind) {
-      case ControlKind::Menu: return std::to_string(field) + " item " + std::to_string(n);
-      case ControlKind::CheckBox: return std::to_string(field) + (n != 0 ? " ticked" : " clear");
-      case ControlKind::Radio: return "radio " + std::to_string(n);
-      default: return std::to_string(field) + " " + text;
-    }
-  }
-};
-using Setting = std::vector<Choice>;
-
-bool is_number(ControlKind k) { return k == ControlKind::Integer || k == ControlKind::Real || k == ControlKind::Spin; }
-
-// A value as typed into its field: an integer, or a real with the decimals it needs.
-std::string typed(ControlKind kind, double v) {
-  std::ostringstream os;
-  if (kind != ControlKind::Real) {
-    os << std::llround(v);
-    return os.str();
-  }
-  os.setf(std::ios::fixed);
-  os.precision(3);
-  os << v;
-  std::string s = os.str();
-  while (s.back() == '0') s.pop_back();
-  if (s.back() == '.') s.pop_back();
-  return s;
-}
-
 // Every module with a dialog calculated over the spread of the values its dialog
 // takes: the dialog as its golden case fills it, then each field that the user can
 // change alone at the least and at the greatest value that the read-back takes (found
@@ -774,74 +747,15 @@ class ResultSpread : public ResultLines, public testing::WithParamInterface<int>
   }
 
   // The fields that the user can change, each with the choice it opens with.
-  Setting inputs() {
-    Setting s;
-    Dialog* d = kit().dialog(dialog_);
-    std::set<int> groups;
-    for (const Control& c : d->res->controls) {
-      const FieldValue& f = d->fields[c.id];
-      if (f.state != 1 || !d->visible(c.id)) continue;
-      switch (c.kind) {
-        case ControlKind::Integer:
-        case ControlKind::Real:
-        case ControlKind::Spin: s.push_back({c.id, c.kind, f.text, 0}); break;
-        case ControlKind::Menu:
-          if (f.items.size() > 1) s.push_back({c.id, c.kind, {}, f.selected});
-          break;
-        case ControlKind::CheckBox: s.push_back({c.id, c.kind, {}, f.checked ? 1 : 0}); break;
-        case ControlKind::Radio: {
-          const int group = c.group != 0 ? c.group : c.id;
-          if (!groups.insert(group).second) break;
-          int on = 0;
-          for (const Control& r : d->res->controls) {
-            if (r.kind == ControlKind::Radio && (r.group != 0 ? r.group : r.id) == group && d->fields[r.id].checked) {
-              on = r.id;
-            }
-          }
-          s.push_back({group, c.kind, {}, on});
-          break;
-        }
-        default: break;
-      }
-    }
-    return s;
-  }
+  Setting inputs() { return choices_of(*kit().dialog(dialog_)); }
 
   // The other choices of a list (its first and last item), a check box or a radio group.
-  std::vector<Choice> others(const Choice& c) {
-    std::vector<Choice> out;
-    Dialog* d = kit().dialog(dialog_);
-    if (c.kind == ControlKind::Menu) {
-      const int last = static_cast<int>(d->fields[c.field].items.size());
-      for (int n : {1, last}) {
-        if (n != c.n) out.push_back({c.field, c.kind, {}, n});
-      }
-    } else if (c.kind == ControlKind::CheckBox) {
-      out.push_back({c.field, c.kind, {}, c.n != 0 ? 0 : 1});
-    } else if (c.kind == ControlKind::Radio) {
-      for (const Control& r : d->res->controls) {
-        if (r.kind == ControlKind::Radio && (r.group != 0 ? r.group : r.id) == c.field && r.id != c.n &&
-            d->fields[r.id].state == 1 && d->visible(r.id)) {
-          out.push_back({c.field, c.kind, {}, r.id});
-        }
-      }
-    }
-    return out;
-  }
+  std::vector<Choice> others(const Choice& c) { return other_choices(*kit().dialog(dialog_), c); }
 
   // Puts the choices into the dialog, as typed.
   void apply(const Setting& s) {
     WDialogSelect(dialog_);
-    for (const Choice& c : s) {
-      switch (c.kind) {
-        case ControlKind::Menu: WDialogPutOption(c.field, c.n); break;
-        case ControlKind::CheckBox: WDialogPutCheckBox(c.field, c.n); break;
-        case ControlKind::Radio:
-          if (c.n != 0) WDialogPutRadioButton(c.n);
-          break;
-        default: WDialogPutString(c.field, c.text); break;
-      }
-    }
+    put_choices(s);
   }
 
   // Whether the read-back takes the dialog as it stands: no value refused.
@@ -852,51 +766,13 @@ class ResultSpread : public ResultLines, public testing::WithParamInterface<int>
     return shell_->ierr == 0;
   }
 
-  // The opening choices with `changes` put over them.
-  static Setting over(const Setting& base, const Setting& changes) {
-    Setting s = base;
-    for (const Choice& c : changes) {
-      for (Choice& b : s) {
-        if (b.field == c.field) b = c;
-      }
-    }
-    return s;
-  }
-
   // The least and the greatest value of a number field that the read-back takes with
   // the other fields as they open.
   std::pair<double, double> extremes(const Setting& base, const Choice& c) {
-    auto takes = [&](double x) {
+    return spread::extremes(c, [&](double x) {
       apply(over(base, {{c.field, c.kind, typed(c.kind, x), 0}}));
       return taken();
-    };
-    const double start = std::atof(c.text.c_str());
-    if (!takes(start)) return {start, start};
-    const double unit = c.kind == ControlKind::Real ? 0.01 : 1.0;
-    auto edge = [&](double dir) {
-      double good = start, bad = start;
-      double step = std::max(unit, std::fabs(start) / 2);
-      bool refused = false;
-      for (int i = 0; i < 12 && !refused; ++i) {
-        const double next = good + dir * step;
-        if (takes(next)) {
-          good = next;
-          step *= 10;
-        } else {
-          bad = next;
-          refused = true;
-        }
-      }
-      if (!refused) return good;
-      while (std::fabs(bad - good) > std::max(unit, 0.01 * std::fabs(good))) {
-        double mid = (good + bad) / 2;
-        if (c.kind != ControlKind::Real) mid = std::round(mid);
-        if (mid == good || mid == bad) break;
-        (takes(mid) ? good : bad) = mid;
-      }
-      return good;
-    };
-    return {edge(-1), edge(1)};
+    });
   }
 
   // Presses the calculate button (and the button of a second dialog that the first

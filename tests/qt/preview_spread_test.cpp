@@ -45,6 +45,7 @@
 #include "kit/kit.h"
 #include "kit/qt/qt_frontend.h"
 #include "kit/headless/headless.h"
+#include "qt/dialog_setting.h"
 #include "qt/golden_cases.h"
 #include "qt/picture_measure.h"
 #include "qt/qt_kit.h"
@@ -58,52 +59,21 @@
 namespace zoq {
 namespace {
 
+// The choices of the spread, typed into the dialog.
+using spread::Choice;
+using spread::choices_of;
+using spread::is_number;
+using spread::other_choices;
+using spread::over;
+using spread::put_choices;
+using spread::Setting;
+using spread::typed;
+using spread::extremes;
+using spread::shown;
+
 constexpr int kPicture = 1003;
 
 // ------------------------------------------------------------------ the values of a field
-
-// What a field is set to: a text typed into an edit field, the position of a list's
-// item, a check box's state, or the button of a radio group chosen.
-struct Choice {
-  int field = 0;
-  ControlKind kind = ControlKind::Integer;
-  std::string text;  // an edit field
-  int n = 0;         // a list's position, a check box's state (0 or 1), a radio button's id
-
-  bool operator==(const Choice& o) const { return field == o.field && text == o.text && n == o.n; }
-  std::string shown() const {
-    switch (kind) {
-      case ControlKind::Menu: return std::to_string(field) + " item " + std::to_string(n);
-      case ControlKind::CheckBox: return std::to_string(field) + (n != 0 ? " ticked" : " clear");
-      case ControlKind::Radio: return "radio " + std::to_string(n);
-      default: return std::to_string(field) + " " + text;
-    }
-  }
-};
-using Setting = std::vector<Choice>;
-
-std::string shown(const Setting& s) {
-  std::string out;
-  for (const Choice& c : s) out += (out.empty() ? "" : ", ") + c.shown();
-  return out;
-}
-
-bool is_number(ControlKind k) { return k == ControlKind::Integer || k == ControlKind::Real || k == ControlKind::Spin; }
-
-// A value as typed into its field: an integer, or a real with the decimals it needs.
-std::string typed(ControlKind kind, double v) {
-  char buf[64];
-  if (kind != ControlKind::Real) {
-    std::snprintf(buf, sizeof buf, "%lld", static_cast<long long>(std::llround(v)));
-  } else {
-    std::snprintf(buf, sizeof buf, "%.3f", v);
-    std::string s = buf;
-    while (s.back() == '0') s.pop_back();
-    if (s.back() == '.') s.pop_back();
-    return s;
-  }
-  return buf;
-}
 
 // Photographs the picture field into $ZOQ_SPREAD_PHOTOS, where it is set, as
 // <what>-<a hash of the setting>.png, and lists the setting in index.txt there.
@@ -201,75 +171,16 @@ class PreviewDialog : public testing::Test {
   }
 
   // The fields that the user can change, each with the choice it opens with.
-  Setting inputs() {
-    Setting s;
-    Dialog* d = kit().dialog(dialog_);
-    std::set<int> groups;
-    for (const Control& c : d->res->controls) {
-      const FieldValue& f = d->fields[c.id];
-      if (f.state != 1 || !d->visible(c.id)) continue;
-      switch (c.kind) {
-        case ControlKind::Integer:
-        case ControlKind::Real:
-        case ControlKind::Spin: s.push_back({c.id, c.kind, f.text, 0}); break;
-        case ControlKind::Menu:
-          if (f.items.size() > 1) s.push_back({c.id, c.kind, {}, f.selected});
-          break;
-        case ControlKind::CheckBox: s.push_back({c.id, c.kind, {}, f.checked ? 1 : 0}); break;
-        case ControlKind::Radio: {
-          const int group = c.group != 0 ? c.group : c.id;
-          if (!groups.insert(group).second) break;
-          int on = 0;
-          for (const Control& r : d->res->controls) {
-            if (r.kind == ControlKind::Radio && (r.group != 0 ? r.group : r.id) == group && d->fields[r.id].checked) {
-              on = r.id;
-            }
-          }
-          s.push_back({group, c.kind, {}, on});
-          break;
-        }
-        default: break;
-      }
-    }
-    return s;
-  }
+  Setting inputs() { return choices_of(*kit().dialog(dialog_)); }
 
   // The other choices of a list, a check box or a radio group.
-  std::vector<Choice> others(const Choice& c) {
-    std::vector<Choice> out;
-    Dialog* d = kit().dialog(dialog_);
-    if (c.kind == ControlKind::Menu) {
-      const int last = static_cast<int>(d->fields[c.field].items.size());
-      for (int n : {1, last}) {
-        if (n != c.n) out.push_back({c.field, c.kind, {}, n});
-      }
-    } else if (c.kind == ControlKind::CheckBox) {
-      out.push_back({c.field, c.kind, {}, c.n != 0 ? 0 : 1});
-    } else if (c.kind == ControlKind::Radio) {
-      for (const Control& r : d->res->controls) {
-        if (r.kind == ControlKind::Radio && (r.group != 0 ? r.group : r.id) == c.field && r.id != c.n &&
-            d->fields[r.id].state == 1 && d->visible(r.id)) {
-          out.push_back({c.field, c.kind, {}, r.id});
-        }
-      }
-    }
-    return out;
-  }
+  std::vector<Choice> others(const Choice& c) { return other_choices(*kit().dialog(dialog_), c); }
 
   // Puts the choices into the dialog, then (`redraw`) lets the shell redraw as after the
   // last one: a change inside that field, or for the modules that redraw as the focus
   // moves, a move of the focus from it.
   void apply(const Setting& s, bool redraw = true) {
-    for (const Choice& c : s) {
-      switch (c.kind) {
-        case ControlKind::Menu: WDialogPutOption(c.field, c.n); break;
-        case ControlKind::CheckBox: WDialogPutCheckBox(c.field, c.n); break;
-        case ControlKind::Radio:
-          if (c.n != 0) WDialogPutRadioButton(c.n);
-          break;
-        default: WDialogPutString(c.field, c.text); break;
-      }
-    }
+    put_choices(s);
     if (s.empty() || !redraw) return;
     const int last = s.back().kind == ControlKind::Radio && s.back().n != 0 ? s.back().n : s.back().field;
     if (row_->preview.focus && !row_->preview.draw) {
@@ -292,21 +203,6 @@ class PreviewDialog : public testing::Test {
     return shell_->ierr == 0;
   }
 
-  // The opening choices with `changes` put over them.
-  static Setting over(const Setting& base, const Setting& changes) {
-    Setting s = base;
-    for (const Choice& c : changes) {
-      for (Choice& b : s) {
-        if (b.field == c.field) b = c;
-      }
-    }
-    // The fields changed come last, so that the redraw follows the last of them.
-    std::stable_partition(s.begin(), s.end(), [&](const Choice& b) {
-      return std::none_of(changes.begin(), changes.end(), [&](const Choice& c) { return c.field == b.field; });
-    });
-    return s;
-  }
-
   QWidget* picture(int id) { return fe_->field_widget(dialog_, id); }
 
   QtFrontend* fe_ = nullptr;
@@ -317,41 +213,6 @@ class PreviewDialog : public testing::Test {
 };
 
 class PreviewSpread : public PreviewDialog, public testing::WithParamInterface<int> {};
-
-// The least and the greatest value of a number field that the read-back takes with the
-// other fields as they open: from the value the field opens with, outwards by steps
-// that grow tenfold, then halving the gap to the first value refused. Within 1 %.
-std::pair<double, double> extremes(const Choice& c, const std::function<bool(double)>& takes) {
-  double start = std::atof(c.text.c_str());
-  if (!takes(start)) return {start, start};
-  const double unit = c.kind == ControlKind::Real ? 0.01 : 1.0;
-  auto edge = [&](double dir) {
-    double good = start;
-    double step = std::max(unit, std::fabs(start) / 2);
-    double bad = good;
-    bool refused = false;
-    for (int i = 0; i < 12; ++i) {
-      const double next = good + dir * step;
-      if (takes(next)) {
-        good = next;
-        step *= 10;
-      } else {
-        bad = next;
-        refused = true;
-        break;
-      }
-    }
-    if (!refused) return good;
-    while (std::fabs(bad - good) > std::max(unit, 0.01 * std::fabs(good))) {
-      double mid = (good + bad) / 2;
-      if (c.kind != ControlKind::Real) mid = std::round(mid);
-      if (mid == good || mid == bad) break;
-      (takes(mid) ? good : bad) = mid;
-    }
-    return good;
-  };
-  return {edge(-1), edge(1)};
-}
 
 // The modules whose dialog shows a preview.
 std::vector<int> previewed_modules() {
