@@ -32,6 +32,10 @@ std::string described(const DrawOp& op) {
 }
 
 
+namespace {
+bool is_size(const DrawOp& op);
+}  // namespace
+
 PaintedPicture painted(const QRectF& area, const DisplayList& list, const std::vector<TextPlace>& places) {
   PaintedPicture pic;
   // The texts stand where the painter places them (a scale value it leaves out is not
@@ -118,7 +122,8 @@ PaintedPicture painted(const QRectF& area, const DisplayList& list, const std::v
       case DrawKind::RealText: {
         const QRectF ink = text_ink(drawn, op, true);
         if (!ink.isEmpty() && place.shown) {
-          pic.texts.push_back({place.move.mapRect(ink), place.move.map(text_ground(drawn, op, true, place.rim)), what});
+          pic.texts.push_back({place.move.mapRect(ink), place.move.map(text_ground(drawn, op, true, place.rim)), what,
+                               std::abs(op.gs.text_angle) < 0.5, is_size(op)});
           if (place.leader.size() >= 2) pic.leaders.push_back({place.leader, leader_width() / 2, pic.texts.size() - 1});
         }
         break;
@@ -508,7 +513,21 @@ std::vector<std::string> picture_faults(QWidget* picture, const DisplayList& lis
       }
     }
     for (size_t j = i + 1; j < pic.texts.size(); ++j) {
-      if (ink.intersects(pic.texts[j].ink)) faults.push_back(name + ": on " + pic.texts[j].what);
+      const PaintedPicture::Letters& u = pic.texts[j];
+      if (ink.intersects(u.ink)) {
+        faults.push_back(name + ": on " + u.what);
+        continue;
+      }
+      // Two sizes written the same way in one row keep a gap of a quarter of their
+      // letters' height: end to end, "170" and "200" read "170200".
+      if (t.across != u.across || !t.size || !u.size) continue;
+      const QRectF& a = t.ink;
+      const QRectF& b = u.ink;
+      const bool one_row = t.across ? a.top() < b.bottom() && b.top() < a.bottom() : a.left() < b.right() && b.left() < a.right();
+      const double letters = t.across ? std::max(a.height(), b.height()) : std::max(a.width(), b.width());
+      const double apart = t.across ? std::max(a.left() - b.right(), b.left() - a.right())
+                                    : std::max(a.top() - b.bottom(), b.top() - a.bottom());
+      if (one_row && apart < 0.25 * letters) faults.push_back(name + ": runs into " + u.what);
     }
   }
   // Leaders stay inside the picture, and no two cross: a reader follows each from its

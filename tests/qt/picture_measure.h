@@ -38,6 +38,8 @@ struct PaintedPicture {
     QRectF ink;
     QPainterPath ground;  // its white plate or rim: what it hides of the drawing
     std::string what;
+    bool across = true;  // written across, not turned
+    bool size = false;   // a number, or a letter naming a span
   };
   // The leader that joins a size moved away from its span to that span.
   struct Leader {

@@ -485,6 +485,26 @@ void place_picture(const QRectF& area, const DisplayList& list, size_t from, siz
   auto meets_kept = [&](const QRectF& box) {
     return std::any_of(kept.begin(), kept.end(), [&](const QRectF& k) { return k.intersects(box); });
   };
+  // Two sizes written the same way, in one row, keep a gap of a quarter of their
+  // letters' height between them, so that two end to end ("170" and "200") do not read
+  // as one ("170200").
+  struct Row {
+    QRectF ink;
+    bool across;
+  };
+  std::vector<Row> rows;  // the sizes placed so far
+  auto runs_into = [&](const QRectF& ink, bool across) {
+    return std::any_of(rows.begin(), rows.end(), [&](const Row& r) {
+      if (r.across != across) return false;
+      const double letters = across ? std::max(ink.height(), r.ink.height()) : std::max(ink.width(), r.ink.width());
+      const bool one_row = across ? ink.top() < r.ink.bottom() && r.ink.top() < ink.bottom()
+                                  : ink.left() < r.ink.right() && r.ink.left() < ink.right();
+      if (!one_row) return false;
+      const double apart = across ? std::max(ink.left() - r.ink.right(), r.ink.left() - ink.right())
+                                  : std::max(ink.top() - r.ink.bottom(), r.ink.top() - ink.bottom());
+      return apart < 0.25 * letters;
+    });
+  };
   // The leaders drawn so far, each as wide as it is painted and a pixel more either side.
   std::vector<QPolygonF> leaders;
   const double leader_half = leader_width() / 2 + kMapRim;
@@ -644,7 +664,10 @@ void place_picture(const QRectF& area, const DisplayList& list, size_t from, siz
     // Their places along the chain: each the least way from where it is written, with a
     // gap of a quarter of a line between two (clusters that meet are spread about the
     // mean of their places), all inside the picture.
-    const double gap = 0.25 * texts[chain.front()].ink.height();
+    // The height of their letters: across a text written across, along a turned one.
+    const Letters& head = texts[chain.front()];
+    const double letters = head.across ? head.ink.height() : head.ink.width();
+    const double gap = 0.25 * letters;
     std::vector<double> want, half;
     for (size_t k : chain) {
       want.push_back(run(texts[k].ground.center()));
@@ -689,16 +712,15 @@ void place_picture(const QRectF& area, const DisplayList& list, size_t from, siz
     }
     // Out from the chain by the room the leaders take, a line's height, as far as the
     // picture allows.
-    const Letters& head = texts[chain.front()];
     const double side = (level ? head.ink.center().y() : head.ink.center().x()) < head.dimension.off ? -1 : 1;
-    double out = head.ink.height();
+    double out = letters;
     for (size_t k : chain) {
       const QRectF& g = texts[k].ground;
       const double room_left = side > 0 ? (level ? room.bottom() - g.bottom() : room.right() - g.right())
                                         : (level ? g.top() - room.top() : g.left() - room.left());
       out = std::min(out, room_left - kTouch);
     }
-    if (out < 0.5 * head.ink.height()) continue;
+    if (out < 0.5 * letters) continue;
     // Their grounds in line on the side of the chain, so that the leaders run clear of
     // the sizes beside their own.
     auto inner = [&](const QRectF& g) {
@@ -726,7 +748,7 @@ void place_picture(const QRectF& area, const DisplayList& list, size_t from, siz
       const QPointF foot = level ? QPointF(t.dimension.foot.x(), foot_off) : QPointF(foot_off, t.dimension.foot.y());
       const QPolygonF l = leader_of(ground, foot, level, true);
       fits = room.contains(ground) && !drawn.holds(ground.adjusted(-kTouch, -kTouch, kTouch, kTouch)) &&
-             !meets_kept(t.ink.translated(d)) && !meets_leaders(ground);
+             !meets_kept(t.ink.translated(d)) && !runs_into(t.ink.translated(d), t.across) && !meets_leaders(ground);
       shifts.push_back(d);
       fan.push_back(l);
     }
@@ -743,6 +765,7 @@ void place_picture(const QRectF& area, const DisplayList& list, size_t from, siz
       places[t.op].leader = fan[k];
       leaders.push_back(fan[k]);
       kept.push_back(t.ink.translated(shifts[k]));
+      rows.push_back({t.ink.translated(shifts[k]), t.across});  // a chain holds sizes only
       grounds.push_back(t.ground.translated(shifts[k]));
       done[chain[k]] = true;
     }
@@ -770,7 +793,8 @@ void place_picture(const QRectF& area, const DisplayList& list, size_t from, siz
         const QPointF at = along[k] + d;
         const QRectF ground = (narrow ? t.narrow : t.ground).translated(at).adjusted(-margin, -margin, margin, margin);
         const QRectF wide = t.ink.translated(at).adjusted(-margin, -margin, margin, margin);
-        return !drawn.holds(ground) && !meets_kept(wide) && !meets_leaders(ground) &&
+        return !drawn.holds(ground) && !meets_kept(wide) && !(t.size && runs_into(t.ink.translated(at), t.across)) &&
+               !meets_leaders(ground) &&
                (!beside || dimensions.keeps(t.dimension, t.ink, at));
       });
     };
@@ -821,6 +845,7 @@ void place_picture(const QRectF& area, const DisplayList& list, size_t from, siz
       places[texts[k].op].move = QTransform::fromTranslate(d.x(), d.y());
       if (narrow) places[texts[k].op].rim = narrow_rim();
       kept.push_back(texts[k].ink.translated(d));
+      if (texts[k].size) rows.push_back({texts[k].ink.translated(d), texts[k].across});
       grounds.push_back((narrow ? texts[k].narrow : texts[k].ground).translated(d));
     }
     if (leader) {
