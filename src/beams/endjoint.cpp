@@ -357,8 +357,9 @@ void elevation(const JointPicture& p) {
 void height_dimensions(const JointPicture& p) {
   for (float y : {p.y2, p.yj, p.y1}) IGrJoin(1100.0, y, 1200.0, y);
   IGrJoin(1130.0, p.y2 + 50.0f, 1130.0, p.y1 - 50.0f);
-  WGrTextString(1190.0, p.yj + p.hc / 2.0f, "h2");
-  WGrTextString(1190.0, p.y1 + p.hp / 2.0f, "h1");
+  // Left of their chain, clear of the section that the chain's ticks reach.
+  WGrTextString(1070.0, p.yj + p.hc / 2.0f, "h2");
+  WGrTextString(1070.0, p.y1 + p.hp / 2.0f, "h1");
   for (float y : {p.yj, p.k1, p.k2, p.k3, p.k4, p.l1, p.l2, p.l3, p.l4}) IGrJoin(1800.0, y, 1900.0, y);
   WGrTextString(1930.0, p.yj - p.sa / 2.0f, "a");
   WGrTextString(1930.0, p.k1 - p.sc / 2.0f, "c");

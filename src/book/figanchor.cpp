@@ -1,6 +1,7 @@
 #include "book/figanchor.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "kit/kit.h"
 
@@ -63,6 +64,17 @@ void FIGLOC(const AnchorZone& z) {
     }
   }
   IGrColourN(223);
+  // Mended: two heights written side by side ("200 300") could not be told apart; each
+  // stands beside a dimension line of its own, as long as its height and ticked at its
+  // ends, just left of it.
+  if (h2 != h1) {
+    const double across = module == 712 ? bs : h1s;
+    for (const auto& [x, span] : {std::pair{800.0, across}, std::pair{900.0, h2s}}) {
+      IGrJoin(x, 500.0 - span / 2.0, x, 500.0 + span / 2.0);
+      IGrJoin(x - 15.0, 500.0 - span / 2.0, x + 15.0, 500.0 - span / 2.0);
+      IGrJoin(x - 15.0, 500.0 + span / 2.0, x + 15.0, 500.0 + span / 2.0);
+    }
+  }
   if (rectangular) {
     WGrTextInteger(500.0, 500.0 - h2s / 2.0 - 100.0, b, 5);
     WGrTextOrientation(1, 90.0, 0, 1);

@@ -69,11 +69,10 @@ void FIGIO(const SectionOutline& section) {
     IGrFillPattern(0, 2, 2);
   }
 
-  if (yb - 80.0f < 70.0f) {
-    WGrTextInteger(700.0, 70.0, b, 5);
-  } else {
-    WGrTextInteger(500.0, yb - 80.0f, b, 5);
-  }
+  // Mended: a section too deep to leave the width its place under it had it at (700, 70),
+  // beside the corner, where it reads as the size of nothing; it stays centred under the
+  // web, as low as the picture leaves it (the painter moves it clear of the edge).
+  WGrTextInteger(500.0, std::max(yb - 80.0f, 70.0f), b, 5);
   WGrTextOrientation(1, 90.0, 0, 1);
   // The depth at 900 would stand on the end of a flange that reaches past 850: it
   // stands right of the widest part of the section, as far as the field allows; a

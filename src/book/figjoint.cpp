@@ -146,6 +146,9 @@ JointPreview BPUTFIGJ(int /*mode*/, int bc, int hc, int bb, int hb, int e, int o
     if (e != 0) {
       IGrColourN(192);
       IGrJoin(xl - 250.0f, yc + ecc, xr2 + 250.0f, yc + ecc);
+      // Mended: the names took the light grey of the beam axis and could hardly be read;
+      // they keep the dark red of the column axis, eccentric beam or not.
+      IGrColourN(32);
     }
     IGrLineWidth(2.0);
     IGrLineType(0);

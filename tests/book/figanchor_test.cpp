@@ -29,9 +29,17 @@ TEST_F(AnchoragePreview, RectangularPlateWithOneOrTwoDucts) {
   FIGLOC({711, 200, 200, 300, 1, 50, {200, 6, 300, 6}});
   EXPECT_EQ(shapes(DrawKind::Rectangle), (std::vector<V>{{400, 350, 600, 650}, {400, 400, 600, 600}}));
   EXPECT_EQ(shapes(DrawKind::Circle), (std::vector<V>{{500, 500, 25}}));
-  // Six level bars 200 long from y = 375 to 625, six upright ones 300 long.
-  EXPECT_EQ(of_kind(DrawKind::Line).size(), 12u);
+  // Six level bars 200 long from y = 375 to 625, six upright ones 300 long; then the
+  // dimension lines of the two heights, each ticked at its ends, left of its number:
+  // the plate's 200 at x 800, the zone's 300 at x 900.
+  std::vector<V> lines = shapes(DrawKind::Line);
+  ASSERT_EQ(lines.size(), 18u);
+  EXPECT_EQ(std::vector<V>(lines.begin() + 12, lines.end()),
+            (std::vector<V>{{800, 400, 800, 600}, {785, 400, 815, 400}, {785, 600, 815, 600},
+                            {900, 350, 900, 650}, {885, 350, 915, 350}, {885, 650, 915, 650}}));
   EXPECT_EQ(labels(), (std::vector<double>{200, 200, 300}));
+  EXPECT_EQ(of_kind(DrawKind::IntegerText)[1].v[0], 840);
+  EXPECT_EQ(of_kind(DrawKind::IntegerText)[2].v[0], 940);
   FIGLOC({711, 200, 200, 300, 2, 50, {200, 6, 300, 6}});
   EXPECT_EQ(shapes(DrawKind::Circle), (std::vector<V>{{450, 500, 25}, {550, 500, 25}}));
 }
@@ -41,14 +49,19 @@ TEST_F(AnchoragePreview, CircularPlatesAtFourTenthsOfTheirDiameter) {
   EXPECT_EQ(shapes(DrawKind::Circle),
             (std::vector<V>{{420, 500, 100}, {580, 500, 100}, {420, 500, 25}, {580, 500, 25}}));
   EXPECT_EQ(shapes(DrawKind::Rectangle), (std::vector<V>{{250, 300, 750, 700}}));
-  // 712 labels h1 below and b upright.
+  // 712 labels h1 below and b upright, the plates' diameter on its dimension line at
+  // x 800 and the zone's height on its own at x 900.
   EXPECT_EQ(labels(), (std::vector<double>{500, 200, 400}));
+  const std::vector<V> lines = shapes(DrawKind::Line);
+  ASSERT_EQ(lines.size(), 18u);
+  EXPECT_EQ(lines[12], (V{800, 400, 800, 600}));
+  EXPECT_EQ(lines[15], (V{900, 300, 900, 700}));
 }
 
 TEST_F(AnchoragePreview, TheTieSectionHasOneRectangleAndNoThirdLabel) {
   FIGLOC({1501, 300, 200, 200, 1, 30, {0, 0, 0, 0}});
   EXPECT_EQ(shapes(DrawKind::Rectangle), (std::vector<V>{{350, 400, 650, 600}, {350, 400, 650, 600}}));
-  EXPECT_TRUE(of_kind(DrawKind::Line).empty());
+  EXPECT_TRUE(of_kind(DrawKind::Line).empty()) << "one height: no dimension lines";
   EXPECT_EQ(labels(), (std::vector<double>{300, 200}));
 }
 
@@ -59,8 +72,9 @@ TEST_F(AnchoragePreview, ScaledAboveEightHundredMillimetresAndNoBarsForOne) {
   ASSERT_EQ(r.size(), 2u);
   EXPECT_NEAR(r[0][0], 500.0 - 1000.0 / 1.2 / 2.0, kTol);
   EXPECT_NEAR(r[0][1], 500.0 - 600.0 / 1.2 / 2.0, kTol);
-  // One upright bar: only the four level bars are drawn.
-  EXPECT_EQ(of_kind(DrawKind::Line).size(), 4u);
+  // One upright bar: only the four level bars are drawn, and the six lines of the two
+  // heights' dimensions.
+  EXPECT_EQ(of_kind(DrawKind::Line).size(), 10u);
 }
 
 }  // namespace

@@ -116,11 +116,12 @@ TEST_F(FlangedPreview, CompositeBeamWithTheWebCarriedUpDashed) {
 }
 
 TEST_F(FlangedPreview, LabelsAndHeightsAtTheLimits) {
-  // A tall section: the width label would fall below 70 and moves aside.
+  // A tall section: the width label would fall below 70; it stays centred under the
+  // web at 70 (aside at 700 it named no span).
   FIGIO({0, 300, 800, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f});
   auto texts = of_kind(DrawKind::IntegerText);
   ASSERT_EQ(texts.size(), 2u);
-  expect_op(texts[0], DrawKind::IntegerText, {700, 70, 300}, "width aside");
+  expect_op(texts[0], DrawKind::IntegerText, {500, 70, 300}, "width under the web");
   EXPECT_TRUE(of_kind(DrawKind::Circle).empty()) << "bar flag 0: no bars";
 
   // H2 of 1 mm or less: no dashed part, no added height.

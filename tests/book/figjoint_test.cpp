@@ -62,10 +62,10 @@ std::vector<Want> worked_joint(double y1 = 1358.33, double y2 = 1497.22) {
       {kLine, {838.89, 650, 838.89, 256.67}, 110},
       {kLine, {111.11, 1400, 888.89, 1400}, 32},        // column axis
       {kLine, {111.11, 1427.78, 888.89, 1427.78}, 192},  // beam axis
-      {kText, {500, 1108.89}, 192, "Hc"},
-      {kText, {728.89, 1400}, 192, "Bc"},
-      {kText, {50, 453.33}, 192, "Hb"},
-      {kText, {50, 1427.78}, 192, "Bb"},
+      {kText, {500, 1108.89}, 32, "Hc"},  // the names dark, not in the light grey of the beam axis
+      {kText, {728.89, 1400}, 32, "Bc"},
+      {kText, {50, 453.33}, 32, "Hb"},
+      {kText, {50, 1427.78}, 32, "Bb"},
   };
 }
 
@@ -117,10 +117,9 @@ TEST_F(JointPreviewTest, OneSidedFlagAndEccentricity) {
   BPUTFIGJ(3, 400, 500, 250, 600, 50, 2);
   expect_list(drawn(), want, "flag 2");
 
-  // e = 0: no beam axis, the labels in the colour of the column axis.
+  // e = 0: no beam axis, the labels in the colour of the column axis as before.
   want = worked_joint(1330.56, 1469.44);
   want.erase(want.begin() + 25);
-  for (size_t i = 25; i < want.size(); ++i) want[i].colour = 32;
   want[28].v[1] = 1400;  // "Bb" at the column axis
   BPUTFIGJ(3, 400, 500, 250, 600, 0, 0);
   expect_list(drawn(), want, "e 0");

@@ -5,9 +5,11 @@
 #include <QDir>
 #include <QFontInfo>
 #include <QFrame>
+#include <QLineF>
 #include <QPolygonF>
 #include <QTransform>
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <iterator>
@@ -28,6 +30,7 @@ std::string described(const DrawOp& op) {
   for (size_t i = 0; i < op.v.size() && i < 4; ++i) os << " " << std::lround(op.v[i]);
   return os.str();
 }
+
 
 namespace {
 bool is_size(const DrawOp& op);
@@ -65,7 +68,7 @@ PaintedPicture painted(const QRectF& area, const DisplayList& list, const std::v
     switch (op.kind) {
       case DrawKind::Line:
         if (v.size() >= 4) {
-          pic.strokes.push_back({at(v[0], v[1]), at(v[2], v[3]), half, what, op.gs.line_type == 2 || op.gs.line_type == 3});
+          pic.strokes.push_back({at(v[0], v[1]), at(v[2], v[3]), half, what});
         }
         break;
       case DrawKind::Arrow:
@@ -118,7 +121,11 @@ PaintedPicture painted(const QRectF& area, const DisplayList& list, const std::v
       case DrawKind::IntegerText:
       case DrawKind::RealText: {
         const QRectF ink = text_ink(drawn, op, true);
-        if (!ink.isEmpty() && place.shown) pic.texts.push_back({place.move.mapRect(ink), what, is_size(op)});
+        if (!ink.isEmpty() && place.shown) {
+          pic.texts.push_back({place.move.mapRect(ink), place.move.map(text_ground(drawn, op, true, place.rim)), what,
+                               std::abs(op.gs.text_angle) < 0.5, is_size(op)});
+          if (place.leader.size() >= 2) pic.leaders.push_back({place.leader, leader_width() / 2, pic.texts.size() - 1});
+        }
         break;
       }
       case DrawKind::Clear:
@@ -142,6 +149,21 @@ bool meets(QPointF a, QPointF b, double half, const QRectF& box) {
   return stroke.intersects(box);
 }
 
+// Whether the segment a-b, painted `half` wide on either side with flat ends, meets
+// the area.
+bool meets(QPointF a, QPointF b, double half, const QPainterPath& area) {
+  const double len = std::hypot(b.x() - a.x(), b.y() - a.y());
+  QPainterPath stroke;
+  if (len < 1e-9) {
+    stroke.addRect(QRectF(a.x() - half, a.y() - half, 2 * half, 2 * half));
+  } else {
+    const QPointF across((a.y() - b.y()) / len * half, (b.x() - a.x()) / len * half);
+    stroke.addPolygon(QPolygonF{a + across, b + across, b - across, a - across});
+    stroke.closeSubpath();
+  }
+  return stroke.intersects(area);
+}
+
 // Whether the rim of a circle, `half` either side of its radius, runs through the box.
 bool meets(const PaintedPicture::Rim& rim, const QRectF& box) {
   const double nx = std::clamp(rim.centre.x(), box.left(), box.right()) - rim.centre.x();
@@ -152,6 +174,21 @@ bool meets(const PaintedPicture::Rim& rim, const QRectF& box) {
     farthest = std::max(farthest, std::hypot(c.x() - rim.centre.x(), c.y() - rim.centre.y()));
   }
   return nearest <= rim.r + rim.half && farthest >= rim.r - rim.half;
+}
+
+// Whether the rim of a circle, `half` and `more` either side of its radius, meets the
+// area.
+bool meets(const PaintedPicture::Rim& rim, double more, const QPainterPath& area) {
+  if (!meets(rim, area.boundingRect().adjusted(-more, -more, more, more))) return false;
+  const double out = rim.r + rim.half + more, in = rim.r - rim.half - more;
+  QPainterPath ring;
+  ring.addEllipse(rim.centre, out, out);
+  if (in > 0) {
+    QPainterPath hole;
+    hole.addEllipse(rim.centre, in, in);
+    ring = ring.subtracted(hole);
+  }
+  return ring.intersects(area);
 }
 
 // Half a pixel round the letters: a text that touches a line stands on it.
@@ -167,8 +204,19 @@ std::string trimmed(const std::string& s) {
   return s.substr(a, s.find_last_not_of(' ') - a + 1);
 }
 
-// A size of the drawing: a number, written by the kit's number texts or as a text.
+// A letter that names a span of the drawing, as a size does: a small Latin letter, and
+// up to two letters or digits after it ("a", "h1", "b1", "lc").
+bool is_label(const DrawOp& op) {
+  if (op.kind != DrawKind::Text) return false;
+  const std::string t = trimmed(op.text);
+  return !t.empty() && t.size() <= 3 && std::islower(static_cast<unsigned char>(t[0])) != 0 &&
+         std::all_of(t.begin(), t.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+}
+
+// A size of the drawing: a number, written by the kit's number texts or as a text, or a
+// letter that names a span.
 bool is_size(const DrawOp& op) {
+  if (is_label(op)) return true;
   if (op.kind == DrawKind::IntegerText || op.kind == DrawKind::RealText) return true;
   const std::string t = trimmed(op.text);
   return !t.empty() && t.find_first_not_of("0123456789.-") == std::string::npos &&
@@ -276,11 +324,17 @@ void caption_faults(const QRectF& drawn, const DisplayList& list, const std::vec
   }
 }
 
-// A size stays beside the dimension line it is written beside (the line of the drawing
-// nearest to it that runs along it past its middle, within three of its heights; where
-// two are as near, the one under a size written across, right of a turned one), no
-// other line along it nearer, and in its span, the part of that line between the ticks
-// or extension lines on either side of it; a size longer than its span stays next to it.
+// A size stays beside the dimension line it is written beside, and in its span, or
+// stands on a leader that reaches its span. Its dimension line is the line of the
+// drawing nearest to it that runs along it past its middle, within three of its
+// thicknesses (where two are as near, the one under a size written across, right of a
+// turned one); a letter written across may also name the span of an upright line
+// beside it (the heights of a section written beside their chain), whichever line
+// leaves the lesser gap to its letters. Its span is the part of that line between the
+// ticks or extension lines on either side of it. Moved, it keeps that line the nearest
+// of its kind and stays in the span; a size longer than its span stays next to it,
+// within its own length of its ends. A size moved further stands on a leader drawn from
+// its ground to a point of its span beside the line.
 void dimension_faults(const QRectF& drawn, const DisplayList& list, const std::vector<TextPlace>& places,
                       const std::string& where, std::vector<std::string>& faults) {
   // The level and upright lines, in pixels: `a` to `b` along, at `off` across.
@@ -302,42 +356,69 @@ void dimension_faults(const QRectF& drawn, const DisplayList& list, const std::v
   for (size_t i = from; i < list.size(); ++i) {
     const DrawOp& op = list[i];
     if (!is_text(op) || !is_size(op) || op.role != TextRole::Drawing || !places[i].shown) continue;
-    const bool level = std::abs(op.gs.text_angle) < 0.5;
-    if (!level && std::abs(op.gs.text_angle - 90) > 0.5) continue;
+    const bool across_written = std::abs(op.gs.text_angle) < 0.5;
+    if (!across_written && std::abs(op.gs.text_angle - 90) > 0.5) continue;
     const QRectF ink = text_ink(drawn, op, true);
     if (ink.isEmpty()) continue;
-    const double length = level ? ink.width() : ink.height(), thick = level ? ink.height() : ink.width();
-    auto along = [&](const QPointF& p) { return level ? p.x() : p.y(); };
-    auto across = [&](const QPointF& p) { return level ? p.y() : p.x(); };
-    // The line beside a point: its index among `lines`, or -1.
-    auto beside = [&](const QPointF& p) {
+    // The line beside a box of letters among the lines of one kind: its index among
+    // `lines` and the gap between it and the letters, or -1.
+    auto beside = [&](const QRectF& box, bool level) {
+      const QPointF p = box.center();
+      const double along = level ? p.x() : p.y(), across = level ? p.y() : p.x();
+      const double thick = level ? box.height() : box.width();
       int best = -1;
+      double best_d = 0;
       for (size_t k = 0; k < lines.size(); ++k) {
         const Straight& s = lines[k];
-        if (s.level != level || along(p) < s.a - 0.5 || along(p) > s.b + 0.5) continue;
-        const double d = std::abs(s.off - across(p));
+        if (s.level != level || along < s.a - 0.5 || along > s.b + 0.5) continue;
+        const double d = std::abs(s.off - across);
         if (d > 3 * thick) continue;
-        const double best_d = best < 0 ? 0 : std::abs(lines[static_cast<size_t>(best)].off - across(p));
-        if (best < 0 || d < best_d - 0.5 || (std::abs(d - best_d) <= 0.5 && s.off > across(p))) best = static_cast<int>(k);
+        if (best < 0 || d < best_d - 0.5 || (std::abs(d - best_d) <= 0.5 && s.off > across)) {
+          best = static_cast<int>(k);
+          best_d = d;
+        }
       }
-      return best;
+      return std::pair<int, double>(best, best_d - thick / 2);
     };
-    const QPointF was = ink.center(), now = places[i].move.mapRect(ink).center();
-    const int own = beside(was);
+    auto [own, gap] = beside(ink, across_written);
+    if (is_label(op) && across_written) {
+      const auto [up, up_gap] = beside(ink, false);
+      if (up >= 0 && (own < 0 || up_gap < gap)) own = up;
+    }
     if (own < 0) continue;
     const Straight& line = lines[static_cast<size_t>(own)];
+    const bool level = line.level;
+    auto along = [&](const QPointF& p) { return level ? p.x() : p.y(); };
+    auto across = [&](const QPointF& p) { return level ? p.y() : p.x(); };
+    const double length = level ? ink.width() : ink.height(), thick = level ? ink.height() : ink.width();
+    const QPointF was = ink.center(), now = places[i].move.mapRect(ink).center();
     double lo = line.a, hi = line.b;
     for (const Straight& t : lines) {
       if (t.level == level || t.off < line.a || t.off > line.b || t.a > line.off + 1 || t.b < line.off - 1) continue;
       if (t.off <= along(was)) lo = std::max(lo, t.off);
       if (t.off >= along(was)) hi = std::min(hi, t.off);
     }
-    const int next = beside(now);
+    const int next = beside(places[i].move.mapRect(ink), level).first;
     const bool fits = length <= hi - lo;
-    const bool kept = std::abs(across(now) - line.off) <= 3 * thick &&
-                      (fits ? next == own && along(now) >= lo && along(now) <= hi
-                            : (next == own || next < 0) && along(now) - length / 2 <= hi + length &&
-                                  along(now) + length / 2 >= lo - length);
+    bool kept = std::abs(across(now) - line.off) <= 3 * thick &&
+                (fits ? next == own && along(now) >= lo && along(now) <= hi
+                      : (next == own || next < 0) && along(now) - length / 2 <= hi + length &&
+                            along(now) + length / 2 >= lo - length);
+    const QPolygonF& leader = places[i].leader;
+    if (!kept && leader.size() >= 2) {
+      // The leader runs from the ground of the size to a point of its span, as near to
+      // its line as the size was written.
+      const QPainterPath ground = places[i].move.map(text_ground(drawn, op, true, places[i].rim));
+      const QPointF end = leader.back();
+      const bool from_ground = ground.boundingRect().adjusted(-1, -1, 1, 1).contains(leader.front());
+      kept = from_ground && along(end) >= lo - 0.5 && along(end) <= hi + 0.5 &&
+             std::abs(across(end) - line.off) <= std::abs(across(was) - line.off) + 0.5;
+      if (!kept) {
+        faults.push_back(where + ": " + described(op) + ": its leader does not reach its span of " +
+                         described(list[line.op]));
+        continue;
+      }
+    }
     if (!kept) {
       faults.push_back(where + ": " + described(op) + ": moved away from its dimension, " + described(list[line.op]) +
                        (next < 0 || next == own ? std::string() : ", to " + described(list[lines[static_cast<size_t>(next)].op])));
@@ -412,17 +493,66 @@ std::vector<std::string> picture_faults(QWidget* picture, const DisplayList& lis
     const std::string name = where + ": " + t.what;
     const QRectF ink = t.ink.adjusted(-kTouch, -kTouch, kTouch, kTouch);
     if (!area.contains(ink)) faults.push_back(name + ": reaches past the picture's edge");
+    // What the ground of the text hides: a line, dashed or solid, within half a pixel
+    // of it is cut.
     for (const auto& s : pic.strokes) {
-      if (meets(s.a, s.b, s.half, ink) && !(t.size && s.centre_line)) faults.push_back(name + ": on the line of " + s.what);
+      if (meets(s.a, s.b, s.half + kTouch, t.ground)) faults.push_back(name + ": on the line of " + s.what);
     }
     for (const auto& r : pic.rims) {
-      if (meets(r, ink)) faults.push_back(name + ": on the rim of " + r.what);
+      if (meets(r, kTouch, t.ground)) faults.push_back(name + ": on the rim of " + r.what);
     }
     for (const auto& s : pic.solids) {
-      if (s.shape.intersects(ink)) faults.push_back(name + ": on " + s.what);
+      if (s.shape.intersects(t.ground)) faults.push_back(name + ": on " + s.what);
+    }
+    for (const auto& l : pic.leaders) {
+      for (qsizetype k = 0; l.text != i && k + 1 < l.line.size(); ++k) {
+        if (meets(l.line[k], l.line[k + 1], l.half + kTouch, t.ground)) {
+          faults.push_back(name + ": on the leader of " + pic.texts[l.text].what);
+          break;
+        }
+      }
     }
     for (size_t j = i + 1; j < pic.texts.size(); ++j) {
-      if (ink.intersects(pic.texts[j].ink)) faults.push_back(name + ": on " + pic.texts[j].what);
+      const PaintedPicture::Letters& u = pic.texts[j];
+      if (ink.intersects(u.ink)) {
+        faults.push_back(name + ": on " + u.what);
+        continue;
+      }
+      // Two sizes written the same way in one row keep a gap of a quarter of their
+      // letters' height: end to end, "170" and "200" read "170200".
+      if (t.across != u.across || !t.size || !u.size) continue;
+      const QRectF& a = t.ink;
+      const QRectF& b = u.ink;
+      const bool one_row = t.across ? a.top() < b.bottom() && b.top() < a.bottom() : a.left() < b.right() && b.left() < a.right();
+      const double letters = t.across ? std::max(a.height(), b.height()) : std::max(a.width(), b.width());
+      const double apart = t.across ? std::max(a.left() - b.right(), b.left() - a.right())
+                                    : std::max(a.top() - b.bottom(), b.top() - a.bottom());
+      if (one_row && apart < 0.25 * letters) faults.push_back(name + ": runs into " + u.what);
+    }
+  }
+  // Leaders stay inside the picture, and no two cross: a reader follows each from its
+  // size to its span.
+  for (size_t a = 0; a < pic.leaders.size(); ++a) {
+    const PaintedPicture::Leader& one = pic.leaders[a];
+    if (!area.adjusted(-kTouch, -kTouch, kTouch, kTouch).contains(one.line.boundingRect())) {
+      faults.push_back(where + ": the leader of " + pic.texts[one.text].what + " leaves the picture");
+    }
+    for (size_t b = a + 1; b < pic.leaders.size(); ++b) {
+      const PaintedPicture::Leader& other = pic.leaders[b];
+      bool cross = false;
+      for (qsizetype i = 0; i + 1 < one.line.size(); ++i) {
+        for (qsizetype j = 0; j + 1 < other.line.size(); ++j) {
+          // Two leaders to one point of the drawing (two spans of no length) meet there.
+          QPointF at;
+          const bool meet = QLineF(one.line[i], one.line[i + 1]).intersects(QLineF(other.line[j], other.line[j + 1]), &at) ==
+                            QLineF::BoundedIntersection;
+          cross = cross || (meet && QLineF(at, one.line.back()).length() > 0.5);
+        }
+      }
+      if (cross) {
+        faults.push_back(where + ": the leaders of " + pic.texts[one.text].what + " and " + pic.texts[other.text].what +
+                         " cross");
+      }
     }
   }
   // A text on two edges of one shape is named once.

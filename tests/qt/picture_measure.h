@@ -2,6 +2,7 @@
 // Measures of the pictures of the dialogs, as the desktop paints them: the texts of a
 // picture against its lines, bars, rims and other texts, and against its edge.
 #include <QImage>
+#include <QPolygonF>
 #include <QPainterPath>
 #include <QPointF>
 #include <QRectF>
@@ -23,7 +24,6 @@ struct PaintedPicture {
     QPointF a, b;
     double half = 0.5;  // half the pen's width
     std::string what;
-    bool centre_line = false;  // drawn dashed: a centre line or an axis
   };
   struct Rim {
     QPointF centre;
@@ -36,10 +36,19 @@ struct PaintedPicture {
   };
   struct Letters {
     QRectF ink;
+    QPainterPath ground;  // its white plate or rim: what it hides of the drawing
     std::string what;
-    bool size = false;  // a number
+    bool across = true;  // written across, not turned
+    bool size = false;   // a number, or a letter naming a span
+  };
+  // The leader that joins a size moved away from its span to that span.
+  struct Leader {
+    QPolygonF line;
+    double half = 0.5;
+    size_t text = 0;  // the size, among `texts`
   };
   std::vector<Stroke> strokes;
+  std::vector<Leader> leaders;
   std::vector<Rim> rims;
   std::vector<Solid> solids;
   std::vector<Letters> texts;
@@ -53,11 +62,12 @@ PaintedPicture painted(const QRectF& area, const DisplayList& list, const std::v
 std::string described(const DrawOp& op);
 
 // The texts of a picture against everything else it paints, as an engineer reads it:
-// a text's letters meet no line, bar or other text (a size may stand on a centre line,
-// which its white plate breaks), and stay inside the picture; every text is painted, as
-// large as the window's own words, and whole; a diagram shows its scales and keeps its
-// caption clear of its frame; a size stays beside its dimension line; and the drawing
-// stays inside the picture. One line a fault, each begun with `where`.
+// the white ground of a text (the plate of a number, the rim round the letters of a
+// word) hides no part of a line, dashed or solid, bar or rim, its letters meet no other
+// text, and stay inside the picture; every text is painted, as large as the window's own
+// words, and whole; a diagram shows its scales and keeps its caption clear of its frame;
+// a size, a number or a letter that names a span, stays beside its dimension line; and
+// the drawing stays inside the picture. One line a fault, each begun with `where`.
 // `moved`, where given, gets the longest move of a text in pixels.
 std::vector<std::string> picture_faults(QWidget* picture, const DisplayList& list, const std::string& where,
                                         double* moved = nullptr);

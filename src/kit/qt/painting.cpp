@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QTextCharFormat>
 #include <QPainterPath>
+#include <QPainterPathStroker>
 #include <QPolygonF>
 #include <QString>
 #include <QTransform>
@@ -218,32 +219,43 @@ TextLayout lay_out_text(const Mapper& m, const DrawOp& op) {
   return t;
 }
 
-void paint_text(QPainter& p, const Mapper& m, const DrawOp& op, TextLayer layer, const QTransform& move) {
+// The white ground under a text, in the coordinates of its letters. A white rim round
+// the letters keeps a text readable where it stands on the lines or the hatching of the
+// drawing. A number of a preview stands on a white plate as large as its ink with that
+// rim, so that no line runs through its digits either; a word keeps the rim alone and
+// leaves the bars beside it in sight. The ground hides what it covers: the texts are
+// placed by it, not by their letters.
+// `rim`, where positive, is the width of the rim in place of the text's own (a size
+// that the placer fits between two lines close together).
+QPainterPath ground_of(const Mapper& m, const DrawOp& op, const TextLayout& t, double rim_width) {
+  const double width = rim_width > 0 ? rim_width : t.rim_width;
+  QPainterPath ground;
+  if (m.to_scale() && op.kind != DrawKind::Text) {
+    const double r = width / 2;
+    ground.addRect(t.path.boundingRect().adjusted(-r, -r, r, r));
+  } else {
+    QPainterPathStroker rim;
+    rim.setWidth(width);
+    rim.setJoinStyle(Qt::RoundJoin);
+    rim.setCapStyle(Qt::SquareCap);
+    ground = rim.createStroke(t.path);
+  }
+  return ground;
+}
+
+void paint_text(QPainter& p, const Mapper& m, const DrawOp& op, TextLayer layer, const QTransform& move,
+                double rim) {
   const TextLayout t = lay_out_text(m, op);
   if (t.path.isEmpty()) return;
   p.save();
   p.setTransform(t.place * move, true);
-  // A white rim round the letters keeps a text readable where it stands on the lines
-  // or the hatching of the drawing. A number of a preview stands on a white plate as
-  // large as its ink with that rim, so that no line runs through its digits either (a
-  // size written on the edge of a section breaks the edge, as on a drawing); a word
-  // keeps the rim alone and leaves the bars beside it in sight.
-  if (layer != TextLayer::Letters) {
-    if (m.to_scale() && op.kind != DrawKind::Text) {
-      const double r = t.rim_width / 2;
-      p.fillRect(t.path.boundingRect().adjusted(-r, -r, r, r), Qt::white);
-    } else {
-      QPen rim(Qt::white, t.rim_width);
-      rim.setJoinStyle(Qt::RoundJoin);
-      p.strokePath(t.path, rim);
-    }
-  }
+  if (layer != TextLayer::Letters) p.fillPath(ground_of(m, op, t, rim), Qt::white);
   if (layer != TextLayer::Ground) p.fillPath(t.path, palette_colour(op.gs.colour));
   p.restore();
 }
 
 void paint_op(QPainter& p, const QRectF& area, const DrawOp& op, bool to_scale,
-              TextLayer layer = TextLayer::Both, const QTransform& move = {}) {
+              TextLayer layer = TextLayer::Both, const QTransform& move = {}, double rim = 0) {
   Mapper m(area, op.gs, to_scale);
   if (!m.valid()) return;
   const std::vector<double>& v = op.v;
@@ -292,7 +304,7 @@ void paint_op(QPainter& p, const QRectF& area, const DrawOp& op, bool to_scale,
     case DrawKind::IntegerText:
     case DrawKind::RealText:
       if (v.size() < 2) return;
-      paint_text(p, m, op, layer, move);
+      paint_text(p, m, op, layer, move, rim);
       break;
   }
 }
@@ -324,10 +336,19 @@ void paint_display_list(QPainter& p, const QRectF& area, const DisplayList& list
       for (auto it = from; it != to; ++it) {
         if (!is_text(*it)) paint_op(p, it->kind == DrawKind::Clear ? area : drawn, *it, to_scale);
       }
+      // The leaders of sizes moved off their spans, thin, in the colour of their sizes.
+      for (auto it = from; it != to; ++it) {
+        const TextPlace& at = places[static_cast<size_t>(it - list.begin())];
+        if (!is_text(*it) || !at.shown || at.leader.size() < 2) continue;
+        QPen pen(palette_colour(it->gs.colour), leader_width());
+        pen.setCapStyle(Qt::FlatCap);
+        p.setPen(pen);
+        p.drawPolyline(at.leader);
+      }
       for (TextLayer layer : {TextLayer::Ground, TextLayer::Letters}) {
         for (auto it = from; it != to; ++it) {
           const TextPlace& at = places[static_cast<size_t>(it - list.begin())];
-          if (is_text(*it) && at.shown) paint_op(p, drawn, *it, to_scale, layer, at.move);
+          if (is_text(*it) && at.shown) paint_op(p, drawn, *it, to_scale, layer, at.move, at.rim);
         }
       }
       from = to;
@@ -409,6 +430,15 @@ QRectF text_ink(const QRectF& area, const DrawOp& op, bool to_scale) {
   const TextLayout t = lay_out_text(m, op);
   if (t.path.isEmpty()) return {};
   return t.place.mapRect(t.path.boundingRect());
+}
+
+QPainterPath text_ground(const QRectF& area, const DrawOp& op, bool to_scale, double rim) {
+  Mapper m(area, op.gs, to_scale);
+  if (!m.valid() || op.v.size() < 2) return {};
+  const TextLayout t = lay_out_text(m, op);
+  if (t.path.isEmpty()) return {};
+  // The letters themselves hide what lies under them as well.
+  return t.place.map(ground_of(m, op, t, rim).united(t.path));
 }
 
 TextSize text_size(const QRectF& area, const DrawOp& op, bool to_scale) {

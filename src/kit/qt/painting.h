@@ -3,6 +3,7 @@
 // window and the previews in the picture fields.
 #include <QColor>
 #include <QFont>
+#include <QPainterPath>
 #include <QPainter>
 #include <QPolygonF>
 #include <QRectF>
@@ -55,6 +56,11 @@ QRectF drawing_area(const QRectF& area, const DisplayList& list, size_t from, si
 // arrow (empty for an arrow of no length) and the width of the pen that draws a line.
 QTransform user_to_pixels(const QRectF& area, const GraphicsState& g, bool to_scale);
 QRectF text_ink(const QRectF& area, const DrawOp& op, bool to_scale);
+// The white ground that a text is painted on, in the pixels of `area` (its letters with
+// their rim, or the plate of a number of a preview): what the text hides of the drawing
+// under it. Empty where the text is not painted. `rim`, where positive, is the width of
+// its rim in pixels in place of its own (TextPlace::rim).
+QPainterPath text_ground(const QRectF& area, const DrawOp& op, bool to_scale, double rim = 0);
 // The size a text is painted at: the pixels of its font's em (0 where the text is not
 // painted), the stretch across its letters (1 in the font's proportions) and the width
 // of the white rim round its letters.

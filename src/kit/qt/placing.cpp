@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <optional>
 
 #include "kit/qt/painting.h"
@@ -39,30 +40,22 @@ struct MapBuffers {
   QImage image;
   std::vector<int> sums;
 };
-// Two sets: the map of everything drawn, and that of the drawing without its centre
-// lines.
-MapBuffers& map_buffers(bool centre_lines) {
-  thread_local MapBuffers all, solid;
-  return centre_lines ? all : solid;
-}
-
-// A centre line or axis: drawn dashed (line types 2 and 3).
-bool is_centre_line(const DrawOp& op) {
-  return (op.kind == DrawKind::Line || op.kind == DrawKind::Arrow) && (op.gs.line_type == 2 || op.gs.line_type == 3);
+MapBuffers& map_buffers() {
+  thread_local MapBuffers buffers;
+  return buffers;
 }
 
 // Where the lines, bars and shapes of a picture lie: a pixel is taken where any of them
 // touches it, as a table of sums that tells at once whether a box holds any.
 class DrawnMap {
  public:
-  // `area` the picture, `drawn` the area its user units map to (drawing_area);
-  // `centre_lines`: the dashed lines are taken too.
-  DrawnMap(const QRectF& area, const QRectF& drawn, const DisplayList& list, size_t from, size_t to,
-           bool centre_lines = true)
-      : origin_(area.topLeft()), sums_(map_buffers(centre_lines).sums) {
+  // `area` the picture, `drawn` the area its user units map to (drawing_area). Dashed
+  // lines count as drawn: a centre line or an axis is as much a line as an edge.
+  DrawnMap(const QRectF& area, const QRectF& drawn, const DisplayList& list, size_t from, size_t to)
+      : origin_(area.topLeft()), sums_(map_buffers().sums) {
     w_ = std::max(1, static_cast<int>(std::ceil(area.width())));
     h_ = std::max(1, static_cast<int>(std::ceil(area.height())));
-    QImage& img = map_buffers(centre_lines).image;
+    QImage& img = map_buffers().image;
     if (img.width() != w_ || img.height() != h_) img = QImage(w_, h_, QImage::Format_Grayscale8);
     img.fill(0);
     {
@@ -71,7 +64,7 @@ class DrawnMap {
       QPainter p(&img);
       p.translate(-origin_);
       for (size_t i = from; i < to; ++i) {
-        if (!is_text(list[i]) && (centre_lines || !is_centre_line(list[i]))) draw(p, drawn, list[i]);
+        if (!is_text(list[i])) draw(p, drawn, list[i]);
       }
     }
     sums_.resize(static_cast<size_t>(w_ + 1) * static_cast<size_t>(h_ + 1));
@@ -167,17 +160,34 @@ class DrawnMap {
   std::vector<int>& sums_;
 };
 
+// A letter that names a span of the drawing as a size does: a small Latin letter, and
+// up to two letters or digits after it ("a", "h1", "b1", "lc").
+bool is_label(const DrawOp& op) {
+  if (op.kind != DrawKind::Text) return false;
+  const QString t = QString::fromStdString(op.text).trimmed();
+  if (t.isEmpty() || t.size() > 3 || t[0].unicode() > 127 || !t[0].isLower()) return false;
+  return std::all_of(t.begin(), t.end(), [](QChar c) { return c.unicode() < 128 && c.isLetterOrNumber(); });
+}
+
 // The dimension lines of a picture. A size that the figure writes beside a line of the
 // drawing running along it (its dimension line) reads as the size of its span, the part
 // of that line between the ticks or extension lines on either side of it: it stays
 // beside that line, no other line along it nearer, and within that span; a size longer
-// than its span (a narrow part) stays next to it, within its own length of its ends.
+// than its span (a narrow part) stays next to it, within its own length of its ends. A
+// letter that names a span is a size too; written across, it may name the span of an
+// upright line beside it (the heights of a section beside their chain), where that line
+// leaves less of a gap to its letters than a level one.
 class Dimensions {
  public:
-  // The dimension line of a text (an index, -1 for none) and its span along the line.
+  // The dimension line of a text (an index, -1 for none), its span along the line, and
+  // the point of the span that a leader reaches: where the text was written, at its edge
+  // towards the line.
   struct Of {
     int line = -1;
     double lo = 0, hi = 0;
+    QPointF foot;
+    bool level = true;  // the line runs across
+    double off = 0;     // where the line lies across its run
   };
 
   Dimensions(const QRectF& drawing, const DisplayList& list, size_t from, size_t to) {
@@ -191,30 +201,46 @@ class Dimensions {
     }
   }
 
-  // A size (a number written across or turned upright) as the figure writes it.
-  Of of(const DrawOp& op, const QRectF& ink) const {
+  // A size (a number or a letter written across or turned upright) as the figure writes it.
+  Of of(const DrawOp& op, const QRectF& ink, const QPointF& point) const {
     Of d;
     const bool across = op.gs.text_angle == 0;
     if ((!across && op.gs.text_angle != 90) || !is_size(op)) return d;
-    const QPointF c = ink.center();
-    d.line = nearest(across, c, reach(ink, across));
+    auto [line, gap] = nearest(across, ink);
+    if (is_label(op) && across) {
+      const auto [up, up_gap] = nearest(false, ink);
+      if (up >= 0 && (line < 0 || up_gap < gap)) line = up;
+    }
+    d.line = line;
     if (d.line < 0) return d;
     const Segment& l = lines_[static_cast<size_t>(d.line)];
-    const double at = across ? c.x() : c.y();
+    const QPointF c = ink.center();
+    const double at = l.level ? c.x() : c.y();
     d.lo = l.from;
     d.hi = l.to;
+    d.level = l.level;
+    d.off = l.off;
     for (const Segment& t : lines_) {
       // A tick or an extension line: across the dimension line, touching it.
-      if (t.across == l.across || t.off < l.from || t.off > l.to || t.from > l.off + 1 || t.to < l.off - 1) continue;
+      if (t.level == l.level || t.off < l.from || t.off > l.to || t.from > l.off + 1 || t.to < l.off - 1) continue;
       if (t.off <= at) d.lo = std::max(d.lo, t.off);
       if (t.off >= at) d.hi = std::min(d.hi, t.off);
+    }
+    // The foot stands level with the point the text is written at (its letters may reach
+    // further up than down), within the span.
+    const double foot_at = std::clamp(l.level ? point.x() : point.y(), std::min(d.lo, d.hi), std::max(d.lo, d.hi));
+    if (l.level) {
+      d.foot = {foot_at, std::clamp(l.off, ink.top(), ink.bottom())};
+    } else {
+      d.foot = {std::clamp(l.off, ink.left(), ink.right()), foot_at};
     }
     return d;
   }
 
-  // A number written as a size: by the kit's number texts, or as a text.
+  // A size: a number written by the kit's number texts or as a text, or a letter that
+  // names a span.
   static bool is_size(const DrawOp& op) {
-    if (op.kind == DrawKind::IntegerText || op.kind == DrawKind::RealText) return true;
+    if (op.kind == DrawKind::IntegerText || op.kind == DrawKind::RealText || is_label(op)) return true;
     const QString t = QString::fromStdString(op.text).trimmed();
     bool number = false;
     t.toDouble(&number);
@@ -223,37 +249,42 @@ class Dimensions {
 
   // Whether a size, moved by `shift`, still stands beside its dimension line and in its
   // span.
-  bool keeps(const Of& d, const QRectF& ink, bool across, const QPointF& shift) const {
+  bool keeps(const Of& d, const QRectF& ink, const QPointF& shift) const {
     if (d.line < 0) return true;
     const Segment& l = lines_[static_cast<size_t>(d.line)];
-    const QPointF c = ink.center() + shift;
-    const double at = across ? c.x() : c.y(), off = across ? c.y() : c.x();
-    const double length = across ? ink.width() : ink.height();
-    if (std::abs(off - l.off) > reach(ink, across)) return false;
-    const int now = nearest(across, c, reach(ink, across));
+    const QRectF moved = ink.translated(shift);
+    const QPointF c = moved.center();
+    const double at = l.level ? c.x() : c.y(), off = l.level ? c.y() : c.x();
+    const double length = l.level ? ink.width() : ink.height();
+    if (std::abs(off - l.off) > reach(ink, l.level)) return false;
+    const int now = nearest(l.level, moved).first;
     if (length <= d.hi - d.lo) return now == d.line && at >= d.lo && at <= d.hi;
     return (now == d.line || now < 0) && at - length / 2 <= d.hi + length && at + length / 2 >= d.lo - length;
   }
 
  private:
-  // A level (across) or upright line: from..to along it, at `off` across it.
+  // A level or upright line: from..to along it, at `off` across it.
   struct Segment {
     double from, to, off;
-    bool across;
+    bool level;
   };
 
-  // How far from a size its dimension line may lie: three of its heights.
-  static double reach(const QRectF& ink, bool across) { return 3 * (across ? ink.height() : ink.width()); }
+  // How far from a size its dimension line may lie: three of its thicknesses across
+  // the line.
+  static double reach(const QRectF& ink, bool level) { return 3 * (level ? ink.height() : ink.width()); }
 
-  // The line along a text nearest to the point that runs past it, within `reach`: of
-  // two as near, the one under a text written across, right of a turned one.
-  int nearest(bool across, const QPointF& p, double within) const {
+  // The line of a kind nearest to a box of letters that runs past its middle, within
+  // `reach`, and the gap between it and the letters: of two as near, the one under a
+  // text written across, right of a turned one.
+  std::pair<int, double> nearest(bool level, const QRectF& ink) const {
     int best = -1;
     double best_d = 0;
-    const double at = across ? p.x() : p.y(), off = across ? p.y() : p.x();
+    const QPointF p = ink.center();
+    const double at = level ? p.x() : p.y(), off = level ? p.y() : p.x();
+    const double within = reach(ink, level);
     for (size_t k = 0; k < lines_.size(); ++k) {
       const Segment& l = lines_[k];
-      if (l.across != across || at < l.from - 0.5 || at > l.to + 0.5) continue;
+      if (l.level != level || at < l.from - 0.5 || at > l.to + 0.5) continue;
       const double d = std::abs(l.off - off);
       if (d > within) continue;
       if (best < 0 || d < best_d - 0.5 || (std::abs(d - best_d) <= 0.5 && l.off > off)) {
@@ -261,7 +292,7 @@ class Dimensions {
         best_d = d;
       }
     }
-    return best;
+    return {best, best_d - (level ? ink.height() : ink.width()) / 2};
   }
 
   std::vector<Segment> lines_;
@@ -274,8 +305,12 @@ struct Letters {
   QPointF point;   // the point it is written at
   bool across = true;  // written across (not turned)
   QRectF tick;     // a value of a scale: the pixels its tick takes in the map of the drawing
+  QLineF tick_line;  // and its tick, from the frame out, with half its pen
+  double tick_half = 0;
   Dimensions::Of dimension;  // a size: its dimension line
-  bool size = false;         // a number
+  QRectF ground;             // the white ground it is painted on (the box of it)
+  QRectF narrow;             // and that ground with a narrow rim
+  bool size = false;         // a number or a letter naming a span
 };
 
 // The values of a diagram's scale, axis by axis (those written at one height across,
@@ -296,13 +331,30 @@ void place_scales(const QRectF& room, const DrawnMap& drawn, std::vector<Letters
     std::vector<QRectF> inks;
     for (Letters& v : axis) {
       TextPlace& at = places[v.op];
-      QTransform move;
-      if (v.ink.left() < room.left() && v.point.x() > room.left()) {
+      // A value stands by its tick, where no line of the drawing may run through it: it
+      // keeps a narrow rim, which ends clear of the end of its tick (moved on along the
+      // tick where the diagram writes it closer).
+      at.rim = narrow_rim();
+      QTransform away;
+      if (v.tick_line.length() > 0) {
+        const QPointF dir = (v.tick_line.p2() - v.tick_line.p1()) / v.tick_line.length();
+        double nearest = std::numeric_limits<double>::max();
+        for (const QPointF& c : {v.narrow.topLeft(), v.narrow.topRight(), v.narrow.bottomLeft(), v.narrow.bottomRight()}) {
+          const QPointF d = c - v.tick_line.p2();
+          nearest = std::min(nearest, d.x() * dir.x() + d.y() * dir.y());
+        }
+        const double more = v.tick_half + kMapRim - nearest;
+        if (more > 0) away = QTransform::fromTranslate(more * dir.x(), more * dir.y());
+      }
+      const QRectF from = away.mapRect(v.ink);
+      const QPointF point = away.map(v.point);
+      QTransform move = away;
+      if (from.left() < room.left() && point.x() > room.left()) {
         // Narrowed towards its point, which stays at the tick.
-        const double squeeze = (v.point.x() - room.left()) / (v.point.x() - v.ink.left());
+        const double squeeze = (point.x() - room.left()) / (point.x() - from.left());
         if (squeeze < 0.6) at.shown = false;
-        move = QTransform::fromTranslate(-v.point.x(), 0) * QTransform::fromScale(squeeze, 1) *
-               QTransform::fromTranslate(v.point.x(), 0);
+        move = away * QTransform::fromTranslate(-point.x(), 0) * QTransform::fromScale(squeeze, 1) *
+               QTransform::fromTranslate(point.x(), 0);
       }
       QRectF ink = move.mapRect(v.ink);
       double dx = 0, dy = 0;
@@ -364,18 +416,109 @@ std::optional<QPointF> nearest_place(const QPointF& start, const QPointF& out, d
   return std::nullopt;
 }
 
+// Whether the segment, `half` wide either side, meets the box.
+bool segment_meets(const QLineF& l, double half, const QRectF& box) {
+  const double len = l.length();
+  if (len < 1e-9) return box.adjusted(-half, -half, half, half).contains(l.p1());
+  const QPointF across(-l.dy() / len * half, l.dx() / len * half);
+  QPainterPath stroke;
+  stroke.addPolygon(QPolygonF{l.p1() + across, l.p2() + across, l.p2() - across, l.p1() - across});
+  stroke.closeSubpath();
+  return stroke.intersects(box);
+}
+
+// Whether a leader (a line of a few pieces), `half` wide either side, meets the box.
+bool polyline_meets(const QPolygonF& l, double half, const QRectF& box) {
+  for (qsizetype i = 0; i + 1 < l.size(); ++i) {
+    if (segment_meets(QLineF(l[i], l[i + 1]), half, box)) return true;
+  }
+  return false;
+}
+
+// Whether two leaders cross (two that end at one point only meet there).
+bool polylines_cross(const QPolygonF& a, const QPolygonF& b) {
+  for (qsizetype i = 0; i + 1 < a.size(); ++i) {
+    for (qsizetype j = 0; j + 1 < b.size(); ++j) {
+      QPointF at;
+      if (QLineF(a[i], a[i + 1]).intersects(QLineF(b[j], b[j + 1]), &at) == QLineF::BoundedIntersection &&
+          QLineF(at, a.back()).length() > 0.5) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+// A leader from the ground of a size to the foot of its span: from the side of the
+// ground that faces the line of the span (from its middle, or from the point nearest
+// the foot), a short shoulder straight out, then to the foot.
+QPolygonF leader_of(const QRectF& ground, const QPointF& foot, bool level, bool middle = false) {
+  // The shoulder leaves the side that faces the line of the span: below or above the
+  // ground for a level line, beside it for an upright one.
+  const double shoulder = 3;
+  QPointF from, elbow;
+  if (level) {
+    const double y = foot.y() < ground.center().y() ? ground.top() : ground.bottom();
+    from = {middle ? ground.center().x() : std::clamp(foot.x(), ground.left(), ground.right()), y};
+    elbow = from + QPointF(0, foot.y() < y ? -shoulder : shoulder);
+  } else {
+    const double x = foot.x() < ground.center().x() ? ground.left() : ground.right();
+    from = {x, middle ? ground.center().y() : std::clamp(foot.y(), ground.top(), ground.bottom())};
+    elbow = from + QPointF(foot.x() < x ? -shoulder : shoulder, 0);
+  }
+  // No shoulder where the foot lies within it.
+  const bool short_run = level ? std::abs(foot.y() - from.y()) <= shoulder : std::abs(foot.x() - from.x()) <= shoulder;
+  if (short_run) return {from, foot};
+  return {from, elbow, foot};
+}
+
 // The texts of one picture, from one clearing of the field to the next.
 void place_picture(const QRectF& area, const DisplayList& list, size_t from, size_t to,
                    std::vector<TextPlace>& places) {
   // The texts stand where the drawing puts them, inside the picture.
   const QRectF drawing = drawing_area(area, list, from, to);
   const DrawnMap drawn(area, drawing, list, from, to);
-  std::optional<DrawnMap> solid;  // the drawing without its centre lines, where needed
   const Dimensions dimensions(drawing, list, from, to);
   const QRectF room = area.adjusted(kTouch, kTouch, -kTouch, -kTouch);
-  std::vector<QRectF> kept;  // the letters of the texts placed so far
+  std::vector<QRectF> kept;     // the letters of the texts placed so far
+  std::vector<QRectF> grounds;  // and their grounds
   auto meets_kept = [&](const QRectF& box) {
     return std::any_of(kept.begin(), kept.end(), [&](const QRectF& k) { return k.intersects(box); });
+  };
+  // Two sizes written the same way, in one row, keep a gap of a quarter of their
+  // letters' height between them, so that two end to end ("170" and "200") do not read
+  // as one ("170200").
+  struct Row {
+    QRectF ink;
+    bool across;
+  };
+  std::vector<Row> rows;  // the sizes placed so far
+  auto runs_into = [&](const QRectF& ink, bool across) {
+    return std::any_of(rows.begin(), rows.end(), [&](const Row& r) {
+      if (r.across != across) return false;
+      const double letters = across ? std::max(ink.height(), r.ink.height()) : std::max(ink.width(), r.ink.width());
+      const bool one_row = across ? ink.top() < r.ink.bottom() && r.ink.top() < ink.bottom()
+                                  : ink.left() < r.ink.right() && r.ink.left() < ink.right();
+      if (!one_row) return false;
+      const double apart = across ? std::max(ink.left() - r.ink.right(), r.ink.left() - ink.right())
+                                  : std::max(ink.top() - r.ink.bottom(), r.ink.top() - ink.bottom());
+      return apart < 0.25 * letters;
+    });
+  };
+  // The leaders drawn so far, each as wide as it is painted and a pixel more either side.
+  std::vector<QPolygonF> leaders;
+  const double leader_half = leader_width() / 2 + kMapRim;
+  auto meets_leaders = [&](const QRectF& box) {
+    return std::any_of(leaders.begin(), leaders.end(),
+                       [&](const QPolygonF& l) { return polyline_meets(l, leader_half, box); });
+  };
+  // A leader that runs from a text's ground meets no ground of another text and crosses
+  // no other leader.
+  auto leader_clear = [&](const QPolygonF& l) {
+    for (const QRectF& k : grounds) {
+      if (polyline_meets(l, leader_half, k)) return false;
+    }
+    return std::none_of(leaders.begin(), leaders.end(), [&](const QPolygonF& o) { return polylines_cross(l, o); });
   };
   // The least move that brings a box inside the picture.
   auto inside = [&](const QRectF& box) {
@@ -394,7 +537,15 @@ void place_picture(const QRectF& area, const DisplayList& list, size_t from, siz
     const QRectF ink = text_ink(drawing, op, true);
     if (ink.isEmpty()) continue;
     const QPointF point = user_to_pixels(drawing, op.gs, true).map(QPointF(op.v[0], op.v[1]));
-    Letters l{i, ink, point, op.gs.text_angle == 0, {}, dimensions.of(op, ink), Dimensions::is_size(op)};
+    Letters l;
+    l.op = i;
+    l.ink = ink;
+    l.point = point;
+    l.across = op.gs.text_angle == 0;
+    l.dimension = dimensions.of(op, ink, point);
+    l.ground = text_ground(drawing, op, true).boundingRect();
+    l.narrow = text_ground(drawing, op, true, narrow_rim()).boundingRect();
+    l.size = Dimensions::is_size(op);
     if (op.role == TextRole::ScaleValue && i > from && list[i - 1].kind == DrawKind::Line && list[i - 1].v.size() >= 4) {
       // The tick drawn just before its value, as the map has it: widened by the rim and
       // half its pen, and its square ends.
@@ -404,6 +555,8 @@ void place_picture(const QRectF& area, const DisplayList& list, size_t from, siz
       l.tick = QRectF(to.map(QPointF(tick.v[0], tick.v[1])), to.map(QPointF(tick.v[2], tick.v[3])))
                    .normalized()
                    .adjusted(-r, -r, r, r);
+      l.tick_line = QLineF(to.map(QPointF(tick.v[0], tick.v[1])), to.map(QPointF(tick.v[2], tick.v[3])));
+      l.tick_half = pen_width(tick.gs) / 2;
     }
     if (op.role == TextRole::Caption) {
       // A diagram's caption stands where the diagram puts it, inside the picture, and
@@ -459,8 +612,167 @@ void place_picture(const QRectF& area, const DisplayList& list, size_t from, siz
     end[b] = std::max(end[a], cur.ink.right() + along[b].x());
   }
 
+  // Sizes of one chain of spans written side by side where the spans are narrower than
+  // they are (the keys of a joint beside their chain of heights): spread along the chain
+  // in their order, as little as they can, and each joined to its span by a leader.
+  std::vector<bool> done(texts.size(), false);
+  std::vector<std::vector<size_t>> chains;
+  for (size_t k = 0; k < texts.size(); ++k) {
+    const Letters& t = texts[k];
+    if (!t.size || t.dimension.line < 0 || along[k] != QPointF()) continue;
+    if (std::count(phrase.begin(), phrase.end(), phrase[k]) != 1) continue;
+    const double at = t.dimension.level ? t.ink.center().y() : t.ink.center().x();
+    auto same = [&](const std::vector<size_t>& c) {
+      const Letters& o = texts[c.front()];
+      const double o_at = o.dimension.level ? o.ink.center().y() : o.ink.center().x();
+      return o.dimension.level == t.dimension.level && std::abs(o.dimension.off - t.dimension.off) < 0.5 &&
+             std::abs(o_at - at) < 1;
+    };
+    auto c = std::find_if(chains.begin(), chains.end(), same);
+    if (c == chains.end()) {
+      chains.push_back({k});
+    } else {
+      c->push_back(k);
+    }
+  }
+  for (std::vector<size_t>& chain : chains) {
+    if (chain.size() < 2) continue;
+    const bool level = texts[chain.front()].dimension.level;
+    auto run = [&](const QPointF& p) { return level ? p.x() : p.y(); };
+    auto length = [&](const QRectF& r) { return level ? r.width() : r.height(); };
+    // In the order of their spans along the chain: the order the figure writes them in
+    // where that follows the chain (spans of no length, drawn at one point, keep it),
+    // else the order of the points they are written at.
+    auto follows = [&](double sign) {
+      for (size_t k = 0; k + 1 < chain.size(); ++k) {
+        if (sign * (run(texts[chain[k + 1]].point) - run(texts[chain[k]].point)) < -0.5) return false;
+      }
+      return true;
+    };
+    if (follows(-1) && !follows(1)) {
+      std::reverse(chain.begin(), chain.end());
+    } else if (!follows(1)) {
+      std::stable_sort(chain.begin(), chain.end(),
+                       [&](size_t a, size_t b) { return run(texts[a].point) < run(texts[b].point); });
+    }
+    // Only where two of them run into each other.
+    bool crowded = false;
+    for (size_t k = 0; k + 1 < chain.size(); ++k) {
+      crowded = crowded || texts[chain[k]].ground.intersects(texts[chain[k + 1]].ground);
+    }
+    if (!crowded) continue;
+    // Their places along the chain: each the least way from where it is written, with a
+    // gap of a quarter of a line between two (clusters that meet are spread about the
+    // mean of their places), all inside the picture.
+    // The height of their letters: across a text written across, along a turned one.
+    const Letters& head = texts[chain.front()];
+    const double letters = head.across ? head.ink.height() : head.ink.width();
+    const double gap = 0.25 * letters;
+    std::vector<double> want, half;
+    for (size_t k : chain) {
+      want.push_back(run(texts[k].ground.center()));
+      half.push_back(length(texts[k].ground) / 2);
+    }
+    struct Cluster {
+      size_t first, last;
+      double start;  // the place of its first member
+    };
+    std::vector<double> offset(chain.size(), 0);  // from the first member of its cluster
+    std::vector<Cluster> clusters;
+    for (size_t k = 0; k < chain.size(); ++k) {
+      clusters.push_back({k, k, want[k]});
+      offset[k] = 0;
+      while (clusters.size() > 1) {
+        Cluster& b = clusters.back();
+        Cluster& a = clusters[clusters.size() - 2];
+        const double a_end = a.start + offset[a.last] + half[a.last];
+        const double b_begin = b.start - half[b.first];
+        if (b_begin >= a_end + gap) break;
+        // Merged: the members of b follow those of a; the cluster stands at the mean.
+        double next = offset[a.last] + half[a.last] + gap + half[b.first];
+        for (size_t m = b.first; m <= b.last; ++m) {
+          const double inner = offset[m];
+          offset[m] = next + inner;
+        }
+        a.last = b.last;
+        double sum = 0;
+        for (size_t m = a.first; m <= a.last; ++m) sum += want[m] - offset[m];
+        a.start = sum / static_cast<double>(a.last - a.first + 1);
+        clusters.pop_back();
+      }
+    }
+    const double lo_room = level ? room.left() : room.top(), hi_room = level ? room.right() : room.bottom();
+    std::vector<double> place(chain.size());
+    for (Cluster& c : clusters) {
+      const double first_at = c.start + offset[c.first] - half[c.first];
+      const double last_at = c.start + offset[c.last] + half[c.last];
+      if (last_at > hi_room) c.start -= last_at - hi_room;
+      if (first_at < lo_room) c.start += lo_room - first_at;
+      for (size_t m = c.first; m <= c.last; ++m) place[m] = c.start + offset[m];
+    }
+    // Out from the chain by the room the leaders take, a line's height, as far as the
+    // picture allows.
+    const double side = (level ? head.ink.center().y() : head.ink.center().x()) < head.dimension.off ? -1 : 1;
+    double out = letters;
+    for (size_t k : chain) {
+      const QRectF& g = texts[k].ground;
+      const double room_left = side > 0 ? (level ? room.bottom() - g.bottom() : room.right() - g.right())
+                                        : (level ? g.top() - room.top() : g.left() - room.left());
+      out = std::min(out, room_left - kTouch);
+    }
+    if (out < 0.5 * letters) continue;
+    // Their grounds in line on the side of the chain, so that the leaders run clear of
+    // the sizes beside their own.
+    auto inner = [&](const QRectF& g) {
+      return level ? (side > 0 ? g.top() : g.bottom()) : (side > 0 ? g.left() : g.right());
+    };
+    double edge = inner(texts[chain.front()].ground);
+    for (size_t k : chain) edge = side > 0 ? std::max(edge, inner(texts[k].ground)) : std::min(edge, inner(texts[k].ground));
+    edge += side * out;
+    // The feet of the leaders in line as well, as near to the chain as the nearest.
+    double foot_off = level ? head.dimension.foot.y() : head.dimension.foot.x();
+    for (size_t k : chain) {
+      const QPointF f = texts[k].dimension.foot;
+      const double o = level ? f.y() : f.x();
+      if (std::abs(o - head.dimension.off) < std::abs(foot_off - head.dimension.off)) foot_off = o;
+    }
+    std::vector<QPointF> shifts;
+    std::vector<QPolygonF> fan;
+    bool fits = true;
+    for (size_t k = 0; k < chain.size() && fits; ++k) {
+      const Letters& t = texts[chain[k]];
+      const double d_run = place[k] - want[k];
+      const double d_out = edge - inner(t.ground);
+      const QPointF d = level ? QPointF(d_run, d_out) : QPointF(d_out, d_run);
+      const QRectF ground = t.ground.translated(d);
+      const QPointF foot = level ? QPointF(t.dimension.foot.x(), foot_off) : QPointF(foot_off, t.dimension.foot.y());
+      const QPolygonF l = leader_of(ground, foot, level, true);
+      fits = room.contains(ground) && !drawn.holds(ground.adjusted(-kTouch, -kTouch, kTouch, kTouch)) &&
+             !meets_kept(t.ink.translated(d)) && !runs_into(t.ink.translated(d), t.across) && !meets_leaders(ground);
+      shifts.push_back(d);
+      fan.push_back(l);
+    }
+    for (size_t k = 0; k < chain.size() && fits; ++k) {
+      for (size_t j = 0; j < chain.size() && fits; ++j) {
+        const QRectF other = texts[chain[j]].ground.translated(shifts[j]);
+        fits = j == k || !polyline_meets(fan[k], leader_half, other);
+      }
+    }
+    if (!fits) continue;
+    for (size_t k = 0; k < chain.size(); ++k) {
+      const Letters& t = texts[chain[k]];
+      places[t.op].move = QTransform::fromTranslate(shifts[k].x(), shifts[k].y());
+      places[t.op].leader = fan[k];
+      leaders.push_back(fan[k]);
+      kept.push_back(t.ink.translated(shifts[k]));
+      rows.push_back({t.ink.translated(shifts[k]), t.across});  // a chain holds sizes only
+      grounds.push_back(t.ground.translated(shifts[k]));
+      done[chain[k]] = true;
+    }
+  }
+
   for (size_t first = 0; first < texts.size(); ++first) {
-    if (phrase[first] != first) continue;
+    if (phrase[first] != first || done[first]) continue;
     std::vector<size_t> members;
     QRectF box;
     bool moved_along = false;
@@ -471,12 +783,19 @@ void place_picture(const QRectF& area, const DisplayList& list, size_t from, siz
       box = box.isNull() ? ink : box.united(ink);
       moved_along = moved_along || along[k] != QPointF();
     }
-    auto clear = [&](const QPointF& d, double margin, const DrawnMap& map) {
+    // Clear: the ground of each text, with the margin, hides no line, bar or leader, its
+    // letters meet no text placed before it, and a size stays beside its dimension.
+    bool narrow = false;  // the sizes keep a narrow rim
+    auto clear = [&](const QPointF& d, double margin, bool beside) {
       if (!room.contains(box.translated(d).adjusted(-kTouch, -kTouch, kTouch, kTouch))) return false;
       return std::all_of(members.begin(), members.end(), [&](size_t k) {
         const Letters& t = texts[k];
-        const QRectF wide = t.ink.translated(along[k] + d).adjusted(-margin, -margin, margin, margin);
-        return !map.holds(wide) && !meets_kept(wide) && dimensions.keeps(t.dimension, t.ink, t.across, along[k] + d);
+        const QPointF at = along[k] + d;
+        const QRectF ground = (narrow ? t.narrow : t.ground).translated(at).adjusted(-margin, -margin, margin, margin);
+        const QRectF wide = t.ink.translated(at).adjusted(-margin, -margin, margin, margin);
+        return !drawn.holds(ground) && !meets_kept(wide) && !(t.size && runs_into(t.ink.translated(at), t.across)) &&
+               !meets_leaders(ground) &&
+               (!beside || dimensions.keeps(t.dimension, t.ink, at));
       });
     };
     // Where the figure puts it, when that is clear; else the least move that clears it,
@@ -486,22 +805,37 @@ void place_picture(const QRectF& area, const DisplayList& list, size_t from, siz
     // only clears them (a size between two dimension lines as close as the letters are
     // high).
     QPointF shift;
-    if (moved_along || !clear(shift, kTouch, drawn)) {
+    std::optional<QPolygonF> leader;
+    if (moved_along || !clear(shift, kTouch, true)) {
       const QPointF start = inside(box);
       const QPointF out = box.center() - area.center();
       const double reach = std::min(area.width(), area.height()) / 2;
       std::optional<QPointF> at;
       for (double margin : {kMovedClear, kTouch}) {
-        at = nearest_place(start, out, reach, [&](const QPointF& d) { return clear(d, margin, drawn); });
+        at = nearest_place(start, out, reach, [&](const QPointF& d) { return clear(d, margin, true); });
         if (at) break;
       }
-      // Sizes that find no place clear of every line beside their dimension may stand
-      // on a centre line, which their white plate breaks, as a drawing breaks its centre
-      // lines for the figures of a dimension.
+      // Sizes between two lines closer than their rims leave room for keep a narrow rim,
+      // where they are written or the least move away.
       const bool sizes = std::all_of(members.begin(), members.end(), [&](size_t k) { return texts[k].size; });
       if (!at && sizes) {
-        if (!solid) solid.emplace(area, drawing, list, from, to, false);
-        at = nearest_place(start, out, reach, [&](const QPointF& d) { return clear(d, kTouch, *solid); });
+        narrow = true;
+        at = nearest_place(start, out, reach, [&](const QPointF& d) { return clear(d, kTouch, true); });
+        if (!at) narrow = false;
+      }
+      // A size that finds no clear place beside its span stands clear of the drawing
+      // further off, joined to the span by a leader that meets no text; a leader may
+      // cross a line, as leaders do on a drawing, but not another leader.
+      const Letters& first_member = texts[members.front()];
+      if (!at && members.size() == 1 && first_member.dimension.line >= 0) {
+        const Letters& t = first_member;
+        auto leader_to = [&](const QPointF& d) {
+          return leader_of(t.ground.translated(along[members.front()] + d), t.dimension.foot, t.dimension.level);
+        };
+        at = nearest_place(start, out, std::max(area.width(), area.height()), [&](const QPointF& d) {
+          return clear(d, kMovedClear, false) && leader_clear(leader_to(d));
+        });
+        if (at) leader = leader_to(*at);
       }
       // A phrase that finds no clear place stays where the figure put it.
       shift = at.value_or(QPointF());
@@ -509,12 +843,23 @@ void place_picture(const QRectF& area, const DisplayList& list, size_t from, siz
     for (size_t k : members) {
       const QPointF d = along[k] + shift;
       places[texts[k].op].move = QTransform::fromTranslate(d.x(), d.y());
+      if (narrow) places[texts[k].op].rim = narrow_rim();
       kept.push_back(texts[k].ink.translated(d));
+      if (texts[k].size) rows.push_back({texts[k].ink.translated(d), texts[k].across});
+      grounds.push_back((narrow ? texts[k].narrow : texts[k].ground).translated(d));
+    }
+    if (leader) {
+      places[texts[members.front()].op].leader = *leader;
+      leaders.push_back(*leader);
     }
   }
 }
 
 }  // namespace
+
+double leader_width() { return 1.0; }
+
+double narrow_rim() { return 1.0; }
 
 std::vector<TextPlace> text_places(const QRectF& area, const DisplayList& list) {
   std::vector<TextPlace> places(list.size());
