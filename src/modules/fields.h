@@ -9,7 +9,9 @@
 // order in which the dialog reads them back; fill, read-back with the range checks,
 // the input data file and its name line all come from them. What the dialog routine
 // keeps for itself (a check across fields, such as b'f >= b or h > a) is a `check` row
-// at its place in that order, so that the messages come as they always have.
+// at its place in that order, so that the messages come as they always have. The table
+// hands its records to the reader of the input data file (modules/input_file.h), which
+// takes the file and names what it cannot take.
 //
 //   const FieldTable<TkpVars>& fields151() {
 //     static const FieldTable<TkpVars> t = FieldTable<TkpVars>("zoq-0119.TXT")
@@ -42,6 +44,7 @@
 #include "kernel/file_names.h"
 #include "kernel/lists.h"
 #include "kit/kit.h"
+#include "modules/input_file.h"
 #include "modules/toolkit.h"
 #include "shell/shell.h"
 #include "text/fortran.h"
@@ -656,111 +659,53 @@ class FieldTable {
   // `given`, where asked for, tells by row whether the file gave it a value (a row
   // whose item is a null value, or cannot be read, keeps the value it had).
   bool read_file(const WorkingPath& path, V& v, std::vector<bool>* given = nullptr) const {
-    std::vector<bool> gave(rows_.size(), true);
-    const bool ok = shape_of(path).whole() && (!may_end_.empty() ? read_lines(path, v, gave) : read_records(path, v, gave));
-    if (given != nullptr) *given = std::move(gave);
-    return ok;
+    const std::vector<std::vector<const FieldRow<V>*>> recs = records();
+    const InputFile::Read got = input_file(v, recs).read(path);
+    if (given != nullptr) {
+      given->assign(rows_.size(), true);
+      for (size_t i = 0; i < recs.size(); ++i) {
+        const std::vector<bool>& nulls = got.nulls[i];
+        for (size_t k = 0; k < recs[i].size() && k < nulls.size(); ++k) {
+          if (nulls[k]) (*given)[static_cast<size_t>(recs[i][k] - rows_.data())] = false;
+        }
+      }
+    }
+    return got.ok;
   }
 
  private:
-  // How the records of the input data file stand against the rows: whole, or where the
-  // first fault is (a record of the wrong length, from 1; or the file ending before its
-  // records do).
-  struct Shape {
-    int record = 0;     // the record with more or fewer values than its fields
-    size_t want = 0;    // its fields
-    size_t got = 0;     // its values
-    bool cut = false;   // the file ends before its records
-    bool whole() const { return record == 0 && !cut; }
-  };
-  Shape shape_of(const WorkingPath& path) const {
-    Shape s;
-    const std::vector<std::vector<const FieldRow<V>*>> recs = records();
-    std::vector<std::string> lines;
-    {
-      Unit file(5);
-      if (!file.open_read(path.text())) return s;
-      std::string line;
-      while (file.read_line(line)) lines.push_back(line);
-    }
-    size_t k = 0;
-    size_t end = 0;  // the line after the records
-    for (size_t i = 0; i < lines.size() && k < recs.size(); end = ++i) {
-      if (lines[i].find_first_not_of(" \t") == std::string::npos) continue;  // a blank line between records
-      const ListReader::RecordItems items = ListReader::items_of(lines[i]);
-      if (!items.values) break;  // the notes and the name lines
-      const size_t want = recs[k].size();
-      size_t lacking = 0;  // the last items that an older file's record lacks
+  // The records of the input data file as its reader takes them, their values going
+  // into `v`.
+  InputFile input_file(V& v, const std::vector<std::vector<const FieldRow<V>*>>& recs) const {
+    std::vector<InputRecord> out;
+    for (const auto& line : recs) {
+      InputRecord rec;
+      rec.line = line.front()->line;
+      for (const FieldRow<V>* r : line) rec.values.push_back(r->target(v));
       for (const auto& [l, n] : may_lack_) {
-        if (l == recs[k].front()->line) lacking = n;
+        if (l == rec.line) rec.may_lack = n;
       }
-      if (items.count == want || (items.count < want && (items.slash || items.count + lacking >= want))) {
-        ++k;
-        continue;
+      for (const auto& [l, before] : may_end_) {
+        if (l != rec.line) continue;
+        rec.may_end = true;
+        rec.before = [&v, f = before] { f(v); };
       }
-      // A record written on more lines than one (a flag on a line of its own), which a
-      // READ takes on until it has its values.
-      size_t count = items.count;
-      size_t j = i + 1;
-      while (count < want && j < lines.size()) {
-        if (lines[j].find_first_not_of(" \t") != std::string::npos) {
-          const ListReader::RecordItems more = ListReader::items_of(lines[j]);
-          if (!more.values || more.slash) break;
-          count += more.count;
-        }
-        ++j;
+      for (auto it = unread_.rbegin(); it != unread_.rend(); ++it) {
+        if (it->first == rec.line) rec.unread = [&v, f = it->second] { f(v); };
       }
-      if (count == want) {
-        i = j - 1;
-        ++k;
-        continue;
+      if (std::all_of(line.begin(), line.end(), [](const FieldRow<V>* r) { return bool(r->unreadable); })) {
+        rec.tolerated = [&v, line] {
+          for (const FieldRow<V>* r : line) r->unreadable(v);
+        };
       }
-      count = items.count;
-      // A record shorter than its fields on the file's last line: the file was cut there.
-      bool last = true;
-      for (size_t j = i + 1; j < lines.size(); ++j) {
-        if (lines[j].find_first_not_of(" \t") != std::string::npos) last = false;
-      }
-      if (items.count < want && last) {
-        s.cut = true;
-      } else {
-        s.record = static_cast<int>(k + 1);
-        s.want = want;
-        s.got = items.count;
-      }
-      return s;
+      out.push_back(std::move(rec));
     }
-    // An older file without a record that the table gives values of its own.
-    if (k < recs.size()) {
-      s.cut = std::none_of(unread_.begin(), unread_.end(), [&](const auto& u) { return u.first == recs[k].front()->line; });
-      return s;
-    }
-    for (size_t j = end; j < lines.size(); ++j) {
-      if (lines[j].find_first_not_of(" \t") == std::string::npos) continue;
-      // Values after the last record: it has more than its fields (a record written on
-      // two lines, one value longer on its first).
-      const ListReader::RecordItems more = ListReader::items_of(lines[j]);
-      if (more.values) {
-        s.record = static_cast<int>(recs.size());
-        s.want = recs.back().size();
-        s.got = s.want + more.count;
-      }
-      return s;
-    }
-    return s;
+    return InputFile(file_, std::move(out));
   }
   // Names a file whose records do not stand as its rows do, with the file and the record.
   void name_shape(const WorkingPath& path, int& ierr) const {
-    const Shape s = shape_of(path);
-    if (s.cut) {
-      message_box("输入数据文件 " + file_ + " 不完整！", "错误！");
-      ++ierr;
-    } else if (s.record > 0) {
-      message_box("输入数据文件 " + file_ + " 第 " + std::to_string(s.record) + " 行有 " + std::to_string(s.got) +
-                      " 个数据，应为 " + std::to_string(s.want) + " 个！",
-                  "错误！");
-      ++ierr;
-    }
+    V scratch{};
+    input_file(scratch, records()).name_shape(path, ierr);
   }
   // The file read into `v` where it can be read and its values are ones the table takes.
   bool readable(const WorkingPath& path, V& v, std::vector<bool>& given) const {
@@ -914,66 +859,6 @@ class FieldTable {
   }
   static void swap_value(const FieldRow<V>& r, V& a, V& b) {
     std::visit([&](auto* p) { std::swap(*p, *std::get<std::remove_cvref_t<decltype(p)>>(r.target(b))); }, r.target(a));
-  }
-  bool read_records(const WorkingPath& path, V& v, std::vector<bool>& gave) const {
-    ListReader reader = ListReader::from_file(path.text());
-    for (const auto& line : records()) {
-      std::vector<ListReader::Target> targets;
-      for (const FieldRow<V>* r : line) targets.push_back(r->target(v));
-      if (reader.read_list(targets)) {
-        note_nulls(line, reader, gave);
-        continue;
-      }
-      // A record that cannot be read: its rows' own values where every row has one,
-      // or the values that unread() gives for its line.
-      const bool tolerated =
-          std::all_of(line.begin(), line.end(), [](const FieldRow<V>* r) { return bool(r->unreadable); });
-      if (tolerated) {
-        for (const FieldRow<V>* r : line) r->unreadable(v);
-        return true;
-      }
-      for (const auto& [l, f] : unread_) {
-        if (l == line.front()->line) {
-          f(v);
-          return true;
-        }
-      }
-      return false;
-    }
-    return true;
-  }
-  // The records a line each, as record_may_end() has them read.
-  bool read_lines(const WorkingPath& path, V& v, std::vector<bool>& gave) const {
-    const std::vector<std::vector<const FieldRow<V>*>> recs = records();
-    Unit& file = unit(5);
-    if (!file.open_read(path.text())) return false;
-    std::vector<std::string> lines;
-    std::string line;
-    while (lines.size() < recs.size() && file.read_line(line)) {
-      // A blank line between records (CR CR LF, LF CR) is passed over, as a READ does.
-      if (line.find_first_not_of(" \t") != std::string::npos) lines.push_back(line);
-    }
-    file.close();
-    if (lines.size() < recs.size()) return false;
-    for (const auto& [l, before] : may_end_) before(v);
-    for (size_t i = 0; i < recs.size(); ++i) {
-      std::string text = lines[i];
-      for (const auto& may_end : may_end_) {
-        if (may_end.first == recs[i].front()->line) text += " /";
-      }
-      ListReader reader({text});
-      std::vector<ListReader::Target> targets;
-      for (const FieldRow<V>* r : recs[i]) targets.push_back(r->target(v));
-      if (!reader.read_list(targets)) return false;
-      note_nulls(recs[i], reader, gave);
-    }
-    return true;
-  }
-  void note_nulls(const std::vector<const FieldRow<V>*>& line, const ListReader& reader, std::vector<bool>& gave) const {
-    const std::vector<bool>& nulls = reader.nulls();
-    for (size_t k = 0; k < line.size() && k < nulls.size(); ++k) {
-      if (nulls[k]) gave[static_cast<size_t>(line[k] - rows_.data())] = false;
-    }
   }
   // Whether the row's value can be written into its field of the file and read back.
   static bool fits_field(const FieldRow<V>& r, V& v) {
