@@ -126,11 +126,9 @@ FieldTable<BccVars> table102(int module) {
       .at_least(1, "柱高度不能是 0 ！")
       .at_most(999999, "输入的 lo 不能大于允许值 999999 mm！")
       .file_at_least(1, "柱高度 LH0 有误！", "严重错误!")
+      // A force or area saved as asterisks (too wide for its field) is a value that cannot
+      // be read: named as the dialog opens, its field empty.
       .real(kForce, &V::ZL, F_(12, 2), "ZL", "(F9.2)").at(2, 0)
-      // Mended: a force or area that the read-back refused as too wide for its field
-      // was saved as asterisks, and the whole file then counted as unreadable; it costs
-      // only itself now (0.0 in its place).
-      .unreadable_as(0.0)
       .check({kForce}, [design](V& v, int& ierr) {
         if (design && !(std::fabs(v.ZL) >= 0.1f)) {
           message_box("轴力不能是 0 ！", "错误！");

@@ -165,7 +165,11 @@ FieldRow<FiberVars> size_row(int id, int FiberVars::*m, float FiberVars::*file, 
   r.id = id;
   r.name = name;
   r.format = F_(7, 1);
-  r.put = [id, file](const FiberVars& v) { SETCOMBO(static_cast<int>(v.*file + 0.5f), id, kSectionSizeList); };
+  // A size that is no number of millimetres selects the list's first item, as any size
+  // the list does not offer: it is named as the dialog opens.
+  r.put = [id, file](const FiberVars& v) {
+    SETCOMBO(plain_size(v.*file) ? static_cast<int>(v.*file + 0.5f) : 0, id, kSectionSizeList);
+  };
   r.put_default = [id](const FiberVars&) { WDialogPutMenu(id, kSectionSizeList, 4, 22, 1); };
   r.get = [id, m, file](FiberVars& v) {
     GETCOMBO(id, kSectionSizeList, v.*m);
@@ -216,7 +220,6 @@ FieldTable<FiberVars> make_fields111(int module) {
   using namespace dlg111;
   using V = FiberVars;
   FieldTable<V> t(mxmy ? "zoq-0226.TXT" : "zoq-0225.TXT");
-  t.readable_if([](const V& f) { return plain_size(f.B1) && plain_size(f.H1); });
   t.row(shape_row()).at(1, 1);
   t.row(size_row(kB, &V::B, &V::B1, "B1")).at(1, 10);
   t.row(size_row(kH, &V::H, &V::H1, "H1")).at(1, 11);
@@ -303,8 +306,10 @@ void RCGPDLGF(DialogContext& c, FiberVars& v) {
   const bool from_file = t.open(c, v);
   if (c.mode == DialogMode::Fill) {
     if (from_file) {
-      v.B = static_cast<int>(v.B1 + 0.5f);
-      v.H = static_cast<int>(v.H1 + 0.5f);
+      // A size named as the dialog opened (no number of millimetres) draws as the list's
+      // first item.
+      v.B = plain_size(v.B1) ? static_cast<int>(v.B1 + 0.5f) : 200;
+      v.H = plain_size(v.H1) ? static_cast<int>(v.H1 + 0.5f) : 200;
     } else {
       // No file, an empty one, or one that cannot be read: the defaults. The cover and
       // the bar counts stay as the dialog shows them.

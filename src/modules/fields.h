@@ -9,7 +9,9 @@
 // order in which the dialog reads them back; fill, read-back with the range checks,
 // the input data file and its name line all come from them. What the dialog routine
 // keeps for itself (a check across fields, such as b'f >= b or h > a) is a `check` row
-// at its place in that order, so that the messages come as they always have.
+// at its place in that order, so that the messages come as they always have. The table
+// hands its records to the reader of the input data file (modules/input_file.h), which
+// takes the file and names what it cannot take.
 //
 //   const FieldTable<TkpVars>& fields151() {
 //     static const FieldTable<TkpVars> t = FieldTable<TkpVars>("zoq-0119.TXT")
@@ -42,6 +44,7 @@
 #include "kernel/file_names.h"
 #include "kernel/lists.h"
 #include "kit/kit.h"
+#include "modules/input_file.h"
 #include "modules/toolkit.h"
 #include "shell/shell.h"
 #include "text/fortran.h"
@@ -169,7 +172,6 @@ struct FieldRow {
   std::function<void(V&, int&)> check;           // a check of the routine's own
   std::function<bool(V&, int&)> ends;            // a check that, refusing, ends the read-back
   std::function<void(V&)> keep;                  // the value as the input data file keeps it
-  std::function<void(V&)> unreadable;            // its value where the file cannot give it
   bool from_control = true;                      // get() reads the control `id`
   std::function<bool(const V&)> on_list;         // a list shows the value given, where the
                                                  // fill and read-back of the row do not tell
@@ -312,11 +314,6 @@ class FieldTable {
     as_kept_ = true;
     return *this;
   }
-  // A file whose values, once read, fail `f` is taken as no file: the defaults.
-  FieldTable& readable_if(std::function<bool(const V&)> f) {
-    readable_ = std::move(f);
-    return *this;
-  }
   // Name lines without the leading blank, as some input data files have them.
   FieldTable& names_unindented() {
     names_unindented_ = true;
@@ -387,15 +384,6 @@ class FieldTable {
     rows_.back().get = std::move(get);
     return *this;
   }
-  // The last row's value where its record of the input data file cannot be read (a
-  // value saved as asterisks): `value`, so that it costs only itself and not the whole
-  // file. For the rows of the file's last record: the reading ends there.
-  FieldTable& unreadable_as(double value) {
-    rows_.back().unreadable = [put = rows_.back().target, value](V& v) {
-      std::visit([value](auto* p) { *p = static_cast<std::remove_pointer_t<decltype(p)>>(value); }, put(v));
-    };
-    return *this;
-  }
   // Where record `line` of the input data file cannot be read, `f` gives its values
   // and the file counts as read (an older file without that record).
   FieldTable& unread(int line, std::function<void(V&)> f) {
@@ -452,16 +440,18 @@ class FieldTable {
     if (c.mode != DialogMode::Fill) return false;
     V f = v;
     std::vector<bool> given;
-    const bool present = WInfoFileSize(c.path.text()) >= 1;
-    if (!present || !readable(c.path, f, given)) {
-      // No file, an empty one, or one that cannot be read: the defaults.
+    const InputFile::Read got = read_file(c.path, f, &given);
+    if (!got.taken()) {
+      // No file, an empty one, one that cannot be read, or records that do not stand as
+      // the rows do: the defaults, and what was found named.
       for (const FieldRow<V>& r : rows_) {
         if (r.put_default) r.put_default(v);
       }
-      if (present) name_shape(c.path, c.ierr);
+      name_read(c.path, got, c.ierr);
       return false;
     }
     v = f;
+    name_read(c.path, got, c.ierr);  // each value that cannot be read: shown empty
     for (size_t i = 0; i < rows_.size(); ++i) {
       // A value the routine sets itself (not read from a control) is shown as it was saved.
       if (given[i] && rows_[i].from_control && rows_[i].keep && !rows_[i].name.empty()) rows_[i].keep(v);
@@ -519,45 +509,12 @@ class FieldTable {
   // fields refused keeps its state where the file has none before.
   bool read_back(DialogContext& c, V& v) const {
     const size_t n = rows_.size();
-    std::vector<bool> refused(n, false);
-    std::vector<bool> alone(n, false);   // refused by itself: no value, a limit, a check of its own
-    std::vector<bool> zeroed(n, false);  // typed, but kept by the file as zero
-    const std::vector<bool> unkept = no_value_kept(v);
     // The file as it stands before this press: what keeps a value refused alone.
     V old = v;
     std::vector<bool> given;
     const bool earlier = WInfoFileSize(c.path.text()) > 0 && readable(c.path, old, given);
-    bool ended = false;
-    std::vector<std::optional<std::vector<size_t>>> passed(n);  // the partners kept where a check passed
-    for (size_t i = 0; i < n; ++i) {
-      const FieldRow<V>& r = rows_[i];
-      if (ended && (r.ends || r.check)) continue;
-      if (r.ends || r.check) {
-        std::vector<size_t> kept;  // partners compared as the file keeps them
-        if (!r.informs && !partners_kept(r, unkept, alone, refused, earlier, given, kept)) continue;
-        const bool refuses = refuses_with(r, c, v, old, kept);
-        if (r.ends) ended = refuses;
-        if (refuses) {
-          for (const int id : r.check_of) refused_field(refused, id);
-          if (r.check_of.size() == 1) refused_field(alone, r.check_of.front());
-        } else if (r.check && !r.informs && r.check_of.size() >= 2) {
-          passed[i] = std::move(kept);
-        }
-        continue;
-      }
-      r.get(v);
-      zeroed[i] = !r.name.empty() && !kept_field(r, v);
-      // The value as the file keeps it, but for one that the file would keep as zero,
-      // which the checks of its own refuse as too small.
-      if (r.keep && !r.name.empty() && (as_kept_ || !zeroed[i])) r.keep(v);
-      if (unkept[i]) refused[i] = alone[i] = true;
-      for (const Limit& l : r.limits) {
-        const bool refuses = r.refused(v, l);
-        if (!ended) refuse(l, refuses, c.ierr);
-        if (refuses) refused[i] = alone[i] = true;
-      }
-    }
-    if (!ended) checks_again(c, v, old, passed, unkept, alone, refused, earlier, given);
+    Verdict x = checks(c, v, old, earlier, given);
+    std::vector<bool>& refused = x.refused;
     for (size_t i = 0; i < n; ++i) {
       if (rows_[i].copy_of == 0) continue;
       for (size_t k = 0; k < n; ++k) {
@@ -568,13 +525,13 @@ class FieldTable {
     // although it is not is not written either (the checks that refuse a value too
     // small for the file).
     for (size_t i = 0; i < n; ++i) {
-      if (c.ierr > 0 && zeroed[i]) refused[i] = true;
+      if (c.ierr > 0 && x.zeroed[i]) refused[i] = true;
     }
     // A check box (or radio button) has no empty state: one that a check across fields
     // refused keeps what was ticked where the file has nothing before it, so that the
     // dialog opened again shows it as it was typed.
     for (size_t i = 0; i < n; ++i) {
-      if (refused[i] && !alone[i] && !(earlier && given[i]) && !has_empty_state(rows_[i].id)) refused[i] = false;
+      if (refused[i] && !x.alone[i] && !(earlier && given[i]) && !has_empty_state(rows_[i].id)) refused[i] = false;
     }
     // Mended: a real typed with more decimals than its field of the input data file
     // keeps was calculated as typed, and the dialog opened again calculated another
@@ -588,10 +545,10 @@ class FieldTable {
     // refused alone above and kept out of the file: it is named as the file names it.
     bool too_wide = false;
     for (size_t i = 0; i < n; ++i) {
-      if (unkept[i] && (rows_[i].id == 0 || field_gives_value(rows_[i].id))) too_wide = true;
+      if (x.unkept[i] && (rows_[i].id == 0 || field_gives_value(rows_[i].id))) too_wide = true;
     }
     name_too_wide(too_wide, c.ierr);
-    return !ended;
+    return !x.ended;
   }
 
   // The input data file: one record a line, the notes, then a name line a record. A
@@ -610,12 +567,26 @@ class FieldTable {
     V old = v;
     std::vector<bool> given;
     const bool refusing = ierr > 0 || std::find(refused.begin(), refused.end(), true) != refused.end();
-    const bool present = WInfoFileSize(path.text()) > 0;
+    // A press that refuses: one that counted an error, or one with a field open to input
+    // that gives no value, which the shell counts after the read-back. A field hidden by
+    // the case (a column's legs where it is rectangular) refuses no press.
+    bool pressed_in_vain = ierr > 0;
+    for (size_t i = 0; i < rows_.size(); ++i) {
+      if (refused[i] && open_to_input(rows_[i].id)) pressed_in_vain = true;
+    }
+    const bool present = InputFile::present(path);
     const bool earlier = refusing && present && readable(path, old, given);
     // Mended: a press that refused a value wrote a new file over one that could not be
-    // read (a record edited by hand, a file cut short), and what the file held was lost
-    // for values that were not even calculated. The file stays as it is.
-    if (refusing && present && !earlier) {
+    // read (a record edited by hand, a file cut short, a value that cannot be read, an
+    // empty file), and what the file held was lost for values that were not even
+    // calculated. The file stays as it is; so it does where a value that the press keeps
+    // from it is too wide for its field (2147483647 in an I5, edited by hand), which
+    // would be written back as asterisks.
+    bool kept_whole = !pressed_in_vain || !present || earlier;
+    for (size_t i = 0; earlier && i < rows_.size(); ++i) {
+      if (refused[i] && given[i] && !rows_[i].name.empty() && !fits_field(rows_[i], old)) kept_whole = false;
+    }
+    if (!kept_whole) {
       name_too_wide(too_wide, ierr);
       return;
     }
@@ -652,124 +623,88 @@ class FieldTable {
     name_too_wide(too_wide, ierr);
   }
 
-  // Reads the records of the input data file into `v`; false where one cannot be read.
-  // `given`, where asked for, tells by row whether the file gave it a value (a row
-  // whose item is a null value, or cannot be read, keeps the value it had).
-  bool read_file(const WorkingPath& path, V& v, std::vector<bool>* given = nullptr) const {
-    std::vector<bool> gave(rows_.size(), true);
-    const bool ok = shape_of(path).whole() && (!may_end_.empty() ? read_lines(path, v, gave) : read_records(path, v, gave));
-    if (given != nullptr) *given = std::move(gave);
-    return ok;
+  // Reads the records of the input data file into `v`: what the reader found (the
+  // records taken, or why not). `given`, where asked for, tells by row whether the file
+  // gave it a value (a row whose item is a null value, or cannot be read, keeps the
+  // value it had).
+  InputFile::Read read_file(const WorkingPath& path, V& v, std::vector<bool>* given = nullptr) const {
+    const std::vector<std::vector<const FieldRow<V>*>> recs = records();
+    const InputFile::Read got = input_file(v, recs).read(path);
+    if (given != nullptr) {
+      given->assign(rows_.size(), true);
+      for (size_t i = 0; i < recs.size(); ++i) {
+        const std::vector<bool>& nulls = got.nulls[i];
+        for (size_t k = 0; k < recs[i].size() && k < nulls.size(); ++k) {
+          if (nulls[k]) (*given)[static_cast<size_t>(recs[i][k] - rows_.data())] = false;
+        }
+      }
+    }
+    return got;
   }
 
  private:
-  // How the records of the input data file stand against the rows: whole, or where the
-  // first fault is (a record of the wrong length, from 1; or the file ending before its
-  // records do).
-  struct Shape {
-    int record = 0;     // the record with more or fewer values than its fields
-    size_t want = 0;    // its fields
-    size_t got = 0;     // its values
-    bool cut = false;   // the file ends before its records
-    bool whole() const { return record == 0 && !cut; }
-  };
-  Shape shape_of(const WorkingPath& path) const {
-    Shape s;
-    const std::vector<std::vector<const FieldRow<V>*>> recs = records();
-    std::vector<std::string> lines;
-    {
-      Unit file(5);
-      if (!file.open_read(path.text())) return s;
-      std::string line;
-      while (file.read_line(line)) lines.push_back(line);
-    }
-    size_t k = 0;
-    size_t end = 0;  // the line after the records
-    for (size_t i = 0; i < lines.size() && k < recs.size(); end = ++i) {
-      if (lines[i].find_first_not_of(" \t") == std::string::npos) continue;  // a blank line between records
-      const ListReader::RecordItems items = ListReader::items_of(lines[i]);
-      if (!items.values) break;  // the notes and the name lines
-      const size_t want = recs[k].size();
-      size_t lacking = 0;  // the last items that an older file's record lacks
+  // The records of the input data file as its reader takes them, their values going
+  // into `v`.
+  InputFile input_file(V& v, const std::vector<std::vector<const FieldRow<V>*>>& recs) const {
+    std::vector<InputRecord> out;
+    for (const auto& line : recs) {
+      InputRecord rec;
+      rec.line = line.front()->line;
+      for (const FieldRow<V>* r : line) {
+        rec.values.push_back(r->target(v));
+        rec.names.push_back(r->name);
+      }
       for (const auto& [l, n] : may_lack_) {
-        if (l == recs[k].front()->line) lacking = n;
+        if (l == rec.line) rec.may_lack = n;
       }
-      if (items.count == want || (items.count < want && (items.slash || items.count + lacking >= want))) {
-        ++k;
-        continue;
+      for (const auto& [l, before] : may_end_) {
+        if (l != rec.line) continue;
+        rec.may_end = true;
+        rec.before = [&v, f = before] { f(v); };
       }
-      // A record written on more lines than one (a flag on a line of its own), which a
-      // READ takes on until it has its values.
-      size_t count = items.count;
-      size_t j = i + 1;
-      while (count < want && j < lines.size()) {
-        if (lines[j].find_first_not_of(" \t") != std::string::npos) {
-          const ListReader::RecordItems more = ListReader::items_of(lines[j]);
-          if (!more.values || more.slash) break;
-          count += more.count;
-        }
-        ++j;
+      for (auto it = unread_.rbegin(); it != unread_.rend(); ++it) {
+        if (it->first == rec.line) rec.unread = [&v, f = it->second] { f(v); };
       }
-      if (count == want) {
-        i = j - 1;
-        ++k;
-        continue;
-      }
-      count = items.count;
-      // A record shorter than its fields on the file's last line: the file was cut there.
-      bool last = true;
-      for (size_t j = i + 1; j < lines.size(); ++j) {
-        if (lines[j].find_first_not_of(" \t") != std::string::npos) last = false;
-      }
-      if (items.count < want && last) {
-        s.cut = true;
+      out.push_back(std::move(rec));
+    }
+    return InputFile(file_, std::move(out), after_records(recs));
+  }
+  // The lines that the input data file writes after its records: the notes and the name
+  // lines.
+  std::vector<std::string> after_records(const std::vector<std::vector<const FieldRow<V>*>>& recs) const {
+    std::vector<std::string> out = notes_;
+    if (!writes_name_lines_) return out;
+    for (const auto& line : recs) {
+      const std::vector<std::string>* own = own_names(line.front()->line);
+      if (own == nullptr) {
+        out.push_back(name_line(line));
       } else {
-        s.record = static_cast<int>(k + 1);
-        s.want = want;
-        s.got = items.count;
+        out.insert(out.end(), own->begin(), own->end());
       }
-      return s;
     }
-    // An older file without a record that the table gives values of its own.
-    if (k < recs.size()) {
-      s.cut = std::none_of(unread_.begin(), unread_.end(), [&](const auto& u) { return u.first == recs[k].front()->line; });
-      return s;
-    }
-    for (size_t j = end; j < lines.size(); ++j) {
-      if (lines[j].find_first_not_of(" \t") == std::string::npos) continue;
-      // Values after the last record: it has more than its fields (a record written on
-      // two lines, one value longer on its first).
-      const ListReader::RecordItems more = ListReader::items_of(lines[j]);
-      if (more.values) {
-        s.record = static_cast<int>(recs.size());
-        s.want = recs.back().size();
-        s.got = s.want + more.count;
-      }
-      return s;
-    }
-    return s;
+    return out;
   }
-  // Names a file whose records do not stand as its rows do, with the file and the record.
-  void name_shape(const WorkingPath& path, int& ierr) const {
-    const Shape s = shape_of(path);
-    if (s.cut) {
-      message_box("输入数据文件 " + file_ + " 不完整！", "错误！");
-      ++ierr;
-    } else if (s.record > 0) {
-      message_box("输入数据文件 " + file_ + " 第 " + std::to_string(s.record) + " 行有 " + std::to_string(s.got) +
-                      " 个数据，应为 " + std::to_string(s.want) + " 个！",
-                  "错误！");
-      ++ierr;
-    }
+  // Names what a reading of the input data file found that the dialog cannot show.
+  void name_read(const WorkingPath& path, const InputFile::Read& got, int& ierr) const {
+    V scratch = V();
+    const std::vector<std::vector<const FieldRow<V>*>> recs = records();
+    input_file(scratch, recs).name(path, got, ierr);
   }
-  // The file read into `v` where it can be read and its values are ones the table takes.
+  // The file read into `v` where it can be read with every value of it.
   bool readable(const WorkingPath& path, V& v, std::vector<bool>& given) const {
-    return read_file(path, v, &given) && (!readable_ || readable_(v));
+    return read_file(path, v, &given).whole();
   }
   static void name_too_wide(bool too_wide, int& ierr) {
     if (!too_wide || ierr != 0) return;
     message_box("输入的数据太大，输入数据文件不能保存！", "错误！");
     ++ierr;
+  }
+  // Whether a control of the current dialog takes input as it stands: enabled and in
+  // view.
+  static bool open_to_input(int id) {
+    const FieldValue* f = field_of(id);
+    Dialog* d = kit().current_dialog();
+    return f != nullptr && f->state == 1 && d != nullptr && d->visible(id);
   }
   // A control of the current dialog, or none.
   static const FieldValue* field_of(int id) {
@@ -839,6 +774,59 @@ class FieldTable {
       if (!fits_field(r, probe)) out[i] = true;
     }
     return out;
+  }
+  // What the checks of a press refuse, by row: refused (by anything), refused alone (no
+  // value, a limit, a check of its own field), typed but kept by the file as zero, and
+  // giving no value that the file keeps; whether an ending check ended the checks.
+  struct Verdict {
+    std::vector<bool> refused;
+    std::vector<bool> alone;
+    std::vector<bool> zeroed;
+    std::vector<bool> unkept;
+    bool ended = false;
+  };
+  // Reads every field back in the order of the rows, each with its limits and the
+  // routine's own checks at their places, then runs again the checks that passed beside
+  // a partner refused after them; each refusal is named and counted. `old` and `given`:
+  // the file as it stood before, where `earlier`.
+  Verdict checks(DialogContext& c, V& v, V& old, bool earlier, const std::vector<bool>& given) const {
+    const size_t n = rows_.size();
+    Verdict x;
+    x.refused.assign(n, false);
+    x.alone.assign(n, false);
+    x.zeroed.assign(n, false);
+    x.unkept = no_value_kept(v);
+    std::vector<std::optional<std::vector<size_t>>> passed(n);  // the partners kept where a check passed
+    for (size_t i = 0; i < n; ++i) {
+      const FieldRow<V>& r = rows_[i];
+      if (x.ended && (r.ends || r.check)) continue;
+      if (r.ends || r.check) {
+        std::vector<size_t> kept;  // partners compared as the file keeps them
+        if (!r.informs && !partners_kept(r, x.unkept, x.alone, x.refused, earlier, given, kept)) continue;
+        const bool refuses = refuses_with(r, c, v, old, kept);
+        if (r.ends) x.ended = refuses;
+        if (refuses) {
+          for (const int id : r.check_of) refused_field(x.refused, id);
+          if (r.check_of.size() == 1) refused_field(x.alone, r.check_of.front());
+        } else if (r.check && !r.informs && r.check_of.size() >= 2) {
+          passed[i] = std::move(kept);
+        }
+        continue;
+      }
+      r.get(v);
+      x.zeroed[i] = !r.name.empty() && !kept_field(r, v);
+      // The value as the file keeps it, but for one that the file would keep as zero,
+      // which the checks of its own refuse as too small.
+      if (r.keep && !r.name.empty() && (as_kept_ || !x.zeroed[i])) r.keep(v);
+      if (x.unkept[i]) x.refused[i] = x.alone[i] = true;
+      for (const Limit& l : r.limits) {
+        const bool refuses = r.refused(v, l);
+        if (!x.ended) refuse(l, refuses, c.ierr);
+        if (refuses) x.refused[i] = x.alone[i] = true;
+      }
+    }
+    if (!x.ended) checks_again(c, v, old, passed, x.unkept, x.alone, x.refused, earlier, given);
+    return x;
   }
   // Whether a check runs, and the partners that it compares as the file keeps them. A
   // check across fields compares a field refused before it in this press (by itself or
@@ -914,66 +902,6 @@ class FieldTable {
   }
   static void swap_value(const FieldRow<V>& r, V& a, V& b) {
     std::visit([&](auto* p) { std::swap(*p, *std::get<std::remove_cvref_t<decltype(p)>>(r.target(b))); }, r.target(a));
-  }
-  bool read_records(const WorkingPath& path, V& v, std::vector<bool>& gave) const {
-    ListReader reader = ListReader::from_file(path.text());
-    for (const auto& line : records()) {
-      std::vector<ListReader::Target> targets;
-      for (const FieldRow<V>* r : line) targets.push_back(r->target(v));
-      if (reader.read_list(targets)) {
-        note_nulls(line, reader, gave);
-        continue;
-      }
-      // A record that cannot be read: its rows' own values where every row has one,
-      // or the values that unread() gives for its line.
-      const bool tolerated =
-          std::all_of(line.begin(), line.end(), [](const FieldRow<V>* r) { return bool(r->unreadable); });
-      if (tolerated) {
-        for (const FieldRow<V>* r : line) r->unreadable(v);
-        return true;
-      }
-      for (const auto& [l, f] : unread_) {
-        if (l == line.front()->line) {
-          f(v);
-          return true;
-        }
-      }
-      return false;
-    }
-    return true;
-  }
-  // The records a line each, as record_may_end() has them read.
-  bool read_lines(const WorkingPath& path, V& v, std::vector<bool>& gave) const {
-    const std::vector<std::vector<const FieldRow<V>*>> recs = records();
-    Unit& file = unit(5);
-    if (!file.open_read(path.text())) return false;
-    std::vector<std::string> lines;
-    std::string line;
-    while (lines.size() < recs.size() && file.read_line(line)) {
-      // A blank line between records (CR CR LF, LF CR) is passed over, as a READ does.
-      if (line.find_first_not_of(" \t") != std::string::npos) lines.push_back(line);
-    }
-    file.close();
-    if (lines.size() < recs.size()) return false;
-    for (const auto& [l, before] : may_end_) before(v);
-    for (size_t i = 0; i < recs.size(); ++i) {
-      std::string text = lines[i];
-      for (const auto& may_end : may_end_) {
-        if (may_end.first == recs[i].front()->line) text += " /";
-      }
-      ListReader reader({text});
-      std::vector<ListReader::Target> targets;
-      for (const FieldRow<V>* r : recs[i]) targets.push_back(r->target(v));
-      if (!reader.read_list(targets)) return false;
-      note_nulls(recs[i], reader, gave);
-    }
-    return true;
-  }
-  void note_nulls(const std::vector<const FieldRow<V>*>& line, const ListReader& reader, std::vector<bool>& gave) const {
-    const std::vector<bool>& nulls = reader.nulls();
-    for (size_t k = 0; k < line.size() && k < nulls.size(); ++k) {
-      if (nulls[k]) gave[static_cast<size_t>(line[k] - rows_.data())] = false;
-    }
   }
   // Whether the row's value can be written into its field of the file and read back.
   static bool fits_field(const FieldRow<V>& r, V& v) {
@@ -1070,7 +998,6 @@ class FieldTable {
   bool as_kept_ = false;
   bool names_unindented_ = false;
   bool writes_name_lines_ = true;
-  std::function<bool(const V&)> readable_;
 };
 
 // ------------------------------------------------------------------ the registry side

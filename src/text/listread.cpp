@@ -120,6 +120,7 @@ ListReader::Item ListReader::next_item() {
     }
 
     if (repeat == 0) return {Kind::Bad, {}};
+    item_record_ = record_;
     repeat_item_ = item;
     repeat_left_ = repeat - 1;
     return item;

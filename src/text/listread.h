@@ -40,22 +40,31 @@ class ListReader {
 
   // The same READ statement into variables named at run time (a dialog's field table).
   // nulls() then tells, for each variable, whether its item gave it no value: a null
-  // value, or an item that could not be read (not a variable that a slash left).
+  // value, or an item that could not be read (not a variable that a slash left);
+  // unreadable() which of them could not be read, and lines() the record (from 0) that
+  // held the item of each. Unlike read(), a statement of which no item could be read is
+  // not refused: its caller names each item that it could not read.
   using Target = std::variant<int*, float*, double*>;
   bool read_list(const std::vector<Target>& vars) {
     begin_statement();
     nulls_.assign(vars.size(), false);
+    unreadable_items_.assign(vars.size(), false);
+    item_lines_.assign(vars.size(), 0);
     bool good = true;
     for (size_t i = 0; i < vars.size() && good; ++i) {
       const int before = null_items_;
+      const int bad = unreadable_;
       good = std::visit([this](auto* p) { return next(*p); }, vars[i]);
       nulls_[i] = null_items_ > before;
+      unreadable_items_[i] = unreadable_ > bad;
+      item_lines_[i] = item_record_;
     }
     end_statement();
-    if (unreadable_ > 0 && values_ == 0) ok_ = false;
     return good && ok_;
   }
   const std::vector<bool>& nulls() const { return nulls_; }
+  const std::vector<bool>& unreadable() const { return unreadable_items_; }
+  const std::vector<size_t>& lines() const { return item_lines_; }
 
   // The items of one record as a READ statement takes them, up to a slash or the end of
   // the record: a repeat r*c counts r, a null value one. `values` tells whether the
@@ -96,7 +105,10 @@ class ListReader {
   int unreadable_ = 0;  // items of this statement taken as null values
   Item repeat_item_{Kind::Null, {}};
   int null_items_ = 0;       // null values and unreadable items met so far
+  size_t item_record_ = 0;   // the record of the item taken last
   std::vector<bool> nulls_;  // of the last read_list: the variables given no value
+  std::vector<bool> unreadable_items_;  // ... the variables whose item could not be read
+  std::vector<size_t> item_lines_;      // ... the record of each variable's item
 };
 
 }  // namespace zoq

@@ -7,11 +7,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
+
+#include <unistd.h>
 
 #include "kit/kit.h"
 #include "kit/resource.h"
@@ -876,6 +879,158 @@ void check_widest(const Module& m, const HostileModule& hm, const Outcome& base,
   }
 }
 
+// ------------------------------------------------------------------ what the reader names
+
+// A run of the module whose project folder holds, in place of its input data file, what
+// `place` puts there: the dialog opened, then calculated once.
+struct PlacedRun {
+  ProgramRun run;
+  std::string opened;  // the transcript up to the press
+  bool calculated = false;
+};
+
+PlacedRun run_placed(const Module& m, const std::function<void(const fs::path&)>& place) {
+  const std::string s =
+      "menu " + std::to_string(m.menu) + "\nbutton " + std::to_string(m.button) + "\n" + prints(m, result_field);
+  bool placed = false;
+  PlacedRun out;
+  out.run = run_in_process(s, [&](const std::string&, const fs::path& drives) {
+    if (placed) return;
+    placed = true;
+    const ProgramRun at{0, {}, drives};
+    place(at.project() / m.input);
+  });
+  const size_t pressed = out.run.transcript.find("> button ");
+  out.opened = out.run.transcript.substr(0, pressed);
+  out.calculated = calculated_in(m, out.run, pressed);
+  return out;
+}
+
+// A press that calculated left no NaN, infinity or asterisks in any file of the project
+// folder.
+void expect_clean(const PlacedRun& r) {
+  EXPECT_EQ(r.run.status, 0) << r.run.transcript;
+  if (!r.calculated) return;
+  std::error_code ec;
+  for (const fs::directory_entry& e : fs::directory_iterator(r.run.project(), ec)) {
+    if (!e.is_regular_file()) continue;
+    const std::string text = file_text(e.path());
+    EXPECT_EQ(non_finite_in(text), "") << e.path().filename();
+    EXPECT_EQ(asterisks_in(text), "") << e.path().filename();
+  }
+}
+
+// Named as the dialog opened (`named` in a message box before the press), and clean.
+void expect_named(const PlacedRun& r, const std::string& named) {
+  EXPECT_NE(r.opened.find("message: 错误！: " + named), std::string::npos) << "not named\n" << r.run.transcript;
+  expect_clean(r);
+}
+
+// The input data file emptied, made a folder, or one that cannot be read (where the tests
+// run as root, who reads any file, a link to itself): named as the dialog opens, and a
+// press that is refused leaves it as it was.
+void check_no_file_to_read(const Module& m, const HostileModule& hm, const std::string& saved) {
+  const std::string file = "输入数据文件 " + m.input;
+  {
+    SCOPED_TRACE("module " + std::to_string(hm.code) + ", its input data file emptied");
+    const PlacedRun r = run_placed(m, [](const fs::path& p) { write_bytes(p, ""); });
+    expect_named(r, file + " 是空文件！");
+    if (!r.calculated) {
+      EXPECT_EQ(read_bytes(r.run.file(m.input)), "") << "written over\n" << r.run.transcript;
+    }
+  }
+  {
+    SCOPED_TRACE("module " + std::to_string(hm.code) + ", a folder in the place of its input data file");
+    const PlacedRun r = run_placed(m, [](const fs::path& p) { fs::create_directories(p); });
+    expect_named(r, file + " 无法读取！");
+    EXPECT_TRUE(fs::is_directory(r.run.project() / m.input)) << r.run.transcript;
+  }
+  {
+    SCOPED_TRACE("module " + std::to_string(hm.code) + ", its input data file unreadable");
+    const bool root = geteuid() == 0;
+    const PlacedRun r = run_placed(m, [&](const fs::path& p) {
+      if (root) {
+        fs::create_symlink(p.filename(), p);
+      } else {
+        write_bytes(p, saved);
+        fs::permissions(p, fs::perms::none);
+      }
+    });
+    expect_named(r, file + " 无法读取！");
+    const fs::path p = r.run.project() / m.input;
+    if (root) {
+      EXPECT_TRUE(fs::is_symlink(p)) << r.run.transcript;
+    } else if (!r.calculated) {
+      fs::permissions(p, fs::perms::owner_read | fs::perms::owner_write);
+      EXPECT_EQ(read_bytes(p), saved) << "written over\n" << r.run.transcript;
+    }
+  }
+}
+
+// A file of `lines` with the field `k` of record line `r` replaced by `text` (as it stands,
+// its width left as the text has it).
+std::string with_field(std::vector<std::string> lines, size_t r, size_t k, const std::string& text) {
+  const bool comma = !lines[r].empty() && lines[r].back() == ',';
+  std::vector<std::string> fields = fields_of(lines[r]);
+  fields[k] = text;
+  lines[r] = joined_fields(fields, comma);
+  return joined(lines);
+}
+
+// `text` right-aligned in a field as wide as `like`.
+std::string aligned(const std::string& text, const std::string& like) {
+  return text.size() < like.size() ? std::string(like.size() - text.size(), ' ') + text : text;
+}
+
+// Every value of the saved input data file as a hand may leave it unreadable: an integer
+// with a point or an exponent ("300." and "300e0", which a READ into an integer refuses),
+// a word, a NUL byte, a semicolon for the comma after it. Named as the dialog opens, with
+// the file and its line ("输入数据文件 zoq-0101.TXT 第 1 行的 B 无法读取！"; a semicolon
+// that joins two values names the record's count instead); a press that is refused leaves
+// the file's bytes.
+void check_unreadable_values(const Module& m, const HostileModule& hm, const std::string& saved) {
+  const std::vector<std::string> lines = lines_of(saved);
+  const size_t n = records_in(lines);
+  for (size_t r = 0; r < n; ++r) {
+    const std::vector<std::string> fields = fields_of(lines[r]);
+    for (size_t k = 0; k < fields.size(); ++k) {
+      const std::string& text = fields[k];
+      if (text.find_first_not_of(' ') == std::string::npos) continue;  // a null value
+      const std::string line = " 第 " + std::to_string(r + 1) + " 行的 ";
+      std::vector<std::pair<std::string, std::string>> forms;  // what, the file
+      if (text.find('.') == std::string::npos) {
+        forms.emplace_back("a point", with_field(lines, r, k, text + "."));
+        forms.emplace_back("an exponent", with_field(lines, r, k, text + "e0"));
+      }
+      forms.emplace_back("a word", with_field(lines, r, k, aligned("abc", text)));
+      forms.emplace_back("a NUL byte", with_field(lines, r, k, text + std::string(1, '\0')));
+      for (const auto& [what, edited] : forms) {
+        SCOPED_TRACE("module " + std::to_string(hm.code) + ", value " + std::to_string(k + 1) + " of record " +
+                     std::to_string(r + 1) + " with " + what);
+        const PlacedRun run = run_placed(m, [&](const fs::path& p) { write_bytes(p, edited); });
+        expect_named(run, "输入数据文件 " + m.input + line);
+        if (!run.calculated) {
+          EXPECT_EQ(read_bytes(run.run.file(m.input)), edited) << "written over\n" << run.run.transcript;
+        }
+      }
+      if (k + 1 < fields.size()) {
+        SCOPED_TRACE("module " + std::to_string(hm.code) + ", value " + std::to_string(k + 1) + " of record " +
+                     std::to_string(r + 1) + " with a semicolon after it");
+        std::vector<std::string> semi = lines;
+        size_t comma = 0;
+        for (size_t j = 0; j <= k; ++j) comma = semi[r].find(',', j == 0 ? 0 : comma + 1);
+        semi[r][comma] = ';';
+        const std::string edited = joined(semi);
+        const PlacedRun run = run_placed(m, [&](const fs::path& p) { write_bytes(p, edited); });
+        expect_named(run, "输入数据文件 " + m.input + " ");
+        if (!run.calculated) {
+          EXPECT_EQ(read_bytes(run.run.file(m.input)), edited) << "written over\n" << run.run.transcript;
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 
 void expect_hostile_input_handled(const HostileModule& hm) {
@@ -968,6 +1123,8 @@ void expect_hostile_input_handled(const HostileModule& hm) {
   check_file_read(m, hm, base, "with CR line ends", with_cr_line_ends(base.first.input_bytes));
   check_shown_as_calculated(m, hm, base);
   check_records(m, hm, base.first.input_bytes);
+  check_no_file_to_read(m, hm, base.first.input_bytes);
+  check_unreadable_values(m, hm, base.first.input_bytes);
 
   std::vector<const Control*> edits;  // the edit fields open to input
   for (const Control& c : m.dialog->controls) {

@@ -1,0 +1,155 @@
+// The reader of the input data file: the records as a READ takes them, each value that
+// cannot be read named with its line and its name, and a file that cannot be read as its
+// records stand named with the file.
+#include "modules/input_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "kernel/file_names.h"
+#include "kit/kit.h"
+#include "support/test_support.h"
+#include "text/paths.h"
+
+namespace zoq::test {
+namespace {
+
+// Two records: a depth, a grade and a bar count (integers), then a load (a real); each
+// variable starts at a value that no file gives, so that one left unread shows.
+struct Values {
+  int d = -1;
+  int c = -1;
+  int n = -1;
+  float q = -1.0f;
+};
+
+InputFile toy_file(Values& v) {
+  InputRecord first;
+  first.line = 1;
+  first.values = {&v.d, &v.c, &v.n};
+  first.names = {"ID", "IC", "N"};
+  InputRecord second;
+  second.line = 2;
+  second.values = {&v.q};
+  second.names = {"Q"};
+  return InputFile("zoq-0990.TXT", {first, second}, {" toy file", " ID,IC,N", " Q"});
+}
+
+class InputFileTest : public KitFixture {
+ protected:
+  void SetUp() override {
+    KitFixture::SetUp();
+    PATHANDNAMEF(11, "zoq-0990.TXT", path_);
+  }
+  std::filesystem::path file() const { return *host_path(path_.text()); }
+  // What the reader makes of the file as it stands: what it found, the values it took and
+  // the message boxes that name the rest, each counted.
+  struct Seen {
+    InputFile::Found found;
+    Values v;
+    std::vector<std::string> boxes;
+  };
+  Seen seen() {
+    Seen s;
+    const InputFile f = toy_file(s.v);
+    const InputFile::Read got = f.read(path_);
+    s.found = got.found;
+    const size_t before = kit().message_log().size();
+    int ierr = 0;
+    f.name(path_, got, ierr);
+    const auto& log = kit().message_log();
+    for (size_t i = before; i < log.size(); ++i) s.boxes.push_back(log[i].second);
+    EXPECT_EQ(ierr, static_cast<int>(s.boxes.size()));
+    return s;
+  }
+  WorkingPath path_{"D:\\ZOQPROJ\\"};
+};
+
+std::string named(int line, const char* name) {
+  return cat({"输入数据文件 zoq-0990.TXT 第 ", std::to_string(line), " 行的 ", name, " 无法读取！"});
+}
+
+// Mended: a value that cannot be read was shown empty without a word, and a record none
+// of whose values could be read (302's integers written "600.") gave the whole file up
+// for the defaults. Each such value costs itself alone and is named; the others are read.
+TEST_F(InputFileTest, EachValueThatCannotBeReadIsNamedWithItsLine) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> boxes;
+    Values v;  // as read
+  };
+  const std::string rest = "   12.50\r\n toy file\r\n ID,IC,N\r\n Q\r\n";
+  const Case cases[] = {
+      {"whole", "    250, 25,  3\r\n" + rest, {}, {250, 25, 3, 12.5f}},
+      {"an integer with a point", "    250., 25,  3\r\n" + rest, {named(1, "ID")}, {-1, 25, 3, 12.5f}},
+      {"an integer with an exponent", "    250, 25e0,  3\r\n" + rest, {named(1, "IC")}, {250, -1, 3, 12.5f}},
+      {"no integer of the record readable", "250.,25.,3.\r\n" + rest,
+       {named(1, "ID"), named(1, "IC"), named(1, "N")}, {-1, -1, -1, 12.5f}},
+      {"a word, hexadecimal, a NUL byte", "abc, 0x19, 3" + std::string(1, '\0') + "\r\n" + rest,
+       {named(1, "ID"), named(1, "IC"), named(1, "N")}, {-1, -1, -1, 12.5f}},
+      {"a semicolon for a comma", "    250; 25,  3\r\n" + rest, {named(1, "ID")}, {-1, 25, 3, 12.5f}},
+      {"a word alone on its record", "    250, 25,  3\r\nabc\r\n toy file\r\n", {named(2, "Q")}, {250, 25, 3, -1.0f}},
+      {"a record on two lines", "    250, 25\r\n  3.\r\n   12.50\r\n", {named(2, "N")}, {250, 25, -1, 12.5f}},
+      {"a word alone on the second line of a record", "    250, 25\r\nabc\r\n   12.50\r\n", {named(2, "N")},
+       {250, 25, -1, 12.5f}},
+      {"a real in its Fortran forms", "    250, 25,  3\r\n  1.25+1\r\n", {}, {250, 25, 3, 12.5f}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    write_bytes(file(), c.bytes);
+    const Seen s = seen();
+    EXPECT_EQ(s.found, InputFile::Found::Records);
+    EXPECT_EQ(s.boxes, c.boxes);
+    EXPECT_EQ(s.v.d, c.v.d);
+    EXPECT_EQ(s.v.c, c.v.c);
+    EXPECT_EQ(s.v.n, c.v.n);
+    EXPECT_FLOAT_EQ(s.v.q, c.v.q);
+  }
+}
+
+// Mended: an empty file, a folder or a file that cannot be opened in its place gave the
+// defaults without a word. Each is named, as records that do not stand are; a file that
+// is not there is no fault.
+TEST_F(InputFileTest, AFileThatCannotBeReadAsItsRecordsStandIsNamed) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> place;
+    InputFile::Found found;
+    std::vector<std::string> boxes;
+  };
+  namespace fs = std::filesystem;
+  const Case cases[] = {
+      {"no file", [](const fs::path&) {}, InputFile::Found::None, {}},
+      {"an empty file", [](const fs::path& p) { write_bytes(p, ""); }, InputFile::Found::Empty,
+       {"输入数据文件 zoq-0990.TXT 是空文件！"}},
+      {"a folder", [](const fs::path& p) { fs::create_directories(p); }, InputFile::Found::Unreadable,
+       {"输入数据文件 zoq-0990.TXT 无法读取！"}},
+      {"a link that leads nowhere", [](const fs::path& p) { fs::create_symlink(p.filename(), p); },
+       InputFile::Found::Unreadable, {"输入数据文件 zoq-0990.TXT 无法读取！"}},
+      {"cut after its first record", [](const fs::path& p) { write_bytes(p, "    250, 25,  3\r\n"); },
+       InputFile::Found::Misshapen, {"输入数据文件 zoq-0990.TXT 不完整！"}},
+      {"its note after the first record", [](const fs::path& p) { write_bytes(p, "    250, 25,  3\r\n toy file\r\n"); },
+       InputFile::Found::Misshapen, {"输入数据文件 zoq-0990.TXT 不完整！"}},
+      {"a value more", [](const fs::path& p) { write_bytes(p, "    250, 25,  3, 4\r\n   12.50\r\n"); },
+       InputFile::Found::Misshapen, {"输入数据文件 zoq-0990.TXT 第 1 行有 4 个数据，应为 3 个！"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::error_code ec;
+    fs::remove_all(file(), ec);
+    c.place(file());
+    EXPECT_EQ(InputFile::present(path_), c.found != InputFile::Found::None);
+    const Seen s = seen();
+    EXPECT_EQ(s.found, c.found);
+    EXPECT_EQ(s.boxes, c.boxes);
+    EXPECT_EQ(s.v.d, -1) << "no value taken";
+  }
+}
+
+}  // namespace
+}  // namespace zoq::test
