@@ -413,11 +413,8 @@ ZOQ_CASE_TESTS(LeastTieRatio, TiesAtTheLeastRatioMeetIt, kLeastTieCases, check_l
 
 class BoxBending : public KitFixture {};
 
-TEST_F(BoxBending, TheTensionFaceTakesTheShareOfTheBarsRequired) {
-  ASSERT_TRUE(unit(8).open_write("D:\\ZOQPROJ\\box.OUT"));
-  ASSERT_TRUE(unit(9).open_write("D:\\ZOQPROJ\\box.tex"));
-  kit().add_dialog_resource(dialog108());
-  WDialogLoad(108);
+// The box of these cases: b 400, h 600, walls 80, C25, bars and ties of 300, M in kN·m.
+DtVars box(float m) {
   DtVars v;
   v.IB = 400;
   v.IH = 600;
@@ -432,7 +429,16 @@ TEST_F(BoxBending, TheTensionFaceTakesTheShareOfTheBarsRequired) {
   v.ZETA = 1.2f;
   v.T = 20.0f;
   v.V = 100.0f;
-  v.M = 50.0f;
+  v.M = m;
+  return v;
+}
+
+TEST_F(BoxBending, TheTensionFaceTakesTheShareOfTheBarsRequired) {
+  ASSERT_TRUE(unit(8).open_write("D:\\ZOQPROJ\\box.OUT"));
+  ASSERT_TRUE(unit(9).open_write("D:\\ZOQPROJ\\box.tex"));
+  kit().add_dialog_resource(dialog108());
+  WDialogLoad(108);
+  DtVars v = box(50.0f);
   ZOQTORB(v);
   std::string all;
   for (const std::string& l : read_lines(*host_path("D:\\ZOQPROJ\\box.OUT"))) all += l + "\n";
@@ -454,21 +460,7 @@ TEST_F(BoxBending, TheBendingSteelIsHeldToTheLeastRatio) {
     SCOPED_TRACE(m);
     ASSERT_TRUE(unit(8).open_write("D:\\ZOQPROJ\\box.OUT"));
     ASSERT_TRUE(unit(9).open_write("D:\\ZOQPROJ\\box.tex"));
-    DtVars v;
-    v.IB = 400;
-    v.IH = 600;
-    v.ICS = 25;
-    v.ISS = 300;
-    v.JSS = 300;
-    v.IA = 40;
-    v.IC = 30;
-    v.IDG = 8;
-    v.JZS = 2;
-    v.JTS = 80;
-    v.ZETA = 1.2f;
-    v.T = 20.0f;
-    v.V = 100.0f;
-    v.M = m;
+    DtVars v = box(m);
     ZOQTORB(v);
     const double xi = 1.0 - std::sqrt(1.0 - 2.0 * m * 1.0e6 / (11.9 * 400.0 * 560.0 * 560.0));
     const double as = 11.9 * 400.0 * 560.0 * xi / 270.0;
