@@ -164,11 +164,7 @@ AxialBars rectangle_bars(const RecordStore& bank, const BccVars& v, float as, in
     result = Line() << widened(2, nbar) << "根" << I(2, d) << R"(mm直径钢筋,A"s=)" << widened(7, 1, provided)
                     << "mm^2,ρ=" << widened(5, 2, rho) << "%";
   } else {
-    // Mended: the per cent sign of "超过5%" is escaped in the book; TeX took the bare one
-    // for a comment, and the typeset book lost the verdict and the line break after it.
-    book << R"(截面总配筋率$\rho=)" << widened(5, 2, rho) << R"(\%$,\ 超过5\%表明截面太小，承载力不足！\\[9pt])" << endl;
-    report << " ρ=" << widened(5, 2, rho) << "%,超过5%表明截面太小，承载力不足！" << endl;
-    result = Line() << "ρ=" << widened(5, 2, rho) << "%,超过5%表明截面太小，承载力不足！";
+    result = largest_ratio_line(rho);
   }
   return {provided, nbar};
 }
@@ -195,10 +191,8 @@ bool circle_bars(const BccVars& v, float area, float uc, float as, std::string& 
   }
   const float rho = 100.0f * provided / area;
   if (rho > 5.0f) {
-    book << R"(截面总配筋率$\rho=)" << widened(5, 2, rho) << R"(\%$,\ 超过5\%表明截面太小，承载力不足！\\[9pt])" << endl;
-    report << " ρ=" << widened(5, 2, rho) << "%,超过5%表明截面太小，承载力不足！" << endl;
     // Mended: the failure stays in the result field; the bar line used to replace it.
-    result = Line() << "ρ=" << widened(5, 2, rho) << "%,超过5%表明截面太小，承载力不足！";
+    result = largest_ratio_line(rho);
   } else {
     book << "配" << widened(2, n) << "根" << I(2, d) << "mm直径钢筋,$A_s=" << widened(7, 1, provided) << R"(mm^2,\ \rho=)"
          << widened(5, 2, rho) << R"(\%$\\[9pt])" << endl;
