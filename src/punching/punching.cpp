@@ -550,9 +550,8 @@ void free_edge_at_check(const PunchVars& v, const Geometry& g) {
               << R"(mm$\\[9pt])" << endl;
 }
 
-// The stop of every punching calculation whose perimeter is used up by openings (the
-// dialog refuses such input; the stop stays for a record that reaches the calculation
-// otherwise).
+}  // namespace
+
 void perimeter_used_up() {
   brief_report() << " 扣除开洞长度后的冲切线长Um≤0!" << endl;
   calc_book() << R"(扣除开洞长度后的冲切线长$u_m\leq0$!\\[9pt])" << endl;
@@ -561,6 +560,8 @@ void perimeter_used_up() {
   WDialogPutString(dlg109::kResult3, " ");
   finish_files();
 }
+
+namespace {
 
 void put_result(int field, const std::string& text) { WDialogPutString(field, squeezed(text, 2)); }
 

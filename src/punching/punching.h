@@ -112,6 +112,11 @@ constexpr int kLeastReinforcedSlab = 150;
 // by what follows from it (`then`: 需加厚楼板, or the steel that is not counted).
 void thin_slab_lines(int h, const char* then);
 
+// The stop of a punching calculation whose critical perimeter openings use up (um ≤ 0):
+// its line in both files and the result fields, the files closed. The dialogs refuse
+// such input; the stop stays for a record that reaches the calculation otherwise.
+void perimeter_used_up();
+
 // ------------------------------------------------------------------ dialog and calculations
 
 // Dialog routine of dialog 109 for modules 701-704: fills the dialog from the input

@@ -515,14 +515,8 @@ void ZOQPUJ(const PujVars& v) {
   }
   critical_section_lines(v, h0, c, um);
   if (um <= 0.0f) {
-    // Openings that use up the perimeter stop the check as in module 701 (the dialog
-    // refuses such input).
-    report << " 扣除开洞长度后的冲切线长Um≤0!" << endl;
-    book << R"(扣除开洞长度后的冲切线长$u_m\leq0$!\\[9pt])" << endl;
-    WDialogPutString(dlg::kResult, fixed("扣除开洞长度后的冲切线长Um不能≤0!", 95));
-    WDialogPutString(dlg::kResult2, " ");
-    WDialogPutString(dlg109::kResult3, " ");
-    finish_files();
+    // Openings that use up the perimeter stop the check as in module 701.
+    perimeter_used_up();
     return;
   }
   alpha0_line(v, h0, c);
