@@ -73,7 +73,10 @@ DialogResource dialog131() {
     d.control(id).lo = 0;
     d.control(id).hi = 2147483647.0;
   }
-  d.control(kLegs).lo = 2;
+  // Mended: a value of the file beyond a spin box's range is refused, and 502 takes no
+  // legs (the message only informs; the section is checked on its concrete alone), which
+  // a press saves: the range takes 0 beside 2 to 9, whose 1 the read-back refuses.
+  d.control(kLegs).lo = 0;
   d.control(kLegs).hi = 9;
   d.control(kHn).lo = 0.0;
   d.control(kHn).hi = 0.34028e39;

@@ -725,9 +725,9 @@ const FieldTable<CharwVars>& fields123() {
           .grade(kSpacing, &V::JSJ, I_(5), "JSJ", Choice<int>{STCMBSGJ, GTCMBSGJ, kBoundarySpacingList, 3, 5, 1})
           .at(1, 9)
           .integer(kCover, &V::IA, I_(5), "IA").at(1, 6).preset(15)
-          // Mended: the cover, the counts and lc are checked for a constrained element
-          // only; a constructional element uses none of them, and their fields are
-          // hidden. A blank (negative) cover, and a cover that leaves no core (2c at
+          // Mended: the cover and lc are checked for a constrained element only (the
+          // counts below for both); a constructional element uses none of them, and their
+          // fields are hidden. A blank (negative) cover, and a cover that leaves no core (2c at
           // least bw, or bf of a flange or corner wall), are refused as well.
           .check({kConstrained, kCover}, [](V& v, int& ierr) {
             if (v.KTYPE != 1) return;
@@ -759,13 +759,15 @@ const FieldTable<CharwVars>& fields123() {
             // Mended: the counts are printed in one digit and lc in four.
             if (v.LC > 9999) refuse_more("约束边缘构件长度不能大于 9999 mm！", ierr);
           })
-          .check({kConstrained, kBars2, kBars3, kBars4, kBars5}, [](V& v, int& ierr) {
-            if (v.KTYPE != 1) return;
-            for (int n : {v.I2, v.I3, v.I4, v.I5}) {
-              if (n < 0 || n > 9) {
-                refuse_more("各编号筋根数应在 0 到 9 之间 ！", ierr);
-                break;
-              }
+          // Mended: the counts of a constructional element were not checked, as its
+          // calculation uses none of them, though its brief report prints those of ② and
+          // ③ as its legs (I2): a count that a hand wrote into the file beyond its
+          // field's range printed asterisks. They are checked for both types; and, as a
+          // count of the file beyond its spin box's range is refused, so is one typed
+          // (0 to 5, and 0 to 6 for ③), which was calculated up to 9.
+          .check({kBars2, kBars3, kBars4, kBars5}, [](V& v, int& ierr) {
+            if (v.I2 < 0 || v.I2 > 5 || v.I3 < 0 || v.I3 > 6 || v.I4 < 0 || v.I4 > 5 || v.I5 < 0 || v.I5 > 5) {
+              refuse_more("②④⑤筋根数应在 0 到 5 之间，③筋根数应在 0 到 6 之间 ！", ierr);
             }
           })
           .note(" 这是ZOQcharw屏幕交互输入形成的输入数据文件");

@@ -131,6 +131,11 @@ void check_bar_distance(CorbelVars& v, int& ierr) {
   } else if (v.IAS < 0) {
     message_box("钢筋中心至混凝土近边距离不能小于 0 ！", "错误！");
     ++ierr;
+  } else if (v.IAS < 30) {
+    // Mended: a_s below the spin box's range of 30 up was calculated, and the dialog
+    // opened again refused it.
+    message_box("钢筋中心至混凝土近边距离不能小于 30 mm！", "错误！");
+    ++ierr;
   } else if (v.IAS > 99) {
     // a_s is written in i2 where the book adds it to h0.
     message_box("钢筋中心至混凝土近边距离不能大于 99 mm！", "错误！");

@@ -276,8 +276,10 @@ FieldTable<FtgVars> make_fields124() {
     if (v.IAB < 0 || v.IAB > 999) refuse("a'不能小于0或大于999 mm！", ierr);
   });
   t.integer(kLegs, &V::JZS, I_(5), "JZS").at(1, 8).preset(2);
+  // Mended: one leg, below the spin box's range of 2 to 9, was calculated, and the dialog
+  // opened again refused it.
   t.check({kLegs}, [](V& v, int& ierr) {
-    if (v.JZS < 1 || v.JZS > 9) refuse("箍筋肢数应在1～9之间！", ierr);
+    if (v.JZS < 2 || v.JZS > 9) refuse("箍筋肢数应在2～9之间！", ierr);
   });
   t.grade(kTieDiameter, &V::IDG, I_(5), "IDG", Choice<int>{STCOMBGD, GTCOMBGD, kStirrupDiameterList, 3, 7, 2})
       .at(1, 7);

@@ -301,9 +301,13 @@ class FieldTable {
     rows_.back().limits.push_back({false, bound, std::move(message), std::move(title)});
     return *this;
   }
-  // A value below `bound` in the input data file is named as the dialog is filled.
+  // A value below `bound` (above it) in the input data file is named as the dialog is filled.
   FieldTable& file_at_least(double bound, std::string message, std::string title) {
     rows_.back().file_limits.push_back({true, bound, std::move(message), std::move(title)});
+    return *this;
+  }
+  FieldTable& file_at_most(double bound, std::string message, std::string title) {
+    rows_.back().file_limits.push_back({false, bound, std::move(message), std::move(title)});
     return *this;
   }
   // Every real is tested as the input data file keeps it (209.441 in F12.2 as 209.44)
@@ -457,6 +461,7 @@ class FieldTable {
       if (given[i] && rows_[i].from_control && rows_[i].keep && !rows_[i].name.empty()) rows_[i].keep(v);
     }
     std::vector<bool> off_list(rows_.size(), false);
+    std::vector<bool> off_range(rows_.size(), false);
     for (size_t i = 0; i < rows_.size(); ++i) {
       const FieldRow<V>& r = rows_[i];
       if (!r.put) {
@@ -468,16 +473,28 @@ class FieldTable {
       }
       r.put(v);
       if (given[i] && off_its_values(r, v)) off_list[i] = true;
-      if (!given[i] || off_list[i]) shown_blank(r.id);
+      if (given[i] && beyond_range(r, v)) off_range[i] = true;
+      if (!given[i] || off_list[i] || off_range[i]) shown_blank(r.id);
     }
     for (size_t i = 0; i < rows_.size(); ++i) {
+      if (off_range[i]) {
+        // Named by the side of the range that the value leaves, as a value typed is refused.
+        const Control& ctl = *field_of(rows_[i].id)->ctl;
+        V given_v = v;
+        const bool below = value_of(rows_[i], given_v) < ctl.lo;
+        message_box("输入数据文件中的 " + rows_[i].name + (below ? " 不能小于 " : " 不能大于 ") +
+                        whole_number(below ? ctl.lo : ctl.hi) + "！",
+                    "错误！");
+        ++c.ierr;
+        continue;
+      }
       if (!off_list[i]) continue;
       const bool box = kind_of(rows_[i].id) == ControlKind::CheckBox;
       message_box("输入数据文件中的 " + rows_[i].name + (box ? " 只能是 0 或 1！" : " 不是下拉列表中的值！"), "错误！");
       ++c.ierr;
     }
     for (size_t i = 0; i < rows_.size(); ++i) {
-      if (!given[i]) continue;
+      if (!given[i] || off_list[i] || off_range[i]) continue;  // named above
       for (const Limit& l : rows_[i].file_limits) refuse(l, rows_[i].refused(v, l), c.ierr);
     }
     return true;
@@ -752,6 +769,19 @@ class FieldTable {
     const double b = value_of(r, back);
     return std::fabs(b - a) > 0.001 * std::max(1.0, std::fabs(a));
   }
+  // Mended: a spin box filled from the file with a value beyond its range (1004's bent
+  // bars written 9999) showed the nearest value it takes, or the value itself, which the
+  // press calculated without a word, while the same value typed is refused. A value of
+  // the file beyond a spin box's range is named, shown as none and refused by the press.
+  static bool beyond_range(const FieldRow<V>& r, const V& v) {
+    const FieldValue* f = field_of(r.id);
+    if (f == nullptr || f->ctl == nullptr || f->ctl->kind != ControlKind::Spin || f->ctl->lo == f->ctl->hi) return false;
+    if (!r.target || !r.from_control || r.name.empty()) return false;
+    V given = v;
+    const double x = value_of(r, given);
+    return x < f->ctl->lo || x > f->ctl->hi;
+  }
+  static std::string whole_number(double x) { return std::to_string(std::llround(x)); }
   static double value_of(const FieldRow<V>& r, V& v) {
     return std::visit([](auto* p) { return static_cast<double>(*p); }, r.target(v));
   }

@@ -189,11 +189,12 @@ void zone_rows(FieldTable<AncVars>& t, int module) {
           ierr = 1;
         }
       })
-      // Mended: the diameter was not checked beside a count refused above, and a diameter
-      // below 0 typed with it was saved, which the dialog opened again refused.
+      // Mended: the diameter was not checked beside a count refused above, and one below
+      // the spin box's range of 2 up was saved (below 0 typed with a refused count) or
+      // calculated (0 and 1), which the dialog opened again refused.
       .check({kDuct}, [](AncVars& v, int& ierr) {
-        if (v.JD < 0) {
-          message_box("预应力筋孔直径不能小于 0 ！", "错误！");
+        if (v.JD < 2) {
+          message_box("预应力筋孔直径不能小于 2 mm ！", "错误！");
           ierr = 1;
         } else if (v.JD > 999) {
           // Mended: the lines write the duct's diameter in three digits.
@@ -202,7 +203,7 @@ void zone_rows(FieldTable<AncVars>& t, int module) {
         }
       })
       .check({kDucts, kDuct, kB, kH}, [module](AncVars& v, int& ierr) {
-        if (v.JU <= 0 || v.JU > 2 || v.JD < 0 || v.JD > 999) return;  // refused above
+        if (v.JU <= 0 || v.JU > 2 || v.JD < 2 || v.JD > 999) return;  // refused above
         if (v.IB >= 50 && v.IH >= 50 && holes_area(v) >= loaded_area(module, v)) {
           // Mended: duct holes as large as the plate leave no bearing area (Aln ≤ 0).
           message_box("预应力筋孔道面积不能大于或等于局压面积 ！", "错误！");
@@ -231,10 +232,11 @@ void mesh_rows(FieldTable<AncVars>& t, bool circle) {
       .at(1, 10)
       .preset(300)
       // Mended: a mesh of no extent (or no bars; a blank reads -999) left the core without
-      // area.
+      // area. A single bar, below the spin box's range of 2 up, was calculated, and the
+      // dialog opened again refused it: a mesh has 2 bars a direction at least.
       .check({kCount1, kCount2}, [](AncVars& v, int& ierr) {
-        if (v.N1 < 1 || v.N2 < 1) {
-          message_box("钢筋根数不能小于 1 ！", "错误！");
+        if (v.N1 < 2 || v.N2 < 2) {
+          message_box("钢筋根数不能小于 2 ！", "错误！");
           ierr = 1;
         } else if (v.N1 > 99 || v.N2 > 99) {
           // Mended: the lines write the counts in two digits (a count of millions also

@@ -155,9 +155,11 @@ void get_distances(LocVars& v) {
 }
 
 // A mesh length and a bar count of 707.
+// Mended: a single bar, below the spin box's range of 2 up, was calculated, and the dialog
+// opened again refused it: a mesh has 2 bars a direction at least.
 void check_mesh(int length, const char* length_name, int count, const char* count_name, int& ierr) {
-  if (count < 1) {
-    message_box(std::string(count_name) + "不能小于 1 ！", "错误！");
+  if (count < 2) {
+    message_box(std::string(count_name) + "不能小于 2 ！", "错误！");
     ierr = 1;
   } else if (count > 99) {
     // Mended: the lines write the count in two digits (a count of millions also drew

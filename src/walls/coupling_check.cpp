@@ -46,8 +46,10 @@ DialogResource dialog133() {
   d.pair(1010, "混凝土", kConcrete, ControlKind::Menu).pair(1011, "箍筋", kSteel, ControlKind::Menu);
   d.beside().cells({{5, 48}, {1, 42}});
   d.pair(1012, "箍筋直径/mm", kDiameter, ControlKind::Menu);
-  // Mended: the count of legs goes into an I1 echo of the files; it keeps to 1-9.
-  d.pair(1013, "箍筋肢数n", kLegs, ControlKind::Spin, "0").range(1, 9);
+  // Mended: the count of legs goes into an I1 echo of the files; it keeps to 9. No legs,
+  // the field's initial value, is in its range: a value of the file beyond the range is
+  // refused, and the press saves 0.
+  d.pair(1013, "箍筋肢数n", kLegs, ControlKind::Spin, "0").range(0, 9);
   d.pair(1014, "箍筋间距/mm", kSpacing, ControlKind::Menu);
   // Under the first column, but after the second in the order: placed as it stands.
   d.add(kSeismic, ControlKind::CheckBox, "抗震设计", 239, 57, 80, 12);

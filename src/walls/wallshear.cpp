@@ -149,8 +149,13 @@ void file_width_checks(FieldTable<WvcVars>& t) {
     refuse_if(std::max({v.IA, v.IB, v.IH, v.IBF, v.IHF, v.IBB, v.IHB}) > 9999, "输入的尺寸不能大于允许值 9999 mm！",
               ierr);
   });
-  // Mended: n is written in two digits in the lines of Ash.
-  t.check({kBars}, [](V& v, int& ierr) { refuse_if(v.MZS > 99, "一层内水平筋根数太大！", ierr); });
+  // Mended: n is written in two digits in the lines of Ash; the press keeps it to the
+  // spin box's range of 2 to 9, as a value of the input data file is kept (a count typed
+  // beyond it was calculated, and the dialog opened again refused it).
+  t.check({kBars}, [](V& v, int& ierr) {
+    refuse_if(v.MZS == 1, "一层内水平筋根数不能小于 2 ！", ierr);
+    refuse_if(v.MZS > 9, "一层内水平筋根数太大！", ierr);
+  });
 }
 
 // The fields in the order they are read back, at their places in the two records of the

@@ -113,6 +113,23 @@ const ReadBackCase kInputCases[] = {
     {"a constructional element with a hidden cover of 0 and no lc",
      constructional(1, 1, Script().set(kCover, 0).raw("print state 1042")), {}, true},
     {"a constructional flange wall with odd bars ③ hidden", constructional(2, 2, Script().set(kBars3, 3)), {}, true},
+    // The counts within their spin boxes' ranges, 0 to 5 and 0 to 6 for ③, for both types:
+    // the brief report of a constructional element prints those of ② and ③ as its legs.
+    {"five bars ② of a hidden column", constrained(1, Script().set(kLc, 900).set(kBars2, 5)), {}, true},
+    {"six bars ② of a hidden column", constrained(1, Script().set(kLc, 900).set(kBars2, 6)),
+     {"message: 错误！: ②④⑤筋根数应在 0 到 5 之间，③筋根数应在 0 到 6 之间 ！"}, false},
+    {"six bars ③ of a hidden column", constrained(1, Script().set(kLc, 900).set(kBars3, 6)), {}, true},
+    {"seven bars ③ of a hidden column", constrained(1, Script().set(kLc, 900).set(kBars3, 7)),
+     {"message: 错误！: ②④⑤筋根数应在 0 到 5 之间，③筋根数应在 0 到 6 之间 ！"}, false},
+    {"six bars ⑤ of a corner wall", constrained(3, Script().set(kLc, 900).set(kBars5, 6)),
+     {"message: 错误！: ②④⑤筋根数应在 0 到 5 之间，③筋根数应在 0 到 6 之间 ！"}, false},
+    // Typed while the element was constrained, then hidden by the type.
+    {"a constructional element with 99 bars ② hidden",
+     constrained(1, Script().set(kBars2, 99).radio(kConstrained, 2).radio(kTallBuilding, 1).str()),
+     {"message: 错误！: ②④⑤筋根数应在 0 到 5 之间，③筋根数应在 0 到 6 之间 ！"}, false},
+    {"a constructional element with -1 bars ③ hidden",
+     constrained(1, Script().set(kBars3, -1).radio(kConstrained, 2).radio(kTallBuilding, 1).str()),
+     {"message: 错误！: ②④⑤筋根数应在 0 到 5 之间，③筋根数应在 0 到 6 之间 ！"}, false},
 };
 
 void check_read_back(const ReadBackCase& c) {
@@ -138,6 +155,38 @@ TEST(BoundaryDialog, TheFileOfThreeLinesAndASpacingOffItsList) {
   EXPECT_EQ(lines[0], "    2,    1,  300,  400,   30,  300,   15,    6,    6,  175,    0,    0,    0,    0,  700,    0");
   EXPECT_EQ(lines[1], " 这是ZOQcharw屏幕交互输入形成的输入数据文件");
   EXPECT_EQ(lines[2], " KTYPE,KBW,IB,IH,ICS,ISS,IA,ID,IDL,JSJ,I2,I3,I4,I5,LC,KG");
+}
+
+// A constructional element whose file holds hidden counts beyond their spin boxes'
+// ranges, as a hand may write them: each is named as the dialog opens and shown as none,
+// and the press refuses them; the brief report prints no asterisks. At the ends of the
+// ranges the file opens without a word and calculates.
+TEST(BoundaryDialog, HiddenCountsOfTheFileAreCheckedAsTyped) {
+  const auto file = [](const char* i2, const char* i3) {
+    return std::string("    2,    1,  300,  400,   30,  300,   15,    6,    6,  100,") + i2 + "," + i3 +
+           ",    0,    0,    0,    1\n";
+  };
+  const std::string script = "menu 40115\nprint 1057\nprint 1059\nbutton 1118\nprint 1025\n";
+  {
+    const ProgramRun run = run_with_files(script, {{"zoq-1102.TXT", file(" 9999", "   -1")}});
+    const std::string& t = run.transcript;
+    EXPECT_NE(t.find("message: 错误！: 输入数据文件中的 I2 不能大于 5！\nmessage: 错误！: 输入数据文件中的 I3 不能小于 0！\n"
+                     "> print 1057\n1057: \n> print 1059\n1059: \n"),
+              std::string::npos)
+        << t;
+    EXPECT_NE(t.find("> button 1118\nmessage: 错误！: ②④⑤筋根数应在 0 到 5 之间，③筋根数应在 0 到 6 之间 ！\n"),
+              std::string::npos)
+        << t;
+    EXPECT_EQ(read_bytes(run.file(kFiles.report)).find("**"), std::string::npos);
+    const std::string saved = file(" 9999", "   -1");
+    EXPECT_EQ(read_lines(run.file(kFiles.input))[0], saved.substr(0, saved.size() - 1)) << "written over";
+  }
+  {
+    const ProgramRun run = run_with_files(script, {{"zoq-1102.TXT", file("    5", "    6")}});
+    EXPECT_EQ(run.transcript.find("message: "), std::string::npos) << run.transcript;
+    EXPECT_NE(run.transcript.find("1025: "), std::string::npos);
+    EXPECT_EQ(run.transcript.find("输入数据有误"), std::string::npos) << run.transcript;
+  }
 }
 
 TEST(BoundaryDialog, TheScriptedTypeHidesTheLength) {

@@ -16,7 +16,10 @@ const HostileModule kCorbels[] = {
     // Compression, shear and moment on four rows of straight bars.
     // N (field 1015) is signed: a tension is negative.
     {1002, "set 1007 30\nset 1015 50\nset 1017 8\nset 1057 3\nset 1086 3\n", {}, {}, {1015}},
-    {1003, "set 1007 60\n"},
+    // The count of bent bars shares the plate thickness's field and its range of 0 to 100:
+    // the preview puts a count above 3 back as 3, with its message, and the press calculates
+    // the 3 that the field then shows.
+    {1003, "set 1007 60\n", {{1059, "101"}, {1059, "99999"}, {1059, "2147483647"}}},
     {1004, ""},
 };
 
@@ -31,12 +34,12 @@ ZOQ_HOSTILE_INPUT(Corbels, kCorbels);
 
 const LimitsCase kLimits[] = {
     // A far load on a narrow rib: a height of metres and a bearing stress beyond fc.
-    {"1001 largest loads far out", 40011, 1117, CORBEL(9999, 1, 50, 300, 9999.99, 0, 9999.99, 0),
+    {"1001 largest loads far out", 40011, 1117, CORBEL(9999, 30, 50, 300, 9999.99, 0, 9999.99, 0),
      {"牛腿配筋构造设计.OUT", "zoq1001.tex", "zoq-1001.TXT"}},
     // The largest horizontal forces at the column face: bars and bent bars of square metres.
     {"1001 largest horizontal forces", 40011, 1117, CORBEL(0, 99, 400, 9999, 100, 199, 9999.99, 9999.99),
      {"牛腿配筋构造设计.OUT", "zoq1001.tex", "zoq-1001.TXT"}},
-    {"1001 largest corbel", 40011, 1117, CORBEL(9999, 1, 9999, 9999, 400, 0, 540, 0),
+    {"1001 largest corbel", 40011, 1117, CORBEL(9999, 30, 9999, 9999, 400, 0, 540, 0),
      {"牛腿配筋构造设计.OUT", "zoq1001.tex", "zoq-1001.TXT"}},
 };
 

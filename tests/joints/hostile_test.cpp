@@ -21,7 +21,16 @@ const HostileModule kJoints[] = {
     // On a circular column the design takes no eccentricity: it says so and designs the
     // joint with e0 = 0, which the input data file keeps.
     {302, JOINT(0, 500, 250, 500) "set 1086 3\nset 1043 1000\npick 1053 2\nset 1046 900\n",
-     {{1042, "-1"}, {1042, "-9999"}, {1042, "99999"}, {1042, "2147483647"}}, {}, {1042, 1043}},
+     {{1042, "-1"},
+      {1042, "-9999"},
+      {1042, "99999"},
+      {1042, "2147483647"},
+      {1042, "-1001"},
+      {1042, "-1000"},
+      {1042, "1000"},
+      {1042, "1001"}},
+     {},
+     {1042, 1043}},
     // The worked check of 303: 4 legs at 100, N 1000 kN. Its hidden grade list (1053)
     // shows what 302 would make of the spacing's place in the file, not a value of 303's.
     {303, JOINT(400, 400, 250, 500) "set 1086 4\nset 1043 1000\npick 1097 1\ncheck 1103 0\n", {}, {1053},

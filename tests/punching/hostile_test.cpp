@@ -103,7 +103,7 @@ const LimitsCase kLimits[] = {
      "set 1042 99\nset 1057 99\nset 1119 999\nset 1007 99999.99\n",
      {"PC筋矩形局压计算.OUT", "zoq0711.tex", "zoq-0711.TXT"}},
     {"711 dense", 40270, 6,
-     "set 1090 50\nset 1120 50\nset 1121 9999\nset 1060 0\npick 1035 13\nset 1089 50\nset 1086 9999\n"
+     "set 1090 50\nset 1120 50\nset 1121 9999\nset 1060 2\npick 1035 13\nset 1089 50\nset 1086 9999\n"
      "set 1042 99\nset 1057 99\nset 1119 1\nset 1007 0.01\n",
      {"PC筋矩形局压计算.OUT", "zoq0711.tex", "zoq-0711.TXT"}},
     {"712 largest", 40273, 6,

@@ -332,7 +332,11 @@ const ReadBackCase kInputCases[] = {
     {"spacing of zero", kMesh, "set 1119 0\n", {"message: 错误！: 箍筋间距不能是 0 ！"}, false},
     {"blank spacing", kMesh, "set 1119\n", {"message: 错误！: 箍筋间距不能小于 0 ！"}, false},
     {"mesh of no width", kMesh, "set 1089 0\n", {"message: 错误！: 横向筋长不能≤ 0 ！"}, false},
-    {"no upright bars", kMesh, "set 1042 0\n", {"message: 错误！: 竖向筋根数不能小于 1 ！"}, false},
+    {"no upright bars", kMesh, "set 1042 0\n", {"message: 错误！: 竖向筋根数不能小于 2 ！"}, false},
+    // A mesh has two bars a direction at least, the least of the spin boxes' range.
+    {"one upright bar", kMesh, "set 1042 1\n", {"message: 错误！: 竖向筋根数不能小于 2 ！"}, false},
+    {"one level bar", kMesh, "set 1057 1\n", {"message: 错误！: 横向筋根数不能小于 2 ！"}, false},
+    {"two bars each way", kMesh, "set 1042 2\nset 1057 2\n", {}, true},
     {"blank load", kMesh, "set 1007\n", {"message: 错误！: 轴压力Fl不能≤ 0 ！"}, false},
     {"load that the file keeps as 0.00", kMesh, "set 1007 0.001\n", {"message: 错误！: 轴压力Fl太小 ！"}, false},
     // The lines write sizes and mesh lengths in four digits, the spacing in three and a

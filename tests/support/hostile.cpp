@@ -321,6 +321,23 @@ struct Attack {
   int other = 0;  // a second field typed with it
 };
 
+// Whether a spin box's range leaves out `x` (a control that is no spin box, or has no
+// range, leaves out nothing).
+bool beyond_range(const Control& c, double x) {
+  return c.kind == ControlKind::Spin && c.lo != c.hi && (x < c.lo || x > c.hi);
+}
+
+// The ends of a spin box's range and the whole numbers a step beyond them (none beyond
+// an integer's own range): below, the lowest, the highest, above.
+std::vector<std::string> range_ends(const Control& c) {
+  std::vector<std::string> out;
+  if (c.kind != ControlKind::Spin || c.lo == c.hi) return out;
+  for (const double x : {c.lo - 1, c.lo, c.hi, c.hi + 1}) {
+    if (std::fabs(x) < 2147483647.0) out.push_back(std::to_string(std::llround(x)));
+  }
+  return out;
+}
+
 bool listed(const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
 
 Outcome check_run(const Module& m, const HostileModule& hm, const Outcome& base, const Attack& a) {
@@ -967,16 +984,6 @@ void check_no_file_to_read(const Module& m, const HostileModule& hm, const std::
   }
 }
 
-// A file of `lines` with the field `k` of record line `r` replaced by `text` (as it stands,
-// its width left as the text has it).
-std::string with_field(std::vector<std::string> lines, size_t r, size_t k, const std::string& text) {
-  const bool comma = !lines[r].empty() && lines[r].back() == ',';
-  std::vector<std::string> fields = fields_of(lines[r]);
-  fields[k] = text;
-  lines[r] = joined_fields(fields, comma);
-  return joined(lines);
-}
-
 // `text` right-aligned in a field as wide as `like`.
 std::string aligned(const std::string& text, const std::string& like) {
   return text.size() < like.size() ? std::string(like.size() - text.size(), ' ') + text : text;
@@ -984,48 +991,96 @@ std::string aligned(const std::string& text, const std::string& like) {
 
 // Every value of the saved input data file as a hand may leave it unreadable: an integer
 // with a point or an exponent ("300." and "300e0", which a READ into an integer refuses),
-// a word, a NUL byte, a semicolon for the comma after it. Named as the dialog opens, with
-// the file and its line ("输入数据文件 zoq-0101.TXT 第 1 行的 B 无法读取！"; a semicolon
-// that joins two values names the record's count instead); a press that is refused leaves
-// the file's bytes.
+// a word, a NUL byte, each form written into the first value of a record, then into every
+// other value of it at once; and a semicolon for the comma after the record's first value.
+// Each value is named as the dialog opens, with the file and its line ("输入数据文件
+// zoq-0101.TXT 第 1 行的 B 无法读取！"; a semicolon that joins two values names the record's
+// count instead); a press that is refused leaves the file's bytes.
 void check_unreadable_values(const Module& m, const HostileModule& hm, const std::string& saved) {
+  using Form = std::function<std::string(const std::string&)>;  // a value as the form writes it, or ""
+  const std::vector<std::pair<std::string, Form>> forms = {
+      {"a point", [](const std::string& t) { return t.find('.') == std::string::npos ? t + "." : std::string(); }},
+      {"an exponent", [](const std::string& t) { return t.find('.') == std::string::npos ? t + "e0" : std::string(); }},
+      {"a word", [](const std::string& t) { return aligned("abc", t); }},
+      {"a NUL byte", [](const std::string& t) { return t + std::string(1, '\0'); }},
+  };
+  const std::vector<std::string> lines = lines_of(saved);
+  const size_t n = records_in(lines);
+  for (size_t r = 0; r < n; ++r) {
+    const std::vector<std::string> fields = fields_of(lines[r]);
+    const bool comma = !lines[r].empty() && lines[r].back() == ',';
+    const std::string named = "message: 错误！: 输入数据文件 " + m.input + " 第 " + std::to_string(r + 1) + " 行的 ";
+    // The record's first value alone, then every other value together: a line with no
+    // number left in it would read as a line of names, and the file as cut short.
+    for (const auto& [what, form] : forms) {
+      for (const bool first : {true, false}) {
+        std::vector<std::string> edited_fields = fields;
+        size_t count = 0;
+        for (size_t k = 0; k < edited_fields.size(); ++k) {
+          std::string& f = edited_fields[k];
+          if (f.find_first_not_of(' ') == std::string::npos) continue;  // a null value
+          const std::string t = form(f);
+          if (t.empty() || (k == 0) != first) continue;
+          f = t;
+          ++count;
+        }
+        if (count == 0) continue;
+        SCOPED_TRACE("module " + std::to_string(hm.code) + ", " + (first ? "the first value" : "every other value") +
+                     " of record " + std::to_string(r + 1) + " with " + what);
+        std::vector<std::string> edited_lines = lines;
+        edited_lines[r] = joined_fields(edited_fields, comma);
+        const std::string edited = joined(edited_lines);
+        const PlacedRun run = run_placed(m, [&](const fs::path& p) { write_bytes(p, edited); });
+        size_t times = 0;
+        for (size_t at = run.opened.find(named); at != std::string::npos; at = run.opened.find(named, at + 1)) ++times;
+        EXPECT_EQ(times, count) << "not each value named\n" << run.run.transcript;
+        expect_clean(run);
+        if (!run.calculated) {
+          EXPECT_EQ(read_bytes(run.run.file(m.input)), edited) << "written over\n" << run.run.transcript;
+        }
+      }
+    }
+    if (fields.size() < 2) continue;
+    SCOPED_TRACE("module " + std::to_string(hm.code) + ", record " + std::to_string(r + 1) +
+                 " with a semicolon after its first value");
+    std::vector<std::string> semi = lines;
+    semi[r][semi[r].find(',')] = ';';
+    const std::string edited = joined(semi);
+    const PlacedRun run = run_placed(m, [&](const fs::path& p) { write_bytes(p, edited); });
+    expect_named(run, "输入数据文件 " + m.input + " ");
+    if (!run.calculated) {
+      EXPECT_EQ(read_bytes(run.run.file(m.input)), edited) << "written over\n" << run.run.transcript;
+    }
+  }
+}
+
+// Every value of the saved input data file that no field open to input shows (a field
+// hidden by the case, a value the module keeps for itself), written at the widest value its
+// field of the file holds, and at the most negative: the dialog opened and calculated
+// prints no asterisks, NaN or infinity in any file of the project folder. A value that an
+// open field shows is typed at its widest by `check_widest`, and the press checks the
+// value that a file gives it as it checks the one typed.
+void check_widest_in_file(const Module& m, const HostileModule& hm, const std::string& saved,
+                          const std::map<int, Slot>& layout) {
+  std::set<std::pair<size_t, size_t>> shown;
+  for (const auto& [id, slot] : layout) shown.insert({slot.record, slot.place});
   const std::vector<std::string> lines = lines_of(saved);
   const size_t n = records_in(lines);
   for (size_t r = 0; r < n; ++r) {
     const std::vector<std::string> fields = fields_of(lines[r]);
     for (size_t k = 0; k < fields.size(); ++k) {
       const std::string& text = fields[k];
-      if (text.find_first_not_of(' ') == std::string::npos) continue;  // a null value
-      const std::string line = " 第 " + std::to_string(r + 1) + " 行的 ";
-      std::vector<std::pair<std::string, std::string>> forms;  // what, the file
-      if (text.find('.') == std::string::npos) {
-        forms.emplace_back("a point", with_field(lines, r, k, text + "."));
-        forms.emplace_back("an exponent", with_field(lines, r, k, text + "e0"));
-      }
-      forms.emplace_back("a word", with_field(lines, r, k, aligned("abc", text)));
-      forms.emplace_back("a NUL byte", with_field(lines, r, k, text + std::string(1, '\0')));
-      for (const auto& [what, edited] : forms) {
+      if (shown.count({r, k}) > 0 || text.find_first_not_of(' ') == std::string::npos) continue;
+      const size_t point = text.find('.');
+      const Slot slot{r, k, static_cast<int>(text.size()),
+                      point == std::string::npos ? -1 : static_cast<int>(text.size() - point - 1)};
+      for (const bool negative : {false, true}) {
+        const std::string value = widest_text(slot, 0, negative);
+        if (value.empty()) continue;
         SCOPED_TRACE("module " + std::to_string(hm.code) + ", value " + std::to_string(k + 1) + " of record " +
-                     std::to_string(r + 1) + " with " + what);
-        const PlacedRun run = run_placed(m, [&](const fs::path& p) { write_bytes(p, edited); });
-        expect_named(run, "输入数据文件 " + m.input + line);
-        if (!run.calculated) {
-          EXPECT_EQ(read_bytes(run.run.file(m.input)), edited) << "written over\n" << run.run.transcript;
-        }
-      }
-      if (k + 1 < fields.size()) {
-        SCOPED_TRACE("module " + std::to_string(hm.code) + ", value " + std::to_string(k + 1) + " of record " +
-                     std::to_string(r + 1) + " with a semicolon after it");
-        std::vector<std::string> semi = lines;
-        size_t comma = 0;
-        for (size_t j = 0; j <= k; ++j) comma = semi[r].find(',', j == 0 ? 0 : comma + 1);
-        semi[r][comma] = ';';
-        const std::string edited = joined(semi);
-        const PlacedRun run = run_placed(m, [&](const fs::path& p) { write_bytes(p, edited); });
-        expect_named(run, "输入数据文件 " + m.input + " ");
-        if (!run.calculated) {
-          EXPECT_EQ(read_bytes(run.run.file(m.input)), edited) << "written over\n" << run.run.transcript;
-        }
+                     std::to_string(r + 1) + " saved as " + value);
+        const std::string edited = with_value(saved, slot, value);
+        expect_clean(run_placed(m, [&](const fs::path& p) { write_bytes(p, edited); }));
       }
     }
   }
@@ -1080,8 +1135,17 @@ void expect_hostile_input_handled(const HostileModule& hm) {
       for (const TableValue& tv : kTable) {
         if (tv.real_only && c.kind != ControlKind::Real) continue;
         const bool negative = std::string(tv.text) == "-1" && !listed(hm.signed_fields, c.id);
-        const Expect e = tv.unreadable || negative ? Expect::Refused : Expect::Anything;
+        // A spin box takes no value beyond its range, typed or read.
+        const bool beyond = !tv.unreadable && beyond_range(c, std::strtod(tv.text, nullptr));
+        const Expect e = tv.unreadable || negative || beyond ? Expect::Refused : Expect::Anything;
         add(c, tv.text, "set " + id + " " + tv.text + "\n", e, true, tv.first_entry);
+      }
+      // A spin box at either end of its range and a step beyond it.
+      for (const std::string& text : range_ends(c)) {
+        const bool in_table = std::any_of(std::begin(kTable), std::end(kTable),
+                                          [&](const TableValue& tv) { return text == tv.text; });
+        const Expect e = beyond_range(c, std::strtod(text.c_str(), nullptr)) ? Expect::Refused : Expect::Anything;
+        if (!in_table) add(c, text, "set " + id + " " + text + "\n", e, true);
       }
       for (const TypedValue& v : hm.more) {
         if (v.field == c.id) add(c, v.text, "set " + id + " " + v.text + "\n", Expect::Anything, true);
@@ -1130,12 +1194,27 @@ void expect_hostile_input_handled(const HostileModule& hm) {
   for (const Control& c : m.dialog->controls) {
     if (!input_field(c.kind) || c.kind == ControlKind::Text || listed(hm.skip, c.id)) continue;
     if (base_run.transcript.find("state " + std::to_string(c.id) + ": 1\n") == std::string::npos) continue;
+    const auto slot = layout.find(c.id);
     if (edit_field(c.kind)) {
       edits.push_back(&c);
+      // Every spin box edited in the file to either end of its range, which opens without
+      // a word, and a step beyond each, which is named and refused.
+      if (slot == layout.end()) continue;
+      for (const std::string& value : range_ends(c)) {
+        if (static_cast<int>(value.size()) > slot->second.width || known(hm, c.id, "saved as " + value)) continue;
+        const std::string text = slot->second.decimals >= 0 ? value + ".0" : value;
+        const std::string edited = with_value(base.first.input_bytes, slot->second, text);
+        if (beyond_range(c, std::strtod(value.c_str(), nullptr))) {
+          check_off_value(m, hm, c, edited, text);
+          continue;
+        }
+        SCOPED_TRACE("module " + std::to_string(hm.code) + ", control " + std::to_string(c.id) + " saved as " + text);
+        const PlacedRun r = run_placed(m, [&](const fs::path& p) { write_bytes(p, edited); });
+        EXPECT_EQ(r.opened.find("message: 错误！: 输入数据文件中的 "), std::string::npos) << r.run.transcript;
+      }
       continue;
     }
     // Every list, check box and radio button edited off its values in the file.
-    const auto slot = layout.find(c.id);
     if (slot == layout.end()) continue;
     const bool box = c.kind == ControlKind::CheckBox;
     for (const char* value : {box ? "2" : "9999", "-1"}) {
@@ -1152,6 +1231,7 @@ void expect_hostile_input_handled(const HostileModule& hm) {
   }
   check_limits_and_pairs(m, hm, base, edits);
   check_widest(m, hm, base, edits, layout);
+  check_widest_in_file(m, hm, base.first.input_bytes, layout);
 }
 
 std::string asterisk_lines(const std::string& text) {

@@ -31,12 +31,12 @@ namespace {
   "\nset 1017 9999999\nset 1019 89.9\npick 1053 " #grade "\n"
 
 const LimitsCase kWidest[] = {
-    // ρsh of 99 legs of 14 mm in a web of 51, the thinnest accepted (F6.4 of the per
-    // cent), M in the book's λ.
-    {"902 99 legs under the largest moment", 40246, 1113, WALL(51, 0, 99, 0, 1, 0, 999999.94, 999999.94),
+    // ρsh of 9 legs of 14 mm (the most of the spin box) in a web of 51, the thinnest
+    // accepted (F6.4 of the per cent), M in the book's λ.
+    {"902 9 legs under the largest moment", 40246, 1113, WALL(51, 0, 9, 0, 1, 0, 999999.94, 999999.94),
      WALL_SHEAR_FILES},
     {"902 flanged and seismic under the largest forces", 40246, 1113,
-     WALL(51, 9999, 99, 1, 4, 999999.94, 999999.94, 999999.94), WALL_SHEAR_FILES},
+     WALL(51, 9999, 9, 1, 4, 999999.94, 999999.94, 999999.94), WALL_SHEAR_FILES},
     // M × 10⁶ in N·mm in the A"s line (F12.0), seismic and not.
     {"903 largest moment grade two", 40086, 1113, COUPLING(9999, 9999, 999, 99999, 2, 999999.94, 9999.99),
      COUPLING_FILES},
