@@ -234,10 +234,17 @@ FieldTable<EmbVars> make_fields122(int module) {
     t.refused_unless_kept("剪力值V应为 0 或不小于 0.01 kN！");
     t.check({kV}, [](V& v, int& ierr) { check_force(kV, "剪力值V", v.V, false, ierr); });
   }
-  t.integer(kThick, &V::K, I_(5), "K")
-      .at(1, 6)
-      .preset(3)
-      .fills([module](const V& v) { WDialogPutInteger(kThick, drawn_count(module, v.K)); });
+  // Mended: a count of the file that the press refuses was shown as the count the
+  // pictures take and calculated without a word (1004 with 9999 saved: 3 bent bars, Vu
+  // 79.98 kN for the 51.30 of the saved case), while the count typed is refused. 1003
+  // names it as its preview names a count typed, and shows the 2 or 3 that the preview
+  // puts back; 1004 shows it as saved, and the press refuses it as it refuses one typed.
+  t.integer(kThick, &V::K, I_(5), "K").at(1, 6).preset(3);
+  if (module == 1003) {
+    t.fills([](const V& v) { WDialogPutInteger(kThick, drawn_count(1003, v.K)); })
+        .file_at_least(2, "弯筋根数不能小于2！", "错误！")
+        .file_at_most(3, "弯筋根数不能大于3！", "错误！");
+  }
   t.check({kThick}, [module](V& v, int& ierr) { bent_count_checks(module, v.K, ierr); });
   if (module == 1004) {
     // 1004 takes no shear; the field shows 0 until a file is read.

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -244,6 +245,53 @@ TEST(EmbeddedDialog, DefaultsAndAFileOf1003WithFiveBars) {
   ProgramRun refill = run_with_files("menu 40109\nprint 1059\n",
                                      {{"zoq-1003.TXT", "   25,  300,    8,    8,    2,    2,    5,   60.00\r\n"}});
   EXPECT_NE(refill.transcript.find("1059: 3\n"), std::string::npos) << refill.transcript;
+}
+
+// The count of bent bars as a hand may write it into the file, either side of what each
+// module takes and of the field's range (0 to 100, the plate thickness's): 1003 names a
+// count outside 2 to 3 as its preview names one typed and shows the 2 or 3 it puts back;
+// 1004 shows the count as saved and its press refuses what it refuses typed; a count
+// beyond the range is named and shown as none. No count is calculated that the dialog
+// does not show.
+TEST(EmbeddedDialog, ACountOfTheFileIsCheckedAsTyped) {
+  const struct {
+    int menu;
+    const char* count;
+    const char* named;  // at opening ("" none)
+    const char* shown;
+    bool calculated;
+  } cases[] = {
+      {40109, "-1", "输入数据文件中的 K 不能小于 0！", "", false},
+      {40109, "1", "弯筋根数不能小于2！", "2", true},
+      {40109, "2", "", "2", true},
+      {40109, "3", "", "3", true},
+      {40109, "4", "弯筋根数不能大于3！", "3", true},
+      {40109, "100", "弯筋根数不能大于3！", "3", true},
+      {40109, "101", "输入数据文件中的 K 不能大于 100！", "", false},
+      {40155, "-1", "输入数据文件中的 K 不能小于 0！", "", false},
+      {40155, "0", "", "0", true},
+      {40155, "1", "", "1", false},
+      {40155, "3", "", "3", true},
+      {40155, "4", "", "4", false},
+      {40155, "9999", "输入数据文件中的 K 不能大于 100！", "", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.menu) + " with a count of " + c.count);
+    const std::string input = c.menu == 40109 ? "zoq-1003.TXT" : "zoq-1004.TXT";
+    char record[80];
+    std::snprintf(record, sizeof record, "   25,  300,    8,    8,    2,    2,%5s,   60.00\r\n", c.count);
+    const ProgramRun run =
+        run_with_files("menu " + std::to_string(c.menu) + "\nprint 1059\nbutton 1118\nprint 1025\n", {{input, record}});
+    const std::string& t = run.transcript;
+    const std::string opened = t.substr(0, t.find("> print 1059"));
+    if (*c.named != '\0') {
+      EXPECT_NE(opened.find(std::string("message: 错误！: ") + c.named), std::string::npos) << t;
+    } else {
+      EXPECT_EQ(opened.find("message: "), std::string::npos) << t;
+    }
+    EXPECT_NE(t.find(std::string("> print 1059\n1059: ") + c.shown + "\n"), std::string::npos) << t;
+    EXPECT_EQ(t.find("1025: 输入数据有误") == std::string::npos, c.calculated) << t;
+  }
 }
 
 TEST(EmbeddedPictures, LoadsAndBentBarsFollowTheInputs) {
