@@ -726,9 +726,9 @@ const FieldTable<CharwVars>& fields123() {
           .at(1, 9)
           .integer(kCover, &V::IA, I_(5), "IA").at(1, 6).preset(15)
           // Mended: the cover and lc are checked for a constrained element only (the
-          // counts below for both); a constructional element uses none of them, and their
-          // fields are hidden. A blank (negative) cover, and a cover that leaves no core (2c at
-          // least bw, or bf of a flange or corner wall), are refused as well.
+          // counts below for both); a constructional element uses neither, and their
+          // fields are hidden. A blank (negative) cover, and a cover that leaves no core
+          // (2c at least bw, or bf of a flange or corner wall), are refused as well.
           .check({kConstrained, kCover}, [](V& v, int& ierr) {
             if (v.KTYPE != 1) return;
             if (v.IA <= 0) refuse("保护层厚度不能是 0 ！", ierr);
