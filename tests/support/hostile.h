@@ -60,7 +60,11 @@
 // shorter, cut after its first record or in half, the file is named as the dialog opens
 // (where the cut falls among its records) and a refused press leaves it as it was; with
 // the value of a list, check box or radio button off its values (9999 or 2, and -1),
-// the value is named as the dialog opens, shown as none, and refused by the press. Where
+// the value is named as the dialog opens, shown as none, and refused by the press; so is
+// the value of a spin box a step beyond its range, which, typed, the press refuses too,
+// while either end of the range opens without a word. Every value of the file that no
+// field open to input shows is written at the widest its field holds, and the dialog
+// opened and calculated prints no asterisks. Where
 // each control keeps its value in the file is learnt from the runs before: the field
 // that a blank on a first entry leaves null, the value that an item or a box turned
 // changes. A shape of the file that a module reads otherwise on purpose
