@@ -461,7 +461,7 @@ class FieldTable {
       if (given[i] && rows_[i].from_control && rows_[i].keep && !rows_[i].name.empty()) rows_[i].keep(v);
     }
     std::vector<bool> off_list(rows_.size(), false);
-    std::vector<bool> off_range(rows_.size(), false);
+    std::vector<int> off_range(rows_.size(), 0);  // below a spin box's range (-1), above it (1)
     for (size_t i = 0; i < rows_.size(); ++i) {
       const FieldRow<V>& r = rows_[i];
       if (!r.put) {
@@ -473,17 +473,16 @@ class FieldTable {
       }
       r.put(v);
       if (given[i] && off_its_values(r, v)) off_list[i] = true;
-      if (given[i] && beyond_range(r, v)) off_range[i] = true;
-      if (!given[i] || off_list[i] || off_range[i]) shown_blank(r.id);
+      if (given[i]) off_range[i] = range_side(r, v);
+      if (!given[i] || off_list[i] || off_range[i] != 0) shown_blank(r.id);
     }
     for (size_t i = 0; i < rows_.size(); ++i) {
-      if (off_range[i]) {
+      if (off_range[i] != 0) {
         // Named by the side of the range that the value leaves, as a value typed is refused.
         const Control& ctl = *field_of(rows_[i].id)->ctl;
-        V given_v = v;
-        const bool below = value_of(rows_[i], given_v) < ctl.lo;
+        const bool below = off_range[i] < 0;
         message_box("输入数据文件中的 " + rows_[i].name + (below ? " 不能小于 " : " 不能大于 ") +
-                        whole_number(below ? ctl.lo : ctl.hi) + "！",
+                        std::to_string(std::llround(below ? ctl.lo : ctl.hi)) + "！",
                     "错误！");
         ++c.ierr;
         continue;
@@ -494,7 +493,7 @@ class FieldTable {
       ++c.ierr;
     }
     for (size_t i = 0; i < rows_.size(); ++i) {
-      if (!given[i] || off_list[i] || off_range[i]) continue;  // named above
+      if (!given[i] || off_list[i] || off_range[i] != 0) continue;  // named above
       for (const Limit& l : rows_[i].file_limits) refuse(l, rows_[i].refused(v, l), c.ierr);
     }
     return true;
@@ -773,15 +772,16 @@ class FieldTable {
   // bars written 9999) showed the nearest value it takes, or the value itself, which the
   // press calculated without a word, while the same value typed is refused. A value of
   // the file beyond a spin box's range is named, shown as none and refused by the press.
-  static bool beyond_range(const FieldRow<V>& r, const V& v) {
+  // The side of its spin box's range that the row's value leaves: below (-1), above (1),
+  // none (0, also for a control that is no spin box or has no range).
+  static int range_side(const FieldRow<V>& r, const V& v) {
     const FieldValue* f = field_of(r.id);
-    if (f == nullptr || f->ctl == nullptr || f->ctl->kind != ControlKind::Spin || f->ctl->lo == f->ctl->hi) return false;
-    if (!r.target || !r.from_control || r.name.empty()) return false;
+    if (f == nullptr || f->ctl == nullptr || f->ctl->kind != ControlKind::Spin || f->ctl->lo == f->ctl->hi) return 0;
+    if (!r.target || !r.from_control || r.name.empty()) return 0;
     V given = v;
     const double x = value_of(r, given);
-    return x < f->ctl->lo || x > f->ctl->hi;
+    return x < f->ctl->lo ? -1 : (x > f->ctl->hi ? 1 : 0);
   }
-  static std::string whole_number(double x) { return std::to_string(std::llround(x)); }
   static double value_of(const FieldRow<V>& r, V& v) {
     return std::visit([](auto* p) { return static_cast<double>(*p); }, r.target(v));
   }

@@ -168,7 +168,8 @@ TEST(BoundaryDialog, HiddenCountsOfTheFileAreCheckedAsTyped) {
   };
   const std::string script = "menu 40115\nprint 1057\nprint 1059\nbutton 1118\nprint 1025\n";
   {
-    const ProgramRun run = run_with_files(script, {{"zoq-1102.TXT", file(" 9999", "   -1")}});
+    const std::string saved = file(" 9999", "   -1");
+    const ProgramRun run = run_with_files(script, {{"zoq-1102.TXT", saved}});
     const std::string& t = run.transcript;
     EXPECT_NE(t.find("message: 错误！: 输入数据文件中的 I2 不能大于 5！\nmessage: 错误！: 输入数据文件中的 I3 不能小于 0！\n"
                      "> print 1057\n1057: \n> print 1059\n1059: \n"),
@@ -178,7 +179,6 @@ TEST(BoundaryDialog, HiddenCountsOfTheFileAreCheckedAsTyped) {
               std::string::npos)
         << t;
     EXPECT_EQ(read_bytes(run.file(kFiles.report)).find("**"), std::string::npos);
-    const std::string saved = file(" 9999", "   -1");
     EXPECT_EQ(read_lines(run.file(kFiles.input))[0], saved.substr(0, saved.size() - 1)) << "written over";
   }
   {

@@ -662,6 +662,12 @@ struct Slot {
   int decimals = -1;
 };
 
+// The slot of value `k` of record `r`, as the file writes its text.
+Slot slot_of(size_t r, size_t k, const std::string& text) {
+  const size_t point = text.find('.');
+  return {r, k, static_cast<int>(text.size()), point == std::string::npos ? -1 : static_cast<int>(text.size() - point - 1)};
+}
+
 // The one field of the records where `edited` differs from `saved`: a null value where the
 // saved file has a value (`to_blank`), or any other text; none where there is not one alone.
 // A value that the file keeps in several places (211's a, in an I6 and in the F12.2 of a
@@ -679,9 +685,7 @@ std::optional<Slot> changed_slot(const std::string& saved, const std::string& ed
       if (fa[k] == fb[k]) continue;
       const bool blank = fb[k].find_first_not_of(' ') == std::string::npos;
       if (to_blank != blank || (found && !to_blank)) return std::nullopt;
-      const size_t point = fa[k].find('.');
-      const Slot slot{r, k, static_cast<int>(fa[k].size()),
-                      point == std::string::npos ? -1 : static_cast<int>(fa[k].size() - point - 1)};
+      const Slot slot = slot_of(r, k, fa[k]);
       auto room = [](const Slot& s) { return s.width - (s.decimals >= 0 ? s.decimals + 1 : 0); };
       if (!found || room(slot) < room(*found)) found = slot;
     }
@@ -1071,9 +1075,7 @@ void check_widest_in_file(const Module& m, const HostileModule& hm, const std::s
     for (size_t k = 0; k < fields.size(); ++k) {
       const std::string& text = fields[k];
       if (shown.count({r, k}) > 0 || text.find_first_not_of(' ') == std::string::npos) continue;
-      const size_t point = text.find('.');
-      const Slot slot{r, k, static_cast<int>(text.size()),
-                      point == std::string::npos ? -1 : static_cast<int>(text.size() - point - 1)};
+      const Slot slot = slot_of(r, k, text);
       for (const bool negative : {false, true}) {
         const std::string value = widest_text(slot, 0, negative);
         if (value.empty()) continue;
