@@ -160,10 +160,10 @@ void write_overflow(float as_req, EndBars& e) {
 
 // ------------------------------------------------------------------ shadow area
 
-float CALAZD(int ky, int b, float bf, float bfb, float hf, float hfb) {
+float CALAZD(int ky, int b, float bf, float bfb, float hf, float hfb, float plain_length) {
   const float fb = static_cast<float>(b);
   if (bf <= fb && bfb <= fb) {
-    const float ac = fb * std::max(fb, 400.0f);
+    const float ac = fb * std::max({fb, 400.0f, plain_length});
     brief_report() << " 高规7.2.15-16阴影面积AZD=" << widened(9, 0, ac) << " mm^2" << endl;
     calc_book() << "高规7.2.15-16阴影面积$A_c=" << widened(9, 0, ac) << R"(mm^2$\\[9pt])" << endl;
     return ac;
@@ -248,9 +248,10 @@ void DNDMIN(int ky, int nf, int& d, int n, float& asa) {
   if (nf >= 4 && asa < 452.0f) asa = 452.0f;
 }
 
-bool DETDIMA(int& d, int n, float as, float& asr) {
+bool DETDIMA(int& d, int n, float as, float& asr, int least) {
   for (int i = 0; i < 11; ++i) {
     d = kPickDiameters[i];
+    if (d < least) continue;
     asr = static_cast<float>(n) * kPickAreas[i];
     if (asr >= as) return true;
   }

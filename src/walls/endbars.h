@@ -10,9 +10,10 @@
 
 namespace zoq {
 
-// The shadow area Ac of the boundary element, mm²: b × max(b, 400) for rectangular ends,
-// else the larger area of the ends with a flange wider than b.
-float CALAZD(int ky, int b, float bf, float bfb, float hf, float hfb);
+// The shadow area Ac of the boundary element, mm²: b × the shaded length of a plain end
+// for rectangular ends (max(b, 400), or the longer length the caller gives), else the
+// larger area of the ends with a flange wider than b.
+float CALAZD(int ky, int b, float bf, float bfb, float hf, float hfb, float plain_length = 0.0f);
 
 // The minimum end steel of one end and its minimum bar group.
 struct WallMinimum {
@@ -41,9 +42,10 @@ bool FDNBAST(float as, int& d, int& n, float& asa);
 // non-seismic walls to 452 mm²); asa is recomputed for the n bars when d is raised.
 void DNDMIN(int ky, int nf, int& d, int n, float& asa);
 
-// The smallest diameter of 6 to 28 mm with n bars of at least `as` mm²: d and their
-// area asr. False when even n bars of 28 mm fall short; d is then 28 and asr their area.
-bool DETDIMA(int& d, int n, float as, float& asr);
+// The smallest diameter of 6 to 28 mm (of `least` to 28 mm) with n bars of at least `as`
+// mm²: d and their area asr. False when even n bars of 28 mm fall short; d is then 28
+// and asr their area.
+bool DETDIMA(int& d, int n, float as, float& asr, int least = 6);
 
 // The end bars that the wall design chooses, and the text of its first result line.
 struct EndBars {

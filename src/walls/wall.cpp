@@ -350,9 +350,8 @@ FieldTable<WallVars> make_fields115() {
   });
   t.grade(kImportance, &V::CIM, F_(4, 1), "CIM", Choice<float>{STCOMBCI, GTCOMBCI, kImportanceList, 3, 2, 1}).at(2, 0);
   t.grade(kSpacing, &V::JSP, I_(5), "JS", Choice<int>{STCOMBJS, GTCOMBJS, kWallSpacingList, 4, 6, 3}).at(1, 10);
-  // Mended: GB 50010 9.4.4 keeps the spacing of the distributed bars of a wall at 300 mm
-  // or less; the list's last item, 1000 mm, printed asterisks in the three digits of s.
-  t.at_most(300, "剪力墙水平分布筋间距s不应大于 300 mm！");
+  // The list's last item, 1000 mm, gives the bars of a metre of the wall's height; the
+  // design reminds that they are laid 300 mm apart at most (GB 50010 9.4.4).
   t.grade(kWebBars, &V::JS, I_(5), "JS", Choice<int>{STCOMBGJ, GTCOMBGJ, kSteelGradeList, 3, 6, 2}).at(1, 7);
   t.check({kConcrete, kWebBars}, [](V& v, int& ierr) {
     if (!grade_accepted(v.IC, v.JS)) ++ierr;

@@ -36,7 +36,9 @@ struct CmSection {
 void section_lines(const CmSection& s) {
   if (s.v.BF <= static_cast<float>(s.v.B)) {
     const float b = static_cast<float>(s.v.B);
-    const float ac = s.v.B <= 400 ? b * 400.0f : b * b;
+    // Mended: the shaded length was max(b, 400) whatever the wall's length; a constrained
+    // end takes max(b, lc/2, 400) with lc of Table 11.7.18 (plain_end).
+    const float ac = b * wall::plain_end(s.v, s.fc).length;
     brief_report() << " 高规7.2.15-16阴影面积AZD=" << widened(9, 0, ac) << " mm^2" << endl;
     calc_book() << "高规7.2.15-16阴影面积$A_c=" << widened(9, 0, ac) << R"(mm^2$\\[9pt])" << endl;
   }

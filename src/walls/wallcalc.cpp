@@ -91,6 +91,45 @@ void method_lines(const Wall& w) {
   report << " 均匀配置纵向分布钢筋区段的高度hsw=" << widened(8, 0, w.hsw) << " mm" << endl;
 }
 
+// Step 4, before the shadow area: the shaded length of a plain constrained end, with its
+// lines where lc/2 of Table 11.7.18 governs it.
+// Mended: the shaded zone of a plain end was b × max(b, 400) whatever the wall's length;
+// GB 50010 Table 11.7.18 and its Figure (a) take max(bw, lc/2, 400) with lc 0.15 hw or
+// 0.20 hw by the axial ratio (b 200, h 8000, grade three, μN 0.45: lc 1600, Ac 160000
+// and As,min 1600 mm², where 80000 and 800 were taken).
+float constrained_length(const Wall& w) {
+  const WallVars& v = w.v;
+  const wall::PlainEnd p = wall::plain_end(v, w.fc);
+  if (!p.by_table || p.lc / 2.0f <= std::max(static_cast<float>(v.B), 400.0f)) return p.length;
+  const char* cmp_book = p.mu > p.limit ? ">" : R"(\leq )";
+  const char* cmp_report = p.mu > p.limit ? ">" : "≤";
+  brief_report() << " 约束边缘构件长度lc=" << widened(4, 2, p.factor) << "hw=" << widened(8, 0, p.lc)
+                 << "mm(混凝土规范表11.7.18,轴压比" << widened(5, 2, p.mu) << cmp_report << widened(4, 2, p.limit)
+                 << "), 阴影区长度lc/2=" << widened(7, 0, p.length) << "mm" << endl;
+  calc_book() << R"(约束边缘构件长度$l_c=)" << widened(4, 2, p.factor) << R"(h_w=)" << widened(4, 2, p.factor)
+              << R"(\times)" << widened(6, v.H) << "=" << widened(8, 0, p.lc) << R"(mm$(混凝土规范表11.7.18,\ 轴压比)"
+              << "$" << widened(5, 2, p.mu) << cmp_book << widened(4, 2, p.limit)
+              << R"($),\ 阴影区长度$max(b_w,l_c/2,400)=)" << widened(7, 0, p.length) << R"(mm$\\[9pt])" << endl;
+  return p.length;
+}
+
+// GB 50010 11.7.14 (seismic grades one to three 0.25 %, four 0.20 %, "不应小于") and 9.4.4
+// (0.20 %, "不宜小于"): the least ratio of the vertical distributed bars. A ratio typed
+// below it is what the normal section counts, which is on the safe side of the end steel
+// (less distributed steel asks for more at the ends); the design gives the bars at the
+// least ratio and says so.
+// Mended: a ratio below the least was taken for the wall's bars without a word.
+void vertical_ratio_line(const WallVars& v) {
+  const float least = v.NF <= 3 ? 0.25f : 0.20f;
+  if (!(v.PSV < least)) return;
+  const char* rule = seismic(v) ? "11.7.14条，竖向分布筋应按" : "9.4.4条，竖向分布筋宜按";
+  brief_report() << " 竖向分布筋配筋率ρsv=" << widened(6, 4, v.PSV) << "%<" << widened(4, 2, least) << "%，据混凝土规范"
+                 << rule << "ρsv=" << widened(4, 2, least) << "%配置(计算中按输入值计入，偏于安全)" << endl;
+  calc_book() << R"(竖向分布筋配筋率$\rho_{sv}=)" << widened(6, 4, v.PSV) << R"(\%<)" << widened(4, 2, least)
+              << R"(\%$，据混凝土规范)" << rule << R"($\rho_{sv}=)" << widened(4, 2, least)
+              << R"(\%$配置(计算中按输入值计入，偏于安全)\\[9pt])" << endl;
+}
+
 // Steps 5 to 8: the loads, the amplified moment of grade one, ω or N0, and Asw.
 // Mended: the loads are echoed in fields that grow with them: the input data file keeps
 // them in F12.2, so a load or a moment of a million and more printed asterisks.
@@ -129,10 +168,30 @@ void load_lines(const Wall& w) {
        << widened(6, 0, w.hsw) << R"(\times)" << widened(5, v.B) << "=" << widened(7, 1, w.asw) << R"(mm^2$\\[9pt])"
        << endl;
   report << " 纵向分布钢筋的总面积Asw=" << widened(10, 1, w.asw) << " mm^2" << endl;
+  vertical_ratio_line(v);
+}
+
+// GB 50010 11.7.17 (JGJ 3-2010 7.2.14): walls of grades one to three whose axial ratio
+// passes Table 11.7.17 (0.1 for grade one at intensity 9, 0.2 for grade one, 0.3 for
+// grades two and three) shall have constrained boundary elements in the bottom
+// strengthened part and the storey above it. The box is the engineer's; a constructional
+// element above the limit is named (a line only, the design keeps the box).
+// Mended: a constructional element was taken above the limit without a word.
+void constructional_limit(const WallVars& v, float mu) {
+  if (v.KY == 1 || v.NF < 1 || v.NF > 3) return;
+  const float limit = v.NF == 1 ? 0.2f : 0.3f;
+  const bool nine = v.NF == 1 && mu > 0.1f && mu <= limit;
+  if (!(mu > limit) && !nine) return;
+  const char* grade = v.NF == 1 ? (nine ? "如果是9度地震设防一级抗震等级" : "一级抗震等级") : "二、三级抗震等级";
+  const char* bound = nine ? "0.1" : v.NF == 1 ? "0.2" : "0.3";
+  brief_report() << " " << grade << "，轴压比=" << widened(5, 2, mu) << " >" << bound
+                 << "，据混凝土规范11.7.17条，底部加强部位及相邻的上一层应设置约束边缘构件" << endl;
+  calc_book() << grade << "，轴压比=$" << widened(5, 2, mu) << ">" << bound
+              << R"($，据混凝土规范11.7.17条，底部加强部位及相邻的上一层应设置约束边缘构件\\[9pt])" << endl;
 }
 
 // Step 12: the axial compression ratio under the representative gravity load, with
-// the limits of the seismic grades (lines only).
+// the limits of the seismic grades (lines only). It is that of N0 whatever the sign of N.
 void axial_ratio(const Wall& w) {
   const WallVars& v = w.v;
   Unit& report = brief_report();
@@ -155,6 +214,7 @@ void axial_ratio(const Wall& w) {
     report << " " << text << endl;
     WDialogPutString(dlg::kResult, fixed(text, 95));
   }
+  constructional_limit(v, mu);
 }
 
 // Step 13: the axial compression out of the plane of bending, by the equivalent
@@ -272,15 +332,18 @@ void end_steel(const Wall& w, float as, float ast, float ac) {
   WDialogPutString(dlg::kResult2, " ");
 }
 
-// Rule C: two bars of 8 mm (101 mm²) per spacing at the constructional ratio, the
-// spacing 300 mm at most.
+// Rule C: two bars of 8 mm per spacing at the constructional ratio, the spacing 300 mm
+// at most.
+// Mended: the spacing was taken from 101 mm² for the two bars, which hold 100.5 mm², so
+// that φ8@202 in a wall of 200 printed ρ 0.0025 for 0.249 %; it is taken from their area.
 std::string constructional_bars(const WallVars& v, bool book_line) {
+  const float pair = 2.0f * 0.25f * 3.1416f * 64.0f;
   float rho = v.NF <= 3 ? 0.0025f : 0.002f;
-  const float spacing = 101.0f / (rho * static_cast<float>(v.B));
+  const float spacing = pair / (rho * static_cast<float>(v.B));
   int s = static_cast<int>(spacing);
   if (spacing > 300.0f) {
     s = 300;
-    rho = 101.0f / (300.0f * static_cast<float>(v.B));
+    rho = pair / (300.0f * static_cast<float>(v.B));
   }
   if (book_line) {
     calc_book() << R"(按构造配水平分布钢筋$\phi 8@)" << widened(4, s) << R"(;\ \rho=)" << widened(6, 4, rho)
@@ -389,6 +452,36 @@ float concrete_share(const Wall& w, float lambda) {
   return vc;
 }
 
+// Two bars of 6 mm would have held Ash: the least diameter of the distributed bars.
+void least_diameter_lines(const WallVars& v) {
+  const char* rule = seismic(v) ? "据混凝土规范11.7.15条，水平分布筋直径不应小于8mm，取φ8"
+                                : "据混凝土规范9.4.4条，水平分布筋直径不宜小于8mm，取φ8";
+  brief_report() << " " << rule << endl;
+  calc_book() << rule << R"(\\[9pt])" << endl;
+}
+
+// The reminders of the distributed bars' "不宜" rules that a design does not raise to:
+// their spacing at most 300 mm (GB 50010 9.4.4, 11.7.15) and, in seismic design, their
+// diameter at most a tenth of the wall's thickness (11.7.15).
+// Mended: the list's spacing of 1000 mm was refused at the press although the list
+// offers it; it gives the bars for each metre of the wall's height, and the book says
+// that they are to be laid 300 mm apart at most.
+void bar_reminders(const WallVars& v, int d) {
+  if (v.JSP > 300) {
+    const char* clause = seismic(v) ? "11.7.15" : "9.4.4";
+    brief_report() << " 提示：水平分布筋间距s=" << widened(4, v.JSP) << "mm>300mm，上列为每" << widened(4, v.JSP)
+                   << "mm墙高的水平分布筋，据混凝土规范" << clause << "条，间距不宜大于300mm" << endl;
+    calc_book() << "提示：水平分布筋间距$s=" << widened(4, v.JSP) << "mm>300mm$，上列为每" << widened(4, v.JSP)
+                << "mm墙高的水平分布筋，据混凝土规范" << clause << R"(条，间距不宜大于300mm\\[9pt])" << endl;
+  }
+  if (seismic(v) && static_cast<float>(d) > static_cast<float>(v.B) / 10.0f) {
+    brief_report() << " 提示：水平分布筋直径d=" << widened(2, d) << "mm>墙厚的1/10，据混凝土规范11.7.15条，直径不宜大于墙厚的1/10"
+                   << endl;
+    calc_book() << "提示：水平分布筋直径$d=" << widened(2, d)
+                << R"(mm>b_w/10$，据混凝土规范11.7.15条，直径不宜大于墙厚的1/10\\[9pt])" << endl;
+  }
+}
+
 // Step 20: the horizontal bars at one spacing, raised to the minimum ratio.
 std::string horizontal_bars(const Wall& w, float vc, float nc_used) {
   const WallVars& v = w.v;
@@ -434,17 +527,21 @@ std::string horizontal_bars(const Wall& w, float vc, float nc_used) {
        << R"(mm^2$\\[9pt])" << endl;
   int d = 0;
   float area = 0.0f;
-  if (!DETDIMA(d, 2, ash, area)) {
+  // Mended: the bars began at 6 mm; GB 50010 11.7.15 (seismic, "不应小于8mm") and 9.4.4
+  // ("不宜小于8mm") begin them at 8 mm (grade two, b 200, s 100, V 890: 2φ8 for 2φ6).
+  if (!DETDIMA(d, 2, ash, area, 8)) {
     // Two bars of 28 mm at this spacing do not reach Ash: no bars are offered.
     report << " Ash=" << widened(9, 1, ash) << "mm^2,水平分布筋量太大，两肢直径28mm钢筋放不下。" << endl;
     book << "$A_{sh}=" << widened(9, 1, ash) << R"(mm^2$,\ 水平分布筋量太大，两肢直径28mm钢筋放不下。\\[9pt])" << endl;
     return Line() << "Ash=" << widened(9, 1, ash) << "mm^2,水平分布筋量太大，两肢直径28mm钢筋放不下。";
   }
+  if (d == 8 && 2.0f * 28.3f >= ash) least_diameter_lines(v);
   const float rho = area / (s * static_cast<float>(v.B));
   report << " 配2φ" << widened(2, d) << "水平分布筋Ash=" << widened(8, 1, area) << "mm^2;s=" << widened(3, v.JSP)
          << "mm;ρ=" << widened(7, 4, rho) << endl;
   book << "配2φ" << widened(2, d) << "水平分布筋$A_{sh}=" << widened(8, 1, area) << "mm^2;s=" << widened(3, v.JSP)
        << R"(mm;\rho=)" << widened(7, 4, rho) << R"($\\[9pt])" << endl;
+  bar_reminders(v, d);
   return Line() << "配2φ" << widened(2, d) << "水平分布筋Ash=" << widened(6, 1, area) << "mm^2;s=" << widened(3, v.JSP)
                 << "mm;ρ=" << widened(7, 4, rho);
 }
@@ -499,18 +596,17 @@ void ZOQWALL(const WallVars& v) {
   Wall w{v};
   w.hw0 = v.H - v.IA;
   w.hsw = static_cast<float>(wall_hsw(v));
-  input_lines(w);
-  method_lines(w);
-  const float ac = CALAZD(v.KY, v.B, v.BF, v.BFB, v.HF, v.HFB);
-  w.asw = v.PSV * 0.01f * w.hsw * static_cast<float>(v.B);
-  load_lines(w);
-
   const Materials m = Materials::concrete(v.IC).bars(v.IS).stirrups(v.JS);
   w.fc = m.fc;
   w.ft = m.ft;
   w.fy = m.fy;
   w.fyw = m.fyv;
   w.alpha1 = m.alpha1;
+  input_lines(w);
+  method_lines(w);
+  const float ac = CALAZD(v.KY, v.B, v.BF, v.BFB, v.HF, v.HFB, constrained_length(w));
+  w.asw = v.PSV * 0.01f * w.hsw * static_cast<float>(v.B);
+  load_lines(w);
   const wall::Equivalent q = wall::equivalent_section(v);
   w.area = q.area;
   w.be = q.be;
@@ -543,6 +639,9 @@ void ZOQWALL(const WallVars& v) {
     }
     as = std::max(section.as, out_of_plane(w));
   } else {
+    // Mended: the limits of the axial ratio (GB 50010 11.7.16, on N0) were skipped where the
+    // design force N is tension; N0 is the gravity load's, whatever N is.
+    axial_ratio(w);
     ast = eccentric_tension(w);
   }
   end_steel(w, as, ast, ac);

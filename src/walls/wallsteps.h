@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "modules/materials.h"
 #include "modules/toolkit.h"
 #include "text/fortran.h"
 #include "text/units.h"
@@ -85,6 +86,40 @@ inline Equivalent equivalent_section(const WallVars& v) {
     q.be = std::sqrt(i12 / q.area);
   }
   return q;
+}
+
+// The axial compression ratio μN = N0/(fc A) of the representative gravity load, on the
+// section with its flanges (GB 50010 11.7.16).
+inline float gravity_axial_ratio(const WallVars& v, float fc) {
+  return v.N0 * 1000.0f / (fc * equivalent_section(v).area);
+}
+
+// The shaded zone of a plain (rectangular) end. A constrained boundary element of seismic
+// grades one to three is lc long along the wall, by GB 50010 Table 11.7.18 (JGJ 3-2010
+// Table 7.2.15, the rows of intensities 7 and 8): 0.15 hw while μN is not above 0.3
+// (grade one) or 0.4 (grades two and three), 0.20 hw above; its shaded part is
+// max(bw, lc/2, 400) long (Figure 11.7.18 a). A constructional element, and grade four or
+// a wall without seismic design, which the table has no row for, take max(bw, 400).
+struct PlainEnd {
+  bool by_table = false;  // a constrained element of grades one to three
+  float mu = 0.0f;        // μN
+  float limit = 0.0f;     // the ratio that divides the table's columns
+  float factor = 0.0f;    // lc / hw
+  float lc = 0.0f;        // mm
+  float length = 0.0f;    // the shaded length, mm
+};
+inline PlainEnd plain_end(const WallVars& v, float fc) {
+  PlainEnd p;
+  const float b = static_cast<float>(v.B);
+  p.length = std::max(b, 400.0f);
+  if (v.KY != 1 || v.NF < 1 || v.NF > 3) return p;
+  p.by_table = true;
+  p.mu = gravity_axial_ratio(v, fc);
+  p.limit = v.NF == 1 ? 0.3f : 0.4f;
+  p.factor = p.mu > p.limit ? 0.20f : 0.15f;
+  p.lc = p.factor * static_cast<float>(v.H);
+  p.length = std::max(p.length, p.lc / 2.0f);
+  return p;
 }
 
 }  // namespace zoq::wall

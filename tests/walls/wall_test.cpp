@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <iterator>
 #include <map>
 #include <sstream>
@@ -257,18 +259,21 @@ TEST(WallDialog, FillsFromTheFileAndNamesAValueOffItsList) {
   EXPECT_EQ(read_bytes(run.file(kFiles.input)), kept);
 }
 
-// The list's 1000 mm is refused by 9.4.4 and not saved: with no earlier file the spacing
-// is a null value, and the dialog opened again shows no item.
-TEST(WallDialog, SpacingOf1000IsRefusedAndNotSaved) {
+// Mended: the list's 1000 mm was refused at the press; it is calculated, saved and
+// restored as the list's sixth item.
+TEST(WallDialog, SpacingOf1000IsCalculatedAndSaved) {
   ProgramRun run = run_program(typed(Script()
                                    .pick(dlg115::kSpacing, 6)
+                                   .set(dlg115::kM, "100")
+                                   .set(dlg115::kN, "1000")
                                    .button(dlg115::kCalculate)
                                    .raw("button 2")
                                    .menu(40080)
                                    .print(dlg115::kSpacing)));
-  EXPECT_NE(read_bytes(run.file(kFiles.input)).find(",  100,     , 1\r\n"), std::string::npos)
+  EXPECT_EQ(boxes(run.transcript), 0u) << run.transcript;
+  EXPECT_NE(read_bytes(run.file(kFiles.input)).find(",  100, 1000, 1\r\n"), std::string::npos)
       << read_bytes(run.file(kFiles.input));
-  EXPECT_NE(run.transcript.find("> print 1039\n1039: \n"), std::string::npos) << run.transcript;
+  EXPECT_NE(run.transcript.find("> print 1039\n1039: 1000\n"), std::string::npos) << run.transcript;
 }
 
 // ------------------------------------------------------------------ the calculation
@@ -281,7 +286,8 @@ TEST(WallDialog, SpacingOf1000IsRefusedAndNotSaved) {
 const int kFieldOrder[] = {
     dlg115::kConcreteCode, dlg115::kB,       dlg115::kH,       dlg115::kBf,          dlg115::kHf,
     dlg115::kBfp,          dlg115::kHfp,     dlg115::kA,       dlg115::kAp,          dlg115::kRatio,
-    dlg115::kConcrete,     dlg115::kEndBars, dlg115::kWebBars, dlg115::kGrade,       dlg115::kImportance,
+    dlg115::kConcrete,     dlg115::kEndBars, dlg115::kWebBars, dlg115::kSpacing,     dlg115::kGrade,
+    dlg115::kImportance,
     dlg115::kConstrained,  dlg115::kStrengthened, dlg115::kFirstStorey, dlg115::kShearFactor, dlg115::kHeight,
     dlg115::kM,            dlg115::kN,       dlg115::kN0,      dlg115::kV,
 };
@@ -318,7 +324,7 @@ const GoldenCase kCases[] = {
     // The defaults: grade one outside the strengthened part, a constrained end, no shear.
     {"901-constructional",
      typed(Script().set(dlg115::kM, "100").set(dlg115::kN, "1000").set(dlg115::kV, "0")),
-     {"1025: 计算得As=A\"s=0.0mm^2墙端配 8φ16;As=1608.5mm^2", "1026: 按构造配水平分布钢筋φ8@ 202;ρ=0.0025"}},
+     {"1025: 计算得As=A\"s=0.0mm^2墙端配 8φ16;As=1608.5mm^2", "1026: 按构造配水平分布钢筋φ8@ 201;ρ=0.0025"}},
     // Grade two, strengthened and first storey, shear factor 1.2: bars from the shear.
     {"901-seismic-designed-bars",
      pier(Script()
@@ -438,7 +444,7 @@ const GoldenCase kCases[] = {
                .set(dlg115::kM, "100")
                .set(dlg115::kN, "1000")
                .set(dlg115::kV, "0")),
-     {"1025: 计算得As=A\"s=0.0mm^2墙端配12φ16;As=2412.0mm^2", "1026: 按构造配水平分布钢筋φ8@ 202;ρ=0.0025"}},
+     {"1025: 计算得As=A\"s=0.0mm^2墙端配12φ16;As=2412.0mm^2", "1026: 按构造配水平分布钢筋φ8@ 201;ρ=0.0025"}},
     // A compression flange holding the whole compression zone: Mc with b'f; γ0 1.1.
     {"901-hm-zone-in-flange",
      pier(Script()
@@ -582,6 +588,72 @@ const GoldenCase kCases[] = {
                .set(dlg115::kN, "-12000")
                .set(dlg115::kV, "0")),
      {"1025: As=     22535.2,纵筋量太大，截面放不下。"}},
+    // A long constrained wall of grade three, strengthened, μN 0.45 (b 200, h 8000, C30,
+    // HRB400, a = a' 150, ρ 0.25 %). Mended: the shaded zone of a plain end was 200 × 400
+    // whatever the wall's length. Worked by hand: μN = 10296000/(14.3 × 1600000) = 0.45 >
+    // 0.4, so lc = 0.20 hw = 1600 (GB 50010 Table 11.7.18) and the shaded length max(200,
+    // 800, 400) = 800; Ac = 160000 mm², As,min = 0.01 Ac = 1600.0 mm² with 6 bars of 14 mm
+    // at least; the ladder from 6Φ14 gives 8Φ16, 1608.5 mm² (before: Ac 80000, As,min
+    // 800.0, 6φ14 of 923.6). No shear: the constructional bars φ8@201 (mended: φ8@202,
+    // from 101 mm² for the pair's 100.5: 100.53/(0.0025 × 200) = 201.06).
+    {"901-constrained-end-by-lc",
+     pier(Script()
+              .set(dlg115::kH, 8000)
+              .pick(dlg115::kGrade, 3)
+              .check(dlg115::kStrengthened, true)
+              .set(dlg115::kM, "3000")
+              .set(dlg115::kN, "6000")
+              .set(dlg115::kN0, "10296")
+              .set(dlg115::kV, "0")),
+     {" 高规7.2.15-16阴影面积AZD=  160000. mm^2", " 构造要求As,min=  1600.0mm^2; 根数N,min=  6; IDMIN=14",
+      "As=1608.5mm^2", "1026: 按构造配水平分布钢筋φ8@ 201;ρ=0.0025"}},
+    // Grade two under tension with the gravity load's ratio 0.65 (b 200, h 1000, C25, N
+    // -100, N0 1547). Mended: the limit of 11.7.16 was skipped in tension. Worked by hand:
+    // μN = 1547000/(11.9 × 200000) = 0.65 > 0.6.
+    {"901-axial-ratio-in-tension",
+     typed(Script().pick(dlg115::kGrade, 2).set(dlg115::kM, "100").set(dlg115::kN, "-100").set(dlg115::kN0, "1547")
+               .set(dlg115::kV, "0")),
+     {" 二、三级抗震等级，轴压比= 0.65 >0.6了"}},
+    // Grade two, b 200, h 3000, s 100, N 1000, M 100, V 890 (C30, a 150, 400/300). Mended:
+    // the horizontal bars began at 6 mm. Worked by hand: hw0 2850, λ 0.04 taken as 1.5,
+    // Vc = 0.4 × 1.43 × 200 × 2850 + 0.1 × 1000000 = 426040 N; Ash = (0.85 × 890000 -
+    // 426040) × 100/(0.8 × 270 × 2850) = 53.68 mm², above the least 0.0025 × 100 × 200 =
+    // 50; two bars of 6 mm (56.6) would hold it, GB 50010 11.7.15 asks 8 mm: 2φ8, 100.6
+    // mm², ρ 0.0050 (before: 2φ6, 56.6 mm², ρ 0.0028).
+    {"901-least-diameter-8",
+     pier(Script()
+              .set(dlg115::kH, 3000)
+              .pick(dlg115::kSpacing, 1)
+              .pick(dlg115::kGrade, 2)
+              .set(dlg115::kM, "100")
+              .set(dlg115::kN, "1000")
+              .set(dlg115::kV, "890")),
+     {"算得Ash=    53.7; 考虑配筋率要求后Ash=    53.7mm^2", " 据混凝土规范11.7.15条，水平分布筋直径不应小于8mm，取φ8",
+      "1026: 配2φ 8水平分布筋Ash= 100.6mm^2;s=100mm;ρ= 0.0050"}},
+    // A constructional element of grade one with μN 0.25 (b 200, h 1000, C25, N0 595).
+    // Mended: Table 11.7.17's limit was passed without a word. Worked by hand: μN =
+    // 595000/(11.9 × 200000) = 0.25 > 0.2 (GB 50010 11.7.17, intensities 7 and 8).
+    {"901-constructional-above-limit",
+     typed(Script().check(dlg115::kConstrained, false).set(dlg115::kM, "100").set(dlg115::kN, "1000")
+               .set(dlg115::kN0, "595").set(dlg115::kV, "0")),
+     {" 一级抗震等级，轴压比= 0.25 >0.2，据混凝土规范11.7.17条，底部加强部位及相邻的上一层应设置约束边缘构件"}},
+    // The list's spacing of 1000 mm: the bars of a metre of the wall's height, without
+    // seismic design (b 200, h 2000, C30, a 150, 400/300, M 500, N 1000, V 600). Mended:
+    // the press refused it. Worked by hand: hw0 1850, λ = 500000/(600 × 1850) = 0.45 taken
+    // as 1.5; Vc = 0.5 × 1.43 × 200 × 1850 + 0.13 × 1000000 = 394550 N; Ash = (600000 -
+    // 394550) × 1000/(270 × 1850) = 411.3 mm² per 1000 mm, above 0.002 × 1000 × 200 = 400;
+    // 2φ18, 509.0 mm², ρ 0.0025, and the reminder that the bars are laid 300 mm apart at
+    // most (GB 50010 9.4.4).
+    {"901-spacing-per-metre",
+     pier(Script()
+              .set(dlg115::kH, 2000)
+              .pick(dlg115::kSpacing, 6)
+              .pick(dlg115::kGrade, 5)
+              .set(dlg115::kM, "500")
+              .set(dlg115::kN, "1000")
+              .set(dlg115::kV, "600")),
+     {" 提示：水平分布筋间距s=1000mm>300mm，上列为每1000mm墙高的水平分布筋，据混凝土规范9.4.4条，间距不宜大于300mm",
+      "1026: 配2φ18水平分布筋Ash= 509.0mm^2;s=1000mm;ρ= 0.0025"}},
     {"901-hm-pure-bending",
      pier(Script()
               .radio(dlg115::kConcreteCode, 2)
@@ -673,6 +745,75 @@ const LineCase kLineCases[] = {
                .set(dlg115::kV, "130")),
      {" Ash/s=(Vw-Vc)/(Fyvh0)"},
      {"按构造配水平分布钢筋"}},
+    // Mended: the limits of the axial ratio on N0 are those of the gravity load, whatever
+    // the sign of N (11.7.16).
+    {"grade two in tension, ratio 0.59",
+     typed(Script().pick(dlg115::kGrade, 2).set(dlg115::kM, "100").set(dlg115::kN, "-100").set(dlg115::kN0, "1404")),
+     {},
+     {">0.6了"}},
+    {"grade one in tension, ratio 0.55",
+     typed(Script().set(dlg115::kM, "100").set(dlg115::kN, "-100").set(dlg115::kN0, "1309")),
+     {" 一级抗震等级，轴压比= 0.55 >0.5了"},
+     {}},
+    // Mended: a constructional element above the ratios of Table 11.7.17 (0.1 grade one at
+    // intensity 9, 0.2 grade one, 0.3 grades two and three) is named; μN = N0 / 2380 kN.
+    {"constructional, grade one, ratio 0.09",
+     typed(Script().check(dlg115::kConstrained, false).set(dlg115::kM, "100").set(dlg115::kN, "1000")
+               .set(dlg115::kN0, "214.2")),
+     {},
+     {"11.7.17"}},
+    {"constructional, grade one, ratio 0.15",
+     typed(Script().check(dlg115::kConstrained, false).set(dlg115::kM, "100").set(dlg115::kN, "1000")
+               .set(dlg115::kN0, "357")),
+     {" 如果是9度地震设防一级抗震等级，轴压比= 0.15 >0.1，据混凝土规范11.7.17条，底部加强部位及相邻的上一层应设置约束边缘构件"},
+     {}},
+    {"constructional, grade one, ratio 0.20",
+     typed(Script().check(dlg115::kConstrained, false).set(dlg115::kM, "100").set(dlg115::kN, "1000")
+               .set(dlg115::kN0, "476")),
+     {"如果是9度地震设防一级抗震等级，轴压比= 0.20 >0.1"},
+     {" >0.2，"}},
+    {"constructional, grade one, ratio 0.25",
+     typed(Script().check(dlg115::kConstrained, false).set(dlg115::kM, "100").set(dlg115::kN, "1000")
+               .set(dlg115::kN0, "595")),
+     {" 一级抗震等级，轴压比= 0.25 >0.2，据混凝土规范11.7.17条"},
+     {"如果是9度地震设防一级抗震等级，轴压比= 0.25 >0.1"}},
+    {"constructional, grade three, ratio 0.29",
+     typed(Script().pick(dlg115::kGrade, 3).check(dlg115::kConstrained, false).set(dlg115::kM, "100")
+               .set(dlg115::kN, "1000").set(dlg115::kN0, "690.2")),
+     {},
+     {"11.7.17"}},
+    {"constructional, grade three, ratio 0.31, in tension",
+     typed(Script().pick(dlg115::kGrade, 3).check(dlg115::kConstrained, false).set(dlg115::kM, "100")
+               .set(dlg115::kN, "-100").set(dlg115::kN0, "737.8")),
+     {" 二、三级抗震等级，轴压比= 0.31 >0.3，据混凝土规范11.7.17条，底部加强部位及相邻的上一层应设置约束边缘构件"},
+     {}},
+    {"constrained, grade three, ratio 0.31",
+     typed(Script().pick(dlg115::kGrade, 3).set(dlg115::kM, "100").set(dlg115::kN, "1000").set(dlg115::kN0, "737.8")),
+     {},
+     {"11.7.17"}},
+    {"constructional, grade four, ratio 0.9",
+     typed(Script().pick(dlg115::kGrade, 4).check(dlg115::kConstrained, false).set(dlg115::kM, "100")
+               .set(dlg115::kN, "1000").set(dlg115::kN0, "2142")),
+     {},
+     {"11.7.17"}},
+    // Mended: vertical distributed bars below the least ratio of 11.7.14 (9.4.4) are given
+    // at it; the typed ratio is what the calculation counts, on the safe side.
+    {"vertical bars of 0.24 % at grade three",
+     typed(Script().pick(dlg115::kGrade, 3).set(dlg115::kRatio, "0.24").set(dlg115::kM, "100").set(dlg115::kN, "1000")),
+     {" 竖向分布筋配筋率ρsv=0.2400%<0.25%，据混凝土规范11.7.14条，竖向分布筋应按ρsv=0.25%配置(计算中按输入值计入，偏于安全)"},
+     {}},
+    {"vertical bars of 0.25 % at grade three",
+     typed(Script().pick(dlg115::kGrade, 3).set(dlg115::kRatio, "0.25").set(dlg115::kM, "100").set(dlg115::kN, "1000")),
+     {},
+     {"竖向分布筋配筋率"}},
+    {"vertical bars of 0.20 % without seismic design",
+     typed(Script().pick(dlg115::kGrade, 5).set(dlg115::kRatio, "0.2").set(dlg115::kM, "100").set(dlg115::kN, "1000")),
+     {},
+     {"竖向分布筋配筋率"}},
+    {"vertical bars of 0.19 % without seismic design",
+     typed(Script().pick(dlg115::kGrade, 5).set(dlg115::kRatio, "0.19").set(dlg115::kM, "100").set(dlg115::kN, "1000")),
+     {" 竖向分布筋配筋率ρsv=0.1900%<0.20%，据混凝土规范9.4.4条，竖向分布筋宜按ρsv=0.20%配置(计算中按输入值计入，偏于安全)"},
+     {}},
 };
 
 void check_lines(const LineCase& c) {
@@ -682,6 +823,111 @@ void check_lines(const LineCase& c) {
   for (const char* s : c.lacks) EXPECT_EQ(report.find(s), std::string::npos) << s << "\n" << report;
 }
 ZOQ_CASE_TESTS(WallLines, OneValueEach, kLineCases, check_lines);
+
+// The shaded zone of a plain constrained end over lc/2 below, at and above 400 mm, on
+// both sides of the axial ratio that divides Table 11.7.18 (grade one 0.3, grades two
+// and three 0.4), against grade four and a constructional element that the table has
+// no row for (b 200, C25: fc = 11.9, A = 200 h). The expectation is formed here from the
+// clause: As,min = ratio × b × max(b, lc/2, 400), lc = 0.15 hw up to the limit, 0.20 hw
+// above it; JGJ 3-2010 7.2.15 and Table 7.2.16 give the ratios.
+struct EndZoneCase {
+  const char* name;
+  int grade;          // list position: 1-4 grades one to four
+  bool constrained;
+  int h;
+  double mu;          // μN that N0 is typed for
+};
+
+const EndZoneCase kEndZones[] = {
+    {"grade three, factor 0.20, lc/2 399", 3, true, 3990, 0.45},
+    {"grade three, factor 0.20, lc/2 400", 3, true, 4000, 0.45},
+    {"grade three, factor 0.20, lc/2 401", 3, true, 4010, 0.45},
+    {"grade three, factor 0.15, lc/2 399", 3, true, 5320, 0.35},
+    {"grade three, factor 0.15, lc/2 405", 3, true, 5400, 0.35},
+    {"grade two, factor 0.15, lc/2 600", 2, true, 8000, 0.25},
+    {"grade two, factor 0.20, lc/2 800", 2, true, 8000, 0.45},
+    {"grade one, factor 0.15, lc/2 450", 1, true, 6000, 0.25},
+    {"grade one, factor 0.20, lc/2 600", 1, true, 6000, 0.35},
+    {"grade four keeps 400", 4, true, 8000, 0.45},
+    {"constructional keeps 400", 2, false, 8000, 0.25},
+};
+
+void check_end_zone(const EndZoneCase& c) {
+  const double b = 200.0;
+  const double fc = 11.9;
+  const double n0 = std::round(c.mu * fc * b * c.h / 10.0) / 100.0;  // kN, as typed
+  char typed_n0[32];
+  std::snprintf(typed_n0, sizeof typed_n0, "%.2f", n0);
+  const ProgramRun run = run_in_process(typed(Script()
+                                                  .set(dlg115::kH, c.h)
+                                                  .pick(dlg115::kGrade, c.grade)
+                                                  .check(dlg115::kStrengthened, true)
+                                                  .check(dlg115::kConstrained, c.constrained)
+                                                  .set(dlg115::kM, "100")
+                                                  .set(dlg115::kN, "1000")
+                                                  .set(dlg115::kN0, typed_n0)
+                                                  .set(dlg115::kV, "0")
+                                                  .button(dlg115::kCalculate)));
+  const std::string report = from_gbk(read_bytes(run.file(kFiles.report)));
+  const double mu = n0 * 1000.0 / (fc * b * c.h);
+  double length = 400.0;
+  if (c.constrained && c.grade <= 3) {
+    const double limit = c.grade == 1 ? 0.3 : 0.4;
+    length = std::max(length, (mu > limit ? 0.20 : 0.15) * c.h / 2.0);
+  }
+  const double ratios_constrained[] = {0.012, 0.01, 0.01, 0.008};
+  const double ratios_strengthened[] = {0.01, 0.008, 0.006, 0.005};
+  const double ratio = c.constrained ? ratios_constrained[c.grade - 1] : ratios_strengthened[c.grade - 1];
+  const std::string key = " 构造要求As,min=";
+  const size_t at = report.find(key);
+  ASSERT_NE(at, std::string::npos) << report;
+  EXPECT_NEAR(std::stod(report.substr(at + key.size())), ratio * b * length, 0.05) << report;
+  EXPECT_EQ(report.find("约束边缘构件长度lc=") != std::string::npos, length > 400.0) << report;
+}
+ZOQ_CASE_TESTS(WallEndZone, ShadedLengthOfTable11_7_18, kEndZones, check_end_zone);
+
+// The horizontal bars begin at 8 mm (GB 50010 11.7.15) on both sides of the Ash that two
+// bars of 6 mm hold (56.6 mm²): grade two, b 200, h 3000, s 100 (C30, a 150), V from the
+// least ratio's 50 mm² to well above. The diameter expected is the least of 8 mm and up
+// whose two bars hold the Ash the report gives; the line of the raise stands where two
+// bars of 6 mm would have held it.
+struct DiameterCase {
+  const char* name;
+  const char* v;
+};
+
+const DiameterCase kDiameters[] = {
+    {"the least ratio governs", "700"}, {"Ash 53.7", "890"}, {"Ash at 6 mm's 56.6", "911"},
+    {"Ash above 6 mm's", "912"},        {"Ash 68.9", "1000"},
+};
+
+void check_diameter(const DiameterCase& c) {
+  const ProgramRun run = run_in_process(pier(Script()
+                                                 .set(dlg115::kH, 3000)
+                                                 .pick(dlg115::kSpacing, 1)
+                                                 .pick(dlg115::kGrade, 2)
+                                                 .set(dlg115::kM, "100")
+                                                 .set(dlg115::kN, "1000")
+                                                 .set(dlg115::kV, c.v)) +
+                                        Script().button(dlg115::kCalculate).str());
+  const std::string report = from_gbk(read_bytes(run.file(kFiles.report)));
+  const std::string key = "考虑配筋率要求后Ash=";
+  const size_t at = report.find(key);
+  ASSERT_NE(at, std::string::npos) << report;
+  const double ash = std::stod(report.substr(at + key.size()));
+  int expected = 0;
+  for (int d : {8, 10, 12, 14, 16}) {
+    if (2.0 * 3.14159265 * d * d / 4.0 >= ash) {
+      expected = d;
+      break;
+    }
+  }
+  char bars[32];
+  std::snprintf(bars, sizeof bars, " 配2φ%2d水平分布筋", expected);
+  EXPECT_NE(report.find(bars), std::string::npos) << bars << "\n" << report;
+  EXPECT_EQ(report.find("水平分布筋直径不应小于8mm") != std::string::npos, ash <= 56.6) << report;
+}
+ZOQ_CASE_TESTS(WallBars, HorizontalBarsFrom8mm, kDiameters, check_diameter);
 
 // A short wall under a nearly axial force (b 200, h 800, a 100, a' 150, ρ 0.1 %, N 1000,
 // M 20): the depths of the small-eccentricity iteration swing between 683 and 796 mm
@@ -726,7 +972,7 @@ TEST(WallDialog, ScriptedRunToTheViewItem) {
                                          .button(dlg::kClose)
                                          .menu(40081)
                                          .raw("print window")));
-  EXPECT_NE(run.transcript.find("1026: 按构造配水平分布钢筋φ8@ 202;ρ=0.0025"), std::string::npos) << run.transcript;
+  EXPECT_NE(run.transcript.find("1026: 按构造配水平分布钢筋φ8@ 201;ρ=0.0025"), std::string::npos) << run.transcript;
   EXPECT_NE(run.transcript.find("1124: 关闭简报"), std::string::npos) << run.transcript;
   EXPECT_NE(run.transcript.find("window: 查看详细结果：剪力墙承载力计算.out\n|  b=  200; h=   1000;"), std::string::npos)
       << run.transcript;
