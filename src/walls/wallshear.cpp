@@ -206,9 +206,9 @@ FieldTable<WvcVars> make_fields136() {
   t.informs([](const V& v) { note_concrete_grade(v.ICS); });
   t.grade(kDiameter, &V::IDG, I_(7), "IDG", Choice<int>{STCOMBGD, GTCOMBGD, kStirrupDiameterList, 3, 7, 1}).at(1, 9);
   t.grade(kSpacing, &V::JS, I_(4), "JS", Choice<int>{STCOMBJS, GTCOMBJS, kWallSpacingList, 4, 6, 3}).at(2, 0);
-  // Mended: GB 50010 9.4.4 keeps the spacing of the distributed bars of a wall at 300 mm
-  // or less; the list's last item, 1000 mm, printed asterisks in the three digits of s.
-  t.at_most(300, "剪力墙水平分布筋间距s不应大于 300 mm！");
+  // Mended: the list's last item, 1000 mm, was refused at the press although the list
+  // offers it; it is checked as the bars of a metre of the wall's height, and the book
+  // reminds that they are laid 300 mm apart at most (GB 50010 9.4.4, 11.7.15).
   t.grade(kSteel, &V::ISS, I_(7), "ISS", Choice<int>{STCOMBGJ, GTCOMBGJ, kSteelGradeList, 3, 6, 2}).at(1, 8);
   t.check({kConcrete, kSteel}, [](V& v, int& ierr) {
     if (!grade_accepted(v.ICS, v.ISS)) ++ierr;
@@ -353,7 +353,7 @@ float capacity(const WallShear& w) {
   book << R"($=\frac{1}{)" << widened(4, 2, w.lambdac) << R"(-0.5}(0.5\times)" << widened(4, 2, w.ft) << R"(\times)" << I(4, v.IB)
        << R"(\times)" << I(5, w.hw0) << sign << R"(0.13\times)" << widened(9, 0, n) << R"(\times\frac{)" << widened(12, 0, w.aw)
        << "}{" << widened(12, 0, w.area) << R"(})$\\[9pt])" << endl;
-  book << "$+" << widened(4, 0, w.fyh) << R"(\times\frac{)" << widened(7, 1, w.ash) << "}{" << I(3, v.JS) << R"(}\times)"
+  book << "$+" << widened(4, 0, w.fyh) << R"(\times\frac{)" << widened(7, 1, w.ash) << "}{" << widened(3, v.JS) << R"(}\times)"
        << I(5, w.hw0);
   if (!tension) {
     const float vu = t1 + t2;
@@ -413,6 +413,58 @@ float seismic_capacity(const WallShear& w) {
   return vu;
 }
 
+// The detailing rules of the horizontal distributed bars, compared after the capacity:
+// the least ratio (GB 50010 11.7.14 in seismic design, "不应小于" 0.25 % for grades one to
+// three and 0.20 % for grade four; 9.4.4 otherwise, "不宜小于" 0.20 %), the least
+// diameter of 8 mm (11.7.15 "不应", 9.4.4 "不宜"), the spacing of 300 mm at most and, in
+// seismic design, the diameter of a tenth of the wall at most (both "不宜"). A rule of
+// "不应" that the bars miss is not met; one of "不宜" is a reminder. The dialog takes no
+// seismic grade: a ratio between 0.20 % and 0.25 % misses the rule of grades one to three.
+// Mended: the bars were never compared with these rules (2φ6@200 in a wall of 200, ρsh
+// 0.1415 %: "满足要求").
+// Returns the words that the verdict adds where a rule of "不应" is missed, else "".
+std::string detailing(const WallShear& w, float rho) {
+  const WvcVars& v = w.v;
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const bool seismic = v.KDZ == 1;
+  const float d = v.IDG == 7 ? 6.5f : static_cast<float>(v.IDG);
+  const float percent = 100.0f * rho;
+  std::string missed;
+  if (percent < 0.25f && (seismic || percent < 0.20f)) {
+    const char* least = seismic ? "0.25" : "0.20";
+    const char* rule = seismic ? "11.7.14条，一、二、三级抗震等级不应小于0.25%，四级不应小于0.20%"
+                               : "9.4.4条，不宜小于0.20%";
+    report << " " << (seismic ? "" : "提示：") << "水平分布筋配筋率ρ_sh=" << widened(6, 4, percent) << "%<" << least
+           << "%，据混凝土规范" << rule << endl;
+    book << (seismic ? "" : "提示：") << R"(水平分布筋配筋率$\rho_{sh}=)" << widened(6, 4, percent) << R"(\%<)" << least
+         << R"(\%$，据混凝土规范)" << rule << R"(\\[9pt])" << endl;
+    if (seismic) missed = "水平筋不满足构造要求";
+  }
+  if (d < 8.0f) {
+    const char* rule = seismic ? "11.7.15条，不应小于8mm" : "9.4.4条，不宜小于8mm";
+    report << " " << (seismic ? "" : "提示：") << "水平分布筋直径d=" << widened(3, 1, d) << "mm<8mm，据混凝土规范" << rule
+           << endl;
+    book << (seismic ? "" : "提示：") << "水平分布筋直径$d=" << widened(3, 1, d) << "mm<8mm$，据混凝土规范" << rule
+         << R"(\\[9pt])" << endl;
+    if (seismic) missed = "水平筋不满足构造要求";
+  }
+  if (v.JS > 300) {
+    const char* clause = seismic ? "11.7.15" : "9.4.4";
+    report << " 提示：水平分布筋间距s=" << widened(4, v.JS) << "mm>300mm，据混凝土规范" << clause << "条，间距不宜大于300mm"
+           << endl;
+    book << "提示：水平分布筋间距$s=" << widened(4, v.JS) << "mm>300mm$，据混凝土规范" << clause
+         << R"(条，间距不宜大于300mm\\[9pt])" << endl;
+  }
+  if (seismic && d > static_cast<float>(v.IB) / 10.0f) {
+    report << " 提示：水平分布筋直径d=" << widened(3, 1, d) << "mm>墙厚的1/10，据混凝土规范11.7.15条，直径不宜大于墙厚的1/10"
+           << endl;
+    book << "提示：水平分布筋直径$d=" << widened(3, 1, d) << R"(mm>b_w/10$，据混凝土规范11.7.15条，直径不宜大于墙厚的1/10\\[9pt])"
+         << endl;
+  }
+  return missed;
+}
+
 }  // namespace
 
 void ZOQWVC(WvcVars& v) {
@@ -448,7 +500,14 @@ void ZOQWVC(WvcVars& v) {
                                                  << widened(9, 2, limit / 1000.0f) << "kN,水平分布筋的配筋率ρ_sh="
                                                  << widened(6, 4, 100.0f * rho) << "%",
                                           2));
-  if (vr / 1000.0f >= v.V) {
+  const std::string missed = detailing(w, rho);
+  if (vr / 1000.0f >= v.V && !missed.empty()) {
+    book << "剪力墙受剪承载力≥$V=" << widened(9, 2, v.V) << R"(kN$,\ 但)" << missed << R"(！\\[9pt])" << endl;
+    report << " 剪力墙受剪承载力≥V=" << widened(9, 2, v.V) << "kN，但" << missed << "！" << endl;
+    WDialogPutString(dlg::kResult2, squeezed(Line() << "取[V]和Vu较小值, 得剪力墙受剪承载力=" << widened(9, 2, vr / 1000.0f)
+                                                    << "kN≥V=" << widened(9, 2, v.V) << "kN，但" << missed << "！",
+                                             2));
+  } else if (vr / 1000.0f >= v.V) {
     book << "剪力墙受剪承载力≥$V=" << widened(9, 2, v.V) << R"(kN$,\ 满足要求！\\[9pt])" << endl;
     report << " 剪力墙受剪承载力≥V=" << widened(9, 2, v.V) << "kN，满足要求！" << endl;
     WDialogPutString(dlg::kResult2, squeezed(Line() << "取[V]和Vu较小值, 得剪力墙受剪承载力=" << widened(9, 2, vr / 1000.0f)

@@ -73,6 +73,35 @@ const GoldenCase kCases[] = {
                .pick(dlg136::kDiameter, 4)
                .check(dlg136::kSeismic, true)),
      {" [V]=0.20βcf_cb_wh_w0/γ_RE=0.20×0.80×35.9×", ";取λ=2.2"}},
+    // Without seismic design, 2φ6 at 200 in a wall of 200 (bw 200, hw 3000, a 100, C30,
+    // HPB300, N 0, V 300, M 600). Mended: the bars were never compared with the least
+    // ratio. Worked by hand: ρsh = 2 × 28.3/(200 × 200) = 0.1415 % < 0.20 % and d 6 < 8
+    // mm: two reminders of GB 50010 9.4.4 ("不宜"), the capacity's verdict stands.
+    {"902-below-least-ratio",
+     typed(wall(200, 3000, 100, "0", "300", "600").pick(dlg136::kConcrete, 3)),
+     {" 提示：水平分布筋配筋率ρ_sh=0.1415%<0.20%，据混凝土规范9.4.4条，不宜小于0.20%",
+      " 提示：水平分布筋直径d=6.0mm<8mm，据混凝土规范9.4.4条，不宜小于8mm", "kN，满足要求！"}},
+    // The same in seismic design with 2φ8 at 250: ρsh = 2 × 50.3/(200 × 250) = 0.2012 %
+    // < 0.25 % of grades one to three (GB 50010 11.7.14, "不应"): not met.
+    {"902-seismic-below-least-ratio",
+     typed(wall(200, 3000, 100, "0", "300", "600")
+               .pick(dlg136::kConcrete, 3)
+               .pick(dlg136::kDiameter, 3)
+               .pick(dlg136::kSpacing, 4)
+               .check(dlg136::kSeismic, true)),
+     {" 水平分布筋配筋率ρ_sh=0.2012%<0.25%，据混凝土规范11.7.14条，一、二、三级抗震等级不应小于0.25%，四级不应小于0.20%",
+      "，但水平筋不满足构造要求！"}},
+    // The list's 1000 mm: 2φ10 a metre (bw 200, hw 3000, a 100, C30, N 0, V 300, M 600),
+    // checked as they are. Mended: the press refused it. Worked by hand: λ 0.69 is taken
+    // as 1.5; Vu = 0.5 × 1.43 × 200 × 2900/(1.5 - 0.5) + 270 × 157.0 × 2900/1000 = 414700
+    // + 122931 = 537631 N; ρsh = 157.0/(200 × 1000) = 0.0785 %, and the reminders of
+    // 9.4.4's least ratio and spacing.
+    {"902-spacing-per-metre",
+     typed(wall(200, 3000, 100, "0", "300", "600")
+               .pick(dlg136::kConcrete, 3)
+               .pick(dlg136::kDiameter, 4)
+               .pick(dlg136::kSpacing, 6)),
+     {" 提示：水平分布筋间距s=1000mm>300mm，据混凝土规范9.4.4条，间距不宜大于300mm", "得剪力墙受剪承载力=537.63kN"}},
 };
 
 void golden_run(const GoldenCase& c) {
@@ -113,6 +142,42 @@ void check_span_ratio(const SpanRatioCase& c) {
       << report;
 }
 ZOQ_CASE_TESTS(WallShearSpanRatio, SeismicLimitAbove2_5, kSpanRatios, check_span_ratio);
+
+// The least ratio of the horizontal bars on both sides of 0.20 % and 0.25 % and at
+// them, seismic and not (bw 200, hw 3000, a 100, C30, N 0, V 300, M 600). The ratio is
+// formed here from the bars (n bars of d at s): seismic design misses 11.7.14 below 0.25
+// % ("不应": not met), design without it is reminded of 9.4.4 below 0.20 % ("不宜").
+struct LeastRatioCase {
+  const char* name;
+  int diameter;  // list position: 6 1, 6.5 2, 8 3, 10 4
+  int spacing;   // list position: 100 1, 150 2, 200 3, 250 4, 300 5
+  int bars;      // in one layer
+  bool seismic;
+};
+
+const LeastRatioCase kLeastRatios[] = {
+    {"2φ8@250 seismic, 0.201 %", 3, 4, 2, true},  {"2φ10@300 seismic, 0.262 %", 4, 5, 2, true},
+    {"5φ8@200 seismic, 0.629 %", 3, 3, 5, true},  {"2φ8@200 seismic, 0.2515 %", 3, 3, 2, true},
+    {"2φ8@300 seismic, 0.168 %", 3, 5, 2, true},  {"2φ8@250 non-seismic, 0.201 %", 3, 4, 2, false},
+    {"2φ8@300 non-seismic, 0.168 %", 3, 5, 2, false}, {"3φ6@250 seismic, 0.170 %", 1, 4, 3, true},
+};
+
+void check_least_ratio(const LeastRatioCase& c) {
+  Script fields = wall(200, 3000, 100, "0", "300", "600");
+  fields.pick(dlg136::kConcrete, 3).pick(dlg136::kDiameter, c.diameter).pick(dlg136::kSpacing, c.spacing)
+      .set(dlg136::kBars, c.bars).check(dlg136::kSeismic, c.seismic);
+  const ProgramRun run = run_in_process(typed(fields) + Script().button(dlg136::kCalculate).print(dlg::kResult2).str());
+  const double areas[] = {28.27, 33.18, 50.27, 78.54};
+  const int spacings[] = {100, 150, 200, 250, 300};
+  const double rho = 100.0 * c.bars * areas[c.diameter - 1] / (200.0 * spacings[c.spacing - 1]);
+  const double d = c.diameter == 1 ? 6.0 : c.diameter == 2 ? 6.5 : c.diameter == 3 ? 8.0 : 10.0;
+  const bool missed = c.seismic && (rho < 0.25 || d < 8.0);
+  const std::string report = from_gbk(read_bytes(run.file(kFiles.report)));
+  EXPECT_EQ(run.transcript.find("，但水平筋不满足构造要求！") != std::string::npos, missed) << run.transcript;
+  EXPECT_EQ(report.find("水平分布筋配筋率ρ_sh=") != std::string::npos, rho < (c.seismic ? 0.25 : 0.20)) << report;
+  EXPECT_EQ(report.find("提示：水平分布筋配筋率") != std::string::npos, !c.seismic && rho < 0.20) << report;
+}
+ZOQ_CASE_TESTS(WallShearBars, LeastRatioOfTheHorizontalBars, kLeastRatios, check_least_ratio);
 
 // ------------------------------------------------------------------ read-back checks
 
@@ -165,9 +230,8 @@ const ReadBackCase kInputCases[] = {
      {"message: 错误！: 轴力设计值应为 0 或其绝对值不小于 0.01 kN！"},
      false},
     {"spacing of 300 mm", typed(wall(200, 3000, 100, "0", "300", "600").pick(dlg136::kSpacing, 5)), {}, true},
-    {"spacing of 1000 mm", typed(wall(200, 3000, 100, "0", "300", "600").pick(dlg136::kSpacing, 6)),
-     {"message: 错误！: 剪力墙水平分布筋间距s不应大于 300 mm！"},
-     false},
+    // Mended: the list's 1000 mm was refused; it is checked as the bars of a metre.
+    {"spacing of 1000 mm", typed(wall(200, 3000, 100, "0", "300", "600").pick(dlg136::kSpacing, 6)), {}, true},
 };
 
 void check_read_back(const ReadBackCase& c) {
