@@ -274,6 +274,23 @@ struct Flexure {
   float rho = 0;
 };
 
+// JGJ 3-2010 7.2.25: the longitudinal steel of one face "宜" keep to 0.6 % (ln/h up to
+// 1.0), 1.2 % (up to 2.0) and 1.5 % (up to 2.5) in seismic design and to 2.5 % otherwise
+// (a seismic beam of ln/h above 2.5, a frame beam's 2.5 % of GB 50010 11.3.7); a design
+// ratio above it is a reminder (the section is the engineer's).
+// Mended: a ratio above it was given without a word.
+void greatest_ratio_reminder(const Beam& s, float rho) {
+  float most = 0.025f;
+  if (s.seismic && s.ratio <= 1.0f) most = 0.006f;
+  else if (s.seismic && s.ratio <= 2.0f) most = 0.012f;
+  else if (s.seismic && s.ratio <= 2.5f) most = 0.015f;
+  if (!(rho > most)) return;
+  brief_report() << " 提示：单侧纵筋配筋率ρ=" << widened(6, 2, 100.0f * rho) << "%，大于最大配筋率" << widened(4, 1, 100.0f * most)
+                 << "%(高规7.2.25条)，宜加大截面" << endl;
+  calc_book() << R"(提示：单侧纵筋配筋率$\rho=)" << widened(6, 2, 100.0f * rho) << R"(\%$，大于最大配筋率)"
+              << widened(4, 1, 100.0f * most) << R"(\%(高规7.2.25条)，宜加大截面\\[9pt])" << endl;
+}
+
 // Steps 2 to 4: the longitudinal steel of one face, raised to the minimum ratio.
 Flexure longitudinal_steel(const Beam& s) {
   const LbVars& v = s.v;
@@ -339,6 +356,7 @@ Flexure longitudinal_steel(const Beam& s) {
     as = as_min;
     report << " 按构造要求实配的ρ=" << widened(10, 4, rho_min) << "; As=" << widened(9, 1, as) << "mm^2" << endl;
   }
+  greatest_ratio_reminder(s, rho);
   return {as, rho};
 }
 
@@ -350,13 +368,20 @@ int longitudinal_bars(const Beam& s, const Flexure& f) {
   const int n = s.v.B <= 200 ? 2 : s.v.B <= 250 ? 3 : 4;
   int d = 0;
   float na = 0.0f;
-  if (!DETDIMA(d, n, as, na)) {
+  // Mended: the bars began at 6 mm (b 200, h 300, ln 750, grade three, M 5: 2φ10); GB
+  // 50010 9.4.7 asks the bars above and below an opening for at least two of 12 mm
+  // ("不应少于2根直径不小于12mm"), 11.7.11-1 a coupling beam's face for 2φ12.
+  if (!DETDIMA(d, n, as, na, 12)) {
     // Mended: n bars of 28 mm that fall short of As were given as a design; the steel
     // does not fit into the width, as for the wall ends.
     report << " As=" << widened(12, 1, as) << ",纵筋量太大，截面放不下。" << endl;
     book << "$A_s=" << widened(12, 1, as) << R"(mm^2$纵筋量太大，截面放不下。\\[9pt])" << endl;
     WDialogPutString(dlg::kResult, fixed(Line() << "As=" << widened(12, 1, as) << ",纵筋量太大，截面放不下。", 95));
     return d;
+  }
+  if (d == 12 && static_cast<float>(n) * 78.5f >= as) {
+    report << " 据混凝土规范9.4.7条、11.7.11条，连梁上、下纵筋不应少于2根直径12mm的钢筋，取d=12mm" << endl;
+    book << R"(据混凝土规范9.4.7条、11.7.11条，连梁上、下纵筋不应少于2根直径12mm的钢筋，取$d=12$mm\\[9pt])" << endl;
   }
   report << " 算得As=A\"s=" << widened(10, 1, as) << " mm^2,配置" << I(2, n) << "φ" << I(2, d) << ",As=" << widened(10, 1, na)
          << "mm^2" << endl;
@@ -461,8 +486,37 @@ float least_ratio_demand(const Beam& s, float asv) {
   return least;
 }
 
+// The side bars (腰筋) of a web 450 mm deep or more, hw taken as h0. Seismic design, GB
+// 50010 11.7.11-5: at least 8 mm, at most 200 mm apart ("不应"), and where ln/h is not
+// above 2.5 the bars of both faces hold at least 0.3 % of b hw ("不应"). Without it, 9.2.13:
+// each face at least 0.1 % of b hw ("不应"), at most 200 mm apart ("不宜"). The design gives
+// them with the other bars (the wall's horizontal bars may run through as them).
+// Mended: the design gave no side bars.
+void side_bars(const Beam& s) {
+  if (s.h0 < 450.0f) return;
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  report << " 腹板高度hw=" << widened(5, 0, s.h0) << "mm≥450mm，";
+  book << R"(腹板高度$h_w=)" << widened(5, 0, s.h0) << R"(mm\geq 450mm$，)";
+  if (!s.seismic) {
+    const float area = 0.001f * s.b * s.h0;
+    report << "据混凝土规范9.2.13条，每侧腰筋面积不应小于0.1%bhw=" << widened(8, 1, area) << "mm^2，间距不宜大于200mm" << endl;
+    book << R"(据混凝土规范9.2.13条，每侧腰筋面积不应小于$0.1\%bh_w=)" << widened(8, 1, area)
+         << R"(mm^2$，间距不宜大于200mm\\[9pt])" << endl;
+  } else if (s.ratio <= 2.5f) {
+    const float area = 0.003f * s.b * s.h0;
+    report << "据混凝土规范11.7.11条，两侧腰筋总面积不应小于0.3%bhw=" << widened(8, 1, area)
+           << "mm^2，直径不小于8mm，间距不大于200mm" << endl;
+    book << R"(据混凝土规范11.7.11条，两侧腰筋总面积不应小于$0.3\%bh_w=)" << widened(8, 1, area)
+         << R"(mm^2$，直径不小于8mm，间距不大于200mm\\[9pt])" << endl;
+  } else {
+    report << "据混凝土规范11.7.11条，两侧设腰筋，直径不小于8mm，间距不大于200mm" << endl;
+    book << R"(据混凝土规范11.7.11条，两侧设腰筋，直径不小于8mm，间距不大于200mm\\[9pt])" << endl;
+  }
+}
+
 // Steps 8 to 11: the stirrups; the text of field 1028.
-std::string stirrups(const Beam& s, int dl) {
+std::string stirrups(const Beam& s, int dl, float rho) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   const LbVars& v = s.v;
@@ -476,6 +530,15 @@ std::string stirrups(const Beam& s, int dl) {
     dv = 10;
   } else {
     nv = v.B > 300 ? 3 : 2;
+  }
+  // Mended: Table 11.3.6-2's note raises the least diameter of the stirrups by 2 mm where
+  // the longitudinal tension steel passes 2 % ("应"); it was not applied.
+  if (s.seismic && rho > 0.02f) {
+    dv += 2;
+    report << " 纵筋配筋率ρ=" << widened(6, 2, 100.0f * rho) << "%>2%，据混凝土规范表11.3.6-2注，箍筋最小直径增大2mm，取"
+           << I(2, dv) << "mm" << endl;
+    book << R"(纵筋配筋率$\rho=)" << widened(6, 2, 100.0f * rho) << R"(\%>2\%$，据混凝土规范表11.3.6-2注，箍筋最小直径增大2mm，取)"
+         << I(2, dv) << R"(mm\\[9pt])" << endl;
   }
   const float asv = least_ratio_demand(s, stirrup_demand(s));
   book << "按构造配：" << I(1, nv) << "肢直径" << I(2, dv) << R"(mm箍筋\\[9pt])" << endl;
@@ -552,7 +615,8 @@ void ZOQLB(const LbVars& v) {
   s.betac = betac_of(fcu);
   input_lines(s);
 
-  const int dl = longitudinal_bars(s, longitudinal_steel(s));
+  const Flexure flexure = longitudinal_steel(s);
+  const int dl = longitudinal_bars(s, flexure);
   const float limit = section_limit(s);
   if (v.V * 1000.0f > limit) {
     brief_report() << " 剪力不满足截面限制条件！[V]=" << widened(9, 1, limit / 1000.0f) << "kN" << endl;
@@ -565,7 +629,8 @@ void ZOQLB(const LbVars& v) {
   brief_report() << " 剪力满足截面限制条件！[V]=" << widened(9, 1, limit / 1000.0f) << "kN" << endl;
   calc_book() << R"(剪力满足截面限制条件！\\[9pt])" << endl;
   WDialogPutString(dlg::kResult2, squeezed(Line() << "剪力满足截面限制条件！[V]=" << widened(9, 1, limit / 1000.0f) << "kN", 1));
-  WDialogPutString(dlg116::kResult3, fixed(stirrups(s, dl), 95));
+  WDialogPutString(dlg116::kResult3, fixed(stirrups(s, dl, flexure.rho), 95));
+  side_bars(s);
   finish_files();
 }
 

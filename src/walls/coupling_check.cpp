@@ -315,6 +315,10 @@ void ZOQLBC(const LbcVars& v) {
                                             2));
   }
   lesser_capacity(limit, cap, 9);
+  // Mended: stirrups below the diameters and above the spacings that the design (903)
+  // applies were credited without a word; they are named (GB 50010 11.7.11-3, 9.4.7).
+  stirrup_reminders(seismic ? StirrupGrades::OneToFour : StirrupGrades::NonSeismic,
+                    v.IDG == 7 ? 6.5f : static_cast<float>(v.IDG), v.JS, static_cast<float>(v.IH));
   finish_files();
 }
 

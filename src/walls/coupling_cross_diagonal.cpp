@@ -177,6 +177,32 @@ void GPDLBCC(DialogContext& c, LbccVars& v) {
 // the lines is written by `widened` (its Fw.d where it fits, whole in a wider field
 // otherwise).
 
+namespace {
+
+// The detailing that GB 50010 11.7.11 asks of a coupling beam with crossing diagonal bars
+// and that the inputs reach, as reminders after the capacity (the clause says "宜"): the
+// stirrups over the whole length as those of the end zones of a frame beam (11.7.11-3,
+// Table 11.3.6-2: at least 10 mm at grade one and 8 mm at grade two, 100 mm and hb/4
+// apart at most), and each diagonal direction of at least 2φ12 (11.7.11-1). The dialog
+// takes grade one or two without saying which: 8 mm is the least of both, 10 mm that of
+// grade one. The spacing of 6d or 8d of the longitudinal bars is not reached (their
+// diameter is no input).
+// Mended: stirrups below these diameters (φ6@100) were credited without a word, where
+// the design of an ordinary coupling beam (903) applies them.
+void detailing_reminders(const LbccVars& v) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  stirrup_reminders(StirrupGrades::OneOrTwo, v.IDG == 7 ? 6.5f : static_cast<float>(v.IDG), v.JS,
+                    static_cast<float>(v.IH));
+  if (v.LKD < 2 || v.JDS < 12) {
+    report << " 提示：单向对角斜筋" << I(1, v.LKD) << "φ" << I(2, v.JDS) << "少于2φ12(混凝土规范11.7.11条)" << endl;
+    book << "提示：单向对角斜筋" << I(1, v.LKD) << "$\\phi$" << I(2, v.JDS) << R"(少于2$\phi$12(混凝土规范11.7.11条)\\[9pt])"
+         << endl;
+  }
+}
+
+}  // namespace
+
 void ZOQLBCC(const LbccVars& v) {
   Unit& report = brief_report();
   Unit& book = calc_book();
@@ -267,6 +293,7 @@ void ZOQLBCC(const LbccVars& v) {
                                                  << widened(7, 1, cap / 1000.0f) << "kN",
                                           2));
   lesser_capacity(limit, cap, 7);
+  detailing_reminders(v);
   finish_files();
 }
 

@@ -368,6 +368,14 @@ void ZOQLBX(const LbxVars& v) {
     report << " 可配4根直径=" << I(2, d) << "mm钢筋，实配面积=" << widened(9, 1, area) << "mm^2" << endl;
     book << "可配4根直径=" << I(2, d) << "mm钢筋，实配面积=" << widened(9, 1, area) << R"($mm^2$\\[9pt])" << endl;
     text = Line() << "集中对角斜筋截面积Asb=" << widened(7, 1, asd) << "mm^2可配4直径" << I(2, d) << "mm";
+    // Mended: the design gave the diagonal bars alone; GB 50010 11.7.11-2 asks a beam
+    // with concentrated diagonal bars for ties both ways, hooked round the outer
+    // longitudinal bars, at least 8 mm and at most 200 mm apart ("应"), which the design
+    // now states with its bars.
+    report << " 据混凝土规范11.7.11条, 梁内沿水平及竖向设双向拉筋φ8@200(直径不小于8mm, 间距不大于200mm), 勾住外侧纵筋"
+           << endl;
+    book << R"(据混凝土规范11.7.11条,\ 梁截面内沿水平方向及竖向设置双向拉筋$\phi8@200$,\ 拉筋应勾住外侧纵向钢筋,\ )"
+         << R"(直径不应小于8mm,\ 间距不应大于200mm\\[9pt])" << endl;
   } else {
     report << " 需配4根直径大于50mm钢筋，实配面积=" << widened(9, 1, asd) << "mm^2" << endl;
     book << "需配4根直径大于50mm钢筋，实配面积=" << widened(9, 1, asd) << R"($mm^2$\\[9pt])" << endl;

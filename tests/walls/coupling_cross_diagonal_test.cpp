@@ -3,6 +3,7 @@
 // its golden files, the screen previews as display lists and the book pictures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,14 @@ const GoldenCase kCases[] = {
     // ln/h above 2.5: outside 11.7.10 (mended: the refusal line typesets).
     {"905-too-slender", typed(beam(1506, "30")),
      {"1025:  Ln/H= 2.51", "1026: Ln/H>2.5, 不符合混凝土规范第11.7.10条要求！", "$L_n/h>2.5$,\\ 不符合"}},
+    // φ8 at 150 in a beam 600 deep (ln 1000, α 30). Mended: stirrups below GB 50010 Table
+    // 11.3.6-2 (by 11.7.11-3) were credited without a word. Worked by hand: 8 mm is the
+    // least of grade two and below grade one's 10 mm; 150 mm passes min(100, 600/4) =
+    // 100 mm of both grades.
+    {"905-stirrups-below-table",
+     typed(beam(1000, "30").set(dlg134::kH, 600).pick(dlg134::kStirrupDiameter, 3).pick(dlg134::kSpacing, 7)),
+     {" 提示：箍筋直径8.0mm小于一级抗震等级的箍筋最小直径10mm(混凝土规范11.7.11条、表11.3.6-2)",
+      " 提示：箍筋间距150mm大于一、二级抗震等级的min(100,h/4)=100.0mm(混凝土规范11.7.11条、表11.3.6-2)"}},
 };
 
 void golden_run(const GoldenCase& c) {
@@ -59,6 +68,38 @@ void golden_run(const GoldenCase& c) {
   expect_golden_files(run, golden_folder("walls", c.name), kFiles);
 }
 ZOQ_GOLDEN_CASES(CrossDiagonal, "walls", kCases, golden_run);
+
+// The stirrups against Table 11.3.6-2 of grades one and two on both sides of each bound
+// and at it: the diameter (8 mm both grades, 10 mm grade one) and the spacing (min(100,
+// h/4)). The expectations are formed here from the table.
+struct StirrupCase {
+  const char* name;
+  int h;
+  int diameter;  // list position: 6 1, 6.5 2, 8 3, 10 4
+  int spacing;   // list position: 100 1, 110 2, 150 7, 200 12
+};
+
+const StirrupCase kStirrups[] = {
+    {"φ6@100 in 600", 600, 1, 1},    {"φ6.5@200 in 600", 600, 2, 12}, {"φ8@100 in 600", 600, 3, 1},
+    {"φ10@100 in 600", 600, 4, 1},   {"φ10@110 in 600", 600, 4, 2},   {"φ10@100 in 400", 400, 4, 1},
+    {"φ10@100 in 396", 396, 4, 1},
+};
+
+void check_stirrups(const StirrupCase& c) {
+  const ProgramRun run = run_in_process(
+      typed(beam(900, "30").set(dlg134::kH, c.h).pick(dlg134::kStirrupDiameter, c.diameter).pick(dlg134::kSpacing,
+                                                                                               c.spacing)) +
+      Script().button(dlg134::kCalculate).str());
+  const std::string report = from_gbk(read_bytes(run.file(kFiles.report)));
+  const double diameters[] = {6.0, 6.5, 8.0, 10.0};
+  const int spacings[] = {100, 110, 120, 125, 130, 140, 150, 160, 170, 180, 190, 200};
+  const double d = diameters[c.diameter - 1];
+  const int s = spacings[c.spacing - 1];
+  EXPECT_EQ(report.find("小于一、二级抗震等级的箍筋最小直径") != std::string::npos, d < 8.0) << report;
+  EXPECT_EQ(report.find("小于一级抗震等级的箍筋最小直径10mm") != std::string::npos, d >= 8.0 && d < 10.0) << report;
+  EXPECT_EQ(report.find("提示：箍筋间距") != std::string::npos, s > std::min(100.0, c.h / 4.0)) << report;
+}
+ZOQ_CASE_TESTS(CrossDiagonalStirrups, AgainstTable11_3_6_2, kStirrups, check_stirrups);
 
 // ------------------------------------------------------------------ read-back checks
 

@@ -115,6 +115,14 @@ const GoldenCase kCases[] = {
     // before, beyond h/4).
     {"903-quarter-depth-cut-down", typed(beam(200, 450, 2000, "48", "50").pick(dlg116::kGrade, 4)),
      {" 构造要求的最大箍筋间距Smax=     112.5 mm", "1028: 箍筋配置2肢直径 8mm钢筋,s=112.mm"}},
+    // b 200, h 300, ln 750, a 35, C30, 300/300, grade three, M 5, V 20. Mended: the bars of
+    // a face began at 6 mm. Worked by hand: As = 0.75 × 5000000/(270 × 230) = 60.4 mm²,
+    // raised to ρmin b h = (0.45 × 1.43/270) × 200 × 300 = 143.0 mm²; two bars of 10 mm
+    // (157.0) would hold it, GB 50010 9.4.7 asks two of 12 mm at least: 2φ12, 226.2 mm²
+    // (before: 2φ10, 157.0).
+    {"903-face-bars-2d12", typed(beam(200, 300, 750, "5", "20").pick(dlg116::kConcrete, 3).pick(dlg116::kGrade, 4)),
+     {" 据混凝土规范9.4.7条、11.7.11条，连梁上、下纵筋不应少于2根直径12mm的钢筋，取d=12mm",
+      "1025: 配 2φ12,As=226.2mm^2;ρ=0.24%"}},
 };
 
 void golden_run(const GoldenCase& c) {
@@ -230,6 +238,43 @@ void check_slender(const SlenderCase& c) {
   }
 }
 ZOQ_CASE_TESTS(CouplingSlender, FrameBeamFromFive, kSlender, check_slender);
+
+// The bars of a face from 12 mm (GB 50010 9.4.7, 11.7.11-1) on both sides of the areas of
+// 2φ10 (157.0) and 2φ12 (226.2): b 200, h 300, ln 750, a 35, C30, 300/300, grade three,
+// M from the least ratio's 143.0 mm² up. The diameter expected is the least of 12 mm and
+// up whose two bars hold the area the report gives; the line of the raise stands where
+// two bars of 10 mm would have held it.
+struct FaceBarsCase {
+  const char* name;
+  const char* m;
+};
+
+const FaceBarsCase kFaceBars[] = {
+    {"least ratio 143.0", "5"},  {"As 155.8", "12.9"}, {"As 158.2", "13.1"},
+    {"As 225.8", "18.7"},        {"As 227.0", "18.8"},
+};
+
+void check_face_bars(const FaceBarsCase& c) {
+  const ProgramRun run = run_in_process(
+      typed(beam(200, 300, 750, c.m, "20").pick(dlg116::kConcrete, 3).pick(dlg116::kGrade, 4)) +
+      Script().button(dlg116::kCalculate).str());
+  const std::string report = from_gbk(read_bytes(run.file(kFiles.report)));
+  const std::string key = " 算得As=A\"s=";
+  const size_t at = report.find(key);
+  ASSERT_NE(at, std::string::npos) << report;
+  const double as = std::stod(report.substr(at + key.size()));
+  int expected = 0;
+  for (int d : {12, 14, 16, 18, 20}) {
+    if (2.0 * 3.14159265 * d * d / 4.0 >= as) {
+      expected = d;
+      break;
+    }
+  }
+  const std::string bars = std::string("配置 2φ") + std::to_string(expected);
+  EXPECT_NE(report.find(bars), std::string::npos) << bars << "\n" << report;
+  EXPECT_EQ(report.find("不应少于2根直径12mm") != std::string::npos, as <= 157.0) << report;
+}
+ZOQ_CASE_TESTS(CouplingFaceBars, AtLeastTwoOf12mm, kFaceBars, check_face_bars);
 
 // ------------------------------------------------------------------ read-back checks
 
