@@ -44,6 +44,7 @@ class Charaw1102 {
   void stop(const char* text);
   void credit_horizontal_bars();
   void constrained_end();
+  void spacing_reminder();
   void constructional();
 
   const CharwVars& v_;
@@ -307,7 +308,11 @@ bool Charaw1102::corner_wall() {
   const int bw = v_.IB, bf = v_.IH, c = v_.IA;
   lw_ = std::max(bw, 300) + bf;
   lf_ = bw + std::max(bf, 300);
-  acor_ = real(lf_ - c) * real(bf - 2 * c) + real(lw_ - bf) * real(bw - 2 * c);
+  // Mended: the core was (lf - c)(bf - 2c) + (lw - bf)(bw - 2c), which leaves out the strip
+  // c × (bw - 2c) where the wall's core meets that of the other wall; the core is the union
+  // of the two legs' cores, the wall's leg running from the other leg's core (bf - c) to lw,
+  // as the flange wall takes it (bw 250, bf 200, c 30: 135500 mm² for 129800).
+  acor_ = real(lf_ - c) * real(bf - 2 * c) + real(c + lw_ - bf) * real(bw - 2 * c);
   if (!core_accepted()) return false;
   const float s = real(v_.JSJ);
   book_ << "$l_f=max(b_w+300,b_w+b_f)=max(" << I(4, bw) << R"(+300,\ )" << I(4, bw) << "+" << I(4, bf) << ")="
@@ -315,13 +320,14 @@ bool Charaw1102::corner_wall() {
   book_ << "$l_w=max(b_f+300,b_f+b_w)=max(" << I(4, bf) << R"(+300,\ )" << I(4, bf) << "+" << I(4, bw) << ")="
         << I(4, lw_) << R"(mm$\\[9pt])" << endl;
   report_ << " 剪力墙约束边缘构件：转角墙，阴影区长度=" << I(5, lw_) << I(5, lf_) << " mm" << endl;
-  report_ << " Acor=(Lf-c)×(Bf-2c)+(Lw-Bf)×(Bw-2c)" << endl;
-  book_ << R"($A_{cor}=(l_f-c)\times(b_f-2c)+(l_w-b_f)\times(b_w-2c)$\\[9pt])" << endl;
+  report_ << " Acor=(Lf-c)×(Bf-2c)+(c+Lw-Bf)×(Bw-2c)" << endl;
+  book_ << R"($A_{cor}=(l_f-c)\times(b_f-2c)+(c+l_w-b_f)\times(b_w-2c)$\\[9pt])" << endl;
   book_ << R"(\indent$=()" << I(4, lf_) << "-" << F(4, 1, real(c)) << R"()\times()" << I(4, bf) << "-"
-        << F(5, 1, real(2 * c)) << ")+(" << I(4, lw_) << "-" << I(4, bf) << R"()\times()" << I(4, bw) << "-"
-        << F(5, 1, real(2 * c)) << ")=" << F(12, 0, acor_) << R"(mm^2$\\[9pt])" << endl;
-  report_ << " =(" << I(4, lf_) << "-" << I(3, c) << ")×(" << I(4, bf) << "-" << I(3, 2 * c) << ")+(" << I(4, lw_) << "-"
-          << I(4, bf) << ")×(" << I(4, bw) << "-" << I(3, 2 * c) << ")=" << F(12, 0, acor_) << "mm^2" << endl;
+        << F(5, 1, real(2 * c)) << ")+(" << I(3, c) << "+" << I(4, lw_) << "-" << I(4, bf) << R"()\times()" << I(4, bw)
+        << "-" << F(5, 1, real(2 * c)) << ")=" << F(12, 0, acor_) << R"(mm^2$\\[9pt])" << endl;
+  report_ << " =(" << I(4, lf_) << "-" << I(3, c) << ")×(" << I(4, bf) << "-" << I(3, 2 * c) << ")+(" << I(3, c) << "+"
+          << I(4, lw_) << "-" << I(4, bf) << ")×(" << I(4, bw) << "-" << I(3, 2 * c) << ")=" << F(12, 0, acor_) << "mm^2"
+          << endl;
   book_ << R"(外围箍筋体积和各编号拉筋体积分别为：\\[9pt])" << endl;
   const float web = real(bw - 2 * c) + d_;
   const float flange = real(bf - 2 * c) + d_;
@@ -452,7 +458,24 @@ void Charaw1102::constrained_end() {
   WDialogPutString(dlg::kResult, squeezed(text, 2));
   report_ << " Ac=" << F(12, 0, ac) << "mm^2; 1.2%Ac=" << F(12, 0, 0.012f * ac) << "mm^2; 1.0%Ac=" << F(12, 0, 0.01f * ac)
           << " mm^2" << endl;
+  spacing_reminder();
   finish_files();
+}
+
+// GB 50010 11.7.18-3 (JGJ 3-2010 7.2.15-3): the hoops and ties of a constrained element
+// are at most 100 mm apart up the wall at grade one and 150 mm at grades two and three
+// ("不宜"); the dialog takes no grade, so a spacing above 100 mm is named with the grades
+// it passes. The other rules of the element's hoops that the inputs reach are those of λv,
+// which the module reports for the engineer to compare (it takes no grade either).
+// Mended: a spacing above these was taken without a word.
+void Charaw1102::spacing_reminder() {
+  if (v_.JSJ <= 100) return;
+  const char* grades = v_.JSJ > 150 ? "一、二、三级抗震等级" : "一级抗震等级";
+  const char* most = v_.JSJ > 150 ? "一级100mm、二、三级150mm" : "100mm";
+  report_ << " 提示：箍筋竖向间距s=" << I(3, v_.JSJ) << "mm，大于" << grades << "约束边缘构件箍筋间距的限值" << most
+          << "(混凝土规范11.7.18条)" << endl;
+  book_ << "提示：箍筋竖向间距$s=" << I(3, v_.JSJ) << "mm$，大于" << grades << "约束边缘构件箍筋间距的限值" << most
+        << R"((混凝土规范11.7.18条)\\[9pt])" << endl;
 }
 
 // The shaded zone of a constructional element and its least steel.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -211,9 +212,9 @@ std::string calculate() { return Script().button(kCalculate).print(dlg::kResult)
 //     0.078 %, the hoop and bars ④ 166480 + 2·40212 give 1.076 %, credited 0.033 %: ρv =
 //     0.112 %, λv = 0.018;
 //   corner wall bw 250, bf 200: lf = 250 + 300 = 550, lw = 300 + 200 = 500,
-//     Acor = 535·170 + 300·220 = 156950; ties 6447 + 5033 give ρvt = 0.073 %, the hoop
-//     and bars ④ and ⑤ 123754 + 27093 + 24580 give 1.118 %, credited 0.031 %: ρv =
-//     0.104 %, λv = 0.017;
+//     Acor = 535·170 + (15 + 300)·220 = 160250 (mended: 156950, the strip c·(bw - 2c)
+//     left out); ties 6447 + 5033 give ρvt = 0.072 %, the hoop and bars ④ and ⑤ 123754 +
+//     27093 + 24580 give 1.095 %, credited 0.031 %: ρv = 0.102 %, λv = 0.017;
 //   constructional flange wall by GB 50010, bw 200, bf 150: t = 250, L = 400, Ac = 80000;
 //   constructional corner wall by GB 50010, bw 200, bf 180: 220 along the wall (from bf),
 //     200 along the other wall (from bw), Ac = 36000 + 220·200 + 200·180 = 116000.
@@ -229,7 +230,18 @@ const GoldenCase kCases[] = {
     {"1102-corner-wall",
      constrained(3, Script().set(kBw, 250).set(kBf, 200).set(kLc, 600).pick(kBarDiameter, 3).set(kBars2, 1)
                         .set(kBars3, 1).set(kBars4, 1).set(kBars5, 1).pick(kConcrete, 3)),
-     {"1025: 计算结果：ρv=0.104%;特征值λv=0.017"}},
+     {"1025: 计算结果：ρv=0.102%;特征值λv=0.017"}},
+    // The corner wall of bw 250, bf 200, lc 600 with c 30 (C30, bars of 8 mm and ties of 6
+    // at 100, one bar of each group). Mended: the core left out the strip c × (bw - 2c)
+    // where the wall's core meets that of the other wall. Worked by hand: lf = 550, lw =
+    // 500, Acor = (550 - 30)·(200 - 60) + (30 + 500 - 200)·(250 - 60) = 72800 + 62700 =
+    // 135500 mm² (before: 129800); the ties 5598.3 + 4184.6 give ρvt = 0.072 %, the hoop
+    // and bars ④ and ⑤ are credited 0.3/0.7 of it, 0.031 %: ρv = 0.103 % and λv = 270 ×
+    // 0.00103/16.7 = 0.017 (before: ρv 0.108 %, 4.4 % higher).
+    {"1102-corner-wall-core",
+     constrained(3, Script().set(kBw, 250).set(kBf, 200).set(kLc, 600).set(kCover, 30).pick(kBarDiameter, 3)
+                        .set(kBars2, 1).set(kBars3, 1).set(kBars4, 1).set(kBars5, 1).pick(kConcrete, 3)),
+     {"1025: 计算结果：ρv=0.103%;特征值λv=0.017"}},
     {"1102-constructional-hidden-column", constructional(1, 2, Script().set(kBw, 300)), {"1025: Ac=120000.mm^2"}},
     {"1102-constructional-flange-wall", constructional(2, 2, Script().set(kBw, 200).set(kBf, 150)),
      {"1025: Ac=80000.mm^2"}},
@@ -331,6 +343,61 @@ void check_credit(const CreditCase& c) {
   EXPECT_NE(all.find(wholly ? ", 全部计入" : ", 只计入ρvh="), std::string::npos) << all;
 }
 ZOQ_CASE_TESTS(BoundaryCredit, HorizontalBarsAtMostThirtyPerCent, kCredits, check_credit);
+
+// The core of a corner wall, the union of the two walls' cores inside the cover c:
+// (lf - c)(bf - 2c) along the other wall and (c + lw - bf)(bw - 2c) along the wall,
+// lf = bw + max(bf, 300), lw = max(bw, 300) + bf (JGJ 3-2010 Figure 7.2.15 d), over
+// thicknesses either side of 300 and covers; formed here from the figure.
+struct CoreCase {
+  const char* name;
+  int bw, bf, c;
+};
+
+const CoreCase kCores[] = {
+    {"bw 250, bf 200, c 30", 250, 200, 30}, {"bw 200, bf 250, c 15", 200, 250, 15},
+    {"bw 300, bf 300, c 25", 300, 300, 25}, {"bw 400, bf 160, c 20", 400, 160, 20},
+    {"bw 180, bf 350, c 40", 180, 350, 40},
+};
+
+void check_core(const CoreCase& c) {
+  const ProgramRun run = run_in_process(
+      constrained(3, Script().set(kBw, c.bw).set(kBf, c.bf).set(kLc, 900).set(kCover, c.c).set(kBars2, 1)) +
+      calculate());
+  const std::vector<std::string> report = read_lines(run.file(kFiles.report));
+  const int lf = c.bw + std::max(c.bf, 300);
+  const int lw = std::max(c.bw, 300) + c.bf;
+  const double core = double(lf - c.c) * (c.bf - 2 * c.c) + double(c.c + lw - c.bf) * (c.bw - 2 * c.c);
+  bool found = false;
+  for (size_t i = 0; i + 1 < report.size(); ++i) {
+    if (report[i].find(" Acor=") != 0) continue;
+    const std::string& next = report[i + 1];
+    EXPECT_NEAR(std::stod(next.substr(next.rfind('=') + 1)), core, 0.5) << next;
+    found = true;
+  }
+  EXPECT_TRUE(found) << run.transcript;
+}
+ZOQ_CASE_TESTS(BoundaryCore, CornerWallCoreIsTheUnionOfTheLegs, kCores, check_core);
+
+// The vertical spacing of a constrained element's hoops against GB 50010 11.7.18-3 (100
+// mm at grade one, 150 mm at grades two and three) on both sides of each bound and at it.
+// Spacing list positions: 100 1, 150 2, 200 3, 300 5.
+struct HoopSpacingCase {
+  const char* name;
+  int position;
+  int s;
+};
+
+const HoopSpacingCase kHoopSpacings[] = {{"s 100", 1, 100}, {"s 150", 2, 150}, {"s 200", 3, 200}, {"s 300", 5, 300}};
+
+void check_hoop_spacing(const HoopSpacingCase& c) {
+  const ProgramRun run =
+      run_in_process(constrained(1, Script().set(kBw, 200).set(kLc, 900).pick(kSpacing, c.position)) + calculate());
+  const std::string all = everything(run);
+  EXPECT_EQ(all.find("大于一级抗震等级约束边缘构件箍筋间距的限值100mm") != std::string::npos, c.s > 100 && c.s <= 150)
+      << all;
+  EXPECT_EQ(all.find("大于一、二、三级抗震等级约束边缘构件箍筋间距的限值") != std::string::npos, c.s > 150) << all;
+}
+ZOQ_CASE_TESTS(BoundarySpacing, HoopsUpTheWallBy11_7_18, kHoopSpacings, check_hoop_spacing);
 
 TEST(BoundaryCalculation, FromTheMenuThroughBothTypes) {
   const ProgramRun run = run_program(
