@@ -382,6 +382,7 @@ class Fatigue1201 {
   void concrete();
   void steel();
   void shear();
+  void stirrup_reminders();
   void factor_line(const char* table, float rho, float gp);
   float root(float a, float b, float c);
 
@@ -686,6 +687,30 @@ void Fatigue1201::factor_line(const char* table, float rho, float gp) {
   }
 }
 
+// GB 50010 9.2.9 for the stirrups that the inputs give ("不宜", reminders after the checks):
+// at least 8 mm in a beam deeper than 800 mm and 6 mm otherwise (9.2.9-2), and at most the
+// spacing of Table 9.2.9 by the depth, in the column of V <= 0.7 ft b h0 (200, 300, 350
+// and 400 mm above 150, 300, 500 and 800 mm): the design shear that chooses the column is
+// no input, and a spacing beyond the wider column passes both.
+// Mended: stirrups beyond these were checked for fatigue without a word.
+void Fatigue1201::stirrup_reminders() {
+  const float d = v_.IDG == 7 ? 6.5f : real(v_.IDG);
+  const float least = v_.IH > 800 ? 8.0f : 6.0f;
+  if (v_.JZS > 0 && d < least) {
+    report_ << " 提示：箍筋直径" << widened(3, 1, d) << "mm，小于混凝土规范9.2.9条梁高" << (v_.IH > 800 ? "大于" : "不大于")
+            << "800mm时的箍筋最小直径" << I(1, static_cast<int>(least)) << "mm" << endl;
+    book_ << "提示：箍筋直径" << widened(3, 1, d) << "mm，小于混凝土规范9.2.9条梁高" << (v_.IH > 800 ? "大于" : "不大于")
+          << "800mm时的箍筋最小直径" << I(1, static_cast<int>(least)) << R"(mm\\[9pt])" << endl;
+  }
+  const int most = v_.IH > 800 ? 400 : v_.IH > 500 ? 350 : v_.IH > 300 ? 300 : 200;
+  if (v_.JZS > 0 && v_.KS > most) {
+    report_ << " 提示：箍筋间距" << widened(3, v_.KS) << "mm，大于混凝土规范表9.2.9的梁中箍筋最大间距" << I(3, most) << "mm"
+            << endl;
+    book_ << "提示：箍筋间距" << widened(3, v_.KS) << "mm，大于混凝土规范表9.2.9的梁中箍筋最大间距" << I(3, most)
+          << R"(mm\\[9pt])" << endl;
+  }
+}
+
 void Fatigue1201::run() {
   echo();
   depth_of_compression_zone();
@@ -693,6 +718,7 @@ void Fatigue1201::run() {
   concrete();
   steel();
   shear();
+  stirrup_reminders();
   finish_files();
 }
 

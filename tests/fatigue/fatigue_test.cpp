@@ -155,6 +155,34 @@ std::string everything(const ProgramRun& run) {
   return all;
 }
 
+// The stirrups against GB 50010 9.2.9 on both sides of its bounds and at them: the least
+// diameter (8 mm above a depth of 800 mm, 6 mm else) and the spacing of Table 9.2.9 in its
+// column of V <= 0.7 ft b h0 (300 mm up to a depth of 500, 350 to 800, 400 above). The
+// expectations are formed here from the clause; the worked section otherwise.
+struct StirrupRuleCase {
+  const char* name;
+  int h;
+  int diameter;  // list position: 6 1, 6.5 2, 8 3
+  int s;
+};
+
+const StirrupRuleCase kStirrupRules[] = {
+    {"h 500, s 300", 500, 3, 300}, {"h 500, s 301", 500, 3, 301}, {"h 501, s 350", 501, 3, 350},
+    {"h 800, φ6", 800, 1, 150},    {"h 801, φ6.5", 801, 2, 150},  {"h 801, φ8, s 400", 801, 3, 400},
+    {"h 900, s 401", 900, 3, 401},
+};
+
+void check_stirrup_rules(const StirrupRuleCase& c) {
+  const ProgramRun run = run_in_process(worked("set 1120 " + std::to_string(c.h) + "\npick 1054 " +
+                                               std::to_string(c.diameter) + "\nset 1086 " + std::to_string(c.s) + "\n"));
+  const std::string all = everything(run);
+  const double d = c.diameter == 1 ? 6.0 : c.diameter == 2 ? 6.5 : 8.0;
+  const int most = c.h > 800 ? 400 : c.h > 500 ? 350 : c.h > 300 ? 300 : 200;
+  EXPECT_EQ(all.find("提示：箍筋直径") != std::string::npos, d < (c.h > 800 ? 8.0 : 6.0)) << all;
+  EXPECT_EQ(all.find("提示：箍筋间距") != std::string::npos, c.s > most) << all;
+}
+ZOQ_CASE_TESTS(FatigueStirrups, AgainstSection9_2_9, kStirrupRules, check_stirrup_rules);
+
 TEST(FatigueEdges, EachShowsWhatItMust) {
   const struct {
     const char* name;
