@@ -515,6 +515,27 @@ void side_bars(const Beam& s) {
   }
 }
 
+// GB 50010 11.3.8 (by 11.7.11-3 for coupling beams, "不宜"): the legs of the stirrups at
+// most max(200, 20d) apart at grade one, max(250, 20d) at grades two and three, 300 mm at
+// four; the legs across the width stand b - 2a apart at the outer bars. A count by the
+// width that leaves them wider is raised, with its line.
+// Mended: wide beams kept two or three legs whatever their width (b 800, grade one: two
+// legs 730 mm apart).
+int legs_by_their_spacing(const Beam& s, int nv, int dv) {
+  if (!s.seismic) return nv;
+  const float d20 = 20.0f * static_cast<float>(dv);
+  const float most = s.v.NF == 2 ? std::max(200.0f, d20) : s.v.NF <= 4 ? std::max(250.0f, d20) : 300.0f;
+  const float across = s.b - 2.0f * s.a;
+  int legs = nv;
+  while (legs < 9 && across / static_cast<float>(legs - 1) > most) ++legs;
+  if (legs == nv) return nv;
+  brief_report() << " 据混凝土规范11.3.8条，箍筋肢距不宜大于" << widened(4, 0, most) << "mm，(b-2a)/(n-1)="
+                 << widened(6, 1, across / static_cast<float>(legs - 1)) << "mm，取" << I(1, legs) << "肢" << endl;
+  calc_book() << "据混凝土规范11.3.8条，箍筋肢距不宜大于" << widened(4, 0, most) << R"(mm，$(b-2a)/(n-1)=)"
+              << widened(6, 1, across / static_cast<float>(legs - 1)) << "mm$，取" << I(1, legs) << R"(肢\\[9pt])" << endl;
+  return legs;
+}
+
 // Steps 8 to 11: the stirrups; the text of field 1028.
 std::string stirrups(const Beam& s, int dl, float rho) {
   Unit& report = brief_report();
@@ -540,6 +561,7 @@ std::string stirrups(const Beam& s, int dl, float rho) {
     book << R"(纵筋配筋率$\rho=)" << widened(6, 2, 100.0f * rho) << R"(\%>2\%$，据混凝土规范表11.3.6-2注，箍筋最小直径增大2mm，取)"
          << I(2, dv) << R"(mm\\[9pt])" << endl;
   }
+  nv = legs_by_their_spacing(s, nv, dv);
   const float asv = least_ratio_demand(s, stirrup_demand(s));
   book << "按构造配：" << I(1, nv) << "肢直径" << I(2, dv) << R"(mm箍筋\\[9pt])" << endl;
   float sp = 150.0f;

@@ -276,6 +276,41 @@ void check_face_bars(const FaceBarsCase& c) {
 }
 ZOQ_CASE_TESTS(CouplingFaceBars, AtLeastTwoOf12mm, kFaceBars, check_face_bars);
 
+// The legs of the stirrups against GB 50010 11.3.8 (by 11.7.11-3): at most max(200, 20d)
+// apart at grade one, max(250, 20d) at grades two and three, 300 mm at grade four, the legs
+// across b - 2a (a 35). Widths either side of each bound: the legs given keep to it, and
+// where the design added legs one fewer would not have.
+struct LegsCase {
+  const char* name;
+  int b;
+  int grade;  // list position: 一级 2, 二级 3, 三级 4, 四级 5
+};
+
+const LegsCase kLegs[] = {
+    {"grade one, b 400", 400, 2}, {"grade one, b 435", 435, 2}, {"grade one, b 436", 436, 2},
+    {"grade one, b 800", 800, 2}, {"grade two, b 535", 535, 3}, {"grade two, b 536", 536, 3},
+    {"grade three, b 700", 700, 4}, {"grade four, b 635", 635, 5}, {"grade four, b 636", 636, 5},
+};
+
+void check_legs(const LegsCase& c) {
+  const ProgramRun run = run_in_process(typed(beam(c.b, 800, 2000, "300", "200").pick(dlg116::kGrade, c.grade)) +
+                                        Script().button(dlg116::kCalculate).print(dlg116::kResult3).str());
+  const std::string key = "1028: 箍筋配置";
+  const size_t at = run.transcript.find(key);
+  ASSERT_NE(at, std::string::npos) << run.transcript;
+  const int legs = std::stoi(run.transcript.substr(at + key.size(), 1));
+  const std::string text = run.transcript.substr(at + key.size(), 20);
+  const int d = std::stoi(text.substr(text.find("肢直径") + std::string("肢直径").size()));
+  const double across = c.b - 70.0;
+  const double most = c.grade == 2 ? std::max(200.0, 20.0 * d) : c.grade <= 4 ? std::max(250.0, 20.0 * d) : 300.0;
+  EXPECT_LE(across / (legs - 1), most + 1e-6) << run.transcript;
+  const std::string report = from_gbk(read_bytes(run.file(kFiles.report)));
+  if (report.find("11.3.8") != std::string::npos) {
+    EXPECT_GT(across / (legs - 2), most) << report;
+  }
+}
+ZOQ_CASE_TESTS(CouplingLegs, AtMostTheSpacingOf11_3_8, kLegs, check_legs);
+
 // ------------------------------------------------------------------ read-back checks
 
 const ReadBackCase kInputCases[] = {
