@@ -549,6 +549,40 @@ bool corbel_stirrups(float h0, float need, float at, float& ash) {
 
 namespace {
 
+// The area of n bars 12 mm across (3.1416 × 12²/4 each, mm²).
+float twelves(int n) { return static_cast<float>(n) * 3.1416f * 144.0f / 4.0f; }
+
+// GB 50010 9.3.12: the tension bars of the vertical force not fewer than four bars 12 mm
+// across (不宜, a least quantity: raised, with a line in both files). Mended: a light
+// corbel kept the ratio's least area alone (b 400, h 400: As 320.0 for 452.4).
+float at_least_four_bars(float as) {
+  const float least = twelves(4);
+  if (as >= least) return as;
+  calc_book() << "$A_s=" << R(8, 1, as) << R"(mm^2<4\phi12=)" << R(5, 1, least)
+              << R"(mm^2$,\ 按规范第9.3.12条纵向受拉钢筋不宜少于4根直径12mm的钢筋，取$A_s=)" << R(5, 1, least)
+              << R"(mm^2$\\[9pt])" << endl;
+  brief_report() << " As=" << R(8, 1, as) << "mm^2<4φ12=" << R(5, 1, least) << "mm^2, 按第9.3.12条取As=" << R(5, 1, least)
+                 << "mm^2" << endl;
+  return least;
+}
+
+// GB 50010 9.3.13: the bent bars not less than half the tension bars of the vertical
+// force and not fewer than two bars 12 mm across (不宜, raised with a line in the book;
+// half of tension bars held to four of 12 mm is never less, which the book says).
+// Mended: the second rule was not applied (Asb 160.0 for 226.2).
+float bent_bars_at_least(float half) {
+  const float least = twelves(2);
+  if (half >= least) {
+    calc_book() << R"($A_{sb}\geq2\phi12=)" << R(5, 1, least) << R"(mm^2$,\ 满足规范第9.3.13条弯起钢筋不宜少于2根直径12mm的要求\\[9pt])"
+                << endl;
+    return half;
+  }
+  calc_book() << "$A_{sb}=" << R(8, 1, half) << R"(mm^2<2\phi12=)" << R(5, 1, least)
+              << R"(mm^2$,\ 按规范第9.3.13条弯起钢筋不宜少于2根直径12mm的钢筋，取$A_{sb}=)" << R(5, 1, least)
+              << R"(mm^2$\\[9pt])" << endl;
+  return least;
+}
+
 // A stop of stage 2: its lines and the first result line; the other two are blanked.
 void stage2_stop(const std::string& report_text, const std::string& book_text) {
   stop_lines(report_text, book_text);
@@ -694,6 +728,13 @@ void ZOQCORB2(const CorbelVars& v, float height) {
     report << " As,min=" << R(8, 1, as_min) << " mm^2 <As=" << R(8, 1, as) << " < As,max=" << R(8, 1, as_max)
            << " mm^2" << endl;
   }
+  as = at_least_four_bars(as);
+  // 9.3.12 and 9.3.13: the tension and the bent bars of a corbel are best (宜) of grades
+  // 400 or 500; a reminder where lower bars are chosen.
+  if (v.ISS < 400) {
+    book << R"(提示：按规范第9.3.12条及第9.3.13条，牛腿的纵向受力钢筋和弯起钢筋宜采用HRB400级或HRB500级热轧带肋钢筋\\[9pt])"
+         << endl;
+  }
 
   // ⑤ The horizontal stirrups (9.3.13).
   book << R"(⑤求牛腿的水平箍筋\\[9pt])" << endl;
@@ -724,9 +765,10 @@ void ZOQCORB2(const CorbelVars& v, float height) {
     book << R"($\frac{a}{h_0}\geq 0.3$,\ 宜设置弯起钢筋,\ 其截面积不宜小于承受竖向力的受拉钢筋截面积的一半，\\[9pt])"
          << endl;
     book << R"(\indent即$A_{sb}=)" << R(8, 1, as) << "/2=" << R(8, 1, need) << R"(mm^2$\\[9pt])" << endl;
-    report << " 箍筋总面积Ash=" << R(7, 1, ash_total) << " mm^2,弯起钢筋Asb=" << R(8, 1, need) << " mm^2" << endl;
+    const float asb = bent_bars_at_least(need);
+    report << " 箍筋总面积Ash=" << R(7, 1, ash_total) << " mm^2,弯起钢筋Asb=" << R(8, 1, asb) << " mm^2" << endl;
     WDialogPutString(1028, squeezed(Line() << "箍筋总面积Ash=" << R(6, 1, ash_total) << "mm^2,弯起筋Asb="
-                                           << R(8, 1, need) << "mm^2",
+                                           << R(8, 1, asb) << "mm^2",
                                     2));
   } else {
     book << R"($\frac{a}{h_0}<0.3$,\ 可不配弯起钢筋。即$A_{sb}=0$\\[9pt])" << endl;

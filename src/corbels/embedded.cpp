@@ -344,6 +344,7 @@ class Straight1002 {
   float tension();
   float compression();
   void compression_cap(float fc);
+  std::string detailing(bool axial, bool compressed);
 
   const EmbVars& v_;
   Unit& report_;
@@ -559,6 +560,69 @@ float Straight1002::compression() {
   return std::max(0.0f, as4);
 }
 
+// The rules of GB 50010 9.7.1 and 9.7.4 on the anchor bars and the plate that the inputs
+// reach, with their lines in both files; the short text of the first rule that the clause
+// asks (应, 不应) and the part does not meet, for the result line, or "" where all hold.
+// The layers stand z/(n - 1) apart, as αr takes them (evenly spaced); the spacing of the
+// rows is no input (the least plate of compression_cap takes it at 3d and 45 mm).
+// Mended: bars 20 mm apart (d 20, four layers, z 60) were passed as "满足要求".
+std::string Straight1002::detailing(bool axial, bool compressed) {
+  std::string unmet;
+  const int gaps = v_.LAYERS - 1;
+  const float s = z_ / real(gaps);
+  const int least = std::max(3 * v_.D, 45);
+  // 9.7.4: b, b1 of a part in tension or bending, and b of a part in shear, not less
+  // than 3d and 45 mm (不应小于).
+  book_ << R"(锚筋层距$s=\frac{z}{n-1}=\frac{)" << I(4, v_.Z) << "}{" << I(1, gaps) << "}=" << widened(6, 1, s);
+  if (s >= real(least)) {
+    book_ << R"(\geq\max(3d,45)=)" << I(3, least) << R"(mm$,\ 满足规范第9.7.4条的要求\\[9pt])" << endl;
+    report_ << " 锚筋层距s=z/(n-1)=" << I(4, v_.Z) << "/" << I(1, gaps) << "=" << widened(6, 1, s) << "mm≥max(3d,45)="
+            << I(3, least) << "mm" << endl;
+  } else {
+    book_ << R"(<\max(3d,45)=)" << I(3, least)
+          << R"(mm$,\ 不满足规范第9.7.4条锚筋间距不应小于3d和45mm的要求！\\[9pt])" << endl;
+    report_ << " 锚筋层距s=z/(n-1)=" << I(4, v_.Z) << "/" << I(1, gaps) << "=" << widened(6, 1, s) << "mm<max(3d,45)="
+            << I(3, least) << "mm, 不满足第9.7.4条锚筋间距要求！" << endl;
+    unmet = Line() << "锚筋层距" << widened(5, 1, s) << "mm<" << I(3, least) << "mm,不满足第9.7.4条";
+  }
+  if (v_present_) {
+    // 9.7.4: the spacings b and b1 of a part in shear not above 300 mm (不应大于); b1
+    // and c1 along the shear not less than 6d and 70 mm, which the inputs do not give.
+    if (s > 300.0f) {
+      book_ << "受剪预埋件锚筋层距$s=" << widened(6, 1, s) << R"(mm>300mm$,\ 不满足规范第9.7.4条锚筋间距不应大于300mm的要求！\\[9pt])"
+            << endl;
+      report_ << " 受剪预埋件锚筋层距s=" << widened(6, 1, s) << "mm>300mm, 不满足第9.7.4条锚筋间距要求！" << endl;
+      if (unmet.empty()) unmet = Line() << "锚筋层距" << widened(5, 1, s) << "mm>300mm,不满足第9.7.4条";
+    }
+    book_ << R"(提示：受剪预埋件沿剪力方向的锚筋间距$b_1$及锚筋至构件边缘的距离$c_1$尚不应小于6d和70mm，)"
+          << R"(锚筋至构件边缘的距离$c$不应小于3d和45mm（规范第9.7.4条），本模块未输入，未验算\\[9pt])" << endl;
+  }
+  // 9.7.1: the anchor bars of grade 400 (HRB400) or 300 (HPB300) (应采用).
+  if (v_.ISS != 300 && v_.ISS != 400) {
+    book_ << "锚筋强度等级" << I(3, v_.ISS) << R"(MPa,\ 不满足规范第9.7.1条受力预埋件的锚筋应采用HRB400或HPB300钢筋的要求！\\[9pt])"
+          << endl;
+    report_ << " 锚筋" << I(3, v_.ISS) << "MPa, 不满足第9.7.1条锚筋应采用HRB400或HPB300钢筋的要求！" << endl;
+    if (unmet.empty()) unmet = "锚筋应采用HRB400或HPB300,不满足第9.7.1条";
+  }
+  // 9.7.4: straight anchor bars 8 to 25 mm across, in at most four layers (不宜).
+  if (v_.D > 25) {
+    book_ << "提示：锚筋直径$d=" << I(2, v_.D) << R"(mm>25mm$，规范第9.7.4条受力直锚筋直径不宜大于25mm\\[9pt])" << endl;
+  }
+  if (v_.LAYERS > 4) {
+    book_ << "提示：锚筋层数" << I(2, v_.LAYERS) << R"(>4，规范第9.7.4条直锚筋不宜多于4排\\[9pt])" << endl;
+  }
+  // 9.7.1: the plate of a part in tension or bending thicker than b/8 (尚宜大于), b the
+  // spacing of the bars between which the plate bends: the layers' spacing here.
+  if ((axial && !compressed) || m_present_) {
+    if (real(v_.T) <= s / 8.0f) {
+      book_ << "提示：锚板厚度$t=" << I(2, v_.T) << R"(mm\leq b/8=)" << widened(6, 1, s) << "/8=" << widened(5, 1, s / 8.0f)
+            << R"(mm$，规范第9.7.1条受拉和受弯预埋件的锚板厚度尚宜大于$b/8$（$b$为锚筋的间距，取锚筋层距）\\[9pt])"
+            << endl;
+    }
+  }
+  return unmet;
+}
+
 void Straight1002::run() {
   const float fc = GETFC(real(v_.ICC));
   fy_ = anchor_strength(v_.ISS);
@@ -631,7 +695,6 @@ void Straight1002::run() {
     report_ << " 配" << I(2, n) << "根锚筋(" << widened(7, 1, ar) << ")不满足要求。t/d=" << widened(4, 2, td) << endl;
     text = Line() << "As=" << widened(7, 1, as) << "mm^2;" << I(2, n) << "根锚筋不满足要求。t/d=" << widened(4, 2, td);
   }
-  WDialogPutString(dlg::kResult, squeezed(text, 1));
   // The plate at least 0.6 d thick (9.7.1).
   book_ << R"(锚板厚度与锚筋直径之比\ $\frac{t}{d}=\frac{)" << I(2, v_.T) << "}{" << I(2, v_.D) << "}=" << widened(4, 2, td)
         << endl;
@@ -642,12 +705,44 @@ void Straight1002::run() {
     book_ << R"(<0.6$,\ 锚板厚度不满足要求!\\[9pt])" << endl;
     report_ << " t/d=" << widened(4, 2, td) << " <0.6, 不满足要求!" << endl;
   }
+  const std::string unmet = detailing(axial, compressed);
+  if (!unmet.empty()) text = Line() << "As=" << widened(7, 1, as) << "mm^2;" << unmet;
+  WDialogPutString(dlg::kResult, squeezed(text, 1));
   finish_files();
 }
 
 }  // namespace
 
 void EMBEDED(const EmbVars& v) { Straight1002(v).run(); }
+
+namespace {
+
+// The rules of GB 50010 9.7.1 and 9.7.4 on the straight bars of 1003 and 1004 that the
+// inputs reach, with their lines; the short text of a rule that the clause asks (应) and
+// the part does not meet, or "". The dialog takes no spacing of the bars: the book says
+// that 9.7.4's spacings were not checked.
+std::string bent_part_rules(const EmbVars& v) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  std::string unmet;
+  if (v.ISS != 300 && v.ISS != 400) {
+    book << "锚筋强度等级" << I(3, v.ISS) << R"(MPa,\ 不满足规范第9.7.1条受力预埋件的锚筋应采用HRB400或HPB300钢筋的要求！\\[9pt])"
+         << endl;
+    report << " 锚筋" << I(3, v.ISS) << "MPa, 不满足第9.7.1条锚筋应采用HRB400或HPB300钢筋的要求！" << endl;
+    unmet = "锚筋应采用HRB400或HPB300,不满足第9.7.1条";
+  }
+  if (v.D > 25) {
+    book << "提示：直锚筋直径$d=" << I(2, v.D) << R"(mm>25mm$，规范第9.7.4条受力直锚筋直径不宜大于25mm\\[9pt])" << endl;
+  }
+  if (v.LAYERS > 4) {
+    book << "提示：锚筋层数" << I(2, v.LAYERS) << R"(>4，规范第9.7.4条直锚筋不宜多于4排\\[9pt])" << endl;
+  }
+  book << R"(提示：规范第9.7.4条受剪预埋件的锚筋间距$b$、$b_1$不应大于300mm，$b_1$不应小于6d和70mm，$b$不应小于3d和45mm，)"
+       << R"(本模块未输入锚筋间距，未验算\\[9pt])" << endl;
+  return unmet;
+}
+
+}  // namespace
 
 void EMBEDEB(int module, const EmbVars& v) {
   Unit& report = brief_report();
@@ -734,6 +829,9 @@ void EMBEDEB(int module, const EmbVars& v) {
            << endl;
     text = Line() << "As=" << widened(7, 1, as) << ";Asb=" << widened(7, 1, asb) << "mm^2;Vu=" << widened(7, 2, vu / 1000.0f) << "kN";
   }
+  // Mended: the rules of 9.7.1 and 9.7.4 that the inputs reach were not applied.
+  const std::string unmet = bent_part_rules(v);
+  if (!unmet.empty()) text += ";" + unmet;
   WDialogPutString(dlg::kResult, squeezed(text, 1));
   finish_files();
 }

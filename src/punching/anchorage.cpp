@@ -411,6 +411,25 @@ void concrete_capacity(const AncVars& v, const Zone& z, const char* tail) {
                R"($F_l>0.9\beta_c\beta_lf_cA_{ln}$不满足要求\\[9pt])", tail);
 }
 
+// GB 50010 10.3.8 item 2 asks, beyond the zone of the indirect reinforcement, the end
+// of the member to take splitting ties or meshes of Asb ≥ 0.18(1 - ll/lb) P/fyv with a
+// volume ratio of at least 0.5 % (应), over a length and height set by the tendons'
+// position, which the dialog does not take: a reminder in the book with the area for
+// the plate and the zone along the height (711: h1 and h2; 712 with one plate: D and h).
+void splitting_reminder(int module, const AncVars& v, float fyv) {
+  Unit& book = calc_book();
+  book << R"(提示：按规范第10.3.8条，在局部受压间接钢筋配置区以外，构件端部长度$l$不小于$3e$但不大于$1.2h$、高度为$2e$的附加配筋区范围内，)"
+       << R"(应均匀配置附加防劈裂箍筋或网片，$A_{sb}\geq0.18(1-\frac{l_l}{l_b})\frac{P}{f_{yv}}$，且体积配筋率不应小于0.5\%)";
+  if (module == 711 || v.JU == 1) {
+    const int ll = module == 711 ? v.IH : v.IB;
+    const float share = std::max(0.0f, 1.0f - static_cast<float>(ll) / static_cast<float>(v.IH2));
+    const float asb = 0.18f * share * 1000.0f * v.FL / fyv;
+    book << R"(；取$P=F_l$，$A_{sb}\geq0.18\times(1-\frac{)" << I(4, ll) << "}{" << I(4, v.IH2) << R"(})\times\frac{)"
+         << widened(9, 0, 1000.0f * v.FL) << "}{" << widened(4, 0, fyv) << "}=" << widened(8, 1, asb) << "mm^2$";
+  }
+  book << R"(\\[9pt])" << endl;
+}
+
 }  // namespace
 
 void ZOQ711P(int module, const AncVars& v) {
@@ -508,6 +527,7 @@ void ZOQ711P(int module, const AncVars& v) {
   } else if (!mesh_capacity(v, z, mesh)) {
     concrete_capacity(v, z, ",ρv<0.5%间接钢筋不计入");
   }
+  splitting_reminder(module, v, fy);
   finish_files();
 }
 

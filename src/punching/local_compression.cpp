@@ -384,6 +384,9 @@ void apply_small_core(const ExactArea& core, const ExactArea& loaded, float& bet
                                           : R"($A_{cor}=1.25A_l$,\ 取$\beta_{cor}=1$\\[9pt])")
               << endl;
   beta_cor = 1.0f;
+  // Mended: the brief report printed √(Acor/Al) (up to 1.12) and then used 1.00 without
+  // a word; it says so, as the book does.
+  brief_report() << (four_core < five_loaded ? " Acor<1.25Al, 取βcor=1.00" : " Acor=1.25Al, 取βcor=1.00") << endl;
 }
 
 // The core of the indirect reinforcement is credited only where it is larger than the

@@ -191,6 +191,21 @@ void thin_slab_lines(int h, const char* then) {
   brief_report() << " 板厚h=" << I(4, h) << "mm<150mm,配置抗冲切钢筋的板厚度不应小于150mm(第9.1.11条)," << then << endl;
 }
 
+void punching_steel_reminder(int h0, int h, bool stirrups, int angle) {
+  Unit& book = calc_book();
+  if (stirrups) {
+    book << R"(提示：按规范第9.1.11条，抗冲切箍筋应配置在与45°冲切破坏锥面相交的范围内，自集中荷载作用面或柱截面边缘向外的分布长度不应小于$1.5h_0=)"
+         << I(5, 3 * h0 / 2) << R"(mm$；箍筋直径不应小于6mm，应做成封闭式，间距不应大于$h_0/3=)" << I(4, h0 / 3)
+         << R"(mm$，且不应大于100mm\\[9pt])" << endl;
+  }
+  if (angle > 0) {
+    book << R"(提示：按规范第9.1.11条，弯起钢筋的弯起角度可根据板的厚度在30°～45°之间选取)"
+         << (angle > 45 ? Line() << "（本计算取" << I(2, angle) << "°）" : Line())
+         << R"(；弯起钢筋的倾斜段应与冲切破坏锥面相交，其交点应在集中荷载作用面或柱截面边缘以外$(1/2\sim2/3)h=)" << I(4, h / 2)
+         << R"(\sim)" << I(4, 2 * h / 3) << R"(mm$的范围内；弯起钢筋直径不宜小于12mm，且每一方向不宜少于3根\\[9pt])" << endl;
+  }
+}
+
 // ------------------------------------------------------------------ dialog routine
 
 namespace {
@@ -690,6 +705,7 @@ void design_reinforcement(const PunchVars& v, const Geometry& g, float ft, float
          << widened(4, 2, eta) << R"(\times)" << widened(9, 0, g.um) << R"(\times)" << widened(5, 0, g.h0)
          << R"(}{0.8\times)" << widened(4, 0, fyv) << "}=" << widened(8, 1, asvu) << R"(mm^2$\\[9pt])" << endl;
     put_result(dlg109::kResult3, Line() << "Asvu=" << widened(8, 1, asvu) << "mm^2(仅配箍筋)");
+    punching_steel_reminder(static_cast<int>(g.h0), v.IBH, true, 0);
     return;
   }
   // 6.5.3-2 and 6.5.3-3: the stirrups alone, or the bent-up bars alone.
@@ -717,6 +733,7 @@ void design_reinforcement(const PunchVars& v, const Geometry& g, float ft, float
        << widened(8, 1, asbu) << R"(mm^2$\\[9pt])" << endl;
   put_result(dlg109::kResult3, Line() << "Asvu=" << widened(8, 1, asvu)
                                       << "mm^2(如仅配箍筋);Asbu=" << widened(8, 1, asbu) << "mm^2(仅配弯起筋)");
+  punching_steel_reminder(static_cast<int>(g.h0), v.IBH, true, v.LTHE);
 }
 
 }  // namespace
@@ -1033,6 +1050,7 @@ void ZOQPNCCG(const PunchVars& v) {
   }
   check_results(g, e);
   limited_capacity(703, v, g, ft, e.eta, flu);
+  punching_steel_reminder(static_cast<int>(g.h0), v.IBH, true, 0);
   finish_files();
 }
 
@@ -1073,6 +1091,7 @@ void ZOQPNCCB(const PunchVars& v) {
   }
   check_results(g, e);
   limited_capacity(704, v, g, ft, e.eta, flu);
+  if (!seismic) punching_steel_reminder(static_cast<int>(g.h0), v.IBH, false, v.LTHE);
   finish_files();
 }
 

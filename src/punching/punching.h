@@ -112,6 +112,13 @@ constexpr int kLeastReinforcedSlab = 150;
 // by what follows from it (`then`: 需加厚楼板, or the steel that is not counted).
 void thin_slab_lines(int h, const char* then);
 
+// GB 50010 9.1.11 items 2 and 3, the detailing of punching stirrups and bent-up bars
+// whose areas the modules design or take: where they stand, their diameter and spacing
+// (stirrups, 应) and their angle, diameter and count (bent-up bars, 可 and 不宜). The
+// modules neither choose nor take the bars themselves: a reminder in the book with the
+// figures of this slab (h0 and h, mm; the bend angle in degrees, 0 without bent-up bars).
+void punching_steel_reminder(int h0, int h, bool stirrups, int angle);
+
 // The stop of a punching calculation whose critical perimeter openings use up (um ≤ 0):
 // its line in both files and the result fields, the files closed. The dialogs refuse
 // such input; the stop stays for a record that reaches the calculation otherwise.

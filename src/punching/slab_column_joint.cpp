@@ -474,6 +474,7 @@ void joint_verdict(const PujVars& v, int h0, float um, float ft, float eta, floa
   }
   report << " Fyv=" << widened(5, 1, fyv) << "; Asvu=" << widened(8, 1, asvu) << "mm^2(仅配箍筋)" << endl;
   put_result(dlg109::kResult3, Line() << "Asvu=" << widened(8, 1, asvu) << "mm^2(仅配箍筋)");
+  punching_steel_reminder(h0, v.IBH, true, 0);
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ class Box604 {
   void plastic_resistance();
   void minimum_ratios();
   bool below_threshold();
-  bool height_ratio();
+  void height_ratio();
   bool section_limit();
   bool construction_check();
   bool detailing_only();
@@ -227,25 +227,23 @@ bool Box604::below_threshold() {
   return false;
 }
 
-bool Box604::height_ratio() {
-  const float ratio = real(hw_) / real(b_);
-  book_ << R"($\frac{h_w}{b_h}=\frac{)" << I(5, hw_) << "}{" << I(5, b_) << "}=" << widened(5, 3, ratio)
+// Step 11: k of the section limit by hw/tw, the clear height of the side walls over
+// their thickness (6.4.1: hw/tw for a box): 0.25 up to 4, 0.20 at 6, straight between.
+// Mended: k was taken by hw over the outer width, always below 4 for the walls that
+// Step 5 admits, so 0.25 where walls up to 6 times as high as thick ask less (b 350,
+// h 400, t 50: hw/tw 6, 0.20 fc 2.38 against 2.975). Walls above 6 stopped at Step 5.
+void Box604::height_ratio() {
+  const float ratio = real(hw_) / real(t_);
+  book_ << R"($\frac{h_w}{t_w}=\frac{)" << I(5, hw_) << "}{" << I(5, t_) << "}=" << widened(5, 3, ratio)
         << R"($\\[9pt])" << endl;
-  report_ << " Wt=" << widened(16, 0, wt_) << "mm^3; Hw/B=" << widened(6, 3, ratio) << endl;
+  report_ << " Wt=" << widened(16, 0, wt_) << "mm^3; Hw/tw=" << widened(6, 3, ratio) << endl;
   if (ratio <= 4.0f) {
     k_ = 0.25f;
   } else if (ratio < 6.0f) {
     k_ = 0.35f - 0.025f * ratio;
-  } else if (ratio == 6.0f) {
-    k_ = 0.2f;
   } else {
-    report_ << " 截面尺寸不符合hw/b不大于6的条件！" << endl;
-    // Mended: the refusal wrote no line into the book.
-    book_ << R"(截面尺寸不符合hw/b不大于6的条件！\\[9pt])" << endl;
-    closing(dlg::kResult2, "截面尺寸不符合hw/b不大于6的条件！");
-    return false;
+    k_ = 0.2f;
   }
-  return true;
 }
 
 // Step 12: the section limit with the two side walls as the web (6.4.1).
@@ -324,28 +322,33 @@ bool Box604::detailing_only() {
   WDialogPutString(dlg108::kBarLine,
                    squeezed(Line() << "AstL=" << widened(6, 1, astl_min_) << "mm^2,箍筋间距s=" << I(4, s) << " mm", 0));
   if (v_.M >= 0.01f) return false;
-  torsion_bar_choice(4, astl_min_, "配", "总纵筋面积", "mm^2");
+  torsion_bar_choice(torsion_bar_count(b_, h_, v_.IC), astl_min_, "配", "总纵筋面积", "mm^2");
   return true;
 }
 
-// Step 15 item 2: βt of the box (formula 6.4.8-2 with αh Wt, 6.4.10).
+// Step 15 item 2: βt of the box (formula 6.4.8-2 with αh Wt, 6.4.10), with b the two
+// side walls 2t, the width that 6.4.1 gives b for a box and that the shear term of
+// 6.4.10-1 takes. Mended: βt took the outer width, with which V/(b h0) and the shear
+// term of the same ties spoke of two webs (b 400, t 80, V 100, T 20: βt 1.304 for
+// 1.090).
 void Box604::beta_t() {
   book_ << R"(计算剪扭构件混凝土强度折减系数\\[9pt])" << endl;
   const float vn = 1000.0f * v_.V;
+  const int web = 2 * t_;
   if (v_.KJZ == 1) {
     book_ << R"($\beta_t=\frac{1.5}{1+0.2(\lambda+1)\frac{V\alpha_hW_t}{Tbh_0}}$\\[9pt])" << endl;
     lambda_ = shear_span_ratio(v_.AL, h0_);
-    beta_t_ = 1.5f / (1.0f + 0.2f * (lambda_ + 1.0f) * vn * alpha_h_ * wt_ / (v_.T * 1.0e6f * real(b_) * real(h0_)));
+    beta_t_ = 1.5f / (1.0f + 0.2f * (lambda_ + 1.0f) * vn * alpha_h_ * wt_ / (v_.T * 1.0e6f * real(web) * real(h0_)));
     book_ << R"($\beta_t=\frac{1.5}{1+0.2(\lambda+1)\frac{)" << widened(11, 0, vn) << R"(\times)"
           << widened(5, 3, alpha_h_) << R"(\times)" << widened(7, 2, wt_ / 1.0e6f) << R"(\times10^6}{)"
-          << widened(6, 2, v_.T) << R"(\times10^6\times)" << I(4, b_) << R"(\times)" << I(4, h0_)
+          << widened(6, 2, v_.T) << R"(\times10^6\times)" << I(4, web) << R"(\times)" << I(4, h0_)
           << "}}=" << widened(5, 3, beta_t_) << R"($\\[9pt])" << endl;
   } else {
     book_ << R"($\beta_t=\frac{1.5}{1+0.5\frac{V\alpha_hW_t}{Tbh_0}}$\\[9pt])" << endl;
-    beta_t_ = 1.5f / (1.0f + 0.5f * vn * alpha_h_ * wt_ / (v_.T * 1.0e6f * real(b_) * real(h0_)));
+    beta_t_ = 1.5f / (1.0f + 0.5f * vn * alpha_h_ * wt_ / (v_.T * 1.0e6f * real(web) * real(h0_)));
     book_ << R"(\indent$=\frac{1.5}{1+0.5\times\frac{)" << widened(11, 0, vn) << R"(\times)" << widened(5, 3, alpha_h_)
           << R"(\times)" << widened(12, 2, wt_ / 1.0e6f) << R"(\times10^6}{)" << widened(12, 2, v_.T)
-          << R"(\times10^6\times)" << I(4, b_) << R"(\times)" << I(4, h0_) << "}}=" << widened(5, 3, beta_t_)
+          << R"(\times10^6\times)" << I(4, web) << R"(\times)" << I(4, h0_) << "}}=" << widened(5, 3, beta_t_)
           << R"($\\[9pt])" << endl;
   }
   const float computed = beta_t_;
@@ -592,9 +595,10 @@ bool Box604::bending_steel() {
                                                  << I(3, t_) << "]");
   // Mended: the tension face took share × Astl while the book added half of the four
   // corner bars and the bars replaced Astl; the tension face takes share × Astl of the
-  // bars required, in both files, and the four corner bars are the choice shown.
+  // bars required, in both files. Mended: the bars were four at the corners, up to the
+  // whole side apart; they stand at most 200 mm and the shorter side apart (9.2.5).
   const float aside = as + share_ * astl_;
-  torsion_bar_choice(4, astl_, "扭转配", "总抗扭纵筋面积", "mm^2");
+  torsion_bar_choice(torsion_bar_count(b_, h_, v_.IC), astl_, "扭转配", "总抗扭纵筋面积", "mm^2");
   book_ << "截面受拉边纵筋面积$=" << widened(8, 1, as) << "+" << widened(5, 3, share_) << R"(\times)"
         << widened(8, 1, astl_) << "=" << widened(8, 1, aside) << R"(mm^2$\\[9pt])" << endl;
   report_ << " αs=" << widened(6, 3, alpha_s) << "; αsmax=" << widened(6, 3, m_.alpha_smax)
@@ -652,7 +656,8 @@ void Box604::run() {
   plastic_resistance();
   minimum_ratios();
   if (below_threshold()) return finish_files();
-  if (!height_ratio() || !section_limit()) return finish_files();
+  height_ratio();
+  if (!section_limit()) return finish_files();
   if (construction_check()) {
     if (detailing_only()) return finish_files();
   }

@@ -105,12 +105,11 @@ class Design601 {
   float astl_ = 0;
 };
 
-// Step 2: the longitudinal torsion bars of the construction-only path, one pair for
-// every 200 mm of the longer side, at least four.
-void Design601::bar_count() {
-  nbar_ = 2 * ((std::max(b_, h_) - 60) / 200 + 1);
-  if (nbar_ < 4) nbar_ = 4;
-}
+// Step 2: the longitudinal torsion bars of the construction-only path. Mended: one pair
+// for every 200 mm of the longer side left the bars 220 mm apart on a side of 500 and
+// the short side's corner bars up to b - 2c apart; GB 50010 9.2.5 holds them to 200 mm
+// and the shorter side all round.
+void Design601::bar_count() { nbar_ = torsion_bar_count(b_, h_, v_.IC); }
 
 void Design601::report_head() {
   report_ << " b=" << I(4, b_) << "; h=" << I(4, h_) << "mm; C" << I(2, v_.ICS) << "; Fc=" << widened(5, 1, fc_)

@@ -89,6 +89,12 @@ float shear_span_ratio(float a, int h0) {
   return lambda;
 }
 
+int torsion_bar_count(int b, int h, int c) {
+  const int limit = std::min(200, std::min(b, h));
+  auto gaps = [limit](int side) { return std::max(1, (std::max(side, 0) + limit - 1) / limit); };
+  return 2 * gaps(b - 2 * c) + 2 * gaps(h - 2 * c);
+}
+
 void torsion_bar_choice(int n, float area, const std::string& lead, const std::string& total,
                         const std::string& unit) {
   Unit& report = brief_report();

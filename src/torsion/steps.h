@@ -53,6 +53,11 @@ struct LeastTorsionBars {
 };
 float torsion_bars(float zeta, float ast1_s, float ucor, float fyv, float fy, const LeastTorsionBars& least);
 
+// The number of torsion bars of a section b × h whose bars lie c inside its faces: four
+// at the corners and as many between as keep them at most 200 mm and the shorter side
+// apart (GB 50010 9.2.5, 不应大于) along the sides (b - 2c) and (h - 2c).
+int torsion_bar_count(int b, int h, int c);
+
 // n bars for the torsion bars `area`: the diameter that suits area/n, or a line that it
 // would be more than 50 mm, into both files. `lead` opens the lines ("配"), `total` names
 // the area of the bars chosen, `unit` closes the report's line of a diameter found.

@@ -624,40 +624,89 @@ float at_least_minimum(int ics, int iss, int ih, const char* dir, const char* wh
 }
 
 // GB 50010 9.1.3: the bars of a slab not thicker than 150 mm should (不宜) stand no
-// more than 200 mm apart, of a thicker one no more than 1.5 h and 250 mm. Mended: the
-// least area of a thin slab gave φ8@250 (h 100: 200 mm²/m) or φ8@220 (h 110) without a
-// word; where the bars adopted stand farther apart, both files say so.
-void spacing_note(int ih, const char* dir, const char* where, int spacing) {
+// more than 200 mm apart, of a thicker one no more than 1.5 h and 250 mm.
+int spacing_limit(int ih) { return ih <= 150 ? 200 : std::min(250, static_cast<int>(1.5f * static_cast<float>(ih))); }
+
+// The spacing of a strip's bars held to spacing_limit, in whole centimetres, with the
+// lines that say so where the area alone spaced them farther apart. Mended: the least
+// area of a thin slab gave φ8@250 (h 100: 201.1 mm²/m) or φ8@310 (h 80) with a note at
+// most; 9.1.3 asks the least quantity of bars (不宜 farther apart), so the bars are
+// closed up to it and the note says so.
+int held_to_limit(int ih, const char* dir, const char* where, int spacing) {
   const bool thin = ih <= 150;
-  const int limit = thin ? 200 : std::min(250, static_cast<int>(1.5f * static_cast<float>(ih)));
-  if (spacing <= limit) return;
+  const int limit = spacing_limit(ih);
+  if (spacing <= limit) return spacing;
+  const int held = 10 * (limit / 10);
   calc_book() << dir << "向" << where << "钢筋间距$s=" << I(4, spacing) << "mm>" << I(3, limit)
-              << R"(mm$，超过规范第9.1.3条板中受力钢筋间距的宜用上限（)"
-              << (thin ? R"(板厚$h\leq150mm$时不宜大于200mm）\\[9pt])"
-                       : R"(板厚$h>150mm$时不宜大于$1.5h$，且不宜大于250mm）\\[9pt])")
-              << endl;
+              << R"(mm$，按规范第9.1.3条板中受力钢筋间距的宜用上限（)"
+              << (thin ? R"(板厚$h\leq150mm$时不宜大于200mm）)" : R"(板厚$h>150mm$时不宜大于$1.5h$，且不宜大于250mm）)")
+              << "取$s=" << I(4, held) << R"(mm$\\[9pt])" << endl;
   brief_report() << " " << dir << "向" << where << "钢筋间距s=" << I(4, spacing) << "mm>" << I(3, limit)
-                 << "mm,超过第9.1.3条受力钢筋间距的宜用上限" << endl;
+                 << "mm,按第9.1.3条受力钢筋间距的宜用上限取s=" << I(4, held) << "mm" << endl;
+  return held;
 }
 
-// The bars of a strip (`where` "跨中" or "支座") for its area: their diameter and spacing
-// and the area they give, in both files. Returns their spacing.
-int strip_bars_lines(const char* dir, const char* where, float as) {
+// The bars of a strip (`where` "跨中" or "支座") for its area: their diameter and spacing,
+// held to 9.1.3, and the area they give, in both files.
+void strip_bars_lines(int ih, const char* dir, const char* where, float as) {
   int id = 0, is = 0;
   // Mended: the least area of GB 50010 8.5.1 (a mandatory clause), and a computed area
   // just above it, went through the 0.985 allowance of FDGANDS and the bars fell short of
   // it (φ8@170, 295.7 mm²/m, for 300; 338.9 taken as 333.8: φ8@150, 335.1 mm²/m, against
   // 336.0); the bars hold the area whole, as every area now.
   FDGANDS(as, id, is);
-  const float provided = 0.7854f * static_cast<float>(id * id) * 1000.0f / static_cast<float>(is);
-  calc_book() << dir << "向" << where << R"(配$\phi)" << I(2, id) << "@" << I(4, is) << R"($,\ 实配$A^R_{s}=)"
-              << widened(6, 1, provided) << R"(mm^2$\\[9pt])" << endl;
-  brief_report() << " " << dir << "向" << where << "配φ" << I(2, id) << "@" << I(4, is) << ", 实配Asr=" << widened(6, 1, provided)
-                 << "mm^2" << endl;
-  return is;
+  is = held_to_limit(ih, dir, where, is);
+  bars_lines(dir, where, {id, is, bar_area(id, is)});
 }
 
 }  // namespace
+
+float bar_area(int id, int is) { return 0.7854f * static_cast<float>(id * id) * 1000.0f / static_cast<float>(is); }
+
+void bars_lines(const char* dir, const char* where, const StripBars& bars) {
+  calc_book() << dir << "向" << where << R"(配$\phi)" << I(2, bars.id) << "@" << I(4, bars.is) << R"($,\ 实配$A^R_{s}=)"
+              << widened(6, 1, bars.area) << R"(mm^2$\\[9pt])" << endl;
+  brief_report() << " " << dir << "向" << where << "配φ" << I(2, bars.id) << "@" << I(4, bars.is)
+                 << ", 实配Asr=" << widened(6, 1, bars.area) << "mm^2" << endl;
+}
+
+StripBars strip_bars(float as, int limit) {
+  StripBars bars;
+  FDGANDS(as, bars.id, bars.is);
+  if (bars.is <= 0 || bars.is > limit) bars.is = 10 * (limit / 10);
+  bars.area = bar_area(bars.id, bars.is);
+  return bars;
+}
+
+int slab_spacing_limit(int ih) { return spacing_limit(ih); }
+
+// GB 50010 9.1.6 item 1: at least φ8 bars not farther apart than 200 mm, and a third of
+// the span bars of the same direction; item 2: reaching l0/4 into the slab from the
+// beam's face, l0 the shorter span of a two-way slab.
+float edge_top_bars(const char* dir, float span_bars, int l0) {
+  const float third = span_bars / 3.0f;
+  calc_book() << dir << R"(向简支边与梁整体浇筑，按规范第9.1.6条设板面构造钢筋：$A_s\geq A^R_{s)" << dir << "}/3="
+              << widened(7, 1, third) << R"(mm^2$，直径不小于8mm，间距不大于200mm，自梁边伸入板内长度不小于$l_0/4=)"
+              << I(5, l0 / 4) << R"(mm$\\[9pt])" << endl;
+  brief_report() << " " << dir << "向简支边板面构造钢筋(第9.1.6条)As≥Asr" << dir << "/3=" << widened(7, 1, third)
+                 << "mm^2,φ≥8,s≤200,伸入板内≥l0/4=" << I(5, l0 / 4) << "mm" << endl;
+  const StripBars bars = strip_bars(third, 200);
+  bars_lines(dir, "简支边", bars);
+  return bars.area;
+}
+
+void slab_size_rules(int ih, int lx, int ly) {
+  if (ih < 80) {
+    calc_book() << "板厚$h=" << I(3, ih) << R"(mm<80mm$，不满足规范第9.1.2条现浇双向板的厚度不应小于80mm的要求！\\[9pt])" << endl;
+    brief_report() << " 板厚h=" << I(3, ih) << "mm<80mm, 不满足第9.1.2条现浇双向板最小厚度80mm的要求！" << endl;
+  }
+  const int l = std::min(lx, ly);
+  if (l > 40 * ih) {
+    calc_book() << "提示：板的跨厚比$l/h=" << I(5, l) << "/" << I(3, ih) << "="
+                << widened(5, 1, static_cast<float>(l) / static_cast<float>(ih))
+                << R"(>40$，规范第9.1.2条双向板的跨厚比宜不大于40\\[9pt])" << endl;
+  }
+}
 
 float design_span(int ics, int iss, int ih, const char* dir, float h0, float m) {
   Unit& report = brief_report();
@@ -674,22 +723,22 @@ float design_span(int ics, int iss, int ih, const char* dir, float h0, float m) 
   // Mended: the spans had no minimum; GB 50010 8.5.1 asks max(0.2, 45 ft/fy) per cent
   // of the whole section.
   const float adopted = at_least_minimum(ics, iss, ih, dir, "跨中", as);
-  spacing_note(ih, dir, "跨中", strip_bars_lines(dir, "跨中", adopted));
+  strip_bars_lines(ih, dir, "跨中", adopted);
   return adopted;
 }
 
 float support_bars(int ics, int iss, int ih, const char* dir, float as) {
-  Unit& book = calc_book();
   // Mended: a support took φ8@200 (251 mm²/m) at the least, short of the minimum of
   // GB 50010 8.5.1 from h = 130 mm on; the support strips are held to it as the spans.
-  const float adopted = at_least_minimum(ics, iss, ih, dir, "支座", as);
-  const int spacing = strip_bars_lines(dir, "支座", adopted);
-  if (adopted >= 251.0f) {
-    spacing_note(ih, dir, "支座", spacing);
-    return adopted;
+  float adopted = at_least_minimum(ics, iss, ih, dir, "支座", as);
+  // Mended: below φ8@200 the bars of the area were written in the brief report (h 80:
+  // φ8@310, 162.1 mm²/m) and the result line gave 251; the bars are those of φ8@200.
+  if (adopted < 251.0f) {
+    calc_book() << "算出的" << dir << R"(向支座配筋偏小，改配为$\phi8@200$,\ )" << R"(实配$A^R_{s}=251.0mm^2$\\[9pt])" << endl;
+    adopted = 251.0f;
   }
-  book << "算出的" << dir << R"(向支座配筋偏小，改配为$\phi8@200$,\ )" << R"(实配$A^R_{s}=251.0mm^2$\\[9pt])" << endl;
-  return 251.0f;
+  strip_bars_lines(ih, dir, "支座", adopted);
+  return adopted;
 }
 
 void redraw_panel(int& kl, int& ku, int& kr, int& kd) {
@@ -785,6 +834,7 @@ int panel_head(const TwpVars& v) {
   const float lx = static_cast<float>(v.LX), ly = static_cast<float>(v.LY);
   report << " ITYP=" << I(2, ityp) << "; Lx/Ly=" << widened(5, 3, lx / ly) << "; Ly/Lx=" << widened(5, 3, ly / lx)
          << endl;
+  slab_size_rules(v.IH, v.LX, v.LY);
   return ityp;
 }
 
@@ -888,28 +938,34 @@ std::string moment_result(int ityp, int kz, float mx, float my, float mxs, float
   }
 }
 
-// The area result of field 1026 by the slab type.
-std::string area_result(int ityp, float asx, float asy, float asxs, float asys) {
-  Line head = Line() << "Asx=" << widened(5, 0, asx) << ";Asy=" << widened(5, 0, asy);
-  switch (ityp) {
-    case 1: return Line() << head.str() << "A’sx=A\"sx=0;A’sy=A\"sy=0mm^2";
-    case 8:
-      return Line() << head.str() << ";A’sx=" << widened(5, 0, asxs) << "A\"sx=0;A’sy=0;A\"sy=" << widened(5, 0, asys)
-                    << "mm^2";
-    case 9:
-      return Line() << head.str() << ";A’sx=0;A\"sx=" << widened(5, 0, asxs) << ";A’sy=" << widened(5, 0, asys)
-                    << ";A\"sy=0mm^2";
-    case 12:
-      return Line() << head.str() << ";A’sx=A\"sx=" << widened(5, 0, asxs) << ";A’sy=0;A\"sy=" << widened(5, 0, asys)
-                    << "mm^2";
-    case 14:
-      return Line() << head.str() << ";A’sx=0;A\"sx=" << widened(5, 0, asxs) << ";A’sy=A\"sy=" << widened(5, 0, asys)
-                    << "mm^2";
-    case 16:
-      return Line() << head.str() << ";A’sx=A\"sx=" << widened(5, 0, asxs) << ";A’sy=A\"sy=" << widened(5, 0, asys)
-                    << "mm^2";
-    default:
-      return Line() << head.str() << ";A\"sx=" << widened(5, 0, asxs) << ";A\"sy=" << widened(5, 0, asys) << "mm^2";
+// The area result of field 1026: the spans, then the edges across x (left ’, right ")
+// and across y (top ’, bottom "), each with its designed support area, or on a simply
+// supported edge the area of its top bars of 9.1.6; one value for two edges alike.
+// Mended: a simply supported edge showed 0 and got no top bars, where the slab is cast
+// with its edge beams and 9.1.6 asks them.
+std::string area_result(const TwpVars& v, float asx, float asy, const float supports[2], const float edges[2]) {
+  auto pair = [](const char* d, int first, int second, float designed, float top) {
+    const float a = first == 1 ? designed : top;
+    const float b = second == 1 ? designed : top;
+    if (first == second) return std::string(Line() << "A’s" << d << "=A\"s" << d << "=" << widened(5, 0, a));
+    return std::string(Line() << "A’s" << d << "=" << widened(5, 0, a) << ";A\"s" << d << "=" << widened(5, 0, b));
+  };
+  return Line() << "Asx=" << widened(5, 0, asx) << ";Asy=" << widened(5, 0, asy) << ";"
+                << pair("x", v.KL, v.KR, supports[0], edges[0]) << ";" << pair("y", v.KU, v.KD, supports[1], edges[1])
+                << "mm^2";
+}
+
+// The top bars of 9.1.6 on the simply supported edges across x and y (the panel is
+// cast with the edge beams whose widths it takes), and the reminder of the corner bars
+// where two simply supported edges meet; the areas of the bars, 0 where both edges of a
+// direction are fixed.
+void simple_edge_bars(const TwpVars& v, float asx, float asy, float edges[2]) {
+  const int l0 = std::min(v.LX, v.LY);
+  if (v.KL == 0 || v.KR == 0) edges[0] = edge_top_bars("x", strip_bars(asx, slab_spacing_limit(v.IH)).area, l0);
+  if (v.KU == 0 || v.KD == 0) edges[1] = edge_top_bars("y", strip_bars(asy, slab_spacing_limit(v.IH)).area, l0);
+  const bool corner = (v.KL == 0 && (v.KU == 0 || v.KD == 0)) || (v.KR == 0 && (v.KU == 0 || v.KD == 0));
+  if (corner) {
+    calc_book() << R"(两相邻简支边相交的板角，宜按规范第9.1.6条沿两个方向正交、斜向平行或放射状布置附加钢筋\\[9pt])" << endl;
   }
 }
 
@@ -997,7 +1053,11 @@ void ZOQTWP(const TwpVars& v, RecordStore& bank) {
   if (asx < 0.0f) return;
   const float asy = design_span(v.ICS, v.ISS, v.IH, "y", p.h0y, my);
   if (asy < 0.0f) return;
-  WDialogPutString(dlg::kResult2, squeezed(area_result(p.ityp, asx, asy, asxs, asys), 4));
+  float edges[2] = {0.0f, 0.0f};
+  simple_edge_bars(v, asx, asy, edges);
+  const float supports[2] = {asxs, asys};
+  // Six values at most, each compacted after its "=".
+  WDialogPutString(dlg::kResult2, squeezed(area_result(v, asx, asy, supports, edges), 6));
   finish_files();
 }
 

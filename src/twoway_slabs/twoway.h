@@ -112,15 +112,47 @@ void strip_stop(int ierr);
 
 // The design of a span strip at h0 for the moment m (kN·m per metre) with its lines:
 // PLAS, the minimum of GB 50010 8.5.1 (max(0.2, 45 ft/fy) % of 1000 h) where the area is
-// smaller, and the bars that give the area whole (FDGANDS), with a word where they stand
-// farther apart than 9.1.3 asks. The area adopted, or a negative value after strip_stop.
+// smaller, and the bars that give the area whole (FDGANDS), closed up to the spacing that
+// 9.1.3 asks where the area alone spaced them farther apart. The area adopted, or a
+// negative value after strip_stop.
 float design_span(int ics, int iss, int ih, const char* dir, float h0, float m);
 
 // The bars of a support strip of the computed area `as` (mm² per metre), with their
 // lines, as the designs of 1401 and 1402 take them: the minimum of GB 50010 8.5.1 (as
-// design_span) where the area is smaller, the bars, and φ8@200 (251 mm²/m) where the
-// area is still smaller. The area adopted.
+// design_span) where the area is smaller, φ8@200 (251 mm²/m) where the area is still
+// smaller, and the bars of design_span. The area adopted.
 float support_bars(int ics, int iss, int ih, const char* dir, float as);
+
+// GB 50010 9.1.2: a cast two-way slab at least 80 mm thick (不应小于: a line in both
+// files that it is not met) and its shorter span at most 40 times its thickness (宜: a
+// reminder in the book).
+void slab_size_rules(int ih, int lx, int ly);
+
+// Bars of a slab strip: diameter and spacing (mm) and the area they give per metre.
+struct StripBars {
+  int id = 0, is = 0;
+  float area = 0;
+};
+
+// π/4 id² 1000/is, the area of bars of diameter id at the spacing is (mm² per metre).
+float bar_area(int id, int is);
+
+// The bars that design_span and support_bars take for an area (FDGANDS), with their
+// spacing held to `limit`, without lines.
+StripBars strip_bars(float as, int limit);
+
+// The largest spacing of the bars of a slab h thick, GB 50010 9.1.3: 200 mm up to
+// h = 150, 1.5 h and 250 mm above.
+int slab_spacing_limit(int ih);
+
+// The line of a strip's bars in both files: "x向跨中配φ 8@ 200, 实配Asr= 251.3mm^2".
+void bars_lines(const char* dir, const char* where, const StripBars& bars);
+
+// The top bars of the simply supported edges across `dir` of a slab cast with its beams
+// (GB 50010 9.1.6): a third of the span bars of that direction (`span_bars`, mm² per
+// metre as provided), at least φ8 not farther apart than 200 mm, reaching l0/4 into the
+// slab; their lines in both files. The area of the bars.
+float edge_top_bars(const char* dir, float span_bars, int l0);
 
 // A result line compacted after its "=" signs (ACOMP) and its "-" signs (ACOMS).
 std::string compacted_result(const std::string& text, int equals, int minus);

@@ -139,6 +139,7 @@ void head(const TwppVars& v, int& ityp) {
   const float lx = static_cast<float>(v.LX), ly = static_cast<float>(v.LY);
   report << " ITYP=" << I(2, ityp) << "; Lx/Ly=" << widened(5, 3, lx / ly) << "; Ly/Lx=" << widened(5, 3, ly / lx)
          << endl;
+  slab_size_rules(v.IH, v.LX, v.LY);
 }
 
 // The preamble: q, α and β, the basic equation, the edge and span terms and the load.
@@ -486,6 +487,20 @@ std::string area_result(int ityp, float asx, float asy, float ax, float ay) {
   }
 }
 
+// GB 50010 9.1.6 asks top bars of a simply supported edge that is cast with a beam or
+// wall or built into a masonry wall; the dialog does not say how the edges are
+// supported, so the book names the rule and the bars it would take.
+void simple_edge_reminder(const TwppVars& v, float asx, float asy) {
+  if (v.KL == 1 && v.KU == 1 && v.KR == 1 && v.KD == 1) return;
+  const int limit = slab_spacing_limit(v.IH);
+  const float third_x = strip_bars(asx, limit).area / 3.0f;
+  const float third_y = strip_bars(asy, limit).area / 3.0f;
+  calc_book() << R"(提示：简支边与混凝土梁、墙整体浇筑或嵌固在砌体墙内时，应按规范第9.1.6条设板面构造钢筋，直径不宜小于8mm，)"
+              << R"(间距不宜大于200mm，且不宜小于跨中相应方向板底钢筋截面面积的1/3（$A^R_{sx}/3=)" << widened(7, 1, third_x)
+              << R"(mm^2$，$A^R_{sy}/3=)" << widened(7, 1, third_y)
+              << R"(mm^2$），自梁、墙边伸入板内长度不宜小于$l_0/4$；本模块未输入边支座的做法，未配此钢筋\\[9pt])" << endl;
+}
+
 void stop(const char* report_line, const char* book_line, const char* result) {
   brief_report() << report_line << endl;
   calc_book() << book_line << endl;
@@ -541,6 +556,7 @@ void ZOQTWPP(const TwppVars& v) {
   if (asx < 0.0f) return;
   const float asy = design_span(v.ICS, v.ISS, v.IH, "y", h0 - 10.0f, e.my);
   if (asy < 0.0f) return;
+  simple_edge_reminder(v, asx, asy);
   const std::string areas = area_result(ityp, asx, asy, std::max(a_left, a_right), std::max(a_top, a_bottom));
   brief_report() << " " << areas << endl;
   WDialogPutString(dlg::kResult2, squeezed(areas, 4));

@@ -67,15 +67,16 @@ const Case kCases[] = {
      "set 1059 300\nset 1086 400\nset 1089 300\npick 1035 3\nset 1007 500\nset 1015 100\nset 1017 700\nset 1019 120\n",
      "", {"1028: 箍筋总面积Ash="}},
     // Worked by hand: a 40, b 600, b1 200, C25, 400, Fvk 60, Fv 80, height 200 (h0 160):
-    // As = 80000 × 0.3/(0.85 × 360) = 78.4 is raised to 0.002 × 600 × 200 = 240, As/2 =
-    // 120. The zone 2h0/3 = 106.7 holds 2 layers at 100 mm: 2φ8 give 201.2 > 1.5 × 120,
-    // but at 125 mm only 1 layer, 100.6 < 120, so the stirrups stay at 100 mm (they were
-    // spread at 125 mm with 100.6). Ash,tot = 201.2 × 1.5 × 200/160 = 377.2. The edge h1 is
+    // As = 80000 × 0.3/(0.85 × 360) = 78.4 is raised to 0.002 × 600 × 200 = 240 and then
+    // to four bars of 12 mm, 452.4 (GB 50010 9.3.12), As/2 = 226.2. The zone 2h0/3 = 106.7
+    // holds 2 layers at 100 mm: 2φ8 give 201.2 < 226.2, 2φ10 314.0, below 1.5 × 226.2, so
+    // the stirrups stay at 100 mm (with As 240 they were 2φ8, kept at 100 mm where 125 mm
+    // left one layer, 100.6 < 120). Ash,tot = 314.0 × 1.5 × 200/160 = 588.8. The edge h1 is
     // given as 200 mm (h/3 and 200 mm of GB 50010 9.3.10; h/2 = 100 is refused now).
     {"1001-stirrups-stay-at-100-mm",
      "set 1059 40\nset 1086 600\nset 1089 200\nset 1007 60\nset 1017 80\nradio 1110 3\nset 1057 200\n", "200",
-     {"1026: As=240.0mm^2,箍筋2肢φ8,s=100mm,箍筋层数=2",
-      "1028: 箍筋总面积Ash=377.2mm^2,a/ho=0.25<0.3可不配弯筋."}},
+     {"1026: As=452.4mm^2,箍筋2肢φ10,s=100mm,箍筋层数=2",
+      "1028: 箍筋总面积Ash=588.8mm^2,a/ho=0.25<0.3可不配弯筋."}},
     // Worked by hand (GB 50010 9.3.10, the crack control at the height built): a 150, b
     // 300, b1 60, C25 (ftk 1.78), β 0.65, Fvk 400: the least h0 is the root of 347.1 h0² -
     // 200000 h0 - 6.0e7 = 0, 793.9 mm, h 833.9 mm. The height 300 (h0 260) holds
@@ -96,6 +97,15 @@ const Case kCases[] = {
     // calculation stops (it was designed).
     {"1001-edge-height-below-200", "radio 1110 2\nset 1059 100\nset 1007 200\nset 1017 250\n", "500",
      {"1002: 计算出牛腿最小高度为: 600.", "1025: 牛腿外边缘高度h1= 167.mm< 200.mm, 不满足h1≥h/3且h1≥200mm的要求！"}},
+    // Worked by hand (GB 50010 9.3.12 and 9.3.13): a 108, b 400, b1 200, C30 (ft 1.43), 400
+    // (fy 360), Fvk 50, Fv 70, height 400 (h0 360, a/h0 0.30): As = 70000 × 0.30/(0.85 ×
+    // 360) = 68.6, raised to 0.002 × 400 × 400 = 320.0 (0.45 × 1.43/360 × 160000 = 286.0)
+    // and then to four bars of 12 mm, 452.4 (it stayed at 320.0); As/2 226.2: three layers
+    // of 2φ8 in 2 × 360/3 = 240 mm give 301.8 (1.5 × 226.2 = 339.3 keeps 100 mm), Ash,tot
+    // = 301.8 × 1.5 × 400/360 = 503.0; the bent bars 226.2, two bars of 12 mm (160.0).
+    {"1001-four-bars-of-12", "set 1059 108\nset 1086 400\npick 1035 3\nset 1007 50\nset 1017 70\n", "400",
+     {" As=   320.0mm^2<4φ12=452.4mm^2, 按第9.3.12条取As=452.4mm^2", "1026: As=452.4mm^2,箍筋2肢φ8,s=100mm,箍筋层数=3",
+      "1028: 箍筋总面积Ash=503.0mm^2,弯起筋Asb=226.2mm^2"}},
 };
 
 class CorbelTest : public testing::TestWithParam<Case> {};
@@ -111,6 +121,45 @@ TEST_P(CorbelTest, BothStagesToTheFiles) {
 INSTANTIATE_TEST_SUITE_P(Details, CorbelTest, testing::ValuesIn(kCases), CaseName());
 
 ZOQ_BOOK_CASES(Corbel, "corbels", kCases);
+
+// ------------------------------------------------------------------ the least bars
+
+// GB 50010 9.3.12: the tension bars of the vertical force As = Fv a/(0.85 fy h0) (a/h0
+// at least 0.3), not less than 0.2 % and 0.45 ft/fy of b h and not fewer than four bars
+// of 12 mm (452.4 mm², 不宜: raised); 9.3.13: the bent bars where a/h0 ≥ 0.3 not less
+// than As/2 and two bars of 12 mm (226.2 mm²). Worked here from the clauses for the
+// corbel a 108, b 400, C30, 400, height 400 (h0 360, a/h0 0.3) with Fv either side of
+// the load whose bars are four of 12 mm (461.4 kN) and at the ratio's least area.
+struct LeastBarsCase {
+  const char* name;
+  double fv;
+};
+
+const LeastBarsCase kLeastBarsCases[] = {
+    {"Fv 70, at the ratio's least", 70},  {"Fv 400", 400}, {"Fv 461", 461},
+    {"Fv 462", 462},                      {"Fv 600", 600},
+};
+
+void check_least_bars(const LeastBarsCase& c) {
+  const double b = 400, h = 400, fy = 360, ft = 1.43;
+  const double computed = c.fv * 1000.0 * 0.3 / (0.85 * fy);
+  const double ratio_least = std::max(0.002, 0.45 * ft / fy) * b * h;
+  const double four12 = 4.0 * 3.14159265 * 144.0 / 4.0;
+  const double as = std::max({computed, ratio_least, four12});
+  const double asb = std::max(as / 2.0, four12 / 2.0);
+  ProgramRun run = run_program(stages("set 1059 108\nset 1086 400\npick 1035 3\nset 1007 50\nset 1017 " +
+                                          std::to_string(c.fv) + "\n",
+                                      "400"));
+  const std::string all = everything(run);
+  EXPECT_EQ(all.find("按第9.3.12条取As=452.4mm^2") != std::string::npos, std::max(computed, ratio_least) < four12) << all;
+  for (const auto& [line, value] : {std::pair<std::string, double>{" 竖向力所需的纵向受拉钢筋截面积As=", as},
+                                    std::pair<std::string, double>{"弯起钢筋Asb=", asb}}) {
+    const size_t at = all.find(line);
+    ASSERT_NE(at, std::string::npos) << line << "\n" << all;
+    EXPECT_NEAR(std::strtod(all.c_str() + at + line.size(), nullptr), value, 0.06) << line << "\n" << all;
+  }
+}
+ZOQ_CASE_TESTS(CorbelLeastBars, AsTheClausesAsk, kLeastBarsCases, check_least_bars);
 
 struct EdgeCase {
   const char* name;

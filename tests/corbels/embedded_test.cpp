@@ -69,6 +69,12 @@ const Case kCases[] = {
     // the whole N, and enough).
     {"1002-compression-capped", 1002, "set 1007 100\nset 1015 300\n",
      {"1025: As=416.7mm^2; 4根锚筋不满足要求。t/d=1.25"}},
+    // Worked by hand (GB 50010 9.7.2-1 and 9.7.4): t 14, d 20, grade 400 (fy 300), four
+    // layers, two rows, z 60, N -200: αb = 0.6 + 0.25 × 14/20 = 0.775, As = 200000/(0.8 ×
+    // 0.775 × 300) = 1075.3 ≤ Ar = 8 × 314.16 = 2513.3. The layers stand 60/3 = 20 mm
+    // apart, less than max(3d, 45) = 60 mm: not met (it was "满足要求" with bars that touch).
+    {"1002-layers-closer-than-3d", 1002, "set 1059 14\npick 1035 7\npick 1037 4\nset 1057 4\nset 1042 60\nset 1015 -200\n",
+     {"1025: As=1075.3mm^2;锚筋层距 20.0mm< 60mm,不满足第9.7.4条"}},
 };
 
 class EmbeddedTest : public testing::TestWithParam<Case> {};
@@ -113,6 +119,21 @@ const EdgeCase kEdges[] = {
     {"d 8, C30, 300: αv 0.773 → 0.7", 1003, "pick 1036 3\nset 1007 60\n", {"=0.773", " 取αv=0.7"}, {}},
     {"1004 book line with /1.4", 1004, "", {R"()/1.4=  63.01kN$\\[9pt])"}, {}},
     {"1004 book picture without V", 1004, "", {R"(\end{picture})"}, {R"(\shortstack{V})"}},
+    // GB 50010 9.7.1: anchor bars of HRB400 or HPB300 (应); 9.7.4: straight bars not above
+    // 25 mm, in at most four layers (不宜, reminders); 9.7.1: the plate of a part in
+    // bending thicker than b/8 (尚宜, a reminder).
+    {"anchors of 335 do not meet 9.7.1", 1002, "pick 1037 3\nset 1007 20\n",
+     {" 锚筋335MPa, 不满足第9.7.1条锚筋应采用HRB400或HPB300钢筋的要求！", "mm^2;锚筋应采用HRB400或HPB300,不满足第9.7.1条"},
+     {}},
+    {"anchors of 400 meet 9.7.1", 1002, "pick 1037 4\nset 1007 20\n", {"1025: As="}, {"第9.7.1条"}},
+    {"1003 with anchors of 335", 1003, "pick 1037 3\nset 1007 60\n", {"锚筋应采用HRB400或HPB300,不满足第9.7.1条"}, {}},
+    {"bars of 28 mm: a reminder", 1002, "pick 1035 10\nset 1059 20\nset 1007 20\n", {"受力直锚筋直径不宜大于25mm"},
+     {"9.7.4条锚筋间距要求"}},
+    {"five layers: a reminder", 1002, "set 1057 5\nset 1042 400\nset 1007 20\n", {"直锚筋不宜多于4排"}, {}},
+    {"a plate of 10 under bending with layers 80 apart: b/8 reminded", 1002, "set 1042 80\nset 1017 20\n",
+     {"锚板厚度尚宜大于$b/8$"}, {}},
+    {"a plate of 10 under bending with layers 72 apart: no word", 1002, "set 1042 72\nset 1017 20\n", {"1025: As="},
+     {"锚板厚度尚宜大于"}},
 };
 
 TEST(EmbeddedEdges, EachShowsWhatItMust) {
@@ -164,6 +185,46 @@ void check_cap(const CapCase& c) {
   EXPECT_NEAR(std::strtod(all.c_str() + at + line.size(), nullptr), area_by_the_clause(c), 0.06) << all;
 }
 ZOQ_CASE_TESTS(EmbeddedClauses, CompressionAsTheClauseAllows, kCapCases, check_cap);
+
+// ------------------------------------------------------------------ the spacing of the layers
+
+// GB 50010 9.7.4: the anchor bars of a part in tension or bending, and the spacing b of a
+// part in shear, not closer than 3d and 45 mm (不应小于); a part in shear not farther than
+// 300 mm (不应大于). The layers of 1002 stand z/(n - 1) apart. Worked here from the
+// clause for a tension of 100 kN (or a shear of 20 kN) either side of each bound and at
+// it: 45 mm where 3d is smaller (d 8), 3d where larger (d 16, 20), 300 mm under shear.
+struct LayerCase {
+  const char* name;
+  int d_position, d;
+  int layers, z;
+  bool shear;
+};
+
+const LayerCase kLayerCases[] = {
+    {"d 8, 44 mm", 1, 8, 3, 88, false},     {"d 8, 45 mm", 1, 8, 3, 90, false},
+    {"d 8, 46 mm", 1, 8, 3, 92, false},     {"d 16, 47 mm", 5, 16, 3, 94, false},
+    {"d 16, 48 mm", 5, 16, 3, 96, false},   {"d 16, 49 mm", 5, 16, 3, 98, false},
+    {"d 20, 59 mm", 7, 20, 2, 59, false},   {"d 20, 60 mm", 7, 20, 2, 60, false},
+    {"d 20, 61 mm", 7, 20, 2, 61, false},   {"shear, 299 mm", 1, 8, 2, 299, true},
+    {"shear, 300 mm", 1, 8, 2, 300, true},  {"shear, 301 mm", 1, 8, 2, 301, true},
+};
+
+void check_layers(const LayerCase& c) {
+  const double s = static_cast<double>(c.z) / (c.layers - 1);
+  const bool close = s < std::max(3.0 * c.d, 45.0);
+  const bool far = c.shear && s > 300.0;
+  std::ostringstream fields;
+  fields << "pick 1035 " << c.d_position << "\nset 1057 " << c.layers << "\nset 1042 " << c.z << "\n"
+         << (c.shear ? "set 1007 20\n" : "set 1015 -100\n");
+  const ProgramRun run = run_in_process(calculation(1002, fields.str()));
+  const std::string all = everything(run, 1002);
+  EXPECT_EQ(all.find("不满足第9.7.4条锚筋间距要求！") != std::string::npos, close || far) << all;
+  const size_t result = run.transcript.find("1025: ");
+  ASSERT_NE(result, std::string::npos) << run.transcript;
+  const std::string line = run.transcript.substr(result, run.transcript.find('\n', result) - result);
+  EXPECT_EQ(line.find("不满足第9.7.4条") != std::string::npos, close || far) << line;
+}
+ZOQ_CASE_TESTS(EmbeddedLayers, SpacedAsTheClauseAsks, kLayerCases, check_layers);
 
 struct InputCase {
   const char* name;

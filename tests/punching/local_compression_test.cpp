@@ -71,6 +71,17 @@ const GoldenCase kCases[] = {
      "pick 1037 13\npick 1039 13\npick 1040 13\npick 1051 13\npick 1035 3\npick 1054 3\nset 1089 200\nset 1042 5\n"
      "set 1086 250\nset 1057 5\nset 1119 50\nset 1007 2000\n",
      {"ρv=0.04527; βl= 3.00; βcor= 1.00", "1025: F尺限=2317.;F承载=2424.kN", "F尺限=   2316.6;F承载=   2424.4kN"}},
+    // Worked by hand (GB 50010 6.6.3): the same load under a mesh 220 × 220, five bars φ8
+    // of grade 300 each way at 50: Acor = 48400 = 1.21 Al, not above 1.25 Al, so βcor =
+    // 1.0 where √1.21 = 1.10 is printed first; the brief report now says it takes 1.00
+    // (it printed 1.10 and then used 1.00 without a word). ρv = (5 × 220 + 5 × 220) × 50.3/
+    // (48400 × 50) = 0.04573; Fu = 0.9 × (3 × 14.3 + 2 × 0.04573 × 1.0 × 270) × 40000 =
+    // 2433.3 kN ≥ Fl 2000, Fl,max 2316.6 kN.
+    {"707-core-below-1-25-al", kMesh,
+     "pick 1037 13\npick 1039 13\npick 1040 13\npick 1051 13\npick 1035 3\npick 1054 3\nset 1089 220\nset 1042 5\n"
+     "set 1086 220\nset 1057 5\nset 1119 50\nset 1007 2000\n",
+     {" βcor=√(Acor/Al)=√(  220×  220/  200×  200)= 1.10", " Acor<1.25Al, 取βcor=1.00",
+      "1025: F尺限=2317.;F承载=2433.kN"}},
     // 2000 kN on 200 × 200 at 40 mm: Fl,max = 1.35 × 1.4 × 11.9 × 40000 = 899.6 kN.
     {"707-beyond-limit", kMesh, "set 1007 2000\n", {"1025: Fl>Fl,max不满足截面限制条件要求"}},
     // A spiral core of 320 below 1.25 Al = 88357 (Acor 80425): βcor = 1.

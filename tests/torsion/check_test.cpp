@@ -88,6 +88,14 @@ const GoldenCase kCases[] = {
      {"1025: T＞0.175αhFtWt=3.0kN·m,需算受扭承载力,可忽略剪力影响", "1028: 满足砼规6.4.2条,"}},
     {"604-wall-too-thin", 40222, "set 1089 400\nset 1119 600\nset 1120 60\nset 1015 20\nset 1019 100\n",
      {"1025:  Hw/t=  480/ 60=  8.00>6, 不能计算！"}},
+    // Worked by hand from GB 50010 6.4.1 with hw/tw for a box: b 350, h 400, t 50, a 40,
+    // C25 (fc 11.9, ft 1.27), T 12, V 50. hw 300, hw/tw 6: k 0.20, 0.20 × 11.9 = 2.38.
+    // Wt = 350² × 850/6 - 250² × 650/6 = 17.354e6 - 6.771e6 = 10.583e6; 50000/(2 × 50 ×
+    // 360) + 12e6/(0.8 × 10.583e6) = 1.389 + 1.417 = 2.806 > 2.38: the section is too small
+    // (k by hw over the outer width, 0.857, gave 0.25 and 2.975, which passed).
+    {"604-walls-six-times-their-thickness", 40222,
+     "set 1089 350\nset 1119 400\nset 1120 50\nset 1015 12\nset 1019 50\n",
+     {"1026: 错误！不满足截面尺寸限制条件！"}},
 };
 
 void golden_run(const GoldenCase& c) {
@@ -244,6 +252,54 @@ void check_by_the_clauses(const ClauseCase& c) {
   EXPECT_EQ(all.find(e.within ? kBeyond : kWithin), std::string::npos) << all;
 }
 ZOQ_CASE_TESTS(CheckClauses, UltimateTorqueAsTheClausesAsk, kClauseCases, check_by_the_clauses);
+
+// ------------------------------------------------------------------ the box's section limit
+
+// GB 50010 6.4.1 for a box: V/(bh0) + T/(0.8Wt) ≤ k βc fc with b the two walls 2tw and k
+// 0.25 up to hw/tw = 4, 0.20 at 6 and straight between, hw the clear height of the walls;
+// walls above 6 times their thickness stop before (6.4.6). Worked here from the clause
+// for a box 350 wide with walls of 50 (a 40, C25, V 50) whose height sets hw/tw below 4,
+// at 4, 4.5, 5, 5.5 and 6 and above 6, each with a torque just within the limit and one
+// just beyond it (where k = 0.25 still passed from 4.5 on).
+struct BoxLimitCase {
+  const char* name;
+  int h;
+  double t;  // kN·m
+};
+
+const BoxLimitCase kBoxLimitCases[] = {
+    {"hw/tw 3.5 within", 275, 4.5},  {"hw/tw 3.5 beyond", 275, 4.8},  {"hw/tw 4 within", 300, 6.3},
+    {"hw/tw 4 beyond", 300, 6.5},    {"hw/tw 4.5 within", 325, 7.0},  {"hw/tw 4.5 beyond", 325, 7.5},
+    {"hw/tw 5 within", 350, 7.6},    {"hw/tw 5 beyond", 350, 8.0},    {"hw/tw 5.5 within", 375, 8.0},
+    {"hw/tw 5.5 beyond", 375, 8.5},  {"hw/tw 6 within", 400, 8.3},    {"hw/tw 6 beyond", 400, 8.6},
+    {"hw/tw 6.2 stops", 410, 8.6},
+};
+
+void box_section_limit(const BoxLimitCase& c) {
+  const double b = 350, t = 50, h0 = c.h - 40.0, fc = kC25.fc, v = 50.0e3;
+  const double hw = c.h - 2.0 * t, ratio = hw / t;
+  ProgramRun run = run_program(calculation(40222, "set 1089 350\nset 1119 " + std::to_string(c.h) +
+                                                      "\nset 1120 50\nset 1015 " + std::to_string(c.t) +
+                                                      "\nset 1019 50\n"));
+  const std::string all = everything(run, kBoxFiles);
+  if (ratio > 6.0) {
+    EXPECT_NE(all.find(">6, 不能计算！"), std::string::npos) << all;
+    return;
+  }
+  const double k = ratio <= 4.0 ? 0.25 : ratio >= 6.0 ? 0.20 : 0.25 - 0.05 * (ratio - 4.0) / 2.0;
+  const double bs = b, hl = c.h, bi = b - 2.0 * t, hi = hl - 2.0 * t;
+  const double wt = bs * bs * (3.0 * hl - bs) / 6.0 - bi * bi * (3.0 * hi - bi) / 6.0;
+  const double tau = v / (2.0 * t * h0) + c.t * 1.0e6 / (0.8 * wt);
+  const bool within = tau <= k * fc;
+  EXPECT_NE(all.find(within ? " 满足受扭截面尺寸限制条件！" : " 错误！不满足截面尺寸限制条件！"), std::string::npos)
+      << "k " << k << " tau " << tau << "\n" << all;
+  const size_t at = all.find(R"(\beta_cf_c=)");
+  ASSERT_NE(at, std::string::npos) << all;
+  const size_t unit = all.find("N/mm^2$", at);
+  const size_t eq = all.rfind('=', unit);
+  EXPECT_NEAR(std::strtod(all.c_str() + eq + 1, nullptr), k * fc, 0.005) << all;
+}
+ZOQ_CASE_TESTS(BoxLimit, SectionLimitByTheWallsHeightOverThickness, kBoxLimitCases, box_section_limit);
 
 const ReadBackCase kInputCases[] = {
     {"602 blank shear", 40152, "set 1019\n", {"message: 错误！: 剪力V不能空白，无此内力时输入 0 ！"}, false},

@@ -174,7 +174,10 @@ const EdgeCase kEdges[] = {
      {R"(\leq 0.20\beta_cf_c)"}, {}},
     {"hw/b 6.01", "set 1089 100\nset 1119 641\nset 1042 20\nset 1015 1\nset 1019 10\n",
      {"1026: 截面尺寸不符合hw/b不大于6的条件！", "1028: \n"}, {}},
-    {"six bars on 300 x 500", "set 1089 300\nset 1015 5\nset 1019 0\n", {"配  6根纵筋，直径="}, {}},
+    // GB 50010 9.2.5: the torsion bars at most 200 mm and the shorter side apart, on the
+    // sides b - 2c and h - 2c: 240 in two spaces and 440 in three take ten bars (six, by a
+    // pair for every 200 mm of the longer side, stood 220 and 240 mm apart).
+    {"ten bars on 300 x 500", "set 1089 300\nset 1015 5\nset 1019 0\n", {"配 10根纵筋，直径="}, {}},
     {"four bars on 200 x 250", "set 1089 200\nset 1119 250\nset 1015 1.2\nset 1019 0\n",
      {"配  4根纵筋，直径="}, {}},
     {"b greater than h", "set 1089 600\nset 1119 500\nset 1015 60\nset 1019 0\n",

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <sstream>
 #include <string>
 
 #include "kit/kit.h"
@@ -63,12 +65,15 @@ const GoldenCase kCases[] = {
     // The interior panel: supports and spans at 80 % before their design.
     {"1401-interior-panel", PANEL ALL_FIXED "check 1060 1\n",
      {"1025: mx=2.60;my=2.60;m’x=m\"x=-5.25;m’y=m\"y=-5.25kN·m", " 中间区格板，弯矩取8折得M\"x=  -5.25 ;M\"y=  -5.25 kN-m"}},
-    // Four simply supported edges: 0.0442 × 8 × 16 = 5.658 kN·m, literal zero supports.
+    // Four simply supported edges: 0.0442 × 8 × 16 = 5.658 kN·m, zero support moments; the
+    // edges on their beams take top bars of a third of the span bars (φ8@200, 251.3), at
+    // least φ8@200 (GB 50010 9.1.6).
     {"1401-simply-supported", PANEL,
-     {"1025: mx=5.66;my=5.66;m’x=m\"x=0;m’y=m\"y=0kN·m", "1026: Asx=240.;Asy=240.A’sx=A\"sx=0;A’sy=A\"sy=0mm^2"}},
-    // Only the top edge fixed (type 3): no support across x, its area 0 and no bars.
+     {"1025: mx=5.66;my=5.66;m’x=m\"x=0;m’y=m\"y=0kN·m", "1026: Asx=240.;Asy=240.;A’sx=A\"sx=251.;A’sy=A\"sy=251.mm^2"}},
+    // Only the top edge fixed (type 3): no support across x, its area 0 and no bars; the
+    // simply supported edges on their beams take the top bars of 9.1.6, φ8@200 (251).
     {"1401-top-fixed", PANEL "radio 1112 2\n",
-     {" x向支座配筋计算值A\"sx=    0.0mm^2", "1026: Asx=240.;Asy=240.;A\"sx=0.;A\"sy=348.mm^2"}},
+     {" x向支座配筋计算值A\"sx=    0.0mm^2", "1026: Asx=240.;Asy=240.;A’sx=A\"sx=251.;A’sy=348.;A\"sy=251.mm^2"}},
     // Left and right fixed (type 7): the m'y column is zero.
     {"1401-left-right-fixed", PANEL "radio 1110 2\nradio 1116 2\nset 1007 10\nset 1015 6\n",
      {" y向支座配筋计算值A\"sy=    0.0mm^2"}},
@@ -86,14 +91,35 @@ const GoldenCase kCases[] = {
      {"1025: ξ>ξb,需要加厚楼板，或提高混凝土强度等级", "1026: \n"}},
     // Worked by hand: a panel 3000 × 3000 of four fixed edges, h 100, a 15, C30, steel
     // 400, G 3, Q 2. The spans: 9 × (0.0211 × 4 + 0.0442 × 1) = 1.157 kN·m, As 38.0 at h0
-    // 85, below the least area 0.2 % × 1000 × 100 = 200 of 8.5.1, whose bars are φ8@250
-    // (50265.6/200 = 251.3 → 250, 201.1 mm²/m): farther apart than the 200 mm that 9.1.3
-    // asks of a slab not thicker than 150 mm (不宜), which both files now say. The
-    // supports (m' = −0.0513 × 5 × 9 = −2.309 kN·m) take φ8@200 and need no word.
+    // 85, below the least area 0.2 % × 1000 × 100 = 200 of 8.5.1, whose bars by the area
+    // are φ8@250 (50265.6/200 = 251.3 → 250, 201.1 mm²/m): farther apart than the 200 mm
+    // that 9.1.3 asks of a slab not thicker than 150 mm (不宜, a least quantity), so they
+    // are closed up to φ8@200, 251.3 mm²/m, and both files say so. The supports (m' =
+    // −0.0513 × 5 × 9 = −2.309 kN·m) take φ8@200 and need no word.
     {"1401-spacing-beyond-200",
      "set 1042 3000\nset 1057 3000\nset 1059 100\nset 1089 15\npick 1035 3\nset 1007 3\nset 1015 2\n" ALL_FIXED,
-     {" x向跨中钢筋间距s= 250mm>200mm,超过第9.1.3条受力钢筋间距的宜用上限", " x向跨中配φ 8@ 250, 实配Asr= 201.1mm^2",
-      " y向跨中钢筋间距s= 250mm>200mm,超过第9.1.3条受力钢筋间距的宜用上限"}},
+     {" x向跨中钢筋间距s= 250mm>200mm,按第9.1.3条受力钢筋间距的宜用上限取s= 200mm", " x向跨中配φ 8@ 200, 实配Asr= 251.3mm^2",
+      " y向跨中钢筋间距s= 250mm>200mm,按第9.1.3条受力钢筋间距的宜用上限取s= 200mm"}},
+    // Worked by hand: the panel 3000 × 3000 of four fixed edges, h 80, a 15, C30, steel
+    // 400, G 3, Q 2. The supports m' = −0.0513 × 5 × 9 = −2.309 kN·m: x at h0 65, αs =
+    // 2.309e6/(14.3 × 1000 × 65²) = 0.0382, ξ = 0.0390, A"sx = 100.6, raised to 0.2 % ×
+    // 1000 × 80 = 160 (8.5.1) and to φ8@200 (251 in the result line); the bars are φ8@200,
+    // 251.3 mm²/m (they were φ8@310, 162.1, for the area 160). The spans 9 × (0.0211 × 4 +
+    // 0.0442 × 1) = 1.157 kN·m take the least 160: φ8@310 by the area, closed up to 200 mm
+    // (GB 50010 9.1.3, a slab not thicker than 150 mm), 251.3 mm²/m.
+    {"1401-thin-slab-supports",
+     "set 1042 3000\nset 1057 3000\nset 1059 80\nset 1089 15\npick 1035 3\nset 1007 3\nset 1015 2\n" ALL_FIXED,
+     {"1026: Asx=160.;Asy=160.;A’sx=A\"sx=251.;A’sy=A\"sy=251.mm^2", " x向支座配φ 8@ 200, 实配Asr= 251.3mm^2",
+      " x向跨中钢筋间距s= 310mm>200mm,按第9.1.3条受力钢筋间距的宜用上限取s= 200mm", " y向跨中配φ 8@ 200, 实配Asr= 251.3mm^2"}},
+    // Worked by hand (GB 50010 9.1.6): 5000 × 5000 simply supported on its four edge beams,
+    // h 150, a 20, C30, steel 400, G 5, Q 3: mx = my = 0.0442 × 8 × 25 = 8.84 kN·m, As
+    // 192.5 (h0 130) and 209.2 (h0 120), both raised to 0.2 % × 1000 × 150 = 300: φ8@160,
+    // 314.2 mm²/m. Each edge takes top bars of a third of them, 104.7, at least φ8@200:
+    // φ8@200, 251.3 mm²/m, reaching l0/4 = 1250 mm into the slab (A's 0 before).
+    {"1401-simple-edges-on-beams",
+     "set 1042 5000\nset 1057 5000\nset 1059 150\nset 1089 20\npick 1035 3\nset 1007 5\nset 1015 3\n",
+     {"1026: Asx=300.;Asy=300.;A’sx=A\"sx=251.;A’sy=A\"sy=251.mm^2", " x向简支边配φ 8@ 200, 实配Asr= 251.3mm^2",
+      " y向简支边板面构造钢筋(第9.1.6条)As≥Asry/3=  104.7mm^2,φ≥8,s≤200,伸入板内≥l0/4= 1250mm"}},
     // h 50: no root.
     {"1401-too-thin", "set 1042 6000\nset 1057 6000\nset 1059 50\nset 1089 15\npick 1035 3\nset 1007 20\nset 1015 20\n"
                       ALL_FIXED,
@@ -115,8 +141,10 @@ ZOQ_GOLDEN_CASES(TwoWay, "twoway_slabs", kCases, golden_run);
 // 200 mm apart, of a thicker one no more than 1.5 h and 250 mm. A light panel of four
 // fixed edges takes the least area of 8.5.1 in its spans, max(0.2, 45 ft/fy) % of 1000 h,
 // and φ8 bars for it, 10 mm short of π/4 × 8² × 1000/As rounded down; worked here from
-// the clauses, the note stands where they stand farther apart than 9.1.3 asks, in 1401
-// and in 1402.
+// the clauses, the bars are closed up to the clause's spacing where the area alone
+// spaced them farther apart (a demand below what φ8 at that spacing gives), with a line
+// that says so, and keep the area's spacing where the demand is above it, in 1401 and in
+// 1402. Either way the bars give at least the area.
 struct SpacingCase {
   const char* name;
   int menu;
@@ -125,16 +153,24 @@ struct SpacingCase {
 };
 
 const SpacingCase kSpacingCases[] = {
-    {"1401 h 100", kElastic, 100, 400}, {"1401 h 110", kElastic, 110, 400}, {"1401 h 115", kElastic, 115, 400},
-    {"1401 h 120", kElastic, 120, 400}, {"1401 h 150", kElastic, 150, 400}, {"1401 h 100 grade 300", kElastic, 100, 300},
-    {"1401 h 120 grade 300", kElastic, 120, 300}, {"1402 h 100", 40212, 100, 400}, {"1402 h 120", 40212, 120, 400},
+    {"1401 h 80", kElastic, 80, 400},    {"1401 h 100", kElastic, 100, 400},
+    {"1401 h 110", kElastic, 110, 400},  {"1401 h 115", kElastic, 115, 400},
+    {"1401 h 120", kElastic, 120, 400},  {"1401 h 125", kElastic, 125, 400},
+    {"1401 h 130", kElastic, 130, 400},  {"1401 h 150", kElastic, 150, 400},
+    {"1401 h 160", kElastic, 160, 400},  {"1401 h 100 grade 300", kElastic, 100, 300},
+    {"1401 h 120 grade 300", kElastic, 120, 300}, {"1402 h 80", 40212, 80, 400},
+    {"1402 h 100", 40212, 100, 400},     {"1402 h 120", 40212, 120, 400},
+    {"1402 h 130", 40212, 130, 400},
 };
 
 void check_spacing(const SpacingCase& c) {
   const double fy = c.steel == 300 ? 270.0 : 360.0;
   const double least = std::max(0.2, 45.0 * 1.43 / fy) / 100.0 * 1000.0 * c.h;
-  const int spacing = 10 * static_cast<int>(3.14159265358979 / 4.0 * 64.0 * 1000.0 / least / 10.0);
+  const double phi8 = 3.14159265358979 / 4.0 * 64.0 * 1000.0;
+  const int by_area = 10 * static_cast<int>(phi8 / least / 10.0);
   const int limit = c.h <= 150 ? 200 : std::min(250, c.h * 3 / 2);
+  const int spacing = std::min(by_area, 10 * (limit / 10));
+  ASSERT_GE(phi8 / spacing, least);
   Script s;
   s.menu(c.menu).set(dlg130::kLx, 3000).set(dlg130::kLy, 3000).set(dlg130::kThickness, c.h);
   s.set(dlg130::kCover, 15).pick(dlg130::kConcrete, 3).pick(dlg130::kSteel, c.steel == 300 ? 2 : 4);
@@ -143,12 +179,100 @@ void check_spacing(const SpacingCase& c) {
   s.raw(ALL_FIXED).button(dlg130::kCalculate);
   ProgramRun run = run_in_process(s);
   const std::string report = from_gbk(read_bytes(run.file(c.menu == kElastic ? kFiles.report : "铰线法双向板设计.OUT")));
-  const std::string bars = " x向跨中配φ 8@" + std::string(spacing < 1000 ? " " : "") + std::to_string(spacing);
-  EXPECT_TRUE(has(report, bars)) << bars << "\n" << report;
-  EXPECT_EQ(has(report, "x向跨中钢筋间距s="), spacing > limit) << report;
-  EXPECT_EQ(has(report, "y向跨中钢筋间距s="), spacing > limit) << report;
+  for (const char* dir : {"x", "y"}) {
+    const std::string bars = " " + std::string(dir) + "向跨中配φ 8@ " + std::to_string(spacing) + ", 实配Asr=";
+    EXPECT_TRUE(has(report, bars)) << bars << "\n" << report;
+    EXPECT_EQ(has(report, std::string(dir) + "向跨中钢筋间距s=" + (by_area < 1000 ? " " : "") + std::to_string(by_area) +
+                              "mm>"),
+              by_area > limit)
+        << report;
+  }
 }
-ZOQ_CASE_TESTS(TwoWaySpacing, SaidWhereWiderThanTheClauseAsks, kSpacingCases, check_spacing);
+ZOQ_CASE_TESTS(TwoWaySpacing, ClosedUpToTheClauseWhereWider, kSpacingCases, check_spacing);
+
+// ------------------------------------------------------------------ what the bars provide
+
+// Over a spread of both modules (thin and thick slabs, light and heavy loads, fixed and
+// simply supported edges, square and long panels), each bars line of the brief report
+// gives at least every area that the lines since the bars before it require (the
+// computed area, the least of 8.5.1, the third of the span bars of 9.1.6), and stands
+// no farther apart than a spacing that those lines name (9.1.3, 9.1.6). The areas of the
+// result line are held by bars too.
+double number_after(const std::string& line, const std::string& key) {
+  const size_t at = line.rfind(key);
+  return at == std::string::npos ? -1.0 : std::strtod(line.c_str() + at + key.size(), nullptr);
+}
+
+void expect_bars_cover_requirements(const std::string& report, const std::string& result, const std::string& what) {
+  double required = 0.0, provided_most = 0.0;
+  int limit = 100000, strips = 0;
+  std::istringstream lines(report);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find("配φ") != std::string::npos && line.find("实配Asr=") != std::string::npos) {
+      const int spacing = static_cast<int>(number_after(line, "@"));
+      const double provided = number_after(line, "实配Asr=");
+      EXPECT_GE(provided + 0.05, required) << what << "\n" << line << "\n" << report;
+      EXPECT_LE(spacing, limit) << what << "\n" << line << "\n" << report;
+      provided_most = std::max(provided_most, provided);
+      required = 0.0;
+      limit = 100000;
+      ++strips;
+    } else if (line.find("配筋计算值") != std::string::npos || line.find("改配As,min=") != std::string::npos ||
+               line.find("/3=") != std::string::npos) {
+      const size_t unit = line.find("mm^2");
+      const size_t eq = line.rfind('=', unit);
+      required = std::max(required, std::strtod(line.c_str() + eq + 1, nullptr));
+      if (line.find("s≤200") != std::string::npos) limit = 200;
+    } else if (line.find("取s=") != std::string::npos) {
+      limit = static_cast<int>(number_after(line, "取s="));
+    }
+  }
+  EXPECT_GE(strips, 2) << what << "\n" << report;
+  std::istringstream values(result.substr(result.find(':') + 1));
+  for (std::string item; std::getline(values, item, ';');) {
+    const size_t eq = item.rfind('=');
+    if (eq != std::string::npos) {
+      EXPECT_LE(std::strtod(item.c_str() + eq + 1, nullptr), provided_most + 0.5) << what << result;
+    }
+  }
+}
+
+TEST(TwoWaySpread, TheBarsGiveWhatTheReportAsks) {
+  struct Edges {
+    const char* name;
+    const char* radios;
+  };
+  const Edges edges[] = {{"four fixed", ALL_FIXED},
+                         {"four simply supported", ""},
+                         {"left fixed", "radio 1110 2\n"},
+                         {"left and right fixed", "radio 1110 2\nradio 1116 2\n"},
+                         {"all but the top fixed", "radio 1110 2\nradio 1116 2\nradio 1121 2\n"}};
+  for (int module : {kElastic, 40212}) {
+    for (int h : {80, 100, 130, 150, 180}) {
+      for (const char* load : {"2", "12"}) {
+        for (const Edges& e : edges) {
+          for (int ly : {3000, 6000}) {
+            const std::string what = std::to_string(module) + " h " + std::to_string(h) + " load " + load + " " +
+                                     e.name + " ly " + std::to_string(ly);
+            Script s;
+            s.menu(module).set(dlg130::kLx, 3000).set(dlg130::kLy, ly).set(dlg130::kThickness, h);
+            s.set(dlg130::kCover, 20).pick(dlg130::kConcrete, 3).set(dlg130::kLoad, load);
+            if (module == kElastic) s.set(dlg130::kLive, load);
+            s.raw(e.radios).button(dlg130::kCalculate).print(dlg::kResult2);
+            ProgramRun run = run_in_process(s);
+            const std::string report =
+                from_gbk(read_bytes(run.file(module == kElastic ? kFiles.report : "铰线法双向板设计.OUT")));
+            const size_t at = run.transcript.find("1026: ");
+            ASSERT_NE(at, std::string::npos) << what << run.transcript;
+            const std::string result = run.transcript.substr(at, run.transcript.find('\n', at) - at);
+            if (result.find("Asx=") == std::string::npos) continue;  // a stop: no bars
+            expect_bars_cover_requirements(report, result, what);
+          }
+        }
+      }
+    }
+  }
+}
 
 // ------------------------------------------------------------------ shared routines
 
