@@ -433,12 +433,15 @@ std::string detailing(const WallShear& w, float rho) {
   std::string missed;
   if (percent < 0.25f && (seismic || percent < 0.20f)) {
     const char* least = seismic ? "0.25" : "0.20";
+    // The book writes its per cent signs "\%": TeX takes a bare one for a comment.
     const char* rule = seismic ? "11.7.14条，一、二、三级抗震等级不应小于0.25%，四级不应小于0.20%"
                                : "9.4.4条，不宜小于0.20%";
+    const char* book_rule = seismic ? R"(11.7.14条，一、二、三级抗震等级不应小于0.25\%，四级不应小于0.20\%)"
+                                    : R"(9.4.4条，不宜小于0.20\%)";
     report << " " << (seismic ? "" : "提示：") << "水平分布筋配筋率ρ_sh=" << widened(6, 4, percent) << "%<" << least
            << "%，据混凝土规范" << rule << endl;
     book << (seismic ? "" : "提示：") << R"(水平分布筋配筋率$\rho_{sh}=)" << widened(6, 4, percent) << R"(\%<)" << least
-         << R"(\%$，据混凝土规范)" << rule << R"(\\[9pt])" << endl;
+         << R"(\%$，据混凝土规范)" << book_rule << R"(\\[9pt])" << endl;
     if (seismic) missed = "水平筋不满足构造要求";
   }
   if (d < 8.0f) {
