@@ -637,9 +637,10 @@ void cracking_moment(const Pc5Vars& v, Design& s) {
     const float mid = 0.5f * (low + high);
     (meets(mid) ? high : low) = mid;
   }
-  // The area as printed (0.1 mm²), taken up to the tenth above where that still meets it.
-  const float tenth = std::ceil(high * 10.0f) / 10.0f;
-  s.Ap = meets(tenth) ? tenth : high;
+  // The area taken up to the whole mm² that the result line shows, where that still
+  // meets it, so that the area shown is never below the one found.
+  const float whole = std::ceil(high);
+  s.Ap = meets(whole) ? whole : high;
   book << R"(按$M_u\geq M_{cr}$增大预应力筋面积，取$A_p=)" << R(7, 1, s.Ap) << R"(mm^2$\\[9pt])" << endl;
   write_against_cracking(v, s, s.Ap);
   report << " 按Mu≥Mcr取Ap=" << R(7, 1, s.Ap) << "mm^2" << endl;

@@ -80,11 +80,11 @@ const GoldenCase kCases[] = {
     // gk 2, qk 1: Mk / W = 24e6 / 21.33e6 = 1.13 < ftk = 2.39, crack control needs no
     // tendons. Worked by hand from GB 50010 10.1.17: Ap = 34.8 of the strength gives Mu =
     // 32.8 kN·m for Mcr = (1046.25 × 34.8 × 2.125e-5 + 1.3175 × 2.39) × 21.33e6 = 83.7;
-    // Mu = Mcr at the smaller root of 228.06A² − 476104A + 67.17e6 = 0, A = 152.2 (the
-    // design gave 35 without a word).
+    // Mu = Mcr at the smaller root of 228.06A² − 476104A + 67.17e6 = 0, A = 152.2, taken
+    // as 153 (the design gave 35 without a word).
     {"1505-no-steel-for-cracks", loads("2", "1").str(),
-     {"抗裂要求不需配置预应力筋", "1025: 承载要求Ap=35.,抗裂要求不需配置预应力筋,Mu≥Mcr要求Ap=152.mm^2",
-      " 按Mu≥Mcr取Ap=  152.2mm^2"}},
+     {"抗裂要求不需配置预应力筋", "1025: 承载要求Ap=35.,抗裂要求不需配置预应力筋,Mu≥Mcr要求Ap=153.mm^2",
+      " 按Mu≥Mcr取Ap=  153.0mm^2"}},
     // Worked by hand from GB 50010 10.1.17: a top flange 600 × 120 under gk 2, qk 1 (M =
     // 32.8, Mk = 24). Mf = 19.1 × 600 × 120 × (720 − 60) = 907.6 ≥ M, the first type: αs =
     // 0.00552, Ap = 34.6. The gross T section: Ac = 208000, y = 478.46, I = 12859e6, W =
@@ -92,11 +92,11 @@ const GoldenCase kCases[] = {
     // 1.275 (the T of table 7.2.4); Mcr = (1046.25 × A × (1/208000 + 320/W) + 1.275 ×
     // 2.39) × W grows by 469986 N·mm per mm² from 81.90 kN·m, Mu = 1320A(720 −
     // 1320A/(2 × 19.1 × 600)): Mu = Mcr at the smaller root of 76.02A² − 480414A + 81.90e6
-    // = 0, A = 175.3 (x = 20.2 within the flange); Ap 34.6 was given with Mu 32.8 for Mcr
-    // 98.2.
+    // = 0, A = 175.3 (x = 20.2 within the flange), taken as 176; Ap 34.6 was given with
+    // Mu 32.8 for Mcr 98.2.
     {"1505-first-type-raised-to-cracking-moment",
      Script().set(dlg152::kBfa, 600).set(dlg152::kHfa, 120).str() + loads("2", "1").str(),
-     {"1025: 承载要求Ap=35.,抗裂要求不需配置预应力筋,Mu≥Mcr要求Ap=175.mm^2", " 按Mu≥Mcr取Ap=  175.4mm^2"}},
+     {"1025: 承载要求Ap=35.,抗裂要求不需配置预应力筋,Mu≥Mcr要求Ap=176.mm^2", " 按Mu≥Mcr取Ap=  176.0mm^2"}},
     // Strand 1570 (code 1577) at C80: fpy 1110, fptk 1570 in the book, α1 0.94, β1 0.74,
     // εcu 0.0030.
     {"1505-strand-1570-c80", Script().pick(dlg152::kTendon, 4).pick(dlg152::kConcrete, 11).str(),
@@ -210,9 +210,9 @@ TEST(PosttensionedDesignCrackingMoment, RaisesApToTheCrackingMomentOfTheClause) 
       ++raised;
       ASSERT_NE(line, "") << run.transcript;
       const double shown = std::stod(line.substr(line.find('=') + 1));
-      // The area is taken up to its tenth (the place the lines print).
+      // The area is taken up to the whole mm² that the result line shows.
       EXPECT_GE(shown, least - 0.01) << line;
-      EXPECT_LE(shown, least + 0.11) << line;
+      EXPECT_LE(shown, least + 1.01) << line;
       EXPECT_TRUE(has(run.transcript, "Mu≥Mcr要求Ap=")) << run.transcript;
     }
   }
