@@ -285,8 +285,10 @@ void preview_125(int b, int h, int bf, float hf) {
 void flange_checks_125(FieldTable<CrackTVars>& t) {
   using namespace dlg125;
   using V = CrackTVars;
+  // Mended: a flange as wide as the web was refused, while the message refuses only a
+  // narrower one (不应小于), as 805 and 807 take it: the section is then the rectangle.
   t.check({kBf, kB}, [](V& v, int& ierr) {
-    if (v.IBF > 0 && v.IBF <= v.IB) {
+    if (v.IBF > 0 && v.IBF < v.IB) {
       message_box("b'f不应小于b！", "错误！");
       ierr = 1;
     }
@@ -313,8 +315,10 @@ void flange_checks_125(FieldTable<CrackTVars>& t) {
       ierr = 1;
     }
   });
+  // Mended: a flange as high as the section was refused, while the message refuses only
+  // a higher one (不能大于).
   t.check({kHf, kH}, [](V& v, int& ierr) {
-    if (v.HF >= real(v.IH)) {
+    if (v.HF > real(v.IH)) {
       message_box("h’f不能大于h！", "错误！");
       ierr = 1;
     }

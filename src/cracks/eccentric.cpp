@@ -306,6 +306,18 @@ float lever_arm(float gamma, float e, int h0) {
   return z;
 }
 
+// The bars of a member in compression against GB 50010 9.3.1-1 (全部纵向钢筋的配筋率不宜
+// 大于5%), A the area of the rectangle or I section: the book's reminder where they pass it.
+void bar_ratio_reminder(const EcpVars& v) {
+  const float b = real(v.IB);
+  const float area = b * real(v.IH) + (v.BF > b ? (v.BF - b) * v.HF : 0.0f) + (v.BFA > b ? (v.BFA - b) * v.HFA : 0.0f);
+  const float percent = 100.0f * (v.AS + v.ASBAR) / area;
+  if (percent <= 5.0f) return;
+  calc_book() << R"(全部纵向钢筋配筋率$\frac{A_s+A"_s}{A}=\frac{)" << R(6, 1, v.AS) << "+" << R(6, 1, v.ASBAR) << "}{"
+              << R(9, 0, area) << "}=" << R(5, 2, percent)
+              << R"(\%>5\%$，GB50010-2010第9.3.1条：全部纵向钢筋的配筋率不宜大于5\%\\[9pt])" << endl;
+}
+
 const PsiBoundLines kBookOnlyBoundLines{kPsiBoundLines.book_low, nullptr, kPsiBoundLines.book_high, nullptr};
 
 // Steps 8 and 9: ψ, then wmax with αcr = 1.9, in both files and the status line.
@@ -356,6 +368,7 @@ void ZOQECP(const EcpVars& v) {
   report << " As=" << R(7, 1, v.AS) << "; A\"s=" << R(7, 1, v.ASBAR) << "; Mq=" << R(8, 2, v.XM2)
          << " kN-m; Nq=" << R(7, 2, v.ZL) << "kN" << endl;
   book_inputs(v);
+  bar_ratio_reminder(v);
 
   // Step 1: the eccentricity e0 = Mq / Nq in mm.
   const float e0 = 1000.0f * v.XM2 / v.ZL;

@@ -16,6 +16,7 @@
 #include "modules/toolkit.h"
 #include "prestressed/prestress_lists.h"
 #include "prestressed/prestressed_capacity.h"
+#include "prestressed/pretensioned.h"
 #include "shared/widening_fields.h"
 #include "text/fortran.h"
 #include "text/units.h"
@@ -292,6 +293,9 @@ void write_areas(const Pc6Vars& v, const Beam& s) {
   report << " Ac=B″f×H″f+B×(H-H″f-Hf)+Bf×Hf-Ap-A″p=" << I(4, v.IBB) << "×" << I(4, v.IHFA) << "+" << I(4, v.IB) << "×"
          << I(4, s.hb) << "+" << I(4, v.IBF) << "×" << I(4, v.IHF) << "-" << R(7, 2, v.AS) << "-" << R(7, 2, v.ASB)
          << hole << "=" << R(9, 0, s.Ac) << "mm^2" << endl;
+  // The ducts hold the tendons Ap: 3.0 to 4.0 times their area (GB 50010 10.3.7-3); the
+  // unbonded tendons of kind 5 lie in no duct.
+  if (v.KD != 5) duct_area_reminder(s.duct, v.AP);
   book << R"(③换算截面面积\\[5pt])" << endl;
   report << " ③换算截面面积" << endl;
   book << R"($A_n=A_c+\alpha_{Es}(A_s+A″_s)=)" << R(9, 0, s.Ac) << "+" << R(5, 2, s.alpha_es) << R"(\times()"
@@ -417,6 +421,29 @@ void write_upper_first_stage(const Pc6Vars& v, const Beam& s) {
        << R(7, 1, v.APB) << "}=" << R(8, 1, s.epnI) << R"(mm$\\[9pt])" << endl;
 }
 
+// The radius of the tendon's arc against GB 50010 10.3.12 (宜): rp ≥ P/(0.35fc dp) in m,
+// P in kN the design force of the bundle in a duct, 1.2 times its control force (and at
+// least fptk Ap for unbonded tendons, kind 5), dp the duct's diameter in mm, and rp not
+// below 4 m; the book's reminder where rc falls short.
+void curvature_reminder(const Pc6Vars& v, const Beam& s) {
+  float least = 4.0f;
+  float force = 0.0f, fc = 0.0f;
+  const bool bundle = v.NDUCT > 0 && v.IDUCT > 0;
+  if (bundle) {
+    const float control = s.sigma_con * v.AP / real(v.NDUCT) / 1000.0f;
+    force = v.KD == 5 ? std::max(1.2f * control, s.fptk * v.AP / real(v.NDUCT) / 1000.0f) : 1.2f * control;
+    fc = GETFC(s.fcu);
+    least = std::max(least, force / (0.35f * fc * real(v.IDUCT)));
+  }
+  if (v.RC >= least) return;
+  const Line formula = bundle ? Line() << R"($\frac{P}{0.35f_cd_p}=\frac{)" << R(8, 1, force) << R"(}{0.35\times)"
+                                       << R(4, 1, fc) << R"(\times)" << I(3, v.IDUCT) << "}="
+                                       << R(6, 2, force / (0.35f * fc * real(v.IDUCT))) << "m$且"
+                              : Line();
+  calc_book() << "预应力筋曲率半径$r_c=" << R(6, 2, v.RC) << "m<" << R(6, 2, least)
+              << "m$，GB50010-2010第10.3.12条：曲率半径不宜小于" << formula << R"(不宜小于4m\\[9pt])" << endl;
+}
+
 // Steps 1 to 5 of the second half: σcon, σl1, σl2 and the first-stage prestress.
 void write_first_losses(const Pc6Vars& v, const Beam& s) {
   Unit& report = brief_report();
@@ -466,6 +493,7 @@ void write_first_losses(const Pc6Vars& v, const Beam& s) {
          << R"(\times(1-\frac{1}{e^{)" << R(6, 4, v.CK) << R"(\times)" << R(5, 1, half) << "+" << R(5, 2, v.CMU)
          << R"(\times)" << R(7, 3, v.THE) << "}})=" << R(7, 2, s.sigma_l2) << R"(MPa$\\[9pt])" << endl;
   }
+  curvature_reminder(v, s);
   book << R"(第一批预应力损失$\sigma_{lI}=\sigma_{l1}+\sigma_{l2}=)" << R(6, 2, s.sigma_l1) << "+"
        << R(6, 2, s.sigma_l2) << "=" << R(6, 2, s.sigma_lI) << R"(MPa$\\[9pt])" << endl;
   book << R"(预应力钢筋合力及其作用点的位置：\\[9pt])" << endl;
@@ -658,6 +686,33 @@ bool write_effective(const Pc6Vars& v, const Beam& s) {
   return true;
 }
 
+// Mu against the cracking moment (GB 50010 10.1.17: Mu ≥ Mcr, Mcr of formula 7.2.3-6
+// with σpcII and W0 = I0/y0 of the crack check).
+//
+// Mended (GB 50010 10.1.17): the capacity was held to M alone; a beam of little
+// prestress under a small load passed with Mu below its cracking moment.
+void write_cracking_moment(const Pc6Vars& v, Beam& s) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  book << R"(预应力混凝土受弯构件的正截面受弯承载力应符合$M_u\geq M_{cr}$(GB50010-2010第10.1.17条)：\\[5pt])" << endl;
+  s.gamma = resistance_moment_factor(v.IB, v.IBB, v.IBF, v.IH, real(v.IHF));
+  s.W0 = s.I0 / s.y0;
+  s.Mcr = (s.sigma_pcII + s.gamma * s.ftk) * s.W0;
+  book << R"($M_{cr}=(\sigma_{pcII}+\gamma f_{tk})\frac{I_0}{y_0}=()" << R(6, 2, s.sigma_pcII) << "+" << R(5, 2, s.gamma)
+       << R"(\times)" << R(5, 2, s.ftk) << R"()\times\frac{)" << R(9, 2, s.I0 / 1.0e9f) << R"(\times10^9}{)"
+       << R(7, 1, s.y0) << "}=" << R(8, 2, s.Mcr / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+  const Line mcr = Line() << R(8, 2, s.Mcr / 1.0e6f);
+  s.below_cracking = s.Mu < s.Mcr;
+  if (!s.below_cracking) {
+    report << " Mu≥Mcr=" << mcr << "kN·m,满足GB50010-2010第10.1.17条要求！" << endl;
+    book << R"($M_u\geq M_{cr}=)" << mcr << R"(kN\bullet m,\ $满足GB50010-2010第10.1.17条要求。\\[9pt])" << endl;
+    return;
+  }
+  ++s.failures;
+  report << " Mu<Mcr=" << mcr << "kN·m,不满足GB50010-2010第10.1.17条要求！" << endl;
+  book << R"($M_u<M_{cr}=)" << mcr << R"(kN\bullet m$不满足GB50010-2010第10.1.17条要求。\\[9pt])" << endl;
+}
+
 // Steps 11 to 14: the crack check, the stresses at transfer and the verdict.
 void write_checks(const Pc6Vars& v, Beam& s) {
   Unit& report = brief_report();
@@ -680,6 +735,7 @@ void write_checks(const Pc6Vars& v, Beam& s) {
     report << " σck-σpc>Ftk=" << R(5, 2, s.ftk) << "MPa,不满足抗裂要求" << endl;
     book << R"($\sigma_{ck}-\sigma_{pc}> f_{tk}=)" << R(5, 2, s.ftk) << R"(MPa,$不满足要求\\[9pt])" << endl;
   }
+  write_cracking_moment(v, s);
 
   const float top = real(v.IH) - s.yn;
   book << R"(4)施工阶段混凝土应力验算\\[5pt])" << endl;
@@ -742,6 +798,12 @@ void write_checks(const Pc6Vars& v, Beam& s) {
   };
   face_line("cc", bottom_in_tension, bottom_in_tension, bottom_ok);
   face_line("ct", top_in_compression, !top_in_compression, top_ok);
+  // Mended (GB 50010 10.1.11): a face in tension at transfer was checked for its stress
+  // alone; the zone's least ratio of ordinary bars (不宜小于 0.15 %, A'p not counted in a
+  // post-tensioned member) was never named.
+  const float area = real(v.IBB) * real(v.IHFA) + real(v.IB) * real(s.hb) + real(v.IBF) * real(v.IHF);
+  if (s.sigma_ct > 0.0f) pretension_zone_ratio({true, true, v.ASB, v.APB, area});
+  if (bottom_in_tension) pretension_zone_ratio({false, true, v.AS, v.AP, area});
 
   // Mended: the verdict named a fourth requirement, deflection, that the module does not
   // check.

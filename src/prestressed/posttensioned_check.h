@@ -123,6 +123,10 @@ struct PosttensionedBeam {
   float sigma_ppcp = 0, sigma_p0p = 0;  // σ'pc at A'p after all losses and σ'p0
   // Checks: the capacity (N·mm) and the stresses.
   float Mu = 0;
+  // γ of GB 50010 7.2.4, W0 = I0/y0 and the cracking moment Mcr (N·mm) of formula
+  // 7.2.3-6, and whether Mu falls below it (10.1.17).
+  float gamma = 0, W0 = 0, Mcr = 0;
+  bool below_cracking = false;
   float sigma_ck = 0, delta = 0, sigma_cc = 0, sigma_ct = 0;
   int failures = 0;
 };

@@ -3,6 +3,7 @@
 // registry row.
 #include "prestressed/posttensioned_design.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -18,6 +19,7 @@
 #include "modules/toolkit.h"
 #include "prestressed/prestress_input.h"
 #include "prestressed/prestress_lists.h"
+#include "prestressed/pretensioned.h"
 #include "shared/widening_fields.h"
 #include "shell/shell.h"
 #include "text/fortran.h"
@@ -190,6 +192,9 @@ struct Design {
   float alpha_smax = 0, ecu = 0, xib = 0;
   float q = 0, M = 0, Mk = 0;
   float Ap = 0;
+  // The gross section, the effective prestress 0.75σcon and the steel for crack control
+  // (mm², mm³, N/mm²), and γ of GB 50010 7.2.4.
+  float Ac = 0, W = 0, sigma_pe = 0, Apk = 0, gamma = 0;
   std::string text;  // the result for field 1025
 };
 
@@ -399,8 +404,8 @@ bool strength(const Pc5Vars& v, Design& s) {
 }
 
 // Steps 5 to 7: the gross section, the control stress and the steel for crack control
-// of grade two.
-void crack_control(const Pc5Vars& v, Design& s) {
+// of grade two. False when the control stress stops the design.
+bool crack_control(const Pc5Vars& v, Design& s) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   const float h = real(v.IH), b = real(v.IB), bfa = real(v.IBB), hfa = real(v.IHFA), bf = real(v.IBF),
@@ -476,7 +481,7 @@ void crack_control(const Pc5Vars& v, Design& s) {
   const std::string beyond = control_stress_beyond_limit(v.JSS, v.PSI, s.fptk);
   if (!beyond.empty()) {
     s.text = beyond;
-    return;
+    return false;
   }
   book << R"($\sigma_{pe}=0.75\sigma_{con}=0.75\times)" << R(5, 0, sigma_con) << "=" << R(7, 1, sigma_pe)
        << R"(MPa$\\[9pt])" << endl;
@@ -495,6 +500,152 @@ void crack_control(const Pc5Vars& v, Design& s) {
   } else {
     s.text = (Line() << "承载要求Ap=" << R(7, 0, s.Ap) << ",抗裂要求Ap,k=" << R(7, 0, Apk) << "mm^2").str();
   }
+  s.Ac = Ac;
+  s.W = W;
+  s.sigma_pe = sigma_pe;
+  s.Apk = Apk;
+  return true;
+}
+
+// The flexural capacity of the tendons Ap alone at mid-span (GB 50010 6.2.10-1 and
+// 6.2.11-2), N·mm, with the depth x, mm, cut at ξb h0 (6.2.10-3).
+struct Flexure {
+  float x = 0, Mu = 0;
+  bool second_type = false, cut = false;
+};
+
+Flexure flexure(const Pc5Vars& v, const Design& s, float Ap) {
+  Flexure f;
+  const float a1fc = s.alpha1 * s.fc;
+  const float h0 = real(s.h0);
+  const float hfa = real(v.IHFA);
+  const float force = s.fpy * Ap;
+  const bool flange = v.IBB > v.IB;
+  const float overhang = flange ? a1fc * real(v.IBB - v.IB) * hfa : 0.0f;
+  f.x = force / (a1fc * real(flange ? v.IBB : v.IB));
+  if (flange && f.x > hfa) f.x = (force - overhang) / (a1fc * real(v.IB));
+  const float xb = s.xib * h0;
+  if (f.x > xb) {
+    f.x = xb;
+    f.cut = true;
+  }
+  f.second_type = flange && f.x > hfa;
+  f.Mu = f.second_type ? a1fc * real(v.IB) * f.x * (h0 - f.x / 2.0f) + overhang * (h0 - hfa / 2.0f)
+                       : a1fc * real(flange ? v.IBB : v.IB) * f.x * (h0 - f.x / 2.0f);
+  return f;
+}
+
+// The precompression of the bottom face by Ap at its effective prestress σpe = 0.75σcon
+// on the gross section, as the crack control takes it, N/mm².
+float precompression(const Pc5Vars& v, const Design& s, float Ap) {
+  return s.sigma_pe * Ap * (1.0f / s.Ac + real(v.IEP) / s.W);
+}
+
+// The cracking moment (GB 50010 7.2.3-6) with that precompression, N·mm.
+float cracking_of(const Pc5Vars& v, const Design& s, float Ap) {
+  return (precompression(v, s, Ap) + s.gamma * s.ftk) * s.W;
+}
+
+// The lines of Mcr and Mu with the area Ap; true where Mu ≥ Mcr.
+bool write_against_cracking(const Pc5Vars& v, const Design& s, float Ap) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const float sigma_pc = precompression(v, s, Ap);
+  const float mcr = cracking_of(v, s, Ap);
+  const Flexure f = flexure(v, s, Ap);
+  book << R"($\sigma_{pc}=\sigma_{pe}A_p(\frac{1}{A}+\frac{e_p}{W})=)" << R(7, 1, s.sigma_pe) << R"(\times)"
+       << R(7, 1, Ap) << R"(\times(\frac{1}{)" << R(9, 0, s.Ac) << R"(}+\frac{)" << I(5, v.IEP) << "}{"
+       << R(7, 2, s.W / 1.0e6f) << R"(\times10^6})=)" << R(6, 2, sigma_pc) << R"(MPa$\\[9pt])" << endl;
+  book << R"($M_{cr}=(\sigma_{pc}+\gamma f_{tk})W=()" << R(6, 2, sigma_pc) << "+" << R(5, 2, s.gamma) << R"(\times)"
+       << R(5, 2, s.ftk) << R"()\times)" << R(7, 2, s.W / 1.0e6f) << R"(\times10^6=)" << R(8, 2, mcr / 1.0e6f)
+       << R"(kN\bullet m$\\[9pt])" << endl;
+  const bool flange = v.IBB > v.IB;
+  if (f.cut) {
+    book << R"($x>\xi_bh_0$,\ 取$x=\xi_bh_0=)" << R(7, 1, f.x) << R"(mm$\\[9pt])" << endl;
+  } else if (f.second_type) {
+    book << R"($x=\frac{f_{py}A_p-\alpha_1f_c(b″_f-b)h″_f}{\alpha_1f_cb}=\frac{)" << R(5, 0, s.fpy) << R"(\times)"
+         << R(7, 1, Ap) << "-" << R(4, 2, s.alpha1) << R"(\times)" << R(4, 1, s.fc) << R"(\times()" << I(6, v.IBB) << "-"
+         << I(4, v.IB) << R"()\times)" << I(5, v.IHFA) << "}{" << R(4, 2, s.alpha1) << R"(\times)" << R(4, 1, s.fc)
+         << R"(\times)" << I(4, v.IB) << "}=" << R(7, 1, f.x) << R"(mm$\\[9pt])" << endl;
+  } else {
+    book << (flange ? R"($x=\frac{f_{py}A_p}{\alpha_1f_cb″_f}=\frac{)" : R"($x=\frac{f_{py}A_p}{\alpha_1f_cb}=\frac{)")
+         << R(5, 0, s.fpy) << R"(\times)" << R(7, 1, Ap) << "}{" << R(4, 2, s.alpha1) << R"(\times)" << R(4, 1, s.fc)
+         << R"(\times)" << I(6, flange ? v.IBB : v.IB) << "}=" << R(7, 1, f.x) << R"(mm$\\[9pt])" << endl;
+  }
+  if (f.second_type) {
+    book << R"($M_u=\alpha_1f_cbx(h_0-x/2)+\alpha_1f_c(b″_f-b)h″_f(h_0-h″_f/2)$\\[9pt])" << endl;
+    book << R"(\indent$=)" << R(4, 2, s.alpha1) << R"(\times)" << R(4, 1, s.fc) << R"(\times)" << I(4, v.IB)
+         << R"(\times)" << R(7, 1, f.x) << R"(\times()" << I(4, s.h0) << "-" << R(7, 1, f.x) << "/2)+"
+         << R(4, 2, s.alpha1) << R"(\times)" << R(4, 1, s.fc) << R"(\times()" << I(6, v.IBB) << "-" << I(4, v.IB)
+         << R"()\times)" << I(5, v.IHFA) << R"(\times()" << I(4, s.h0) << "-" << I(5, v.IHFA) << "/2)="
+         << R(8, 2, f.Mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+  } else {
+    book << (flange ? R"($M_u=\alpha_1f_cb″_fx(h_0-x/2)=)" : R"($M_u=\alpha_1f_cbx(h_0-x/2)=)") << R(4, 2, s.alpha1)
+         << R"(\times)" << R(4, 1, s.fc) << R"(\times)" << I(6, flange ? v.IBB : v.IB) << R"(\times)" << R(7, 1, f.x)
+         << R"(\times()" << I(4, s.h0) << "-" << R(7, 1, f.x) << "/2)=" << R(8, 2, f.Mu / 1.0e6f)
+         << R"(kN\bullet m$\\[9pt])" << endl;
+  }
+  report << " Ap=" << R(7, 1, Ap) << "mm^2: Mcr=(σpc+γFtk)W=" << R(8, 2, mcr / 1.0e6f) << "kN·m; Mu="
+         << R(8, 2, f.Mu / 1.0e6f) << "kN·m" << endl;
+  return f.Mu >= mcr;
+}
+
+// Step 8: the flexural capacity against the cracking moment (GB 50010 10.1.17, Mu ≥ Mcr)
+// with the area that the strength and the crack control ask, raised where it falls
+// short to the least area that meets it.
+//
+// Mended (GB 50010 10.1.17): the design gave the area of the strength alone, below the
+// cracking moment under small loads (the worked beam under gk 2, qk 1: Ap 35 with Mu
+// 32.8 kN·m for Mcr 83.7); Mu grows with Ap faster than Mcr does up to the peak of Mu −
+// Mcr (x = h0 − σpe(W/A + ep)/fpy, or ξb h0 before it), and the least area meeting it
+// is found by halving between the two, sixty times at most.
+void cracking_moment(const Pc5Vars& v, Design& s) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  report << " 四、受弯承载力与开裂弯矩" << endl;
+  book << R"(四、受弯承载力与开裂弯矩\\[5pt])" << endl;
+  book << R"(预应力混凝土受弯构件的正截面受弯承载力应符合$M_u\geq M_{cr}$(GB50010-2010第10.1.17条)\\[9pt])" << endl;
+  s.gamma = resistance_moment_factor(v.IB, v.IBB, v.IBF, v.IH, real(v.IHF));
+  const float provided = std::max(s.Ap, s.Apk);
+  book << R"(按承载力和抗裂要求取$A_p=)" << R(7, 1, provided) << R"(mm^2$\\[9pt])" << endl;
+  if (write_against_cracking(v, s, provided)) {
+    report << " Mu≥Mcr, 满足GB50010-2010第10.1.17条要求" << endl;
+    book << R"($M_u\geq M_{cr}$,\ 满足要求\\[9pt])" << endl;
+    return;
+  }
+  book << R"($M_u<M_{cr}$,\ 须增大预应力筋面积\\[9pt])" << endl;
+  report << " Mu<Mcr, 须按GB50010-2010第10.1.17条增大Ap" << endl;
+  // The area at the peak of Mu − Mcr: where dMu/dAp = fpy(h0 − x) falls to the rate of
+  // Mcr, σpe(W/A + ep), or where x reaches ξb h0.
+  const float rate = s.sigma_pe * (s.W / s.Ac + real(v.IEP));
+  const float h0 = real(s.h0);
+  const float x_peak = std::clamp(h0 - rate / s.fpy, 0.0f, s.xib * h0);
+  const float a1fc = s.alpha1 * s.fc;
+  const bool flange = v.IBB > v.IB;
+  const float hfa = real(v.IHFA);
+  const float peak = flange && x_peak > hfa ? a1fc * (real(v.IB) * x_peak + real(v.IBB - v.IB) * hfa) / s.fpy
+                                            : a1fc * real(flange ? v.IBB : v.IB) * x_peak / s.fpy;
+  auto meets = [&](float Ap) { return flexure(v, s, Ap).Mu >= cracking_of(v, s, Ap); };
+  if (peak <= provided || !meets(peak)) {
+    book << R"(增大$A_p$至$M_u-M_{cr}$的最大值仍$M_u<M_{cr}$,\ 须加大截面\\[9pt])" << endl;
+    report << " 增大Ap不能满足Mu≥Mcr, 须加大截面" << endl;
+    s.text = "Mu<Mcr不满足GB50010-2010第10.1.17条，须加大截面！";
+    return;
+  }
+  float low = provided, high = peak;
+  for (int i = 0; i < 60 && high - low > 0.01f; ++i) {
+    const float mid = 0.5f * (low + high);
+    (meets(mid) ? high : low) = mid;
+  }
+  // The area taken up to the whole mm² that the result line shows, where that still
+  // meets it, so that the area shown is never below the one found.
+  const float whole = std::ceil(high);
+  s.Ap = meets(whole) ? whole : high;
+  book << R"(按$M_u\geq M_{cr}$增大预应力筋面积，取$A_p=)" << R(7, 1, s.Ap) << R"(mm^2$\\[9pt])" << endl;
+  write_against_cracking(v, s, s.Ap);
+  report << " 按Mu≥Mcr取Ap=" << R(7, 1, s.Ap) << "mm^2" << endl;
+  book << R"($M_u\geq M_{cr}$,\ 满足要求\\[9pt])" << endl;
+  s.text += squeezed(Line() << ",Mu≥Mcr要求Ap=" << R(7, 0, s.Ap) << "mm^2", 1);
 }
 
 }  // namespace
@@ -503,7 +654,7 @@ void ZOQ1505P(const Pc5Vars& v) {
   Design s;
   entry(v, s);
   moments(v, s);
-  if (strength(v, s)) crack_control(v, s);
+  if (strength(v, s) && crack_control(v, s)) cracking_moment(v, s);
   WDialogPutString(dlg::kResult, squeezed(s.text, 2));
   finish_files();
 }

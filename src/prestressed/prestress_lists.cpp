@@ -120,14 +120,30 @@ float fptk_of(int code) {
   return static_cast<float>(code);
 }
 
+namespace {
+
+bool threaded_bar(int code) { return code == 980 || code == 1080 || code == 1230; }
+
+// fpyk of the threaded bars of fptk 980, 1080 and 1230 (GB 50010 table 4.2.2-2).
+float fpyk_of(int code) { return code == 980 ? 785.0f : code == 1080 ? 930.0f : 1080.0f; }
+
+// Where σcon = ψfptk of a threaded bar is below 0.5 fpyk, the book's reminder of 10.1.3
+// (不宜小于): the calculation goes on.
+void threaded_bar_least_reminder(int code, float sigma_con) {
+  const float least = 0.5f * fpyk_of(code);
+  if (sigma_con >= least) return;
+  calc_book() << R"($\sigma_{con}=\psi f_{ptk}=)" << widened(6, 1, sigma_con) << "<0.50f_{pyk}=" << widened(6, 1, least)
+              << R"(MPa$，GB50010-2010第10.1.3条：预应力螺纹钢筋的张拉控制应力值不宜小于$0.5f_{pyk}$\\[9pt])" << endl;
+}
+
+}  // namespace
+
 float control_stress_limit(int code) {
   switch (code) {
     case 980:
-      return 0.90f * 785.0f;
     case 1080:
-      return 0.90f * 930.0f;
     case 1230:
-      return 0.90f * 1080.0f;
+      return 0.90f * fpyk_of(code);
     case 1470:
     case 1570:
     case 1577:
@@ -141,20 +157,54 @@ float control_stress_limit(int code) {
   }
 }
 
+float control_stress_least(int code) {
+  switch (code) {
+    case 1470:
+    case 1570:
+    case 1577:
+    case 1720:
+    case 1860:
+    case 1866:
+    case 1960:
+      return 0.40f * fptk_of(code);
+    default:
+      return 0.0f;
+  }
+}
+
 // Mended (GB 50010 10.1.3): the control stress was taken up to fptk (ψ ≤ 1 or any ψ);
 // above the clause's limit, raised by its 0.05, the losses and every check that follows
 // rest on a prestress the tendons may not be given.
+// Mended (GB 50010 10.1.3): a control stress of wires and strands below 0.4 fptk (不应小于)
+// went on to losses and checks of a prestress too low for the clause (ψ 0.35 of wire
+// 1470: σcon 514.5 for at least 588.0).
 std::string control_stress_beyond_limit(int code, float psi, float fptk) {
   const float limit = control_stress_limit(code);
+  const float least = control_stress_least(code);
   const float sigma_con = psi * fptk;
+  const bool bar = threaded_bar(code);
+  if (bar) threaded_bar_least_reminder(code, sigma_con);
+  if (least > 0.0f && sigma_con < least) {
+    calc_book() << R"($\sigma_{con}=\psi f_{ptk}=)" << widened(6, 1, sigma_con) << "<0.40f_{ptk}=" << widened(6, 1, least)
+                << R"(MPa$，不符合GB50010-2010第10.1.3条！\\[9pt])" << endl;
+    const std::string text = Line() << "σcon=ψFptk=" << widened(6, 1, sigma_con) << "<0.40Fptk=" << widened(6, 1, least)
+                                     << "MPa，不符合GB50010-2010第10.1.3条！";
+    brief_report() << " " << text << endl;
+    return text;
+  }
   if (limit <= 0.0f || sigma_con <= limit) return {};
-  const bool bar = code == 980 || code == 1080 || code == 1230;
   calc_book() << R"($\sigma_{con}=\psi f_{ptk}=)" << widened(6, 1, sigma_con) << (bar ? ">0.90f_{pyk}=" : ">0.80f_{ptk}=")
               << widened(6, 1, limit) << R"(MPa$，不符合GB50010-2010第10.1.3条！\\[9pt])" << endl;
   const std::string text = Line() << "σcon=ψFptk=" << widened(6, 1, sigma_con) << (bar ? ">0.90Fpyk=" : ">0.80Fptk=")
                                    << widened(6, 1, limit) << "MPa，不符合GB50010-2010第10.1.3条！";
   brief_report() << " " << text << endl;
   return text;
+}
+
+void duct_area_reminder(float ducts, float Ap) {
+  if (ducts <= 0.0f || Ap <= 0.0f || ducts >= 3.0f * Ap) return;
+  calc_book() << R"(孔道截面积$n\pi D^2/4=)" << widened(9, 0, ducts) << R"(mm^2$,\ 为预应力筋截面积的)"
+              << widened(5, 2, ducts / Ap) << R"(倍，小于GB50010-2010第10.3.7条宜取的3.0～4.0倍\\[9pt])" << endl;
 }
 
 float fpyp_of(int code) {

@@ -54,9 +54,21 @@ float fptk_of(int code);
 // code whose steel it does not name.
 float control_stress_limit(int code);
 
-// Where the control stress ψfptk of a steel passes that limit: its line in the book and
-// in the brief report, and the result text; an empty text where it is within.
+// The least control stress of GB 50010 10.1.3, N/mm²: σcon ≥ 0.4 fptk of wires and
+// strands (不应小于); 0 for the threaded bars, whose 0.5 fpyk the clause asks with 不宜,
+// and for a code whose steel it does not name.
+float control_stress_least(int code);
+
+// Where the control stress ψfptk of a steel passes that limit or falls below the least:
+// its line in the book and in the brief report, and the result text; an empty text where
+// it is within. A threaded bar below 0.5 fpyk gets the clause's reminder in the book and
+// an empty text.
 std::string control_stress_beyond_limit(int code, float psi, float fptk);
+
+// The ducts' area n πD²/4 against the area Ap of the tendons they hold (GB 50010 10.3.7-3:
+// 宜为 3.0～4.0 倍): the book's reminder where it is below 3.0 times, which leaves the
+// tendons too little room to be threaded and grouted. Nothing where there are no ducts.
+void duct_area_reminder(float ducts, float Ap);
 
 // f'py of a steel of the list (GB 50010 table 4.2.3-2): 410 for the wires, 390 for the
 // strands, 400 for the threaded bars; 0 for a code outside the ten steels.

@@ -353,6 +353,9 @@ void section_with_ducts(const Pc1Vars& v, Tie& t) {
   report << " Ac=B×H-nπ×D×D/4-As=" << widened(4, v.IB) << "×" << widened(4, v.IH) << "-" << widened(2, v.JZS) << "×π×"
          << widened(3, v.IDG) << "×" << widened(3, v.IDG) << "/4-" << widened(7, 1, v.AS) << "=" << widened(9, 0, t.Ac)
          << "mm^2" << endl;
+  // The ducts hold the tendons: 3.0 to 4.0 times their area (GB 50010 10.3.7-3); the
+  // unbonded tendons of kind 5 lie in no duct.
+  if (v.KD != 5) duct_area_reminder(ducts, v.AP);
   net_area(v, t);
   t.A0 = t.An + t.alpha_ep * v.AP;
   book << R"(⑤换算截面面积\\[5pt])" << endl;

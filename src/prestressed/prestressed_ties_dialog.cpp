@@ -241,6 +241,14 @@ const Table& fields1501() {
         .check({kFcu}, [](V& v, int& ierr) {
           if (v.IFUK < 10 || v.IFUK > 80) refuse(ierr, "张拉时f'cu 应在 10～80 MPa 之间！");
         })
+        // Mended: f'cu above the grade was taken, and the shrinkage and creep loss with it
+        // (C30 with f'cu 80: σl5 95.79, a total loss of 237.11 for the 304.84 of f'cu 30);
+        // the concrete at release is not stronger than at 28 days, as 1502 holds it.
+        .check({kFcu, kConcrete}, [](V& v, int& ierr) {
+          if (v.IFUK >= 10 && v.IFUK <= 80 && v.IFUK > v.ICS) {
+            refuse(ierr, "张拉时混凝土立方体强度标准值不能高于28天后强度！");
+          }
+        })
         .real(kN, &V::ZL, F_(8, 1), "ZL", "").at(1, slot(r, "ZL")).fills({}).reads([](V& v) { v.ZL = 50.0f; })
         .real(kNk, &V::ZLK, F_(8, 1), "ZLK", "").at(1, slot(r, "ZLK")).fills({}).reads([](V& v) { v.ZLK = 40.0f; })
         .integer(kKind, &V::KD, I_(6), "KD").at(1, slot(r, "KD")).fills({}).reads([](V& v) { v.KD = 3; })

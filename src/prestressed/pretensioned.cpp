@@ -403,6 +403,12 @@ void edge_stresses(const Pc3Vars& v, PretensionedState& s) {
   }
   face_line(v, s, "cc", bottom_in_tension, bottom_ok);
   face_line(v, s, "ct", top_in_tension, top_ok);
+  // Mended (GB 50010 10.1.11): a face in tension at release was checked for its stress
+  // alone; the zone's least ratio of steel (不宜小于 0.15 %) was never named (σct −1.47
+  // MPa with no steel at the top: the book said only 满足混凝土拉应力要求).
+  const float area = s.Ac + v.ARP + v.APB + v.AS + v.ASB;
+  if (top_in_tension) pretension_zone_ratio({true, false, v.ASB, v.APB, area});
+  if (bottom_in_tension) pretension_zone_ratio({false, false, v.AS, v.ARP, area});
 }
 
 // ⑬ to ⑯: the ratios, shrinkage and creep (GB 50010 10.2.5), the second group and the

@@ -39,6 +39,10 @@ struct PretensionedState {
   float Bs = 0, B = 0, fl = 0, fpl = 0;
   // The flexural capacity, N·mm.
   float Mu = 0;
+  // γ of the section resistance moment (GB 50010 7.2.4), the cracking moment Mcr of
+  // formula 7.2.3-6 (N·mm) and whether Mu falls below it (10.1.17).
+  float gamma = 0, Mcr = 0;
+  bool below_cracking = false;
   // The checks found not met.
   int failures = 0;
 };
@@ -52,6 +56,23 @@ PretensionedState check_pretensioned_beam(const Pc3Vars& v);
 // by the shape: b'f the top flange in compression, bf the bottom flange in tension, 0
 // where there is none. A negative width leaves γm as it was.
 void FDGAMM(int b, int bfa, int bf, int h, float hf, float& gamma_m);
+
+// γ = (0.7 + 120/h)γm of GB 50010 7.2.4, h taken within 400 … 1600 mm and γm by
+// FDGAMM, with their lines in the book (the post-tensioned beams take it as well).
+float resistance_moment_factor(int b, int bfa, int bf, int h, float hf);
+
+// The zone of a section in tension at transfer (预拉区), the top or the bottom face, with
+// its ordinary bars and tendons (mm²) and the area A of the section.
+struct PretensionZone {
+  bool top = true;
+  bool post_tensioned = false;
+  float bars = 0, tendons = 0, area = 0;
+};
+
+// Its reinforcement ratio (GB 50010 10.1.11: (A's + A'p)/A 不宜小于 0.15 %, A'p not
+// counted in a post-tensioned member), with its line in the book and, where it falls
+// short, in the brief report.
+void pretension_zone_ratio(const PretensionZone& z);
 
 // Steps 4 to 6 of ZOQ1504P: crack resistance, the crack width of a section that is not
 // crack-free and the deflection with the camber. False when the calculation stopped.

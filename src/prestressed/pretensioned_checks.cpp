@@ -230,26 +230,24 @@ bool crack_width(const Pc3Vars& v, PretensionedState& s) {
 
 // ------------------------------------------------------------------ step 6
 
-// The short-term stiffness of a section that cracks (GB 50010 7.2.3-2 and -3).
-float cracked_stiffness(const Pc3Vars& v, PretensionedState& s) {
+// The cracking moment Mcr = (σpcII + γftk)W0 of formula 7.2.3-6, with its lines and
+// those of γ in the book.
+float cracking_moment(const Pc3Vars& v, PretensionedState& s) {
   Unit& book = calc_book();
-  float gamma_m = 0.0f;
-  FDGAMM(v.IB, v.IBB, v.IBF, v.IH, v.HF, gamma_m);
-  book << R"(由截面尺寸查砼规范表7.2.4,\ 得$\gamma_m =)" << widened(5, 2, gamma_m) << R"($\\[9pt])" << endl;
-  // Mended (GB 50010 7.2.4): h is taken at least 400 mm and at most 1600 mm in γ; a
-  // shallower section had γ, Mcr and the stiffness too high.
-  const int h = std::clamp(v.IH, 400, 1600);
-  if (h != v.IH) {
-    book << "$h=" << widened(4, v.IH)
-         << (v.IH < h ? R"(mm<400mm$,\ 取$h=400mm$\\[9pt])" : R"(mm>1600mm$,\ 取$h=1600mm$\\[9pt])") << endl;
-  }
-  const float gamma = (0.7f + 120.0f / real(h)) * gamma_m;
-  book << R"($\gamma=(0.7+120/h)\gamma_m =(0.7+120/)" << widened(4, h) << R"()\times)" << widened(5, 2, gamma_m) << "="
-       << widened(5, 2, gamma) << R"($\\[9pt])" << endl;
+  const float gamma = resistance_moment_factor(v.IB, v.IBB, v.IBF, v.IH, v.HF);
   const float mcr = (s.sigma_pcII + gamma * s.ftk) * s.W0;
   book << R"($M_{cr}=(\sigma_{pcII}+\gamma f_{tk})W_0=()" << widened(7, 2, s.sigma_pcII) << "+" << widened(5, 2, gamma)
        << R"(\times)" << widened(5, 2, s.ftk) << R"()\times)" << widened(9, 0, s.W0) << "="
        << widened(9, 2, mcr / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+  s.gamma = gamma;
+  s.Mcr = mcr;
+  return mcr;
+}
+
+// The short-term stiffness of a section that cracks (GB 50010 7.2.3-2 and -3).
+float cracked_stiffness(const Pc3Vars& v, PretensionedState& s) {
+  Unit& book = calc_book();
+  const float mcr = cracking_moment(v, s);
   float kappa = mcr / (v.XMK * 1.0e6f);
   book << R"($\kappa_{cr}=\frac{M_{cr}}{M_k}=\frac{)" << widened(7, 2, mcr / 1.0e6f) << "}{" << widened(7, 2, v.XMK)
        << "}=" << widened(7, 3, kappa) << R"($\\[9pt])" << endl;
@@ -530,6 +528,29 @@ void capacity(const Pc3Vars& v, PretensionedState& s) {
   }
 }
 
+// Mu against the cracking moment (GB 50010 10.1.17: Mu ≥ Mcr, Mcr of formula 7.2.3-6);
+// a section that is crack-free under Mk has its Mcr worked here.
+//
+// Mended (GB 50010 10.1.17): the capacity was held to M alone; a beam of little
+// prestress under a small M passed with Mu below its cracking moment, and would fail as
+// it cracks (the worked beam with Ap 60 and M 30: Mu 30.52 kN·m for Mcr 68.1).
+void capacity_against_cracking(const Pc3Vars& v, PretensionedState& s) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  book << R"(预应力混凝土受弯构件的正截面受弯承载力应符合$M_u\geq M_{cr}$(GB50010-2010第10.1.17条)：\\[5pt])" << endl;
+  if (s.crack_free) cracking_moment(v, s);
+  const Field mcr = widened(9, 2, s.Mcr / 1.0e6f);
+  s.below_cracking = s.Mu < s.Mcr;
+  if (!s.below_cracking) {
+    report << " Mu≥Mcr=" << mcr << "kN·m, 满足GB50010-2010第10.1.17条要求。" << endl;
+    book << R"($M_u\geq M_{cr}=)" << mcr << R"(kN\bullet m$,\ 满足GB50010-2010第10.1.17条要求。\\[5pt])" << endl;
+    return;
+  }
+  ++s.failures;
+  report << " Mu＜Mcr=" << mcr << "kN·m, 不满足GB50010-2010第10.1.17条要求！" << endl;
+  book << R"($M_u<M_{cr}=)" << mcr << R"(kN\bullet m$,\ 不满足GB50010-2010第10.1.17条要求！\\[5pt])" << endl;
+}
+
 }  // namespace
 
 // γm of table 7.2.4 of GB 50010 by the shape of the section; the top flange b'f is in
@@ -552,6 +573,48 @@ void FDGAMM(int b, int bfa, int bf, int h, float hf, float& gamma_m) {
   }
 }
 
+float resistance_moment_factor(int b, int bfa, int bf, int h, float hf) {
+  Unit& book = calc_book();
+  float gamma_m = 0.0f;
+  FDGAMM(b, bfa, bf, h, hf, gamma_m);
+  book << R"(由截面尺寸查砼规范表7.2.4,\ 得$\gamma_m =)" << widened(5, 2, gamma_m) << R"($\\[9pt])" << endl;
+  // Mended (GB 50010 7.2.4): h is taken at least 400 mm and at most 1600 mm in γ; a
+  // shallower section had γ, Mcr and the stiffness too high.
+  const int hg = std::clamp(h, 400, 1600);
+  if (hg != h) {
+    book << "$h=" << widened(4, h)
+         << (h < hg ? R"(mm<400mm$,\ 取$h=400mm$\\[9pt])" : R"(mm>1600mm$,\ 取$h=1600mm$\\[9pt])") << endl;
+  }
+  const float gamma = (0.7f + 120.0f / real(hg)) * gamma_m;
+  book << R"($\gamma=(0.7+120/h)\gamma_m =(0.7+120/)" << widened(4, hg) << R"()\times)" << widened(5, 2, gamma_m)
+       << "=" << widened(5, 2, gamma) << R"($\\[9pt])" << endl;
+  return gamma;
+}
+
+void pretension_zone_ratio(const PretensionZone& z) {
+  const float steel = z.post_tensioned ? z.bars : z.bars + z.tendons;
+  const float percent = 100.0f * steel / z.area;
+  const bool ok = percent >= 0.15f;
+  // The zone's steel as each module names it: A's + A'p of the top, As + Ap of the bottom,
+  // the tendons of a post-tensioned member left out.
+  const std::string prime = !z.top ? "" : z.post_tensioned ? "^’" : "\"";
+  const std::string names = "A" + prime + "_s" + (z.post_tensioned ? "" : "+A" + prime + "_p");
+  const Line areas = z.post_tensioned ? Line() << widened(7, 1, z.bars)
+                                      : Line() << widened(7, 1, z.bars) << "+" << widened(7, 2, z.tendons);
+  const std::string left_out = z.post_tensioned ? "(后张法构件不计入$A" + prime + "_p$)" : "";
+  calc_book() << (z.top ? "施工阶段截面上边缘" : "施工阶段截面下边缘") << R"(出现拉应力，预拉区纵向钢筋配筋率$\frac{)" << names
+              << R"(}{A}=\frac{)" << areas << "}{" << widened(9, 0, z.area) << "}=" << widened(6, 3, percent)
+              << (ok ? R"(\%\geq 0.15\%$,\ 满足GB50010-2010第10.1.11条要求)"
+                     : R"(\%<0.15\%$，GB50010-2010第10.1.11条：预拉区纵向钢筋的配筋率不宜小于0.15\%)")
+              << left_out << R"(\\[9pt])" << endl;
+  if (ok) return;
+  const std::string brief_prime = !z.top ? "" : z.post_tensioned ? "″" : "\"";
+  const std::string brief_names =
+      z.post_tensioned ? "A" + brief_prime + "s" : "(A" + brief_prime + "s+A" + brief_prime + "p)";
+  brief_report() << " 预拉区配筋率" << brief_names << "/A=" << widened(6, 3, percent)
+                 << "%<0.15%,GB50010-2010第10.1.11条:不宜小于0.15%" << endl;
+}
+
 bool pretensioned_service_steps(const Pc3Vars& v, PretensionedState& s) {
   crack_resistance(v, s);
   if (!s.crack_free && !crack_width(v, s)) return false;
@@ -561,6 +624,7 @@ bool pretensioned_service_steps(const Pc3Vars& v, PretensionedState& s) {
 
 void pretensioned_capacity_and_verdict(const Pc3Vars& v, PretensionedState& s) {
   capacity(v, s);
+  capacity_against_cracking(v, s);
   std::string text;
   if (s.failures > 0) {
     text = Line() << "承载力、抗裂、变形和施工阶段要求中有" << widened(2, s.failures) << "项不满足要求";

@@ -297,6 +297,14 @@ const FieldTable<Pc3Vars>& fields149() {
           .real(kMq, &V::XMQ, F_(12, 3), "XMQ", "(F11.3)").at(2, 16)
           .check({kMq}, unkept_refused<V>(kMq, 3, "Mq"))
           .check({kMq}, [](V& v, int& ierr) { nonnegative(ierr, v.XMQ, "Mq", 12, 3, 10000.0f); })
+          // Mended: a quasi-permanent moment above the characteristic one (Mq 80 with Mk
+          // 60), which no combination of the same loads gives, was taken: the long-term
+          // stiffness B = MkBs/(Mq(θ − 1) + Mk) came out too small for the loads.
+          .check({kMq, kMk}, [](V& v, int& ierr) {
+            if (v.XMQ > v.XMK && v.XMK > 0.0f && v.XMK < 10000.0f && v.XMQ < 10000.0f) {
+              refuse(ierr, "准永久值Mq 不能大于标准值Mk ！");
+            }
+          })
           .real(kPsi, &V::PSI, F_(12, 3), "PSI", "(F4.2)").at(2, 11).preset(0.7)
           .reads_own(read_as_shown(kPsi, &V::PSI, 2))
           .check({kPsi}, [](V& v, int& ierr) {

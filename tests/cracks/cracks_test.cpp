@@ -10,6 +10,7 @@
 #include "kit/kit.h"
 #include "modules/toolkit.h"
 #include "support/module_test.h"
+#include "support/read_back_bounds.h"
 #include "support/script.h"
 #include "text/gbk.h"
 #include "text/paths.h"
@@ -122,6 +123,11 @@ const Case kCases[] = {
     // 0.592 = −1.108, taken as 0.2 with 804's lines.
     {"804-psi-low", 40158, flanged(250, 600, 500, "120", 45, 35, "1520", "22", "30") + kC30,
      {")=  -1.1080\n", " ψ<0.2, 取ψ=0.2", "1025: 输出Wmax=0.0146 mm"}},
+    // Worked by hand: a flange as wide as the web, which its message allows (不应小于) and
+    // which was refused: Ate = 0.5 × 250 × 600 + (250 − 250) × 120 = 75000, the rectangle of
+    // 804-rectangular and 803-worked, wmax = 0.2336.
+    {"804-flange-as-wide-as-web", 40158, flanged(250, 600, 250, "120", 45, 35, "1520", "22", "150") + kC30,
+     {"1025: 输出Wmax=0.2336 mm", "+( 250- 250)×120.0]=0.02027"}},
     {"804-repeated-load", 40158,
      flanged(250, 600, 500, "120", 45, 35, "1520", "22", "150") + kC30 + Script().check(dlg125::kRepeated, true).str(),
      {" 重复荷载作用, 取ψ=1.0", "1025: 输出Wmax=0.3652 mm"}},
@@ -193,13 +199,11 @@ const ReadBackCase kInputCases[] = {
      {"message: 错误！: Hf不能< 0 ！"}, false},
     {"hf too wide for the file", 40158, "set 1019 100000\n",
      {"message: 错误！: 输入的Hf太大 ！"}, false},
-    {"flange as wide as the web", 40158, "set 1086 250\n", {"message: 错误！: b'f不应小于b！"}, false},
     // One flange size without the other was only named, and bf = 0 with hf > 0 gave
     // Ate = 0.5bh - b hf.
     {"flange height without width", 40158, "set 1086 0\n", {"message: 错误！: b'f与h'f应同为0或同＞0！"}, false},
     {"flange width without height", 40158, "set 1019 0\n", {"message: 错误！: b'f与h'f应同为0或同＞0！"}, false},
     {"blank flange width", 40158, "set 1086\n", {"message: 错误！: bf不能< 0 ！"}, false},
-    {"hf equal to h", 40158, "set 1019 600\n", {"message: 错误！: h’f不能大于h！"}, false},
     {"no flange", 40158, "set 1086 0\nset 1019 0\n", {}, true},
     {"cover of 804 too wide for the book", 40158, "set 1042 1000\n",
      {"message: 错误！: 输入的 c 不能大于允许值 999 mm！"}, false},
@@ -219,6 +223,27 @@ void check_read_back(const ReadBackCase& c) {
   EXPECT_EQ(boxes(run.transcript), c.messages.size()) << run.transcript;
 }
 ZOQ_READ_BACK_CASES(Cracks, kInputCases, check_read_back);
+
+// The flange of 804 at the bound that each of its messages states, and a step either
+// side, on the I section of the read-back (b 250, h 600, bf 500, hf 120): a flange as
+// wide as the web (不应小于) and one as high as the section (不能大于) calculate, as
+// 805 and 807 take them.
+const MessageBound kBounds[] = {
+    {"bf of 804 against b", dlg125::kBf, 250, 1, Refuses::Below, {"message: 错误！: b'f不应小于b！"}},
+    {"hf of 804 against h", dlg125::kHf, 600, 1, Refuses::Above, {"message: 错误！: h’f不能大于h！"}},
+};
+const std::vector<BoundCase> kBoundCases = bound_cases(kBounds);
+
+void check_bound(const BoundCase& c) {
+  ProgramRun run = run_program(Script().menu(40158).str() + valid_fields(40158) + c.fields +
+                               Script().button(dlg125::kCalculate).print(dlg::kResult).str());
+  expect_read_back(run, c.messages, c.calculated, files_of(40158).input);
+  EXPECT_EQ(boxes(run.transcript), c.messages.size()) << run.transcript;
+  if (c.calculated) {
+    EXPECT_TRUE(has(run.transcript, "1025: 输出Wmax=")) << run.transcript;
+  }
+}
+ZOQ_CASE_TESTS(CracksBounds, AtTheBoundOfTheMessage, kBoundCases, check_bound);
 
 // 801 hides a: the a of its input data file is still checked, and e0 is kept as 0.
 TEST(CracksInput, HiddenFieldsOf801) {

@@ -79,6 +79,12 @@ const Case kCases[] = {
     // 1.3065 / 0.6885 = −0.80, taken as 0.2 (book line only).
     {"805-e0-above-055", member().set(dlg114::kMq, "127").str() + flanges("0", "0", "1500", "150"),
      {" ρte=As/[0.5*B*H+(Bf-B)*Hf]= 0.00493\n1028:  ρte＜0.01 取ρte=0.01\n", "ψ=   0.2000"}},
+    // Worked by hand from GB 50010 9.3.1-1: A's 6500 beside As 1256 on 300 × 500, (1256 +
+    // 6500) / 150000 = 5.17 % above the 5 % of the clause (不宜大于): the book's reminder,
+    // and the width of the worked example (A's enters no step of it), 0.1633.
+    {"805-bars-above-five-percent", member().set(dlg114::kAsp, "6500").str(),
+     {"全部纵向钢筋配筋率$\\frac{A_s+A\"_s}{A}=\\frac{1256.0+6500.0}{  150000.}= 5.17\\%>5\\%$",
+      "1025: 偏压裂缝宽度Wmax=0.1633mm"}},
     // a = 45 is not cs + deq/2 = 40: the book states a as entered; ψ = 1.0 under repeated load.
     {"805-repeated-load", member().set(dlg114::kA, 45).check(dlg114::kRepeated, true).str(),
      {"ψ=   1.0000", " 0.65×Ftk/(Pte×σsk)="}},
@@ -118,7 +124,10 @@ TEST_P(EccentricTest, FromTheMenuToTheFiles) {
                                Script().button(dlg114::kCalculate).print(dlg::kResult).print(dlg114::kReport).str());
   ASSERT_EQ(run.status, 0) << run.transcript;
   EXPECT_EQ(run.transcript.find("message:"), std::string::npos) << run.transcript;
-  expect_shows(run.transcript, c.expect);
+  // The worked values are looked for in the transcript and then in the book.
+  std::string shown = run.transcript;
+  for (const std::string& line : read_lines(run.file(kFiles.book))) shown += line + "\n";
+  expect_shows(shown, c.expect);
   expect_golden_files(run, golden_folder("cracks", c.name), kFiles);
 }
 

@@ -117,10 +117,13 @@ const GoldenCase kCases[] = {
       "$-\\sigma_{cc}> f_{tk}= 2.39$MPa,不满足混凝土拉应力要求",
       "$-\\sigma_{ct}\\leq 0.8f_{ck}=0.8\\times26.8=21.44$MPa,满足混凝土压应力要求"}},
     // Tendons near mid-depth (ap 300) with Ap 2400 and a live load of 80: the capacity, the
-    // crack check and the compression at transfer fail.
+    // crack check and the compression at transfer fail, and the capacity falls below the
+    // cracking moment as well (GB 50010 10.1.17, worked by hand: Mcr = (18.39 + 1.3175 ×
+    // 2.39) × 8.87e9 / 390.5 = 489.3 kN·m).
     {"1506-three-fail",
      Script().set(dlg150::kAp, 300).set(dlg150::kAreaP, "2400").set(dlg150::kGk, "0").set(dlg150::kQk, "80").str(),
-     {"1025: 承载力、抗裂和施工阶段要求中有 3项不满足要求", "不满足承载力要求", "不满足抗裂要求"}},
+     {"1025: 承载力、抗裂和施工阶段要求中有 4项不满足要求", "不满足承载力要求", "不满足抗裂要求",
+      " Mu<Mcr=  489.31kN·m,不满足GB50010-2010第10.1.17条要求！"}},
     // a = 1: lf = 3.53 ≤ l/2, σl1 = 0; κ 0, μθ = 0.25 × 1.2 = 0.3 exactly: the linear
     // friction; ψ 0.7 exactly with low relaxation: the 0.125 formula.
     {"1506-limits-of-the-losses",
@@ -156,6 +159,32 @@ const GoldenCase kCases[] = {
     {"1506-beyond-control-limit", Script().set(dlg150::kPsi, "0.85").str(),
      {"$\\sigma_{con}=\\psi f_{ptk}=1581.0>0.80f_{ptk}=1488.0MPa$，不符合GB50010-2010第10.1.3条！",
       "1025: σcon=ψFptk=1581.0>0.80Fptk=1488.0MPa，不符合GB50010-2010第10.1.3条！"}},
+    // Worked by hand from GB 50010 10.1.17 (Mu, σpcII, I0 and y0 as the table of the
+    // cracking moment below works them): the worked beam without As, Ap 100, under gk 2,
+    // qk 1: Mu = 92.76 ≥ M = 51.25, but below Mcr = (σpcII + 1.3175 × 2.39)I0/y0 = 99.37:
+    // not met (the capacity passed, three requirements met).
+    {"1506-below-cracking-moment",
+     Script().set(dlg150::kAreaS, "0").set(dlg150::kAreaP, "100").set(dlg150::kGk, "2").set(dlg150::kQk, "1").str(),
+     {" Mu≥M=  51.25kN,满足承载力要求！", " Mu<Mcr=   99.37kN·m,不满足GB50010-2010第10.1.17条要求！"}},
+    // Worked by hand from GB 50010 10.1.11: the worked beam under gk 12, qk 18 (M = 532.5 ≤
+    // Mu 552.76): at transfer MG = 150 kN·m, σct = 1006830 × 326.8 × 393.2 / 8.21e9 −
+    // 6.44 − 150e6 × 393.2 / 8.21e9 = 15.76 − 6.44 − 7.18 = 2.14, a tension within ftk =
+    // 2.39, with no bars at the top: A's / A = 0 below the 0.15 % of the clause (不宜; A'p is
+    // not counted in a post-tensioned member), which the book and the brief report name.
+    {"1506-transfer-top-in-tension", Script().set(dlg150::kGk, "12").set(dlg150::kQk, "18").str(),
+     {" 预拉区配筋率A″s/A= 0.000%<0.15%,GB50010-2010第10.1.11条:不宜小于0.15%",
+      "1025: 满足承载力、抗裂和施工阶段三项要求"}},
+    // Worked by hand from GB 50010 10.3.12: rc 3 m; the bundle of a duct, P = 1.2 × 1116 ×
+    // 1112 / 2 = 744.6 kN, asks rc ≥ 744.6 / (0.35 × 19.1 × 60) = 1.86 m, and the clause
+    // 4 m at least (不宜小于): the book's reminder (it named nothing).
+    {"1506-arc-radius-below-4m", Script().set(dlg150::kRadius, "3").str(),
+     {"预应力筋曲率半径$r_c=  3.00m<  4.00m$，GB50010-2010第10.3.12条：曲率半径不宜小于$\\frac{P}{0.35f_cd_p}="
+      "\\frac{   744.6}{0.35\\times19.1\\times 60}=  1.86m$且不宜小于4m"}},
+    // Worked by hand from GB 50010 10.3.7-3: two ducts of 40 for Ap 1112, 2 × 3.1416 × 40²
+    // / 4 = 2513 mm², 2.26 times the tendons, below the 3.0 to 4.0 times of the clause:
+    // the book's reminder.
+    {"1506-ducts-below-three-times", Script().set(dlg150::kDiameter, 40).str(),
+     {"孔道截面积$n\\pi D^2/4=    2513.mm^2$,\\ 为预应力筋截面积的 2.26倍，小于GB50010-2010第10.3.7条宜取的3.0～4.0倍"}},
     // Ap 2500: σpcI above 0.5 f'cu = 20 stops at the limit of 10.2.5.
     {"1506-prestress-above-limit", Script().set(dlg150::kAreaP, "2500").str(),
      {"1025: σpc>F\"cu/2=40.0/2，不符合GB50010-2010第10.2.5条！"}},
@@ -359,7 +388,7 @@ Pc6Vars worked_beam() {
 // (10.1.7-3, -4), σpcII and σp0, σ'p0 (10.1.6-4, -6), Mu (6.2.7, 6.2.10, 6.2.11), σck
 // under Mk and the faces at transfer.
 struct Expected {
-  double An, In, A0, I0, sigma_lp, Np, epn, sigma_pcII, sigma_p0p, Mu, delta, sigma_cc, sigma_ct;
+  double An, In, A0, I0, y0, sigma_lp, Np, epn, sigma_pcII, sigma_p0p, Mu, delta, sigma_cc, sigma_ct;
 };
 
 Expected by_the_clauses(const Pc6Vars& v, double sigma_lI, double sigma_l4) {
@@ -383,6 +412,7 @@ Expected by_the_clauses(const Pc6Vars& v, double sigma_lI, double sigma_l4) {
   r.In = Ibottom - r.An * yn * yn;
   r.A0 = r.An + aEp * (Ap + App);
   const double y0 = (Sn + aEp * (Ap * ap + App * (h - app))) / r.A0;
+  r.y0 = y0;
   r.I0 = Ibottom + aEp * (Ap * ap * ap + App * std::pow(h - app, 2)) - r.A0 * y0 * y0;
   // Transfer and the losses.
   const double scon = v.PSI * fptk;
@@ -484,6 +514,38 @@ TEST_F(UpperTendons, CountInTheCapacityTheLossesAndTheStresses) {
     EXPECT_NEAR(s.sigma_ct, e.sigma_ct, 0.005);
     for (const std::string& l : book()) EXPECT_EQ(l.find('*'), std::string::npos) << l;
   }
+}
+
+using PosttensionedCrackingMoment = CalculationFixture;
+
+// GB 50010 10.1.17, Mu ≥ Mcr, on the worked beam without bars As under gk 2, qk 1 with
+// Ap from 40 to 200 mm², either side of where the capacity meets the cracking moment
+// Mcr = (σpcII + γftk)I0/y0 (7.2.3-6, γ = (0.7 + 120/800) × 1.55 of the rectangle,
+// 7.2.4), Mu, σpcII, I0 and y0 worked from the clauses as above. Where Mu falls short the
+// check is not met and counts.
+TEST_F(PosttensionedCrackingMoment, CapacityAgainstTheCrackingMomentOfTheClause) {
+  int short_of = 0;
+  int met = 0;
+  for (const float Ap : {40.0f, 80.0f, 100.0f, 110.0f, 120.0f, 130.0f, 200.0f}) {
+    SCOPED_TRACE(Ap);
+    ASSERT_TRUE(unit(8).open_write("D:\\ZOQPROJ\\report.OUT"));
+    ASSERT_TRUE(unit(9).open_write("D:\\ZOQPROJ\\book.tex"));
+    Pc6Vars v = worked_beam();
+    v.AP = Ap;
+    v.AS = 0.0f;
+    v.GK = 2.0f;
+    v.QK = 1.0f;
+    const PosttensionedBeam s = check_posttensioned_beam(v);
+    const Expected e = by_the_clauses(v, s.sigma_lI, s.sigma_l4);
+    const double gamma = (0.7 + 120.0 / 800.0) * 1.55;
+    const double Mcr = (e.sigma_pcII + gamma * 2.39) * e.I0 / e.y0 / 1.0e6;
+    EXPECT_NEAR(s.Mu / 1.0e6, e.Mu, 0.01);
+    EXPECT_NEAR(s.Mcr / 1.0e6, Mcr, 1.0e-4 * Mcr);
+    EXPECT_EQ(s.below_cracking, e.Mu < Mcr);
+    (e.Mu < Mcr ? short_of : met) += 1;
+  }
+  EXPECT_GE(short_of, 2);
+  EXPECT_GE(met, 2);
 }
 
 }  // namespace

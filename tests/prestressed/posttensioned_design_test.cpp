@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "modules/toolkit.h"
@@ -77,8 +78,25 @@ const GoldenCase kCases[] = {
     {"1505-xi-above-xib", loads("40", "20").str(),
      {"1025: ξ＞ξb=0.262; 须加大截面", "=0.419>\\xi_b=0.262$,\\ 须加大截面"}},
     // gk 2, qk 1: Mk / W = 24e6 / 21.33e6 = 1.13 < ftk = 2.39, crack control needs no
-    // tendons.
-    {"1505-no-steel-for-cracks", loads("2", "1").str(), {"抗裂要求不需配置预应力筋", "1025: 承载要求Ap="}},
+    // tendons. Worked by hand from GB 50010 10.1.17: Ap = 34.8 of the strength gives Mu =
+    // 32.8 kN·m for Mcr = (1046.25 × 34.8 × 2.125e-5 + 1.3175 × 2.39) × 21.33e6 = 83.7;
+    // Mu = Mcr at the smaller root of 228.06A² − 476104A + 67.17e6 = 0, A = 152.2, taken
+    // as 153 (the design gave 35 without a word).
+    {"1505-no-steel-for-cracks", loads("2", "1").str(),
+     {"抗裂要求不需配置预应力筋", "1025: 承载要求Ap=35.,抗裂要求不需配置预应力筋,Mu≥Mcr要求Ap=153.mm^2",
+      " 按Mu≥Mcr取Ap=  153.0mm^2"}},
+    // Worked by hand from GB 50010 10.1.17: a top flange 600 × 120 under gk 2, qk 1 (M =
+    // 32.8, Mk = 24). Mf = 19.1 × 600 × 120 × (720 − 60) = 907.6 ≥ M, the first type: αs =
+    // 0.00552, Ap = 34.6. The gross T section: Ac = 208000, y = 478.46, I = 12859e6, W =
+    // 26.876e6; Mk/W = 0.89 < ftk, no steel for crack control. γ = (0.7 + 120/800) × 1.50 =
+    // 1.275 (the T of table 7.2.4); Mcr = (1046.25 × A × (1/208000 + 320/W) + 1.275 ×
+    // 2.39) × W grows by 469986 N·mm per mm² from 81.90 kN·m, Mu = 1320A(720 −
+    // 1320A/(2 × 19.1 × 600)): Mu = Mcr at the smaller root of 76.02A² − 480414A + 81.90e6
+    // = 0, A = 175.3 (x = 20.2 within the flange), taken as 176; Ap 34.6 was given with
+    // Mu 32.8 for Mcr 98.2.
+    {"1505-first-type-raised-to-cracking-moment",
+     Script().set(dlg152::kBfa, 600).set(dlg152::kHfa, 120).str() + loads("2", "1").str(),
+     {"1025: 承载要求Ap=35.,抗裂要求不需配置预应力筋,Mu≥Mcr要求Ap=176.mm^2", " 按Mu≥Mcr取Ap=  176.0mm^2"}},
     // Strand 1570 (code 1577) at C80: fpy 1110, fptk 1570 in the book, α1 0.94, β1 0.74,
     // εcu 0.0030.
     {"1505-strand-1570-c80", Script().pick(dlg152::kTendon, 4).pick(dlg152::kConcrete, 11).str(),
@@ -147,6 +165,61 @@ TEST(PosttensionedDesignBalancedDepth, TakesTheUltimateStrainOfTheGrade) {
   }
 }
 
+// ------------------------------------------------------------------ Mu against Mcr
+
+// GB 50010 10.1.17, Mu ≥ Mcr, on the rectangle of the worked example (b 200, h 800, h0
+// 720, C40: fc 19.1, ftk 2.39; strand 1860, fpy 1320, σpe = 0.75 × 0.75 × 1860; ep 320)
+// under loads from gk 1 to 14 (qk = gk/2) over 8 m, either side of where the area of the
+// strength meets the cracking moment. Worked from the clauses: Ap of 6.2.10 for M, Ap,k of
+// the crack control, and where Mu = fpyA(h0 − fpyA/(2α1fcb)) of the larger falls below Mcr
+// = (σpeA(1/A + ep/W) + γftk)W (7.2.3-6, γ = (0.7 + 120/800) × 1.55), the least area with
+// Mu = Mcr, the smaller root of fpy²/(2α1fcb)A² − (fpyh0 − σpe(W/A + ep))A + γftkW = 0.
+TEST(PosttensionedDesignCrackingMoment, RaisesApToTheCrackingMomentOfTheClause) {
+  const double fc = 19.1, ftk = 2.39, fpy = 1320, b = 200, h0 = 720, ep = 320;
+  const double sigma_pe = 0.75 * 0.75 * 1860, area = 200.0 * 800, W = 200.0 * 800 * 800 / 6;
+  const double gamma = (0.7 + 120.0 / 800) * 1.55;
+  const double k = sigma_pe * (W / area + ep);
+  const double a = fpy * fpy / (2 * fc * b);
+  int raised = 0;
+  int kept = 0;
+  for (const int gk : {1, 2, 4, 6, 8, 9, 10, 14}) {
+    SCOPED_TRACE(gk);
+    const double qk = gk / 2.0;
+    const double M = (1.3 * gk + 1.5 * qk) * 64 / 8 * 1.0e6;
+    const double Mk = (gk + qk) * 64 / 8 * 1.0e6;
+    const double alpha_s = M / (fc * b * h0 * h0);
+    const double Ap = fc * b * h0 * (1 - std::sqrt(1 - 2 * alpha_s)) / fpy;
+    const double Apk = std::max(0.0, (Mk / W - ftk) / ((1 / area + ep / W) * sigma_pe));
+    const double A = std::max(Ap, Apk);
+    const double Mu = fpy * A * (h0 - fpy * A / (2 * fc * b));
+    const double Mcr = (sigma_pe * A * (1 / area + ep / W) + gamma * ftk) * W;
+    const double least = ((fpy * h0 - k) - std::sqrt((fpy * h0 - k) * (fpy * h0 - k) - 4 * a * gamma * ftk * W)) / (2 * a);
+    Script loads;
+    loads.set(dlg152::kGk, std::to_string(gk)).set(dlg152::kQk, std::to_string(qk));
+    const ProgramRun run = run_in_process(Script().menu(40291).str() + beam().str() + loads.str() +
+                                          Script().button(dlg152::kCalculate).print(dlg::kResult).str());
+    std::string line;
+    for (const std::string& l : read_lines(run.file(kFiles.report))) {
+      if (l.rfind(" 按Mu≥Mcr取Ap=", 0) == 0) line = l;
+    }
+    if (Mu >= Mcr) {
+      ++kept;
+      EXPECT_EQ(line, "") << run.transcript;
+      EXPECT_FALSE(has(run.transcript, "Mu≥Mcr要求Ap=")) << run.transcript;
+    } else {
+      ++raised;
+      ASSERT_NE(line, "") << run.transcript;
+      const double shown = std::stod(line.substr(line.find('=') + 1));
+      // The area is taken up to the whole mm² that the result line shows.
+      EXPECT_GE(shown, least - 0.01) << line;
+      EXPECT_LE(shown, least + 1.01) << line;
+      EXPECT_TRUE(has(run.transcript, "Mu≥Mcr要求Ap=")) << run.transcript;
+    }
+  }
+  EXPECT_GE(raised, 2);
+  EXPECT_GE(kept, 2);
+}
+
 // ------------------------------------------------------------------ read-back checks
 
 const ReadBackCase kInputCases[] = {
@@ -202,7 +275,11 @@ ZOQ_CASE_TESTS(PosttensionedDesignBounds, AtTheBoundOfTheMessage, kBoundCases, c
 // ------------------------------------------------------------------ the dialog
 
 // Without a file the defaults show, no section is drawn, and they calculate as they
-// stand (h'f = hf = 0 and l = l0).
+// stand (h'f = hf = 0 and l = l0) to the flexural capacity against the cracking moment
+// (GB 50010 10.1.17), which stops them: their tendons at ep 625, below the bottom face of
+// the section (y = 400), make Mcr grow with Ap nearly as fast as Mu, and at the peak of
+// Mu − Mcr (x = 720 − 771.75 × 758.3 / 1040 = 157.3, Ap 432.6) Mu = 288.5 kN·m is still
+// below Mcr = (11.87 + 1.3175 × 2.01) × 21.33e6 = 309.7.
 TEST(PosttensionedDesignDialog, DefaultsWithoutAFile) {
   Script s;
   s.menu(40291).raw("print title").raw("print size");
@@ -222,7 +299,7 @@ TEST(PosttensionedDesignDialog, DefaultsWithoutAFile) {
                   "> print 1048\n1048: 0.00\n> print draw 1003\ndraw 1003: 0 items\n"))
       << run.transcript;
   EXPECT_EQ(boxes(run.transcript), 0u) << run.transcript;
-  EXPECT_TRUE(has(run.transcript, "1025: 承载要求Ap=")) << run.transcript;
+  EXPECT_TRUE(has(run.transcript, "1025: Mu<Mcr不满足GB50010-2010第10.1.17条，须加大截面！")) << run.transcript;
 }
 
 // A file edited by hand with values that its lists do not offer (crack control grade 4,

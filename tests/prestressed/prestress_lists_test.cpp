@@ -198,5 +198,47 @@ TEST_F(PrestressListsTest, ControlStressWithinTheLimitOfTheClause) {
   EXPECT_EQ(control_stress_beyond_limit(650, 1.0f, 650.0f), "");
 }
 
+// GB 50010 10.1.3, the least control stress: σcon of wires and strands 不应小于 0.4 fptk,
+// which stops the calculation below it and lets σcon at it through; that of threaded
+// bars 不宜小于 0.5 fpyk (fpyk 785, 930, 1080), a reminder in the book that stops
+// nothing. Each steel of the list at ψ a hundredth either side of its least.
+TEST_F(PrestressListsTest, ControlStressNotBelowTheLeastOfTheClause) {
+  struct Steel {
+    int code;
+    double fptk, fpyk;  // fpyk 0: a wire or strand
+  };
+  const Steel steels[] = {{1470, 1470, 0}, {1570, 1570, 0}, {1860, 1860, 0}, {1577, 1570, 0},   {1720, 1720, 0},
+                          {1866, 1860, 0}, {1960, 1960, 0}, {980, 980, 785}, {1080, 1080, 930}, {1230, 1230, 1080}};
+  for (const Steel& st : steels) {
+    SCOPED_TRACE(st.code);
+    const bool bar = st.fpyk > 0.0;
+    const double least = bar ? 0.5 * st.fpyk : 0.4 * st.fptk;
+    EXPECT_NEAR(control_stress_least(st.code), bar ? 0.0 : least, 0.01);
+    const float fptk = static_cast<float>(st.fptk);
+    const float at = static_cast<float>(least / st.fptk);
+    const float below = at - 0.01f;
+    const float above = at + 0.01f;
+    for (const float psi : {at, above}) {
+      if (psi * fptk < least) continue;  // ψ of a bar's least rounds down in float
+      EXPECT_EQ(control_stress_beyond_limit(st.code, psi, fptk), "");
+    }
+    const std::string text = control_stress_beyond_limit(st.code, below, fptk);
+    if (bar) {
+      EXPECT_EQ(text, "");
+    } else {
+      EXPECT_NE(text.find("<0.40Fptk="), std::string::npos) << text;
+      EXPECT_NE(text.find("，不符合GB50010-2010第10.1.3条！"), std::string::npos) << text;
+    }
+  }
+  // The book: the stop of a wire and the reminder of a bar, each once, and nothing for a
+  // control stress at its least.
+  const std::vector<std::string> lines = book();
+  ASSERT_EQ(lines.size(), 10u);
+  EXPECT_EQ(lines[0], R"($\sigma_{con}=\psi f_{ptk}= 573.3<0.40f_{ptk}= 588.0MPa$，不符合GB50010-2010第10.1.3条！\\[9pt])");
+  EXPECT_EQ(lines[7],
+            R"($\sigma_{con}=\psi f_{ptk}= 382.7<0.50f_{pyk}= 392.5MPa$，GB50010-2010第10.1.3条：预应力螺纹钢筋的张拉)"
+            R"(控制应力值不宜小于$0.5f_{pyk}$\\[9pt])");
+}
+
 }  // namespace
 }  // namespace zoq::test

@@ -90,6 +90,20 @@ const Case kCases[] = {
      Script().set(dlg148::kAp, "100").set(dlg148::kPsi, "0.45").set(dlg148::kDrawIn, 0).set(dlg148::kDt, 0).str(),
      {" σcon/Fptk≤0.5,取σl4=0", "=  77.07MPa", " σl<100.0MPa,取σl=100.0MPa", "1025: 总预应力损失σlII=100.00MPa"},
      {}},
+    // Worked by hand from GB 50010 10.1.3: wire 1470 at ψ 0.35, σcon = 514.5 below 0.4 fptk
+    // = 588.0 (不应小于): the calculation stops after the control stress (it went on, with
+    // σl4 taken as 0, to σpcI = 455.5 × 500 / 42667 = 5.34 and a total loss of 59 + 110.76
+    // = 169.76).
+    {"1501-below-least-control-stress", 1501, Script().set(dlg148::kAp, "500").set(dlg148::kPsi, "0.35").str(),
+     {"$\\sigma_{con}=\\psi f_{ptk}= 514.5<0.40f_{ptk}= 588.0MPa$，不符合GB50010-2010第10.1.3条！",
+      "1025: σcon=ψFptk=514.5<0.40Fptk=588.0MPa，不符合GB50010-2010第10.1.3条！"},
+     {}},
+    // Worked by hand: f'cu 80 at release beside C30 is refused, as 1502 refuses it; it was
+    // taken, σl5 = (60 + 340 × 10.40 / 80) / (1 + 15 × 0.00586) = 95.79 and a total loss of
+    // 237.11 for the 304.84 of f'cu 30 (1501-worked).
+    {"1501-release-above-grade", 1501, Script().set(dlg148::kAp, "500").set(dlg148::kFcu, 80).str(),
+     {"1025: 输入数据有误，或超出软件能力！"},
+     {"message: 错误！: 张拉时混凝土立方体强度标准值不能高于28天后强度！"}},
     // f'cu 15 at tensioning: σpcI = 10.40 > 7.5, beyond the validity of σl5: stop.
     {"1501-creep-limit", 1501, Script().set(dlg148::kAp, "500").set(dlg148::kFcu, 15).str(),
      {" σpc>F\"cu/2= 15.0/2，不符合GB50010-2010第10.2.5条！", "1025: σpc>F\"cu/2=15.0/2，不符合GB50010-2010第10.2.5条！"},
@@ -121,6 +135,13 @@ const Case kCases[] = {
          .set(dlg148::kAp, "320")
          .set(dlg148::kFcu, 15).set(dlg148::kN, "300").set(dlg148::kNk, "100").set(dlg148::kLength, 8000).str(),
      {"=   8.00MPa", "σcc≤0.8Fck=0.8×10.0= 8.00MPa,满足混凝土应力要求"},
+     {}},
+    // Worked by hand from GB 50010 10.3.7-3: one duct of 40 for Ap 500, 3.1416 × 40² / 4 =
+    // 1256.6 mm², 2.51 times the tendons, below the 3.0 to 4.0 times of the clause (宜):
+    // the book's reminder, and the calculation goes on (it named nothing).
+    {"1502-duct-below-three-times", 1502, post_tensioned().set(dlg148::kDuct, 40).str(),
+     {"孔道截面积$n\\pi D^2/4=    1257.mm^2$,\\ 为预应力筋截面积的 2.51倍，小于GB50010-2010第10.3.7条宜取的3.0～4.0倍",
+      "1025: 满足抗裂要求！满足施工阶段混凝土应力要求！"},
      {}},
     // N 600 above Nu = 520 kN: the capacity stops the calculation.
     {"1502-capacity-stop", 1502, post_tensioned().set(dlg148::kN, "600").str(),
@@ -213,6 +234,10 @@ const InputCase kInputCases[] = {
     {"psi above 1", 1502, post_tensioned().set(dlg148::kPsi, "1.05").str(), {"message: 错误！: ψ 应在 0～1 之间 (不含0) ！"},
      false},
     {"f'cu as the grade passes", 1502, post_tensioned().pick(dlg148::kConcrete, 3).set(dlg148::kFcu, 40).str(), {}, true},
+    {"f'cu of 1501 as the grade passes", 1501, Script().set(dlg148::kAp, "500").pick(dlg148::kConcrete, 3)
+         .set(dlg148::kFcu, 40).str(), {}, true},
+    {"f'cu of 1501 above the grade", 1501, Script().set(dlg148::kAp, "500").pick(dlg148::kConcrete, 3)
+         .set(dlg148::kFcu, 41).str(), {"message: 错误！: 张拉时混凝土立方体强度标准值不能高于28天后强度！"}, false},
     {"f'cu 45 with C40", 1502, post_tensioned().pick(dlg148::kConcrete, 3).set(dlg148::kFcu, 45).str(),
      {"message: 错误！: 张拉时混凝土立方体强度标准值不能高于28天后强度！"}, false},
     {"negative d", 1502, post_tensioned().set(dlg148::kDt, -1).str(), {"message: 错误！: 锚口损失d 不能< 0 ！"}, false},

@@ -44,6 +44,7 @@ struct Case {
   std::string name;                 // also the folder of the golden files
   std::string fields;               // the script lines after those of the worked example
   std::vector<const char*> expect;  // worked values the transcript must show
+  std::vector<const char*> boxes = {};  // message boxes of the read-back
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
@@ -306,6 +307,29 @@ const Case kCases[] = {
          .set(dlg149::kM, "205").str(),
      {"=   53.2mm", "-(\\sigma\"_{p0II}-f\"_{py})A\"_{py}(h_0-a\"_p)", " Mu=   199.09kN·m",
       " Mu＜M, 正截面承载力不满足要求！"}},
+    // Worked by hand from GB 50010 10.1.17 on the worked beam with Ap 60 under M 30 (Mk 60):
+    // A0 = 159940 + 6.333 × 60 = 160320, y0 = (64e6 + 5.333 × 60 × 300) / A0 = 399.8, I0
+    // = 8.5365e9, W0 = 21.352e6; σlI = 59, σpc = 58200 / A0 + 58200 × 99.8² / I0 = 0.43,
+    // σl5 = (60 + 340 × 0.43 / 30) / 1.0056 = 64.5, σl = 59 + 82.3 + 64.5 = 205.8; Np0II =
+    // 823.2 × 60 = 49390, σpcII = 49390 / A0 + 49390 × 99.8 / W0 = 0.54. σck − σpcII =
+    // 2.81 − 0.54 > 2.01: the section cracks, γ = (0.7 + 120 / 800) × 1.55 = 1.3175 and
+    // Mcr = (0.54 + 1.3175 × 2.01) × W0 = 68.05. Mu = 1040 × 60 × (500 − 21.8 / 2) = 30.52
+    // ≥ M but below Mcr: not met, beside the crack width (the crack width was counted
+    // alone).
+    {"1504-below-cracking-moment", Script().set(dlg149::kAreaP, "60").set(dlg149::kM, "30").str(),
+     {" Mu=    30.52kN·m", " Mu≥M, 正截面承载力满足要求。", "$M_u<M_{cr}=    68.05kN\\bullet m$,\\ 不满足GB50010-2010第10.1.17条要求！"}},
+    // Worked by hand from GB 50010 10.1.11: the worked beam with its tendons at ap 200,
+    // below the centroid by yp = 397.4 − 200 = 197.4: σct = 388000 / 162133 − 388000 ×
+    // 197.4 × 402.6 / 8.6175e9 = 2.39 − 3.58 = −1.18, a tension within βftk = 2.01, with
+    // no steel at the top: (A's + A'p)/A = 0 below the 0.15 % of the clause (不宜), which
+    // the book and the brief report now name (the book said only 满足混凝土拉应力要求).
+    {"1504-release-top-in-tension", Script().set(dlg149::kAp, "200").str(),
+     {"$-\\sigma_{ct}\\leq \\mu f_{tk}=1.00\\times 2.01= 2.01$MPa,满足混凝土拉应力要求",
+      " 预拉区配筋率(A\"s+A\"p)/A= 0.000%<0.15%,GB50010-2010第10.1.11条:不宜小于0.15%"}},
+    // Mq 80 above Mk 60, which no combination of the same loads gives, is refused (it was
+    // taken: B = 60 / (80 + 60) × Bs, smaller than B of any Mq up to Mk).
+    {"1504-mq-above-mk", Script().set(dlg149::kMq, "80").str(), {"1025: 输入数据有误，或超出软件能力！"},
+     {"message: 错误！: 准永久值Mq 不能大于标准值Mk ！"}},
 };
 
 class PretensionedTest : public testing::TestWithParam<Case> {};
@@ -315,7 +339,8 @@ TEST_P(PretensionedTest, FromTheMenuToTheFiles) {
   ProgramRun run = run_program(Script().menu(40289).str() + beam().str() + c.fields +
                                Script().button(dlg149::kCalculate).print(dlg::kResult).print(dlg149::kReport).str());
   ASSERT_EQ(run.status, 0) << run.transcript;
-  EXPECT_EQ(run.transcript.find("message:"), std::string::npos) << run.transcript;
+  EXPECT_EQ(boxes(run.transcript), c.boxes.size()) << run.transcript;
+  for (const char* box : c.boxes) EXPECT_TRUE(has(run.transcript, box)) << run.transcript;
   expect_shows(shown(run, kFiles.book), c.expect);
   expect_golden_files(run, golden_folder("prestressed", c.name), kFiles);
 }
@@ -442,6 +467,41 @@ TEST_F(CrackWidth, MeasuresEpToTheResultantOfTheTensionSteel) {
   }
 }
 
+// ------------------------------------------------------------------ Mu against Mcr
+
+using PretensionedCrackingMoment = CalculationFixture;
+
+// GB 50010 10.1.17, Mu ≥ Mcr, on the worked beam under M 10 with Ap from 60 to 300 mm²,
+// either side of where Mu of the tendons alone meets the cracking moment: Mu = fpyAp(h0 −
+// x/2), x = fpyAp/(α1fcb) (6.2.10-1), and Mcr = (σpcII + γftk)W0 (7.2.3-6) with γ =
+// (0.7 + 120/800) × 1.55 of the rectangle (7.2.4), σpcII and W0 as the crack resistance
+// of step 4 worked them. Where Mu falls short the check is not met and counts.
+TEST_F(PretensionedCrackingMoment, CapacityAgainstTheCrackingMomentOfTheClause) {
+  const float areas[] = {60.0f, 120.0f, 180.0f, 200.0f, 220.0f, 240.0f, 300.0f};
+  int short_of = 0;
+  int met = 0;
+  for (const float Ap : areas) {
+    SCOPED_TRACE(Ap);
+    ASSERT_TRUE(unit(8).open_write("D:\\ZOQPROJ\\report.OUT"));
+    ASSERT_TRUE(unit(9).open_write("D:\\ZOQPROJ\\book.tex"));
+    Pc3Vars v = worked_beam();
+    v.ARP = Ap;
+    v.XM = 10.0f;
+    const PretensionedState s = check_pretensioned_beam(v);
+    const double x = 1040.0 * Ap / (1.0 * 14.3 * 200);
+    const double Mu = 1040.0 * Ap * (500.0 - x / 2.0);
+    const double gamma = (0.7 + 120.0 / 800.0) * 1.55;
+    const double Mcr = (s.sigma_pcII + gamma * 2.01) * s.W0;
+    EXPECT_NEAR(s.Mu, Mu, 1.0e-4 * Mu);
+    EXPECT_NEAR(s.Mcr, Mcr, 1.0e-4 * Mcr);
+    EXPECT_EQ(s.below_cracking, Mu < Mcr);
+    (Mu < Mcr ? short_of : met) += 1;
+  }
+  // The spread holds both sides.
+  EXPECT_GE(short_of, 2);
+  EXPECT_GE(met, 2);
+}
+
 // ------------------------------------------------------------------ read-back checks
 
 const ReadBackCase kInputCases[] = {
@@ -509,6 +569,9 @@ const MessageBound kBounds[] = {
     {"hf against h less h'f of 400", dlg149::kHf, 400, 0.1, Refuses::Above,
      {"message: 错误！: 翼缘总厚度不得大于截面高度！"},
      Script().set(dlg149::kBfa, 600).set(dlg149::kHfa, "400").set(dlg149::kBf, 600)},
+    // Mq against the Mk 60 of the worked beam, a thousandth (the file's last place) either
+    // side: Mq up to Mk passes.
+    {"Mq against Mk of 60", dlg149::kMq, 60, 0.001, Refuses::Above, {"message: 错误！: 准永久值Mq 不能大于标准值Mk ！"}},
 };
 const std::vector<BoundCase> kBoundCases = bound_cases(kBounds);
 
