@@ -321,30 +321,36 @@ void ZOQJPJ(const JointVars& v, int one_side, int& ierr) {
 
 namespace {
 
-// Step 4 of the check: the effective width with the halves and quarters of the sizes in
-// whole millimetres (11.6.3).
-int check_width(const JointVars& v) {
+// Step 4 of the check: the effective width (11.6.3). Mended: the halves and quarters of
+// the sizes were cut to whole millimetres, so that an odd width lost half a millimetre
+// (column 401 × 400, beam 200, e0 1: bj 399.0 for 399.5); they are taken as they are, as
+// 301 and 302 take them.
+float check_width(const JointVars& v) {
   Unit& book = calc_book();
   const int e = std::abs(v.E0);
+  const float bc = static_cast<float>(v.BC);
+  const float bb = static_cast<float>(v.BB);
+  const float hc = static_cast<float>(v.HC);
   if (e == 0) {
     if (2 * v.BB >= v.BC) {
       book << R"($e=0,\ b_b\ge 0.5b_c,\ b_j=b_c=)" << N(4, v.BC) << R"(mm$\\[9pt])" << endl;
-      return v.BC;
+      return bc;
     }
-    return std::min(v.BC, v.BB + v.HC / 2);
+    return std::min(bc, bb + 0.5f * hc);
   }
+  const float ef = static_cast<float>(e);
   if (4 * e <= v.BC) {
     book << R"($e\leq b_c/4$\\[9pt])" << endl;
-    return std::min({v.BC, v.BB + v.HC / 2, v.BC / 2 + v.BB / 2 + v.HC / 4 - e});
+    return std::min({bc, bb + 0.5f * hc, 0.5f * bc + 0.5f * bb + 0.25f * hc - ef});
   }
   book << R"($e\ge b_c/4$\\[9pt])" << endl;
   // Mended (GB 50010 11.6.3 gives bj = min(bc, bb + hc/2, bc/2 + bb/2 + hc/4 - e0) only
   // for e0 up to bc/4): a larger e0 was taken as bc/4, a wider core than the same formula
   // gives with the e0 there is. It keeps e0, as 301 and 302 do, and says that the joint
   // wants a haunch.
-  const int bj = std::min({v.BC, v.BB + v.HC / 2, v.BC / 2 + v.BB / 2 + v.HC / 4 - e});
-  book << "节点梁柱中心线偏心距" << R(7, 0, static_cast<float>(e)) << R"(mm,\ 大于1/4柱宽，应加水平腋\\[9pt])" << endl;
-  brief_report() << " 节点梁柱中心线偏心距" << R(7, 0, static_cast<float>(e)) << " mm,大于1/4柱宽，应加水平腋" << endl;
+  const float bj = std::min({bc, bb + 0.5f * hc, 0.5f * bc + 0.5f * bb + 0.25f * hc - ef});
+  book << "节点梁柱中心线偏心距" << R(7, 0, ef) << R"(mm,\ 大于1/4柱宽，应加水平腋\\[9pt])" << endl;
+  brief_report() << " 节点梁柱中心线偏心距" << R(7, 0, ef) << " mm,大于1/4柱宽，应加水平腋" << endl;
   return bj;
 }
 
@@ -388,7 +394,7 @@ void ZOQJPJC(const JointVars& v, int one_side, int& /*ierr*/) {
   const Restraint restraint = restraint_factor(v.ETA, v.BB, v.BC, v.E0, false);
   const float eta = restraint.eta;
 
-  const float bj = static_cast<float>(check_width(v));
+  const float bj = check_width(v);
   const float asv2 = GETAS2G(1, v.IEC).area;
   const float bc = static_cast<float>(v.BC);
   const float legs = static_cast<float>(n) * asv2 / 2.0f;

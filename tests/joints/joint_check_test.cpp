@@ -88,6 +88,17 @@ const Case kCases[] = {
     // Vr = (251680 + 50000 + 270 × 202 × 420 / 100) / 0.85 = 624.41 kN.
     {"303-worked", script(Joint{}),
      {"1025: [Vj]=0.3ηj×βc×Fc×bj×hj/0.85=807.53kN", "1028: Vj=min{[Vj],Vr}=624.41kN", R"($e=0,\ b_b\ge 0.5b_c)"}},
+    // Worked by hand (GB 50010 11.6.3 takes the halves of the sizes as they are): bc 401,
+    // Bb 200, e0 1: bj = min(401, 200 + 200, 200.5 + 100 + 100 - 1) = 399.5 (399.0 with the
+    // halves cut to whole mm); [Vj] = 0.3 × 14.3 × 399.5 × 400 / 0.85 = 806.52 kN (805.51);
+    // Asvj = 202 × 399.5 / 401 = 201.24; Vr = (1.1 × 1.43 × 399.5 × 400 + 0.05 × 1e6 ×
+    // 399.5 / 401 + 270 × 201.24 × 420 / 100) / 0.85 = 622.81 kN (622.03).
+    {"303-odd-column-width", script(joint([](Joint& j) {
+       j.bc = 401;
+       j.bb = 200;
+       j.e0 = 1;
+     })),
+     {"1025: [Vj]=0.3ηj×βc×Fc×bj×hj/0.85=806.52kN", "1028: Vj=min{[Vj],Vr}=622.81kN", R"(\times 399.5\times)"}},
     // (0.9 × 1.43 × 160000 + 229068) / 0.85 = 511.75 kN.
     {"303-intensity-9", script(joint([](Joint& j) { j.nine = true; })), {"1028: Vj=min{[Vj],Vr}=511.75kN"}},
     {"302-grade-3-concrete-sufficient", script(joint([](Joint& j) {
@@ -325,21 +336,22 @@ ZOQ_CASE_TESTS(JointCheckEdges, EachShowsItsLines, kEdges, check_edge);
 struct WidthCase {
   const char* name;
   int bb, e0;
+  int bc = 400;
 };
 
 // The capacity by GB 50010, worked here from the clauses: bj of 11.6.3 (bc where bb ≥
 // bc/2, else the smaller of bc and bb + hc/2, and bc/2 + bb/2 + hc/4 - e0 where the beam
-// is off the axis, with the halves and quarters in whole mm as the module takes them,
-// e0 itself beyond bc/4 as well); [Vj] = 0.3 fc bj hj / 0.85; Vr of 11.6.4-2 with the
-// legs within bj, Asvj = 202 bj / bc; the smaller, in kN. ηj scales the limit, the
-// concrete's and the axial force's shares.
+// is off the axis, e0 itself beyond bc/4 as well; the halves as they are, an odd width
+// keeping its half millimetre); [Vj] = 0.3 fc bj hj / 0.85; Vr of 11.6.4-2 with the legs
+// within bj, Asvj = 202 bj / bc; the smaller, in kN. ηj scales the limit, the concrete's
+// and the axial force's shares.
 double capacity_by_the_clauses(const WidthCase& c, double eta = 1.0) {
-  const int bc = 400, hc = 400;
-  int bj = bc;
+  const double bc = c.bc, hc = 400, bb = c.bb;
+  double bj = bc;
   if (c.e0 == 0) {
-    if (2 * c.bb < bc) bj = std::min(bc, c.bb + hc / 2);
+    if (2 * bb < bc) bj = std::min(bc, bb + hc / 2);
   } else {
-    bj = std::min({bc, c.bb + hc / 2, bc / 2 + c.bb / 2 + hc / 4 - std::abs(c.e0)});
+    bj = std::min({bc, bb + hc / 2, bc / 2 + bb / 2 + hc / 4 - std::abs(c.e0)});
   }
   const double limit = 0.3 * eta * 14.3 * bj * hc / 0.85;
   const double n = std::min(1.0e6, 0.5 * 14.3 * bc * hc);
@@ -354,10 +366,15 @@ const WidthCase kWidthCases[] = {
     {"a wide beam on the axis", 250, 0},   {"a narrow beam on the axis", 150, 0}, {"e0 of 60", 150, 60},
     {"e0 of 100, a quarter of bc", 150, 100}, {"e0 of 101", 150, 101},         {"e0 of 125", 150, 125},
     {"e0 of -110", 150, -110},
+    // Odd widths keep their half millimetre: 200.5 + 100 + 100 - 1 = 399.5 (399 cut), and
+    // 200 + 99.5 + 100 - 50 = 349.5 (349 cut).
+    {"an odd column with e0 of 1", 200, 1, 401}, {"an odd beam with e0 of 50", 199, 50},
+    {"an odd column on the axis", 200, 0, 401},
 };
 
 void check_width(const WidthCase& c) {
   Joint j;
+  j.bc = c.bc;
   j.bb = c.bb;
   j.e0 = c.e0;
   const ProgramRun run = run_in_process(script(j));
