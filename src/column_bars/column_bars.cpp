@@ -251,8 +251,11 @@ struct EndMoments {
   float m2 = 0.0f, m1 = 0.0f;
 };
 
-// Step 4a: a column on its base takes the moment there as entered, with its sign.
+// Step 4a: a column on its base takes the moment there as entered, with its sign: the
+// design moment of the base already raised by 1.7 (GB 50010 11.4.2, the base of a
+// grade-1 frame), as the dialog says; the book says so too.
 EndMoments on_the_base(const J9sVars& v, float mcu) {
+  calc_book() << R"(柱根弯矩按输入值采用，输入值应为已乘规范11.4.2条增大系数1.7后的柱根截面组合弯矩设计值\\[9pt])" << endl;
   EndMoments e;
   const float base = v.ASD * 1.0e6f;
   if (std::fabs(base) > std::fabs(mcu)) {
@@ -409,6 +412,14 @@ bool column_shear(const J9sVars& v, const StoreyColumn& c, const BiaxialBars& ba
   vc = 2.4f * mcua / c.hn;
   brief << " 柱净高=" << widened(10, 2, c.hn) << " mm; λ=" << widened(5, 2, c.lambda) << "; 柱剪力Vc=" << widened(10, 2, vc / 1000.0f)
         << " kN; ho=" << I(4, v.IH - 40) << endl;
+  if (v.KJZ == 1) {
+    // Mended (GB 50010 11.4.5: the shear of a corner column, as its moments, is raised by
+    // 1.1 over 11.4.3): the moments were raised and the shear was not, so that the section
+    // limit and the ties took 1/1.1 of it.
+    vc *= 1.1f;
+    book << R"(角柱剪力放大1.1倍后：$V_c=1.1\times2.4M_{cua}/H_n=)" << widened(10, 2, vc / 1000.0f) << R"(kN$\\[9pt])" << endl;
+    brief << " 角柱剪力放大1.1倍后：Vc=" << widened(10, 2, vc / 1000.0f) << " kN" << endl;
+  }
   const bool short_k = c.slender <= 4.0f;
   const float vlim = (short_k ? 0.15f : 0.2f) * c.fc * c.b * (c.h - 40.0f) / 0.85f;
   if (vc <= vlim) {
@@ -420,6 +431,9 @@ bool column_shear(const J9sVars& v, const StoreyColumn& c, const BiaxialBars& ba
     return true;
   }
   brief << " 不满足截面限制条件! Vrcsz=" << widened(10, 2, vlim / 1000.0f) << "kN" << endl;
+  // Mended: the stop had no line in the book, which ended without a word after the bars.
+  book << "$V_c=" << widened(10, 2, vc / 1000.0f) << "kN>" << (short_k ? "0.15" : "0.2")
+       << R"(\beta_cf_cbh_0/\gamma_{RE}=)" << widened(10, 2, vlim / 1000.0f) << R"(kN$，不满足截面限制条件！\\[9pt])" << endl;
   WDialogPutString(dlg::kResult3, Line() << "Vc=" << widened(10, 2, vc / 1000.0f) << " 不满足截面限制条件! Vrcsz="
                                          << widened(10, 2, vlim / 1000.0f) << "kN");
   return false;
@@ -439,10 +453,8 @@ struct DenseTies {
   }
 };
 
-// Step 7a: Asv/s for Vc (11.4.7; under tension not less than 0.36 ft b h0 / fyv), the
-// dense-zone rule (11.4.12) and the least volumetric ratio (11.4.17).
-DenseTies dense_zone_rule(const J9sVars& v, const StoreyColumn& c, int d, float rho, float vc) {
-  Unit& brief = brief_report();
+// Step 7a: Asv/s for Vc (11.4.7; under tension not less than 0.36 ft b h0 / fyv).
+DenseTies tie_demand(const J9sVars& v, const StoreyColumn& c, int d, float vc) {
   const float b = c.b, h = c.h, fyv = c.fyv, ft = c.ft;
   const float half_d = static_cast<float>(d / 2);
   const float b0 = b - 30.0f - half_d;
@@ -453,8 +465,15 @@ DenseTies dense_zone_rule(const J9sVars& v, const StoreyColumn& c, int d, float 
   DenseTies t;
   t.asvs = demand.asvy_s;
   if (v.NG < 0.0f && fyv * t.asvs * b0 < 0.36f * ft * b * h0t) t.asvs = 0.36f * ft * b * h0t / (fyv * b0);
-  brief << " 计算出需要的箍筋Asv/s=" << widened(9, 3, t.asvs) << " mm" << endl;
+  brief_report() << " 计算出需要的箍筋Asv/s=" << widened(9, 3, t.asvs) << " mm" << endl;
   t.legs = JFZSOFGZ(h);
+  return t;
+}
+
+// Step 7b: the dense-zone rule (11.4.12) and the least volumetric ratio (11.4.17).
+void dense_zone_rule(const StoreyColumn& c, int d, float rho, DenseTies& t) {
+  Unit& brief = brief_report();
+  const float b = c.b, h = c.h, fyv = c.fyv;
   const TieRule rule = SMAXDENR(1, d, b, h, rho);
   t.s = rule.s;
   // Mended (GB 50010 11.4.12-3 and 11.4.17-4: a column of shear span ratio λ = Hn / 2h0
@@ -479,10 +498,57 @@ DenseTies dense_zone_rule(const J9sVars& v, const StoreyColumn& c, int d, float 
     t.rho_v *= minimum.s / t.s;
   }
   t.sum_l = minimum.sum_l;
-  return t;
 }
 
-// Step 7b: the spacing of the ties chosen, 2 mm thicker once below 100 mm, and thicker
+// ρv and λv of the ties at the spacing of the dense zone, with their book lines.
+void ratio_at_the_spacing(const StoreyColumn& c, DenseTies& t) {
+  Unit& book = calc_book();
+  // Mended: ρv is that of the spacing s of the dense zone (the line said 100 mm
+  // whatever s was), ρv = A_s1 Σl / (A_cor s) of GB 50010 11.4.17.
+  t.rho_v = t.a2.area / 2.0f * t.sum_l / ((c.b - 60.0f) * (c.h - 60.0f) * t.s);
+  book << "加密区箍筋间距" << I(3, static_cast<int>(t.s)) << R"(mm,\ 其配箍率$\rho_v=A_{s1}\sum l/(A_{cor}s)=)"
+       << widened(8, 4, t.rho_v) << R"($\\[9pt])" << endl;
+  t.lambda_v = t.rho_v * c.fyv / std::max(c.fc, 16.7f);
+  book << R"(加密区配箍特征值$\lambda_v=\rho_v f_{yv}/f_c=)" << widened(8, 3, t.lambda_v) << R"($\\[9pt])" << endl;
+}
+
+// The dense spacing held to the spacing s2 that the shear asks of the ties chosen, and
+// taken in whole millimetres, cut down, with ρv and λv at it.
+// Mended (GB 50010 11.4.7, 11.4.12): the dense zone kept 100 mm where the shear asked less
+// of the ties chosen ("需要的箍筋Asv/s=3.829" and 3 legs of 12 mm at 100: 3.39), and a
+// spacing of the least ratio was shown rounded, up to half a millimetre wider than it.
+void hold_to_the_shear(const StoreyColumn& c, DenseTies& t, float s2) {
+  const bool shear = s2 < t.s;
+  const float held = std::floor(std::min(t.s, s2));
+  if (!(held < t.s)) return;
+  t.s = held;
+  if (shear) {
+    brief_report() << " 加密区箍筋间距取受剪需要的间距s=" << widened(5, 0, t.s) << " mm" << endl;
+    calc_book() << "加密区箍筋间距取受剪需要的间距$s=" << widened(5, 0, t.s) << R"(mm$\\[9pt])" << endl;
+  }
+  ratio_at_the_spacing(c, t);
+}
+
+// The whole clear height of the column is dense (11.4.14): a corner column of grade 1 and
+// a column whose shear span ratio λ is not above 2 (11.4.12-3).
+bool dense_over_the_whole_height(const J9sVars& v, const StoreyColumn& c) {
+  Unit& brief = brief_report();
+  Unit& book = calc_book();
+  if (v.KJZ == 1) {
+    brief << " 一级抗震等级的角柱沿柱全高加密箍筋(规范11.4.14条)" << endl;
+    book << R"(一级抗震等级的角柱沿柱全高加密箍筋（规范11.4.14条）\\[9pt])" << endl;
+    return true;
+  }
+  if (c.slender <= 4.0f) {
+    brief << " 剪跨比λ=" << widened(5, 2, c.lambda) << "≤2, 沿柱全高加密箍筋(规范11.4.12条、11.4.14条)" << endl;
+    book << R"(剪跨比$\lambda=)" << widened(5, 2, c.lambda) << R"(\leq 2$，沿柱全高加密箍筋（规范11.4.12条、11.4.14条）\\[9pt])"
+         << endl;
+    return true;
+  }
+  return false;
+}
+
+// Step 7c: the spacing of the ties chosen, 2 mm thicker once below 100 mm, and thicker
 // again (8 and 10 mm) below 80 mm, that spacing s2 kept for the zone outside; false
 // where a diameter has no area in the table.
 bool tie_spacing(const StoreyColumn& c, DenseTies& t, float& s2) {
@@ -504,13 +570,7 @@ bool tie_spacing(const StoreyColumn& c, DenseTies& t, float& s2) {
          << "=" << widened(7, 1, sc) << R"(mm$\\[9pt])" << endl;
     brief << " 计算出的箍筋间距s=" << I(2, t.legs) << "×" << widened(6, 1, t.a2.area / 2.0f) << "/" << widened(7, 3, t.asvs) << "="
           << spacing_text(sc) << " mm" << endl;
-    // Mended: ρv is that of the spacing s of the dense zone (the line said 100 mm
-    // whatever s was), ρv = A_s1 Σl / (A_cor s) of GB 50010 11.4.17.
-    t.rho_v = t.a2.area / 2.0f * t.sum_l / ((c.b - 60.0f) * (c.h - 60.0f) * t.s);
-    book << "加密区箍筋间距" << I(3, static_cast<int>(t.s)) << R"(mm,\ 其配箍率$\rho_v=A_{s1}\sum l/(A_{cor}s)=)"
-         << widened(8, 4, t.rho_v) << R"($\\[9pt])" << endl;
-    t.lambda_v = t.rho_v * c.fyv / std::max(c.fc, 16.7f);
-    book << R"(加密区配箍特征值$\lambda_v=\rho_v f_{yv}/f_c=)" << widened(8, 3, t.lambda_v) << R"($\\[9pt])" << endl;
+    ratio_at_the_spacing(c, t);
   }
   s2 = t.spacing_for(t.a2.area);
   if (s2 < 80.0f) {
@@ -523,6 +583,7 @@ bool tie_spacing(const StoreyColumn& c, DenseTies& t, float& s2) {
     }
     brief << " 3IDG,SCAL=" << I(3, t.dv) << widened(8, 1, s2) << endl;
   }
+  hold_to_the_shear(c, t, s2);
   return true;
 }
 
@@ -547,7 +608,14 @@ void ZOQBMCPJ(const RecordStore& bank, J9sVars& v, int& ierr) {
     finish_files();
     return;
   }
-  DenseTies t = dense_zone_rule(v, c, bars.d, rho, vc);
+  DenseTies t = tie_demand(v, c, bars.d, vc);
+  if (axial_ratio_check(1, c.n, v.ICC, c.lambda) == AxialRatio::BeyondTable) {
+    WDialogPutString(dlg::kResult3, Line() << "轴压比n=" << widened(5, 3, c.n) << "超出规范表11.4.17的范围，不能设计！");
+    ierr = 1;
+    finish_files();
+    return;
+  }
+  dense_zone_rule(c, bars.d, rho, t);
   float s2 = 0.0f;
   if (!tie_spacing(c, t, s2)) {
     stop(ierr);
@@ -557,8 +625,15 @@ void ZOQBMCPJ(const RecordStore& bank, J9sVars& v, int& ierr) {
   brief << " 箍筋肢数=" << I(2, t.legs) << "; 箍直径" << I(2, t.dv) << "mm; 间距" << widened(4, 0, t.s) << "mm; Asv/s="
         << widened(5, 2, t.a2.area * static_cast<float>(t.legs) / (2.0f * t.s)) << "mm^2/mm; λv=" << widened(5, 2, t.lambda_v)
         << "; ρv=" << widened(5, 2, 100.0f * t.rho_v) << " %" << endl;
-  const float sn = std::min({2.0f * t.s, s2, 10.0f * fd});
-  brief << " 非加密区箍筋间距=" << widened(5, 1, sn) << " mm" << endl;
+  float sn = t.s;
+  if (dense_over_the_whole_height(v, c)) {
+    brief << " 全高加密，箍筋间距=" << widened(5, 1, sn) << " mm" << endl;
+  } else {
+    // Mended: the spacing outside the dense zone was shown rounded, up to half a millimetre
+    // wider than the shear allows (162.5 shown 163.); it is taken whole, cut down.
+    sn = std::floor(std::min({2.0f * t.s, s2, 10.0f * fd}));
+    brief << " 非加密区箍筋间距=" << widened(5, 1, sn) << " mm" << endl;
+  }
   WDialogPutString(dlg::kResult3, Line() << "箍筋" << I(2, t.legs) << "肢,d=" << I(2, t.dv) << "mm,s=" << widened(5, 0, t.s)
                                          << "/" << widened(4, 0, sn) << ";λv=" << widened(5, 2, t.lambda_v) << ";ρv="
                                          << widened(4, 2, 100.0f * t.rho_v) << "%");
