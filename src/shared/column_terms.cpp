@@ -3,6 +3,7 @@
 #include "kernel/compaction.h"
 #include "kit/kit.h"
 #include "modules/toolkit.h"
+#include "text/fortran.h"
 #include "text/units.h"
 
 namespace zoq {
@@ -23,6 +24,12 @@ void section_too_small(bool book_line) {
   brief_report() << " 截面尺寸不满足要求" << endl;
   if (book_line) calc_book() << R"(截面尺寸偏小，承载力不够 !\\[9pt])" << endl;
   put_shear_result(dlg::kResult, "截面尺寸偏小，承载力不够 !", 2);
+  WDialogPutString(dlg::kResult2, " ");
+  finish_files();
+}
+
+void axial_ratio_too_large(float n) {
+  put_shear_result(dlg::kResult, Line() << "轴压比n=" << widened(5, 3, n) << "超出规范表11.4.17的范围，不能设计！", 2);
   WDialogPutString(dlg::kResult2, " ");
   finish_files();
 }

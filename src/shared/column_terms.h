@@ -19,6 +19,11 @@ float column_betac(int cs);
 // "\end{document}", both files closed.
 void section_too_small(bool book_line = true);
 
+// The detailing of a seismic column that stops at an axial ratio beyond Table 11.4.17
+// (axial_ratio_check of shared/tie_spacing.h, which has written the lines): field 1025
+// with the stop text, field 1026 a blank, "\end{document}", both files closed.
+void axial_ratio_too_large(float n);
+
 // A one-line result into its field: written into a text of 95 characters and passed
 // `passes` times through ACOMP, so that the blanks after as many "=" go.
 void put_shear_result(int field, const std::string& text, int passes);
