@@ -418,6 +418,10 @@ bool seismic_detailing(const Column& c, Ties& t) {
          << R(4, 1, c.fc) << "=" << R(4, 2, t.lambda_v) << R"($\\[9pt])" << endl;
   }
   t.d = std::max(t.d, m.d_out);
+  // Mended: the spacings were shown rounded, up to half a millimetre wider than the shear
+  // or the least ratio allows (outside the dense zone 159.5 showed 160.); they are taken
+  // whole, cut down.
+  t.s = std::floor(t.s);
   const bool whole_height = t.r <= 4.0f;
   const float zone = std::max({500.0f, c.hf, c.bf, c.hn_mm / 6.0f});
   t.rho_v = CALRSV(t.d, c.bmin, c.bmax, 30.0f, t.s);
@@ -432,7 +436,7 @@ bool seismic_detailing(const Column& c, Ties& t) {
   }
   float snd = SMAXRND(c.grade, 20, t.d, 0.0f, t.s);
   report << " 砼11.4.18NFSJ=" << N(3, c.grade) << " ID1=" << N(3, 20) << " SMAX0=" << R(7, 1, snd) << endl;
-  snd = std::min(snd, t.s_shear);
+  snd = std::floor(std::min(snd, t.s_shear));
   report << " HDZ" << R(7, 0, zone) << " d" << N(2, t.d) << " s" << R(5, 0, t.s) << "; λv=" << R(5, 2, t.lambda_v)
          << " ρv=" << R(4, 2, 100.0f * t.rho_v) << "%,Hj/B=" << R(4, 1, t.r) << ",非加密区s=" << R(5, 0, snd) << "mm"
          << endl;
