@@ -466,7 +466,7 @@ DenseTies tie_demand(const J9sVars& v, const StoreyColumn& c, int d, float vc) {
   t.asvs = demand.asvy_s;
   if (v.NG < 0.0f && fyv * t.asvs * b0 < 0.36f * ft * b * h0t) t.asvs = 0.36f * ft * b * h0t / (fyv * b0);
   brief_report() << " 计算出需要的箍筋Asv/s=" << widened(9, 3, t.asvs) << " mm" << endl;
-  t.legs = JFZSOFGZ(h);
+  t.legs = legs_within_spacing(h, 1, "h");
   return t;
 }
 

@@ -350,8 +350,8 @@ struct Ties {
 Ties first_ties(const Oblique& o, float r) {
   Unit& book = calc_book();
   Ties t;
-  t.nx = JFZSOFGZ(o.hf);
-  t.ny = JFZSOFGZ(o.bf);
+  t.nx = legs_within_spacing(o.hf, o.grade, "x");
+  t.ny = legs_within_spacing(o.bf, o.grade, "y");
   book << "根据截面尺寸确定箍筋肢数：x向" << N(2, t.nx) << "肢，y向" << N(2, t.ny) << "肢" << endl;
   if (o.seismic()) {
     const TieRule rule = SMAXDENR(o.grade, 20, o.bf, o.hf, 0.0f);

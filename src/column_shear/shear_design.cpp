@@ -332,8 +332,8 @@ float seismic_demand(const Column& c) {
 void legs_and_first_diameter(const Column& c, Ties& t) {
   Unit& report = brief_report();
   Unit& book = calc_book();
-  t.nx = JFZSOFGZ(c.hf);
-  t.ny = JFZSOFGZ(c.bf);
+  t.nx = legs_within_spacing(c.hf, c.grade, "x");
+  t.ny = legs_within_spacing(c.bf, c.grade, "y");
   book << "根据截面尺寸确定箍筋肢数：x向" << N(2, t.nx) << "肢，y向" << N(2, t.ny) << "肢" << endl;
   if (c.seismic()) {
     const TieRule rule = SMAXDENR(c.grade, 20, c.bf, c.hf, 0.0f);

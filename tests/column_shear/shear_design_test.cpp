@@ -229,5 +229,40 @@ void check_axial(const AxialCase& c) {
 }
 ZOQ_CASE_TESTS(ShearDesignAxialClauses, AxialRatioAgainstTable11_4_16, kAxialCases, check_axial);
 
+// GB 50010 11.4.15: the legs of the dense zone of a seismic column not farther apart than
+// 200 mm (grade 1), 250 mm (grades 2, 3) and 300 mm (grade 4) over the core, (x - 60) /
+// (n - 1) with x the side they stand along, worked here from the clause: a side of x asks
+// at least 1 + ⌈(x - 60) / limit⌉ legs. The width b of a column of h 600 on either side of
+// the width where 8 legs no longer hold it; without seismic design the legs stay at 8.
+struct LegCase {
+  const char* name;
+  int grade, b;
+  int legs;  // of the y direction, across b
+};
+
+const LegCase kLegCases[] = {
+    {"grade 1, b 1460", 1, 1460, 8}, {"grade 1, b 1461", 1, 1461, 9}, {"grade 1, b 2000", 1, 2000, 11},
+    {"grade 2, b 1810", 2, 1810, 8}, {"grade 3, b 1811", 3, 1811, 9}, {"grade 4, b 2160", 4, 2160, 8},
+    {"grade 4, b 2161", 4, 2161, 9}, {"non-seismic, b 2161", 5, 2161, 8},
+};
+
+void check_legs(const LegCase& c) {
+  const ProgramRun run = run_in_process(column(c.b, 600, "3.6", 3, c.grade, "500", "100"));
+  std::string book;
+  for (const std::string& l : read_lines(run.file(kFiles.book))) book += l + "\n";
+  const std::string label = "肢，y向";
+  const size_t at = book.find(label);
+  ASSERT_NE(at, std::string::npos) << book;
+  const int legs = std::atoi(book.c_str() + at + label.size());
+  EXPECT_EQ(legs, c.legs);
+  if (c.grade <= 4) {
+    const double limit = c.grade == 1 ? 200.0 : c.grade <= 3 ? 250.0 : 300.0;
+    EXPECT_LE((c.b - 60.0) / (legs - 1), limit);
+    EXPECT_EQ(legs, std::max(c.b <= 1210 ? 7 : 8, 1 + static_cast<int>(std::ceil((c.b - 60.0) / limit))));
+    EXPECT_EQ(book.find("箍筋肢距不宜大于") != std::string::npos, legs > 8);
+  }
+}
+ZOQ_CASE_TESTS(ShearDesignLegClauses, LegsWithinTheirSpacing, kLegCases, check_legs);
+
 }  // namespace
 }  // namespace zoq::test
