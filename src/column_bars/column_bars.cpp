@@ -378,6 +378,38 @@ bool longitudinal_bars(const RecordStore& bank, const J9sVars& v, const EndMomen
   return design_err == 0;
 }
 
+// NSBar, the bars along one side h of the arrangement the design chose.
+int bars_per_side(const J9sVars& v, const BiaxialBars& bars) {
+  int nsbar = KFDNDS(v.IH);
+  if (2 * (KFDNDS(v.IH) + KFDNDS(v.IB)) - 4 < bars.count) ++nsbar;
+  return nsbar;
+}
+
+// The ratios of the bars the design chose against 11.4.13: all bars not above 5 % (不应: a
+// larger ratio stops the design, the section too small for its bars); where λ ≤ 2 the
+// bars of one side not above 1.2 % of b h (不宜: a reminder). False at the stop, with its
+// lines and field 1049.
+// Mended: neither was compared (300 x 300 with 8 bars of 32 mm, 7.15 %, went on).
+bool bars_within_their_ratios(const J9sVars& v, const StoreyColumn& c, const BiaxialBars& bars, float rho) {
+  Unit& brief = brief_report();
+  Unit& book = calc_book();
+  if (rho > 5.0f) {
+    brief << " 全部纵筋配筋率ρ=" << widened(5, 2, rho) << "%>5%, 不满足规范11.4.13条, 应加大柱截面" << endl;
+    book << R"(全部纵向钢筋配筋率$\rho=)" << widened(5, 2, rho) << R"(\%>5\%$，不满足规范11.4.13条，应加大柱截面\\[9pt])"
+         << endl;
+    WDialogPutString(dlg::kResult3, Line() << "配筋率=" << widened(5, 2, rho) << "%大于5%，应加大柱截面！");
+    return false;
+  }
+  const float fd = static_cast<float>(bars.d);
+  const float side = 100.0f * static_cast<float>(bars_per_side(v, bars)) * 3.1415925f * fd * fd / 4.0f / c.area;
+  if (c.slender <= 4.0f && side > 1.2f) {
+    brief << " 剪跨比λ≤2的一级抗震柱单侧纵筋配筋率=" << widened(5, 2, side) << "%>1.2%, 规范11.4.13条不宜" << endl;
+    book << R"(剪跨比不大于2的一级抗震等级柱，单侧纵向钢筋配筋率$\rho=)" << widened(5, 2, side)
+         << R"(\%>1.2\%$，规范11.4.13条规定不宜大于1.2\%，宜加大柱截面\\[9pt])" << endl;
+  }
+  return true;
+}
+
 // Step 6: Mcua of the column at its bars and axial force (11.4.3, or 5.5.1 of the
 // seismic code), the shear Vc = 2.4 Mcua / Hn and its section limit (11.4.6); false,
 // with the lines of the limit, where the section is too small.
@@ -385,10 +417,8 @@ bool column_shear(const J9sVars& v, const StoreyColumn& c, const BiaxialBars& ba
   Unit& brief = brief_report();
   Unit& book = calc_book();
   const int d = bars.d;
-  const int nb = bars.count;
+  const int nsbar = bars_per_side(v, bars);
   const float fd = static_cast<float>(d);
-  int nsbar = KFDNDS(v.IH);
-  if (2 * (KFDNDS(v.IH) + KFDNDS(v.IB)) - 4 < nb) ++nsbar;
   const float ass = static_cast<float>(nsbar) * 3.1415925f * fd * fd / 4.0f;
   book << "柱每侧纵筋根数NSBar=" << I(2, nsbar) << ",直径ID=" << I(2, d) << ",每侧纵筋截面积Ass=" << widened(9, 0, ass)
        << R"(\\[9pt])" << endl;
@@ -602,6 +632,11 @@ void ZOQBMCPJ(const RecordStore& bank, J9sVars& v, int& ierr) {
   }
   const float fd = static_cast<float>(bars.d);
   const float rho = 25.0f * 3.1415925f * static_cast<float>(bars.count) * fd * fd / c.area;
+  if (!bars_within_their_ratios(v, c, bars, rho)) {
+    ierr = 1;
+    finish_files();
+    return;
+  }
   float vc = 0.0f;
   if (!column_shear(v, c, bars, vc)) {
     ierr = 1;

@@ -564,6 +564,37 @@ TEST_F(ColumnBarsDesignTest, AxialRatioAsTheClausesAsk) {
   }
 }
 
+// GB 50010 11.4.13, worked here from the clause for the 400 x 600 column: all bars not
+// above 5 % of b h (不应: the design stops, field 1049 says so); where λ ≤ 2 the bars of one
+// side h (4 bars, 5 where more than 10) not above 1.2 % (不宜: a reminder in both files).
+TEST_F(ColumnBarsDesignTest, BarRatiosAsTheClauseAsks) {
+  struct Row {
+    const char* what;
+    int bar, bars;
+    float hfl;  // 2.7: λ = 2200 / 1120 = 1.96; 3.0: 2.23
+  };
+  const Row rows[] = {
+      {"16 of 32, 5.36 %", 32, 16, 3.0f},        {"14 of 32 at λ 1.96, a side of 1.68 %", 32, 14, 2.7f},
+      {"12 of 32 at λ 2.23", 32, 12, 3.0f},      {"10 of 25 at λ 1.96, a side of 0.82 %", 25, 10, 2.7f},
+      {"12 of 25 at λ 1.96, a side of 1.02 %", 25, 12, 2.7f},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    bars_ = {r.bar, r.bars};
+    J9sVars v = column();
+    v.HFL = r.hfl;
+    run(v);
+    const double one = 3.14159265 * r.bar * r.bar / 4.0;
+    const double rho = 100.0 * r.bars * one / 240000.0;
+    const double side = 100.0 * (r.bars > 10 ? 5 : 4) * one / 240000.0;
+    const bool short_column = (1000.0 * r.hfl - 500.0) / 1120.0 <= 2.0;
+    const std::vector<std::string> brief = report();
+    EXPECT_EQ(mentions(brief, "%>5%, 不满足规范11.4.13条"), rho > 5.0);
+    EXPECT_EQ(field(dlg::kResult3).find("大于5%，应加大柱截面！") != std::string::npos, rho > 5.0) << field(dlg::kResult3);
+    EXPECT_EQ(mentions(brief, "%>1.2%, 规范11.4.13条不宜"), rho <= 5.0 && short_column && side > 1.2);
+  }
+}
+
 // Slab bars of code 7 count as 6.5 mm (33.18 mm² a bar); a slab of 1 mm is no slab.
 TEST_F(ColumnBarsDesignTest, SlabBars) {
   J9sVars v = column();
