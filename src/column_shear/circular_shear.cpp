@@ -421,6 +421,7 @@ void static_capacity(const Circle& k, float vlim) {
       CALCRVNE({k.area, k.b, k.h0, k.fc, k.ft, k.fyv}, {k.code, k.legs, asv, s_given}, 1000.0f * k.hn, k.n_kn);
   report << " 截面限制条件! [Vy]=" << R(4, 2, 0.25f) << "βc×Fc×b×h0=" << R(12, 1, vlim / 1000.0f) << "kN" << endl;
   put_shear_result(dlg::kResult, Line() << "截面限制条件! [Vy]=" << R(12, 1, vlim / 1000.0f) << "kN", 2);
+  given_ties_detailing(k.grade, static_cast<float>(k.d), static_cast<float>(k.d), k.code, s_given);
   capacity_result(std::min(vlim, vcal));
 }
 
@@ -530,6 +531,7 @@ void seismic_capacity(const Circle& k, float vlim) {
     report << " Vu不能大于[Vy]，取Vu=[Vy]=" << R(9, 0, vlim / 1000.0f) << "kN" << endl;
     vu = vlim;
   }
+  given_ties_detailing(k.grade, static_cast<float>(k.d), static_cast<float>(k.d), k.code, s_given);
   capacity_result(vu);
 }
 

@@ -24,6 +24,14 @@ void section_too_small(bool book_line = true);
 // with the stop text, field 1026 a blank, "\end{document}", both files closed.
 void axial_ratio_too_large(float n);
 
+// The given ties of a check (502) against the detailing rules its inputs reach, with a
+// line in both files where they fall short: without seismic design the spacing within
+// 400 mm and the section's least side (GB 50010 9.3.2, 应: "不满足"); with a seismic grade
+// the spacing and the diameter of the dense zone by Table 11.4.12-2 (the longitudinal bars
+// taken as 20 mm, as the designs take them), a reminder, as the ties may be those of the
+// zone outside it. `code` is the tie diameter code (7 for 6.5 mm).
+void given_ties_detailing(int grade, float b, float h, int code, float s);
+
 // A one-line result into its field: written into a text of 95 characters and passed
 // `passes` times through ACOMP, so that the blanks after as many "=" go.
 void put_shear_result(int field, const std::string& text, int passes);

@@ -273,6 +273,52 @@ void check_outside_row(const OutsideRow& r) {
 }
 ZOQ_CASE_TESTS(ObliqueShearClauses, TiesOutsideTheDenseZoneHoldTheShear, kOutsideRows, check_outside_row);
 
+// ------------------------------------------------------------------ 502's given ties by the clauses
+
+// The given ties of 502 against the rules its inputs reach, worked here from the clauses:
+// without seismic design 9.3.2 asks a spacing not above 400 mm nor the section's least side
+// (应: "不满足构造要求"); with a grade, Table 11.4.12-2 asks of the dense zone at most 100,
+// 100, 150, 150 mm (6 d of 20-mm bars at grade 1 is 120) and the least side, and at least
+// 10, 8, 8 and 6 mm (6 at grade 3 where neither side exceeds 400), a reminder.
+struct GivenRow {
+  const char* name;
+  int b, h, grade;
+  int diameter;  // list position: 6 1, 6.5 2, 8 3, 10 4
+  const char* s;
+};
+
+const GivenRow kGivenRows[] = {
+    {"300 x 300 at 300", 300, 300, 5, 3, "300"}, {"300 x 300 at 301", 300, 300, 5, 3, "301"},
+    {"600 x 600 at 400", 600, 600, 5, 1, "400"}, {"600 x 600 at 410", 600, 600, 5, 1, "410"},
+    {"grade 1, 10 mm at 100", 400, 600, 1, 4, "100"}, {"grade 1, 8 mm at 100", 400, 600, 1, 3, "100"},
+    {"grade 2, 8 mm at 110", 400, 600, 2, 3, "110"}, {"grade 3, 6 mm, 400 x 400", 400, 400, 3, 1, "150"},
+    {"grade 3, 6 mm, 400 x 401", 400, 401, 3, 1, "150"}, {"grade 4, 6 mm at 160", 400, 600, 4, 1, "160"},
+};
+
+void check_given(const GivenRow& r) {
+  Check c;
+  c.b = r.b;
+  c.h = r.h;
+  c.grade = r.grade;
+  c.diameter = r.diameter;
+  c.s = r.s;
+  c.n = "0";
+  const ProgramRun run = run_in_process(check(c));
+  const std::string book = lines_of(run.file(kFiles502.book));
+  const double s = std::atof(r.s);
+  const double d = r.diameter == 1 ? 6.0 : r.diameter == 2 ? 6.5 : r.diameter == 3 ? 8.0 : 10.0;
+  const double least = std::min(r.b, r.h);
+  if (r.grade > 4) {
+    EXPECT_EQ(book.find("不满足构造要求") != std::string::npos, s > std::min(400.0, least)) << book;
+    return;
+  }
+  const double s_most = std::min(r.grade <= 2 ? 100.0 : 150.0, least);
+  const double d_least = r.grade == 1 ? 10.0 : r.grade == 2 ? 8.0 : r.grade == 4 ? 6.0 : (r.b <= 400 && r.h <= 400 ? 6.0 : 8.0);
+  EXPECT_EQ(book.find("不宜用作柱端加密区箍筋") != std::string::npos, s > s_most || d < d_least) << book;
+  EXPECT_NE(run.transcript.find("1026: Vu取[Vy]和Vcal的较小者"), std::string::npos) << run.transcript;
+}
+ZOQ_CASE_TESTS(ShearCheckGivenTies, TheGivenTiesAgainstTheRules, kGivenRows, check_given);
+
 // ------------------------------------------------------------------ the section limit by the clause
 
 // A rectangular column of C30 without seismic design, designed by 501 for the shear V or
