@@ -354,6 +354,26 @@ float check_width(const JointVars& v) {
   return bj;
 }
 
+// The given ties of the core against 11.6.8, which takes the spacing and the diameter of
+// Table 11.4.12-2 (宜): a joint of a grade-1 frame at intensity 9 asks 10 mm at 100 mm at
+// most; the dialog gives no grade otherwise, and the least that any checked grade asks is
+// grade 3's, 8 mm (6 mm where neither side of the column exceeds 400 mm) at 150 mm at
+// most. A reminder in both files where the ties fall short; the check goes on.
+// Mended: the given ties were never compared (spacings of 180 and 200 mm of the list
+// passed without a word).
+void core_ties_reminder(const JointVars& v, bool nine) {
+  const float d = v.IEC == 7 ? 6.5f : static_cast<float>(v.IEC);
+  const float d_least = nine ? 10.0f : (v.BC <= 400 && v.HC <= 400 ? 6.0f : 8.0f);
+  const int s_most = nine ? 100 : 150;
+  if (v.JS <= s_most && d >= d_least) return;
+  const char* rule = nine ? "对9度一级抗震" : "对三级抗震";
+  brief_report() << " 核心区箍筋(" << R(4, 1, d) << "mm@" << N(3, v.JS) << "mm)不满足11.6.8条按表11.4.12-2" << rule << "的要求(直径≥"
+                 << R(4, 1, d_least) << "mm,间距≤" << N(3, s_most) << "mm)" << endl;
+  calc_book() << "核心区箍筋直径" << R(4, 1, d) << "mm、间距" << N(3, v.JS) << "mm不满足规范11.6.8条按表11.4.12-2" << rule
+              << "的要求（直径不小于" << R(4, 1, d_least) << "mm，间距不大于" << N(3, s_most) << "mm"
+              << (nine ? "" : "；一、二级的要求更严") << R"(），宜加密或加粗箍筋\\[9pt])" << endl;
+}
+
 }  // namespace
 
 void ZOQJPJC(const JointVars& v, int one_side, int& /*ierr*/) {
@@ -459,6 +479,7 @@ void ZOQJPJC(const JointVars& v, int one_side, int& /*ierr*/) {
     put_shear_result(dlg::kResult2, Line() << "Vr=[Vc+Fyv×Asvj×(hb0-a\")/s]/0.85=" << R(9, 2, vr / 1000.0f) << "kN", 1);
   }
 
+  core_ties_reminder(v, nine);
   // Step 11.
   const float vj = std::min(limit, vr);
   put_shear_result(dlg103::kResult3, Line() << "Vj=min{[Vj],Vr}=" << R(9, 2, vj / 1000.0f) << "kN", 1);

@@ -386,6 +386,41 @@ void check_width(const WidthCase& c) {
 }
 ZOQ_CASE_TESTS(JointCheckClauses, CapacityAsTheClausesAsk, kWidthCases, check_width);
 
+// GB 50010 11.6.8 takes the spacing and the diameter of the core's ties from Table
+// 11.4.12-2 (宜), worked here from the clause: at intensity 9 (grade 1) 10 mm at 100 mm at
+// most; otherwise the least that a checked grade asks, grade 3's, 8 mm (6 mm where neither
+// side of the column exceeds 400 mm) at 150 mm at most. A reminder where the ties fall
+// short; the capacity is checked as before. Spacing positions: 100 1, 110 2, 150 6, 180 7;
+// diameters: 6 1, 8 3, 10 4.
+struct CoreTieCase {
+  const char* name;
+  bool nine;
+  int hc, diameter, spacing;
+};
+
+const CoreTieCase kCoreTieCases[] = {
+    {"intensity 9, 10 mm at 100", true, 400, 4, 1}, {"intensity 9, 8 mm at 100", true, 400, 3, 1},
+    {"intensity 9, 10 mm at 110", true, 400, 4, 2}, {"8 mm at 150", false, 600, 3, 6},
+    {"8 mm at 180", false, 600, 3, 7},            {"6 mm at 150, 400 x 400", false, 400, 1, 6},
+    {"6 mm at 150, 400 x 600", false, 600, 1, 6},
+};
+
+void check_core_ties(const CoreTieCase& c) {
+  Joint j;
+  j.nine = c.nine;
+  j.hc = c.hc;
+  j.tie_diameter = c.diameter;
+  j.spacing = c.spacing;
+  const ProgramRun run = run_in_process(script(j));
+  const double d = c.diameter == 1 ? 6.0 : c.diameter == 3 ? 8.0 : 10.0;
+  const int s = c.spacing == 1 ? 100 : c.spacing == 2 ? 110 : c.spacing == 6 ? 150 : 180;
+  const double d_least = c.nine ? 10.0 : (c.hc <= 400 ? 6.0 : 8.0);
+  const int s_most = c.nine ? 100 : 150;
+  EXPECT_EQ(has(lines_of(run.file(kFiles303.book)), "宜加密或加粗箍筋"), d < d_least || s > s_most) << run.transcript;
+  EXPECT_TRUE(has(run.transcript, "1028: Vj=min{[Vj],Vr}=")) << run.transcript;
+}
+ZOQ_CASE_TESTS(JointCheckCoreTies, TheGivenTiesAgainstTable11_4_12_2, kCoreTieCases, check_core_ties);
+
 // GB 50010 11.6.3: the ηj of 1.50 chosen in the list holds only where the beam and column
 // axes coincide and the beam is at least half the column's width (不小于: bb = bc/2 keeps
 // it); otherwise "应取1.00". Beams on both sides of the joint of check_width, bc = 400.
