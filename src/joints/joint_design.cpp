@@ -24,6 +24,21 @@
 
 namespace zoq {
 
+// The tie diameter of a rectangular core by 11.6.8 with Table 11.4.12-2 (宜, a least
+// quantity: raised, and said so): 10 mm at grade 1, 8 mm at grades 2 and 3, 6 mm at grade
+// 3 where neither side of the column exceeds 400 mm (note 3). `code` 7 is 6.5 mm.
+// Mended: the diameter of the list was taken whatever the grade (8 mm at grade 1).
+int core_tie_diameter(int code, int grade, int bc, int hc) {
+  const int least = grade == 1 ? 10 : grade == 2 ? 8 : (bc <= 400 && hc <= 400 ? 6 : 8);
+  const float d = code == 7 ? 6.5f : static_cast<float>(code);
+  if (d >= static_cast<float>(least)) return code;
+  brief_report() << " 按规范11.6.8条及表11.4.12-2," << N(1, grade) << "级抗震节点核心区箍筋直径不宜小于" << N(2, least)
+                 << "mm, 取d=" << N(2, least) << "mm" << endl;
+  calc_book() << "按规范11.6.8条及表11.4.12-2，" << N(1, grade) << "级抗震节点核心区箍筋直径不宜小于" << N(2, least)
+              << "mm，取$d=" << N(2, least) << R"(mm$\\[9pt])" << endl;
+  return least;
+}
+
 // Mended: a value of the lines too wide for its Fw.d or Iw field (the moments and shears
 // of beam bars of square metres) was written as asterisks: every value of the brief
 // report, the book and the result lines takes the narrowest wider field that holds it (R
@@ -191,7 +206,7 @@ void ZOQJPJ9(const J9Vars& v, int& ierr) {
     JointCore j;
     j.module = 301;
     j.ap = v.IAP;
-    j.d = v.IEC;
+    j.d = core_tie_diameter(v.IEC, 1, v.BC, v.HC);
     j.grade = 1;
     j.betac = mat.betac;
     j.fc = mat.fc;
@@ -296,7 +311,7 @@ void ZOQJPJ(const JointVars& v, int one_side, int& ierr) {
     JointCore j;
     j.module = 302;
     j.ap = v.IAP;
-    j.d = v.IEC;
+    j.d = core_tie_diameter(v.IEC, v.JS, v.BC, v.HC);
     j.grade = v.JS;
     j.area = area;
     j.betac = mat.betac;

@@ -159,7 +159,21 @@ const Case kCases[] = {
        j.tie_diameter = 1;
        j.vj = "750";
      })),
-     {"不满足混凝土规范表11.6.8"}},
+     // The 6 mm of the list raised to the 10 mm of grade 1 (GB 50010 11.6.8 with Table
+     // 11.4.12-2), which hold the core's least ratios at 100 mm.
+     {"按规范11.6.8条及表11.4.12-2,节点核心区箍筋直径不宜小于10mm, 取d=10mm"}},
+    // Worked by hand (GB 50010 11.6.8): the joint of 302-circular-designed-raised at grade 3
+    // with 8 mm ties: the shear's spacing above 150 takes 150; ρv = 3348 × 50.3 / (229023 ×
+    // 150) = 0.49 % holds 0.4 %, λv = 0.0049 × 270 / 16.7 = 0.079 is below 0.08: the spacing
+    // tightened to 150 × 0.079 / 0.08 = 148.6, 148 mm (cut down), ρv 0.50 %.
+    {"302-circular-designed-raised-grade-3", script(joint([](Joint& j) {
+       j.module = 302;
+       j.bc = 0;
+       j.hc = 600;
+       j.legs = 3;
+       j.vj = "750";
+     })),
+     {"不满足混凝土规范表11.6.8配箍特征值要求"}},
     // Worked by hand (GB 50010 11.6.4-2): the column above in tension, N = -1000 kN,
     // counts as 0, and the ties' lever is hb0 - a's = 460 - 60 = 400 mm with the a's
     // given. Aj = 0.8 × 500² = 200000; RVjc = 1.5 × 1.43 × 200000 = 429000 N (469000 with
