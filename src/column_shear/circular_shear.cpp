@@ -175,6 +175,7 @@ Hoops hoop_choice(const Circle& k, float asv_s, int& d_out, int& pattern) {
     d = rule.d;
     smax = rule.s;
     book << "抗震设计，初设箍筋直径" << N(2, d) << R"(mm\\[6pt])" << endl;
+    d = short_column_tie(k.grade, k.lambda, d);
     if (k.short_flag == 1 && smax > 100.0f) smax = 100.0f;
   } else {
     book << R"(非抗震设计，初设箍筋直径6mm\\[6pt])" << endl;
@@ -421,7 +422,7 @@ void static_capacity(const Circle& k, float vlim) {
       CALCRVNE({k.area, k.b, k.h0, k.fc, k.ft, k.fyv}, {k.code, k.legs, asv, s_given}, 1000.0f * k.hn, k.n_kn);
   report << " 截面限制条件! [Vy]=" << R(4, 2, 0.25f) << "βc×Fc×b×h0=" << R(12, 1, vlim / 1000.0f) << "kN" << endl;
   put_shear_result(dlg::kResult, Line() << "截面限制条件! [Vy]=" << R(12, 1, vlim / 1000.0f) << "kN", 2);
-  given_ties_detailing(k.grade, static_cast<float>(k.d), static_cast<float>(k.d), k.code, s_given);
+  given_ties_detailing(k.grade, static_cast<float>(k.d), static_cast<float>(k.d), k.code, s_given, k.lambda);
   capacity_result(std::min(vlim, vcal));
 }
 
@@ -531,7 +532,7 @@ void seismic_capacity(const Circle& k, float vlim) {
     report << " Vu不能大于[Vy]，取Vu=[Vy]=" << R(9, 0, vlim / 1000.0f) << "kN" << endl;
     vu = vlim;
   }
-  given_ties_detailing(k.grade, static_cast<float>(k.d), static_cast<float>(k.d), k.code, s_given);
+  given_ties_detailing(k.grade, static_cast<float>(k.d), static_cast<float>(k.d), k.code, s_given, k.lambda);
   capacity_result(vu);
 }
 

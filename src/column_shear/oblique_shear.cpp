@@ -358,6 +358,7 @@ Ties first_ties(const Oblique& o, float r) {
     t.d = rule.d;
     t.smax = rule.s;
     book << "抗震设计，初设箍筋直径" << N(2, t.d) << R"(mm\\[9pt])" << endl;
+    t.d = short_column_tie(o.grade, std::min(o.lx, o.ly), t.d);
     if (r <= 3.99f && t.smax > 100.0f) t.smax = 100.0f;
   } else {
     book << R"(非抗震设计，初设箍筋直径6mm\\[9pt])" << endl;

@@ -340,6 +340,7 @@ void legs_and_first_diameter(const Column& c, Ties& t) {
     t.d = rule.d;
     t.smax = rule.s;
     book << "抗震设计，初设箍筋直径" << N(2, t.d) << R"(mm\\[6pt])" << endl;
+    t.d = short_column_tie(c.grade, c.lambda, t.d);
     if (t.r <= 3.99f && t.smax > 100.0f) t.smax = 100.0f;
   } else {
     t.d = 6;

@@ -40,7 +40,15 @@ void axial_ratio_too_large(float n) {
 
 // Mended: the check never compared the given ties with the rules of spacing and diameter
 // that its inputs reach (a non-seismic column of 300 x 300 checked at 400 mm without a word).
-void given_ties_detailing(int grade, float b, float h, int code, float s) {
+// Mended (note 3 of Table 11.4.12-2): a column of grade 4 with λ ≤ 2 took 6 mm ties.
+int short_column_tie(int grade, float lambda, int d) {
+  if (grade != 4 || lambda > 2.0f || d >= 8) return d;
+  brief_report() << " 四级抗震剪跨比不大于2的柱,箍筋直径不应小于8mm(表11.4.12-2注3),初设箍筋直径 8mm" << endl;
+  calc_book() << R"(四级抗震等级剪跨比不大于2的柱，箍筋直径不应小于8mm（规范表11.4.12-2注3），初设箍筋直径8mm\\[6pt])" << endl;
+  return 8;
+}
+
+void given_ties_detailing(int grade, float b, float h, int code, float s, float lambda) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   const float least_side = std::min(b, h);
@@ -54,7 +62,8 @@ void given_ties_detailing(int grade, float b, float h, int code, float s) {
     }
     return;
   }
-  const TieRule dense = SMAXDENR(grade, 20, b, h, 0.0f);
+  TieRule dense = SMAXDENR(grade, 20, b, h, 0.0f);
+  if (grade == 4 && lambda <= 2.0f) dense.d = std::max(dense.d, 8);
   const float d = code == 7 ? 6.5f : static_cast<float>(code);
   if (s > dense.s || d < static_cast<float>(dense.d)) {
     report << " 箍筋(" << R(4, 1, d) << "mm@" << R(5, 0, s) << "mm)不满足表11.4.12-2柱端加密区要求(直径≥" << N(2, dense.d)

@@ -135,6 +135,11 @@ const Edge kEdges[] = {
      {"间距s= 100.0mm\n1028:  非加密间距"}, {"改选箍筋直径"}},
     {"spacing of 99.994 takes 8 mm", column(400, 600, "2.4", 3, 5, "0", "306.62"),
      {"1028:  箍筋间距太小，改选箍筋直径= 8 mm", "1026: Asv/s=0.848配3肢φ 8＠177."}, {}},
+    // Note 3 of Table 11.4.12-2: a column of grade 4 with λ not above 2 takes ties of 8 mm
+    // at least (不应); λ = 0.5 × 2240 / 560 = 2 itself, and just above it 6 mm.
+    {"grade 4 at λ 2", column(400, 600, "2.24", 3, 4, "500", "100"),
+     {"1028:  初选箍筋直径= 8mm", "箍筋直径不应小于8mm（规范表11.4.12-2注3）"}, {}},
+    {"grade 4 above λ 2", column(400, 600, "2.241", 3, 4, "500", "100"), {"1028:  初选箍筋直径= 6mm"}, {"注3"}},
     // Grade 3 at 350 × 350: 6 mm first; Hn / 350 of 3.97 is a short column whose dense
     // limit 150 is lowered to 100; at 4.0 it stays.
     {"grade 3 short column", column(350, 350, "1.39", 3, 3, "500", "100"),
