@@ -251,8 +251,11 @@ struct EndMoments {
   float m2 = 0.0f, m1 = 0.0f;
 };
 
-// Step 4a: a column on its base takes the moment there as entered, with its sign.
+// Step 4a: a column on its base takes the moment there as entered, with its sign: the
+// design moment of the base already raised by 1.7 (GB 50010 11.4.2, the base of a
+// grade-1 frame), as the dialog says; the book says so too.
 EndMoments on_the_base(const J9sVars& v, float mcu) {
+  calc_book() << R"(柱根弯矩按输入值采用，输入值应为已乘规范11.4.2条增大系数1.7后的柱根截面组合弯矩设计值\\[9pt])" << endl;
   EndMoments e;
   const float base = v.ASD * 1.0e6f;
   if (std::fabs(base) > std::fabs(mcu)) {
@@ -375,6 +378,38 @@ bool longitudinal_bars(const RecordStore& bank, const J9sVars& v, const EndMomen
   return design_err == 0;
 }
 
+// NSBar, the bars along one side h of the arrangement the design chose.
+int bars_per_side(const J9sVars& v, const BiaxialBars& bars) {
+  int nsbar = KFDNDS(v.IH);
+  if (2 * (KFDNDS(v.IH) + KFDNDS(v.IB)) - 4 < bars.count) ++nsbar;
+  return nsbar;
+}
+
+// The ratios of the bars the design chose against 11.4.13: all bars not above 5 % (不应: a
+// larger ratio stops the design, the section too small for its bars); where λ ≤ 2 the
+// bars of one side not above 1.2 % of b h (不宜: a reminder). False at the stop, with its
+// lines and field 1049.
+// Mended: neither was compared (300 x 300 with 8 bars of 32 mm, 7.15 %, went on).
+bool bars_within_their_ratios(const J9sVars& v, const StoreyColumn& c, const BiaxialBars& bars, float rho) {
+  Unit& brief = brief_report();
+  Unit& book = calc_book();
+  if (rho > 5.0f) {
+    brief << " 全部纵筋配筋率ρ=" << widened(5, 2, rho) << "%>5%, 不满足规范11.4.13条, 应加大柱截面" << endl;
+    book << R"(全部纵向钢筋配筋率$\rho=)" << widened(5, 2, rho) << R"(\%>5\%$，不满足规范11.4.13条，应加大柱截面\\[9pt])"
+         << endl;
+    WDialogPutString(dlg::kResult3, Line() << "配筋率=" << widened(5, 2, rho) << "%大于5%，应加大柱截面！");
+    return false;
+  }
+  const float fd = static_cast<float>(bars.d);
+  const float side = 100.0f * static_cast<float>(bars_per_side(v, bars)) * 3.1415925f * fd * fd / 4.0f / c.area;
+  if (c.slender <= 4.0f && side > 1.2f) {
+    brief << " 剪跨比λ≤2的一级抗震柱单侧纵筋配筋率=" << widened(5, 2, side) << "%>1.2%, 规范11.4.13条不宜" << endl;
+    book << R"(剪跨比不大于2的一级抗震等级柱，单侧纵向钢筋配筋率$\rho=)" << widened(5, 2, side)
+         << R"(\%>1.2\%$，规范11.4.13条规定不宜大于1.2\%，宜加大柱截面\\[9pt])" << endl;
+  }
+  return true;
+}
+
 // Step 6: Mcua of the column at its bars and axial force (11.4.3, or 5.5.1 of the
 // seismic code), the shear Vc = 2.4 Mcua / Hn and its section limit (11.4.6); false,
 // with the lines of the limit, where the section is too small.
@@ -382,10 +417,8 @@ bool column_shear(const J9sVars& v, const StoreyColumn& c, const BiaxialBars& ba
   Unit& brief = brief_report();
   Unit& book = calc_book();
   const int d = bars.d;
-  const int nb = bars.count;
+  const int nsbar = bars_per_side(v, bars);
   const float fd = static_cast<float>(d);
-  int nsbar = KFDNDS(v.IH);
-  if (2 * (KFDNDS(v.IH) + KFDNDS(v.IB)) - 4 < nb) ++nsbar;
   const float ass = static_cast<float>(nsbar) * 3.1415925f * fd * fd / 4.0f;
   book << "柱每侧纵筋根数NSBar=" << I(2, nsbar) << ",直径ID=" << I(2, d) << ",每侧纵筋截面积Ass=" << widened(9, 0, ass)
        << R"(\\[9pt])" << endl;
@@ -409,6 +442,14 @@ bool column_shear(const J9sVars& v, const StoreyColumn& c, const BiaxialBars& ba
   vc = 2.4f * mcua / c.hn;
   brief << " 柱净高=" << widened(10, 2, c.hn) << " mm; λ=" << widened(5, 2, c.lambda) << "; 柱剪力Vc=" << widened(10, 2, vc / 1000.0f)
         << " kN; ho=" << I(4, v.IH - 40) << endl;
+  if (v.KJZ == 1) {
+    // Mended (GB 50010 11.4.5: the shear of a corner column, as its moments, is raised by
+    // 1.1 over 11.4.3): the moments were raised and the shear was not, so that the section
+    // limit and the ties took 1/1.1 of it.
+    vc *= 1.1f;
+    book << R"(角柱剪力放大1.1倍后：$V_c=1.1\times2.4M_{cua}/H_n=)" << widened(10, 2, vc / 1000.0f) << R"(kN$\\[9pt])" << endl;
+    brief << " 角柱剪力放大1.1倍后：Vc=" << widened(10, 2, vc / 1000.0f) << " kN" << endl;
+  }
   const bool short_k = c.slender <= 4.0f;
   const float vlim = (short_k ? 0.15f : 0.2f) * c.fc * c.b * (c.h - 40.0f) / 0.85f;
   if (vc <= vlim) {
@@ -420,6 +461,9 @@ bool column_shear(const J9sVars& v, const StoreyColumn& c, const BiaxialBars& ba
     return true;
   }
   brief << " 不满足截面限制条件! Vrcsz=" << widened(10, 2, vlim / 1000.0f) << "kN" << endl;
+  // Mended: the stop had no line in the book, which ended without a word after the bars.
+  book << "$V_c=" << widened(10, 2, vc / 1000.0f) << "kN>" << (short_k ? "0.15" : "0.2")
+       << R"(\beta_cf_cbh_0/\gamma_{RE}=)" << widened(10, 2, vlim / 1000.0f) << R"(kN$，不满足截面限制条件！\\[9pt])" << endl;
   WDialogPutString(dlg::kResult3, Line() << "Vc=" << widened(10, 2, vc / 1000.0f) << " 不满足截面限制条件! Vrcsz="
                                          << widened(10, 2, vlim / 1000.0f) << "kN");
   return false;
@@ -439,10 +483,8 @@ struct DenseTies {
   }
 };
 
-// Step 7a: Asv/s for Vc (11.4.7; under tension not less than 0.36 ft b h0 / fyv), the
-// dense-zone rule (11.4.12) and the least volumetric ratio (11.4.17).
-DenseTies dense_zone_rule(const J9sVars& v, const StoreyColumn& c, int d, float rho, float vc) {
-  Unit& brief = brief_report();
+// Step 7a: Asv/s for Vc (11.4.7; under tension not less than 0.36 ft b h0 / fyv).
+DenseTies tie_demand(const J9sVars& v, const StoreyColumn& c, int d, float vc) {
   const float b = c.b, h = c.h, fyv = c.fyv, ft = c.ft;
   const float half_d = static_cast<float>(d / 2);
   const float b0 = b - 30.0f - half_d;
@@ -453,8 +495,15 @@ DenseTies dense_zone_rule(const J9sVars& v, const StoreyColumn& c, int d, float 
   DenseTies t;
   t.asvs = demand.asvy_s;
   if (v.NG < 0.0f && fyv * t.asvs * b0 < 0.36f * ft * b * h0t) t.asvs = 0.36f * ft * b * h0t / (fyv * b0);
-  brief << " 计算出需要的箍筋Asv/s=" << widened(9, 3, t.asvs) << " mm" << endl;
-  t.legs = JFZSOFGZ(h);
+  brief_report() << " 计算出需要的箍筋Asv/s=" << widened(9, 3, t.asvs) << " mm" << endl;
+  t.legs = legs_within_spacing(h, 1, "h");
+  return t;
+}
+
+// Step 7b: the dense-zone rule (11.4.12) and the least volumetric ratio (11.4.17).
+void dense_zone_rule(const StoreyColumn& c, int d, float rho, DenseTies& t) {
+  Unit& brief = brief_report();
+  const float b = c.b, h = c.h, fyv = c.fyv;
   const TieRule rule = SMAXDENR(1, d, b, h, rho);
   t.s = rule.s;
   // Mended (GB 50010 11.4.12-3 and 11.4.17-4: a column of shear span ratio λ = Hn / 2h0
@@ -479,10 +528,57 @@ DenseTies dense_zone_rule(const J9sVars& v, const StoreyColumn& c, int d, float 
     t.rho_v *= minimum.s / t.s;
   }
   t.sum_l = minimum.sum_l;
-  return t;
 }
 
-// Step 7b: the spacing of the ties chosen, 2 mm thicker once below 100 mm, and thicker
+// ρv and λv of the ties at the spacing of the dense zone, with their book lines.
+void ratio_at_the_spacing(const StoreyColumn& c, DenseTies& t) {
+  Unit& book = calc_book();
+  // Mended: ρv is that of the spacing s of the dense zone (the line said 100 mm
+  // whatever s was), ρv = A_s1 Σl / (A_cor s) of GB 50010 11.4.17.
+  t.rho_v = t.a2.area / 2.0f * t.sum_l / ((c.b - 60.0f) * (c.h - 60.0f) * t.s);
+  book << "加密区箍筋间距" << I(3, static_cast<int>(t.s)) << R"(mm,\ 其配箍率$\rho_v=A_{s1}\sum l/(A_{cor}s)=)"
+       << widened(8, 4, t.rho_v) << R"($\\[9pt])" << endl;
+  t.lambda_v = t.rho_v * c.fyv / std::max(c.fc, 16.7f);
+  book << R"(加密区配箍特征值$\lambda_v=\rho_v f_{yv}/f_c=)" << widened(8, 3, t.lambda_v) << R"($\\[9pt])" << endl;
+}
+
+// The dense spacing held to the spacing s2 that the shear asks of the ties chosen, and
+// taken in whole millimetres, cut down, with ρv and λv at it.
+// Mended (GB 50010 11.4.7, 11.4.12): the dense zone kept 100 mm where the shear asked less
+// of the ties chosen ("需要的箍筋Asv/s=3.829" and 3 legs of 12 mm at 100: 3.39), and a
+// spacing of the least ratio was shown rounded, up to half a millimetre wider than it.
+void hold_to_the_shear(const StoreyColumn& c, DenseTies& t, float s2) {
+  const bool shear = s2 < t.s;
+  const float held = std::floor(std::min(t.s, s2));
+  if (!(held < t.s)) return;
+  t.s = held;
+  if (shear) {
+    brief_report() << " 加密区箍筋间距取受剪需要的间距s=" << widened(5, 0, t.s) << " mm" << endl;
+    calc_book() << "加密区箍筋间距取受剪需要的间距$s=" << widened(5, 0, t.s) << R"(mm$\\[9pt])" << endl;
+  }
+  ratio_at_the_spacing(c, t);
+}
+
+// The whole clear height of the column is dense (11.4.14): a corner column of grade 1 and
+// a column whose shear span ratio λ is not above 2 (11.4.12-3).
+bool dense_over_the_whole_height(const J9sVars& v, const StoreyColumn& c) {
+  Unit& brief = brief_report();
+  Unit& book = calc_book();
+  if (v.KJZ == 1) {
+    brief << " 一级抗震等级的角柱沿柱全高加密箍筋(规范11.4.14条)" << endl;
+    book << R"(一级抗震等级的角柱沿柱全高加密箍筋（规范11.4.14条）\\[9pt])" << endl;
+    return true;
+  }
+  if (c.slender <= 4.0f) {
+    brief << " 剪跨比λ=" << widened(5, 2, c.lambda) << "≤2, 沿柱全高加密箍筋(规范11.4.12条、11.4.14条)" << endl;
+    book << R"(剪跨比$\lambda=)" << widened(5, 2, c.lambda) << R"(\leq 2$，沿柱全高加密箍筋（规范11.4.12条、11.4.14条）\\[9pt])"
+         << endl;
+    return true;
+  }
+  return false;
+}
+
+// Step 7c: the spacing of the ties chosen, 2 mm thicker once below 100 mm, and thicker
 // again (8 and 10 mm) below 80 mm, that spacing s2 kept for the zone outside; false
 // where a diameter has no area in the table.
 bool tie_spacing(const StoreyColumn& c, DenseTies& t, float& s2) {
@@ -504,13 +600,7 @@ bool tie_spacing(const StoreyColumn& c, DenseTies& t, float& s2) {
          << "=" << widened(7, 1, sc) << R"(mm$\\[9pt])" << endl;
     brief << " 计算出的箍筋间距s=" << I(2, t.legs) << "×" << widened(6, 1, t.a2.area / 2.0f) << "/" << widened(7, 3, t.asvs) << "="
           << spacing_text(sc) << " mm" << endl;
-    // Mended: ρv is that of the spacing s of the dense zone (the line said 100 mm
-    // whatever s was), ρv = A_s1 Σl / (A_cor s) of GB 50010 11.4.17.
-    t.rho_v = t.a2.area / 2.0f * t.sum_l / ((c.b - 60.0f) * (c.h - 60.0f) * t.s);
-    book << "加密区箍筋间距" << I(3, static_cast<int>(t.s)) << R"(mm,\ 其配箍率$\rho_v=A_{s1}\sum l/(A_{cor}s)=)"
-         << widened(8, 4, t.rho_v) << R"($\\[9pt])" << endl;
-    t.lambda_v = t.rho_v * c.fyv / std::max(c.fc, 16.7f);
-    book << R"(加密区配箍特征值$\lambda_v=\rho_v f_{yv}/f_c=)" << widened(8, 3, t.lambda_v) << R"($\\[9pt])" << endl;
+    ratio_at_the_spacing(c, t);
   }
   s2 = t.spacing_for(t.a2.area);
   if (s2 < 80.0f) {
@@ -523,6 +613,7 @@ bool tie_spacing(const StoreyColumn& c, DenseTies& t, float& s2) {
     }
     brief << " 3IDG,SCAL=" << I(3, t.dv) << widened(8, 1, s2) << endl;
   }
+  hold_to_the_shear(c, t, s2);
   return true;
 }
 
@@ -541,13 +632,25 @@ void ZOQBMCPJ(const RecordStore& bank, J9sVars& v, int& ierr) {
   }
   const float fd = static_cast<float>(bars.d);
   const float rho = 25.0f * 3.1415925f * static_cast<float>(bars.count) * fd * fd / c.area;
+  if (!bars_within_their_ratios(v, c, bars, rho)) {
+    ierr = 1;
+    finish_files();
+    return;
+  }
   float vc = 0.0f;
   if (!column_shear(v, c, bars, vc)) {
     ierr = 1;
     finish_files();
     return;
   }
-  DenseTies t = dense_zone_rule(v, c, bars.d, rho, vc);
+  DenseTies t = tie_demand(v, c, bars.d, vc);
+  if (axial_ratio_check(1, c.n, v.ICC, c.lambda) == AxialRatio::BeyondTable) {
+    WDialogPutString(dlg::kResult3, Line() << "轴压比n=" << widened(5, 3, c.n) << "超出规范表11.4.17的范围，不能设计！");
+    ierr = 1;
+    finish_files();
+    return;
+  }
+  dense_zone_rule(c, bars.d, rho, t);
   float s2 = 0.0f;
   if (!tie_spacing(c, t, s2)) {
     stop(ierr);
@@ -557,8 +660,15 @@ void ZOQBMCPJ(const RecordStore& bank, J9sVars& v, int& ierr) {
   brief << " 箍筋肢数=" << I(2, t.legs) << "; 箍直径" << I(2, t.dv) << "mm; 间距" << widened(4, 0, t.s) << "mm; Asv/s="
         << widened(5, 2, t.a2.area * static_cast<float>(t.legs) / (2.0f * t.s)) << "mm^2/mm; λv=" << widened(5, 2, t.lambda_v)
         << "; ρv=" << widened(5, 2, 100.0f * t.rho_v) << " %" << endl;
-  const float sn = std::min({2.0f * t.s, s2, 10.0f * fd});
-  brief << " 非加密区箍筋间距=" << widened(5, 1, sn) << " mm" << endl;
+  float sn = t.s;
+  if (dense_over_the_whole_height(v, c)) {
+    brief << " 全高加密，箍筋间距=" << widened(5, 1, sn) << " mm" << endl;
+  } else {
+    // Mended: the spacing outside the dense zone was shown rounded, up to half a millimetre
+    // wider than the shear allows (162.5 shown 163.); it is taken whole, cut down.
+    sn = std::floor(std::min({2.0f * t.s, s2, 10.0f * fd}));
+    brief << " 非加密区箍筋间距=" << widened(5, 1, sn) << " mm" << endl;
+  }
   WDialogPutString(dlg::kResult3, Line() << "箍筋" << I(2, t.legs) << "肢,d=" << I(2, t.dv) << "mm,s=" << widened(5, 0, t.s)
                                          << "/" << widened(4, 0, sn) << ";λv=" << widened(5, 2, t.lambda_v) << ";ρv="
                                          << widened(4, 2, 100.0f * t.rho_v) << "%");

@@ -56,7 +56,10 @@ DialogResource dialog104() {
       .pair(1013, "板筋强度", kSlabSteel, ControlKind::Menu);
   d.end_frame();
 
-  // The beam and slab at the column top, then at the column bottom.
+  // The beam and slab at the column top, then at the column bottom. Where the column
+  // stands on its base (no storey below) the As field of the bottom holds the moment at
+  // the base as the calculation takes it: already raised by the 1.7 of GB 50010 11.4.2
+  // (a grade-1 frame), which the calculation does not apply again.
   struct Row {
     int group;
     const char* caption;
@@ -66,7 +69,7 @@ DialogResource dialog104() {
   const Row rows[] = {
       {1077, "本层顶梁、板/mm(输入)", 96, kBu, kHu, kAsU, kAsUB, kAU, kAUB, kTu, kDut, kSut, kDub, kSub, kOneBeamTop,
        kOneSlabTop},
-      {1078, "本层底梁、板/mm（输入）", 154, kBd, kHd, kAsD, kAsDB, kAD, kADB, kTd, kDdt, kSdt, kDdb, kSdb,
+      {1078, "本层底梁、板/mm（输入）  下层层高为0时As栏填柱根弯矩M(kN·m)，为已乘11.4.2条增大系数1.7的值", 154, kBd, kHd, kAsD, kAsDB, kAD, kADB, kTd, kDdt, kSdt, kDdb, kSdb,
        kOneBeamBottom, kOneSlabBottom},
   };
   int label = 1130;

@@ -32,7 +32,7 @@ namespace zoq {
 namespace {
 
 struct Circle {
-  int module = 501, d = 0, c = 0, grade = 5, code = 6, legs = 2;
+  int module = 501, d = 0, c = 0, grade = 5, code = 6, legs = 2, cs = 0;
   float fc = 0, ft = 0, betac = 1, fyv = 0;
   float b = 0, h0 = 0, area = 0, n_kn = 0, n_n = 0, nc = 0, lambda = 0, lambda_c = 0, v_kn = 0, v_n = 0, cap = 0, hn = 0;
   float ft_b_h0 = 0;
@@ -135,8 +135,31 @@ float static_demand(const Circle& k) {
   return 0.0f;
 }
 
-// The hoop choice of module 501; false when the hoop set has no core.
-bool hoop_choice(const Circle& k, float asv_s, int& d_out, int& pattern) {
+// What the hoop choice of module 501 came to.
+enum class Hoops { Chosen, NoCore, Stopped };
+
+// The dense spacing s of a seismic column held to the spacing that the shear asks of ny
+// legs of diameter d (11.4.7 with 6.3.15), in whole millimetres, cut down.
+// Mended: the spacing of the least ratio or of the dense-zone rule replaced that of the
+// shear, even where it was wider (D 500, grade 3, N 842, V 384.9: Asv/s 1.981 asked and
+// 4 legs of 8 mm at 150, 1.341, given).
+float held_to_the_shear(float s, int ny, int d, float asv_s) {
+  float held = s;
+  if (asv_s > 0.0f) {
+    const float a = static_cast<float>(ny) * FASGJ(d);
+    const float s_shear = a / asv_s;
+    if (s_shear < held) {
+      held = std::floor(s_shear);
+      brief_report() << " 加密区箍筋间距尚应满足受剪要求s≤" << R(6, 1, s_shear) << "mm，取s=" << R(5, 0, held) << "mm" << endl;
+      calc_book() << R"(加密区箍筋间距尚应满足受剪要求$s\leq \frac{)" << R(6, 1, a) << "}{" << R(5, 3, asv_s) << "}="
+                  << R(6, 1, s_shear) << "mm$，取$s=" << R(5, 0, held) << R"(mm$\\[9pt])" << endl;
+    }
+  }
+  return std::floor(held);
+}
+
+// The hoop choice of module 501.
+Hoops hoop_choice(const Circle& k, float asv_s, int& d_out, int& pattern) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   const int nx = JFZSOFGZ(k.b);
@@ -152,6 +175,7 @@ bool hoop_choice(const Circle& k, float asv_s, int& d_out, int& pattern) {
     d = rule.d;
     smax = rule.s;
     book << "抗震设计，初设箍筋直径" << N(2, d) << R"(mm\\[6pt])" << endl;
+    d = short_column_tie(k.grade, k.lambda, d);
     if (k.short_flag == 1 && smax > 100.0f) smax = 100.0f;
   } else {
     book << R"(非抗震设计，初设箍筋直径6mm\\[6pt])" << endl;
@@ -193,26 +217,31 @@ bool hoop_choice(const Circle& k, float asv_s, int& d_out, int& pattern) {
     d_out = d;
     const int s_v = std::min(s_t, s5);
     float rho = 0.0f;
-    if (!CCPVE(k.c, static_cast<float>(d), k.d, s_v, pattern, rho)) return false;
+    if (!CCPVE(k.c, static_cast<float>(d), k.d, s_v, pattern, rho)) return Hoops::NoCore;
     put_shear_result(dlg::kResult2,
                      Line() << "Asv/s=" << R(9, 3, asv_s) << (asv_s < 0.001f ? "按构造配" : "配") << N(1, ny) << "肢φ"
                             << N(2, d) << "＠" << R(4, 0, s_d - 0.5f) << "ρv=" << R(4, 2, 100.0f * rho) << "%",
                      4);
-    return true;
+    return Hoops::Chosen;
   }
   book << R"(以下按规范11.4.17确定柱加密区普通箍配箍特征值λv和最小配箍率\\[9pt])" << endl;
   book << R"(轴压比$n=\frac{N}{f_cA}=\frac{)" << R(9, 2, k.n_n / 1000.0f) << R"(\times10^3}{)" << R(4, 1, k.fc)
        << R"(\times)" << R(9, 0, k.area) << "}=" << R(9, 3, k.nc) << R"($\\[9pt])" << endl;
+  if (axial_ratio_check(k.grade, k.nc, k.cs, k.lambda) == AxialRatio::BeyondTable) {
+    axial_ratio_too_large(k.nc);
+    return Hoops::Stopped;
+  }
   const CircularMinimum m = PVMINC(k.grade, k.d, k.c, d, k.short_flag, k.fc, k.fyv, k.nc);
   d = m.d_out;
   d_out = d;
-  if (m.s <= 0.0f || m.a_cor <= 0.0f) return false;
+  if (m.s <= 0.0f || m.a_cor <= 0.0f) return Hoops::NoCore;
   if (m.s <= smax) {
     s = m.s;
   } else {
     book << "箍筋间距大于构造要求的s=" << R(5, 0, smax) << "mm，则取s=" << R(5, 0, smax) << R"(mm\\[9pt])" << endl;
     s = smax;
   }
+  s = held_to_the_shear(s, ny, d, asv_s);
   const float lx = FNDCLC(k.c, k.d, static_cast<float>(d));
   const float dd = static_cast<float>(d);
   const float rho = lx * dd * dd * 3.1416f / (4.0f * m.a_cor * s);
@@ -243,7 +272,7 @@ bool hoop_choice(const Circle& k, float asv_s, int& d_out, int& pattern) {
   book << "$A_{sv}/s=" << R(9, 3, provided) << "$按构造配" << N(1, ny) << "肢φ" << N(2, d) << "＠" << R(4, 0, s)
        << R"($\rho_v=)" << R(4, 2, 100.0f * rho) << R"(\%$\\[9pt])" << endl;
   (void)pattern;
-  return true;
+  return Hoops::Chosen;
 }
 
 // Step 1: the inputs in both files, after the book's header and the section's picture.
@@ -295,6 +324,7 @@ Circle equivalent_rectangle(const VcVars& v, int module) {
   k.d = v.IH;
   k.c = v.IA;
   k.grade = v.NF;
+  k.cs = v.ICS;
   k.code = v.IDG;
   k.legs = v.JZS;
   k.v_kn = v.VY;
@@ -392,6 +422,7 @@ void static_capacity(const Circle& k, float vlim) {
       CALCRVNE({k.area, k.b, k.h0, k.fc, k.ft, k.fyv}, {k.code, k.legs, asv, s_given}, 1000.0f * k.hn, k.n_kn);
   report << " 截面限制条件! [Vy]=" << R(4, 2, 0.25f) << "βc×Fc×b×h0=" << R(12, 1, vlim / 1000.0f) << "kN" << endl;
   put_shear_result(dlg::kResult, Line() << "截面限制条件! [Vy]=" << R(12, 1, vlim / 1000.0f) << "kN", 2);
+  given_ties_detailing(k.grade, static_cast<float>(k.d), static_cast<float>(k.d), k.code, s_given, k.lambda);
   capacity_result(std::min(vlim, vcal));
 }
 
@@ -501,6 +532,7 @@ void seismic_capacity(const Circle& k, float vlim) {
     report << " Vu不能大于[Vy]，取Vu=[Vy]=" << R(9, 0, vlim / 1000.0f) << "kN" << endl;
     vu = vlim;
   }
+  given_ties_detailing(k.grade, static_cast<float>(k.d), static_cast<float>(k.d), k.code, s_given, k.lambda);
   capacity_result(vu);
 }
 
@@ -531,10 +563,12 @@ int RCCVPJ(const VcVars& v, int module) {
     asv_s = seismic_demand(k);
   }
   int d_out = 6;
-  if (!hoop_choice(k, asv_s, d_out, pattern)) {
+  const Hoops hoops = hoop_choice(k, asv_s, d_out, pattern);
+  if (hoops == Hoops::NoCore) {
     no_core();
     return pattern;
   }
+  if (hoops == Hoops::Stopped) return pattern;
   finish_files();
   return pattern;
 }

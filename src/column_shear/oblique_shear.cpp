@@ -32,7 +32,7 @@ namespace zoq {
 namespace {
 
 struct Oblique {
-  int b = 0, h = 0, a = 0, b0 = 0, h0 = 0, grade = 5;
+  int b = 0, h = 0, a = 0, b0 = 0, h0 = 0, grade = 5, cs = 0;
   float fc = 0, ft = 0, betac = 1, fyv = 0;
   float bf = 0, hf = 0, b0f = 0, h0f = 0, area = 0, n = 0, hn_mm = 0, lx = 0, ly = 0;
   float n_kn = 0, vx_kn = 0, vy_kn = 0, n_n = 0, vx_n = 0, vy_n = 0;
@@ -119,6 +119,7 @@ Oblique oblique_of(const VcVars& v) {
   o.b0 = v.IB - v.IA;
   o.h0 = v.IH - v.IA;
   o.grade = v.NF;
+  o.cs = v.ICS;
   o.n_kn = v.N;
   o.vx_kn = v.VX;
   o.vy_kn = v.VY;
@@ -349,14 +350,15 @@ struct Ties {
 Ties first_ties(const Oblique& o, float r) {
   Unit& book = calc_book();
   Ties t;
-  t.nx = JFZSOFGZ(o.hf);
-  t.ny = JFZSOFGZ(o.bf);
+  t.nx = legs_within_spacing(o.hf, o.grade, "x");
+  t.ny = legs_within_spacing(o.bf, o.grade, "y");
   book << "根据截面尺寸确定箍筋肢数：x向" << N(2, t.nx) << "肢，y向" << N(2, t.ny) << "肢" << endl;
   if (o.seismic()) {
     const TieRule rule = SMAXDENR(o.grade, 20, o.bf, o.hf, 0.0f);
     t.d = rule.d;
     t.smax = rule.s;
     book << "抗震设计，初设箍筋直径" << N(2, t.d) << R"(mm\\[9pt])" << endl;
+    t.d = short_column_tie(o.grade, std::min(o.lx, o.ly), t.d);
     if (r <= 3.99f && t.smax > 100.0f) t.smax = 100.0f;
   } else {
     book << R"(非抗震设计，初设箍筋直径6mm\\[9pt])" << endl;
@@ -412,7 +414,8 @@ float spacing_for_both(const Demand& dem, Ties& t) {
 }
 
 // Steps 14 to 17: the least volumetric ratio of a seismic column (11.4.17) and the
-// spacing of the dense zone; returns ρv of the ties taken.
+// spacing of the dense zone; returns ρv of the ties taken, or a negative value where the
+// axial ratio is beyond Table 11.4.17 and the files are ended.
 float seismic_detailing(const Oblique& o, float r, float s_shear, Ties& t, float& s) {
   Unit& report = brief_report();
   Unit& book = calc_book();
@@ -420,6 +423,10 @@ float seismic_detailing(const Oblique& o, float r, float s_shear, Ties& t, float
   book << R"(以下按规范11.4.17确定普通箍配箍特征值λv和最小配箍率\\[9pt])" << endl;
   book << R"(轴压比$n=\frac{N}{f_cA}=\frac{)" << R(9, 2, o.n_kn) << R"(\times10^3}{)" << R(4, 1, o.fc) << R"(\times)"
        << R(9, 0, o.area) << "}=" << R(9, 3, o.n) << R"($\\[9pt])" << endl;
+  if (axial_ratio_check(o.grade, o.n, o.cs, std::min(o.lx, o.ly)) == AxialRatio::BeyondTable) {
+    axial_ratio_too_large(o.n);
+    return -1.0f;
+  }
   const int short_column = r <= 3.99f ? 1 : 0;
   const MinimumTies mt = PVMINR1(o.grade, t.d, short_column, o.fc, o.fyv, o.n, o.bmin, o.bmax);
   float rho_min = mt.rho_v;
@@ -434,6 +441,9 @@ float seismic_detailing(const Oblique& o, float r, float s_shear, Ties& t, float
     rho_min = rho_min * mt.s / s;
   }
   t.d = std::max(t.d, mt.d_out);
+  // The spacing taken in whole millimetres, cut down, so that the ties at the spacing
+  // shown hold what the lines ask.
+  s = std::floor(s);
   const float zone = std::max({500.0f, o.hf, o.bf, o.hn_mm / 6.0f});
   const float rho_v = CALRSV(t.d, o.bmin, o.bmax, 30.0f, s);
   if (rho_v > rho_min) lambda_v = lambda_v * rho_v / rho_min;
@@ -441,10 +451,15 @@ float seismic_detailing(const Oblique& o, float r, float s_shear, Ties& t, float
     report << " 全高加密,dg=" << N(2, t.d) << ", s=" << R(5, 0, s) << "mm; λv=" << R(5, 2, lambda_v)
            << " ρv=" << R(4, 2, 100.0f * rho_v) << "%,Hj/B=" << R(4, 1, r) << endl;
   } else {
-    const float snd = SMAXRND(o.grade, 20, t.d, 0.0f, s);
+    // Mended (GB 50010 11.4.7: the design shear holds over the clear height): the spacing
+    // outside the dense zone was that of 11.4.18 alone, up to twice the dense one where
+    // the shear asked less of it (2.759 mm²/mm each way and 246 mm, 1.379); it is held to
+    // the shear's, as module 501 holds it.
+    const float s18 = SMAXRND(o.grade, 20, t.d, 0.0f, s);
     // The value after " ASVDSS" is the spacing the shear needs.
-    report << " 砼11.4.18NFSJ=" << N(3, o.grade) << " ID1=" << N(3, 20) << " SMAX0=" << R(7, 1, snd) << "SMAX0="
-           << R(7, 1, snd) << " ASVDSS" << R(7, 1, s_shear) << endl;
+    report << " 砼11.4.18NFSJ=" << N(3, o.grade) << " ID1=" << N(3, 20) << " SMAX0=" << R(7, 1, s18) << "SMAX0="
+           << R(7, 1, s18) << " ASVDSS" << R(7, 1, s_shear) << endl;
+    const float snd = std::floor(std::min(s18, s_shear));
     report << " 非加密区,dg=" << N(2, t.d) << " s" << R(5, 0, s) << "; λv=" << R(5, 2, lambda_v)
            << " ρv=" << R(4, 2, 100.0f * rho_v) << "%,Hj/B=" << R(4, 1, r) << ", s=" << R(5, 0, snd) << "mm" << endl;
   }
@@ -457,7 +472,7 @@ float static_detailing(const Oblique& o, Ties& t, float& s) {
   const int s5 = SMAXR5(20, o.bf, o.hf, 0.0f, t.d);
   // Mended, as in module 501: the spacing is held to s5 (GB 50010 9.3.2: not above the
   // shorter side and 15 d), and ρv is that of the spacing used.
-  s = std::min(s, static_cast<float>(s5));
+  s = std::floor(std::min(s, static_cast<float>(s5)));
   const float as1 = FASGJ(t.d);
   const float sum_l = FNDCL(o.bmin, o.bmax);
   return as1 * sum_l / (s * (o.bf - 60.0f) * (o.hf - 60.0f));
@@ -483,6 +498,7 @@ void RCVPJ(const VcVars& v) {
   const float s_shear = spacing_for_both(demand, t);
   float s = std::min(s_shear, t.smax);
   const float rho_v = o.seismic() ? seismic_detailing(o, r, s_shear, t, s) : static_detailing(o, t, s);
+  if (rho_v < 0.0f) return;
   // Step 19.
   WDialogPutString(dlg::kResult2, fixed(Line() << "箍筋直径" << N(2, t.d) << ";x,y向箍筋肢数=" << N(2, t.nx) << ","
                                                << N(2, t.ny) << "; 间距" << R(4, 0, s) << "mm; ρv="

@@ -155,6 +155,43 @@ struct Ring {
   bool seismic = false;
 };
 
+// The coefficient of the section limit without seismic action and its text.
+struct Coefficient {
+  float k = 0.25f;
+  std::string text = "0.25";
+};
+
+// 6.3.1 on the equivalent rectangle of 6.3.15: b = bh0 / h0 = 1.76 (r2 - r1) and hw = h0
+// = 1.6 r2 (a rectangle's hw is its h0); 0.25 up to hw/b = 4, 0.20 from 6, 0.35 - 0.025
+// hw/b between, with the rule applied in both files where hw/b is above 4.
+// Mended: the limit was 0.25 βc fc b h0 whatever hw/b. 6.3.15 puts the equivalent b and
+// h0 into the formulas of 6.3.1 to 6.3.14, and 6.3.1 takes its coefficient by hw/b; a
+// solid circle (hw/b = 0.91) always has 0.25, a thin ring does not (D2 1000, D1 900, C30:
+// b 88, hw/b 9.09, [V] 201.3 kN for 251.7).
+Coefficient web_coefficient(const Ring& g) {
+  const float b = g.bh0 / g.h0;
+  const float ratio = g.h0 / b;
+  Coefficient c;
+  if (ratio <= 4.0f) return c;
+  if (ratio >= 6.0f) {
+    c.k = 0.20f;
+    c.text = "0.20";
+    brief_report() << " b=bh0/h0=" << R(6, 1, b) << "mm; hw/b=h0/b=" << R(6, 1, g.h0) << "/" << R(6, 1, b) << "="
+                   << R(5, 2, ratio) << "≥6, 按混凝土规范式(6.3.1-2)" << endl;
+    calc_book() << "$b=bh_0/h_0=" << R(6, 1, b) << R"(mm,\ h_w/b=h_0/b=)" << R(6, 1, g.h0) << "/" << R(6, 1, b) << "="
+                << R(5, 2, ratio) << R"(\geq 6$,\ 按混凝土规范式(6.3.1-2)\\[9pt])" << endl;
+    return c;
+  }
+  c.k = 0.35f - 0.025f * ratio;
+  c.text = F(6, 4, c.k).text;
+  brief_report() << " b=bh0/h0=" << R(6, 1, b) << "mm; hw/b=h0/b=" << R(6, 1, g.h0) << "/" << R(6, 1, b) << "="
+                 << R(5, 2, ratio) << ">4, 按混凝土规范6.3.1条线性内插: 0.35-0.025hw/b=" << c.text << endl;
+  calc_book() << "$b=bh_0/h_0=" << R(6, 1, b) << R"(mm,\ h_w/b=h_0/b=)" << R(6, 1, g.h0) << "/" << R(6, 1, b) << "="
+              << R(5, 2, ratio) << R"(>4$,\ 按混凝土规范6.3.1条线性内插:\ $0.35-0.025h_w/b=)" << c.text
+              << R"($\\[9pt])" << endl;
+  return c;
+}
+
 void finish(const std::string& result) {
   put_shear_result(dlg::kResult, result, 2);
   finish_files();
@@ -329,9 +366,10 @@ void ZOQRINGV(const RingShearVars& v, float hn) {
   } else {
     report << " 检验静载下柱斜截面受剪尺寸限制条件" << endl;
     book << R"(①验算静载下柱斜截面受剪尺寸限制条件\\[7pt])" << endl;
-    limit = 0.25f * g.betac * g.fc * g.bh0;
-    book << R"($0.25\beta_cf_cbh_0=0.25\times)" << R(4, 2, g.betac) << R"(\times)" << R(4, 1, g.fc) << R"(\times)"
-         << R(9, 0, g.bh0) << "=" << R(7, 1, limit / 1000.0f) << R"(kN$\\[9pt])" << endl;
+    const Coefficient k = web_coefficient(g);
+    limit = k.k * g.betac * g.fc * g.bh0;
+    book << "$" << k.text << R"(\beta_cf_cbh_0=)" << k.text << R"(\times)" << R(4, 2, g.betac) << R"(\times)"
+         << R(4, 1, g.fc) << R"(\times)" << R(9, 0, g.bh0) << "=" << R(7, 1, limit / 1000.0f) << R"(kN$\\[9pt])" << endl;
   }
   if (g.vn > limit) {
     report << " 不满足截面限制条件! [Vy]=" << R(12, 1, limit / 1000.0f) << "kN" << endl;

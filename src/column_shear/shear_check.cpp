@@ -289,6 +289,7 @@ void RCVPJC(const VcVars& v) {
     vcal = seismic_capacity(c, t);
   }
   if (c.tension) vcal = tension_checks(c, t, vcal);
+  given_ties_detailing(v.NF, c.bf, c.hf, c.code, c.s, c.lambda);
   capacity_result(vlim, vcal);
   finish_files();
 }

@@ -332,14 +332,15 @@ float seismic_demand(const Column& c) {
 void legs_and_first_diameter(const Column& c, Ties& t) {
   Unit& report = brief_report();
   Unit& book = calc_book();
-  t.nx = JFZSOFGZ(c.hf);
-  t.ny = JFZSOFGZ(c.bf);
+  t.nx = legs_within_spacing(c.hf, c.grade, "x");
+  t.ny = legs_within_spacing(c.bf, c.grade, "y");
   book << "根据截面尺寸确定箍筋肢数：x向" << N(2, t.nx) << "肢，y向" << N(2, t.ny) << "肢" << endl;
   if (c.seismic()) {
     const TieRule rule = SMAXDENR(c.grade, 20, c.bf, c.hf, 0.0f);
     t.d = rule.d;
     t.smax = rule.s;
     book << "抗震设计，初设箍筋直径" << N(2, t.d) << R"(mm\\[6pt])" << endl;
+    t.d = short_column_tie(c.grade, c.lambda, t.d);
     if (t.r <= 3.99f && t.smax > 100.0f) t.smax = 100.0f;
   } else {
     t.d = 6;
@@ -389,11 +390,16 @@ void spacing_for_shear(Ties& t) {
 }
 
 // Steps 12 to 16: the dense zone of a seismic column, its minimum volumetric ratio
-// (11.4.17) and the spacing outside it (11.4.18).
-void seismic_detailing(const Column& c, Ties& t) {
+// (11.4.17) and the spacing outside it (11.4.18); false, the files ended, where the axial
+// ratio is beyond Table 11.4.17.
+bool seismic_detailing(const Column& c, Ties& t) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   book << R"(以下按规范11.4.17确定普通箍配箍特征值λv和最小配箍率\\[9pt])" << endl;
+  if (axial_ratio_check(c.grade, c.n, c.cs, c.lambda) == AxialRatio::BeyondTable) {
+    axial_ratio_too_large(c.n);
+    return false;
+  }
   const MinimumTies m = PVMINR1(c.grade, t.d, t.short_column, c.fc, c.fyv, c.n, c.bmin, c.bmax);
   float rho_min = m.rho_v;
   t.lambda_v = m.lambda_v;
@@ -413,6 +419,10 @@ void seismic_detailing(const Column& c, Ties& t) {
          << R(4, 1, c.fc) << "=" << R(4, 2, t.lambda_v) << R"($\\[9pt])" << endl;
   }
   t.d = std::max(t.d, m.d_out);
+  // Mended: the spacings were shown rounded, up to half a millimetre wider than the shear
+  // or the least ratio allows (outside the dense zone 159.5 showed 160.); they are taken
+  // whole, cut down.
+  t.s = std::floor(t.s);
   const bool whole_height = t.r <= 4.0f;
   const float zone = std::max({500.0f, c.hf, c.bf, c.hn_mm / 6.0f});
   t.rho_v = CALRSV(t.d, c.bmin, c.bmax, 30.0f, t.s);
@@ -423,15 +433,16 @@ void seismic_detailing(const Column& c, Ties& t) {
     report << " HDZ" << R(7, 0, c.hn_mm) << " d" << N(2, t.d) << " s" << R(5, 0, t.s) << "; λv=" << R(5, 2, t.lambda_v)
            << " ρv=" << R(4, 2, 100.0f * t.rho_v) << "%,Hj/B=" << R(4, 1, t.r) << ",非加密区s=" << R(4, 0, t.s) << "mm"
            << endl;
-    return;
+    return true;
   }
   float snd = SMAXRND(c.grade, 20, t.d, 0.0f, t.s);
   report << " 砼11.4.18NFSJ=" << N(3, c.grade) << " ID1=" << N(3, 20) << " SMAX0=" << R(7, 1, snd) << endl;
-  snd = std::min(snd, t.s_shear);
+  snd = std::floor(std::min(snd, t.s_shear));
   report << " HDZ" << R(7, 0, zone) << " d" << N(2, t.d) << " s" << R(5, 0, t.s) << "; λv=" << R(5, 2, t.lambda_v)
          << " ρv=" << R(4, 2, 100.0f * t.rho_v) << "%,Hj/B=" << R(4, 1, t.r) << ",非加密区s=" << R(5, 0, snd) << "mm"
          << endl;
   book << "非加密区$s=" << R(5, 0, snd) << R"(mm$\\[9pt])" << endl;
+  return true;
 }
 
 // Step 17: a non-seismic column (9.3.2): the spacing not above the shorter side and
@@ -473,7 +484,7 @@ void RCVPJ1(const VcVars& v) {
   legs_and_first_diameter(c, t);
   spacing_for_shear(t);
   if (c.seismic()) {
-    seismic_detailing(c, t);
+    if (!seismic_detailing(c, t)) return;
   } else {
     static_detailing(c, t);
   }

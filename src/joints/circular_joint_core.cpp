@@ -107,14 +107,16 @@ void tightened(int d, float diameter, float fyv, float fc, const CircleMinimum& 
   if (c.rho_v < least.rho_v) {
     report << " 不满足混凝土规范表11.6.8配箍率要求，修改箍间距" << endl;
     book << R"($\rho_v<)" << R(7, 5, least.rho_v) << R"($不满足混凝土规范表11.6.8配箍率要求，修改箍间距\\[9pt])" << endl;
-    s = s * c.rho_v / least.rho_v;
+    // Mended: the tightened spacing kept its fraction and was shown rounded, up to half a
+    // millimetre wider than the least ratio allows; it is cut down to whole millimetres.
+    s = std::floor(s * c.rho_v / least.rho_v);
     c.rho_v = CALRSVC(d, diameter, cover, s);
     c.lambda_v = lambda_of(c.rho_v, fyv, fc, false);
   }
   if (c.lambda_v < least.lambda_v) {
     report << " 不满足混凝土规范表11.6.8配箍特征值要求，修改箍间距" << endl;
     book << R"($\lambda_v<)" << R(7, 3, least.lambda_v) << R"($,\ 不满足混凝土规范表11.6.8配箍特征值要求\\[9pt])" << endl;
-    s = s * c.lambda_v / least.lambda_v;
+    s = std::floor(s * c.lambda_v / least.lambda_v);
     book << R"(修改箍间距为：$s=)" << R(7, 1, s) << R"(mm$\\[9pt])" << endl;
     c.rho_v = CALRSVC(d, diameter, cover, s);
     c.lambda_v = lambda_of(c.rho_v, fyv, fc, true);
@@ -248,7 +250,15 @@ CoreTies shear_ties(const CircularCore& k, const CircleMinimum& least, float vj,
   Unit& report = brief_report();
   Unit& book = calc_book();
   const float dia = static_cast<float>(k.diameter);
-  const int d = k.d;
+  // Mended (GB 50010 11.6.8 with Table 11.4.12-2, 宜): the designed ties kept the diameter
+  // of the list below the grade's, which the detailing ties are raised to; raised, and
+  // said so.
+  const int d = (k.d == 7 ? 6.5f : static_cast<float>(k.d)) < static_cast<float>(least.d) ? least.d : k.d;
+  if (d != k.d) {
+    report << " 按规范11.6.8条及表11.4.12-2,节点核心区箍筋直径不宜小于" << N(2, least.d) << "mm, 取d=" << N(2, d) << "mm" << endl;
+    book << "按规范11.6.8条及表11.4.12-2，节点核心区箍筋直径不宜小于" << N(2, least.d) << "mm，取$d=" << N(2, d)
+         << R"(mm$\\[9pt])" << endl;
+  }
   const float fyv = k.fyv;
   const float hb0 = k.hb0;
   const int ap = k.ap;
@@ -279,7 +289,9 @@ CoreTies shear_ties(const CircularCore& k, const CircleMinimum& least, float vj,
   }
   // Mended: the cap was 100 mm for every grade; grade 3 takes 150 (11.6.8).
   float asv_s = asvj / exact;
-  t.s = std::floor(exact + 0.5f);
+  // Mended: the spacing was rounded to the nearest millimetre, up to half a millimetre
+  // wider than the shear allows (110.6 taken as 111); it is cut down.
+  t.s = std::floor(exact);
   if (t.s > least.s) {
     t.s = least.s;
     asv_s = asvj / least.s;

@@ -24,6 +24,21 @@
 
 namespace zoq {
 
+// The tie diameter of a rectangular core by 11.6.8 with Table 11.4.12-2 (宜, a least
+// quantity: raised, and said so): 10 mm at grade 1, 8 mm at grades 2 and 3, 6 mm at grade
+// 3 where neither side of the column exceeds 400 mm (note 3). `code` 7 is 6.5 mm.
+// Mended: the diameter of the list was taken whatever the grade (8 mm at grade 1).
+int core_tie_diameter(int code, int grade, int bc, int hc) {
+  const int least = grade == 1 ? 10 : grade == 2 ? 8 : (bc <= 400 && hc <= 400 ? 6 : 8);
+  const float d = code == 7 ? 6.5f : static_cast<float>(code);
+  if (d >= static_cast<float>(least)) return code;
+  brief_report() << " 按规范11.6.8条及表11.4.12-2," << N(1, grade) << "级抗震节点核心区箍筋直径不宜小于" << N(2, least)
+                 << "mm, 取d=" << N(2, least) << "mm" << endl;
+  calc_book() << "按规范11.6.8条及表11.4.12-2，" << N(1, grade) << "级抗震节点核心区箍筋直径不宜小于" << N(2, least)
+              << "mm，取$d=" << N(2, least) << R"(mm$\\[9pt])" << endl;
+  return least;
+}
+
 // Mended: a value of the lines too wide for its Fw.d or Iw field (the moments and shears
 // of beam bars of square metres) was written as asterisks: every value of the brief
 // report, the book and the result lines takes the narrowest wider field that holds it (R
@@ -191,7 +206,7 @@ void ZOQJPJ9(const J9Vars& v, int& ierr) {
     JointCore j;
     j.module = 301;
     j.ap = v.IAP;
-    j.d = v.IEC;
+    j.d = core_tie_diameter(v.IEC, 1, v.BC, v.HC);
     j.grade = 1;
     j.betac = mat.betac;
     j.fc = mat.fc;
@@ -296,7 +311,7 @@ void ZOQJPJ(const JointVars& v, int one_side, int& ierr) {
     JointCore j;
     j.module = 302;
     j.ap = v.IAP;
-    j.d = v.IEC;
+    j.d = core_tie_diameter(v.IEC, v.JS, v.BC, v.HC);
     j.grade = v.JS;
     j.area = area;
     j.betac = mat.betac;
@@ -321,31 +336,57 @@ void ZOQJPJ(const JointVars& v, int one_side, int& ierr) {
 
 namespace {
 
-// Step 4 of the check: the effective width with the halves and quarters of the sizes in
-// whole millimetres (11.6.3).
-int check_width(const JointVars& v) {
+// Step 4 of the check: the effective width (11.6.3). Mended: the halves and quarters of
+// the sizes were cut to whole millimetres, so that an odd width lost half a millimetre
+// (column 401 × 400, beam 200, e0 1: bj 399.0 for 399.5); they are taken as they are, as
+// 301 and 302 take them.
+float check_width(const JointVars& v) {
   Unit& book = calc_book();
   const int e = std::abs(v.E0);
+  const float bc = static_cast<float>(v.BC);
+  const float bb = static_cast<float>(v.BB);
+  const float hc = static_cast<float>(v.HC);
   if (e == 0) {
     if (2 * v.BB >= v.BC) {
       book << R"($e=0,\ b_b\ge 0.5b_c,\ b_j=b_c=)" << N(4, v.BC) << R"(mm$\\[9pt])" << endl;
-      return v.BC;
+      return bc;
     }
-    return std::min(v.BC, v.BB + v.HC / 2);
+    return std::min(bc, bb + 0.5f * hc);
   }
+  const float ef = static_cast<float>(e);
   if (4 * e <= v.BC) {
     book << R"($e\leq b_c/4$\\[9pt])" << endl;
-    return std::min({v.BC, v.BB + v.HC / 2, v.BC / 2 + v.BB / 2 + v.HC / 4 - e});
+    return std::min({bc, bb + 0.5f * hc, 0.5f * bc + 0.5f * bb + 0.25f * hc - ef});
   }
   book << R"($e\ge b_c/4$\\[9pt])" << endl;
   // Mended (GB 50010 11.6.3 gives bj = min(bc, bb + hc/2, bc/2 + bb/2 + hc/4 - e0) only
   // for e0 up to bc/4): a larger e0 was taken as bc/4, a wider core than the same formula
   // gives with the e0 there is. It keeps e0, as 301 and 302 do, and says that the joint
   // wants a haunch.
-  const int bj = std::min({v.BC, v.BB + v.HC / 2, v.BC / 2 + v.BB / 2 + v.HC / 4 - e});
-  book << "节点梁柱中心线偏心距" << R(7, 0, static_cast<float>(e)) << R"(mm,\ 大于1/4柱宽，应加水平腋\\[9pt])" << endl;
-  brief_report() << " 节点梁柱中心线偏心距" << R(7, 0, static_cast<float>(e)) << " mm,大于1/4柱宽，应加水平腋" << endl;
+  const float bj = std::min({bc, bb + 0.5f * hc, 0.5f * bc + 0.5f * bb + 0.25f * hc - ef});
+  book << "节点梁柱中心线偏心距" << R(7, 0, ef) << R"(mm,\ 大于1/4柱宽，应加水平腋\\[9pt])" << endl;
+  brief_report() << " 节点梁柱中心线偏心距" << R(7, 0, ef) << " mm,大于1/4柱宽，应加水平腋" << endl;
   return bj;
+}
+
+// The given ties of the core against 11.6.8, which takes the spacing and the diameter of
+// Table 11.4.12-2 (宜): a joint of a grade-1 frame at intensity 9 asks 10 mm at 100 mm at
+// most; the dialog gives no grade otherwise, and the least that any checked grade asks is
+// grade 3's, 8 mm (6 mm where neither side of the column exceeds 400 mm) at 150 mm at
+// most. A reminder in both files where the ties fall short; the check goes on.
+// Mended: the given ties were never compared (spacings of 180 and 200 mm of the list
+// passed without a word).
+void core_ties_reminder(const JointVars& v, bool nine) {
+  const float d = v.IEC == 7 ? 6.5f : static_cast<float>(v.IEC);
+  const float d_least = nine ? 10.0f : (v.BC <= 400 && v.HC <= 400 ? 6.0f : 8.0f);
+  const int s_most = nine ? 100 : 150;
+  if (v.JS <= s_most && d >= d_least) return;
+  const char* rule = nine ? "对9度一级抗震" : "对三级抗震";
+  brief_report() << " 核心区箍筋(" << R(4, 1, d) << "mm@" << N(3, v.JS) << "mm)不满足11.6.8条按表11.4.12-2" << rule << "的要求(直径≥"
+                 << R(4, 1, d_least) << "mm,间距≤" << N(3, s_most) << "mm)" << endl;
+  calc_book() << "核心区箍筋直径" << R(4, 1, d) << "mm、间距" << N(3, v.JS) << "mm不满足规范11.6.8条按表11.4.12-2" << rule
+              << "的要求（直径不小于" << R(4, 1, d_least) << "mm，间距不大于" << N(3, s_most) << "mm"
+              << (nine ? "" : "；一、二级的要求更严") << R"(），宜加密或加粗箍筋\\[9pt])" << endl;
 }
 
 }  // namespace
@@ -388,7 +429,7 @@ void ZOQJPJC(const JointVars& v, int one_side, int& /*ierr*/) {
   const Restraint restraint = restraint_factor(v.ETA, v.BB, v.BC, v.E0, false);
   const float eta = restraint.eta;
 
-  const float bj = static_cast<float>(check_width(v));
+  const float bj = check_width(v);
   const float asv2 = GETAS2G(1, v.IEC).area;
   const float bc = static_cast<float>(v.BC);
   const float legs = static_cast<float>(n) * asv2 / 2.0f;
@@ -453,6 +494,7 @@ void ZOQJPJC(const JointVars& v, int one_side, int& /*ierr*/) {
     put_shear_result(dlg::kResult2, Line() << "Vr=[Vc+Fyv×Asvj×(hb0-a\")/s]/0.85=" << R(9, 2, vr / 1000.0f) << "kN", 1);
   }
 
+  core_ties_reminder(v, nine);
   // Step 11.
   const float vj = std::min(limit, vr);
   put_shear_result(dlg103::kResult3, Line() << "Vj=min{[Vj],Vr}=" << R(9, 2, vj / 1000.0f) << "kN", 1);

@@ -1,8 +1,13 @@
 #include "shared/column_terms.h"
 
+#include <algorithm>
+
 #include "kernel/compaction.h"
 #include "kit/kit.h"
 #include "modules/toolkit.h"
+#include "shared/tie_spacing.h"
+#include "shared/widening_fields.h"
+#include "text/fortran.h"
 #include "text/units.h"
 
 namespace zoq {
@@ -25,6 +30,48 @@ void section_too_small(bool book_line) {
   put_shear_result(dlg::kResult, "截面尺寸偏小，承载力不够 !", 2);
   WDialogPutString(dlg::kResult2, " ");
   finish_files();
+}
+
+void axial_ratio_too_large(float n) {
+  put_shear_result(dlg::kResult, Line() << "轴压比n=" << widened(5, 3, n) << "超出规范表11.4.17的范围，不能设计！", 2);
+  WDialogPutString(dlg::kResult2, " ");
+  finish_files();
+}
+
+// Mended: the check never compared the given ties with the rules of spacing and diameter
+// that its inputs reach (a non-seismic column of 300 x 300 checked at 400 mm without a word).
+// Mended (note 3 of Table 11.4.12-2): a column of grade 4 with λ ≤ 2 took 6 mm ties.
+int short_column_tie(int grade, float lambda, int d) {
+  if (grade != 4 || lambda > 2.0f || d >= 8) return d;
+  brief_report() << " 四级抗震剪跨比不大于2的柱,箍筋直径不应小于8mm(表11.4.12-2注3),初设箍筋直径 8mm" << endl;
+  calc_book() << R"(四级抗震等级剪跨比不大于2的柱，箍筋直径不应小于8mm（规范表11.4.12-2注3），初设箍筋直径8mm\\[6pt])" << endl;
+  return 8;
+}
+
+void given_ties_detailing(int grade, float b, float h, int code, float s, float lambda) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const float least_side = std::min(b, h);
+  if (grade < 1 || grade > 4) {
+    const float most = std::min(400.0f, least_side);
+    if (s > most) {
+      report << " 箍筋间距s=" << R(5, 0, s) << "mm大于规范9.3.2条的限值" << R(5, 0, most) << "mm(400mm及截面短边),不满足构造要求"
+             << endl;
+      book << "箍筋间距$s=" << R(5, 0, s) << "mm$大于规范9.3.2条的限值" << R(5, 0, most)
+           << R"(mm（400mm及截面短边），不满足构造要求\\[9pt])" << endl;
+    }
+    return;
+  }
+  TieRule dense = SMAXDENR(grade, 20, b, h, 0.0f);
+  if (grade == 4 && lambda <= 2.0f) dense.d = std::max(dense.d, 8);
+  const float d = code == 7 ? 6.5f : static_cast<float>(code);
+  if (s > dense.s || d < static_cast<float>(dense.d)) {
+    report << " 箍筋(" << R(4, 1, d) << "mm@" << R(5, 0, s) << "mm)不满足表11.4.12-2柱端加密区要求(直径≥" << N(2, dense.d)
+           << "mm,间距≤" << R(5, 0, dense.s) << "mm),不宜用于加密区" << endl;
+    book << "箍筋直径" << R(4, 1, d) << "mm、间距" << R(5, 0, s) << "mm不满足规范表11.4.12-2对" << N(1, grade)
+         << "级抗震柱端加密区的要求（直径不小于" << N(2, dense.d) << "mm，间距不大于" << R(5, 0, dense.s)
+         << R"(mm，纵筋按直径20mm），不宜用作柱端加密区箍筋\\[9pt])" << endl;
+  }
 }
 
 void put_shear_result(int field, const std::string& text, int passes) { WDialogPutString(field, squeezed(text, passes)); }

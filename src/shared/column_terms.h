@@ -19,6 +19,24 @@ float column_betac(int cs);
 // "\end{document}", both files closed.
 void section_too_small(bool book_line = true);
 
+// The detailing of a seismic column that stops at an axial ratio beyond Table 11.4.17
+// (axial_ratio_check of shared/tie_spacing.h, which has written the lines): field 1025
+// with the stop text, field 1026 a blank, "\end{document}", both files closed.
+void axial_ratio_too_large(float n);
+
+// The given ties of a check (502) against the detailing rules its inputs reach, with a
+// line in both files where they fall short: without seismic design the spacing within
+// 400 mm and the section's least side (GB 50010 9.3.2, 应: "不满足"); with a seismic grade
+// the spacing and the diameter of the dense zone by Table 11.4.12-2 (the longitudinal bars
+// taken as 20 mm, as the designs take them), a reminder, as the ties may be those of the
+// zone outside it. `code` is the tie diameter code (7 for 6.5 mm).
+void given_ties_detailing(int grade, float b, float h, int code, float s, float lambda);
+
+// The first tie diameter of a seismic design, d, raised to 8 mm for a column of grade 4
+// whose shear span ratio λ is not above 2 (note 3 of Table 11.4.12-2, 不应), with a line
+// in both files where it is raised.
+int short_column_tie(int grade, float lambda, int d);
+
 // A one-line result into its field: written into a text of 95 characters and passed
 // `passes` times through ACOMP, so that the blanks after as many "=" go.
 void put_shear_result(int field, const std::string& text, int passes);

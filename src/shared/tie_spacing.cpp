@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "kit/kit.h"
 #include "modules/toolkit.h"
@@ -221,6 +222,52 @@ MinimumTies PVMINR1(int grade, int d_in, int short_flag, float fc, float fyv, fl
     if (d_in == 10) book << R"(短柱且箍筋间距s>100mm，则取$s=100mm$\\[9pt])" << endl;
   }
   return m;
+}
+
+// Mended (GB 50010 11.4.16, 11.4.17): the axial ratio was never compared with the limit
+// of Table 11.4.16, and a ratio beyond the last column of Table 11.4.17 took λv 0.30, a
+// value the table does not hold (grade 1 at n 1.20), without a word.
+AxialRatio axial_ratio_check(int grade, float n, int cs, float lambda) {
+  static constexpr float kFrame[] = {0.65f, 0.75f, 0.85f, 0.90f};
+  static constexpr float kOther[] = {0.75f, 0.85f, 0.90f, 0.95f};
+  if (grade < 1 || grade > 4) return AxialRatio::Within;
+  const long shown = std::lround(n * 1000.0f);
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const float last = grade == 1 ? 0.90f : 1.05f;
+  if (shown > std::lround(last * 1000.0f)) {
+    report << " 轴压比n=" << widened(5, 3, n) << ">表11.4.17中" << N(1, grade) << "级抗震柱的最大轴压比" << R(4, 2, last)
+           << ",无配箍特征值,不能设计!应加大截面或提高混凝土等级" << endl;
+    book << "轴压比$n=" << widened(5, 3, n) << "$大于规范表11.4.17中" << N(1, grade) << "级抗震等级柱的最大轴压比"
+         << R(4, 2, last) << R"(，表中无配箍特征值，不能设计，应加大柱截面或提高混凝土强度等级\\[9pt])" << endl;
+    return AxialRatio::BeyondTable;
+  }
+  float lower = 0.0f;
+  std::string notes;
+  if (cs >= 75) {
+    lower += 0.10f;
+    notes = "C75~C80减0.10";
+  } else if (cs >= 65) {
+    lower += 0.05f;
+    notes = "C65~C70减0.05";
+  }
+  if (lambda <= 2.0f) {
+    lower += 0.05f;
+    notes += std::string(notes.empty() ? "" : "、") + "剪跨比不大于2减0.05";
+  }
+  if (!notes.empty()) notes = "，已按表注" + notes;
+  const float frame = kFrame[grade - 1] - lower;
+  const float other = kOther[grade - 1] - lower;
+  if (shown <= std::lround(frame * 1000.0f)) return AxialRatio::Within;
+  // The brief line within the 120 characters of the report field; the book names the notes.
+  report << " 轴压比n=" << widened(5, 3, n) << ">表11.4.16中" << N(1, grade) << "级框架结构柱的限值" << R(4, 2, frame)
+         << "(框架-剪力墙等" << R(4, 2, other);
+  if (lower > 0.0f) report << ",按表注已减" << R(4, 2, lower);
+  report << "),宜加大截面或提高混凝土等级" << endl;
+  book << "轴压比$n=" << widened(5, 3, n) << "$大于规范表11.4.16中" << N(1, grade) << "级抗震等级框架结构柱的轴压比限值"
+       << R(4, 2, frame) << "（框架-剪力墙等结构为" << R(4, 2, other) << notes
+       << R"(），宜加大柱截面或提高混凝土强度等级\\[9pt])" << endl;
+  return AxialRatio::AboveLimit;
 }
 
 }  // namespace zoq

@@ -145,6 +145,25 @@ int JFZSOFGZ(float x) {
   return 8;
 }
 
+float greatest_leg_spacing(int grade) { return grade == 1 ? 200.0f : grade <= 3 ? 250.0f : 300.0f; }
+
+// Mended (GB 50010 11.4.15): the legs stopped at 8 above 1210 mm, so that a wider side of
+// a seismic column had them farther apart than the clause allows (1600 mm, grade 1: 220
+// for 200); Σl of FNDCL already counts a leg every 200 mm.
+int legs_within_spacing(float x, int grade, const char* direction) {
+  const int legs = JFZSOFGZ(x);
+  if (grade < 1 || grade > 4) return legs;
+  const float most = greatest_leg_spacing(grade);
+  const float core = std::min(x, 1.0e6f) - 60.0f;
+  const int needed = 1 + static_cast<int>(std::ceil(core / most));
+  if (needed <= legs) return legs;
+  brief_report() << " 按规范11.4.15条箍筋肢距不宜大于" << R(4, 0, most) << "mm, " << direction << "向箍筋肢数取" << N(3, needed)
+                 << endl;
+  calc_book() << "按规范11.4.15条箍筋肢距不宜大于" << R(4, 0, most) << "mm，" << direction << "向箍筋肢数取" << N(3, needed)
+              << R"(\\[9pt])" << endl;
+  return needed;
+}
+
 float FNDCL(float b, float h) { return tie_set(b, h).sum; }
 
 float FINDCL(float b, float h) {

@@ -26,6 +26,16 @@ TieArea GETAS2G(int column, int code);
 // every band up to 1210 mm, 8 above.
 int JFZSOFGZ(float x);
 
+// Legs across a side of length x (mm) in the dense zone of a column of seismic grade 1 to
+// 4: those of JFZSOFGZ, and more where the spacing of the legs over the core, (x - 60) /
+// (n - 1), would pass the 200 mm of grade 1, 250 mm of grades 2 and 3 or 300 mm of grade 4
+// (GB 50010 11.4.15, 不宜). Any other grade takes JFZSOFGZ's. Where it adds legs, a line
+// in the brief report and the book says so, naming the direction ("x", "y").
+int legs_within_spacing(float x, int grade, const char* direction);
+
+// The greatest spacing of the legs by 11.4.15 for a seismic grade (200, 250, 300 mm).
+float greatest_leg_spacing(int grade);
+
 // Total length Σl (mm) of the tie set of a b × h section, b ≤ h: the outer hoop
 // lc = 2[(h-52)+(b-52)] and the inner legs, each spanning its side less 52 mm. Long
 // sections keep adding legs every 200 mm, so that Σl grows with the section.

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -47,6 +49,23 @@ const std::string kSlab = Script()
                               .pick(dlg104::kDub, 4)
                               .pick(dlg104::kSut, 8)
                               .pick(dlg104::kSub, 8);
+
+// The column of 400 x 400 between beams 200 x 250 with As = A's = 3000 mm² at both
+// ends, storeys 3.0, 2.2 and 3.0 m, N 1200, N_G 960, no slabs.
+const std::string kCornerShear = Script()
+                                     .pick(dlg104::kConcrete, 2)
+                                     .pick(dlg104::kSteel, 2)
+                                     .set(dlg104::kHU, "3")
+                                     .set(dlg104::kHL, "2.2")
+                                     .set(dlg104::kHD, "3")
+                                     .set(dlg104::kN, "1200")
+                                     .set(dlg104::kNG, "960")
+                                     .set(dlg104::kAsU, "3000")
+                                     .set(dlg104::kAsUB, "3000")
+                                     .set(dlg104::kAsD, "3000")
+                                     .set(dlg104::kAsDB, "3000")
+                                     .set(dlg104::kTu, "0")
+                                     .set(dlg104::kTd, "0");
 
 std::string calculate(const std::string& fields) {
   return Script().menu(40020).raw(fields).button(dlg104::kCalculate).print(dlg::kResult).print(dlg::kResult3).str();
@@ -95,6 +114,30 @@ const GoldenCase kCases[] = {
      kColumn + Script().set(dlg104::kTu, "0").set(dlg104::kTd, "0").check(dlg104::kOneBeamBottom, true)
                    .set(dlg104::kAsD, "3000").str(),
      {"1025:  8根18mm直径钢筋，As=2035.8mm^2"}},
+    // Worked by hand (GB 50010 11.4.5: a corner column's shear 1.1 times that of 11.4.3):
+    // 400 x 400, beams 200 x 250 with As = A's 3000, storeys 3.0/2.2/3.0 m, N 1200, N_G 960,
+    // no slabs; 8 bars of 25: Ass 1472.6, a_s 42, n_G = 960000 / (20.1 × 160000) = 0.2985,
+    // Mcua = [400 × 1472.6 × 316 + 0.5 × 960000 × 400 × (1 - 0.2985/0.8)] / 0.8 = 383.12
+    // kN·m; Hn 1950, Vc = 2.4 × 383.12 / 1.95 = 471.53 kN, × 1.1 = 518.69 above 0.2 × 14.3 ×
+    // 400 × 360 / 0.85 = 484.52 (Hn/h0 5.42): the section is too small (471.53 passed).
+    {"401-corner-shear-limit", kCornerShear + Script().check(dlg104::kCorner, true).str(),
+     {"1049: Vc=    518.69 不满足截面限制条件! Vrcsz=    484.52kN"}},
+    // Worked by hand (GB 50010 11.4.7, 11.4.12): the same column at an inner joint. Vc
+    // 471.53 kN; h0 = 400 - 30 - 12 = 358, V_c = 1.05 × 1.43 × 400 × 358 / 3.708 = 57982,
+    // 0.056 × 0.3 × 14.3 × 160000 = 38438: Asv/s = (400800 - 57982 - 38438) / (210 × 358) =
+    // 4.049; 3 legs of 10 mm at 58.2, of 12 mm at 3 × 113 / 4.049 = 83.7 mm: the dense
+    // spacing 83 (3.39 at the 100 kept before), ρv = 113 × 2376.3 / (340² × 83) = 2.80 %, λv
+    // = 0.0280 × 210 / 16.7 = 0.35; outside min(166, 83.7, 250), 83.
+    {"401-dense-spacing-by-the-shear", kCornerShear, {"1049: 箍筋 3肢,d=12mm,s=  83./ 83.;λv= 0.35;ρv=2.80%"}},
+    // Worked by hand (GB 50010 11.4.12-3, 11.4.14: a column of λ not above 2 dense over its
+    // whole height): the worked column in a storey of 1.65 m under N_G 100, no slabs: Hn
+    // 1400, λ = 1400 / 720 = 1.94; Mcua = 24.03 + 122.91 = 146.94, Vc = 251.89 kN within
+    // 0.15 × 14.3 × 400 × 360 / 0.85 = 363.39; Asv/s = (214107 - 73636 - 5600) / (210 × 361)
+    // = 1.779, 3 legs of 10 mm at 132.4; the short column's 1.5 % asks 107.6, the 100 of
+    // grade 1 stands: ρv 1.61 %, λv 0.20; the whole height at 100 (outside 132 before).
+    {"401-short-column-whole-height",
+     kColumn + Script().set(dlg104::kHL, "1.65").set(dlg104::kNG, "100").set(dlg104::kTu, "0").set(dlg104::kTd, "0").str(),
+     {"1049: 箍筋 3肢,d=10mm,s= 100./100.;λv= 0.20;ρv=1.61%"}},
     // A section outside the bar-layout table (450 x 1100 is not one).
     {"401-absent", kColumn + Script().set(dlg104::kB, 450).set(dlg104::kH, 1100).str(),
      {"1025: IB,IH=    450   1100 KSSCH=  450110 mm 截面暂不能配筋", "1049: "}},
@@ -375,9 +418,10 @@ TEST_F(ColumnBarsDesignTest, SectionLimitBySlenderness) {
 // for the 400 x 600 column with 10 bars of 20 mm under N_G 400 (Vc about 494 kN, within
 // 0.15 × 14.3 × 400 × 560 / 0.85 = 565.3): Σl = 1792 + 548 + 2 × 348 = 3036 mm, A_cor = 340
 // × 540 mm², λv,min 0.10 at n 0.291 asks only 0.10 × 16.7 / 270 = 0.62 %. Short: 10 mm ties
-// at 78.54 × 3036 / (183600 × 0.015) = 86.6 mm; otherwise the floor of 0.8 % asks 162 mm
-// and the 100 mm of the grade-1 rule (6 × 20 = 120) stands. Mended: Hn / h0 = 4 was not
-// short (3.999 and 3.99).
+// at 78.54 × 3036 / (183600 × 0.015) = 86.6 mm, taken as 86 (whole millimetres, cut down,
+// so that the spacing shown holds the ratio); otherwise the floor of 0.8 % asks 162 mm and
+// the 100 mm of the grade-1 rule (6 × 20 = 120) stands. Mended: Hn / h0 = 4 was not short
+// (3.999 and 3.99).
 TEST_F(ColumnBarsDesignTest, AShortColumnUpToAShearSpanRatioOf2) {
   bars_ = {20, 10};
   for (const float hfl : {2.7344f, 2.74f, 2.7456f}) {
@@ -390,8 +434,164 @@ TEST_F(ColumnBarsDesignTest, AShortColumnUpToAShearSpanRatioOf2) {
     const std::string line = field(dlg::kResult3);
     const size_t at = line.find("mm,s=");
     ASSERT_NE(at, std::string::npos) << line;
-    const double s = short_column ? 78.54 * 3036.0 / (340.0 * 540.0 * 0.015) : 100.0;
+    const double s = short_column ? std::floor(78.54 * 3036.0 / (340.0 * 540.0 * 0.015)) : 100.0;
     EXPECT_NEAR(std::strtod(line.c_str() + at + 5, nullptr), s, 0.5) << line;
+  }
+}
+
+// The ties of the column by GB 50010, worked here from the clauses from the shear Vc =
+// 2.4 Mcua / Hn that the brief report gives (C30: fc 14.3, ft 1.43; beams 500 deep: Hn =
+// 1000 H_L - 500; bars at 30 + d/2 from the faces, h0 = h - 30 - d/2): 11.4.5 raises a
+// corner column's shear by 1.1; 11.4.7 asks Asv/s = (0.85 V - 1.05 ft b h0 / (λ + 1) -
+// 0.056 N) / (fyv h0), λ = Hn / 2h0 within 1 and 3, N = N_G up to 0.3 fc A; 11.4.12 a
+// dense spacing of 100 at most; 11.4.17 ρv = A1 Σl / (Acor s) not below λv fc / fyv (λv
+// 0.10 to n 0.3, 0.11 to 0.4, 0.13 to 0.5, 0.15 to 0.6 of Table 11.4.17; fc taken as 16.7)
+// nor 0.8 % (1.5 % where λ ≤ 2); 11.4.14 the whole height dense for a corner column of
+// grade 1 and where λ ≤ 2. Σl of the tie sets: 3036 mm for 400 x 600 (4 legs along h),
+// 1392 + 2 √(2 × 348²) for 400 x 400 (3 legs). The ties shown at their spacing, n legs of
+// π d²/4, hold Asv/s and ρv. Rows on both sides of λ = 2 and at it, corner or not, and
+// shears that ask more of the ties than the least ratio does (at 10 mm) and less.
+TEST_F(ColumnBarsDesignTest, DenseTiesAsTheClausesAsk) {
+  struct Row {
+    const char* what;
+    int h, bar, bars, tie_grade, corner;
+    float hfl;           // H_L, m
+    float n, ng;         // N, N_G, kN
+    bool shear_governs;  // the shear asks more of the ties than the least ratio
+  };
+  const Row rows[] = {
+      {"λ 2.23, the least ratio governs", 600, 20, 10, 300, 0, 3.0f, 1000.0f, 800.0f, false},
+      {"λ 2.23, corner", 600, 20, 10, 300, 1, 3.0f, 1000.0f, 800.0f, false},
+      {"λ 2.24, the shear governs", 600, 25, 10, 235, 0, 3.0f, 1000.0f, 800.0f, true},
+      {"λ 2.72, the shear asks a closer spacing", 400, 25, 8, 235, 0, 2.45f, 1200.0f, 960.0f, true},
+      {"λ 2.36, corner", 400, 20, 8, 300, 1, 2.2f, 700.0f, 400.0f, false},
+      {"λ 2 itself", 600, 20, 10, 300, 0, 2.74f, 1000.0f, 400.0f, false},
+      {"λ 1.96, corner", 600, 20, 10, 300, 1, 2.7f, 1000.0f, 400.0f, false},
+      {"λ 1.96, the shear governs", 400, 20, 8, 235, 0, 1.9f, 700.0f, 250.0f, true},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    bars_ = {r.bar, r.bars};
+    J9sVars v = column();
+    v.IH = r.h;
+    v.ISG = r.tie_grade;
+    v.KJZ = r.corner;
+    v.HFL = r.hfl;
+    v.N = r.n;
+    v.NG = r.ng;
+    ASSERT_EQ(run(v), 0) << field(dlg::kResult3);
+    const std::vector<std::string> brief = report();
+    const std::string label = "柱剪力Vc=";
+    const auto at = std::find_if(brief.begin(), brief.end(),
+                                 [&](const std::string& l) { return l.find(label) != std::string::npos; });
+    ASSERT_NE(at, brief.end());
+    const double vc = std::strtod(at->c_str() + at->find(label) + label.size(), nullptr);
+    const double v_design = (r.corner == 1 ? 1.1 : 1.0) * vc * 1000.0;
+    const double b = 400.0, h = r.h, h0 = h - 30.0 - r.bar / 2;
+    const double fyv = r.tie_grade == 235 ? 210.0 : 270.0;
+    const double hn = static_cast<double>(1000.0f * r.hfl - 500.0f);
+    const double lambda = hn / (2.0 * h0);
+    const bool short_column = lambda <= 2.0 + 1.0e-9;
+    const double lc = std::clamp(lambda, 1.0, 3.0);
+    const double n_used = std::min(1000.0 * r.ng, 0.3 * 14.3 * b * h);
+    const double demand = (0.85 * v_design - 1.05 * 1.43 * b * h0 / (lc + 1.0) - 0.056 * n_used) / (fyv * h0);
+    const double n = 1000.0 * r.n / (14.3 * b * h);
+    const double lv = n <= 0.3 ? 0.10 : n <= 0.4 ? 0.11 : n <= 0.5 ? 0.13 : 0.15;
+    const double rho_min = std::max(lv * 16.7 / fyv, short_column ? 0.015 : 0.008);
+    const int legs_expected = h <= 405 ? 3 : 4;
+    const double sum_l = h <= 405 ? 1392.0 + 2.0 * std::sqrt(2.0 * 348.0 * 348.0) : 3036.0;
+    const double a_cor = (b - 60.0) * (h - 60.0);
+
+    const std::string line = field(dlg::kResult3);
+    int legs = 0, d = 0;
+    double s = 0.0, s_out = 0.0;
+    ASSERT_EQ(std::sscanf(line.c_str(), "箍筋%d肢,d=%dmm,s=%lf/%lf", &legs, &d, &s, &s_out), 4) << line;
+    const double a1 = 3.14159265 * d * d / 4.0;
+    EXPECT_EQ(legs, legs_expected);
+    EXPECT_LE(s, 100.0) << line;
+    EXPECT_EQ(s, std::floor(s)) << line;
+    EXPECT_GE(legs * a1 / s, demand) << line;
+    EXPECT_GE(a1 * sum_l / (a_cor * s), rho_min * (1.0 - 1.0e-3)) << line;
+    const bool whole_height = r.corner == 1 || short_column;
+    EXPECT_EQ(mentions(brief, "沿柱全高加密箍筋"), whole_height);
+    if (whole_height) {
+      EXPECT_EQ(s_out, s) << line;
+    }
+    EXPECT_GE(s_out, s) << line;
+    EXPECT_GE(legs * a1 / s_out, demand) << line;
+    // The regime of the row: the Asv/s of 10 mm ties at the spacing of the least ratio
+    // (100 at most) against the shear's.
+    const double a10 = 3.14159265 * 25.0;
+    const double s_ratio = std::min(100.0, a10 * sum_l / (a_cor * rho_min));
+    EXPECT_EQ(demand > legs_expected * a10 / s_ratio, r.shear_governs) << line << " Asv/s " << demand;
+  }
+}
+
+// The axial ratio of the column by GB 50010 11.4.16, worked here from the clause: n =
+// N / (fc A) of the 400 x 600 column of C30 (14.3 × 240000 N for n = 1) against 0.65, the
+// limit of a grade-1 frame structure, lowered by 0.05 where λ is not above 2 (note 3);
+// above it a reminder and the design goes on (不宜); above 0.90, the last column of Table
+// 11.4.17 for grade 1, there is no λv,min and the design stops with field 1049 saying so.
+TEST_F(ColumnBarsDesignTest, AxialRatioAsTheClausesAsk) {
+  struct Row {
+    const char* what;
+    float hfl, n;
+  };
+  const Row rows[] = {
+      {"below the limit", 3.0f, 2200.0f},      {"at the limit", 3.0f, 2230.8f},
+      {"above the limit", 3.0f, 2260.0f},      {"λ 1.96, above the lowered limit", 2.7f, 2100.0f},
+      {"λ 1.96, below it", 2.7f, 2050.0f},     {"at the last column of the table", 3.0f, 3088.8f},
+      {"beyond the table", 3.0f, 3100.0f},
+  };
+  bars_ = {20, 10};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    J9sVars v = column();
+    v.HFL = r.hfl;
+    v.N = r.n;
+    v.NG = 400.0f;
+    const double n = 1000.0 * r.n / (14.3 * 400.0 * 600.0);
+    const double lambda = static_cast<double>(1000.0f * r.hfl - 500.0f) / (2.0 * 560.0);
+    const double limit = lambda <= 2.0 ? 0.60 : 0.65;
+    const bool beyond = std::round(n * 1000.0) > 900.0;
+    EXPECT_EQ(run(v), beyond ? 1 : 0);
+    const std::vector<std::string> brief = report();
+    EXPECT_EQ(mentions(brief, ">表11.4.16中1级框架结构柱的限值"), !beyond && std::round(n * 1000.0) > limit * 1000.0);
+    EXPECT_EQ(mentions(brief, ">表11.4.17中1级抗震柱的最大轴压比0.90"), beyond);
+    EXPECT_EQ(field(dlg::kResult3).find("超出规范表11.4.17的范围，不能设计！") != std::string::npos, beyond)
+        << field(dlg::kResult3);
+    EXPECT_TRUE(mentions(book(), "\\end{document}"));
+  }
+}
+
+// GB 50010 11.4.13, worked here from the clause for the 400 x 600 column: all bars not
+// above 5 % of b h (不应: the design stops, field 1049 says so); where λ ≤ 2 the bars of one
+// side h (4 bars, 5 where more than 10) not above 1.2 % (不宜: a reminder in both files).
+TEST_F(ColumnBarsDesignTest, BarRatiosAsTheClauseAsks) {
+  struct Row {
+    const char* what;
+    int bar, bars;
+    float hfl;  // 2.7: λ = 2200 / 1120 = 1.96; 3.0: 2.23
+  };
+  const Row rows[] = {
+      {"16 of 32, 5.36 %", 32, 16, 3.0f},        {"14 of 32 at λ 1.96, a side of 1.68 %", 32, 14, 2.7f},
+      {"12 of 32 at λ 2.23", 32, 12, 3.0f},      {"10 of 25 at λ 1.96, a side of 0.82 %", 25, 10, 2.7f},
+      {"12 of 25 at λ 1.96, a side of 1.02 %", 25, 12, 2.7f},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    bars_ = {r.bar, r.bars};
+    J9sVars v = column();
+    v.HFL = r.hfl;
+    run(v);
+    const double one = 3.14159265 * r.bar * r.bar / 4.0;
+    const double rho = 100.0 * r.bars * one / 240000.0;
+    const double side = 100.0 * (r.bars > 10 ? 5 : 4) * one / 240000.0;
+    const bool short_column = (1000.0 * r.hfl - 500.0) / 1120.0 <= 2.0;
+    const std::vector<std::string> brief = report();
+    EXPECT_EQ(mentions(brief, "%>5%, 不满足规范11.4.13条"), rho > 5.0);
+    EXPECT_EQ(field(dlg::kResult3).find("大于5%，应加大柱截面！") != std::string::npos, rho > 5.0) << field(dlg::kResult3);
+    EXPECT_EQ(mentions(brief, "%>1.2%, 规范11.4.13条不宜"), rho <= 5.0 && short_column && side > 1.2);
   }
 }
 

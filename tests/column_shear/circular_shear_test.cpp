@@ -2,6 +2,9 @@
 // the edges of the hoop choice, and the diameter refused by 502's read-back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -119,6 +122,22 @@ const Case kCases[] = {
      {" 公式右端小于FyvAsvh0/sY="}},
 };
 
+// Worked by hand (GB 50010 11.4.7 with 6.3.15: the dense spacing holds the shear too):
+// D 500, c 30, Hn 3.0, C30, grade 3, N 842, V 384.9: b 440, h0 400, λ 3.75 → 3; V_cN =
+// 1.05 × 1.43 × 440 × 400 / 4 + 0.056 × 842000 = 113218; Asv/s = (327165 - 113218) /
+// (270 × 400) = 1.981; 4 legs of 8 mm at 4 × 50.3 / 1.981 = 101.6 mm. The least ratio
+// 0.4 % asks 199.2 mm, the dense rule 150: 150 was taken (4 × 50.3 / 150 = 1.341, 32 %
+// short); now 101 mm, ρv = 2237 × 64π / (4 × 141196 × 101) = 0.79 %.
+const Case kDenseCases[] = {
+    {"501-circle-dense-spacing-by-the-shear", script(column([](Column& c) {
+       c.d = 500;
+       c.grade = 3;
+       c.n = "842";
+       c.v = "384.9";
+     })),
+     {"1026: Asv/s=1.992按构造配4肢φ 8＠101.ρv=0.79%", " 加密区箍筋间距尚应满足受剪要求s≤ 101.6mm，取s= 101.mm"}},
+};
+
 class CircularShearTest : public testing::TestWithParam<Case> {};
 
 TEST_P(CircularShearTest, FromTheMenuToTheFiles) {
@@ -133,6 +152,66 @@ TEST_P(CircularShearTest, FromTheMenuToTheFiles) {
 ZOQ_BOOK_CASES(CircularShear, "column_shear", kCases);
 
 INSTANTIATE_TEST_SUITE_P(Joints, CircularShearTest, testing::ValuesIn(kCases), CaseName());
+ZOQ_BOOK_CASES(CircularShearDense, "column_shear", kDenseCases);
+INSTANTIATE_TEST_SUITE_P(Dense, CircularShearTest, testing::ValuesIn(kDenseCases), CaseName());
+
+// The dense hoops of a seismic circular column by GB 50010, worked here from the clauses
+// for D 500, c 30, Hn 3.0, C30, hoops of grade 300 (fyv 270), N 842 kN: 6.3.15 gives b =
+// 1.76 r = 440 and h0 = 1.6 r = 400; 11.4.7 asks Asv/s = (0.85 V - 1.05 ft b h0 / (λ + 1)
+// - 0.056 N) / (fyv h0), λ 3.75 held to 3, N not above 0.3 fc A; 11.4.12 a dense spacing
+// of 150 at most at grades 3 and 4 (100 at 1 and 2); 11.4.17 ρv not below λv fc / fyv
+// (fc taken as 16.7; n 0.2999: λv 0.10, 0.08, 0.06, 0.06) nor 0.8, 0.6, 0.4, 0.4 %. The
+// hoops shown, n legs of π d²/4 at the spacing shown, hold Asv/s; the shear asks more than
+// the hoops of the least ratio and the dense rule give (4 legs of 8 mm at 150 at grade 3,
+// of 6 mm at 150 at grade 4) on one side of each pair and less on the other.
+struct DenseRow {
+  const char* name;
+  int grade;
+  const char* v;
+  bool shear_governs;
+};
+
+const DenseRow kDenseRows[] = {
+    {"grade 3, V 384.9", 3, "384.9", true}, {"grade 3, V 250", 3, "250", false},
+    {"grade 3, V 310", 3, "310", true},     {"grade 3, V 300", 3, "300", false},
+    {"grade 4, V 384.9", 4, "384.9", true}, {"grade 4, V 200", 4, "200", false},
+    {"grade 2, V 400", 2, "400", true}, {"grade 1, V 250", 1, "250", false},
+};
+
+void check_dense_row(const DenseRow& r) {
+  Column k;
+  k.d = 500;
+  k.grade = r.grade;
+  k.n = "842";
+  k.v = r.v;
+  const ProgramRun run = run_in_process(script(k));
+  const std::string label = "1026: Asv/s=";
+  const size_t at = run.transcript.find(label);
+  ASSERT_NE(at, std::string::npos) << run.transcript;
+  int legs = 0, d = 0;
+  double s = 0.0, rho = 0.0;
+  const std::string line = run.transcript.substr(at, run.transcript.find('\n', at) - at);
+  const size_t p = line.find("配");
+  ASSERT_NE(p, std::string::npos) << line;
+  ASSERT_EQ(std::sscanf(line.c_str() + p + std::string("配").size(), "%d肢φ%d＠%lf", &legs, &d, &s), 3) << line;
+  const size_t r_at = line.find("ρv=");
+  ASSERT_NE(r_at, std::string::npos) << line;
+  rho = std::atof(line.c_str() + r_at + std::string("ρv=").size());
+  const double b = 440.0, h0 = 400.0, fyv = 270.0;
+  const double n = std::min(842000.0, 0.3 * 14.3 * 0.7854 * 500.0 * 500.0);
+  const double demand = (0.85 * std::atof(r.v) * 1000.0 - 1.05 * 1.43 * b * h0 / 4.0 - 0.056 * n) / (fyv * h0);
+  const double lambda_v[] = {0.10, 0.08, 0.06, 0.06};
+  const double floor_rho[] = {0.008, 0.006, 0.004, 0.004};
+  const double rho_min = std::max(lambda_v[r.grade - 1] * 16.7 / fyv, floor_rho[r.grade - 1]);
+  const double s_max = r.grade <= 2 ? 100.0 : 150.0;
+  EXPECT_EQ(legs, 4) << line;
+  EXPECT_LE(s, s_max) << line;
+  EXPECT_GE(legs * 3.14159265 * d * d / 4.0 / s, demand) << line;
+  EXPECT_GE(rho, 100.0 * rho_min - 0.005) << line;
+  const int d_least = r.grade == 1 ? 10 : r.grade == 4 ? 6 : 8;
+  EXPECT_EQ(demand > 4.0 * 3.14159265 * d_least * d_least / 4.0 / s_max, r.shear_governs) << line << " Asv/s " << demand;
+}
+ZOQ_CASE_TESTS(CircularShearDenseClauses, DenseHoopsHoldTheShear, kDenseRows, check_dense_row);
 
 // ------------------------------------------------------------------ the hoop choice
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 
 #include "kernel/materials.h"
@@ -80,6 +81,12 @@ const GoldenCase kCases[] = {
     // detailing spacing 300 cut to 264 (300 before).
     {"504-small-ring", typed({300, 150, 3000, 1, 2, false, "200", "20"}),
      {" ≤0，取其=0mm^2/mm", " 箍筋间距s= 300.0mm>264mm, 取s=264mm", "1025: Asv/s=0.000按构造配2肢φ 6＠264.0mm"}},
+    // Worked by hand (GB 50010 6.3.15 puts b and h0 of the equivalent rectangle into 6.3.1,
+    // whose coefficient falls with hw/b): D2 1000, D1 900, C30: bh0 = 2.816 × 500 × 50 =
+    // 70400, h0 = 800, b = 88.0, hw/b = 9.09 ≥ 6: [V] = 0.20 × 14.3 × 70400 = 201.3 kN, which
+    // V 230 passes no more (0.25: 251.7).
+    {"504-thin-ring-section-limit", typed({1000, 900, 3000, 2, 2, false, "500", "230"}),
+     {" b=bh0/h0=  88.0mm; hw/b=h0/b= 800.0/  88.0= 9.09≥6, 按混凝土规范式(6.3.1-2)", "1025: 不满足截面限制条件! [Vy]=201.3kN"}},
     {"504-concrete-carries", typed({400, 280, 3000, 1, 2, false, "500", "30"}),
      {" ≤0，取其=0mm^2/mm", "1025: Asv/s=0.000按构造配2肢φ 6＠300.0mm"}},
     // Seismic λ exactly 2 takes 0.15, 2.01 takes 0.2.
@@ -94,6 +101,34 @@ void golden_run(const GoldenCase& c) {
 }
 
 ZOQ_GOLDEN_CASES(RingShear, "column_shear", kCases, golden_run);
+
+// The section limit without seismic action by GB 50010 6.3.15 and 6.3.1, worked here from
+// the clauses: the ring's equivalent rectangle b h0 = 2.816 r2 (r2 - r1), h0 = 1.6 r2, so
+// b = 1.76 (r2 - r1) and hw = h0; [V] = k βc fc b h0 with k 0.25 up to hw/b = 4, 0.20 from
+// 6 and 0.35 - 0.025 hw/b between; C30 (fc 14.3). Rings at hw/b 3.33, 4, 5, 6 and 7.06.
+struct WebCase {
+  const char* name;
+  int d2, d1;
+};
+
+const WebCase kWebCases[] = {
+    {"hw/b 3.33", 1100, 800}, {"hw/b 4", 1100, 850}, {"hw/b 5", 1100, 900}, {"hw/b 6", 1320, 1120}, {"hw/b 7.06", 1320, 1150},
+};
+
+void check_web(const WebCase& c) {
+  const ProgramRun run = run_in_process(Script().menu(40313).str() + typed({c.d2, c.d1, 3000, 2, 2, false, "500", "50"}) +
+                                        Script().button(dlg155::kCalculate).print(dlg155::kReport).str());
+  const double r2 = c.d2 / 2.0, r1 = c.d1 / 2.0;
+  const double bh0 = 2.816 * r2 * (r2 - r1), h0 = 1.6 * r2;
+  const double ratio = h0 / (bh0 / h0);
+  const double k = ratio <= 4.0 ? 0.25 : ratio >= 6.0 ? 0.20 : 0.35 - 0.025 * ratio;
+  const std::string label = " 满足截面限制条件! [Vy]=";
+  const size_t at = run.transcript.find(label);
+  ASSERT_NE(at, std::string::npos) << run.transcript;
+  EXPECT_NEAR(std::atof(run.transcript.c_str() + at + label.size()), k * 14.3 * bh0 / 1000.0, 0.051) << run.transcript;
+  EXPECT_EQ(has(run.transcript, " hw/b=h0/b="), ratio > 4.0 + 1.0e-4) << run.transcript;
+}
+ZOQ_CASE_TESTS(RingShearClauses, SectionLimitByHwOverB, kWebCases, check_web);
 
 // A compression of exactly 0.3 fc A is taken whole.
 class RingShearCalculation : public KitFixture {

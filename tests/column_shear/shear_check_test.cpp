@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cmath>
+#include <cstdio>
+#include <algorithm>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -133,9 +136,10 @@ const Case kCases[] = {
      })),
      {"βc= 0.93; Fyv=360.MPa"}},
     // 45°: Vxlim 546.0, Vylim 566.3 kN; Vux = Vuy = 212.1 kN; x: (212132 - 170135) / 97200
-    // = 0.432, y: VcN 213360 covers 212132.
+    // = 0.432, y: VcN 213360 covers 212132; 4 legs of 6 mm at 113.1 / 0.432 = 261.8, taken as
+    // 261 (262 shown before gave 0.4317).
     {"503-45-degrees", oblique(400, 600, "2.4", 5, "500", "150", "150"),
-     {"1025: θ=45.0度;满足尺寸条件[Vx,Vy]=546.,566.kN", "1026: 箍筋直径 6;x,y向箍筋肢数= 4, 3; 间距262.mm; ρv=0.18%"}},
+     {"1025: θ=45.0度;满足尺寸条件[Vx,Vy]=546.,566.kN", "1026: 箍筋直径 6;x,y向箍筋肢数= 4, 3; 间距261.mm; ρv=0.18%"}},
     {"503-45-degrees-seismic", oblique(400, 600, "2.4", 2, "500", "150", "150"),
      {"1025: θ=45.0度;满足尺寸条件[Vx,Vy]=514.,533.kN"}},
     {"503-78-degrees", oblique(400, 600, "2.4", 5, "500", "40", "200"), {"1025: θ=78.7度;满足尺寸条件"}},
@@ -145,6 +149,16 @@ const Case kCases[] = {
     // r = 3000 / 500 = 6, L 500, 1500 - 150 > 500: the zone outside the ends.
     {"503-seismic-outside-the-ends", oblique(500, 500, "3", 2, "500", "150", "150"),
      {" 非加密区,dg= 8 s 100.; λv= 0.15 ρv=0.93%,Hj/B= 6.0, s= 200.mm"}},
+    // Worked by hand (GB 50010 11.4.7: the design shear holds over the clear height, also
+    // outside the dense zone): 500 x 500, Hn 3, grade 3, N 500, Vx = Vy = 300: Vux = Vuy =
+    // 424.26 kN; b0 = h0 = 460, λ 3.26 → 3: V_cN = 1.05 × 1.43 × 500 × 460 / 4 + 0.056 ×
+    // 500000 = 114336; Asv/s = (360624 - 114336) / (270 × 460) = 1.983 each way; 4 legs of
+    // 8 mm at 201.06 / 1.983 = 101.4; the least ratio 0.4 % asks 232.8, the dense rule 150:
+    // the dense zone 101 mm, ρv = 50.27 × 3584 / (193600 × 101) = 0.92 %; outside it 11.4.18
+    // allows min(300, 2 × 101) = 202 mm, the shear 101.4: 101 mm (202 before, 0.99 of the
+    // 1.983 asked).
+    {"503-seismic-outside-held-to-the-shear", oblique(500, 500, "3", 3, "500", "300", "300"),
+     {" 非加密区,dg= 8 s 101.; λv= 0.15 ρv=0.92%,Hj/B= 6.0, s= 101.mm", "1026: 箍筋直径 8;x,y向箍筋肢数= 4, 4; 间距101.mm; ρv=0.92%"}},
     // r 4.8, L 500, 600 - 150 = 450 ≤ 500: dense over the whole height.
     {"503-whole-height-dense", oblique(250, 250, "1.2", 2, "300", "50", "50"), {" 全高加密,dg= 8, s= 100.mm"}},
     // Mended: the substituted lines show -0.2 × |N| in tension.
@@ -207,6 +221,103 @@ void check_edge(const Edge& e) {
   expect_shows(run.transcript + lines_of(run.file(files.book)), e.shows);
 }
 ZOQ_CASE_TESTS(ShearCheckEdges, EachShowsItsLines, kEdges, check_edge);
+
+// ------------------------------------------------------------------ 503's ties by the clauses
+
+// The ties of 503 by GB 50010, worked here from the clauses for a 500 x 500 column, a 40,
+// Hn 3 m, C30 (fc 14.3, ft 1.43), ties of grade 300 (fyv 270), N 500 kN and Vx = Vy: at
+// 45° each direction takes the whole shear V / cos 45°; 11.4.7 asks Asv/s = (0.85 V -
+// 1.05 ft b h0 / (λ + 1) - 0.056 N) / (fyv h0) with b0 = h0 = 460, λ 3.26 held to 3; the
+// design shear holds over the clear height, in the dense zone and outside it, where
+// 11.4.18 allows twice the dense spacing and 10 d (grades 1, 2) or 15 d (3, 4) of the 20-mm
+// bars. The four legs of the diameter shown, at the dense spacing of field 1026 and at the
+// spacing outside, hold Asv/s; the shear asks more than 11.4.18's spacing gives on one
+// side of each pair and less on the other.
+struct OutsideRow {
+  const char* name;
+  int grade;
+  const char* v;
+  bool shear_governs;  // outside the dense zone the shear's spacing is below 11.4.18's
+};
+
+const OutsideRow kOutsideRows[] = {
+    {"grade 3, V 300", 3, "300", true},  {"grade 3, V 150", 3, "150", false},
+    {"grade 2, V 300", 2, "300", true},  {"grade 2, V 150", 2, "150", false},
+    {"grade 4, V 250", 4, "250", true},  {"grade 4, V 120", 4, "120", false},
+};
+
+void check_outside_row(const OutsideRow& r) {
+  const ProgramRun run = run_in_process(oblique(500, 500, "3", r.grade, "500", r.v, r.v));
+  const std::string& t = run.transcript;
+  int d = 0, nx = 0, ny = 0;
+  double s = 0.0;
+  const size_t at = t.find("1026: 箍筋直径");
+  ASSERT_NE(at, std::string::npos) << t;
+  ASSERT_EQ(std::sscanf(t.c_str() + at + std::string("1026: 箍筋直径").size(), "%d;x,y向箍筋肢数=%d,%d; 间距%lf", &d, &nx, &ny, &s),
+            4)
+      << t;
+  const std::string outside = ",Hj/B= 6.0, s=";
+  const size_t o = t.find(outside);
+  ASSERT_NE(o, std::string::npos) << t;
+  const double s_out = std::atof(t.c_str() + o + outside.size());
+  const double v = std::atof(r.v) * 1000.0 / std::cos(3.14159265358979 / 4.0);
+  const double demand = (0.85 * v - 1.05 * 1.43 * 500.0 * 460.0 / 4.0 - 0.056 * 500000.0) / (270.0 * 460.0);
+  const double area = 4.0 * 3.14159265 * d * d / 4.0;
+  EXPECT_EQ(nx, 4);
+  EXPECT_EQ(ny, 4);
+  EXPECT_GE(area / s, demand) << t.substr(at, 80);
+  EXPECT_GE(area / s_out, demand) << s_out;
+  const double s18 = std::min(2.0 * s, r.grade <= 2 ? 200.0 : 300.0);
+  EXPECT_LE(s_out, s18);
+  EXPECT_EQ(area / demand < s18, r.shear_governs) << "Asv/s " << demand << " s " << s << " outside " << s_out;
+}
+ZOQ_CASE_TESTS(ObliqueShearClauses, TiesOutsideTheDenseZoneHoldTheShear, kOutsideRows, check_outside_row);
+
+// ------------------------------------------------------------------ 502's given ties by the clauses
+
+// The given ties of 502 against the rules its inputs reach, worked here from the clauses:
+// without seismic design 9.3.2 asks a spacing not above 400 mm nor the section's least side
+// (应: "不满足构造要求"); with a grade, Table 11.4.12-2 asks of the dense zone at most 100,
+// 100, 150, 150 mm (6 d of 20-mm bars at grade 1 is 120) and the least side, and at least
+// 10, 8, 8 and 6 mm (6 at grade 3 where neither side exceeds 400), a reminder.
+struct GivenRow {
+  const char* name;
+  int b, h, grade;
+  int diameter;  // list position: 6 1, 6.5 2, 8 3, 10 4
+  const char* s;
+};
+
+const GivenRow kGivenRows[] = {
+    {"300 x 300 at 300", 300, 300, 5, 3, "300"}, {"300 x 300 at 301", 300, 300, 5, 3, "301"},
+    {"600 x 600 at 400", 600, 600, 5, 1, "400"}, {"600 x 600 at 410", 600, 600, 5, 1, "410"},
+    {"grade 1, 10 mm at 100", 400, 600, 1, 4, "100"}, {"grade 1, 8 mm at 100", 400, 600, 1, 3, "100"},
+    {"grade 2, 8 mm at 110", 400, 600, 2, 3, "110"}, {"grade 3, 6 mm, 400 x 400", 400, 400, 3, 1, "150"},
+    {"grade 3, 6 mm, 400 x 401", 400, 401, 3, 1, "150"}, {"grade 4, 6 mm at 160", 400, 600, 4, 1, "160"},
+};
+
+void check_given(const GivenRow& r) {
+  Check c;
+  c.b = r.b;
+  c.h = r.h;
+  c.grade = r.grade;
+  c.diameter = r.diameter;
+  c.s = r.s;
+  c.n = "0";
+  const ProgramRun run = run_in_process(check(c));
+  const std::string book = lines_of(run.file(kFiles502.book));
+  const double s = std::atof(r.s);
+  const double d = r.diameter == 1 ? 6.0 : r.diameter == 2 ? 6.5 : r.diameter == 3 ? 8.0 : 10.0;
+  const double least = std::min(r.b, r.h);
+  if (r.grade > 4) {
+    EXPECT_EQ(book.find("不满足构造要求") != std::string::npos, s > std::min(400.0, least)) << book;
+    return;
+  }
+  const double s_most = std::min(r.grade <= 2 ? 100.0 : 150.0, least);
+  const double d_least = r.grade == 1 ? 10.0 : r.grade == 2 ? 8.0 : r.grade == 4 ? 6.0 : (r.b <= 400 && r.h <= 400 ? 6.0 : 8.0);
+  EXPECT_EQ(book.find("不宜用作柱端加密区箍筋") != std::string::npos, s > s_most || d < d_least) << book;
+  EXPECT_NE(run.transcript.find("1026: Vu取[Vy]和Vcal的较小者"), std::string::npos) << run.transcript;
+}
+ZOQ_CASE_TESTS(ShearCheckGivenTies, TheGivenTiesAgainstTheRules, kGivenRows, check_given);
 
 // ------------------------------------------------------------------ the section limit by the clause
 

@@ -88,6 +88,17 @@ const Case kCases[] = {
     // Vr = (251680 + 50000 + 270 × 202 × 420 / 100) / 0.85 = 624.41 kN.
     {"303-worked", script(Joint{}),
      {"1025: [Vj]=0.3ηj×βc×Fc×bj×hj/0.85=807.53kN", "1028: Vj=min{[Vj],Vr}=624.41kN", R"($e=0,\ b_b\ge 0.5b_c)"}},
+    // Worked by hand (GB 50010 11.6.3 takes the halves of the sizes as they are): bc 401,
+    // Bb 200, e0 1: bj = min(401, 200 + 200, 200.5 + 100 + 100 - 1) = 399.5 (399.0 with the
+    // halves cut to whole mm); [Vj] = 0.3 × 14.3 × 399.5 × 400 / 0.85 = 806.52 kN (805.51);
+    // Asvj = 202 × 399.5 / 401 = 201.24; Vr = (1.1 × 1.43 × 399.5 × 400 + 0.05 × 1e6 ×
+    // 399.5 / 401 + 270 × 201.24 × 420 / 100) / 0.85 = 622.81 kN (622.03).
+    {"303-odd-column-width", script(joint([](Joint& j) {
+       j.bc = 401;
+       j.bb = 200;
+       j.e0 = 1;
+     })),
+     {"1025: [Vj]=0.3ηj×βc×Fc×bj×hj/0.85=806.52kN", "1028: Vj=min{[Vj],Vr}=622.81kN", R"(\times 399.5\times)"}},
     // (0.9 × 1.43 × 160000 + 229068) / 0.85 = 511.75 kN.
     {"303-intensity-9", script(joint([](Joint& j) { j.nine = true; })), {"1028: Vj=min{[Vj],Vr}=511.75kN"}},
     {"302-grade-3-concrete-sufficient", script(joint([](Joint& j) {
@@ -148,7 +159,21 @@ const Case kCases[] = {
        j.tie_diameter = 1;
        j.vj = "750";
      })),
-     {"不满足混凝土规范表11.6.8"}},
+     // The 6 mm of the list raised to the 10 mm of grade 1 (GB 50010 11.6.8 with Table
+     // 11.4.12-2), which hold the core's least ratios at 100 mm.
+     {"按规范11.6.8条及表11.4.12-2,节点核心区箍筋直径不宜小于10mm, 取d=10mm"}},
+    // Worked by hand (GB 50010 11.6.8): the joint of 302-circular-designed-raised at grade 3
+    // with 8 mm ties: the shear's spacing above 150 takes 150; ρv = 3348 × 50.3 / (229023 ×
+    // 150) = 0.49 % holds 0.4 %, λv = 0.0049 × 270 / 16.7 = 0.079 is below 0.08: the spacing
+    // tightened to 150 × 0.079 / 0.08 = 148.6, 148 mm (cut down), ρv 0.50 %.
+    {"302-circular-designed-raised-grade-3", script(joint([](Joint& j) {
+       j.module = 302;
+       j.bc = 0;
+       j.hc = 600;
+       j.legs = 3;
+       j.vj = "750";
+     })),
+     {"不满足混凝土规范表11.6.8配箍特征值要求"}},
     // Worked by hand (GB 50010 11.6.4-2): the column above in tension, N = -1000 kN,
     // counts as 0, and the ties' lever is hb0 - a's = 460 - 60 = 400 mm with the a's
     // given. Aj = 0.8 × 500² = 200000; RVjc = 1.5 × 1.43 × 200000 = 429000 N (469000 with
@@ -325,21 +350,22 @@ ZOQ_CASE_TESTS(JointCheckEdges, EachShowsItsLines, kEdges, check_edge);
 struct WidthCase {
   const char* name;
   int bb, e0;
+  int bc = 400;
 };
 
 // The capacity by GB 50010, worked here from the clauses: bj of 11.6.3 (bc where bb ≥
 // bc/2, else the smaller of bc and bb + hc/2, and bc/2 + bb/2 + hc/4 - e0 where the beam
-// is off the axis, with the halves and quarters in whole mm as the module takes them,
-// e0 itself beyond bc/4 as well); [Vj] = 0.3 fc bj hj / 0.85; Vr of 11.6.4-2 with the
-// legs within bj, Asvj = 202 bj / bc; the smaller, in kN. ηj scales the limit, the
-// concrete's and the axial force's shares.
+// is off the axis, e0 itself beyond bc/4 as well; the halves as they are, an odd width
+// keeping its half millimetre); [Vj] = 0.3 fc bj hj / 0.85; Vr of 11.6.4-2 with the legs
+// within bj, Asvj = 202 bj / bc; the smaller, in kN. ηj scales the limit, the concrete's
+// and the axial force's shares.
 double capacity_by_the_clauses(const WidthCase& c, double eta = 1.0) {
-  const int bc = 400, hc = 400;
-  int bj = bc;
+  const double bc = c.bc, hc = 400, bb = c.bb;
+  double bj = bc;
   if (c.e0 == 0) {
-    if (2 * c.bb < bc) bj = std::min(bc, c.bb + hc / 2);
+    if (2 * bb < bc) bj = std::min(bc, bb + hc / 2);
   } else {
-    bj = std::min({bc, c.bb + hc / 2, bc / 2 + c.bb / 2 + hc / 4 - std::abs(c.e0)});
+    bj = std::min({bc, bb + hc / 2, bc / 2 + bb / 2 + hc / 4 - std::abs(c.e0)});
   }
   const double limit = 0.3 * eta * 14.3 * bj * hc / 0.85;
   const double n = std::min(1.0e6, 0.5 * 14.3 * bc * hc);
@@ -354,10 +380,15 @@ const WidthCase kWidthCases[] = {
     {"a wide beam on the axis", 250, 0},   {"a narrow beam on the axis", 150, 0}, {"e0 of 60", 150, 60},
     {"e0 of 100, a quarter of bc", 150, 100}, {"e0 of 101", 150, 101},         {"e0 of 125", 150, 125},
     {"e0 of -110", 150, -110},
+    // Odd widths keep their half millimetre: 200.5 + 100 + 100 - 1 = 399.5 (399 cut), and
+    // 200 + 99.5 + 100 - 50 = 349.5 (349 cut).
+    {"an odd column with e0 of 1", 200, 1, 401}, {"an odd beam with e0 of 50", 199, 50},
+    {"an odd column on the axis", 200, 0, 401},
 };
 
 void check_width(const WidthCase& c) {
   Joint j;
+  j.bc = c.bc;
   j.bb = c.bb;
   j.e0 = c.e0;
   const ProgramRun run = run_in_process(script(j));
@@ -368,6 +399,41 @@ void check_width(const WidthCase& c) {
       << run.transcript;
 }
 ZOQ_CASE_TESTS(JointCheckClauses, CapacityAsTheClausesAsk, kWidthCases, check_width);
+
+// GB 50010 11.6.8 takes the spacing and the diameter of the core's ties from Table
+// 11.4.12-2 (宜), worked here from the clause: at intensity 9 (grade 1) 10 mm at 100 mm at
+// most; otherwise the least that a checked grade asks, grade 3's, 8 mm (6 mm where neither
+// side of the column exceeds 400 mm) at 150 mm at most. A reminder where the ties fall
+// short; the capacity is checked as before. Spacing positions: 100 1, 110 2, 150 6, 180 7;
+// diameters: 6 1, 8 3, 10 4.
+struct CoreTieCase {
+  const char* name;
+  bool nine;
+  int hc, diameter, spacing;
+};
+
+const CoreTieCase kCoreTieCases[] = {
+    {"intensity 9, 10 mm at 100", true, 400, 4, 1}, {"intensity 9, 8 mm at 100", true, 400, 3, 1},
+    {"intensity 9, 10 mm at 110", true, 400, 4, 2}, {"8 mm at 150", false, 600, 3, 6},
+    {"8 mm at 180", false, 600, 3, 7},            {"6 mm at 150, 400 x 400", false, 400, 1, 6},
+    {"6 mm at 150, 400 x 600", false, 600, 1, 6},
+};
+
+void check_core_ties(const CoreTieCase& c) {
+  Joint j;
+  j.nine = c.nine;
+  j.hc = c.hc;
+  j.tie_diameter = c.diameter;
+  j.spacing = c.spacing;
+  const ProgramRun run = run_in_process(script(j));
+  const double d = c.diameter == 1 ? 6.0 : c.diameter == 3 ? 8.0 : 10.0;
+  const int s = c.spacing == 1 ? 100 : c.spacing == 2 ? 110 : c.spacing == 6 ? 150 : 180;
+  const double d_least = c.nine ? 10.0 : (c.hc <= 400 ? 6.0 : 8.0);
+  const int s_most = c.nine ? 100 : 150;
+  EXPECT_EQ(has(lines_of(run.file(kFiles303.book)), "宜加密或加粗箍筋"), d < d_least || s > s_most) << run.transcript;
+  EXPECT_TRUE(has(run.transcript, "1028: Vj=min{[Vj],Vr}=")) << run.transcript;
+}
+ZOQ_CASE_TESTS(JointCheckCoreTies, TheGivenTiesAgainstTable11_4_12_2, kCoreTieCases, check_core_ties);
 
 // GB 50010 11.6.3: the ηj of 1.50 chosen in the list holds only where the beam and column
 // axes coincide and the beam is at least half the column's width (不小于: bb = bc/2 keeps

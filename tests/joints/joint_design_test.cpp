@@ -37,6 +37,7 @@ struct Joint {
   bool one_side = false;
   int tie_diameter = 3;
   int eta = 1;  // position in the ηj list: 1.00, 1.25, 1.50
+  int concrete = 3, tie_grade = 2;  // list positions: C30, C60 9; 235 1, 300 2
 };
 
 std::string script(const Joint& j, bool calculate = true) {
@@ -51,8 +52,8 @@ std::string script(const Joint& j, bool calculate = true) {
       .set(kA, 40)
       .set(kAp, 40)
       .set(kHcm, j.hcm)
-      .pick(kConcrete, 3)
-      .pick(kTieGrade, 2)
+      .pick(kConcrete, j.concrete)
+      .pick(kTieGrade, j.tie_grade)
       .pick(kTieDiameter, j.tie_diameter)
       .pick(kGradeList, 2)
       .pick(kEta, j.eta)
@@ -105,12 +106,25 @@ const Case kCases[] = {
        j.asp = "200";
      })),
      {"混凝土抗力足够，按构造取柱加密区箍距"}},
+    // The 6 mm of the list raised to the 10 mm of grade 1 (GB 50010 11.6.8 with Table
+    // 11.4.12-2), which hold the core's least ratios at 100 mm (6 mm was tightened to them).
     {"301-raised-to-the-core-minimum", script(joint([](Joint& j) {
        j.as = "500";
        j.asp = "800";
        j.tie_diameter = 1;
      })),
-     {"不满足混凝土规范表11.6.8"}},
+     {"按规范11.6.8条及表11.4.12-2,1级抗震节点核心区箍筋直径不宜小于10mm, 取d=10mm"}},
+    // Worked by hand (GB 50010 11.6.8): the joint of 301-raised-to-the-core-minimum in C60
+    // (fc 27.5) with ties of grade 235 (fyv 210), whose concrete carries the shear: 10 mm
+    // ties at 100 mm give ρv = 78.54 × 4384 / (291600 × 100) = 1.181 %, λv = 0.01181 × 210 /
+    // 27.5 = 0.090 below 0.12: the spacing tightened to 100 × 0.090 / 0.12 = 75 mm, ρv 1.57 %.
+    {"301-raised-to-the-core-minimum-c60", script(joint([](Joint& j) {
+       j.as = "500";
+       j.asp = "800";
+       j.concrete = 9;
+       j.tie_grade = 1;
+     })),
+     {"不满足混凝土规范表11.6.8配箍特征值要求"}},
     // GB 50010 11.6.3: ηj above 1.00 only with beams on all four sides; the one-sided joint
     // of 301-one-side-top-bars with ηj 1.25 is refused (it was calculated: the section
     // limit and the concrete's share 1.25 times those of ηj 1.00).
@@ -123,13 +137,14 @@ const Case kCases[] = {
     // column's width, else 1.00): the joint of 301-worked (Vj 1349.3 kN) with Bb 250 < 300
     // and ηj 1.50 in the list. bj = min(600, 250 + 300) = 550; [Vj] = 0.3 × 14.3 × 550 ×
     // 600 / 0.85 = 1665.5 kN (2498.3); RVJc = 0.9 × 1.43 × 550 × 600 = 424710 N (637065);
-    // Asvj = 202 × 550 / 600 = 185.17; s = 185.17 × 270 × 420 / (0.85 × 1349333 - 424710)
-    // = 29.07 → 29 mm (41 mm with 1.50).
+    // Asvj = 314 × 550 / 600 = 287.83 (10-mm ties of grade 1, 11.6.8 with Table 11.4.12-2;
+    // 8 mm in the list); s = 287.83 × 270 × 420 / (0.85 × 1349333 - 424710) = 45.19 → 45 mm
+    // (29 mm with 8 mm, 41 mm with 8 mm and 1.50).
     {"301-eta-of-a-narrow-beam", script(joint([](Joint& j) {
        j.bb = 250;
        j.eta = 3;
      })),
-     {"1026: 满足尺寸要求, 0.3ηj×Fc×Bj×Hj/0.85=1666.kN, ηj应取1.00", " 4肢,箍筋截面积Asv=  202.0mm^2; Hbo= 460.0mm; 箍筋间距s=  29mm",
+     {"1026: 满足尺寸要求, 0.3ηj×Fc×Bj×Hj/0.85=1666.kN, ηj应取1.00", " 4肢,箍筋截面积Asv=  314.0mm^2; Hbo= 460.0mm; 箍筋间距s=  45mm",
       "梁宽$b_b= 250mm<b_c/2= 300.0mm$，按混凝土规范11.6.3条约束影响系数应取$\\eta_j=1.00$"}},
 };
 
@@ -206,7 +221,8 @@ const Edge kEdges[] = {
        j.as = "800";
        j.asp = "800";
      })),
-     {" 3肢,箍筋截面积Asv=  172.4mm^2"}},
+     // Ties of 10 mm at grade 1 (11.6.8 with Table 11.4.12-2): 1.707 × 157.
+     {" 3肢,箍筋截面积Asv=  268.0mm^2"}},
     {"411 mm: 4 legs", script(joint([](Joint& j) {
        j.bc = 411;
        j.hc = 600;
@@ -214,7 +230,7 @@ const Edge kEdges[] = {
        j.as = "800";
        j.asp = "800";
      })),
-     {" 4肢,箍筋截面积Asv=  202.0mm^2"}},
+     {" 4肢,箍筋截面积Asv=  314.0mm^2"}},
     // Mended: the legs go on above 1610 mm, 10 up to 1810 mm.
     {"1800 mm: 10 legs", script(joint([](Joint& j) {
        j.bc = 1800;
@@ -224,7 +240,7 @@ const Edge kEdges[] = {
        j.as = "3000";
        j.asp = "3000";
      })),
-     {"10肢,箍筋截面积Asv=  505.0mm^2"}},
+     {"10肢,箍筋截面积Asv=  785.0mm^2"}},
     // C30: λv with 16.7, the book line with the concrete's 14.3.
     {"C30 lambda", script(Joint{}), {"\\times270./14.3="}},
 };
