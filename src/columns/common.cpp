@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "columns/biaxial_fit.h"
 #include "kernel/barlayout.h"
 #include "kernel/compaction.h"
 #include "kernel/lists.h"
@@ -148,29 +149,16 @@ int preview_bars(const RecordStore& bank, int b, int h) {
   return KFDND1(bank, column_key(b, h));
 }
 
-float PJLSIDEMIN(const RecordStore& bank, int key, float side, float rho) {
-  const int n = KFDND1(bank, key);
-  float share = 0.0f;
-  if (n <= 4) {
-    share = 0.5f;
-  } else if (n <= 6) {
-    share = 0.3333333f;
-  } else if (n <= 8) {
-    share = 0.375f;
-  } else if (n <= 10) {
-    share = 0.3f;
-  } else if (n <= 12) {
-    share = side <= 410.0f ? 0.25f : 0.3333333f;
-  } else if (n <= 16) {
-    share = 4.0f / static_cast<float>(n);
-  } else if (n <= 18) {
-    share = (side < 610.0f ? 4.0f : 5.0f) / static_cast<float>(n);
-  } else if (n <= 22) {
-    share = 6.0f / static_cast<float>(n);
-  } else {
-    share = 7.0f / static_cast<float>(n);
-  }
-  return rho * share;
+int fewer_face_bars(int b, int h, int count) {
+  const int nb = biaxial_side_count(b);
+  const int nh = biaxial_side_count(h);
+  const int beyond = std::max(count - (2 * (nb + nh) - 4), 0) / 4;
+  return std::min(nb, nh) + beyond;
+}
+
+float one_side_ratio(int b, int h, int count, float rho) {
+  if (count <= 0) return 0.0f;
+  return rho * static_cast<float>(fewer_face_bars(b, h, count)) / static_cast<float>(count);
 }
 
 }  // namespace zoq

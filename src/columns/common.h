@@ -120,12 +120,16 @@ int preview_bars(const RecordStore& bank, int b, int h);
 
 // ------------------------------------------------------------------ one-side ratio
 
-// The ratio of the bars on one side of a standard section, from the total ratio ρ (any
-// unit; the result has the same) and the share of the bars of the first standard
-// arrangement (KFDND1) that one side holds: 4 bars 1/2, 6 1/3, 8 0.375, 10 0.3, 12 1/4
-// up to a side of 410 mm and 1/3 above, 14 and 16 4/n, 18 4/n below a side of 610 mm
-// and 5/n from 610 on, 20 and 22 6/n, 24 and more 7/n. The table holds even counts of
-// 4 and more; a count between two rows takes the row above it.
-float PJLSIDEMIN(const RecordStore& bank, int key, float side, float rho);
+// The bars on the face of a standard section b × h that holds fewer of them, for `count`
+// bars of its arrangements: the bar-layout table lays biaxial_side_count(b) bars on each
+// face of width b and biaxial_side_count(h) on each face of height h, corners included
+// (2 (nb + nh) − 4 bars), and every four bars beyond that one more on each face (the
+// second arrangement, or the four bars that a design adds at a time).
+int fewer_face_bars(int b, int h, int count);
+
+// The ratio of one side of such a section (GB 50010 Table 8.5.1, 一侧纵向钢筋, over the
+// whole section): that of the face with fewer bars, from the total ratio ρ of `count`
+// bars (any unit; the result has the same).
+float one_side_ratio(int b, int h, int count, float rho);
 
 }  // namespace zoq
