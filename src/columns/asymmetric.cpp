@@ -494,9 +494,12 @@ bool axial_check(const CgpVars& v, const EccentricSection& s, float nn, float as
   } else {
     const float rho = d.as_axial / area;
     if (rho > 0.05f) {
-      report << " 配筋率=" << widened(5, 2, 100.0f * rho) << "%大于5%, 截面太小，请增大后再算" << endl;
-      book << " 配筋率=" << widened(5, 2, 100.0f * rho) << R"(\%$>$5\%, 截面太小，请增大后再算\\[5pt])" << endl;
-      put_result(dlg::kResult, Line() << "配筋率=" << widened(5, 2, 100.0f * rho) << "%大于5%, 截面太小，请增大后再算",
+      // Mended: the stop named the ratio of the axial check alone where the bars of the
+      // design in the bending plane were heavier; it names the ratio of the heavier.
+      const float named = std::max(rho, (std::max(d.as, 0.0f) + std::max(d.asp, 0.0f)) / area);
+      report << " 配筋率=" << widened(5, 2, 100.0f * named) << "%大于5%, 截面太小，请增大后再算" << endl;
+      book << " 配筋率=" << widened(5, 2, 100.0f * named) << R"(\%$>$5\%, 截面太小，请增大后再算\\[5pt])" << endl;
+      put_result(dlg::kResult, Line() << "配筋率=" << widened(5, 2, 100.0f * named) << "%大于5%, 截面太小，请增大后再算",
                  0);
       finish_files();
       return false;
