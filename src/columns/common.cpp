@@ -131,6 +131,21 @@ void estimate_above_largest_ratio_line(int count, int d, float as, float rho, co
                  << "%＞5%，由最小配筋起按附录" << appendix << "配筋" << endl;
 }
 
+std::string least_ratio_not_met(float rho, float least, const char* book_bars, const char* brief_bars) {
+  if (!(rho < least)) return {};
+  calc_book() << book_bars << R"(配筋率$\rho=)" << widened(5, 2, rho) << R"(\%<)" << widened(4, 2, least)
+              << R"(\%$(GB50010-2010表8.5.1),\ 不满足最小配筋率要求\\[9pt])" << endl;
+  brief_report() << " " << brief_bars << "配筋率ρ=" << widened(5, 2, rho) << "%＜" << widened(4, 2, least)
+                 << "%(GB50010-2010表8.5.1), 不满足最小配筋率要求" << endl;
+  return "不满足最小配筋率";
+}
+
+void largest_ratio_reminder(float rho) {
+  if (!(rho > 5.0f)) return;
+  calc_book() << R"(全部纵向钢筋配筋率$\rho=)" << widened(5, 2, rho)
+              << R"(\%>5\%$,\ GB50010-2010第9.3.1条:\ 全部纵向钢筋的配筋率不宜大于5\%\\[9pt])" << endl;
+}
+
 void check_h_not_less_than_b(int b, int h) {
   if (b > h && !(b == 1000 && h <= 400)) message_box("H 不得小于 B！", "错误！");
 }

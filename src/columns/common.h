@@ -99,6 +99,18 @@ std::string largest_ratio_line(float rho);
 // least up by the check of `appendix` ("E.0.4" for the circle, "E.0.3" for the ring).
 void estimate_above_largest_ratio_line(int count, int d, float as, float rho, const char* appendix);
 
+// ------------------------------------------------------------------ checks of given bars
+
+// A check of given bars against a least ratio of GB 50010 Table 8.5.1 (不应小于): where ρ
+// (per cent of the whole section) is below `least`, a line in both files naming the bars
+// (`bars`: "全部纵向钢筋", "一侧纵向钢筋 $A_s$" in the book and its brief form) and the words
+// of the result line are returned ("不满足最小配筋率"); else nothing is written and "".
+std::string least_ratio_not_met(float rho, float least, const char* book_bars, const char* brief_bars);
+
+// The reminder in the book of a check whose bars pass 5 % of the section (GB 50010 9.3.1:
+// 全部纵向钢筋的配筋率不宜大于5%); nothing at 5 % or below.
+void largest_ratio_reminder(float rho);
+
 // ------------------------------------------------------------------ the shell's checks
 
 // The informative checks that the calculate sequence of some column modules makes after
