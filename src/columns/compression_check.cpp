@@ -98,6 +98,22 @@ bool second_order_lines(const Column& c, bool applied) {
   return false;
 }
 
+// The given bars against GB 50010 Table 8.5.1 (all bars at least ρmin, each face 0.2 % of
+// b h: 不应小于) and 9.3.1 (all bars 不宜大于5%): a line in both files for each least not
+// met, the reminder above 5 %; the words for the result line where a least is not met.
+std::string given_bars_lines(const Column& c, int steel, int grade) {
+  // Mended (GB 50010 Table 8.5.1): the checks gave the capacity of any bars without a word
+  // on the least ratios (As 400 mm² on 400 x 600, 0.17 % of a face).
+  const float area = real(c.b) * real(c.h);
+  const float total = 100.0f * (c.as + c.asp) / area;
+  std::string words = least_ratio_not_met(total, least_total_percent(steel, grade), "全部纵向钢筋", "全部纵向钢筋");
+  const std::string far = least_ratio_not_met(100.0f * c.as / area, 0.2f, R"(一侧纵向钢筋$A_s$)", "一侧纵向钢筋As");
+  const std::string near = least_ratio_not_met(100.0f * c.asp / area, 0.2f, R"(一侧纵向钢筋$A"_s$)", R"(一侧纵向钢筋A"s)");
+  largest_ratio_reminder(total);
+  if (words.empty()) words = far.empty() ? near : far;
+  return words;
+}
+
 // ------------------------------------------------------------------ 209, the axial capacity
 
 // The magnifier of 209 with ζc from ei/h0 (N is yet to be found): Cm and ηns.
@@ -498,6 +514,8 @@ void ZOQEN(const EnmVars& v) {
   } else {
     small_eccentricity(c, e0, ei, e, result);
   }
+  const std::string short_of = given_bars_lines(c, v.JS, v.CC);
+  if (!short_of.empty()) result += "," + short_of;
   put_result(dlg::kResult, result, 1);
   finish_files();
 }
@@ -745,8 +763,10 @@ void ZOQENM(const EnmVars& v) {
   } else {
     result = "小偏心受压,Mu=0 kN·m, 建议按轴压计算";
   }
-  put_result(dlg::kResult, result, 1);
   calc_book() << R"($\eta_{ns}=)" << widened(5, 3, eta) << R"($\\[9pt])" << endl;
+  const std::string short_of = given_bars_lines(c, v.JS, v.CC);
+  if (!short_of.empty()) result += "," + short_of;
+  put_result(dlg::kResult, result, 1);
   finish_files();
 }
 
