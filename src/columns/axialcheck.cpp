@@ -140,7 +140,7 @@ void CENTPJC(const BccVars& v) {
   // bars (400 x 400 with 600 mm², 0.38 %, below 0.55 %); the check says so.
   const std::string short_of = least_ratio_not_met(rho, least_total_percent(v.ISS, v.ICC), "全部纵向钢筋", "全部纵向钢筋");
   largest_ratio_reminder(rho);
-  if (!short_of.empty()) result += "," + short_of;
+  result = verdict_with(result, short_of);
   WDialogPutReal(dlg102::kRatioOut, rho, "(F6.4)");
   put_result(dlg::kResult, result, 2);
   finish_files();

@@ -140,6 +140,17 @@ std::string least_ratio_not_met(float rho, float least, const char* book_bars, c
   return "不满足最小配筋率";
 }
 
+std::string verdict_with(std::string result, const std::string& words) {
+  if (words.empty()) return result;
+  for (const std::string mark : {"。", "！"}) {
+    if (!result.ends_with(mark)) continue;
+    result.resize(result.size() - mark.size());
+    const bool failed = result.ends_with("不满足") || result.ends_with("不足");
+    return result + (failed ? ",且" : ",但") + words + mark;
+  }
+  return result + "," + words;
+}
+
 void largest_ratio_reminder(float rho) {
   if (!(rho > 5.0f)) return;
   calc_book() << R"(全部纵向钢筋配筋率$\rho=)" << widened(5, 2, rho)

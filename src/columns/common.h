@@ -107,6 +107,11 @@ void estimate_above_largest_ratio_line(int count, int d, float as, float rho, co
 // of the result line are returned ("不满足最小配筋率"); else nothing is written and "".
 std::string least_ratio_not_met(float rho, float least, const char* book_bars, const char* brief_bars);
 
+// The result line of a check with the words of a least not met ("" leaves it as it is):
+// after a verdict that ends with "。" or "！" before that mark, joined by "但" to a
+// verdict that is met and by "且" to one that is not ("不满足", "不足"); else after a comma.
+std::string verdict_with(std::string result, const std::string& words);
+
 // The reminder in the book of a check whose bars pass 5 % of the section (GB 50010 9.3.1:
 // 全部纵向钢筋的配筋率不宜大于5%); nothing at 5 % or below.
 void largest_ratio_reminder(float rho);

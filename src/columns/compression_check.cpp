@@ -515,7 +515,7 @@ void ZOQEN(const EnmVars& v) {
     small_eccentricity(c, e0, ei, e, result);
   }
   const std::string short_of = given_bars_lines(c, v.JS, v.CC);
-  if (!short_of.empty()) result += "," + short_of;
+  result = verdict_with(result, short_of);
   put_result(dlg::kResult, result, 1);
   finish_files();
 }
@@ -765,7 +765,7 @@ void ZOQENM(const EnmVars& v) {
   }
   calc_book() << R"($\eta_{ns}=)" << widened(5, 3, eta) << R"($\\[9pt])" << endl;
   const std::string short_of = given_bars_lines(c, v.JS, v.CC);
-  if (!short_of.empty()) result += "," + short_of;
+  result = verdict_with(result, short_of);
   put_result(dlg::kResult, result, 1);
   finish_files();
 }

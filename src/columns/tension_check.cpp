@@ -74,14 +74,7 @@ void finish(const Check& c, bool small, std::string result) {
   const std::string near = small ? least_ratio_not_met(100.0f * c.asp / area, tension_least, R"(一侧受拉钢筋$A"_s$)",
                                                        R"(一侧受拉钢筋A"s)")
                                  : least_ratio_not_met(100.0f * c.asp / area, 0.2f, R"(一侧纵向钢筋$A"_s$)", R"(一侧纵向钢筋A"s)");
-  if (!far.empty() || !near.empty()) {
-    // The verdict of 206 ("≥N满足。" or "＜N不满足。") takes the words before its full stop.
-    const std::string stop = "。";
-    const bool verdict = result.ends_with(stop);
-    if (verdict) result.resize(result.size() - stop.size());
-    result += (verdict ? (result.ends_with("不满足") ? ",且" : ",但") : ",") + (far.empty() ? near : far) + (verdict ? stop : "");
-  }
-  put_result(dlg::kResult, result, 1);
+  put_result(dlg::kResult, verdict_with(result, far.empty() ? near : far), 1);
   finish_files();
 }
 
