@@ -224,7 +224,7 @@ bool circle_bars(const BccVars& v, float area, float uc, float as, std::string& 
                                      490.9f, 615.8f, 804.3f, 1017.9f, 1256.1f};
   Unit& report = brief_report();
   Unit& book = calc_book();
-  int n = IFDNBAR(v.IH, 40.0f);
+  int n = circular_column_bars(v.IH);
   report << " 试配的纵筋根数 NBAR=" << widened(2, n) << endl;
   float per_bar = as / static_cast<float>(n);
   int d = 0;
@@ -454,6 +454,7 @@ void CENTPJ(const RecordStore& bank, const BccVars& v) {
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
   book << R"(按照《混凝土结构设计规范》式(6.2.22)\\[9pt])" << endl;
 
+  if (circle) nbar = at_least_eight_bars(nbar);
   const float n_abs = 1000.0f * std::fabs(v.ZL);
   const float as = n_abs / fy;
   const float as1 = as / static_cast<float>(nbar);
