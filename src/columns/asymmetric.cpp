@@ -621,6 +621,7 @@ void minimum_bars(const CgpVars& v, float as_min, Design207& d) {
   const std::string most =
       largest_ratio_line(100.0f * std::max(d.as + d.asp, d.as_axial) / (real(v.b) * real(v.h)));
   if (!most.empty()) d.line = most;
+  if (v.N > 0.0f) side_bars_reminder(v.h);
   put_result(dlg140::kResult3, d.line, 4);
   finish_files();
 }

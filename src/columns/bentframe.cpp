@@ -287,6 +287,7 @@ void RECPJSNP(const CgpVars& v) {
   // without a word; the design keeps them and says so.
   const std::string most = largest_ratio_line(100.0f * 2.0f * std::max(as, as_min) / area);
   if (!most.empty()) line = most;
+  if (v.N > 0.0f) side_bars_reminder(v.h);
   put_result(dlg140::kResult3, line, 1);
   finish_files();
 }
@@ -707,6 +708,7 @@ void ZOQPJPI(const CgpVars& v) {
   // without a word; the design keeps them and says so.
   const std::string most = largest_ratio_line(100.0f * 2.0f * std::max(as, as_min) / c.ac);
   if (!most.empty()) put_result(dlg140::kResult3, most, 1);
+  side_bars_reminder(c.h);
   finish_files();
 }
 

@@ -151,6 +151,15 @@ std::string verdict_with(std::string result, const std::string& words) {
   return result + "," + words;
 }
 
+// Mended (GB 50010 9.3.1): the designs of the two faces of a deep section said nothing of
+// the constructional bars that its sides need.
+void side_bars_reminder(int h) {
+  if (h < 600) return;
+  calc_book() << R"(截面高度$h=)" << I(5, h)
+              << R"(mm\geq600mm$,\ 柱的侧面应设置直径不小于10mm的纵向构造钢筋,\ 并相应设置复合箍筋或拉筋(GB50010-2010第9.3.1条)\\[9pt])"
+              << endl;
+}
+
 void largest_ratio_reminder(float rho) {
   if (!(rho > 5.0f)) return;
   calc_book() << R"(全部纵向钢筋配筋率$\rho=)" << widened(5, 2, rho)

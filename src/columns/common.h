@@ -112,6 +112,12 @@ std::string least_ratio_not_met(float rho, float least, const char* book_bars, c
 // verdict that is met and by "且" to one that is not ("不满足", "不足"); else after a comma.
 std::string verdict_with(std::string result, const std::string& words);
 
+// The reminder in the book of an eccentric compression design whose section is 600 mm deep
+// or more (GB 50010 9.3.1: 偏心受压柱的截面高度不小于600mm时，在柱的侧面上应设置直径不小于
+// 10mm的纵向构造钢筋，并相应设置复合箍筋或拉筋), which gives the bars of the two faces only;
+// nothing below 600 mm.
+void side_bars_reminder(int h);
+
 // The reminder in the book of a check whose bars pass 5 % of the section (GB 50010 9.3.1:
 // 全部纵向钢筋的配筋率不宜大于5%); nothing at 5 % or below.
 void largest_ratio_reminder(float rho);

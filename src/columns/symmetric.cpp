@@ -570,6 +570,7 @@ void minimum_check(const CgpVars& v, const Column208& c, float as) {
   // without a word; the design keeps them and says so.
   const std::string most = largest_ratio_line(100.0f * 2.0f * std::max(as, c.as_min) / area);
   if (!most.empty()) line = most;
+  if (v.N > 0.0f) side_bars_reminder(c.h);
   put_result(dlg140::kResult3, line, 1);
   finish_files();
 }
