@@ -53,7 +53,7 @@ const GoldenCase kCases[] = {
     // (20.1 × 160000 + 400 × 600) = 3048.19 kN, not met.
     {"202-below-least-ratio", typed(400, 400, 4000, 4, "600"),
      {" 全部纵向钢筋配筋率ρ= 0.38%＜0.55%(GB50010-2010表8.5.1), 不满足最小配筋率要求",
-      "1025: N=0.9φ(Fc×Ac+As×Fy)=2208.53kN,标准值Nk=3048.19kN,不满足最小配筋率"}},
+      "1025: N=0.9φ(Fc×Ac+As×Fy)=2208.53kN,标准值Nk=3048.19kN,ρ<ρmin"}},
 };
 
 void golden_run(const GoldenCase& c) {
