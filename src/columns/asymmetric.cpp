@@ -494,9 +494,12 @@ bool axial_check(const CgpVars& v, const EccentricSection& s, float nn, float as
   } else {
     const float rho = d.as_axial / area;
     if (rho > 0.05f) {
-      report << " 配筋率=" << widened(5, 2, 100.0f * rho) << "%大于5%, 截面太小，请增大后再算" << endl;
-      book << " 配筋率=" << widened(5, 2, 100.0f * rho) << R"(\%$>$5\%, 截面太小，请增大后再算\\[5pt])" << endl;
-      put_result(dlg::kResult, Line() << "配筋率=" << widened(5, 2, 100.0f * rho) << "%大于5%, 截面太小，请增大后再算",
+      // Mended: the stop named the ratio of the axial check alone where the bars of the
+      // design in the bending plane were heavier; it names the ratio of the heavier.
+      const float named = std::max(rho, (std::max(d.as, 0.0f) + std::max(d.asp, 0.0f)) / area);
+      report << " 配筋率=" << widened(5, 2, 100.0f * named) << "%大于5%, 截面太小，请增大后再算" << endl;
+      book << " 配筋率=" << widened(5, 2, 100.0f * named) << R"(\%$>$5\%, 截面太小，请增大后再算\\[5pt])" << endl;
+      put_result(dlg::kResult, Line() << "配筋率=" << widened(5, 2, 100.0f * named) << "%大于5%, 截面太小，请增大后再算",
                  0);
       finish_files();
       return false;
@@ -583,8 +586,17 @@ void minimum_bars(const CgpVars& v, float as_min, Design207& d) {
   if (rho < rho_min) {
     report << R"( 全截面纵筋配筋率应满足: (As+A"s)/(b×h)≥)" << widened(6, 4, rho_min) << endl;
     book << R"(全截面纵筋配筋率应满足:\ $(A_s+A"_s)/(bh)\geq )" << widened(6, 4, rho_min) << R"($\\[5pt])" << endl;
+    // Mended (GB 50010 Table 8.5.1, 不应小于): the design named the least ratio of all bars
+    // and gave less (As = A's = 480 on 400 x 600, 0.40 % for 0.55 %); both faces are raised
+    // in proportion to the least, as the axial requirement below is shared.
+    const float factor = rho_min / rho;
+    d.as *= factor;
+    d.asp *= factor;
+    book << R"(按比例加大两侧钢筋,\ $A_s=)" << widened(8, 1, d.as) << R"(mm^2,\ A"_s=)" << widened(8, 1, d.asp) << R"(mm^2$\\[5pt])"
+         << endl;
+    report << R"( 按比例加大两侧钢筋, As=)" << widened(8, 1, d.as) << R"(mm^2, A"s=)" << widened(8, 1, d.asp) << "mm^2" << endl;
     d.line = Line() << "As=" << widened(8, 1, d.as) << R"(;A"s=)" << widened(8, 1, d.asp)
-                    << R"(mm^2,应取(As+A"s)/(bh)≥)" << widened(6, 4, rho_min);
+                    << R"(mm^2,(As+A"s)/(bh)=)" << widened(6, 4, rho_min);
   }
   if (d.as_axial > d.as + d.asp) {
     book << R"(垂直弯矩作用方向轴心受压控制,\ 总配筋面积$A"_s=)" << widened(8, 1, d.as_axial) << R"(mm^2$\\[9pt])"
@@ -609,6 +621,7 @@ void minimum_bars(const CgpVars& v, float as_min, Design207& d) {
   const std::string most =
       largest_ratio_line(100.0f * std::max(d.as + d.asp, d.as_axial) / (real(v.b) * real(v.h)));
   if (!most.empty()) d.line = most;
+  if (v.N > 0.0f) side_bars_reminder(v.h);
   put_result(dlg140::kResult3, d.line, 4);
   finish_files();
 }

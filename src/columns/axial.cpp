@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <string>
 
 #include "book/figsection.h"
@@ -86,6 +87,37 @@ bool choose_rectangle_bars(float as, int& nbar, int& d) {
   return true;
 }
 
+// GB 50010 Table 8.5.1: the bars of each face of a rectangle at least `least` (mm²: 0.2 %
+// of b h in compression, max(0.2 %, 0.45 ft/fy) of it for a tie; `bars` names them in the
+// lines); the face with fewer of the nbar bars decides. d is raised through `diameters` (whose one-bar areas `areas`
+// holds) while that face falls short; from the largest on, four bars more at a time (one
+// more on each face). The lines say so where d or the count changed. False when 99 bars
+// of the largest do not give it.
+bool raise_for_one_face(const BccVars& v, const char* bars, float least, std::span<const int> diameters,
+                        std::span<const float> areas, int& nbar, int& d) {
+  std::size_t i = 0;
+  while (i + 1 < diameters.size() && diameters[i] < d) ++i;
+  const int nbar0 = nbar, d0 = d;
+  while (static_cast<float>(fewer_face_bars(v.IB, v.IH, nbar)) * areas[i] < least) {
+    if (i + 1 < diameters.size()) {
+      ++i;
+    } else if (nbar + 4 <= kMostBars) {
+      nbar += 4;
+    } else {
+      return false;
+    }
+  }
+  d = diameters[i];
+  if (d == d0 && nbar == nbar0) return true;
+  const float rho = 100.0f * least / (static_cast<float>(v.IB) * static_cast<float>(v.IH));
+  const int face = fewer_face_bars(v.IB, v.IH, nbar);
+  calc_book() << "一侧" << bars << "最小配筋率" << widened(5, 2, rho) << R"(\%:\ 每侧)" << widened(2, face) << "根钢筋不小于$"
+              << widened(8, 1, least) << R"(mm^2$,\ 取)" << widened(2, nbar) << "根" << I(2, d) << R"(mm直径钢筋\\[9pt])" << endl;
+  brief_report() << " 一侧" << bars << "最小配筋率" << widened(5, 2, rho) << "%: 每侧" << widened(2, face) << "根钢筋不小于"
+                 << widened(8, 1, least) << "mm^2, 取" << widened(2, nbar) << "根" << I(2, d) << "mm直径钢筋" << endl;
+  return true;
+}
+
 void rectangle_input_lines(const BccVars& v) {
   Unit& book = calc_book();
   TEXHEADR(201, "zoq0201.pdf", "受轴压柱设计");
@@ -141,11 +173,21 @@ bool rectangle_steel(const BccVars& v, const AxialDemand& q, int nbar, float& as
 }
 
 // The bars for A's and what they give; `result` receives the result text.
-AxialBars rectangle_bars(const RecordStore& bank, const BccVars& v, float as, int nbar, std::string& result) {
+AxialBars rectangle_bars(const BccVars& v, float as, int nbar, std::string& result) {
   Unit& report = brief_report();
   Unit& book = calc_book();
+  static constexpr int kDiameters[] = {12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40, 50};
+  static constexpr float kAreas[] = {0.25f * 12 * 12 * 3.1416f, 0.25f * 14 * 14 * 3.1416f, 0.25f * 16 * 16 * 3.1416f,
+                                     0.25f * 18 * 18 * 3.1416f, 0.25f * 20 * 20 * 3.1416f, 0.25f * 22 * 22 * 3.1416f,
+                                     0.25f * 25 * 25 * 3.1416f, 0.25f * 28 * 28 * 3.1416f, 0.25f * 32 * 32 * 3.1416f,
+                                     0.25f * 36 * 36 * 3.1416f, 0.25f * 40 * 40 * 3.1416f, 0.25f * 50 * 50 * 3.1416f};
   int d = 0;
-  if (!choose_rectangle_bars(as, nbar, d)) {
+  // Mended (GB 50010 Table 8.5.1, 一侧纵向钢筋 0.2 %): the bars were chosen for the total
+  // alone and left the face with fewer bars below 0.2 % of b h (400 x 800, C30, N 2000:
+  // twelve bars of 14 mm, three on a face of 400, 461.8 mm² for 640); the diameter is
+  // raised until that face reaches it, as the biaxial designs hold their faces.
+  const float least_face = 0.002f * static_cast<float>(v.IB) * static_cast<float>(v.IH);
+  if (!choose_rectangle_bars(as, nbar, d) || !raise_for_one_face(v, "纵向钢筋", least_face, kDiameters, kAreas, nbar, d)) {
     report << " 钢筋直径取50mm时根数超过99根，请加大截面后再算" << endl;
     book << R"(钢筋直径取50mm时根数超过99根，请加大截面后再算\\[9pt])" << endl;
     result = "钢筋直径取50mm时根数超过99根，请加大截面后再算";
@@ -156,7 +198,10 @@ AxialBars rectangle_bars(const RecordStore& bank, const BccVars& v, float as, in
   if (rho <= 5.0f) {
     book << "配" << widened(2, nbar) << "根" << I(2, d) << "mm直径钢筋,$A_s=" << widened(7, 1, provided) << R"(mm^2$\\[9pt])"
          << endl;
-    const float rho_side = PJLSIDEMIN(bank, column_key(v.IB, v.IH), static_cast<float>(v.IB), rho);
+    // Mended: the one-side ratio took a share of the bars by their count alone (sixteen
+    // bars four to a side, where 700 x 700 lays five); it is that of the face with fewer
+    // bars as the section lays them.
+    const float rho_side = one_side_ratio(v.IB, v.IH, nbar, rho);
     book << R"(截面总配筋率$\rho=)" << widened(5, 2, rho) << R"(\%$,\ 单边配筋率$\rho_s=)" << widened(5, 2, rho_side)
          << R"(\%$\\[9pt])" << endl;
     report << widened(2, nbar) << "φ" << I(2, d) << R"(钢筋,A"s=)" << widened(7, 1, provided)
@@ -179,7 +224,7 @@ bool circle_bars(const BccVars& v, float area, float uc, float as, std::string& 
                                      490.9f, 615.8f, 804.3f, 1017.9f, 1256.1f};
   Unit& report = brief_report();
   Unit& book = calc_book();
-  int n = IFDNBAR(v.IH, 40.0f);
+  int n = circular_column_bars(v.IH);
   report << " 试配的纵筋根数 NBAR=" << widened(2, n) << endl;
   float per_bar = as / static_cast<float>(n);
   int d = 0;
@@ -280,7 +325,7 @@ AxialBars CENTCPJ(const RecordStore& bank, const BccVars& v) {
   AxialBars bars{as, nbar};
   if (bars_wanted) {
     raise_to_minimum(as, pjlmin, v.PJLMIN, area);
-    bars = rectangle_bars(bank, v, as, nbar, result);
+    bars = rectangle_bars(v, as, nbar, result);
   }
   put_result(dlg::kResult, result, 2);
   finish_files();
@@ -409,6 +454,7 @@ void CENTPJ(const RecordStore& bank, const BccVars& v) {
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
   book << R"(按照《混凝土结构设计规范》式(6.2.22)\\[9pt])" << endl;
 
+  if (circle) nbar = at_least_eight_bars(nbar);
   const float n_abs = 1000.0f * std::fabs(v.ZL);
   const float as = n_abs / fy;
   const float as1 = as / static_cast<float>(nbar);
@@ -433,8 +479,23 @@ void CENTPJ(const RecordStore& bank, const BccVars& v) {
     finish_files();
     return;
   }
-  const int dia = kDiameters[found - std::begin(kAreas)];
-  const float provided = static_cast<float>(nbar) * *found;
+  int dia = kDiameters[found - std::begin(kAreas)];
+  if (!circle) {
+    // Mended (GB 50010 Table 8.5.1: 轴心受拉构件一侧的受拉钢筋 max(0.2 %, 45 ft/fy %) of the
+    // section): the bars of a tie were chosen for N/fy alone and left a face short (400 x
+    // 800, N −100: twelve bars of 12 mm, three on a face of 400, 339.3 mm² for 640).
+    const float ft = GETFT(static_cast<float>(v.ICC));
+    const float least_face = std::max(0.002f, 0.45f * ft / fy) * area;
+    if (!raise_for_one_face(v, "受拉钢筋", least_face, kDiameters, kAreas, nbar, dia)) {
+      report << " 钢筋直径取50mm时根数超过99根，请加大截面后再算" << endl;
+      book << R"(钢筋直径取50mm时根数超过99根，请加大截面后再算\\[9pt])" << endl;
+      put_result(dlg::kResult, "钢筋直径取50mm时根数超过99根，请加大截面后再算", 0);
+      finish_files();
+      return;
+    }
+  }
+  const float provided = static_cast<float>(nbar) * kAreas[std::find(std::begin(kDiameters), std::end(kDiameters), dia) -
+                                                           std::begin(kDiameters)];
   report << " N=" << widened(8, 2, v.ZL) << "kN; As=" << widened(8, 1, as) << "mm^2;选配" << widened(2, nbar) << "根直径"
          << I(2, dia) << "mm的钢筋" << endl;
   book << "可选配" << widened(2, nbar) << "根直径" << I(2, dia) << R"(mm的钢筋,\ 实配钢筋面积$A_s=)"

@@ -135,6 +135,14 @@ void CENTPJC(const BccVars& v) {
          << widened(9, 1, asp) << ")+" << widened(4, 0, fyk) << R"(\times)" << widened(9, 1, asp) << "]=" << widened(11, 2, nuk)
          << R"(\ kN$\\[9pt])" << endl;
   }
+  // Mended (GB 50010 Table 8.5.1: 全部纵向钢筋的配筋百分率不应小于; 9.3.1: 不宜大于5%): the
+  // capacity of any A's was given without a word on the least and the largest ratio of the
+  // bars (400 x 400 with 600 mm², 0.38 %, below 0.55 %); the check says so.
+  const std::string short_of = least_ratio_not_met(rho, least_total_percent(v.ISS, v.ICC), "全部纵向钢筋", "全部纵向钢筋");
+  largest_ratio_reminder(rho);
+  // The result field of dialog 102 holds the capacity and Nk; the words take their short
+  // form there (the brief report and the book say them whole).
+  result = verdict_with(result, short_of.empty() ? "" : "ρ<ρmin");
   WDialogPutReal(dlg102::kRatioOut, rho, "(F6.4)");
   put_result(dlg::kResult, result, 2);
   finish_files();

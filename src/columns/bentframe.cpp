@@ -287,6 +287,7 @@ void RECPJSNP(const CgpVars& v) {
   // without a word; the design keeps them and says so.
   const std::string most = largest_ratio_line(100.0f * 2.0f * std::max(as, as_min) / area);
   if (!most.empty()) line = most;
+  if (v.N > 0.0f) side_bars_reminder(v.h);
   put_result(dlg140::kResult3, line, 1);
   finish_files();
 }
@@ -519,9 +520,13 @@ bool axial_check_219(const CgpVars& v, const Bent219& c, float ix, float& as) {
   }
   const float rho = axial / c.ac;
   if (rho > 0.05f) {
-    report << " 配筋率=" << widened(5, 2, 100.0f * rho) << "%大于5%, 截面太小，请增大后再算" << endl;
-    book << " 配筋率=" << widened(5, 2, 100.0f * rho) << R"(\%$>$5\%, 截面太小，请增大后再算\\[5pt])" << endl;
-    put_result(dlg::kResult2, Line() << "配筋率=" << widened(5, 2, 100.0f * rho) << "%大于5%, 截面太小，请增大后再算",
+    // Mended: the stop named the ratio of the axial check alone where the bars of the
+    // design in the bending plane were heavier (2 × 18481.0 mm² on 152000, 24.32 %, named
+    // 6.29 %); it names the ratio of the heavier.
+    const float named = std::max(rho, 2.0f * as / c.ac);
+    report << " 配筋率=" << widened(5, 2, 100.0f * named) << "%大于5%, 截面太小，请增大后再算" << endl;
+    book << " 配筋率=" << widened(5, 2, 100.0f * named) << R"(\%$>$5\%, 截面太小，请增大后再算\\[5pt])" << endl;
+    put_result(dlg::kResult2, Line() << "配筋率=" << widened(5, 2, 100.0f * named) << "%大于5%, 截面太小，请增大后再算",
                1);
     put_result(dlg140::kResult3, " ", 0);
     finish_files();
@@ -703,6 +708,7 @@ void ZOQPJPI(const CgpVars& v) {
   // without a word; the design keeps them and says so.
   const std::string most = largest_ratio_line(100.0f * 2.0f * std::max(as, as_min) / c.ac);
   if (!most.empty()) put_result(dlg140::kResult3, most, 1);
+  side_bars_reminder(c.h);
   finish_files();
 }
 

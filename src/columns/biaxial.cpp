@@ -313,12 +313,10 @@ Outcome tension_walk(const RecordStore& bank, const BiaxialColumn& c, const Biax
 
 // The bars of the arrangement found, or of the minimum-ratio fallback, with the ratios
 // of the section and of one side, in both files and the fields.
-void bars_found(const RecordStore& bank, const BiaxialColumn& c, const BiaxialSection& k, const Ladder& l,
-                BiaxialBars& bars) {
+void bars_found(const BiaxialColumn& c, const BiaxialSection& k, const Ladder& l, BiaxialBars& bars) {
   Unit& brief = brief_report();
   Unit& book = calc_book();
-  const int key = k.key;
-  const float b = k.b, area = k.area;
+  const float area = k.area;
   // Under compression not below the least ratio of Table 8.5.1.
   const float rho_min = c.n < 0.0f ? c.rho_min : least_ratio(c.rho_min, c.steel, c.grade);
   // Mended: the bars named are those the check took, as it laid them; the layout table's
@@ -331,7 +329,10 @@ void bars_found(const RecordStore& bank, const BiaxialColumn& c, const BiaxialSe
   const float fd = static_cast<float>(d);
   float as_total = static_cast<float>(count) * 0.7853981f * fd * fd;
   float rho = as_total / area;
-  float rho_side = PJLSIDEMIN(bank, key, b, rho);
+  // Mended: the one-side ratio took a share of the bars by their count alone (sixteen
+  // bars four to a side, where 700 x 700 lays five: 0.16 % for 0.205 %); it is that of the
+  // face with fewer bars as the section lays them.
+  float rho_side = one_side_ratio(c.b, c.h, count, rho);
   book << "纵筋根数=" << I(2, count) << R"(,\ 直径=)" << I(2, d) << R"($mm,\ As=)" << widened(7, 1, as_total)
        << R"(mm^2,\ \rho_s=)" << widened(4, 2, 100.0f * rho) << R"(\%,\ \rho_{ss}=)" << widened(4, 2, 100.0f * rho_side)
        << R"(\%$\\[9pt])" << endl;
@@ -364,7 +365,7 @@ void bars_found(const RecordStore& bank, const BiaxialColumn& c, const BiaxialSe
         const float fd2 = static_cast<float>(d);
         as_total = static_cast<float>(count) * fd2 * fd2 * 3.1415925f * 0.25f;
         rho = as_total / area;
-        rho_side = PJLSIDEMIN(bank, key, b, rho);
+        rho_side = one_side_ratio(c.b, c.h, count, rho);
         brief << " 计算结果小于配筋率要求，按最小配筋率配筋，结果为:" << endl;
         brief << " bars" << I(2, count) << "D" << I(2, d) << " As=" << widened(7, 1, as_total) << " ρ=" << widened(4, 2, 100.0f * rho)
               << "%,ρs=" << widened(4, 2, 100.0f * rho_side) << "%" << endl;
@@ -421,7 +422,7 @@ Outcome design(const RecordStore& bank, const CapacityLookup& database, BiaxialC
   const Outcome outcome = k.n >= 0.0f ? compression_search(bank, database, c, actual, k, l, bars)
                                       : tension_walk(bank, c, k, l);
   if (outcome != Outcome::designed) return outcome;
-  bars_found(bank, c, k, l, bars);
+  bars_found(c, k, l, bars);
   return Outcome::designed;
 }
 

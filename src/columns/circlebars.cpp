@@ -13,6 +13,17 @@ int IFDNBAR(int d, float c) {
   return count > 6 ? count : 6;
 }
 
+// Mended (GB 50010 9.3.1): circles up to about 530 mm took six or seven bars, below the
+// eight that the clause asks for (不宜少于8根).
+int at_least_eight_bars(int count) {
+  if (count >= 8) return count;
+  calc_book() << "圆柱中纵向钢筋不宜少于8根(GB50010-2010第9.3.1条),\\ 取8根\\\\[9pt]" << endl;
+  brief_report() << " 圆柱中纵向钢筋不宜少于8根(GB50010-2010第9.3.1条), 取8根" << endl;
+  return 8;
+}
+
+int circular_column_bars(int d) { return at_least_eight_bars(IFDNBAR(d, 40.0f)); }
+
 bool FDASD1T(int& n, float& as, int& d, float& area_provided, std::span<const int> diameters,
              std::span<const float> areas) {
   d = 0;

@@ -11,6 +11,14 @@ namespace zoq {
 // than 200 mm apart, at least 6: max(6, trunc((D − 2c) × π / 200 + 1)), π = 3.1415925.
 int IFDNBAR(int d, float c);
 
+// The bars of a circular column: `count`, but at least 8 (GB 50010 9.3.1: 圆柱中纵向钢筋
+// 不宜少于8根，不应少于6根); where it is fewer, a line in both files says so.
+int at_least_eight_bars(int count);
+
+// The bars of a circular column of diameter D: those of the circle (IFDNBAR, bar centres
+// 40 mm in), at least 8.
+int circular_column_bars(int d);
+
 // The bar of the tables (diameters and areas of one bar, ascending) whose area is the
 // first not below `as`, the area wanted per bar: d and the provided area As = n × its
 // area. While no listed bar is large enough, n is raised by 2 and `as` scaled so that

@@ -309,16 +309,18 @@ CircleSection appendix_section(const Section& s) {
   return c;
 }
 
-// The bars for the area `as` (0 or more): the count of the circle, the first listed bar
-// that gives the area per bar, then the target ratio. False when no bar can be chosen
-// (its lines and the result written, both files closed).
+// The bars for the area `as` (0 or more): the count of the circle (at least 8), the first
+// listed bar that gives the area per bar, then the target ratio; `again` for the second
+// choice of a design, which does not repeat the line of the eight bars. False when no bar
+// can be chosen (its lines and the result written, both files closed).
 // Mended: a circle of more than 99 bars printed its count as asterisks; the fields of the
 // count widen just enough.
-bool choose_bars(const Section& s, float as, CircleBars& bars) {
+bool choose_bars(const Section& s, float as, CircleBars& bars, bool again = false) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   const float required = as > 0.0f ? as : 0.0f;
-  int nbar = IFDNBAR(s.d, 40.0f);
+  // The line of GB 50010 9.3.1's eight bars once, where the estimate is chosen again.
+  int nbar = again ? std::max(IFDNBAR(s.d, 40.0f), 8) : circular_column_bars(s.d);
   book << "试配的纵筋根数Nbar=" << N(2, nbar) << R"(\\[9pt])" << endl;
   report << " 试配的纵筋根数 NBAR=" << N(2, nbar) << endl;
   float per_bar = required / static_cast<float>(nbar);
@@ -620,7 +622,7 @@ void RCCPJ(int flag, const CircleVars& v, float lc) {
   if (!least && ratio_of(s, bars) > 0.05f) {
     estimate_above_largest_ratio(s, bars);
     least = true;
-    if (!choose_bars(s, 0.0f, bars)) return;
+    if (!choose_bars(s, 0.0f, bars, true)) return;
   }
   // Mended (GB 50010 E.0.4, 6.2.3-6.2.5, 6.2.17): the bars of the design above (its factor
   // 0.86/(rs/r), ηns on e0 without Cm, the form 0.775 sin³πα) fell short of E.0.4 with

@@ -316,7 +316,12 @@ void ZOQCPJFH(const CircleVars& v, float lc) {
     report << " M2max＜M2, 柱承载力不足！" << endl;
     result = Line() << "M2max=" << widened(9, 2, m2max / 1.0e6f) << "kN·m＜M2, 柱承载力不足！";
   }
-  put_result(dlg::kResult, result, 2);
+  // Mended (GB 50010 Table 8.5.1: 不应小于; 9.3.1: 不宜大于5%): the check gave the verdict of
+  // any bars without a word on the least and the largest ratio of all bars.
+  const float rho = 100.0f * v.As / ac;
+  const std::string short_of = least_ratio_not_met(rho, least_total_percent(v.JS, v.CC), "全部纵向钢筋", "全部纵向钢筋");
+  largest_ratio_reminder(rho);
+  put_result(dlg::kResult, verdict_with(result, short_of), 2);
   finish_files();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "columns/biaxial_fit.h"
 #include "kernel/barlayout.h"
 #include "kernel/compaction.h"
 #include "kernel/lists.h"
@@ -130,6 +131,41 @@ void estimate_above_largest_ratio_line(int count, int d, float as, float rho, co
                  << "%＞5%，由最小配筋起按附录" << appendix << "配筋" << endl;
 }
 
+std::string least_ratio_not_met(float rho, float least, const char* book_bars, const char* brief_bars) {
+  if (!(rho < least)) return {};
+  calc_book() << book_bars << R"(配筋率$\rho=)" << widened(5, 2, rho) << R"(\%<)" << widened(4, 2, least)
+              << R"(\%$(GB50010-2010表8.5.1),\ 不满足最小配筋率要求\\[9pt])" << endl;
+  brief_report() << " " << brief_bars << "配筋率ρ=" << widened(5, 2, rho) << "%＜" << widened(4, 2, least)
+                 << "%(GB50010-2010表8.5.1), 不满足最小配筋率要求" << endl;
+  return "不满足最小配筋率";
+}
+
+std::string verdict_with(std::string result, const std::string& words) {
+  if (words.empty()) return result;
+  for (const std::string mark : {"。", "！"}) {
+    if (!result.ends_with(mark)) continue;
+    result.resize(result.size() - mark.size());
+    const bool failed = result.ends_with("不满足") || result.ends_with("不足");
+    return result + (failed ? ",且" : ",但") + words + mark;
+  }
+  return result + "," + words;
+}
+
+// Mended (GB 50010 9.3.1): the designs of the two faces of a deep section said nothing of
+// the constructional bars that its sides need.
+void side_bars_reminder(int h) {
+  if (h < 600) return;
+  calc_book() << R"(截面高度$h=)" << I(5, h)
+              << R"(mm\geq600mm$,\ 柱的侧面应设置直径不小于10mm的纵向构造钢筋,\ 并相应设置复合箍筋或拉筋(GB50010-2010第9.3.1条)\\[9pt])"
+              << endl;
+}
+
+void largest_ratio_reminder(float rho) {
+  if (!(rho > 5.0f)) return;
+  calc_book() << R"(全部纵向钢筋配筋率$\rho=)" << widened(5, 2, rho)
+              << R"(\%>5\%$,\ GB50010-2010第9.3.1条:\ 全部纵向钢筋的配筋率不宜大于5\%\\[9pt])" << endl;
+}
+
 void check_h_not_less_than_b(int b, int h) {
   if (b > h && !(b == 1000 && h <= 400)) message_box("H 不得小于 B！", "错误！");
 }
@@ -148,29 +184,16 @@ int preview_bars(const RecordStore& bank, int b, int h) {
   return KFDND1(bank, column_key(b, h));
 }
 
-float PJLSIDEMIN(const RecordStore& bank, int key, float side, float rho) {
-  const int n = KFDND1(bank, key);
-  float share = 0.0f;
-  if (n <= 4) {
-    share = 0.5f;
-  } else if (n <= 6) {
-    share = 0.3333333f;
-  } else if (n <= 8) {
-    share = 0.375f;
-  } else if (n <= 10) {
-    share = 0.3f;
-  } else if (n <= 12) {
-    share = side <= 410.0f ? 0.25f : 0.3333333f;
-  } else if (n <= 16) {
-    share = 4.0f / static_cast<float>(n);
-  } else if (n <= 18) {
-    share = (side < 610.0f ? 4.0f : 5.0f) / static_cast<float>(n);
-  } else if (n <= 22) {
-    share = 6.0f / static_cast<float>(n);
-  } else {
-    share = 7.0f / static_cast<float>(n);
-  }
-  return rho * share;
+int fewer_face_bars(int b, int h, int count) {
+  const int nb = biaxial_side_count(b);
+  const int nh = biaxial_side_count(h);
+  const int beyond = std::max(count - (2 * (nb + nh) - 4), 0) / 4;
+  return std::min(nb, nh) + beyond;
+}
+
+float one_side_ratio(int b, int h, int count, float rho) {
+  if (count <= 0) return 0.0f;
+  return rho * static_cast<float>(fewer_face_bars(b, h, count)) / static_cast<float>(count);
 }
 
 }  // namespace zoq

@@ -99,6 +99,29 @@ std::string largest_ratio_line(float rho);
 // least up by the check of `appendix` ("E.0.4" for the circle, "E.0.3" for the ring).
 void estimate_above_largest_ratio_line(int count, int d, float as, float rho, const char* appendix);
 
+// ------------------------------------------------------------------ checks of given bars
+
+// A check of given bars against a least ratio of GB 50010 Table 8.5.1 (不应小于): where ρ
+// (per cent of the whole section) is below `least`, a line in both files naming the bars
+// (`bars`: "全部纵向钢筋", "一侧纵向钢筋 $A_s$" in the book and its brief form) and the words
+// of the result line are returned ("不满足最小配筋率"); else nothing is written and "".
+std::string least_ratio_not_met(float rho, float least, const char* book_bars, const char* brief_bars);
+
+// The result line of a check with the words of a least not met ("" leaves it as it is):
+// after a verdict that ends with "。" or "！" before that mark, joined by "但" to a
+// verdict that is met and by "且" to one that is not ("不满足", "不足"); else after a comma.
+std::string verdict_with(std::string result, const std::string& words);
+
+// The reminder in the book of an eccentric compression design whose section is 600 mm deep
+// or more (GB 50010 9.3.1: 偏心受压柱的截面高度不小于600mm时，在柱的侧面上应设置直径不小于
+// 10mm的纵向构造钢筋，并相应设置复合箍筋或拉筋), which gives the bars of the two faces only;
+// nothing below 600 mm.
+void side_bars_reminder(int h);
+
+// The reminder in the book of a check whose bars pass 5 % of the section (GB 50010 9.3.1:
+// 全部纵向钢筋的配筋率不宜大于5%); nothing at 5 % or below.
+void largest_ratio_reminder(float rho);
+
 // ------------------------------------------------------------------ the shell's checks
 
 // The informative checks that the calculate sequence of some column modules makes after
@@ -120,12 +143,16 @@ int preview_bars(const RecordStore& bank, int b, int h);
 
 // ------------------------------------------------------------------ one-side ratio
 
-// The ratio of the bars on one side of a standard section, from the total ratio ρ (any
-// unit; the result has the same) and the share of the bars of the first standard
-// arrangement (KFDND1) that one side holds: 4 bars 1/2, 6 1/3, 8 0.375, 10 0.3, 12 1/4
-// up to a side of 410 mm and 1/3 above, 14 and 16 4/n, 18 4/n below a side of 610 mm
-// and 5/n from 610 on, 20 and 22 6/n, 24 and more 7/n. The table holds even counts of
-// 4 and more; a count between two rows takes the row above it.
-float PJLSIDEMIN(const RecordStore& bank, int key, float side, float rho);
+// The bars on the face of a standard section b × h that holds fewer of them, for `count`
+// bars of its arrangements: the bar-layout table lays biaxial_side_count(b) bars on each
+// face of width b and biaxial_side_count(h) on each face of height h, corners included
+// (2 (nb + nh) − 4 bars), and every four bars beyond that one more on each face (the
+// second arrangement, or the four bars that a design adds at a time).
+int fewer_face_bars(int b, int h, int count);
+
+// The ratio of one side of such a section (GB 50010 Table 8.5.1, 一侧纵向钢筋, over the
+// whole section): that of the face with fewer bars, from the total ratio ρ of `count`
+// bars (any unit; the result has the same).
+float one_side_ratio(int b, int h, int count, float rho);
 
 }  // namespace zoq

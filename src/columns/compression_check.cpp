@@ -98,6 +98,22 @@ bool second_order_lines(const Column& c, bool applied) {
   return false;
 }
 
+// The given bars against GB 50010 Table 8.5.1 (all bars at least ρmin, each face 0.2 % of
+// b h: 不应小于) and 9.3.1 (all bars 不宜大于5%): a line in both files for each least not
+// met, the reminder above 5 %; the words for the result line where a least is not met.
+std::string given_bars_lines(const Column& c, int steel, int grade) {
+  // Mended (GB 50010 Table 8.5.1): the checks gave the capacity of any bars without a word
+  // on the least ratios (As 400 mm² on 400 x 600, 0.17 % of a face).
+  const float area = real(c.b) * real(c.h);
+  const float total = 100.0f * (c.as + c.asp) / area;
+  std::string words = least_ratio_not_met(total, least_total_percent(steel, grade), "全部纵向钢筋", "全部纵向钢筋");
+  const std::string far = least_ratio_not_met(100.0f * c.as / area, 0.2f, R"(一侧纵向钢筋$A_s$)", "一侧纵向钢筋As");
+  const std::string near = least_ratio_not_met(100.0f * c.asp / area, 0.2f, R"(一侧纵向钢筋$A"_s$)", R"(一侧纵向钢筋A"s)");
+  largest_ratio_reminder(total);
+  if (words.empty()) words = far.empty() ? near : far;
+  return words;
+}
+
 // ------------------------------------------------------------------ 209, the axial capacity
 
 // The magnifier of 209 with ζc from ei/h0 (N is yet to be found): Cm and ηns.
@@ -138,21 +154,6 @@ void magnifier_209(const Column& c, float e0, float ei, float& cm, float& eta) {
          << ")]=" << widened(7, 5, real(c.h0) / (1300.0f * ei)) << endl;
 }
 
-// The fully compressed section: Nu = [fc b h (h0 − 0.5h) + f'y A's (h0 − a')] / e.
-float fully_compressed(const Column& c, float x, float e) {
-  Unit& book = calc_book();
-  book << "$x=" << widened(7, 1, x) << R"(\geq\xi_yh_0=)" << widened(5, 3, c.xiy) << R"(\times)" << I(4, c.h0) << "="
-       << widened(7, 1, c.xiy * real(c.h0)) << R"(mm$\\[9pt])" << endl;
-  const float nu = (c.fc * real(c.b) * real(c.h) * (real(c.h0) - 0.5f * real(c.h)) + c.fy * c.asp * real(c.h0 - c.a)) /
-                   e / 1000.0f;
-  book << R"($N_u=\frac{f_cbh(h_0-0.5h)+f"_yA"_s(h_0-a"_s)}{e}$\\[9pt])" << endl;
-  book << R"(\indent$=\frac{)" << widened(4, 1, c.fc) << R"(\times)" << I(4, c.b) << R"(\times)" << I(4, c.h) << R"(\times()"
-       << I(4, c.h0) << R"(-0.5\times)" << I(4, c.h) << ")+" << widened(4, 0, c.fy) << R"(\times)" << widened(6, 1, c.asp)
-       << R"(\times()" << I(4, c.h0) << "-" << I(3, c.a) << ")}{" << widened(7, 1, e) << R"(}$\\[9pt])" << endl;
-  book << R"(\indent$=)" << widened(8, 2, nu) << R"(kN$\\[9pt])" << endl;
-  return nu;
-}
-
 // The large-eccentricity capacity Nu = α1 fc b x + fy (A's − As) with its lines.
 float large_capacity(const Column& c, float x) {
   Unit& book = calc_book();
@@ -168,74 +169,162 @@ float large_capacity(const Column& c, float x) {
   return nu;
 }
 
-// The small-eccentricity re-solve with σs = fy (ξ − β1)/(ξb − β1); the capacity by the
-// range in which the re-solved x falls. `result` receives the result text.
-float small_eccentricity(const Column& c, float ei, float e, std::string& result) {
+// σs of the bars As far from the force at the depth x, GB 50010 6.2.8-3 within
+// −f'y ≤ σs ≤ fy (f'y = fy here).
+float far_bar_stress(const Column& c, float x) {
+  const float sigma = c.fy * (x / real(c.h0) - c.block.beta1) / (c.xib - c.block.beta1);
+  return std::clamp(sigma, -c.fy, c.fy);
+}
+
+// The root x = −B + √(B² − 2C) of 0.5 x² + B x + C = 0, the moments about the force
+// divided by α1 fc b, with its line.
+float depth_root(float qb, float qc) {
+  const float x = -qb + std::sqrt(std::max(qb * qb - 2.0f * qc, 0.0f));
+  calc_book() << R"($x=-B+\sqrt{B^2-2C}=-()" << widened(8, 1, qb) << R"()+\sqrt{()" << widened(8, 1, qb) << R"()^2-2\times()"
+              << widened(11, 0, qc) << ")}=" << widened(6, 1, x) << R"(mm$\\[9pt])" << endl;
+  return x;
+}
+
+// The depth of the small eccentricity from the moments about the force (6.2.17-1 and
+// 6.2.17-2 with N taken out), α1 fc b x (e − h0 + 0.5x) + f'y A's e' − σs As e = 0, with
+// σs of 6.2.8-3; where ξ reaches ξy = 2β1 − ξb, σs = −f'y and the equation again.
+float small_depth(const Column& c, float e, float ep) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   const float alpha1 = c.block.alpha1;
   const float beta1 = c.block.beta1;
   const float h0 = real(c.h0);
-  report << " x>ξb×h0, x<(2β1-ξb)h0, 小偏心受压" << endl;
-  book << R"($x>\xi_bh_0,\ x<(2\beta_1-\xi_b)h_0$,\ 小偏心受压\\[9pt])" << endl;
-  book << R"(④以小偏压的平衡方程重新计算受压区高度\\[9pt])" << endl;
-  const float ep = 0.5f * real(c.h) - ei - real(c.a);
+  const float fcb = alpha1 * c.fc * real(c.b);
+  book << R"(对轴向压力作用点取矩,\ $\alpha_1f_cbx(e-h_0+0.5x)+f"_yA"_se"-\sigma_sA_se=0$,\ )"
+       << R"($\sigma_s=f_y\frac{\xi-\beta_1}{\xi_b-\beta_1}$\\[9pt])" << endl;
+  const float qb = (1.0f - c.fy * c.as / ((c.xib - beta1) * fcb * h0)) * e - h0;
+  const float qc = (beta1 / (c.xib - beta1) * c.fy * c.as * e + c.fy * c.asp * ep) / fcb;
+  book << R"(⑤再次确定方程$Ax^2+Bx+C=0$的系数,\ $A=1/2$\\[9pt])" << endl;
+  book << R"($B=(1-\frac{1}{\xi_b-\beta_1}\frac{f_yA_s}{\alpha_1f_cbh_0})e-h_0$\\[9pt])" << endl;
+  book << R"(\indent$=(1-\frac{1}{)" << widened(5, 3, c.xib) << "-" << widened(4, 2, beta1) << R"(}\frac{)" << widened(4, 0, c.fy)
+       << R"(\times)" << widened(6, 1, c.as) << "}{" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, c.fc) << R"(\times)"
+       << I(4, c.b) << R"(\times)" << I(4, c.h0) << "})" << widened(6, 1, e) << "-" << I(4, c.h0) << "=" << widened(6, 1, qb)
+       << R"($\\[9pt])" << endl;
+  book << R"($C=\frac{1}{\alpha_1f_cb}(\frac{\beta_1}{\xi_b-\beta_1}f_yA_se+f"_yA"_se")$\\[9pt])" << endl;
+  book << R"(\indent$=\frac{)" << widened(4, 0, c.fy) << "}{" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, c.fc)
+       << R"(\times)" << I(4, c.b) << R"(}(\frac{)" << widened(4, 2, beta1) << "}{" << widened(5, 3, c.xib) << "-"
+       << widened(4, 2, beta1) << "}" << widened(6, 1, c.as) << R"(\times)" << widened(6, 1, e) << "+" << widened(6, 1, c.asp)
+       << R"(\times)" << widened(6, 1, ep) << ")=" << widened(9, 0, qc) << R"($\\[9pt])" << endl;
+  report << " B=" << widened(8, 1, qb) << "; C=" << widened(11, 0, qc) << endl;
+  float x = depth_root(qb, qc);
+  if (x < c.xiy * h0) return x;
+  book << R"($\xi=)" << widened(5, 3, x / h0) << R"(\geq\xi_y=2\beta_1-\xi_b=)" << widened(5, 3, c.xiy)
+       << R"($,\ 取$\sigma_s=-f"_y$重新求解\\[9pt])" << endl;
+  const float qb2 = e - h0;
+  const float qc2 = c.fy * (c.asp * ep + c.as * e) / fcb;
+  book << R"($B=e-h_0=)" << widened(6, 1, e) << "-" << I(4, c.h0) << "=" << widened(6, 1, qb2) << R"(,\ C=\frac{f"_y(A"_se"+A_se)}{\alpha_1f_cb}=)"
+       << widened(9, 0, qc2) << R"($\\[9pt])" << endl;
+  report << " ξ≥ξy, σs=-F\"y; B=" << widened(8, 1, qb2) << "; C=" << widened(11, 0, qc2) << endl;
+  x = depth_root(qb2, qc2);
+  return x;
+}
+
+// The capacity of the small eccentricity at the depth x: Nu by the force equation
+// (6.2.17-1) and by the moment equation (6.2.17-2); they agree at the depth found, and
+// where x was held to h (`held`) the smaller holds. Returns Nu in kN.
+float small_capacity(const Column& c, float x, float e, bool held) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const float alpha1 = c.block.alpha1;
+  const float h0 = real(c.h0);
+  const float sigma = far_bar_stress(c, x);
+  book << R"($\sigma_s=f_y\frac{\xi-\beta_1}{\xi_b-\beta_1}=)" << widened(4, 0, c.fy) << R"(\times\frac{)" << widened(5, 3, x / h0) << "-"
+       << widened(4, 2, c.block.beta1) << "}{" << widened(5, 3, c.xib) << "-" << widened(4, 2, c.block.beta1) << "}="
+       << widened(7, 1, sigma) << R"(N/mm^2$\\[9pt])" << endl;
+  const float by_force = (alpha1 * c.fc * real(c.b) * x + c.fy * c.asp - sigma * c.as) / 1000.0f;
+  book << R"($N_u=\alpha_1f_cbx+f"_yA"_s-\sigma_sA_s$\\[9pt])" << endl;
+  book << R"(\indent$=)" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, c.fc) << R"(\times)" << I(4, c.b) << R"(\times)"
+       << widened(6, 1, x) << "+" << widened(4, 0, c.fy) << R"(\times)" << widened(6, 1, c.asp) << "-(" << widened(7, 1, sigma)
+       << R"()\times)" << widened(6, 1, c.as) << "=" << widened(8, 2, by_force) << R"(kN$\\[9pt])" << endl;
+  const float by_moment = (alpha1 * c.fc * real(c.b) * x * (h0 - 0.5f * x) + c.fy * c.asp * real(c.h0 - c.a)) / e / 1000.0f;
+  book << R"($N_u=\frac{\alpha_1f_cbx(h_0-0.5x)+f"_yA"_s(h_0-a"_s)}{e}$\\[9pt])" << endl;
+  book << R"(\indent$=\frac{)" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, c.fc) << R"(\times)" << I(4, c.b)
+       << R"(\times)" << widened(6, 1, x) << R"(\times()" << I(4, c.h0) << R"(-0.5\times)" << widened(6, 1, x) << ")+"
+       << widened(4, 0, c.fy) << R"(\times)" << widened(6, 1, c.asp) << R"(\times()" << I(4, c.h0) << "-" << I(3, c.a) << ")}{"
+       << widened(7, 1, e) << "}=" << widened(8, 2, by_moment) << R"(kN$\\[9pt])" << endl;
+  report << " σs=" << widened(7, 1, sigma) << "N/mm^2; Nu=α1×Fc×b×x+F\"y×A\"s-σs×As=" << widened(8, 2, by_force) << "kN" << endl;
+  report << " Nu=[α1×Fc×b×x(h0-0.5x)+F\"y×A\"s(h0-a\")]/e=" << widened(8, 2, by_moment) << "kN" << endl;
+  if (!held) return by_force;
+  const float nu = std::min(by_force, by_moment);
+  book << R"(两式取小值,\ $N_u=)" << widened(8, 2, nu) << R"(kN$\\[9pt])" << endl;
+  return nu;
+}
+
+// The reverse failure of an asymmetric section where Nu > fc b h (GB 50010 6.2.17-5 and
+// 6.2.17-6): N e' ≤ fc b h (h'0 − h/2) + f'y As (h'0 − as), e' = h/2 − a' − (e0 − ea).
+// Up to fc b h the clause asks nothing; above it Nu is held to what the reverse side
+// carries. Returns Nu in kN.
+float reverse_failure_209(const Column& c, float e0, float nu) {
+  const float fcbh = c.fc * real(c.b) * real(c.h);
+  if (!(1000.0f * nu > fcbh)) return nu;
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  book << R"($N_u>f_cbh=)" << widened(4, 1, c.fc) << R"(\times)" << I(4, c.b) << R"(\times)" << I(4, c.h) << "="
+       << widened(8, 2, fcbh / 1000.0f) << R"(kN$,\ 尚应按式(6.2.17-5)验算反向破坏\\[9pt])" << endl;
+  const float er = 0.5f * real(c.h) - real(c.a) - (e0 - c.ea);
+  const int h0r = c.h - c.a;
+  book << R"($e"=h/2-a"_s-(e_0-e_a)=0.5\times)" << I(4, c.h) << "-" << I(3, c.a) << "-(" << widened(7, 1, e0) << "-"
+       << widened(6, 1, c.ea) << ")=" << widened(7, 1, er) << R"(mm$\\[9pt])" << endl;
+  if (!(er > 0.0f)) {
+    book << R"($e"\leq0$,\ 反向破坏不控制\\[9pt])" << endl;
+    report << " Nu>Fc×b×h, e\"=" << widened(7, 1, er) << "mm≤0, 反向破坏不控制" << endl;
+    return nu;
+  }
+  const float nr = (fcbh * (real(h0r) - 0.5f * real(c.h)) + c.fy * c.as * real(h0r - c.a)) / er / 1000.0f;
+  book << R"($N_u\leq\frac{f_cbh(h"_0-0.5h)+f"_yA_s(h"_0-a_s)}{e"}$\\[9pt])" << endl;
+  book << R"(\indent$=\frac{)" << widened(4, 1, c.fc) << R"(\times)" << I(4, c.b) << R"(\times)" << I(4, c.h) << R"(\times()"
+       << I(4, h0r) << R"(-0.5\times)" << I(4, c.h) << ")+" << widened(4, 0, c.fy) << R"(\times)" << widened(6, 1, c.as)
+       << R"(\times()" << I(4, h0r) << "-" << I(3, c.a) << ")}{" << widened(7, 1, er) << "}=" << widened(8, 2, nr)
+       << R"(kN$\\[9pt])" << endl;
+  report << " Nu>Fc×b×h; 反向破坏 Nu≤[Fc×b×h(h\"0-0.5h)+F\"y×As(h\"0-as)]/e\"=" << widened(8, 2, nr) << "kN" << endl;
+  if (!(nr < nu)) {
+    book << R"(反向破坏不控制\\[9pt])" << endl;
+    return nu;
+  }
+  const float held = std::max(nr, fcbh / 1000.0f);
+  book << R"(反向破坏控制,\ $N_u=)" << widened(8, 2, held) << R"(kN$\\[9pt])" << endl;
+  return held;
+}
+
+// The small eccentricity by GB 50010 6.2.17 with σs of 6.2.8-3: both equations of
+// equilibrium, the depth not above h, the reverse failure above fc b h. `result`
+// receives the result text. Returns Nu in kN.
+float small_eccentricity(const Column& c, float e0, float ei, float e, std::string& result) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const float xb = c.xib * real(c.h0);
+  report << " x>ξb×h0, 小偏心受压" << endl;
+  book << R"($x>\xi_bh_0=)" << widened(5, 3, c.xib) << R"(\times)" << I(4, c.h0) << "=" << widened(7, 1, xb)
+       << R"(mm$,\ 小偏心受压\\[9pt])" << endl;
+  // Mended (GB 50010 6.2.17, 6.2.8): the small case solved the moment equation alone with
+  // the lever of A's written h/2 − ei − a' (it is ei − h/2 + a', the distance of A's from
+  // the force) and h for h0 in B, and where the first x passed ξy h0 it took the moment
+  // equation at x = h without the force equation; both equations are now solved together
+  // with σs of 6.2.8-3 (−f'y beyond ξy), x not above h.
+  book << R"(④按式(6.2.17-1)、(6.2.17-2)和式(6.2.8-3)重新计算受压区高度\\[9pt])" << endl;
+  const float ep = ei - 0.5f * real(c.h) + real(c.a);
   report << " e=ei+0.5hc-as=" << widened(7, 1, ei) << "+0.5×" << I(4, c.h) << "-" << I(3, c.a) << "=" << widened(7, 1, e) << "mm"
          << endl;
   book << R"($e=e_i+0.5h_c-a_s=)" << widened(7, 1, ei) << R"(+0.5\times)" << I(4, c.h) << "-" << I(3, c.a) << "=" << widened(7, 1, e)
        << R"(mm$\\[9pt])" << endl;
-  book << R"($e"=0.5h_c-e_i-a"_s=0.5\times)" << I(4, c.h) << "-" << widened(7, 1, ei) << "-" << I(3, c.a) << "=" << widened(7, 1, ep)
+  book << R"($e"=e_i-0.5h_c+a"_s=)" << widened(7, 1, ei) << R"(-0.5\times)" << I(4, c.h) << "+" << I(3, c.a) << "=" << widened(7, 1, ep)
        << R"(mm$\\[9pt])" << endl;
-  report << R"( e"=0.5hc-ei-a"s=0.5×)" << I(4, c.h) << "-" << widened(7, 1, ei) << "-" << I(3, c.a) << "=" << widened(7, 1, ep)
+  report << R"( e"=ei-0.5hc+a"s=)" << widened(7, 1, ei) << "-0.5×" << I(4, c.h) << "+" << I(3, c.a) << "=" << widened(7, 1, ep)
          << "mm" << endl;
-  const float qb = (1.0f - c.fy * c.as / ((c.xib - beta1) * alpha1 * c.fc * real(c.b) * real(c.h))) * e - h0;
-  const float qc = (beta1 / (c.xib - beta1) * c.fy * c.as * e + c.fy * c.asp * ep) / (alpha1 * c.fc * real(c.b));
-  book << R"(⑤再次确定方程$Ax^2+Bx+C=0$的系数,\ $A=1/2$\\[9pt])" << endl;
-  book << R"($B=(1-\frac{1}{\xi_b-\beta_1}\frac{f_yA_s}{\alpha_1f_cbh})e-h_0$\\[9pt])" << endl;
-  book << R"(\indent$=(1-\frac{1}{)" << widened(5, 3, c.xib) << "-" << widened(4, 2, beta1) << R"(}\frac{)" << widened(4, 0, c.fy)
-       << R"(\times)" << widened(6, 1, c.as) << "}{" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, c.fc) << R"(\times)"
-       << I(4, c.b) << R"(\times)" << I(4, c.h) << "})" << widened(6, 1, e) << "-" << I(4, c.h0) << "=" << widened(6, 1, qb)
-       << R"($\\[9pt])" << endl;
-  book << R"($C=\frac{1}{\alpha_1f_cb}(\frac{\beta_1}{\xi_b-\beta_1}f_yA_se+f"_yA"_se")$\\[9pt])" << endl;
-  book << R"(\indent$=\frac{)" << widened(4, 0, c.fy) << "}{" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, c.fc) << R"(\times)"
-       << I(4, c.b) << R"(}(\frac{)" << widened(4, 2, beta1) << "}{" << widened(5, 3, c.xib) << "-" << widened(4, 2, beta1) << "}"
-       << widened(6, 1, c.as) << R"(\times)" << widened(6, 1, e) << "+" << widened(6, 1, c.asp) << R"(\times)" << widened(6, 1, ep) << ")="
-       << widened(9, 0, qc) << R"($\\[9pt])" << endl;
-  const float disc = qb * qb - 2.0f * qc;
-  float nu = 0.0f;
-  if (!(disc >= 0.0f)) {
-    // Mended: without a real root x was undefined; the fully compressed section is taken.
-    book << R"(方程无实数解，按全截面受压计算\\[9pt])" << endl;
-    report << " 方程无实数解，按全截面受压计算" << endl;
-    const float x = c.xiy * h0;
-    nu = fully_compressed(c, x, e);
-    report << " x=" << widened(9, 2, x) << "mm; Nu=" << widened(12, 2, nu) << "kN" << endl;
-    result = Line() << "x=" << widened(7, 1, x) << "mm, Nu=" << widened(12, 2, nu) << "kN";
-    return nu;
+  float x = small_depth(c, e, ep);
+  const bool held = x > real(c.h);
+  if (held) {
+    book << "$x=" << widened(7, 1, x) << R"(mm>h$,\ 取$x=h=)" << I(4, c.h) << R"(mm$\\[9pt])" << endl;
+    report << " x=" << widened(9, 2, x) << "mm>h, 取x=h" << endl;
+    x = real(c.h);
   }
-  const float x = -qb + std::sqrt(disc);
-  book << R"($x=-B+\sqrt{B^2-2C}=-()" << widened(8, 1, qb) << R"()+\sqrt{()" << widened(8, 1, qb) << R"()^2-2\times()" << widened(11, 0, qc)
-       << ")}=" << widened(6, 1, x) << R"(mm$\\[9pt])" << endl;
-  const float xi = x / h0;
-  if (xi <= c.xib) {
-    // Mended: a re-solved ξ at or below ξb had no capacity formula and a capacity that
-    // was never computed was reported; the formula of its range is taken.
-    book << R"($\xi=)" << widened(5, 3, xi) << R"(\leq\xi_b=)" << widened(5, 3, c.xib) << R"($,\ 按大偏心受压公式计算\\[9pt])" << endl;
-    nu = large_capacity(c, x);
-  } else if (xi >= c.xiy) {
-    book << R"($\xi=)" << widened(5, 3, xi) << R"(\geq\xi_y=)" << widened(5, 3, c.xiy) << R"($,\ 按全截面受压公式计算\\[9pt])" << endl;
-    nu = fully_compressed(c, x, e);
-  } else {
-    book << R"($\xi_b<\xi=)" << widened(5, 3, xi) << R"(<\xi_y=2\beta_1-\xi_b=2\times)" << widened(4, 2, beta1) << "-"
-         << widened(5, 3, c.xib) << "=" << widened(5, 3, c.xiy) << R"($\\[9pt])" << endl;
-    nu = (alpha1 * c.fc * real(c.b) * x * (h0 - 0.5f * x) + c.fy * c.asp * real(c.h0 - c.a)) / e / 1000.0f;
-    book << R"($N_u=\frac{\alpha_1f_cbx(h_0-0.5x)+f"_yA"_s(h_0-a"_s)}{e}$\\[9pt])" << endl;
-    book << R"(\indent$=\frac{)" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, c.fc) << R"(\times)" << I(4, c.b)
-         << R"(\times)" << widened(6, 1, x) << R"(\times()" << I(4, c.h0) << R"(-0.5\times)" << widened(6, 1, x) << ")+"
-         << widened(4, 0, c.fy) << R"(\times)" << widened(6, 1, c.asp) << R"(\times()" << I(4, c.h0) << "-" << I(3, c.a) << ")}{"
-         << widened(7, 1, e) << R"(}$\\[9pt])" << endl;
-    book << R"(\indent$=)" << widened(8, 2, nu) << R"(kN$\\[9pt])" << endl;
-  }
+  float nu = small_capacity(c, x, e, held);
+  nu = reverse_failure_209(c, e0, nu);
   report << " x=" << widened(9, 2, x) << "mm; Nu=" << widened(12, 2, nu) << "kN" << endl;
   result = Line() << "x=" << widened(7, 1, x) << "mm, Nu=" << widened(12, 2, nu) << "kN";
   return nu;
@@ -377,14 +466,14 @@ void ZOQEN(const EnmVars& v) {
   std::string result;
   float x = 0.0f;
   const float xb = c.xib * real(c.h0);
-  const float xy = c.xiy * real(c.h0);
   if (!(disc >= 0.0f)) {
-    // Mended: without a real root x was undefined; the fully compressed section is taken
-    // with x = ξy h0.
+    // Mended (GB 50010 6.2.17-3, 6.2.14): without a real root no depth lets A's reach f'y
+    // in compression (A's near a force beyond the section outweighs As), and the fully
+    // compressed section was taken with x = ξy h0, a capacity far above what As carries
+    // (As 0 gave thousands of kN); the capacity is that of x < 2a', moments about A's.
     book << R"($A=1,\ B=)" << widened(8, 1, b1) << R"(,\ C=)" << widened(11, 0, c1) << R"($\\[9pt])" << endl;
     report << " 首次解方程A=1; B=" << widened(11, 0, b1) << "; C=" << widened(15, 0, c1) << "; 无实数解" << endl;
-    book << R"(方程无实数解，按全截面受压计算，取$x=\xi_yh_0$\\[9pt])" << endl;
-    x = xy;
+    book << R"(方程无实数解,\ 受压钢筋达不到屈服,\ 按$x<2a"_s$计算\\[9pt])" << endl;
   } else {
     const float root = std::sqrt(disc);
     book << R"($A=1,\ B=)" << widened(8, 1, b1) << R"(,\ C=)" << widened(11, 0, c1) << R"(,\ \sqrt{B^2-4C}=)" << widened(15, 1, root)
@@ -394,9 +483,10 @@ void ZOQEN(const EnmVars& v) {
     book << R"($x=\frac{-B+\sqrt{B^2-4C}}{2}=\frac{-()" << widened(8, 1, b1) << R"()+\sqrt{()" << widened(8, 1, b1)
          << R"()^2-4\times()" << widened(11, 0, c1) << ")}}{2}=" << widened(6, 1, x) << R"(mm$\\[9pt])" << endl;
   }
-  if (disc >= 0.0f && x <= real(2 * c.a)) {
+  const bool no_root = !(disc >= 0.0f);
+  if (no_root || x <= real(2 * c.a)) {
     book << R"(④计算承载力$N_u$\\[9pt])" << endl;
-    book << R"($x\leq2a"_s$,\ 大偏心受压\\[9pt])" << endl;
+    if (!no_root) book << R"($x\leq2a"_s$,\ 大偏心受压\\[9pt])" << endl;
     const float ep = ei - 0.5f * h + real(c.a);
     if (!(ep > 0.0f)) {
       // Mended: with the force between the two faces of bars (e' ≤ 0) the capacity came
@@ -413,20 +503,19 @@ void ZOQEN(const EnmVars& v) {
     book << R"($N_u=\frac{f_yA_s(h_0-a"_s)}{e"}=\frac{)" << widened(4, 0, c.fy) << R"(\times)" << widened(6, 1, c.as) << R"(\times()"
          << I(4, c.h0) << "-" << I(3, c.a) << ")}{" << widened(7, 1, ep) << "}=" << widened(8, 2, nu) << R"(kN$\\[9pt])" << endl;
     report << " Nu=" << widened(8, 2, nu) << "kN" << endl;
-    result = Line() << "x=" << widened(7, 1, x) << "mm, Nu=" << widened(8, 2, nu) << "kN";
-  } else if (disc >= 0.0f && x <= xb) {
+    result = no_root ? std::string(Line() << "Nu=" << widened(8, 2, nu) << "kN")
+                     : std::string(Line() << "x=" << widened(7, 1, x) << "mm, Nu=" << widened(8, 2, nu) << "kN");
+  } else if (x <= xb) {
     book << R"(④计算承载力$N_u$\\[9pt])" << endl;
     book << R"($x>2a"_s,\ x\leq\xi_bh_0$,\ 大偏心受压\\[9pt])" << endl;
     const float nu = large_capacity(c, x);
     report << " x=" << widened(9, 2, x) << "mm; Nu=" << widened(12, 2, nu) << "kN" << endl;
     result = Line() << "x=" << widened(7, 1, x) << "mm, Nu=" << widened(12, 2, nu) << "kN";
-  } else if (!(disc >= 0.0f) || x >= xy) {
-    const float nu = fully_compressed(c, x, e);
-    report << " x=" << widened(9, 2, x) << "mm; Nu=" << widened(12, 2, nu) << "kN" << endl;
-    result = Line() << "x=" << widened(7, 1, x) << "mm, Nu=" << widened(12, 2, nu) << "kN";
   } else {
-    small_eccentricity(c, ei, e, result);
+    small_eccentricity(c, e0, ei, e, result);
   }
+  const std::string short_of = given_bars_lines(c, v.JS, v.CC);
+  result = verdict_with(result, short_of);
   put_result(dlg::kResult, result, 1);
   finish_files();
 }
@@ -674,8 +763,10 @@ void ZOQENM(const EnmVars& v) {
   } else {
     result = "小偏心受压,Mu=0 kN·m, 建议按轴压计算";
   }
-  put_result(dlg::kResult, result, 1);
   calc_book() << R"($\eta_{ns}=)" << widened(5, 3, eta) << R"($\\[9pt])" << endl;
+  const std::string short_of = given_bars_lines(c, v.JS, v.CC);
+  result = verdict_with(result, short_of);
+  put_result(dlg::kResult, result, 1);
   finish_files();
 }
 

@@ -119,6 +119,7 @@ void minimum_and_end(const BgpVars& v, const ISection& s, float as) {
   // without a word; the design keeps them and says so.
   const std::string most = largest_ratio_line(100.0f * 2.0f * std::max(as, least) / s.area);
   if (!most.empty()) line = most;
+  if (v.N > 0.0f) side_bars_reminder(v.h);
   put_result(dlg101::kResult3, line, 2);
   finish_files();
 }

@@ -337,14 +337,17 @@ bool axial_capacity(const Slender& k, float nn, FoundBars& bars) {
 
 // The result: the bars with the ratios of the section and of one side, in both files
 // and the fields.
-void result_lines(const RecordStore& bank, const Slender& k, const FoundBars& bars, float nu) {
+void result_lines(const Slender& k, const FoundBars& bars, float nu) {
   Unit& brief = brief_report();
   Unit& book = calc_book();
   const SlenderColumn& c = k.c;
   const int count = bars.count, d = bars.d;
   const float as = bars.as, area = k.area;
   const float rho = as / area;
-  const float rho_side = PJLSIDEMIN(bank, k.key, k.b, rho);
+  // Mended: the one-side ratio took a share of the bars by their count alone (sixteen
+  // bars four to a side, where 700 x 700 lays five: 0.16 % for 0.205 %); it is that of the
+  // face with fewer bars as the section lays them.
+  const float rho_side = one_side_ratio(c.b, c.h, count, rho);
   brief << " N=" << widened(12, 1, c.n) << " Mx=" << widened(6, 1, k.mx2) << " My=" << widened(6, 1, k.my2) << " bars" << I(2, count) << "D"
         << I(2, d) << " As=" << widened(7, 1, as) << " ρ=" << widened(4, 2, 100.0f * rho) << "%,ρs=" << widened(4, 2, 100.0f * rho_side)
         << "%" << endl;
@@ -537,7 +540,7 @@ void BSLESQRPJ(const RecordStore& bank, const CapacityLookup& database, const Sl
     failure_block(r.nu);
     return;
   }
-  result_lines(bank, k, bars, r.nu);
+  result_lines(k, bars, r.nu);
 }
 
 // ------------------------------------------------------------------ registry row

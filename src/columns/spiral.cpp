@@ -524,7 +524,12 @@ void CENTPJS(int module, const SgpVars& v) {
   const float nsp = spiral_capacity(k, s);
   const float nord = plain_capacity(k, phi);
   const float nu = capacity_taken(nsp, nord);
-  put_result(dlg::kResult, capacity_result(k, nord, nu), 2);
+  // Mended (GB 50010 Table 8.5.1: 不应小于; 9.3.1: 不宜大于5%): the given longitudinal bars
+  // were taken whatever their ratio; below the least of all bars the result says so.
+  const float rho = 100.0f * v.AS / k.area;
+  const std::string short_of = least_ratio_not_met(rho, least_total_percent(v.ISS, v.ICC), "全部纵向钢筋", "全部纵向钢筋");
+  largest_ratio_reminder(rho);
+  put_result(dlg::kResult, verdict_with(capacity_result(k, nord, nu), short_of), 2);
   finish_files();
 }
 

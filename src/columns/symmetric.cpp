@@ -520,9 +520,12 @@ bool axial_check(const CgpVars& v, const Column208& c, bool slender, float& as) 
       shortfall();
     }
   } else if (rho > 0.05f) {
-    report << " 配筋率=" << widened(5, 2, 100.0f * rho) << "% 大于 5%, 截面太小，请增大后再算" << endl;
-    book << " 配筋率=" << widened(5, 2, 100.0f * rho) << R"(\%$>$5\%, 截面太小，请增大后再算\\[9pt])" << endl;
-    put_result(dlg::kResult, Line() << "配筋率=" << widened(5, 2, 100.0f * rho) << "% 大于 5%, 截面太小，请增大后再算",
+    // Mended: the stop named the ratio of the axial check alone where the bars of the
+    // design in the bending plane were heavier; it names the ratio of the heavier.
+    const float named = std::max(rho, 2.0f * std::max(as, 0.0f) / area);
+    report << " 配筋率=" << widened(5, 2, 100.0f * named) << "% 大于 5%, 截面太小，请增大后再算" << endl;
+    book << " 配筋率=" << widened(5, 2, 100.0f * named) << R"(\%$>$5\%, 截面太小，请增大后再算\\[9pt])" << endl;
+    put_result(dlg::kResult, Line() << "配筋率=" << widened(5, 2, 100.0f * named) << "% 大于 5%, 截面太小，请增大后再算",
                1);
     finish_files();
     if (!slender) put_result(dlg::kResult, " ", 0);
@@ -567,6 +570,7 @@ void minimum_check(const CgpVars& v, const Column208& c, float as) {
   // without a word; the design keeps them and says so.
   const std::string most = largest_ratio_line(100.0f * 2.0f * std::max(as, c.as_min) / area);
   if (!most.empty()) line = most;
+  if (v.N > 0.0f) side_bars_reminder(c.h);
   put_result(dlg140::kResult3, line, 1);
   finish_files();
 }

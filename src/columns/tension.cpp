@@ -59,6 +59,7 @@ struct Design {
   float as = 0;
   float asp = 0;
   Shown shown = Shown::LargePlain;
+  bool asp_raised = false;  // A's above the given one (the small case's own)
 };
 
 struct Section {
@@ -78,6 +79,9 @@ void show_result(const Section& s, const Design& d, bool raised) {
     // Mended: a formula text would name a value below the minimum; the values taken show.
     shown = shown == Shown::SmallGiven ? Shown::SmallPlain : Shown::LargePlain;
   }
+  // Mended: where the small case raised the given A's to its own, the result named As
+  // alone (As 2369.1 where A's 1111 had become 1900.3); both values taken show.
+  if (d.asp_raised && shown == Shown::SmallGiven) shown = Shown::SmallPlain;
   const char* by_e = s.seismic ? R"(As=γRE×N×e"/(Fy×(h0-a))=)" : R"(As=N×e"/(Fy×(h0-a))=)";
   switch (shown) {
     case Shown::SmallPlain:
@@ -161,6 +165,7 @@ Design small_with_given(const Section& s, float e0, float given) {
   if (given <= asp_calc) {
     book << R"(算得$A"_s$大于已知的，取算得的。\\[9pt])" << endl;
     d.asp = asp_calc;
+    d.asp_raised = given < asp_calc;
   } else {
     book << R"(算得$A"_s$小于已知的，取已知的。\\[9pt])" << endl;
     d.asp = given;

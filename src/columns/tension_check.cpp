@@ -27,7 +27,7 @@ struct Check {
   int a = 0, b = 0, h = 0, h0 = 0;
   float as = 0, asp = 0;
   float fc = 0, xib = 0, alpha1 = 1.0f;
-  float fy = 0, fyp = 0;
+  float fy = 0, fyp = 0, ft = 0;
   bool seismic = false;  // 206 with the flag exactly 1
   float gamma = 1.0f;    // γRE: 0.85 in a seismic check
 };
@@ -62,8 +62,19 @@ std::string strengths(Check& c, int grade) {
 }
 
 // The closing lines of a check: 1025 and both files.
-void finish(const std::string& result) {
-  put_result(dlg::kResult, result, 1);
+// The result line, after the given bars against the least ratios of GB 50010 Table 8.5.1
+// (不应小于): a face in tension at least max(0.2 %, 45 ft/fy %) of b h (As always, A's in
+// small eccentric tension), A's of large eccentric tension at least 0.2 %.
+void finish(const Check& c, bool small, std::string result) {
+  // Mended (GB 50010 Table 8.5.1): the checks gave the capacity of any bars without a word
+  // on the least ratios of the faces.
+  const float area = real(c.b) * real(c.h);
+  const float tension_least = std::max(0.2f, 45.0f * c.ft / c.fy);
+  const std::string far = least_ratio_not_met(100.0f * c.as / area, tension_least, R"(一侧受拉钢筋$A_s$)", "一侧受拉钢筋As");
+  const std::string near = small ? least_ratio_not_met(100.0f * c.asp / area, tension_least, R"(一侧受拉钢筋$A"_s$)",
+                                                       R"(一侧受拉钢筋A"s)")
+                                 : least_ratio_not_met(100.0f * c.asp / area, 0.2f, R"(一侧纵向钢筋$A"_s$)", R"(一侧纵向钢筋A"s)");
+  put_result(dlg::kResult, verdict_with(result, far.empty() ? near : far), 1);
   finish_files();
 }
 
@@ -114,7 +125,7 @@ void small_tension(const Check& c, float e0) {
   book << "取两者较小者，得$N_u=" << widened(8, 2, nu) << R"(kN$\\[9pt])" << endl;
   const std::string line = Line() << "小偏心受拉e0=" << widened(8, 1, e0) << " mm; Nu=" << widened(12, 2, nu) << "kN";
   report << " " << line << endl;
-  finish(line);
+  finish(c, true, line);
 }
 
 // ------------------------------------------------------------------ large eccentric tension
@@ -249,7 +260,7 @@ Check begin(int module, const EnmVars& v, float e0) {
   const float fcu = real(v.CC);
   c.fc = GETFC(fcu);
   c.xib = CKMAX(fcu, v.JS);
-  GETFT(fcu);
+  c.ft = GETFT(fcu);
   c.alpha1 = column_stress_block(v.CC).alpha1;
   const std::string line = strengths(c, v.JS);
   if (!line.empty()) {
@@ -280,7 +291,7 @@ void check_at(const Check& c, float e0, float n) {
     line = Line() << "大偏心受拉e0=" << widened(8, 1, e0) << " mm; Nu=" << widened(12, 2, nu) << "kN";
   }
   report << " " << line << endl;
-  finish(line);
+  finish(c, false, line);
 }
 
 }  // namespace

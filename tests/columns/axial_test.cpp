@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
+#include <string>
 
 #include "columns/axial_dialog.h"
 #include "kernel/bank.h"
@@ -74,6 +76,15 @@ const Case kCases[] = {
     {"201-steel-600", {400, 400, 4000, 4, 6, 1, "3000"}, {"F\"y=420.0MPa"}},
     {"201-h-below-b", {500, 400, 4000, 3, 4, 1, "3000"},
      {"1028:  Lo/b=  10.00", "1025: 10根14mm直径钢筋,A\"s=1539.4mm^2,ρ=0.77%"}},
+    // Worked by hand: 400 × 800, l0 4000 (φ 0.98), N 2000: fc A = 4576 kN carries N/(0.9φ)
+    // = 2267.6 kN; the least ratio 0.55 % gives 1760 mm², twelve bars of 14 mm (1847.3),
+    // but a face of 400 holds three of them, 461.8 mm² for 0.2 % b h = 640 (Table 8.5.1,
+    // 一侧纵向钢筋): 213.3 mm² a bar, twelve of 18 mm, 3053.6 mm², 0.95 %, a face 763.4 mm²,
+    // 0.24 %.
+    {"201-one-face-below-least", {400, 800, 4000, 3, 4, 1, "2000"},
+     {"1025: 12根18mm直径钢筋,A\"s=3053.6mm^2,ρ=0.95%",
+      " 一侧纵向钢筋最小配筋率 0.20%: 每侧 3根钢筋不小于   640.0mm^2, 取12根18mm直径钢筋",
+      "12φ18钢筋,A\"s= 3053.6 mm^2, ρ= 0.95%,单侧配筋率ρs= 0.24%"}},
     {"201-large-bars", {1400, 1400, 11200, 3, 4, 1, "43641.36"},
      {"1025: 32根50mm直径钢筋,A\"s=62832.0mm^2,ρ=3.21%"}},
     {"201-too-many-bars", {3000, 3000, 24000, 3, 4, 1, "200394"},
@@ -81,24 +92,38 @@ const Case kCases[] = {
     // Circles in compression.
     {"201-circle", {0, 500, 5000, 3, 4, 1, "3000"},
      {" 长细比lo/d=  10.00 稳定系数φ= 0.958", "=[ 3000000./(0.9×0.958)-14.3×  196350.]/ 360.=  1870.8mm^2",
-      " 试配的纵筋根数 NBAR= 7", "1025:  7根20mm直径钢筋,A\"s=2199.4mm^2,ρ= 1.12%"}},
-    {"201-circle-b-5", {5, 500, 5000, 3, 4, 1, "3000"}, {"1025:  7根20mm直径钢筋"}},
+      " 圆柱中纵向钢筋不宜少于8根(GB50010-2010第9.3.1条), 取8根", " 试配的纵筋根数 NBAR= 8",
+      "1025:  8根18mm直径钢筋,A\"s=2036.0mm^2,ρ= 1.04%"}},
+    {"201-circle-b-5", {5, 500, 5000, 3, 4, 1, "3000"}, {"1025:  8根18mm直径钢筋"}},
     {"201-circle-steel-500", {0, 500, 5000, 3, 5, 1, "3000"}, {" mm,Fy= 400 N/mm^2"}},
-    // 0.55 % of 196350 mm² = 1079.9 mm², 154.3 a bar of seven: seven of 16 mm (worked by hand).
-    {"201-circle-no-steel", {0, 500, 5000, 3, 4, 1, "1000"}, {"1025:  7根16mm直径钢筋,A\"s=1407.7mm^2,ρ= 0.72%"}},
+    // 0.55 % of 196350 mm² = 1079.9 mm², 135.0 a bar of eight (the circle of 500 takes seven,
+    // GB 50010 9.3.1 asks eight): eight of 14 mm (worked by hand).
+    {"201-circle-no-steel", {0, 500, 5000, 3, 4, 1, "1000"}, {"1025:  8根14mm直径钢筋,A\"s=1231.2mm^2,ρ= 0.63%"}},
     {"201-circle-minimum", {0, 500, 5000, 3, 4, 12, "1000"},
-     {" 由最小配筋率确定ASmin=1963.5", "1025:  7根20mm直径钢筋,A\"s=2199.4mm^2,ρ= 1.12%"}},
+     {" 由最小配筋率确定ASmin=1963.5", "1025:  8根18mm直径钢筋,A\"s=2036.0mm^2,ρ= 1.04%"}},
     {"201-circle-too-small", {0, 300, 3000, 3, 4, 1, "3000"}, {"1025: 截面尺寸偏小，承载力不够 !"}},
     {"201-circle-slender", {0, 300, 13000, 3, 4, 1, "300"}, {" 圆柱长细比=   43.3 > 43,按砼规条文说明计算"}},
     // Tension.
     {"201-tension", {400, 400, 4000, 3, 4, 1, "-1000"},
      {"1025: 配 8根直径22mm的钢筋,实配As= 3040.8 mm^2,ρ= 1.90 %", "每根钢筋截面积至少为： 347.2 mm^2"}},
-    {"201-tension-circle-400", {0, 400, 4000, 3, 4, 1, "-1000"}, {"选配 6根钢筋"}},
-    {"201-tension-circle-401", {0, 401, 4000, 3, 4, 1, "-1000"}, {"选配 7根钢筋"}},
+    // The ties of 400 and 401 mm take six and seven bars round the circle, eight by GB 50010
+    // 9.3.1: 2777.8 mm², 347.2 a bar, eight of 22 mm, 3040.8 mm² (worked by hand).
+    {"201-tension-circle-400", {0, 400, 4000, 3, 4, 1, "-1000"},
+     {" 圆柱中纵向钢筋不宜少于8根(GB50010-2010第9.3.1条), 取8根", "选配 8根钢筋",
+      "1025: 配 8根直径22mm的钢筋,实配As= 3040.8 mm^2,ρ= 2.42 %"}},
+    {"201-tension-circle-401", {0, 401, 4000, 3, 4, 1, "-1000"}, {"选配 8根钢筋"}},
     {"201-tension-circle-800", {0, 800, 4000, 3, 4, 1, "-1000"}, {"选配13根钢筋"}},
     {"201-tension-table-area", {400, 400, 4000, 3, 3, 1, "-271.44"}, {"选配 8根直径14mm的钢筋"}},
-    {"201-tension-too-few-bars", {0, 400, 4000, 3, 4, 1, "-5000"},
-     {"1025: 初选钢筋根数N= 6 偏少，请增加根数再算。"}},
+    // 6000000 / 360 = 16666.7 mm², 2083.3 a bar of eight: above the 1963.5 of 50 mm.
+    {"201-tension-too-few-bars", {0, 400, 4000, 3, 4, 1, "-6000"},
+     {"1025: 初选钢筋根数N= 8 偏少，请增加根数再算。"}},
+    // Worked by hand: a tie 400 × 800, N −100: As = 100000/360 = 277.8 mm², 23.1 a bar of
+    // twelve: 12 mm; a face of 400 holds three, 339.3 mm² for max(0.2 %, 0.45 × 1.43/360)
+    // b h = 640 (Table 8.5.1, 轴心受拉构件一侧的受拉钢筋): 213.3 a bar, twelve of 18 mm,
+    // 3054.0 mm², 0.95 %.
+    {"201-tension-one-face", {400, 800, 4000, 3, 4, 1, "-100"},
+     {" 一侧受拉钢筋最小配筋率 0.20%: 每侧 3根钢筋不小于   640.0mm^2, 取12根18mm直径钢筋",
+      "1025: 配12根直径18mm的钢筋,实配As= 3054.0 mm^2,ρ= 0.95 %"}},
     {"201-tension-steel-600", {400, 400, 4000, 4, 6, 1, "-1000"}, {" Fy=520.MPa", "1025: 配 8根直径18mm的钢筋,实配As= 2036.0 mm^2,ρ= 1.27 %"}},
 };
 
@@ -116,6 +141,54 @@ TEST_P(AxialTest, FromTheMenuToTheFiles) {
 ZOQ_BOOK_CASES(Axial, "columns", kCases);
 
 INSTANTIATE_TEST_SUITE_P(Columns, AxialTest, testing::ValuesIn(kCases), CaseName());
+
+// GB 50010 Table 8.5.1 over a spread of rectangles that the least ratios decide (C30, bars
+// of 400, l0 2000, N ±100): in compression all bars at least 0.55 % and each face at least
+// 0.2 % of b h, in tension each face at least max(0.2 %, 0.45 ft/fy = 0.179 %) of b h. The
+// faces as the standard arrangements lay them: 2 bars on a side of up to 250 mm, 3 up to
+// 400, one more for every 200 mm beyond, corners shared. The bars shown reach every
+// least, and one listed bar less misses one of them.
+struct FaceCase {
+  const char* name;
+  int b, h;
+  const char* n;
+};
+void PrintTo(const FaceCase& c, std::ostream* os) { *os << c.name; }
+const FaceCase kFaceCases[] = {
+    {"300 x 300", 300, 300, "100"},     {"300 x 600", 300, 600, "100"},    {"250 x 800", 250, 800, "100"},
+    {"400 x 400", 400, 400, "100"},     {"400 x 800", 400, 800, "100"},    {"400 x 1000", 400, 1000, "100"},
+    {"600 x 600", 600, 600, "100"},     {"500 x 1200", 500, 1200, "100"},  {"800 x 1200", 800, 1200, "100"},
+    {"800 x 400 (h below b)", 800, 400, "100"},
+    {"tie 400 x 400", 400, 400, "-100"}, {"tie 400 x 800", 400, 800, "-100"}, {"tie 300 x 900", 300, 900, "-100"},
+};
+
+int side_bars(int side) { return side <= 250 ? 2 : side <= 400 ? 3 : 3 + (side - 400 + 199) / 200; }
+
+void check_faces(const FaceCase& c) {
+  const ProgramRun run = run_in_process(Script().menu(40007).str() + typed({c.b, c.h, 2000, 3, 4, 1, c.n}) +
+                                        Script().button(dlg102::kCalculate).print(dlg::kResult).str());
+  const bool tie = c.n[0] == '-';
+  // "1025: 12根18mm直径钢筋,…" or, for a tie, "1025: 配12根直径18mm的钢筋,…".
+  const std::size_t at = run.transcript.find("1025: ") + 6 + (tie ? 3 : 0);
+  const int count = std::stoi(run.transcript.substr(at));
+  const std::size_t d_at = run.transcript.find(tie ? "根直径" : "根", at) + (tie ? 9 : 3);
+  const int d = std::stoi(run.transcript.substr(d_at));
+  const double area = double(c.b) * c.h;
+  const int face = std::min(side_bars(c.b), side_bars(c.h)) + (count - 2 * (side_bars(c.b) + side_bars(c.h)) + 4) / 4;
+  const double least_total = tie ? 100000.0 / 360.0 : 0.0055 * area;
+  const double least_face = (tie ? std::max(0.002, 0.45 * 1.43 / 360.0) : 0.002) * area;
+  auto bar = [](int dia) { return 0.25 * 3.1416 * dia * dia; };
+  EXPECT_GE(count * bar(d), least_total - 0.1) << run.transcript;
+  EXPECT_GE(face * bar(d), least_face - 0.1) << run.transcript;
+  const int listed[] = {12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40, 50};
+  const int* at_d = std::find(std::begin(listed), std::end(listed), d);
+  ASSERT_NE(at_d, std::end(listed)) << run.transcript;
+  if (at_d != std::begin(listed)) {
+    const double less = bar(*(at_d - 1));
+    EXPECT_TRUE(count * less < least_total || face * less < least_face) << run.transcript;
+  }
+}
+ZOQ_CASE_TESTS(AxialFaces, EachFaceAtTheLeastOfTable851, kFaceCases, check_faces);
 
 // The preview after the calculation: the bars that the rectangular design chose, or
 // the four bars the shell drew for the others.

@@ -48,6 +48,12 @@ const GoldenCase kCases[] = {
     {"202-ratio-above-3pct", typed(400, 400, 4000, 4, "4801"),
      {" 配筋率= 3.00% 大于 3%, 截面积扣除钢筋面积计算", "1025: N=0.9φ[Fc×(Ac-As)+As×Fy]="}},
     {"202-circle", typed(0, 500, 5000, 4, "2000"), {R"(长细比$l_0/d=   5000/ 500=  10.0,\ \varphi=0.958$\\[9pt])"}},
+    // Worked by hand: 600 mm² on 400 × 400 is 0.375 %, below the 0.55 % of Table 8.5.1 for
+    // bars of 400: Nu = 0.9 × 0.98 × (14.3 × 160000 + 360 × 600) = 2208.53 kN, Nk = 0.882 ×
+    // (20.1 × 160000 + 400 × 600) = 3048.19 kN, not met.
+    {"202-below-least-ratio", typed(400, 400, 4000, 4, "600"),
+     {" 全部纵向钢筋配筋率ρ= 0.38%＜0.55%(GB50010-2010表8.5.1), 不满足最小配筋率要求",
+      "1025: N=0.9φ(Fc×Ac+As×Fy)=2208.53kN,标准值Nk=3048.19kN,ρ<ρmin"}},
 };
 
 void golden_run(const GoldenCase& c) {
@@ -73,6 +79,11 @@ TEST(AxialCheckVariants, TheLinesTheyChange) {
       {"h below b", typed(500, 400, 4000, 4, "2000"), {R"(长细比$l_0/b=   4000/ 400=  10.0,)"}},
       // The circle prints b = 0.
       {"circle prints b 0", typed(0, 500, 5000, 4, "2000"), {"$b=    0mm$", " B,H=     0.,   500.mm"}},
+      // 8500 mm² is 5.31 % of 400 × 400: a reminder of 9.3.1 (不宜大于5%); the least is met.
+      {"above 5 %", typed(400, 400, 4000, 4, "8500"),
+       {R"(全部纵向钢筋配筋率$\rho= 5.31\%>5\%$,\ GB50010-2010第9.3.1条:\ 全部纵向钢筋的配筋率不宜大于5\%\\[9pt])"}},
+      // 0.55 % exactly (880 mm²) meets the least.
+      {"at the least", typed(400, 400, 4000, 4, "880"), {"1025: N=0.9φ(Fc×Ac+As×Fy)=2297.43kN,标准值Nk=3146.98kN\n"}},
   };
   for (const Variant& c : variants) {
     SCOPED_TRACE(c.name);

@@ -106,6 +106,12 @@ const Case kCases[] = {
      {"截面积扣除钢筋面积再算"}},
     {"219-axial-5-percent-stop", 40254, {40, 100, 400, 800, "120", 8000, 16000, 3, 2, "1000", "400", false},
      {"大于5%, 截面太小，请增大后再算"}},
+    // Worked by hand: M 5000, e0 5000, ηs 1.0101, ei 5077.1, e 5437.1; x = (1000000 − 14.3 ×
+    // 300 × 120) / (14.3 × 100) = 339.3 below the flange: As = [N e − 514800 × 700 − 1430 ×
+    // 339.3 × 590.35] / (360 × 720) = 18481.0 mm² a flange, 24.32 % of 152000 on both; the
+    // axial check asks 9564.1 (6.29 %); the stop names the heavier, 24.32 %.
+    {"219-axial-stop-design-heavier", 40254, {40, 100, 400, 800, "120", 8000, 16000, 3, 2, "1000", "5000", false},
+     {"1026: 配筋率=24.32%大于5%, 截面太小，请增大后再算", " As=A\"s=    18481.0mm^2≥0.002b×h=      304.0mm^2"}},
 };
 
 // A case shows by its name in the test list and the failures.

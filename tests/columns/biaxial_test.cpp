@@ -73,9 +73,15 @@ const Case kCases[] = {
     // The top arrangement, 12 bars of 25 mm: 12 × 490.87 / 120000 = 4.91 %.
     {"212-too-small", {4, 6, "3.0", 2, 2, "500", "400", "0", "300", "0", false},
      {"1025: 错误信息 ! 柱截面太小，正截面承载力不足 !", "1026: 该截面本软件能配的最大配筋率= 4.91 %"}},
+    // Worked by hand: 700 x 700 under small moments takes the least ratio of Table 8.5.1,
+    // 0.55 % of 490000 = 2695 mm², 168.4 a bar of sixteen: 16 mm, 3217.0 mm², 0.66 %; five of
+    // them on each face, 1005.3 mm², 0.205 % (the share of the count alone named 0.16 %).
+    {"212-one-side-of-700", {12, 12, "3.0", 2, 2, "3000", "100", "0", "50", "0", false},
+     {"1025: 16根16mm直径钢筋，As=3217.0mm^2", "1026: 配筋率=0.66%,一侧配筋率= 0.21%"}},
     // Mr of layout 2 (14 bars of 28 mm) 0.99 × 812.6 = 804.5 ≥ 760; of 10 bars of 32 mm 723.5.
+    // One side: four bars of 28 mm on the face of 400, 2463.0 / 180000 = 1.37 %.
     {"212-grade-500", {4, 10, "3.0", 3, 3, "1503", "760", "0", "0", "0", false},
-     {"1025: 14根28mm直径钢筋，As=8620.5mm^2", "1026: 配筋率=4.79%,一侧配筋率= 1.44%"}},
+     {"1025: 14根28mm直径钢筋，As=8620.5mm^2", "1026: 配筋率=4.79%,一侧配筋率= 1.37%"}},
     // Ms = 58.3 kN·m along 31.0°: even the first arrangement, 8 bars of 12 mm, resists
     // 0.99 × 82.5 = 81.7 (Mx0 101.7, My0 74.7, β 1.522 at n 0.291).
     {"212-lightest-arrangement", {4, 6, "3.0", 2, 2, "500", "50", "0", "30", "0", false},

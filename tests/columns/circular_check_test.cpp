@@ -91,6 +91,27 @@ void golden_run(const GoldenCase& c) {
 
 ZOQ_GOLDEN_CASES(CircularCheck, "columns", kCases, golden_run);
 
+// GB 50010 Table 8.5.1: all bars of a column at least 0.55 % (bars of 400); 1000 mm² on a
+// circle of 500 mm (196350 mm²) is 0.51 %, 1080 mm² 0.55 %: the check says the first is not
+// met, after its verdict; and 9.3.1's reminder above 5 % (10000 mm², 5.09 %).
+TEST(CircularCheckLeastRatio, NotMetBelowTheTable) {
+  struct Case {
+    const char* as;
+    bool short_of, above_five;
+  } cases[] = {{"1000", true, false}, {"1080", false, false}, {"10000", false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.as);
+    const ProgramRun run = run_in_process(Script().menu(40123).str() + typed({500, 40, 4000, 2, 2, false, c.as, "1500", "250", "100"}) +
+                                          Script().button(dlg154::kCalculate).print(dlg::kResult).print(dlg154::kReport).str());
+    EXPECT_EQ(run.transcript.find("柱承载力不足,且不满足最小配筋率！\n") != std::string::npos, c.short_of) << run.transcript;
+    EXPECT_EQ(run.transcript.find(" 全部纵向钢筋配筋率ρ= 0.51%＜0.55%(GB50010-2010表8.5.1), 不满足最小配筋率要求") != std::string::npos,
+              c.short_of)
+        << run.transcript;
+    const std::string book = read_bytes(run.file(kFiles.book));
+    EXPECT_EQ(book.find("9.3.1") != std::string::npos, c.above_five);
+  }
+}
+
 // ------------------------------------------------------------------ the core on its own
 
 TEST(CircularResistance, AtTheEndsOfTheTwoRanges) {

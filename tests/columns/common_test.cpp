@@ -1,5 +1,6 @@
 // What the column families share: the stress block, the minimum-ratio list, γRE with
 // its lines, the one-side ratio, the stability factors and the bars on a circle.
+#include "columns/biaxial_fit.h"
 #include "columns/common.h"
 
 #include <gtest/gtest.h>
@@ -88,34 +89,29 @@ TEST_F(ColumnCommonTest, SeismicFactorAndItsLines) {
                                               R"(以下当做静力问题求解\\[9pt])"}));
 }
 
-TEST_F(ColumnCommonTest, OneSideRatioByTheBarsOfTheArrangement) {
-  // Sections of the table with 8, 12, 18, 28 and 32 bars of the first arrangement.
-  ASSERT_EQ(KFDND1(bank_, column_key(400, 400)), 8);
-  ASSERT_EQ(KFDND1(bank_, column_key(600, 600)), 12);
-  ASSERT_EQ(KFDND1(bank_, column_key(1400, 1400)), 28);
-  const int key12 = column_key(600, 600);
-  EXPECT_FLOAT_EQ(PJLSIDEMIN(bank_, column_key(400, 400), 400.0f, 2.0f), 0.75f);
-  EXPECT_FLOAT_EQ(PJLSIDEMIN(bank_, key12, 410.0f, 2.0f), 0.5f);
-  EXPECT_NEAR(PJLSIDEMIN(bank_, key12, 411.0f, 3.0f), 1.0f, 1e-6);
-  EXPECT_FLOAT_EQ(PJLSIDEMIN(bank_, column_key(1400, 1400), 1400.0f, 2.8f), 0.7f);
-  // Keys without a row: 2 class(b) + 2 class(h) − 4 bars.
-  const int key28 = column_key(1000, 1800);  // classes 6 and 10 give 28 bars
-  ASSERT_EQ(KFDND1(bank_, key28), 28);
-  EXPECT_FLOAT_EQ(PJLSIDEMIN(bank_, key28, 1000.0f, 2.8f), 0.7f);
-  const int key32 = column_key(1400, 1800);  // classes 8 and 10 give 32 bars
-  ASSERT_EQ(KFDND1(bank_, key32), 32);
-  EXPECT_FLOAT_EQ(PJLSIDEMIN(bank_, key32, 1400.0f, 3.2f), 0.7f);
-  int sections18 = 0;
-  for (int b = 300; b <= 1400; b += 50) {
-    for (int h = b; h <= 1400; h += 50) {
-      if (KFDND1(bank_, column_key(b, h)) != 18) continue;
-      ++sections18;
-      SCOPED_TRACE(b * 10000 + h);
-      EXPECT_FLOAT_EQ(PJLSIDEMIN(bank_, column_key(b, h), 609.0f, 18.0f), 4.0f);
-      EXPECT_FLOAT_EQ(PJLSIDEMIN(bank_, column_key(b, h), 610.0f, 18.0f), 5.0f);
+// The one-side ratio is that of the face with fewer bars as the section lays them: the
+// count of every row of the bar-layout table is that of its faces, 2 (nb + nh) − 4, so the
+// face is known from b and h; a share by the count alone named four bars a face on
+// 700 × 700 (sixteen bars, five a face: 0.16 % where they give 0.205 %).
+TEST_F(ColumnCommonTest, OneSideRatioOfTheFaceWithFewerBars) {
+  for (int b = 200; b <= 1600; b += 50) {
+    for (int h = b; h <= 1600; h += 50) {
+      const int key = column_key(b, h);
+      if (KFDSORT(bank_, key) == 0) continue;
+      SCOPED_TRACE(key);
+      EXPECT_EQ(KFDND1(bank_, key), 2 * (biaxial_side_count(b) + biaxial_side_count(h)) - 4);
     }
   }
-  EXPECT_GT(sections18, 0);
+  struct Case {
+    int b, h, count, face;
+  } cases[] = {{400, 400, 8, 3},    {400, 800, 12, 3},   {800, 400, 12, 3},   {700, 700, 16, 5},   {600, 600, 12, 4},
+               {1400, 1400, 28, 8}, {1000, 1800, 28, 6}, {700, 700, 20, 6},   {400, 800, 16, 4},   {250, 250, 4, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.b * 10000 + c.h);
+    EXPECT_EQ(fewer_face_bars(c.b, c.h, c.count), c.face);
+  }
+  // 16 bars of 16 mm on 700 × 700: 0.6566 % of the section, 0.2052 % on a face.
+  EXPECT_NEAR(one_side_ratio(700, 700, 16, 0.6566f), 0.2052f, 1e-4);
 }
 
 TEST_F(ColumnCommonTest, StabilityByLengthOverWidth) {

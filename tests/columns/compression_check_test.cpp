@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -65,9 +67,27 @@ const GoldenCase kCases[] = {
     {"209-slender", typed({209, 600, 9000, 3, 2, "1500", "1000", "400", "1.0"}),
      {R"($>1.0$,\ 取$\zeta_c=1.0$\\[9pt])"}},
     {"209-small", typed({209, 600, 3000, 3, 2, "1500", "1000", "50", "0.5"}), {"小偏心受压"}},
-    {"209-fully-compressed", typed({209, 600, 3000, 3, 2, "1500", "1000", "10", "0.5"}), {R"(\geq\xi_yh_0=)"}},
+    // The first x beyond ξy h0: the depth of both equations, As in compression (σs −202.2).
+    {"209-fully-compressed", typed({209, 600, 3000, 3, 2, "1500", "1000", "10", "0.5"}),
+     {"1025: x=536.7mm, Nu=     3732.89kN", R"(反向破坏不控制\\[9pt])"}},
     {"209-x-below-2a", typed({209, 600, 3000, 3, 2, "1500", "1000", "2000", "0.5"}),
      {R"($x\leq2a"_s$,\ 大偏心受压\\[9pt])"}},
+    // Worked by hand from GB 50010 6.2.17 with σs of 6.2.8-3 (ξb 0.518, β1 0.8):
+    // α1 fc b x (e − h0 + x/2) + f'y A's e' − σs As e = 0, e 680, e' = ei − h/2 + a' = 160,
+    // x 307.37 (ξ 0.549, σs 320.6) and Nu = fc b x + f'y A's − σs As = 1876.42 kN, equal
+    // to the moment equation's [fc b x (h0 − x/2) + f'y A's (h0 − a')]/e.
+    {"209-small-both-equations", typed({209, 600, 2000, 3, 2, "3000", "3000", "400", "0.5"}),
+     {"1025: x=307.4mm, Nu=     1876.42kN", R"(=  160.0mm$\\[9pt])"}},
+    // Worked by hand: the first x (365.1) passed ξy h0 nowhere near, yet above ξb h0; e 430,
+    // e' −90: x 411.00, σs 84.4, Nu 2373.48 kN by both equations.
+    {"209-whole-section-compressed", typed({209, 600, 2000, 3, 2, "4000", "1000", "150", "0.5"}),
+     {"1025: x=411.0mm, Nu=     2373.48kN"}},
+    // Worked by hand: ξ beyond ξy takes σs = −f'y, x 698.8 > h is held to h (Nu by the
+    // force equation 5010.60, by the moments 5758.32, the smaller); above fc b h = 3432 kN
+    // the reverse failure (6.2.17-5, e' = h/2 − a' − (e0 − ea) = 275) holds Nu to
+    // [fc b h (h'0 − h/2) + f'y As (h'0 − as)]/e' = 3517.09 kN.
+    {"209-depth-held-reverse-failure", typed({209, 600, 2000, 3, 2, "400", "4000", "5", "0.5"}),
+     {"1025: x=600.0mm, Nu=     3517.09kN", R"(反向破坏控制,\ $N_u= 3517.09kN$\\[9pt])"}},
     {"210-worked", typed({210, 600, 6000, 3, 2, "1500", "1000", "800", "1.0"}),
      {"1025: 大偏心受压Mu=394.93kN·m", " x=  171.33mm; e=  815.06mm; e0=  535.06mm; M=      428.05 kN-m"}},
     {"210-small", typed({210, 600, 6000, 3, 2, "1500", "1000", "2500", "1.0"}), {"是小偏心受压"}},
@@ -107,11 +127,19 @@ const Variant kVariants[] = {
     {"209 h 900, ea 30", {209, 900, 3000, 3, 2, "1500", "1000", "400", "0.5"},
      {R"(}{30},\ 20\}=   30.0mm$\\[9pt])"}},
     {"209 grade 500", {209, 600, 4000, 3, 3, "1500", "1000", "400", "0.5"}, {"; Fy=435.MPa; As= 1500.0"}},
+    // No As and the force beyond the section: no depth lets A's yield, and without bars on
+    // the far face nothing carries the force (moments about A's, 6.2.14).
     {"209 no real x", {209, 600, 4000, 3, 2, "0", "1000", "400", "0.5"},
-     {R"(方程无实数解，按全截面受压计算，取$x=\xi_yh_0$\\[9pt])", R"(\geq\xi_yh_0=)"}},
+     {R"(方程无实数解,\ 受压钢筋达不到屈服,\ 按$x<2a"_s$计算\\[9pt])", "1025: Nu=0.00kN"}},
     // No As and ei exactly h/2 − a: x = 2a with the force on the line of A's (e' = 0).
     {"209 force on the near bars", {209, 600, 3000, 3, 2, "0", "1000", "240", "0.5"},
      {"1025: e\"=0.0mm≤0, 轴力作用于两侧钢筋之间, 超出本方法适用范围"}},
+    // Table 8.5.1: 1000 mm² of 240000 is 0.42 % of all bars, below 0.55 %; each face 0.21 %.
+    {"209 all bars below the least", {209, 600, 4000, 3, 2, "500", "500", "400", "0.5"},
+     {" 全部纵向钢筋配筋率ρ= 0.42%＜0.55%(GB50010-2010表8.5.1), 不满足最小配筋率要求", "kN,不满足最小配筋率\n"}},
+    // 400 mm² on a face of 400 × 600 is 0.17 %, below 0.2 %.
+    {"210 a face below 0.2 %", {210, 600, 6000, 3, 2, "400", "1000", "800", "1.0"},
+     {" 一侧纵向钢筋As配筋率ρ= 0.17%＜0.20%(GB50010-2010表8.5.1), 不满足最小配筋率要求", "kN·m,不满足最小配筋率\n"}},
     {"210 x below 2a", {210, 600, 6000, 3, 2, "1500", "1000", "100", "1.0"}, {R"(③计算偏心距$e"$\\[9pt])"}},
     {"210 Cm raised", {210, 600, 6000, 3, 2, "1500", "1000", "800", "-1"},
      {R"(=0.7+0.3\times-1.000=  0.400$$<0.7$,\ 取$C_m=0.7$\\[9pt])"}},
@@ -144,6 +172,93 @@ TEST(CompressionCheckVariants, TheLinesTheyChange) {
     EXPECT_FALSE(has(all, "inf")) << all;
   }
 }
+
+// ------------------------------------------------------------------ 209 by the clause
+
+// Nu of 209 worked from GB 50010 6.2.17 and 6.2.8 independently of the module: 400 × 600,
+// a 40, C30 (fc 14.3), bars of 400 (fy = f'y 360, ξb 0.518, β1 0.8), no second-order
+// effect (lc 2000, M1/M2 0.5), ea 20. x ≤ 2a' (or no depth where A's yields): moments
+// about A's; x ≤ ξb h0: σs = fy; beyond: the depth where both equations hold with σs of
+// 6.2.8-3 within ±fy, found by bisection, held to h (the smaller of the two equations
+// there); above fc b h the reverse failure of 6.2.17-5.
+struct Expected209 {
+  double x = 0;  // −1: none shown
+  double nu = 0;  // kN
+};
+
+Expected209 by_the_clause(double as, double asp, double e0) {
+  const double b = 400, h = 600, a = 40, h0 = h - a, fc = 14.3, fy = 360, xib = 0.518, beta1 = 0.8, ea = 20;
+  const double ei = e0 + ea, e = ei + h / 2 - a, ep = ei - h / 2 + a;
+  auto sigma = [&](double x) { return std::clamp(fy * (x / h0 - beta1) / (xib - beta1), -fy, fy); };
+  auto moment_about_force = [&](double x, double s) { return fc * b * x * (e - h0 + x / 2) + fy * asp * ep - s * as * e; };
+  // σs = fy: 0.5 fc b x² + fc b (e − h0) x + fy (A's e' − As e) = 0.
+  const double qa = 0.5 * fc * b, qb = fc * b * (e - h0), qc = fy * (asp * ep - as * e);
+  const double disc = qb * qb - 4 * qa * qc;
+  const double x1 = disc < 0 ? -1 : (-qb + std::sqrt(disc)) / (2 * qa);
+  if (disc < 0 || x1 <= 2 * a) return {disc < 0 ? -1 : x1, fy * as * (h0 - a) / ep / 1000};
+  if (x1 <= xib * h0) return {x1, (fc * b * x1 + fy * (asp - as)) / 1000};
+  double lo = xib * h0, hi = 3 * h;
+  for (int i = 0; i < 200; ++i) {
+    const double mid = 0.5 * (lo + hi);
+    (moment_about_force(mid, sigma(mid)) < 0 ? lo : hi) = mid;
+  }
+  double x = 0.5 * (lo + hi);
+  double nu = fc * b * x + fy * asp - sigma(x) * as;
+  if (x > h) {
+    x = h;
+    nu = std::min(fc * b * h + fy * asp - sigma(h) * as, (fc * b * h * (h0 - h / 2) + fy * asp * (h0 - a)) / e);
+  }
+  const double fcbh = fc * b * h, er = h / 2 - a - (e0 - ea);
+  if (nu > fcbh && er > 0) nu = std::min(nu, std::max(fcbh, (fcbh * (h0 - h / 2) + fy * as * (h0 - a)) / er));
+  return {x, nu / 1000};
+}
+
+// The x and Nu of the result line "x=…mm, Nu=…kN" (x −1 where the line has none).
+Expected209 shown_result(const std::string& transcript) {
+  const std::size_t at = transcript.find("1025: ");
+  if (at == std::string::npos) return {-2, -1};
+  const std::string line = transcript.substr(at + 6, transcript.find('\n', at) - at - 6);
+  Expected209 r{-1, -1};
+  if (line.starts_with("x=")) r.x = std::stod(line.substr(2));
+  const std::size_t n = line.find("Nu=");
+  if (n != std::string::npos) r.nu = std::stod(line.substr(n + 3));
+  return r;
+}
+
+struct Spread209 {
+  const char* name;
+  const char *as, *asp, *e0;
+};
+
+const Spread209 kSpread209[] = {
+    {"x below 2a'", "1500", "1000", "2000"},
+    {"large", "1500", "1000", "400"},
+    {"just below xi_b h0", "1500", "1000", "315"},
+    {"just above xi_b h0", "1500", "1000", "310"},
+    {"small", "1500", "1000", "150"},
+    {"small, e0 10", "1500", "1000", "10"},
+    {"equal bars, small", "3000", "3000", "400"},
+    {"far bars heavy", "4000", "1000", "150"},
+    {"x just below h", "400", "4000", "50"},
+    {"x held to h", "400", "4000", "40"},
+    {"x held to h, reverse failure", "400", "4000", "5"},
+    {"reverse failure below h", "400", "4000", "80"},
+    {"no depth where A's yields", "200", "3000", "300"},
+};
+
+void spread_case(const Spread209& c) {
+  const ProgramRun run = run_in_process(typed({209, 600, 2000, 3, 2, c.as, c.asp, c.e0, "0.5"}));
+  const Expected209 want = by_the_clause(std::stod(c.as), std::stod(c.asp), std::stod(c.e0));
+  const Expected209 got = shown_result(run.transcript);
+  if (want.x < 0) {
+    EXPECT_EQ(got.x, -1) << run.transcript;
+  } else {
+    EXPECT_NEAR(got.x, want.x, 0.06) << run.transcript;
+  }
+  EXPECT_NEAR(got.nu, want.nu, 0.02 + 1.0e-5 * want.nu) << run.transcript;
+}
+
+ZOQ_CASE_TESTS(CompressionCheckByTheClause, AcrossXiBAndH, kSpread209, spread_case);
 
 TEST(CompressionCheckDialog, FromTheMenusThroughCalculateToTheViewItems) {
   for (const auto& [module, view, title, report] :

@@ -63,6 +63,10 @@ const Case kCases[] = {
     // 73.09, below the 80 of Mx2 + N ea).
     {"220-small-discriminant", 6, 10, "3", 2, 2, "1000", "60", "5", false,
      {" μs,μt=    0.071    0.000 μssud=    0.001 μd=   0.06", " ACTMx,y=Aμd×Fc×Ac×h,b=  130.87   87.25kN·m"}},
+    // Worked by hand: 700 x 700 under small moments, as 212: sixteen bars of 16 mm (0.55 % of
+    // 490000 = 2695 mm²), 3217.0 mm², 0.66 %; five on each face, 0.205 % (0.16 % before).
+    {"220-one-side-of-700", 12, 12, "3", 2, 2, "3000", "100", "50", false,
+     {"1025: 16根16mm直径钢筋，As=3217.0mm^2", "1026: 配筋率=0.66%,一侧配筋率= 0.21 %"}},
     // The top arrangement of 300 x 400 fails.
     {"220-too-small", 4, 6, "3", 2, 2, "500", "400", "300", false,
      {"1026:  ERROR ! 细长柱截面太小，正截面承载力不足!"}},

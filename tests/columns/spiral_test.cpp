@@ -58,6 +58,12 @@ const ModuleFiles& files_of(int module) { return module == 203 ? kFiles203 : kFi
 const GoldenCase kCases[] = {
     {"204-worked", typed({204, 500, 5000, 30, 3, 4, 2, 4, "2000", "50"}),
      {"1025: 0.9φ(Fc×Ac+As×Fy)=3040.09kN,Nu=3660.2kN", " Ass0=π×Dcor×Ass1/s=3.1416× 440×   78.5/50.= 2171.3mm^2"}},
+    // Worked by hand: A's 1000 mm² on D 500 (196350 mm²) is 0.51 %, below 0.55 % of Table
+    // 8.5.1 for bars of 400; Acor 152053, Ass0 = 3.1416 × 440 × 78.5 / 50 = 2171.3, Nu = 0.9
+    // (14.3 × 152053 + 360 × 1000 + 2 × 270 × 2171.3) = 3336.2 kN within 1.5 × 0.9 × 0.958 ×
+    // (14.3 × 196350 + 360 × 1000); not met.
+    {"204-bars-below-the-least", typed({204, 500, 5000, 30, 3, 4, 2, 4, "1000", "50"}),
+     {" 全部纵向钢筋配筋率ρ= 0.51%＜0.55%(GB50010-2010表8.5.1), 不满足最小配筋率要求", ",Nu=3336.2kN,不满足最小配筋率\n"}},
     {"203-design", typed({203, 500, 5000, 30, 3, 4, 2, 4, "2000", "3500"}), {" 取s= 50.0mm;Ass0=", "≥N满足。"}},
     // The cap of 1.5 Nord governs and stays below N: the failing verdict.
     {"203-short-of-n", typed({203, 500, 5000, 30, 3, 4, 6, 7, "2000", "5000"}), {"＜N不满足。"}},

@@ -59,9 +59,11 @@ std::string fields(const Input& in) {
 // From the menu item on.
 std::string typed(const Input& in) { return Script().menu(in.module == 206 ? 40204 : 40304).str() + fields(in); }
 
+// The A's of 200 mm² that most cases give is 0.08 % of 400 × 600, below the 0.2 % of
+// GB 50010 Table 8.5.1, which the checks say; 480 mm² meets it.
 const GoldenCase kCases[] = {
     {"206-large", typed({206, 3, 2, "1300", "200", "200", "100"}),
-     {"1025: 大偏拉e0=500.0mm;Nu= 320.21kN≥N满足。", " e0= 500.0 mm; e= 240.0 mm; e\"= 760.0 mm,ξ=0.023",
+     {"1025: 大偏拉e0=500.0mm;Nu= 320.21kN≥N满足,但不满足最小配筋率。", " e0= 500.0 mm; e= 240.0 mm; e\"= 760.0 mm,ξ=0.023",
       R"(\indent$=  0.023<\frac{2a"_s}{h_0}=\frac{2\times 40}{ 560}=  0.143$\\[9pt])"}},
     {"206-small", typed({206, 3, 2, "1300", "200", "500", "100"}),
      {" Nu=    624000.0,Nu1=    529043.5N, 取小者", "1025: 小偏心受拉e0=200.0 mm; Nu=      529.04kN"}},
@@ -69,10 +71,14 @@ const GoldenCase kCases[] = {
      {R"( Nu=[Fy×As×(h0-a"s)]/e"=[360.× 1300.0×( 560- 40)]/  760.0=  320.21kN)", "1025: 大偏心受拉e0=500.0 mm; Nu=      320.21kN"}},
     // 2a/h0 ≤ ξ ≤ ξb, and the failing verdict.
     {"206-middle", typed({206, 3, 2, "5000", "200", "990", "990"}),
-     {"1025: 大偏拉e0=1000.0mm;Nu= 702.45kN＜N不满足。"}},
+     {"1025: 大偏拉e0=1000.0mm;Nu= 702.45kN＜N不满足,且不满足最小配筋率。"}},
     // ξ above ξb: the smaller of the two capacities, the second from (6.2.23-4).
+    // Worked by hand: As 1300 mm² is 0.54 % (the least of the tension face max(0.2, 45 ×
+    // 1.43/360 = 0.18) %), A's 480 mm² is 0.2 % exactly: both met, the verdict stands alone.
+    {"206-large-bars-at-the-least", typed({206, 3, 2, "1300", "480", "200", "100"}),
+     {"1025: 大偏拉e0=500.0mm;Nu="}},
     {"206-beyond-xi-b", typed({206, 3, 2, "10000", "200", "900", "900"}),
-     {"1025: 大偏拉e0=1000.0mm;Nu= 981.03kN≥N满足。"}},
+     {"1025: 大偏拉e0=1000.0mm;Nu= 981.03kN≥N满足,但不满足最小配筋率。"}},
 };
 
 void golden_run(const GoldenCase& c) {

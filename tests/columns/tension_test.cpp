@@ -58,6 +58,11 @@ const GoldenCase kCases[] = {
      {" e0=M/N=     100000./  500.00=  200.0mm", R"(1025: 小偏心受拉A"s=480.0; As=  1228.6mm^2)",
       R"( A"s=Ne/[fy(h"0-a)]=  500000.×   60.0/[360.×( 560- 40)]=    160.3mm^2)",
       R"( As=  1228.6; A"s=   160.3取ρmin×b×h=  480.0 mm^2)"}},
+    // Worked by hand: N 1500, M 60, e0 40 ≤ h/2 − a: e = 300 − 40 − 40 = 220, e' = 300;
+    // A's = 1.5E6 × 220 / (360 × 520) = 1762.8 above the given 1111, which it replaces;
+    // As = 1.5E6 × 300 / 187200 = 2403.8 mm²; the result names both.
+    {"205-small-given-raised", typed({400, 600, 40, 3, 2, "1500", "60", "1111"}),
+     {R"(1025: 小偏心受拉A"s=1762.8; As=  2403.8mm^2)"}},
     {"205-small-given-at-limit", typed({400, 600, 40, 3, 2, "500", "130", "600"}),
      {R"(1025: As=N×e"/(Fy×(h0-a))=1388.9mm^2)"}},
     {"205-large-raised-below-2a", typed({400, 600, 40, 3, 2, "200", "100", "0"}),
