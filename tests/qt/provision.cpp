@@ -635,9 +635,11 @@ std::vector<std::string> further_bases(int module) {
       {213, {"213-worked"}},
       {220, {"220-worked"}},
       {301, {"301-eta-of-a-narrow-beam"}},
-      {401, {"401-corner", "401-beams-and-slab"}},
+      {401, {"401-corner"}},
       {503, {"503-seismic-outside-the-ends"}},
       {601, {"601-shear-torsion-bending", "601-tension-with-shear", "601-torsion-alone"}},
+      {906, {"906-grade-three"}},
+      {1003, {"1003-worked-case"}},
       {501, {"501-worked", "501-seismic-2-outside-zone", "501-circle-seismic-3-short"}},
   };
   const auto it = table.find(module);
