@@ -39,6 +39,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -51,6 +52,7 @@
 #include "qt/dialog_setting.h"
 #include "qt/golden_cases.h"
 #include "qt/picture_measure.h"
+#include "qt/provision.h"
 #include "app/program.h"
 #include "qt/qt_kit.h"
 #include "kernel/bank.h"
@@ -713,6 +715,14 @@ TEST_F(ResultLines, EveryGoldenCaseShowsItsResultLinesWhole) {
                               << lines(faults);
 }
 
+// A calculation of the spread that the read-back took: where it stands, the fields of
+// its dialogs (the inputs and, after it, the result lines) and its brief report.
+struct SpreadCalculation {
+  std::string where;
+  provision::Fields fields;
+  std::string report;
+};
+
 // Every module with a dialog calculated over the spread of the values its dialog
 // takes: the dialog as its golden case fills it, then each field that the user can
 // change alone at the least and at the greatest value that the read-back takes (found
@@ -722,14 +732,16 @@ TEST_F(ResultLines, EveryGoldenCaseShowsItsResultLinesWhole) {
 // least and at their greatest. Every calculation's result lines are shown whole.
 class ResultSpread : public ResultLines, public testing::WithParamInterface<int> {
  protected:
-  // Opens the module's dialog by its menu item and fills it as its golden case does,
-  // short of the calculation.
+  // Opens the module's dialog by its menu item and fills it as its golden case does
+  // (the one played for it, or the golden case `base_` where one is named), short of
+  // the calculation.
   void open(int code) {
     start();
-    static const std::vector<PlayedCase> cases = played_cases();
+    static const std::vector<PlayedCase> played = played_cases();
+    static const std::vector<PlayedCase> golden = golden_cases();
     std::string script;
-    for (const PlayedCase& c : cases) {
-      if (c.module == code) script = c.script;
+    for (const PlayedCase& c : base_.empty() ? played : golden) {
+      if (c.module == code && (base_.empty() || c.name == base_)) script = c.script;
     }
     std::istringstream all(script);
     std::string line, kept;
@@ -738,7 +750,7 @@ class ResultSpread : public ResultLines, public testing::WithParamInterface<int>
       if (line.rfind("button", 0) == 0 || line.rfind("print", 0) == 0) continue;
       kept += line + "\n";
     }
-    ASSERT_FALSE(kept.empty()) << "module " << code << " has no golden case";
+    ASSERT_FALSE(kept.empty()) << "module " << code << " has no golden case " << base_;
     ASSERT_TRUE(play(kept));
     row_ = registry_.find(code);
     ASSERT_NE(row_, nullptr);
@@ -776,22 +788,59 @@ class ResultSpread : public ResultLines, public testing::WithParamInterface<int>
   }
 
   // Presses the calculate button (and the button of a second dialog that the first
-  // stage opens, 1001's "确定") and measures every dialog open after each.
+  // stage opens, 1001's "确定") and measures every dialog open after each. A calculation
+  // that the read-back takes is kept with its fields and its brief report.
   std::vector<std::string> calculate(const std::string& where) {
+    SpreadCalculation done;
+    done.where = where;
+    const std::optional<fs::path> report = host_path("D:\\ZOQPROJ\\" + std::string(rtrim(row_->report)));
+    if (report) fs::remove(*report);
+    take_fields(done.fields);
     PROCESSBUTTON(*shell_, row_->seq.button);
     drain();
     std::vector<std::string> faults = open_dialogs_faults(where);
     for (int button : row_->seq.more_buttons) {
       if (kit().dialog(dialog_) != nullptr) break;
+      take_fields(done.fields);
       PROCESSBUTTON(*shell_, button);
       drain();
       for (const std::string& f : open_dialogs_faults(where)) faults.push_back(f);
     }
+    take_fields(done.fields);
+    if (shell_->ierr == 0 && report && fs::exists(*report)) {
+      done.report = from_gbk(test::read_bytes(*report));
+      calculations_.push_back(std::move(done));
+    }
     return faults;
   }
 
+  // The fields of the dialogs open, the module's own last, over those taken before:
+  // the inputs as a stage starts, and after the calculation its result lines.
+  void take_fields(provision::Fields& fields) {
+    for (int id : dialogs_) {
+      if (id == dialog_) continue;
+      if (const Dialog* d = kit().dialog(id)) {
+        for (auto& [field, text] : provision::fields_of(*d)) fields[field] = text;
+      }
+    }
+    if (const Dialog* d = kit().dialog(dialog_)) {
+      for (auto& [field, text] : provision::fields_of(*d)) fields[field] = text;
+    }
+  }
+
+  // The settings of the spread of a module: its golden case, each field alone at its
+  // ends, all fields at their least and all at their greatest. Each is calculated;
+  // returns the result lines cut.
+  std::vector<std::string> spread(int code);
+
+  // The golden case `base` with the values typed over it, calculated.
+  void calculate_over(int code, const provision::FurtherSetting& further);
+
   const ModuleRow* row_ = nullptr;
   int dialog_ = 0;
+  std::string base_;  // the golden case the spread starts from; empty: the one played
+  int tried_ = 0;     // the settings of the spread
+  std::vector<SpreadCalculation> calculations_;
 };
 
 // The modules whose input item opens a dialog.
@@ -805,10 +854,9 @@ std::vector<int> modules_with_a_dialog() {
   return codes;
 }
 
-TEST_P(ResultSpread, EveryCalculationShowsItsResultLinesWhole) {
-  const int code = GetParam();
+std::vector<std::string> ResultSpread::spread(int code) {
   open(code);
-  if (HasFatalFailure()) return;
+  if (HasFatalFailure()) return {};
   const Setting base = inputs();
   std::vector<std::vector<Choice>> ends;
   for (const Choice& c : base) {
@@ -836,7 +884,7 @@ TEST_P(ResultSpread, EveryCalculationShowsItsResultLinesWhole) {
   for (const Setting& changes : settings) {
     if (kit().dialog(dialog_) == nullptr) open(code);
     apply(over(base, changes));
-    std::string where = "module " + std::to_string(code) + " with ";
+    std::string where = "module " + std::to_string(code) + (base_.empty() ? "" : " from " + base_) + " with ";
     for (const Choice& c : changes) where += c.shown() + (&c == &changes.back() ? "" : ", ");
     if (changes.empty()) where += "its golden case";
     const std::vector<std::string> found = calculate(where);
@@ -844,11 +892,107 @@ TEST_P(ResultSpread, EveryCalculationShowsItsResultLinesWhole) {
     faults.insert(faults.end(), found.begin(), found.end());
   }
   EXPECT_GT(calculated, 0) << "module " << code << ": no setting that the read-back takes";
-  EXPECT_TRUE(faults.empty()) << faults.size() << " result lines cut over " << settings.size() << " calculations:\n"
+  tried_ = static_cast<int>(settings.size());
+  return faults;
+}
+
+void ResultSpread::calculate_over(int code, const provision::FurtherSetting& further) {
+  base_ = further.base;
+  open(code);
+  if (HasFatalFailure()) return;
+  const Setting base = inputs();
+  Setting changes;
+  for (const auto& [field, value] : further.values) {
+    const auto c = std::find_if(base.begin(), base.end(), [&](const Choice& b) { return b.field == field; });
+    ASSERT_NE(c, base.end()) << "module " << code << " has no field " << field << " to change";
+    changes.push_back(is_number(c->kind) ? Choice{field, c->kind, value, 0}
+                                         : Choice{field, c->kind, {}, std::atoi(value.c_str())});
+  }
+  apply(over(base, changes));
+  calculate("module " + std::to_string(code) + " from " + further.base + " with " + zoq::spread::shown(changes));
+}
+
+// The calculations of the spread of each module, kept for the tests that read them
+// after the one that made them.
+std::map<int, std::vector<SpreadCalculation>>& spread_made() {
+  static std::map<int, std::vector<SpreadCalculation>> made;
+  return made;
+}
+
+TEST_P(ResultSpread, EveryCalculationShowsItsResultLinesWhole) {
+  const int code = GetParam();
+  const std::vector<std::string> faults = spread(code);
+  EXPECT_TRUE(faults.empty()) << faults.size() << " result lines cut over " << tried_ << " calculations:\n"
                               << lines(faults);
+  spread_made()[code] = std::move(calculations_);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modules, ResultSpread, testing::ValuesIn(modules_with_a_dialog()),
+                         [](const testing::TestParamInfo<int>& info) { return "module_" + std::to_string(info.param); });
+
+// Every design over the same spread provides what its own brief report requires: the
+// bars, legs, spacings and meshes it gives, turned into the quantity of each requirement
+// that the report prints, are not less than it (a spacing not more than its limit). The
+// spread is the one calculated above where that test has run in the same process. A
+// shortfall already known on its family's list of mends (provision::known) is let pass;
+// a known one that the spread no longer finds is named, so that the list stays true.
+class ProvisionSpread : public ResultSpread {};
+
+TEST_P(ProvisionSpread, EveryDesignProvidesWhatItsReportRequires) {
+  const int code = GetParam();
+  if (spread_made().count(code) == 0) {
+    spread(code);
+    spread_made()[code] = std::move(calculations_);
+  }
+  // Beside the spread of the golden case played, the spreads of further golden cases
+  // where that one leaves a branch of the design out (a section the tables lack, the
+  // concrete alone sufficient), and the settings of known faults that no spread reaches.
+  calculations_ = spread_made()[code];
+  for (const std::string& base : provision::further_bases(code)) {
+    base_ = base;
+    spread(code);
+  }
+  for (const provision::FurtherSetting& further : provision::further_settings(code)) calculate_over(code, further);
+  base_.clear();
+
+  std::set<const provision::Known*> met;
+  std::vector<std::string> faults;
+  int compared = 0;
+  for (const SpreadCalculation& c : calculations_) {
+    const provision::Outcome out = provision::compare(code, c.report, c.fields);
+    compared += out.compared;
+    for (const provision::Shortfall& s : out.shortfalls) {
+      if (const provision::Known* k = provision::known_shortfall(code, c.where, s.what)) {
+        met.insert(k);
+        continue;
+      }
+      std::ostringstream os;
+      os << c.where << ": " << s.what << " provided " << s.provided << " for " << s.required << " required\n"
+         << c.report;
+      faults.push_back(os.str());
+    }
+  }
+  for (const provision::Known& k : provision::known()) {
+    if (k.module == code && k.setting.rfind("module ", 0) == 0 && met.count(&k) == 0) {
+      faults.push_back(k.setting + ": " + k.what + " is on the known list and is met now");
+    }
+  }
+  EXPECT_GT(compared, 0) << "module " << code << ": no requirement compared over " << calculations_.size()
+                         << " calculations with a brief report";
+  EXPECT_TRUE(faults.empty()) << faults.size() << " shortfalls over " << calculations_.size() << " calculations:\n"
+                              << lines(faults);
+}
+
+// The modules that design bars, legs, spacings or meshes and have a rule.
+std::vector<int> design_modules() {
+  std::vector<int> codes;
+  for (int code : modules_with_a_dialog()) {
+    if (provision::has_rule(code)) codes.push_back(code);
+  }
+  return codes;
+}
+
+INSTANTIATE_TEST_SUITE_P(Modules, ProvisionSpread, testing::ValuesIn(design_modules()),
                          [](const testing::TestParamInfo<int>& info) { return "module_" + std::to_string(info.param); });
 
 }  // namespace
