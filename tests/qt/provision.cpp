@@ -313,7 +313,9 @@ void circular_bars(const Report& r, const Fields&, Checks& c) {
       c.at_least("Mu not below N ei", (*check)[0], r.last("N×ei="));
     }
     if (const std::optional<Groups> check = r.last_match(std::regex(trial(*m) + ".*Nu= *([0-9.]+)kN 满足"))) {
-      const std::optional<Groups> n = r.last_match(std::regex("N= *-([0-9.]+) M2="));
+      // In seismic design the check takes γRE N (11.1.6).
+      std::optional<Groups> n = r.last_match(std::regex("γRE×N= *-([0-9.]+)kN"));
+      if (!n) n = r.last_match(std::regex("N= *-([0-9.]+) M2="));
       if (n) c.at_least("Nu not below N", (*check)[0], (*n)[0]);
     }
   } else {
@@ -567,9 +569,15 @@ const std::vector<ModuleRule>& rules() {
          if (!areas) areas = match(text(f, dlg::kResult2), result);
          const std::map<std::string, int> of_result = {{"x向跨中", 0}, {"y向跨中", 1}, {"x向支座", 2}, {"y向支座", 3}};
          std::optional<Figure> need;
+         std::optional<Figure> widest;
          for (const std::string& line : r.lines()) {
            if (line.find("配筋计算值") != std::string::npos) need = number_at(line.substr(line.rfind('=') + 1));
            if (line.find("改配As,min=") != std::string::npos) need = number_at(line.substr(line.rfind('=') + 1));
+           // The spacing that the area would take beyond the limit of 9.1.3: the bars
+           // that follow stand within the limit.
+           if (const std::optional<Groups> m = match(line, std::regex("钢筋间距s= *([0-9]+)mm>([0-9]+)mm"))) {
+             widest = (*m)[1];
+           }
            if (const std::optional<Groups> m = match(line, std::regex("配φ *([0-9]+)@ *([0-9]+), 实配Asr="))) {
              const size_t from = line.find_first_not_of(' ');
              const std::string group = line.substr(from, line.find("配φ") - from);
@@ -578,10 +586,9 @@ const std::vector<ModuleRule>& rules() {
              if (const auto it = of_result.find(group); areas && it != of_result.end()) {
                c.at_least(group + " As of the result", as, (*areas)[it->second]);
              }
+             if (widest) c.at_most("spacing of 9.1.3", (*m)[1], *widest);
              need.reset();
-           }
-           if (const std::optional<Groups> m = match(line, std::regex("钢筋间距s= *([0-9]+)mm>([0-9]+)mm"))) {
-             c.at_most("spacing of 9.1.3", (*m)[0], (*m)[1]);
+             widest.reset();
            }
          }
        }},
