@@ -233,6 +233,11 @@ float static_demand(const Ring& g, const RingShearVars& v) {
   return 0.0f;
 }
 
+// The spacing that the shear asks of the hoops, taken down to the 0.1 mm that the lines
+// print, so that the hoops shown give at least the Asv/s shown.
+// Mended: the spacing was shown rounded, up to 0.05 mm wider than the shear allows.
+float spacing_for(float a_svy, float asv_s) { return std::floor(a_svy / asv_s * 10.0f) / 10.0f; }
+
 // Step 9: two legs each way, 6 mm (seismic 10 mm) and steps of 2 mm while the spacing
 // comes out below 100 mm; the spacing bounded by the tie rules of the column shear
 // designs.
@@ -266,7 +271,7 @@ void hoops(const Ring& g, float asv_s) {
   book << "根据箍筋肢数，箍筋直径算出$A_{svy}=" << R(6, 1, a_svy) << R"(mm^2$\\[9pt])" << endl;
   float s = kDetailingSpacing;
   if (asv_s > 0.1f) {
-    s = a_svy / asv_s;
+    s = spacing_for(a_svy, asv_s);
     book << R"(箍筋间距$s\leq \frac{)" << R(6, 1, a_svy) << "}{" << R(5, 3, asv_s) << "}=" << R(6, 1, s)
          << R"(mm$\\[6pt])" << endl;
     // Mended: after one step of the diameter the spacing was not checked again and could
@@ -277,7 +282,7 @@ void hoops(const Ring& g, float asv_s) {
       book << "箍筋间距太小，改选箍筋直径=" << N(2, d) << R"(mm\\[9pt])" << endl;
       report << " 箍筋间距太小，改选箍筋直径=" << N(2, d) << " mm" << endl;
       a_svy = legs_area(d);
-      s = a_svy / asv_s;
+      s = spacing_for(a_svy, asv_s);
       book << R"(箍筋间距$s\leq \frac{)" << R(6, 1, a_svy) << "}{" << R(5, 3, asv_s) << "}=" << R(6, 1, s)
            << R"(mm$\\[9pt])" << endl;
       report << " 计算得Y向箍筋截面积=" << R(9, 1, a_svy) << "mm^2,间距s=" << R(6, 1, s) << "mm" << endl;

@@ -337,7 +337,7 @@ float gamma_210(float n) { return n >= 0.15f ? 0.8f : 0.75f; }
 
 // Step 7 of 210: M2 from M = Cm ηns M2 solved backwards; returns the smaller of M2 and M
 // (N·mm) and sets ηns = M/M2.
-// nn = 1000 N, np = γRE 1000 N.
+// nn = 1000 N, the design force of the magnifier; np = γRE 1000 N, the type of ζc.
 float end_moment(const Column& c, float m, float nn, float np, float nb, float fcbh, float& eta) {
   Unit& report = brief_report();
   Unit& book = calc_book();
@@ -373,8 +373,11 @@ float end_moment(const Column& c, float m, float nn, float np, float nb, float f
   book << R"(经整理，得\\[9pt])" << endl;
   const float lc = real(c.lc);
   const float h = real(c.h);
-  const float qa = 1300.0f * cm / np;
-  const float qb = 1300.0f * (cm * c.ea - m / np) + cm * zc * real(c.h0) * lc * lc / (h * h);
+  // Mended (GB 50010 6.2.4 with 11.1.6): ηns took M2/(γRE N), the design eccentricity
+  // widened by 1/γRE, while the line shows M2/N; γRE belongs to the capacity, the
+  // magnifier takes the design force.
+  const float qa = 1300.0f * cm / nn;
+  const float qb = 1300.0f * (cm * c.ea - m / nn) + cm * zc * real(c.h0) * lc * lc / (h * h);
   const float qc = -1300.0f * c.ea * m;
   const float root = std::sqrt(qb * qb - 4.0f * qa * qc);
   // Mended: the coefficient B was always written with a minus sign before its absolute
@@ -532,7 +535,11 @@ struct AxialForce {
   float ratio = 0;  // n = N / (fc b h)
   bool seismic = false;
   float gamma = 1;  // γRE of the axial ratio, 1 without seismic action
+  float np = 0;     // γRE N, N: what the section's equations carry (GB 50010 11.1.6)
 };
+
+// The force of the section's equations as the formulas write it.
+const char* force_symbol(const AxialForce& f) { return f.seismic ? R"(\gamma_{RE}N)" : "N"; }
 
 // The inputs of module 210 in both files.
 void input_lines_210(const Column& c, const EnmVars& v, const AxialForce& f) {
@@ -573,7 +580,18 @@ float balanced_force(const Column& c) {
 // What the moment steps find: x, M (N·mm) and ei of the small eccentricity.
 struct MomentFound {
   float x = 0, m = 0, ei_small = 0;
+  std::string stop;  // the result where the section cannot carry the force
 };
+
+// The type of the eccentricity by the force the section carries against Nb.
+void type_line(const AxialForce& f, const char* relation, const char* words) {
+  Unit& book = calc_book();
+  if (f.seismic) {
+    book << R"($\gamma_{RE}N=)" << widened(12, 2, f.np / 1000.0f) << "kN" << relation << R"(N_b$,\ )" << words << R"(\\[9pt])" << endl;
+  } else {
+    book << "$N" << relation << R"(N_b$,\ )" << words << R"(\\[9pt])" << endl;
+  }
+}
 
 // ③ and ④ of a large eccentricity with x ≤ 2a's: moments about A's (6.2.14), N·mm.
 float moment_about_compression_steel(const Column& c, const AxialForce& f, float x) {
@@ -604,32 +622,29 @@ float moment_about_compression_steel(const Column& c, const AxialForce& f, float
 float moment_of_large_eccentricity(const Column& c, const AxialForce& f, float x) {
   Unit& report = brief_report();
   Unit& book = calc_book();
-  const float nn = f.nn, gamma = f.gamma, h = real(c.h), h0 = real(c.h0), alpha1 = c.block.alpha1;
+  const float nn = f.nn, h = real(c.h), h0 = real(c.h0), alpha1 = c.block.alpha1;
   book << R"(③计算偏心距$e_0$\\[9pt])" << endl;
   book << R"($e=\frac{\alpha_1f_cbx(h_0-0.5x)+f"_yA"_s(h_0-a"_s)})" << endl;
-  report << R"( e=[α1×Fc×b×x(h0-0.5x)+F"y×A"s(h0-a"s)]/N)" << endl;
-  book << R"({N}$\\[9pt])" << endl;
-  const float e = (alpha1 * c.fc * real(c.b) * x * (h0 - 0.5f * x) + c.fy * c.asp * real(c.h0 - c.a)) / nn;
+  report << R"( e=[α1×Fc×b×x(h0-0.5x)+F"y×A"s(h0-a"s)]/)" << (f.seismic ? "(γRE×N)" : "N") << endl;
+  book << "{" << force_symbol(f) << R"(}$\\[9pt])" << endl;
+  const float e = (alpha1 * c.fc * real(c.b) * x * (h0 - 0.5f * x) + c.fy * c.asp * real(c.h0 - c.a)) / f.np;
   book << R"(\indent$=\frac{)" << widened(4, 1, alpha1) << R"(\times)" << widened(4, 1, c.fc) << R"(\times)" << I(4, c.b)
        << R"(\times)" << widened(6, 1, x) << R"(\times()" << I(4, c.h0) << R"(-0.5\times)" << widened(6, 1, x) << ")+"
        << widened(4, 0, c.fy) << R"(\times)" << widened(7, 1, c.asp) << R"(\times()" << I(4, c.h0) << "-" << I(3, c.a) << ")}{"
-       << widened(9, 0, nn) << R"(}$\\[9pt])" << endl;
+       << widened(9, 0, f.np) << R"(}$\\[9pt])" << endl;
   book << R"(\indent$=)" << widened(7, 1, e) << R"(mm$\\[9pt])" << endl;
   ea_line(c);
   const float e0 = e + real(c.a) - 0.5f * h - c.ea;
   book << R"($e_0=e+a_s-h/2-e_a=)" << widened(7, 1, e) << "+" << I(3, c.a) << "-" << I(4, c.h) << "/2-" << widened(6, 1, c.ea)
        << "=" << widened(7, 1, e0) << R"(mm$\\[9pt])" << endl;
   book << R"(④计算弯矩$M$\\[9pt])" << endl;
-  float m = 0.0f;
-  if (f.seismic) {
-    m = nn * e0 / gamma;
-    book << R"($M_E=Ne_0/\gamma_{RE}=)" << widened(12, 0, nn) << R"(\times)" << widened(6, 1, e0) << "/" << widened(4, 2, gamma) << "="
-         << widened(16, 0, m) << "=" << widened(12, 2, m / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
-  } else {
-    m = nn * e0;
-    book << "$M=Ne_0=" << widened(12, 0, nn) << R"(\times)" << widened(6, 1, e0) << "=" << widened(16, 0, m) << "="
-         << widened(12, 2, m / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
-  }
+  // Mended (GB 50010 11.1.6): in seismic design x and e were found at N and the moment
+  // N e0 divided by γRE, which gives the section γRE of its moment and none of its force
+  // (M 561.07 for 530.24 kN·m on 400 x 600, C30, As = A's 1500, N 800, γRE 0.8); both
+  // equations now carry γRE N, and the moment of the design force is N e0.
+  const float m = nn * e0;
+  book << "$M=Ne_0=" << widened(12, 0, nn) << R"(\times)" << widened(6, 1, e0) << "=" << widened(16, 0, m) << "="
+       << widened(12, 2, m / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
   report << " x=" << widened(8, 2, x) << "mm; e=" << widened(8, 2, e) << "mm; e0=" << widened(8, 2, e0) << "mm; M="
          << widened(12, 2, m / 1.0e6f) << " kN-m" << endl;
   return m;
@@ -640,15 +655,15 @@ float moment_of_large_eccentricity(const Column& c, const AxialForce& f, float x
 MomentFound large_eccentricity(const Column& c, const AxialForce& f) {
   Unit& report = brief_report();
   Unit& book = calc_book();
-  const float nn = f.nn, alpha1 = c.block.alpha1, h0 = real(c.h0);
+  const float alpha1 = c.block.alpha1, h0 = real(c.h0);
   MomentFound r;
-  book << R"($N\leq N_b$,\ 是大偏心受压。\\[9pt])" << endl;
+  type_line(f, R"(\leq )", "是大偏心受压。");
   book << R"(②计算截面受压区高度\\[9pt])" << endl;
-  const float x = (nn + c.fy * (c.as - c.asp)) / (alpha1 * c.fc * real(c.b));
+  const float x = (f.np + c.fy * (c.as - c.asp)) / (alpha1 * c.fc * real(c.b));
   r.x = x;
-  report << R"( x=(N-F"y×A"s+Fy×As)/(α1×Fcb))" << endl;
-  book << R"($x=\frac{N-f"_yA"_s+f_yA_s}{\alpha_1f_cb}=\frac{)" << endl;
-  book << widened(12, 0, nn) << "+" << widened(4, 0, c.fy) << R"(\times()" << widened(7, 1, c.as) << "-" << widened(7, 1, c.asp) << ")}{"
+  report << (f.seismic ? R"( x=(γRE×N-F"y×A"s+Fy×As)/(α1×Fcb))" : R"( x=(N-F"y×A"s+Fy×As)/(α1×Fcb))") << endl;
+  book << R"($x=\frac{)" << force_symbol(f) << R"(-f"_yA"_s+f_yA_s}{\alpha_1f_cb}=\frac{)" << endl;
+  book << widened(12, 0, f.np) << "+" << widened(4, 0, c.fy) << R"(\times()" << widened(7, 1, c.as) << "-" << widened(7, 1, c.asp) << ")}{"
        << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, c.fc) << R"(\times)" << I(4, c.b) << "}=" << widened(6, 1, x)
        << R"(mm$\\[9pt])" << endl;
   book << R"($x\leq \xi_bh_0=)" << widened(5, 3, c.xib) << R"(\times)" << I(4, c.h0) << "=" << widened(6, 1, c.xib * h0)
@@ -664,25 +679,63 @@ MomentFound large_eccentricity(const Column& c, const AxialForce& f) {
   return r;
 }
 
-// ② to ④ of a small eccentricity, N > Nb: x with σs of formula 6.2.8-3, e, ei and e0
+// β1 of formula 6.2.8-3 as the lines print it: 0.8 up to C50 (GB 50010 6.2.6), its two
+// decimals above.
+std::string beta1_text(float beta1) { return beta1 == 0.8f ? std::string("0.8") : std::string(Line() << widened(4, 2, beta1)); }
+
+// ② of a small eccentricity: x from the force equation (6.2.17-1) with σs of 6.2.8-3; true
+// when the depth is within the section. Where ξ reaches ξy = 2β1 − ξb, σs = −f'y and the
+// equation again; where x passes h, not even the whole section in compression carries the
+// force: the lines say so and `r.stop` the result.
+bool small_depth_210(const Column& c, const AxialForce& f, MomentFound& r) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const float h0 = real(c.h0), alpha1 = c.block.alpha1, beta1 = c.block.beta1;
+  const float fcb = alpha1 * c.fc * real(c.b);
+  // Mended (GB 50010 6.2.6, 6.2.8, 6.2.17, 11.1.6): β1 was 0.8 at every grade (0.78 at
+  // C60), σs was not held to −f'y, x was not held to h, and in seismic design x was found
+  // at N while e took γRE N.
+  const std::string b1 = beta1_text(beta1);
+  book << R"(②计算截面受压区高度\\[9pt])" << endl;
+  book << R"($x=(\frac{)" << force_symbol(f) << R"(-f"_yA"_s-\frac{)" << b1 << R"(}{\xi_b-)" << b1 << "}f_yA_s}" << endl;
+  book << R"({\alpha_1f_cbh_0-\frac{1}{\xi_b-)" << b1 << R"(}f_yA_s})h_0$\\[9pt])" << endl;
+  float x = (f.np - c.fy * c.asp - beta1 * c.fy * c.as / (c.xib - beta1)) * h0 / (fcb * h0 - c.fy * c.as / (c.xib - beta1));
+  book << R"(\indent$=(\frac{)" << widened(12, 1, f.np) << "-" << widened(4, 0, c.fy) << R"(\times)" << widened(7, 1, c.asp)
+       << R"(-\frac{)" << b1 << "}{" << widened(5, 3, c.xib) << "-" << b1 << R"(}\times)" << widened(4, 0, c.fy) << R"(\times)"
+       << widened(7, 1, c.as) << "}{" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, c.fc) << R"(\times)" << I(4, c.b)
+       << R"(\times)" << I(4, c.h0) << R"(-\frac{1}{)" << widened(5, 3, c.xib) << "-" << b1 << R"(}\times)" << widened(4, 0, c.fy)
+       << R"(\times)" << widened(7, 1, c.as) << R"(})\times)" << I(4, c.h0) << "=" << widened(7, 1, x) << R"($mm\\[9pt])" << endl;
+  if (x >= c.xiy * h0) {
+    book << R"($\xi=)" << widened(5, 3, x / h0) << R"(\geq\xi_y=2\beta_1-\xi_b=)" << widened(5, 3, c.xiy)
+         << R"($,\ 取$\sigma_s=-f"_y$,\ $x=\frac{)" << force_symbol(f) << R"(-f"_y(A"_s+A_s)}{\alpha_1f_cb}=)";
+    x = (f.np - c.fy * (c.asp + c.as)) / fcb;
+    book << widened(7, 1, x) << R"(mm$\\[9pt])" << endl;
+    report << " ξ≥ξy, σs=-F\"y; x=" << widened(8, 2, x) << "mm" << endl;
+  }
+  r.x = x;
+  if (!(x > real(c.h))) return true;
+  const float sigma = far_bar_stress(c, real(c.h));
+  const float most = (fcb * real(c.h) + c.fy * c.asp - sigma * c.as) / 1000.0f;
+  book << "$x=" << widened(7, 1, x) << R"(mm>h=)" << I(4, c.h) << R"(mm$,\ 取$x=h$,\ $\sigma_s=)" << widened(7, 1, sigma)
+       << R"(N/mm^2$\\[9pt])" << endl;
+  book << R"($\alpha_1f_cbh+f"_yA"_s-\sigma_sA_s=)" << widened(12, 2, most) << "kN<" << force_symbol(f) << "="
+       << widened(12, 2, f.np / 1000.0f) << R"(kN$,\ 全截面受压也不能承受该轴力\\[9pt])" << endl;
+  report << " x=" << widened(8, 2, x) << "mm>h; x=h时Nu=" << widened(12, 2, most) << "kN<" << (f.seismic ? "γRE×N" : "N")
+         << ", 全截面受压也不能承受该轴力" << endl;
+  r.stop = Line() << "小偏心受压,x>h, Nu=" << widened(12, 2, most) << "kN<" << (f.seismic ? "γRE×N" : "N") << ", 不能承受该轴力";
+  return false;
+}
+
+// ② to ④ of a small eccentricity, γRE N > Nb: x with σs of formula 6.2.8-3, e, ei and e0
 // (reverse bending taken by its absolute value), then M = N e0.
 MomentFound small_eccentricity_210(const Column& c, const AxialForce& f) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   const float nn = f.nn, gamma = f.gamma, h = real(c.h), h0 = real(c.h0), alpha1 = c.block.alpha1;
   MomentFound r;
-  book << R"($N>N_b$,\ 是小偏心受压。\\[9pt])" << endl;
-  book << R"(②计算截面受压区高度\\[9pt])" << endl;
-  book << R"($x=(\frac{N-f"_yA"_s-\frac{0.8}{\xi_b-0.8}f_yA_s})" << endl;
-  book << R"({\alpha_1f_cbh_0-\frac{1}{\xi_b-0.8}f_yA_s})h_0$\\[9pt])" << endl;
-  const float x = (nn - c.fy * c.asp - 0.8f * c.fy * c.as / (c.xib - 0.8f)) * h0 /
-                  (alpha1 * c.fc * real(c.b) * h0 - c.fy * c.as / (c.xib - 0.8f));
-  r.x = x;
-  book << R"(\indent$=(\frac{)" << widened(12, 1, nn) << "-" << widened(4, 0, c.fy) << R"(\times)" << widened(7, 1, c.asp)
-       << R"(-\frac{0.8}{)" << widened(5, 3, c.xib) << R"(-0.8}\times)" << widened(4, 0, c.fy) << R"(\times)" << widened(7, 1, c.as)
-       << "}{" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, c.fc) << R"(\times)" << I(4, c.b) << R"(\times)"
-       << I(4, c.h0) << R"(-\frac{1}{)" << widened(5, 3, c.xib) << R"(-0.8}\times)" << widened(4, 0, c.fy) << R"(\times)"
-       << widened(7, 1, c.as) << R"(})\times)" << I(4, c.h0) << "=" << widened(7, 1, x) << R"($mm\\[9pt])" << endl;
+  type_line(f, ">", "是小偏心受压。");
+  if (!small_depth_210(c, f, r)) return r;
+  const float x = r.x;
   book << R"(③计算偏心距$e_0$\\[9pt])" << endl;
   const float e = (alpha1 * c.fc * real(c.b) * x * (h0 - 0.5f * x) + c.fy * c.asp * real(c.h0 - c.a)) / (gamma * nn);
   book << (f.seismic ? R"($e=\frac{\alpha_1f_cbx(h_0-0.5x)+f"_yA"_s(h_0-a"_s)}{\gamma_{RE}N}$\\[9pt])"
@@ -739,6 +792,7 @@ void ZOQENM(const EnmVars& v) {
   // formula in the small case; it is taken as 0, as the read-back takes it.
   f.seismic = v.KDZ == 1;
   f.gamma = f.seismic ? gamma_210(f.ratio) : 1.0f;
+  f.np = f.gamma * f.nn;
   input_lines_210(c, v, f);
   h0_and_ea_lines(c);
   ea_line(c);
@@ -746,10 +800,17 @@ void ZOQENM(const EnmVars& v) {
   brief_report() << " Lc=" << I(7, c.lc) << "mm; N=" << widened(12, 2, f.n) << " kN; ea=" << widened(8, 2, c.ea) << " mm"
                  << endl;
   const float nb = balanced_force(c);
-  const MomentFound r = f.nn <= nb ? large_eccentricity(c, f) : small_eccentricity_210(c, f);
+  // Mended (GB 50010 11.1.6): the type was taken by N and the result line by γRE N; both
+  // by γRE N now, the force of the section's equations.
+  const float np = f.np;
+  const MomentFound r = np <= nb ? large_eccentricity(c, f) : small_eccentricity_210(c, f);
+  if (!r.stop.empty()) {
+    put_result(dlg::kResult, verdict_with(r.stop, given_bars_lines(c, v.JS, v.CC)), 1);
+    finish_files();
+    return;
+  }
 
   // The end moment M2 that gives M with the second-order effect.
-  const float np = f.gamma * f.nn;
   float eta = 1.0f;
   const float m2 = end_moment(c, r.m, f.nn, np, nb, f.fcbh, eta);
   brief_report() << " x=" << widened(9, 2, r.x) << "mm; Mu=" << widened(12, 2, m2 / 1.0e6f) << " kN-m" << endl;

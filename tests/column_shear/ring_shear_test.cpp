@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -54,16 +55,16 @@ const GoldenCase kCases[] = {
       "1025: Asv/s=0.431按构造配2肢φ 6＠131.3mm"}},
     // γRE 0.85: V_cN = 1.05 ft bh0 / 4 + 0.056 × 0.3 fc A. The dense zone of 11.4.12 for
     // grade 1 (the dialog gives no grade), worked by hand: 10 mm, A_svy = 157.1, s =
-    // 157.08 / 0.42965 = 365.6 above 100 (and 0.88 × 400 = 352): φ10 at 100 (φ8 at 234.0
-    // before).
+    // 157.08 / 0.42965 = 365.59 (taken down to the 0.1 mm shown) above 100 (and 0.88 × 400 =
+    // 352): φ10 at 100 (φ8 at 234.0 before).
     {"504-seismic", typed({400, 280, 3000, 1, 2, true, "500", "72"}),
-     {" 0.20βcFcBHo/γRE=     94617.6", " 箍筋间距s= 365.6mm>100mm, 取s=100mm", "1025: Asv/s=0.430按构造配2肢φ10＠100.0mm"}},
+     {" 0.20βcFcBHo/γRE=     94617.6", " 箍筋间距s= 365.5mm>100mm, 取s=100mm", "1025: Asv/s=0.430按构造配2肢φ10＠100.0mm"}},
     // λ 3.125 is taken as 3.
     {"504-d600", typed({600, 400, 3000, 1, 2, false, "500", "150"}), {" λy=0.5Hn/h0=   3.13"}},
     // V_N exactly [V] = 209440 N passes; above it stops.
     // Worked by hand: Asv/s = (209440 − 39116 − 0.07 × 448619.5) / (270 × 400) = 1.2863; 6 mm
     // at 43.96 and 8 mm at 78.16 are below 100, 10 mm at 122.12 is not (the single step
-    // stopped at 8 mm and 78.2).
+    // stopped at 8 mm and 78.2); each spacing shown taken down to its 0.1 mm.
     {"504-at-the-limit", typed({500, 300, 3000, 1, 2, false, "500", "209.44"}),
      {" 满足截面限制条件! [Vy]=       209.4kN", " 箍筋间距太小，改选箍筋直径=10 mm", "1025: Asv/s=1.286按构造配2肢φ10＠122.1mm"}},
     // 10 N above (209.441, 1 N above, is kept in the input data file as 209.44 and is
@@ -129,6 +130,43 @@ void check_web(const WebCase& c) {
   EXPECT_EQ(has(run.transcript, " hw/b=h0/b="), ratio > 4.0 + 1.0e-4) << run.transcript;
 }
 ZOQ_CASE_TESTS(RingShearClauses, SectionLimitByHwOverB, kWebCases, check_web);
+
+// The hoops shown give at least the Asv/s that the shear asks, worked here from the clauses
+// (6.3.12 with 6.3.15 on the ring's equivalent rectangle, b h0 = 2.816 r2 (r2 - r1), h0 =
+// 1.6 r2; λ = Hn/(2 h0) within 1 and 3; N at most 0.3 fc A): C25 (ft 1.27, fc 11.9), HPB300
+// (270), N 500, Hn 3000. The spacing is printed to 0.1 mm; shown rounded it could exceed
+// the shear's by up to 0.05 mm (107.7 for 107.68 with 6 mm on the 600 ring at V 150).
+struct HoopCase {
+  const char* name;
+  int d2, d1;
+  const char* v;
+};
+
+const HoopCase kHoopCases[] = {
+    {"400 ring, V 90", 400, 280, "90"},   {"400 ring, V 100", 400, 280, "100"}, {"500 ring, V 100", 500, 300, "100"},
+    {"500 ring, V 180", 500, 300, "180"}, {"500 ring, V 200", 500, 300, "200"}, {"600 ring, V 120", 600, 400, "120"},
+    {"600 ring, V 150", 600, 400, "150"}, {"600 ring, V 180", 600, 400, "180"}, {"600 ring, V 209.44", 600, 400, "209.44"},
+};
+
+void check_hoops(const HoopCase& c) {
+  const ProgramRun run = run_in_process(Script().menu(40313).str() + typed({c.d2, c.d1, 3000, 1, 2, false, "500", c.v}) +
+                                        Script().button(dlg155::kCalculate).print(dlg::kResult).str());
+  const double r2 = c.d2 / 2.0, r1 = c.d1 / 2.0;
+  const double bh0 = 2.816 * r2 * (r2 - r1), h0 = 1.6 * r2;
+  const double lambda = std::clamp(3000.0 / (2.0 * h0), 1.0, 3.0);
+  const double n = std::min(500000.0, 0.3 * 11.9 * 3.1416 * (r2 * r2 - r1 * r1));
+  const double required = (std::atof(c.v) * 1000.0 - 1.75 / (lambda + 1.0) * 1.27 * bh0 - 0.07 * n) / (270.0 * h0);
+  const std::string label = "按构造配2肢φ";
+  const size_t at = run.transcript.find(label);
+  ASSERT_NE(at, std::string::npos) << run.transcript;
+  const double d = std::atof(run.transcript.c_str() + at + label.size());
+  const size_t s_at = run.transcript.find("＠", at);
+  ASSERT_NE(s_at, std::string::npos) << run.transcript;
+  const double s = std::atof(run.transcript.c_str() + s_at + std::string("＠").size());
+  ASSERT_GT(required, 0.1) << run.transcript;
+  EXPECT_GE(2.0 * 3.1416 * d * d / 4.0 / s, required) << run.transcript;
+}
+ZOQ_CASE_TESTS(RingShearHoops, CoverTheShear, kHoopCases, check_hoops);
 
 // A compression of exactly 0.3 fc A is taken whole.
 class RingShearCalculation : public KitFixture {

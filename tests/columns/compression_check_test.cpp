@@ -92,9 +92,27 @@ const GoldenCase kCases[] = {
      {"1025: 大偏心受压Mu=394.93kN·m", " x=  171.33mm; e=  815.06mm; e0=  535.06mm; M=      428.05 kN-m"}},
     {"210-small", typed({210, 600, 6000, 3, 2, "1500", "1000", "2500", "1.0"}), {"是小偏心受压"}},
     {"210-seismic", typed({210, 600, 6000, 3, 2, "1500", "1500", "800", "1.0", true}),
-     {R"(,\ \gamma_{RE}=0.8$\\[9pt])", R"($M_E=Ne_0/\gamma_{RE}=)"}},
+     {R"(,\ \gamma_{RE}=0.8$\\[9pt])", R"($x=\frac{\gamma_{RE}N-f"_yA"_s+f_yA_s}{\alpha_1f_cb}=\frac{)", "1025: 大偏心受压Mu=496.86kN·m"}},
     {"210-x-at-2a", typed({210, 600, 6000, 3, 2, "1500", "1000", "277.6", "1.0"}),
      {R"($x\leq 2a"_s= 80.mm$\\[9pt])"}},
+    // Worked by hand from GB 50010 6.2.6-6.2.8 and 6.2.17 at C60 (fc 27.5, α1 0.98, β1 0.78,
+    // εcu 0.0032, ξb = 0.78/(1 + 360/(2.0E5 × 0.0032)) = 0.4992): Nb 3013.57 kN < N 4000;
+    // x = (N − f'y A's − β1/(ξb − β1) fy As) h0 / (α1 fc b h0 − fy As/(ξb − β1)) = 348.95
+    // (σs 201.1), e = [α1 fc b x (h0 − x/2) + f'y A's (h0 − a')]/N = 432.76, e0 152.76,
+    // M 611.02 kN·m; ζc = 0.5 fc A/N = 0.825, M = M2 [1 + h0 (lc/h)² ζc /(1300 (M2/N + ea))]
+    // gives M2 488.86 kN·m, ηns 1.250.
+    {"210-small-c60", typed({210, 600, 6000, 9, 2, "1500", "1500", "4000", "1.0"}),
+     {"1025: 小偏心受压Mu=488.86kN·m", R"(-\frac{0.78}{0.499-0.78}\times)"}},
+    // Worked by hand (GB 50010 11.1.6, γRE 0.8 at n 0.73): γRE N = 2000 kN > Nb 1659.26 kN;
+    // both equations at γRE N: x 327.36 (σs 275.0), e 511.46, e0 231.46, M = N e0 578.64
+    // kN·m; ηns at the design N (A = 1300/N = 0.00052), ζc 0.686: M2 511.31 kN·m.
+    {"210-seismic-small", typed({210, 600, 6000, 3, 2, "1500", "1500", "2500", "1.0", true}),
+     {"1025: 小偏心受压Mu=511.31kN·m", R"($\gamma_{RE}N=     2000.00kN>N_b$,\ 是小偏心受压。\\[9pt])"}},
+    // Worked by hand: ξ of the first x 1.206 ≥ ξy 1.082, σs = −f'y: x = (N − f'y (A's + As))/
+    // (α1 fc b) = 716.8 > h; at x = h σs = −346.5 and the force equation gives 4311.76 kN,
+    // below N 5000: the section cannot carry the force.
+    {"210-beyond-the-section", typed({210, 600, 6000, 3, 2, "1500", "1000", "5000", "1.0"}),
+     {"1025: 小偏心受压,x>h, Nu=4311.76kN<N, 不能承受该轴力"}},
 };
 
 void golden_run(const GoldenCase& c) {
@@ -152,11 +170,13 @@ const Variant kVariants[] = {
      {R"(>1.0$,\ 取$\zeta_c=1.0,\ M=C_m\eta_{ns}M_2$得：)"}},
     {"210 small, ei below ea", {210, 600, 6000, 3, 2, "1500", "1000", "4000", "1.0"},
      {"1025: 小偏心受压,Mu=0 kN·m, 建议按轴压计算"}},
-    {"210 reverse bending within ea", {210, 600, 6000, 3, 2, "1500", "1000", "4400", "1.0"},
+    // x 593.2 within h (σs −331.1), e 254.3 below h/2 − a: the force beyond the centroid.
+    {"210 reverse bending within ea", {210, 600, 6000, 3, 2, "1500", "1000", "4250", "1.0"},
      {"反向弯曲", R"(偏心距再减去$e_a=  20.0mm$,\ 建议按轴压计算\\[9pt])", "1025: 小偏心受压,Mu=0 kN·m, 建议按轴压计算",
       R"($\eta_{ns}=1.000$\\[9pt])"}},
-    {"210 reverse bending beyond ea", {210, 600, 6000, 3, 2, "1500", "1000", "5000", "1.0"},
-     {"反向弯曲", "1025: 小偏心受压Mu=114.47kN·m"}},
+    // The far bars heavy: x 566.4, σs −270.0, ei −39.9.
+    {"210 reverse bending beyond ea", {210, 600, 6000, 3, 2, "4000", "500", "4500", "1.0"},
+     {"反向弯曲", "1025: 小偏心受压Mu=60.04kN·m"}},
     {"210 lc/i within the limit", {210, 600, 3000, 3, 2, "1500", "1000", "800", "0.5"},
      {R"(以下仍偏安全地按$M=C_m\eta_{ns}M_2$求$M_2$\\[9pt])"}},
 };
@@ -259,6 +279,110 @@ void spread_case(const Spread209& c) {
 }
 
 ZOQ_CASE_TESTS(CompressionCheckByTheClause, AcrossXiBAndH, kSpread209, spread_case);
+
+// ------------------------------------------------------------------ 210 by the clause
+
+// Mu of 210 worked from GB 50010 independently of the module: 400 wide, a 40, lc 6000,
+// M1/M2 1 (Cm 1), bars of 400 (fy = f'y 360, Es 2.0E5). fc of Table 4.1.4-1; α1, β1 and εcu
+// of 6.2.6; ξb 0.518 to C50, 6.2.7-1 above. Seismic: γRE of Table 11.1.6 (0.75 below an axial
+// ratio of 0.15, 0.8 from it) divides the capacity, so the section's two equations carry
+// γRE N (11.1.6), and the type goes by γRE N against Nb. Large: x from the force equation,
+// e from the moments about As (6.2.17), or about A's where x ≤ 2a' (6.2.14); small: the x
+// where α1 fc b x + f'y A's − σs As = γRE N with σs of 6.2.8-3 within ±fy, found by
+// bisection; beyond h not even the whole section carries the force. Then e0 = e − h/2 +
+// a − ea (its absolute value where the force passes the centroid, 0 within ea), M = N e0,
+// and M2 from M = Cm ηns M2 with ηns of 6.2.4 at the design N (ζc 1 for the large type as
+// the check takes it, on the safe side; min(1, 0.5 fc A/N) for the small), by bisection;
+// Mu the smaller of M2 and M.
+struct Spread210 {
+  const char* name;
+  int h, grade;
+  const char *as, *asp, *n;
+  bool seismic = false;
+};
+
+struct Expected210 {
+  bool carried = true;  // false: beyond h, `value` is the force at x = h (kN)
+  double value = 0;     // Mu, kN·m
+};
+
+Expected210 moment_by_the_clause(const Spread210& c) {
+  const double b = 400, h = c.h, a = 40, h0 = h - a, lc = 6000, fy = 360, es = 2.0e5, ea = std::max(h / 30, 20.0);
+  const double fc = c.grade == 30 ? 14.3 : c.grade == 50 ? 23.1 : 27.5;
+  const double over = std::max(c.grade - 50, 0);
+  const double alpha1 = 1 - 0.002 * over, beta1 = 0.8 - 0.002 * over, ecu = 0.0033 - 1.0e-5 * over;
+  const double xib = c.grade <= 50 ? 0.518 : beta1 / (1 + fy / (es * ecu));
+  const double as = std::stod(c.as), asp = std::stod(c.asp), n = 1000 * std::stod(c.n);
+  const double gamma = c.seismic ? (n / (fc * b * h) >= 0.15 ? 0.8 : 0.75) : 1.0;
+  const double ns = gamma * n;  // what the section's equations carry
+  auto sigma = [&](double x) { return std::clamp(fy * (x / h0 - beta1) / (xib - beta1), -fy, fy); };
+  auto force = [&](double x) { return alpha1 * fc * b * x + fy * asp - sigma(x) * as; };
+  auto about_as = [&](double x) { return alpha1 * fc * b * x * (h0 - x / 2) + fy * asp * (h0 - a); };
+  const double nb = alpha1 * fc * b * h0 * xib + fy * (asp - as);
+  const bool large = ns <= nb;
+  double e0 = 0;
+  if (large) {
+    const double x = (ns + fy * (as - asp)) / (alpha1 * fc * b);
+    e0 = x <= 2 * a ? fy * as * (h0 - a) / ns + h / 2 - a - ea : about_as(x) / ns + a - h / 2 - ea;
+  } else {
+    double lo = xib * h0, hi = 3 * h;
+    for (int i = 0; i < 200; ++i) {
+      const double mid = 0.5 * (lo + hi);
+      (force(mid) < ns ? lo : hi) = mid;
+    }
+    const double x = 0.5 * (lo + hi);
+    if (x > h + 1.0e-6) return {false, force(h) / 1000};
+    const double ei = std::fabs(about_as(x) / ns - h / 2 + a);
+    e0 = ei < ea ? 0 : ei - ea;
+  }
+  const double m = n * e0;
+  if (m <= 0) return {true, 0};
+  const double zc = large ? 1.0 : std::min(1.0, 0.5 * fc * b * h / n);
+  auto section = [&](double m2) { return m2 * (1 + h0 * (lc / h) * (lc / h) * zc / (1300 * (m2 / n + ea))); };
+  double lo = 0, hi = m;
+  for (int i = 0; i < 200; ++i) {
+    const double mid = 0.5 * (lo + hi);
+    (section(mid) < m ? lo : hi) = mid;
+  }
+  return {true, std::min(0.5 * (lo + hi), m) / 1.0e6};
+}
+
+const Spread210 kSpread210[] = {
+    {"large, N below Nb", 600, 30, "1500", "1500", "1600"},
+    {"small, N above Nb", 600, 30, "1500", "1500", "1700"},
+    {"seismic large", 600, 30, "1500", "1500", "800", true},
+    {"seismic, gamma N below Nb and N above", 600, 30, "1500", "1500", "2000", true},
+    {"seismic small", 600, 30, "1500", "1500", "2500", true},
+    {"small at C50", 600, 50, "1500", "1500", "4000"},
+    {"small at C60", 600, 60, "1500", "1500", "4000"},
+    {"sigma_s held to -f'y, x below h", 400, 30, "500", "3000", "3500"},
+    {"x just below h", 400, 30, "500", "3000", "3545"},
+    {"x at h", 400, 30, "500", "3000", "3548"},
+    {"x just beyond h", 400, 30, "500", "3000", "3550"},
+    {"x far beyond h", 600, 30, "1500", "1000", "5000"},
+};
+
+void spread_case_210(const Spread210& c) {
+  const int grade_position = c.grade == 30 ? 3 : c.grade == 50 ? 7 : 9;
+  const ProgramRun run =
+      run_in_process(typed({210, c.h, 6000, grade_position, 2, c.as, c.asp, c.n, "1.0", c.seismic}));
+  const Expected210 want = moment_by_the_clause(c);
+  const std::size_t at = run.transcript.find("1025: ");
+  ASSERT_NE(at, std::string::npos) << run.transcript;
+  const std::string line = run.transcript.substr(at + 6, run.transcript.find('\n', at) - at - 6);
+  if (!want.carried) {
+    EXPECT_TRUE(has(line, "不能承受该轴力")) << line;
+    const std::size_t nu = line.find("Nu=");
+    ASSERT_NE(nu, std::string::npos) << line;
+    EXPECT_NEAR(std::stod(line.substr(nu + 3)), want.value, 0.02) << line;
+    return;
+  }
+  const std::size_t mu = line.find("Mu=");
+  ASSERT_NE(mu, std::string::npos) << line;
+  EXPECT_NEAR(std::stod(line.substr(mu + 3)), want.value, 0.02 + 2.0e-5 * want.value) << run.transcript;
+}
+
+ZOQ_CASE_TESTS(MomentCheckByTheClause, AcrossNbHAndGrades, kSpread210, spread_case_210);
 
 TEST(CompressionCheckDialog, FromTheMenusThroughCalculateToTheViewItems) {
   for (const auto& [module, view, title, report] :

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "modules/toolkit.h"
@@ -377,6 +378,91 @@ void check_core(const CoreCase& c) {
   EXPECT_TRUE(found) << run.transcript;
 }
 ZOQ_CASE_TESTS(BoundaryCore, CornerWallCoreIsTheUnionOfTheLegs, kCores, check_core);
+
+// The outer hoop of a flange or corner wall as the module draws it: a closed hoop round
+// each leg over its whole length, through the corner (the flange's round the flange zone
+// lf, the wall's from the flange's outer face to lw), the hoop line c - d/2 inside the
+// faces. Where two hoops lie on one line (the wall's hoop side on the flange's outer side,
+// and at a corner the other leg's hoop side on the wall's outer side) the bar is counted
+// once, as GB 50010 11.4.17 asks of ρv ("应扣除重叠部分的箍筋体积"); the sides that cross the
+// corner's core are bars of their own and count. Vs1 = Asg times the length of the union
+// of the hoops' sides, formed here from the plan; 10 mm bars (Asg = 0.7854 × 100).
+struct HoopCase {
+  const char* name;
+  int shape;  // 2 flange wall, 3 corner wall
+  int bw, bf, c;
+};
+
+const HoopCase kHoops[] = {
+    {"corner, bw 250, bf 200, c 30", 3, 250, 200, 30}, {"corner, bw 200, bf 250, c 15", 3, 200, 250, 15},
+    {"corner, bw 300, bf 300, c 25", 3, 300, 300, 25}, {"corner, bw 400, bf 160, c 20", 3, 400, 160, 20},
+    {"flange, bw 200, bf 200, c 20", 2, 200, 200, 20}, {"flange, bw 250, bf 350, c 30", 2, 250, 350, 30},
+};
+
+struct Side {
+  bool across;  // a side at x = at (along y), else at y = at (along x)
+  double at, from, to;
+};
+
+// The length of the union of the sides: collinear sides merged where they overlap.
+double union_length(std::vector<Side> sides) {
+  std::sort(sides.begin(), sides.end(), [](const Side& a, const Side& b) {
+    return std::tie(a.across, a.at, a.from) < std::tie(b.across, b.at, b.from);
+  });
+  double total = 0.0;
+  for (size_t i = 0; i < sides.size();) {
+    double from = sides[i].from, to = sides[i].to;
+    size_t j = i + 1;
+    for (; j < sides.size() && sides[j].across == sides[i].across && sides[j].at == sides[i].at && sides[j].from <= to; ++j) {
+      to = std::max(to, sides[j].to);
+    }
+    total += to - from;
+    i = j;
+  }
+  return total;
+}
+
+// The four sides of the hoop round x0..x1, y0..y1.
+void hoop(std::vector<Side>& sides, double x0, double x1, double y0, double y1) {
+  sides.push_back({false, y0, x0, x1});
+  sides.push_back({false, y1, x0, x1});
+  sides.push_back({true, x0, y0, y1});
+  sides.push_back({true, x1, y0, y1});
+}
+
+void check_hoops(const HoopCase& c) {
+  const ProgramRun run = run_in_process(constrained(c.shape, Script()
+                                                                 .set(kBw, c.bw)
+                                                                 .set(kBf, c.bf)
+                                                                 .set(kLc, 900)
+                                                                 .set(kCover, c.c)
+                                                                 .pick(kBarDiameter, 4)
+                                                                 .pick(kTieDiameter, 4)
+                                                                 .set(kBars2, 1)) +
+                                        calculate());
+  const double d = 10.0, in = c.c - d / 2.0;
+  std::vector<Side> sides;
+  if (c.shape == 3) {
+    const double lw = std::max(c.bw, 300) + c.bf, lf = c.bw + std::max(c.bf, 300);
+    hoop(sides, in, lw, in, c.bw - in);  // the wall's leg, x from the other wall's outer face
+    hoop(sides, in, c.bf - in, in, lf);  // the other leg, y from the wall's outer face
+  } else {
+    const double lw = std::max(c.bw, 300) + c.bf, lf = c.bf < 300 ? c.bw + 600 : c.bw + 2 * c.bf;
+    hoop(sides, in, c.bf - in, -lf / 2.0, lf / 2.0);             // the flange zone
+    hoop(sides, in, lw, -(c.bw / 2.0 - in), c.bw / 2.0 - in);  // the web, from the flange's outer face
+  }
+  const double vs1 = 0.7854 * d * d * union_length(sides);
+  const std::vector<std::string> report = read_lines(run.file(kFiles.report));
+  bool found = false;
+  for (size_t i = 0; i + 1 < report.size(); ++i) {
+    if (report[i].find(" Vs1=Asg") != 0) continue;
+    const std::string& next = report[i + 1];
+    EXPECT_NEAR(std::stod(next.substr(next.rfind("]=") + 2)), vs1, 0.06 + 1.0e-6 * vs1) << next;
+    found = true;
+  }
+  EXPECT_TRUE(found) << run.transcript;
+}
+ZOQ_CASE_TESTS(BoundaryHoops, OverlapCountedOnce, kHoops, check_hoops);
 
 // The vertical spacing of a constrained element's hoops against GB 50010 11.7.18-3 (100
 // mm at grade one, 150 mm at grades two and three) on both sides of each bound and at it.
