@@ -1,0 +1,26 @@
+#pragma once
+// The longitudinal bars of a frame beam end in seismic design, by the seismic grade, as
+// modules 103, 104 and 115 hold them: the ratio of the bottom to the top bars at the end
+// (11.3.6-2), the two through bars of each face (11.3.7) and the most tension bars at the
+// end (11.3.7).
+
+namespace zoq {
+
+struct SeismicEndBars {
+  // The least ratio of the bottom to the top bars at the end (11.3.6-2, 不应): 0.5 at
+  // grade one, 0.3 at grades two and three; no rule at grade four (0).
+  float bottom_over_top = 0.0f;
+  // The two bars over the length of each face (11.3.7, 应): 2φ14 at grades one and two,
+  // 2φ12 at three and four: their diameter, and their area in mm².
+  int through_d = 0;
+  float through_area = 0.0f;
+};
+
+// The rules of seismic grade 1 to 4 (any other grade: none, zeros).
+SeismicEndBars seismic_end_bars(int grade);
+
+// The tension bars of a beam end are not to pass 2.5 % of b h0 (11.3.7, 不宜): a
+// reminder in the book and the brief report where ρ, a ratio, passes it; true then.
+bool reminded_of_most_end_steel(float rho);
+
+}  // namespace zoq
