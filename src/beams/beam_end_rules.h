@@ -19,6 +19,10 @@ struct SeismicEndBars {
 // The rules of seismic grade 1 to 4 (any other grade: none, zeros).
 SeismicEndBars seismic_end_bars(int grade);
 
+// Whether a check's bars fall short of a least area: an area at it, within the REALs'
+// rounding of the product that gives it (0.004 × 125000 = 500.00003), meets it.
+inline bool short_of(float area, float least) { return area < least * (1.0f - 1.0e-5f); }
+
 // The tension bars of a beam end are not to pass 2.5 % of b h0 (11.3.7, 不宜): a
 // reminder in the book and the brief report where ρ, a ratio, passes it; true then.
 bool reminded_of_most_end_steel(float rho);

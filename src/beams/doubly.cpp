@@ -618,7 +618,7 @@ bool short_of_seismic_end(const Bm2Vars& v) {
   const float as = v.XM2;
   const float asb = v.ASB;
   bool ratio_short = false, through_short = false;
-  if (asb < e.bottom_over_top * as) {
+  if (short_of(asb, e.bottom_over_top * as)) {
     report << " 梁端底面与顶面纵筋之比A\"s/As=" << widened(5, 3, asb / as) << "＜" << widened(3, 1, e.bottom_over_top)
            << ", 不满足11.3.6条第2款要求！" << endl;
     book << R"(梁端底面($A"_s$)与顶面($A_s$)纵向钢筋之比$A"_s/A_s=)" << widened(5, 3, asb / as) << "<"
@@ -626,7 +626,7 @@ bool short_of_seismic_end(const Bm2Vars& v) {
     ratio_short = true;
   }
   for (const auto& [area, name, tex] : {std::tuple{as, "As", "A_s"}, std::tuple{asb, "A\"s", R"(A"_s)"}}) {
-    if (!(area < e.through_area)) continue;
+    if (!short_of(area, e.through_area)) continue;
     report << " " << name << "=" << widened(7, 1, area) << "mm^2＜2φ" << widened(2, e.through_d) << "="
            << widened(5, 1, e.through_area) << "mm^2, 不满足11.3.7条要求！" << endl;
     book << "$" << tex << "=" << widened(7, 1, area) << R"(mm^2<2\phi)" << widened(2, e.through_d) << "="
