@@ -1,8 +1,11 @@
 #include "beams/beam_end_rules.h"
 
+#include "kit/kit.h"
+
 #include "kernel/bars.h"
 #include "modules/toolkit.h"
 #include "shared/beam_rules.h"
+#include "text/gbk.h"
 #include "text/units.h"
 
 namespace zoq {
@@ -21,6 +24,21 @@ bool reminded_of_most_end_steel(float rho) {
   calc_book() << R"(梁端纵向受拉钢筋配筋率$\rho=)" << widened(5, 2, 100.0f * rho)
               << R"(\%>2.5\%$,\ 按《混凝土结构设计规范》11.3.7条不宜大于2.5\%\\[9pt])" << endl;
   return true;
+}
+
+void seismic_grade_unknown(bool seismic, bool shear) {
+  if (!seismic) {
+    WDialogPutString(dlg::kResult3, " ");
+    return;
+  }
+  brief_report() << " 未输入抗震等级: 11.3.1条、表11.3.6-1、表11.3.6-2和11.3.8条未予考虑" << endl;
+  brief_report() << " 按抗震等级的梁端计算见103、104(正截面)和115(斜截面)" << endl;
+  calc_book() << R"(未输入抗震等级,\ 《混凝土结构设计规范》11.3.1条(梁端受压区高度)、表11.3.6-1(梁端纵向受拉钢筋最小配筋率)、)"
+              << R"(表11.3.6-2(梁端箍筋加密区)和11.3.8条(箍筋肢距)未予考虑;\ )"
+              << R"(按抗震等级的梁端计算见103、104(正截面)和115(斜截面)\\[9pt])" << endl;
+  WDialogPutString(dlg::kResult3, fixed(shear ? "无抗震等级:未按表11.3.6-2、11.3.8条,见115"
+                                              : "无抗震等级:未按11.3.1条、表11.3.6-1,见103/104",
+                                        95));
 }
 
 }  // namespace zoq

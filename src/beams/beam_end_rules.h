@@ -27,4 +27,12 @@ inline bool short_of(float area, float least) { return area < least * (1.0f - 1.
 // reminder in the book and the brief report where ρ, a ratio, passes it; true then.
 bool reminded_of_most_end_steel(float rho);
 
+// The seismic design of dialogs 105 and 106 (modules 101, 102, 105, 106, 109, 110)
+// takes no seismic grade: γRE alone is applied, while 11.3.1 (the depth of the
+// compression zone at the beam end), Table 11.3.6-1 (its least tension bars), Table
+// 11.3.6-2 (its stirrups) and 11.3.8 (the legs' spacing) depend on the grade. The book
+// and the brief report say so and name the modules that take the grade; result 1049
+// says it in short, `shear` for the shear modules. Without seismic design 1049 is blank.
+void seismic_grade_unknown(bool seismic, bool shear);
+
 }  // namespace zoq

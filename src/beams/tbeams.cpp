@@ -11,6 +11,7 @@
 #include <string>
 
 #include "beams/beam_fields.h"
+#include "beams/beam_end_rules.h"
 #include "beams/bending_dialog.h"
 #include "book/figt.h"
 #include "book/texheader.h"
@@ -1255,6 +1256,7 @@ void ZOQBMT(int module, const BmtVars& v) {
   book << "混凝土C" << widened(2, cc) << R"(,\ 受拉纵筋)" << widened(3, fy_grade) << R"(,\ 受压纵筋)"
        << widened(3, fyp_grade) << (seismic ? R"(MPa,\ $M_E=)" : R"(MPa,\ $M=)") << widened(9, 2, m)
        << R"(kN\bullet m,\ A"_s=)" << widened(9, 1, asp) << R"(mm^2$\\[9pt])" << endl;
+  seismic_grade_unknown(seismic, false);
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
   book << "①判别类型：" << kTee.step_space << endl;
   report << " ①判别类型：" << endl;
@@ -1338,6 +1340,7 @@ void ZOQBMTC(int module, const BmtVars& v) {
        << widened(3, fyp_grade) << R"(MPa,\ $A_s=)" << widened(7, 1, as) << R"(mm^2,\ A"s=)" << widened(6, 1, asp)
        << R"(mm^2$\\[9pt])" << endl;
   book << (seismic ? R"(抗震设计\\[9pt])" : R"(非抗震设计\\[9pt])") << endl;
+  seismic_grade_unknown(seismic, false);
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
 
   // Mended: the minimum ratio is that of the section b h, the compression flange left
@@ -1377,6 +1380,8 @@ void ZOQBMT7(int module, const BmtVars& v) {
 
   design_input_report(kNarrowTop, v, h0, fc, alpha1, fy, fyp, seismic);
 
+  // The third result line of dialog 105 (hidden here) holds nothing of this module.
+  WDialogPutString(dlg::kResult3, " ");
   TEXHEADR(module, "zoq0107.pdf", "凹凸梁正截面设计");
   TEXFIG0101(2, b, h, b - bf, hfi, 0, 1, asp > 0.1f ? 10.0f : 0.0f);
   design_input_book(v);
@@ -1475,6 +1480,8 @@ void ZOQBMTC8(int module, const BmtVars& v) {
   const bool seismic = dz == 1;
   check_input_report(v, h0, fc, alpha1, fy, fyp, seismic);
 
+  // The third result line of dialog 105 (hidden here) holds nothing of this module.
+  WDialogPutString(dlg::kResult3, " ");
   TEXHEADR(module, "zoq0108.pdf", "凹凸梁正截面复核");
   TEXFIG0101(2, b, h, b - bf, cut(hf), 0, 1, asp > 0.1f ? 10.0f : 0.0f);
   book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
@@ -1510,20 +1517,23 @@ ModuleRow row(int code, const char* title, const char* report) {
   ModuleRow r;
   r.code = code;
   r.report = report;
-  r.pane_open = 300;
-  r.pane_closed = 133;
+  r.pane_open = 312;
+  r.pane_closed = 145;
   InputItem& item = r.item;
   item.dialog = 105;
-  item.height = 133;
+  item.height = 145;
   item.lock = 1;
   item.title = title;
   if (is_check(code)) {
     item.edits.push_back({FieldEdit::Text, dlg105::kInputGroup, "纵筋面积(输入)"});
     item.edits.push_back({FieldEdit::Text, dlg105::kMLabel, "As/mm^2"});
   }
-  if (narrow_top(code)) item.edits.push_back({FieldEdit::Hide, dlg105::kSeismic, ""});
+  if (narrow_top(code)) {
+    item.edits.push_back({FieldEdit::Hide, dlg105::kSeismic, ""});
+    item.edits.push_back({FieldEdit::Hide, dlg::kResult3, ""});
+  }
   item.fill = fill_hook<BmtVars>(code, GPDLGBMT);
-  r.preview.pane_height = 133;
+  r.preview.pane_height = 145;
   r.preview.draw = [code](Shell&) {
     int b = 0, h = 0, bf = 0;
     float hf = 0.0f, asp = 0.0f;

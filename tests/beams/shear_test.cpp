@@ -411,7 +411,7 @@ TEST(ShearDialog, EachModuleFromTheMenuThroughCalculateToTheViewItem) {
                                      .raw("print window")
                                      .raw("close child"));
     EXPECT_NE(run.transcript.find(std::string("title: ") + it.title), std::string::npos) << run.transcript;
-    EXPECT_NE(run.transcript.find("1124: 关闭简报\n> print size\nsize: 300"), std::string::npos) << run.transcript;
+    EXPECT_NE(run.transcript.find("1124: 关闭简报\n> print size\nsize: 312"), std::string::npos) << run.transcript;
     EXPECT_NE(run.transcript.find(it.window), std::string::npos) << run.transcript;
   }
 }
@@ -444,7 +444,7 @@ TEST(ShearDialog, TheCheckAndTheInterfaceRelabelAndHide) {
                                    .state(dlg106::kStirrupDiameter)
                                    .print(dlg106::kBentSteelLabel)
                                    .print(dlg106::kBentGroup));
-  EXPECT_NE(run.transcript.find("size: 145\n> print 1020\n1020: 箍S/mm(输入)\n> print state 1089\nstate 1089: 1"),
+  EXPECT_NE(run.transcript.find("size: 157\n> print 1020\n1020: 箍S/mm(输入)\n> print state 1089\nstate 1089: 1"),
             std::string::npos)
       << run.transcript;
   size_t composite = run.transcript.find("> menu 40209");
