@@ -447,14 +447,14 @@ namespace {
 ModuleRow row(int code) {
   ModuleRow r;
   r.code = code;
-  r.pane_open = 312;
-  r.pane_closed = 145;
+  r.pane_open = 315;
+  r.pane_closed = 148;
   InputItem& item = r.item;
   item.dialog = 105;
-  item.height = 145;
+  item.height = 148;
   item.lock = 1;
   item.fill = fill_hook<Bm1Vars>(code, GPDLGBM1);
-  r.preview.pane_height = 145;
+  r.preview.pane_height = 148;
   r.preview.draw = [](Shell&) {
     int b = 0, h = 0;
     WDialogGetInteger(dlg105::kB, b);

@@ -1517,11 +1517,11 @@ ModuleRow row(int code, const char* title, const char* report) {
   ModuleRow r;
   r.code = code;
   r.report = report;
-  r.pane_open = 312;
-  r.pane_closed = 145;
+  r.pane_open = 315;
+  r.pane_closed = 148;
   InputItem& item = r.item;
   item.dialog = 105;
-  item.height = 145;
+  item.height = 148;
   item.lock = 1;
   item.title = title;
   if (is_check(code)) {
@@ -1533,7 +1533,7 @@ ModuleRow row(int code, const char* title, const char* report) {
     item.edits.push_back({FieldEdit::Hide, dlg::kResult3, ""});
   }
   item.fill = fill_hook<BmtVars>(code, GPDLGBMT);
-  r.preview.pane_height = 145;
+  r.preview.pane_height = 148;
   r.preview.draw = [code](Shell&) {
     int b = 0, h = 0, bf = 0;
     float hf = 0.0f, asp = 0.0f;

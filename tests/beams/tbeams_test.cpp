@@ -650,7 +650,7 @@ TEST(FlangedDialog, FromTheMenuThroughCalculateToTheViewItem) {
               std::string::npos)
         << t;
     EXPECT_EQ(t.find("输入数据有误"), std::string::npos) << t;
-    EXPECT_NE(t.find("1124: 关闭简报\n> print size\nsize: 312"), std::string::npos) << t;
+    EXPECT_NE(t.find("1124: 关闭简报\n> print size\nsize: 315"), std::string::npos) << t;
     EXPECT_NE(t.find(std::string("window: 查看详细结果：") + r.report + "\n|  b=  "), std::string::npos) << t;
   }
 }
