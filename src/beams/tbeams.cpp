@@ -1231,6 +1231,24 @@ void GPDLGBMT(DialogContext& c, BmtVars& v) {
 
 // ------------------------------------------------------------------ module 105
 
+// The flange width b'f is the engineer's: where the flange is thin, h'f/h0 < 0.1, Table
+// 5.2.4 (item 3) counts at most b + 12 h'f in a ribbed floor (b + 6 h'f, or b below
+// 0.05, for an independent beam). A wider b'f typed is named in a reminder in both files;
+// the calculation takes it as typed.
+// Mended: a flange wider than the table counts was taken without a word (b 300, h 600,
+// b'f 2000, h'f 50, M 600: As 3083.0 where b + 12 h'f = 900 gives 3392.2).
+void effective_flange_reminder(int b, int bf, float hf, int h0) {
+  const float ratio = hf / real(h0);
+  const float most = real(b) + 12.0f * hf;
+  if (!(ratio < 0.1f) || !(real(bf) > most)) return;
+  brief_report() << " h\"f/h0=" << widened(5, 3, ratio) << "<0.1, b\"f不宜大于b+12h\"f=" << widened(6, 0, most)
+                 << "mm(表5.2.4), 输入的b\"f=" << widened(5, bf) << "mm偏大" << endl;
+  calc_book() << R"($h"_f/h_0=)" << widened(5, 3, ratio)
+              << R"(<0.1$,\ 按《混凝土结构设计规范》表5.2.4第3项,\ 受压翼缘计算宽度$b"_f$不宜大于$b+12h"_f=)"
+              << widened(6, 0, most) << R"(mm$(独立梁$b+6h"_f$或$b$),\ 输入的$b"_f=)" << widened(5, bf)
+              << R"(mm$偏大\\[9pt])" << endl;
+}
+
 void ZOQBMT(int module, const BmtVars& v) {
   const auto& [dz, b, h, cc, fy_grade, fyp_grade, a, ap, bf, hf, asp, m] = v;
 
@@ -1257,6 +1275,7 @@ void ZOQBMT(int module, const BmtVars& v) {
        << widened(3, fyp_grade) << (seismic ? R"(MPa,\ $M_E=)" : R"(MPa,\ $M=)") << widened(9, 2, m)
        << R"(kN\bullet m,\ A"_s=)" << widened(9, 1, asp) << R"(mm^2$\\[9pt])" << endl;
   seismic_grade_unknown(seismic, false);
+  effective_flange_reminder(b, bf, hf, h0);
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
   book << "①判别类型：" << kTee.step_space << endl;
   report << " ①判别类型：" << endl;
@@ -1341,6 +1360,7 @@ void ZOQBMTC(int module, const BmtVars& v) {
        << R"(mm^2$\\[9pt])" << endl;
   book << (seismic ? R"(抗震设计\\[9pt])" : R"(非抗震设计\\[9pt])") << endl;
   seismic_grade_unknown(seismic, false);
+  effective_flange_reminder(b, bf, hf, h0);
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
 
   // Mended: the minimum ratio is that of the section b h, the compression flange left
