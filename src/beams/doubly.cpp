@@ -9,7 +9,7 @@
 #include <string>
 #include <tuple>
 
-#include "beams/beam_end_rules.h"
+#include "beams/beam_detailing.h"
 #include "beams/beam_fields.h"
 #include "beams/doubly_dialog.h"
 #include "book/figsection.h"
@@ -672,6 +672,7 @@ void ZOQBM2(const Bm2Vars& v, float& asb, int& ierr) {
            << "MPa; 弯矩设计值M=" << widened(9, 2, m) << " kN-m,抗震设计,抗震等级为：" << widened(1, v.KDZ) << "级"
            << endl;
   }
+  side_bars_of_the_web(v.IB, sec.h0);
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
 
   const ZoneLimits lim = zone_limits(v.KDZ, mat);

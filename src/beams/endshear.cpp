@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "beams/beam_end_rules.h"
+#include "beams/beam_detailing.h"
 #include "beams/slab_lists.h"
 #include "beams/stirrups.h"
 #include "book/figsection.h"

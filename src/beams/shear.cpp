@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "beams/beam_end_rules.h"
+#include "beams/beam_detailing.h"
 #include "beams/shear_section_limit.h"
 #include "beams/stirrups.h"
 #include "beams/beam_fields.h"

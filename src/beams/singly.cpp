@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "beams/beam_end_rules.h"
+#include "beams/beam_detailing.h"
 #include "beams/bending_dialog.h"
 #include "beams/beam_fields.h"
 #include "book/figsection.h"
@@ -394,6 +394,7 @@ void ZOQBM1(const Bm1Vars& v) {
   report << " C" << widened(2, v.CS) << "; α1=" << widened(5, 3, mat.alpha1) << "; Fc=" << widened(5, 1, mat.fc)
          << "; Fy=" << widened(6, 0, mat.fy) << "MPa; 弯矩设计值M=" << widened(9, 2, v.M) << "kN·m" << endl;
   seismic_grade_unknown(v.KDZ == 1, false);
+  side_bars_of_the_web(v.B, static_cast<float>(h0));
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
 
   const float alphas = alpha_s_of_moment(v, mat);

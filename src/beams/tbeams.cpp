@@ -11,7 +11,7 @@
 #include <string>
 
 #include "beams/beam_fields.h"
-#include "beams/beam_end_rules.h"
+#include "beams/beam_detailing.h"
 #include "beams/bending_dialog.h"
 #include "book/figt.h"
 #include "book/texheader.h"
@@ -1276,6 +1276,7 @@ void ZOQBMT(int module, const BmtVars& v) {
        << R"(kN\bullet m,\ A"_s=)" << widened(9, 1, asp) << R"(mm^2$\\[9pt])" << endl;
   seismic_grade_unknown(seismic, false);
   effective_flange_reminder(b, bf, hf, h0);
+  side_bars_of_the_web(b, h0r - hf);
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
   book << "①判别类型：" << kTee.step_space << endl;
   report << " ①判别类型：" << endl;
@@ -1413,6 +1414,8 @@ void ZOQBMT7(int module, const BmtVars& v) {
   } else {
     book << (asp < 0.1f ? R"(单筋梁,\ 非抗震设计\\[9pt])" : R"(双筋梁,\ 非抗震设计\\[9pt])") << endl;
   }
+  // The web of the side bars: the full width b below the narrow top part.
+  side_bars_of_the_web(b, h0r - hf);
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
   book << "①判别类型：" << kNarrowTop.step_space << endl;
   report << " ①判别类型：" << endl;

@@ -1,8 +1,9 @@
 #pragma once
-// The longitudinal bars of a frame beam end in seismic design, by the seismic grade, as
-// modules 103, 104 and 115 hold them: the ratio of the bottom to the top bars at the end
-// (11.3.6-2), the two through bars of each face (11.3.7) and the most tension bars at the
-// end (11.3.7).
+// The detailing rules of beams that several beam modules share: the longitudinal bars of
+// a frame beam end in seismic design by the seismic grade, as modules 103, 104 and 115
+// hold them (the ratio of the bottom to the top bars at the end, 11.3.6-2, the two through
+// bars of each face and the most tension bars at the end, 11.3.7); what seismic design
+// without a grade leaves out; the side bars of a deep web (9.2.13).
 
 namespace zoq {
 
@@ -34,5 +35,11 @@ bool reminded_of_most_end_steel(float rho);
 // and the brief report say so and name the modules that take the grade; result 1049
 // says it in short, `shear` for the shear modules. Without seismic design 1049 is blank.
 void seismic_grade_unknown(bool seismic, bool shear);
+
+// A web at least 450 mm high (hw as 6.3.1 takes it) takes longitudinal bars on both
+// faces (9.2.13): each face at least 0.1 % of b hw (应), spaced no more than 200 mm (宜).
+// The flexural designs (101, 103, 105, 107) give the bending bars only: the brief report
+// and the book print this requirement beside them. Nothing below 450 mm.
+void side_bars_of_the_web(int b, float hw);
 
 }  // namespace zoq

@@ -1,4 +1,4 @@
-#include "beams/beam_end_rules.h"
+#include "beams/beam_detailing.h"
 
 #include "kit/kit.h"
 
@@ -39,6 +39,17 @@ void seismic_grade_unknown(bool seismic, bool shear) {
   WDialogPutString(dlg::kResult3, fixed(shear ? "无抗震等级:未按表11.3.6-2、11.3.8条,见115"
                                               : "无抗震等级:未按11.3.1条、表11.3.6-1,见103/104",
                                         95));
+}
+
+void side_bars_of_the_web(int b, float hw) {
+  if (hw < 450.0f) return;
+  const float area = 0.001f * static_cast<float>(b) * hw;
+  brief_report() << " 腹板高度hw=" << widened(6, 0, hw) << "mm≥450mm, 梁两侧纵向构造钢筋每侧≥0.1%bhw=" << widened(7, 1, area)
+                 << "mm^2, 间距≤200mm(9.2.13条)" << endl;
+  calc_book() << R"(腹板高度$h_w=)" << widened(6, 0, hw)
+              << R"(mm\geq450mm$,\ 梁的两个侧面应沿高度配置纵向构造钢筋,\ 每侧截面面积不应小于$0.1\%bh_w=0.001\times)"
+              << widened(4, b) << R"(\times)" << widened(6, 0, hw) << "=" << widened(7, 1, area)
+              << R"(mm^2$,\ 间距不宜大于200mm(《混凝土结构设计规范》9.2.13条)\\[9pt])" << endl;
 }
 
 }  // namespace zoq
