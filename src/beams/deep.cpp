@@ -644,6 +644,10 @@ void distribution_bars(const DbmVars& v, const DeepSection& s, float fyh, float 
        << widened(6, 0, s.b) << "=" << widened(7, 3, asv_min) << R"(mm^2/mm$\\[9pt])" << endl;
   report << " 竖向分布钢筋Asv/sh=ρsv,min×b=" << widened(6, 4, least.vertical) << "×" << widened(6, 0, s.b) << "="
          << widened(7, 3, asv_min) << "mm^2/mm" << endl;
+  // The bars of the mesh (G.0.10, 应): the design gives their areas only.
+  report << " 分布钢筋为双排钢筋网, 直径≥8mm, 间距≤200mm(G.0.10条)" << endl;
+  book << R"(深梁应配置双排钢筋网,\ 水平和竖向分布钢筋直径均不应小于8mm,\ 间距不应大于200mm(《混凝土结构设计规范》G.0.10条)\\[9pt])"
+       << endl;
   WDialogPutString(dlg::kResult3, squeezed(Line() << (raised ? "构造Ash/sv=" : "计算得Ash/s=")
                                                   << widened(6, 3, raised ? ash_min : ash) << ";构造Asv/sh="
                                                   << widened(6, 3, asv_min) << "mm^2/mm",

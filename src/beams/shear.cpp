@@ -811,6 +811,22 @@ void ZOQBMV(const BmvVars& in, int n) {
 
 // ------------------------------------------------------------------ module 110
 
+// A spacing beyond Table 9.2.9 for V > 0.7 ft b h0 (宜) is named in a reminder in both
+// files; the check has no V to choose the column by. (Stirrups thinner than 8 mm in a
+// beam higher than 800 mm the dialog refuses.)
+// Mended: the check took any spacing without a word (h 500, s 500).
+void stirrup_detailing_reminders(const ShearSection& s, float sp) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  if (sp > s.dt.smax_high) {
+    report << " 箍筋间距s=" << widened(5, 0, sp) << "mm, 表9.2.9最大间距" << widened(4, 0, s.dt.smax_high)
+           << "mm(V>0.7Ftbh0)、" << widened(4, 0, s.dt.smax_low) << "mm(V≤0.7Ftbh0), 不宜超过" << endl;
+    book << "箍筋间距$s=" << widened(5, 0, sp) << R"(mm$,\ 按《混凝土结构设计规范》表9.2.9,\ 最大间距不宜超过)"
+         << widened(4, 0, s.dt.smax_high) << R"(mm($V>0.7f_tbh_0$)或)" << widened(4, 0, s.dt.smax_low)
+         << R"(mm($V\leq0.7f_tbh_0$)\\[9pt])" << endl;
+  }
+}
+
 void ZOQBMVC(const BmvVars& in, int n) {
   ShearSection s = shear_section(in.IB, in.IH, in.IA, in.IT, in.ICS, in.ISS, in.IDG, n);
   const BentBars bb = bent_bars(in);
@@ -824,6 +840,7 @@ void ZOQBMVC(const BmvVars& in, int n) {
   TEXFIG0101(2, s.b, s.h, 0, 0, 0, 1, 0.0f);
   book_check_input(s, in, bb, sp);
   seismic_grade_unknown(seismic, true);
+  if (n > 0) stirrup_detailing_reminders(s, sp);
 
   const float asv = static_cast<float>(n) * s.asv1;
   if (stopped_below_ratio(s, bb.mzs, asv, sp)) return;
