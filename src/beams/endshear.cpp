@@ -568,6 +568,24 @@ void legs_for_the_width(const Bmv9Vars& v, EndZoneStirrups& st) {
   st.legs = needed;
 }
 
+// The length of the end zone whose stirrups the module gives (Table 11.3.6-2): 2 h and 500
+// mm, the larger, at grade one, 1.5 h and 500 mm at grade two; a coupling beam takes them
+// over its whole length (11.7.11-3).
+// Mended: the stirrups of the end zone were given without the zone they belong to.
+void end_zone_length(const Bmv9Vars& v) {
+  if (v.LL == 1) {
+    brief_report() << " 连梁沿全长按梁端加密区配箍(11.7.11条)" << endl;
+    calc_book() << R"(连梁沿全长按梁端加密区的要求配置箍筋(《混凝土结构设计规范》11.7.11条)\\[9pt])" << endl;
+    return;
+  }
+  const bool one = v.NH < 2;
+  const float length = std::max((one ? 2.0f : 1.5f) * static_cast<float>(v.IH), 500.0f);
+  brief_report() << " 梁端箍筋加密区长度=max(" << (one ? "2.0" : "1.5") << "h,500)=" << widened(6, 0, length)
+                 << "mm(表11.3.6-2)" << endl;
+  calc_book() << R"(梁端箍筋加密区长度$l=\max()" << (one ? "2.0" : "1.5") << R"(h,500)=)" << widened(6, 0, length)
+              << R"(mm$(《混凝土结构设计规范》表11.3.6-2)\\[9pt])" << endl;
+}
+
 // The stirrups of the end zone: legs and diameter by the seismic grade and the width,
 // the spacing by Asv/s within 100 mm and h/4, then reduced to the least volume ratio;
 // the result line of field 1026.
@@ -582,6 +600,7 @@ std::string end_zone_spacing(const Bmv9Vars& v, const EndSection& s, const Shear
   const float rho_min = st.ratio * s.mat.ft / fyv;
   book << R"(据抗震等级,\ 梁截面尺寸确定箍筋肢数=)" << widened(1, st.legs) << R"(,\ 直径=)" << widened(2, st.d)
        << R"(mm,\ 单肢箍截面积$A_{sv1}=)" << widened(5, 1, asv1) << R"(mm^2$\\[9pt])" << endl;
+  end_zone_length(v);
   if (!(r.vc < vb)) {
     book << R"($V_c\geq V$,\ 按构造配箍\\[9pt])" << endl;
     report << " V＜Vc=0.42×Ft×b×h0/0.85=" << widened(7, 1, r.vc / 1000.0f) << "kN, 按构造配箍" << endl;
