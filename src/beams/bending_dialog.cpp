@@ -5,9 +5,9 @@
 namespace zoq {
 
 // The section on the left, three groups of inputs to its right, the results and the
-// buttons under them; the brief report fills the pane below the closed height of 133.
+// buttons under them; the brief report fills the pane below the closed height of 148.
 DialogResource dialog105() {
-  DialogBuilder d(105, "ZOQ-101单筋矩形截面梁正截面配筋计算", 430, 300, dlg105::kClose);
+  DialogBuilder d(105, "ZOQ-101单筋矩形截面梁正截面配筋计算", 430, 315, dlg105::kClose);
   d.add(dlg::kPreview, ControlKind::Picture, "", 5, 5, 120, 125);
 
   d.frame(1001, "截面尺寸/mm(输入)", 130, 3, 92).cells({{0, 30}, {5, 46}});
@@ -33,14 +33,16 @@ DialogResource dialog105() {
   d.end_frame();
 
   // The result lines, and the buttons in a band beside them.
-  d.frame(1024, "输出结果", 130, 90, 295, 40).rows(11, 14).cells({{0, 182}});
+  // The third line says what seismic design without a grade leaves out.
+  d.frame(1024, "输出结果", 130, 90, 295, 55).rows(11, 14).cells({{0, 182}});
   d.cell(dlg::kResult, ControlKind::Result, "等待计算").cell(dlg::kResult2, ControlKind::Result, "等待计算");
+  d.cell(dlg::kResult3, ControlKind::Result, "等待计算");
   d.beside().cells({{5, 48, 13}, {3, 48, 13}});
   d.cell(dlg105::kCalculate, ControlKind::PushButton, "计算").cell(dlg105::kClose, ControlKind::PushButton, "关闭");
   d.cells({{5, 99, 13}}).cell(dlg::kPaneButton, ControlKind::PushButton, "打开简报");
   d.end_frame();
 
-  d.add(dlg105::kReport, ControlKind::Report, "等待计算", 5, 136, 420, 160);
+  d.add(dlg105::kReport, ControlKind::Report, "等待计算", 5, 151, 420, 160);
 
   Control& m = d.control(dlg105::kM);
   m.lo = 0.0;

@@ -585,9 +585,29 @@ float concrete_shear(const DbmVars& v, const DeepSection& s, float r, float h0) 
   return vc;
 }
 
+// The least ratios of the distribution bars of a deep member (Table G.0.12, 不宜小于),
+// horizontal ρsh = Ash / (b sv) and vertical ρsv = Asv / (b sh), by the grade of the
+// bars: 0.25 % and 0.20 % for HPB300 (and 235), 0.20 % and 0.15 % for HRB335 and HRB400,
+// 0.15 % and 0.10 % for HRB500 and above. Note 1 of the table (0.05 % more of vertical
+// bars under a concentrated load on the top quarter of a continuous deep beam with l0/h
+// above 1.5) has no input here.
+struct DistributionLeast {
+  float horizontal;
+  float vertical;
+};
+DistributionLeast distribution_least(int grade) {
+  if (grade <= 300) return {0.0025f, 0.0020f};
+  if (grade < 500) return {0.0020f, 0.0015f};
+  return {0.0015f, 0.0010f};
+}
+
 // The horizontal distribution bars Ash/sv (G.0.4); the vertical ones take shear only
-// where l0/h exceeds 2.
-void distribution_bars(const DbmVars& v, float fyh, float r, float h0, float vc) {
+// where l0/h exceeds 2. Both at least the ratios of Table G.0.12, which the design raises
+// them to and prints.
+// Mended: the distribution bars were given by the shear alone and the vertical ones not
+// at all (l0 3 m, h 3 m, b 800, C30, support, 400 MPa, V 4000: Ash/sv 0.361 where 0.20 %
+// of b asks 1.600 mm²/mm, and Asv/sh 1.200 unsaid).
+void distribution_bars(const DbmVars& v, const DeepSection& s, float fyh, float r, float h0, float vc) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   const float vsv = 0.0f;
@@ -603,12 +623,35 @@ void distribution_bars(const DbmVars& v, float fyh, float r, float h0, float vc)
   if (ash <= 0.0f) {
     book << R"(计算得$\frac{A_{sh}}{s_v}<0$,\ )" << R"(按规范构造要求配横向分布钢筋。\\[9pt])" << endl;
     report << " 计算得Ash/s<0，按规范构造要求配横向分布钢筋。" << endl;
-    put_line(dlg::kResult3, "计算得Ash/s<0，按规范构造要求配横向分布钢筋。");
   } else {
     report << " 计算得Ash/s=" << widened(9, 3, ash) << endl;
     book << "计算得$Ash/s=" << widened(6, 3, ash) << R"(mm^2/mm$\\[9pt])" << endl;
-    WDialogPutString(dlg::kResult3, squeezed(Line() << "计算得Ash/s=" << widened(6, 3, ash) << "mm^2/mm", 2));
   }
+  const DistributionLeast least = distribution_least(v.Fyv);
+  const float ash_min = least.horizontal * s.b;
+  const float asv_min = least.vertical * s.b;
+  book << R"(按《混凝土结构设计规范》表G.0.12,\ 水平分布钢筋$\rho_{sh,min}=)" << widened(4, 2, 100.0f * least.horizontal)
+       << R"(\%$,\ 竖向分布钢筋$\rho_{sv,min}=)" << widened(4, 2, 100.0f * least.vertical) << R"(\%$\\[9pt])" << endl;
+  const bool raised = ash < ash_min;
+  if (raised) {
+    book << R"($\frac{A_{sh}}{s_v}<\rho_{sh,min}b=)" << widened(6, 4, least.horizontal) << R"(\times)" << widened(6, 0, s.b)
+         << "=" << widened(7, 3, ash_min) << R"(mm^2/mm$,\ 取$\frac{A_{sh}}{s_v}=)" << widened(7, 3, ash_min)
+         << R"(mm^2/mm$\\[9pt])" << endl;
+    report << " Ash/sv＜ρsh,min×b=" << widened(6, 4, least.horizontal) << "×" << widened(6, 0, s.b) << "="
+           << widened(7, 3, ash_min) << ", 取Ash/sv=" << widened(7, 3, ash_min) << "mm^2/mm" << endl;
+  }
+  book << R"(竖向分布钢筋$\frac{A_{sv}}{s_h}=\rho_{sv,min}b=)" << widened(6, 4, least.vertical) << R"(\times)"
+       << widened(6, 0, s.b) << "=" << widened(7, 3, asv_min) << R"(mm^2/mm$\\[9pt])" << endl;
+  report << " 竖向分布钢筋Asv/sh=ρsv,min×b=" << widened(6, 4, least.vertical) << "×" << widened(6, 0, s.b) << "="
+         << widened(7, 3, asv_min) << "mm^2/mm" << endl;
+  // The bars of the mesh (G.0.10, 应): the design gives their areas only.
+  report << " 分布钢筋为双排钢筋网, 直径≥8mm, 间距≤200mm(G.0.10条)" << endl;
+  book << R"(深梁应配置双排钢筋网,\ 水平和竖向分布钢筋直径均不应小于8mm,\ 间距不应大于200mm(《混凝土结构设计规范》G.0.10条)\\[9pt])"
+       << endl;
+  WDialogPutString(dlg::kResult3, squeezed(Line() << (raised ? "构造Ash/sv=" : "计算得Ash/s=")
+                                                  << widened(6, 3, raised ? ash_min : ash) << ";构造Asv/sh="
+                                                  << widened(6, 3, asv_min) << "mm^2/mm",
+                                           2));
 }
 
 // The shear of the design at the support: the section limit, the distribution bars and
@@ -623,7 +666,7 @@ void support_shear(const DbmVars& v, const DeepSection& s, float fyh) {
   report << " 支座h0=" << widened(9, 0, h0) << "; hw/b=" << widened(7, 2, h0 / s.b)
          << " L0/h=" << widened(7, 2, s.l0 / s.h) << "; [V]=" << widened(12, 1, vmax / 1000.0f) << "kN" << endl;
   shear_limit_verdict(v, vmax);
-  distribution_bars(v, fyh, r, h0, concrete_shear(v, s, r, h0));
+  distribution_bars(v, s, fyh, r, h0, concrete_shear(v, s, r, h0));
   if (v.V * 1000.0f <= crack_free_shear(s, h0)) {
     book << R"($V\leq 0.5f_{tk}bh_0$\\[9pt])" << endl;
     book << R"(满足GB50010-2010第G.0.5条，一般不出现斜裂缝的要求\\[9pt])" << endl;

@@ -7,9 +7,11 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <tuple>
 
-#include "beams/doubly_dialog.h"
+#include "beams/beam_detailing.h"
 #include "beams/beam_fields.h"
+#include "beams/doubly_dialog.h"
 #include "book/figsection.h"
 #include "book/texheader.h"
 #include "book/texsections.h"
@@ -548,6 +550,94 @@ float capacity_in_zone(const Bm2Vars& v, const Materials& mat, float x, float xi
   return mu;
 }
 
+// The clauses of the seismic end rules that a design raised to or a check found short
+// of, for the result line: "11.3.6", "11.3.7" or both.
+std::string end_clauses(bool ratio, bool through) {
+  if (ratio && through) return "11.3.6、11.3.7";
+  return ratio ? "11.3.6" : "11.3.7";
+}
+
+// A frame beam end in seismic design is taken at its hogging end: the top bars As in
+// tension, the bottom bars A's in compression. The bottom bars are at least 0.5 (grade
+// one) or 0.3 (grades two and three) of the top bars (11.3.6-2), and each face holds at
+// least the two through bars of 11.3.7 (2φ14, 2φ12 at grades three and four). The
+// design raises As and A's to them with the lines that say so and result 1025; true
+// where it raised one.
+// Mended: the seismic grades designed the end without these rules (grade one, b 250, h
+// 500, C30, 400 MPa, M 400: A's 889.7 for As 2031.7, 0.44; M 60: A's 0 for As 500.0).
+bool raised_for_seismic_end(const Bm2Vars& v, float& as, float& asb) {
+  const SeismicEndBars e = seismic_end_bars(v.KDZ);
+  if (e.through_d == 0) return false;
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  bool by_ratio = false, by_through = false;
+  if (as < e.through_area) {
+    report << " As=" << widened(7, 1, as) << "mm^2＜2φ" << widened(2, e.through_d) << "=" << widened(5, 1, e.through_area)
+           << "mm^2, 按11.3.7条取As=" << widened(5, 1, e.through_area) << "mm^2" << endl;
+    book << "$A_s=" << widened(7, 1, as) << R"(mm^2<2\phi)" << widened(2, e.through_d) << "=" << widened(5, 1, e.through_area)
+         << R"(mm^2$,\ 按《混凝土结构设计规范》11.3.7条取$A_s=)" << widened(5, 1, e.through_area) << R"(mm^2$\\[9pt])"
+         << endl;
+    as = e.through_area;
+    by_through = true;
+  }
+  if (asb < e.bottom_over_top * as) {
+    const float least = e.bottom_over_top * as;
+    report << " 梁端底面与顶面纵筋之比A\"s/As=" << widened(5, 3, asb / as) << "＜" << widened(3, 1, e.bottom_over_top)
+           << ", 按11.3.6条第2款取A\"s=" << widened(3, 1, e.bottom_over_top) << "×" << widened(7, 1, as) << "="
+           << widened(7, 1, least) << "mm^2" << endl;
+    book << R"(梁端底面($A"_s$)与顶面($A_s$)纵向钢筋之比$A"_s/A_s=)" << widened(5, 3, asb / as) << "<"
+         << widened(3, 1, e.bottom_over_top) << R"($,\ 按《混凝土结构设计规范》11.3.6条第2款取$A"_s=)"
+         << widened(3, 1, e.bottom_over_top) << R"(\times)" << widened(7, 1, as) << "=" << widened(7, 1, least)
+         << R"(mm^2$\\[9pt])" << endl;
+    asb = least;
+    by_ratio = true;
+  }
+  if (asb < e.through_area) {
+    report << " A\"s=" << widened(7, 1, asb) << "mm^2＜2φ" << widened(2, e.through_d) << "=" << widened(5, 1, e.through_area)
+           << "mm^2, 按11.3.7条取A\"s=" << widened(5, 1, e.through_area) << "mm^2" << endl;
+    book << R"($A"_s=)" << widened(7, 1, asb) << R"(mm^2<2\phi)" << widened(2, e.through_d) << "="
+         << widened(5, 1, e.through_area) << R"(mm^2$,\ 按《混凝土结构设计规范》11.3.7条取$A"_s=)"
+         << widened(5, 1, e.through_area) << R"(mm^2$\\[9pt])" << endl;
+    asb = e.through_area;
+    by_through = true;
+  }
+  if (!by_ratio && !by_through) return false;
+  WDialogPutString(dlg::kResult, fixed("梁端纵筋按抗震构造要求加大(" + end_clauses(by_ratio, by_through) + "条)", 95));
+  return true;
+}
+
+// The check of a frame beam end in seismic design, taken at its hogging end as the
+// design takes it: each rule of 11.3.6-2 and 11.3.7 that the bars do not meet is named in
+// both files and in result 1025; true where one is not met.
+// Mended: the check said nothing of them (grade one, A's 400 for As 2000: 0.20).
+bool short_of_seismic_end(const Bm2Vars& v) {
+  const SeismicEndBars e = seismic_end_bars(v.KDZ);
+  if (e.through_d == 0) return false;
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const float as = v.XM2;
+  const float asb = v.ASB;
+  bool ratio_short = false, through_short = false;
+  if (short_of(asb, e.bottom_over_top * as)) {
+    report << " 梁端底面与顶面纵筋之比A\"s/As=" << widened(5, 3, asb / as) << "＜" << widened(3, 1, e.bottom_over_top)
+           << ", 不满足11.3.6条第2款要求！" << endl;
+    book << R"(梁端底面($A"_s$)与顶面($A_s$)纵向钢筋之比$A"_s/A_s=)" << widened(5, 3, asb / as) << "<"
+         << widened(3, 1, e.bottom_over_top) << R"($,\ 不满足《混凝土结构设计规范》11.3.6条第2款要求！\\[9pt])" << endl;
+    ratio_short = true;
+  }
+  for (const auto& [area, name, tex] : {std::tuple{as, "As", "A_s"}, std::tuple{asb, "A\"s", R"(A"_s)"}}) {
+    if (!short_of(area, e.through_area)) continue;
+    report << " " << name << "=" << widened(7, 1, area) << "mm^2＜2φ" << widened(2, e.through_d) << "="
+           << widened(5, 1, e.through_area) << "mm^2, 不满足11.3.7条要求！" << endl;
+    book << "$" << tex << "=" << widened(7, 1, area) << R"(mm^2<2\phi)" << widened(2, e.through_d) << "="
+         << widened(5, 1, e.through_area) << R"(mm^2$,\ 不满足《混凝土结构设计规范》11.3.7条要求！\\[9pt])" << endl;
+    through_short = true;
+  }
+  if (!ratio_short && !through_short) return false;
+  WDialogPutString(dlg::kResult, fixed("梁端纵筋不满足抗震构造要求(" + end_clauses(ratio_short, through_short) + "条)", 95));
+  return true;
+}
+
 }  // namespace
 
 // ------------------------------------------------------------------ module 103
@@ -582,6 +672,7 @@ void ZOQBM2(const Bm2Vars& v, float& asb, int& ierr) {
            << "MPa; 弯矩设计值M=" << widened(9, 2, m) << " kN-m,抗震设计,抗震等级为：" << widened(1, v.KDZ) << "级"
            << endl;
   }
+  side_bars_of_the_web(v.IB, sec.h0);
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
 
   const ZoneLimits lim = zone_limits(v.KDZ, mat);
@@ -608,7 +699,9 @@ void ZOQBM2(const Bm2Vars& v, float& asb, int& ierr) {
   const float designed = as;
   const float ft = mat.tensile().ft;
   as = raised_to_ratio(as, least_ratio(v.KDZ, ft, mat.fy), ft, mat.fy, v.IB, v.IH, sec.ih0);
-  if (as != designed) {
+  const bool detailed = raised_for_seismic_end(v, as, asb);
+  if (v.KDZ >= 1 && v.KDZ <= 4) reminded_of_most_end_steel(as / (sec.fb * sec.h0));
+  if (as != designed && !detailed) {
     finish_files();
     return;
   }
@@ -671,6 +764,8 @@ void ZOQBM2C(const Bm2Vars& v) {
 
   WDialogPutString(dlg::kResult, squeezed(result1, 2));
   if (seismic) {
+    short_of_seismic_end(v);
+    reminded_of_most_end_steel(as / (sec.fb * sec.h0));
     report << " 抗震设计双筋梁能承担弯矩 Mu=" << widened(12, 2, mu / 1.0e6f) << " kN-m" << endl;
     WDialogPutString(dlg::kResult2,
                      squeezed(Line() << "抗震设计双筋梁能承担弯矩Mu=" << widened(12, 2, mu / 1.0e6f) << "kN·m", 1));

@@ -2,10 +2,12 @@
 // routine, the calculation and the registry rows.
 #include "beams/endshear.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "beams/beam_detailing.h"
 #include "beams/slab_lists.h"
 #include "beams/stirrups.h"
 #include "book/figsection.h"
@@ -34,9 +36,9 @@ namespace zoq {
 
 // The section on the left; sizes, strengths, the actual bars and the slab bars to its
 // right; the other inputs and the results below; the brief report fills the pane
-// below the closed height of 188.
+// below the closed height of 201.
 DialogResource dialog117() {
-  DialogBuilder d(117, "ZOQ-115实配纵筋梁斜截面受剪承载力计算", 440, 310, dlg117::kClose);
+  DialogBuilder d(117, "ZOQ-115实配纵筋梁斜截面受剪承载力计算", 440, 323, dlg117::kClose);
   d.add(dlg::kPreview, ControlKind::Picture, "", 5, 5, 120, 112);
 
   d.frame(1001, "尺寸/mm(输入)", 130, 3, 92).cells({{0, 30}, {3, 48}});
@@ -77,14 +79,15 @@ DialogResource dialog117() {
   d.end_frame();
 
   // The result lines, and the buttons in a band beside them on rows of their own.
-  d.frame(1038, "输出结果", 5, 154, 430, 33).rows(8, 13).cells({{0, 300, 11}});
+  d.frame(1038, "输出结果", 5, 154, 430, 46).rows(8, 13).cells({{0, 300, 11}});
   d.cell(dlg::kResult, ControlKind::Result, "等待计算").cell(dlg::kResult2, ControlKind::Result, "等待计算");
+  d.cell(dlg::kResult3, ControlKind::Result, "等待计算");
   d.beside().rows(7, 13).cells({{5, 55}, {5, 55}});
   d.cell(dlg117::kCalculate, ControlKind::PushButton, "计算").cell(dlg117::kClose, ControlKind::PushButton, "关闭");
   d.cells({{5, 115}}).cell(dlg::kPaneButton, ControlKind::PushButton, "打开简报");
   d.end_frame();
 
-  d.add(dlg117::kReport, ControlKind::Report, "等待计算", 5, 191, 430, 115);
+  d.add(dlg117::kReport, ControlKind::Report, "等待计算", 5, 204, 430, 115);
 
   for (int id : {dlg117::kB, dlg117::kH, dlg117::kA, dlg117::kAp, dlg117::kSpan, dlg117::kSlab}) {
     d.control(id).lo = 0;
@@ -543,6 +546,46 @@ void thicker_with_much_steel(const Bmv9Vars& v, const EndSection& s, EndZoneStir
               << R"(\%>2\%$,\ 箍筋最小直径增大2mm\\[9pt])" << endl;
 }
 
+// The legs of the end zone across the width (11.3.8, 不宜): their spacing no more than
+// 200 mm and 20 d, the larger, at grade one, 250 mm and 20 d at grade two. The bands of
+// end_zone_stirrups space the legs so over b - 50 (the outer legs' centres 25 mm inside
+// the faces, a millimetre over at the first band's border); above the widest band, five
+// legs, legs are added as the width needs, with the lines that say so.
+// Mended: the legs stopped at five, however wide the beam (grade one, b 1200: 5 legs
+// 287.5 mm apart where 200 asks 7).
+void legs_for_the_width(const Bmv9Vars& v, EndZoneStirrups& st) {
+  const int most = v.NH < 2 ? std::max(200, 20 * st.d) : std::max(250, 20 * st.d);
+  const int span = v.IB - 50;
+  const int needed = (span + most - 1) / most + 1;
+  if (st.legs < 5 || needed <= st.legs) return;
+  const float apart = static_cast<float>(span) / static_cast<float>(st.legs - 1);
+  brief_report() << " " << widened(1, st.legs) << "肢箍肢距(b-50)/" << widened(1, st.legs - 1) << "="
+                 << widened(6, 1, apart) << "mm＞" << widened(3, most) << "mm(11.3.8条), 箍筋肢数取" << widened(1, needed)
+                 << endl;
+  calc_book() << widened(1, st.legs) << R"(肢箍肢距$\frac{b-50}{)" << widened(1, st.legs - 1) << "}=" << widened(6, 1, apart)
+              << "mm>" << widened(3, most) << R"(mm$,\ 按《混凝土结构设计规范》11.3.8条箍筋肢数取)" << widened(1, needed)
+              << R"(\\[9pt])" << endl;
+  st.legs = needed;
+}
+
+// The length of the end zone whose stirrups the module gives (Table 11.3.6-2): 2 h and 500
+// mm, the larger, at grade one, 1.5 h and 500 mm at grade two; a coupling beam takes them
+// over its whole length (11.7.11-3).
+// Mended: the stirrups of the end zone were given without the zone they belong to.
+void end_zone_length(const Bmv9Vars& v) {
+  if (v.LL == 1) {
+    brief_report() << " 连梁沿全长按梁端加密区配箍(11.7.11条)" << endl;
+    calc_book() << R"(连梁沿全长按梁端加密区的要求配置箍筋(《混凝土结构设计规范》11.7.11条)\\[9pt])" << endl;
+    return;
+  }
+  const bool one = v.NH < 2;
+  const float length = std::max((one ? 2.0f : 1.5f) * static_cast<float>(v.IH), 500.0f);
+  brief_report() << " 梁端箍筋加密区长度=max(" << (one ? "2.0" : "1.5") << "h,500)=" << widened(6, 0, length)
+                 << "mm(表11.3.6-2)" << endl;
+  calc_book() << R"(梁端箍筋加密区长度$l=\max()" << (one ? "2.0" : "1.5") << R"(h,500)=)" << widened(6, 0, length)
+              << R"(mm$(《混凝土结构设计规范》表11.3.6-2)\\[9pt])" << endl;
+}
+
 // The stirrups of the end zone: legs and diameter by the seismic grade and the width,
 // the spacing by Asv/s within 100 mm and h/4, then reduced to the least volume ratio;
 // the result line of field 1026.
@@ -552,10 +595,12 @@ std::string end_zone_spacing(const Bmv9Vars& v, const EndSection& s, const Shear
   const float fyv = s.mat.fyv;
   EndZoneStirrups st = end_zone_stirrups(v.NH, v.IB);
   thicker_with_much_steel(v, s, st);
+  legs_for_the_width(v, st);
   const float asv1 = FASGJ(st.d);
   const float rho_min = st.ratio * s.mat.ft / fyv;
   book << R"(据抗震等级,\ 梁截面尺寸确定箍筋肢数=)" << widened(1, st.legs) << R"(,\ 直径=)" << widened(2, st.d)
        << R"(mm,\ 单肢箍截面积$A_{sv1}=)" << widened(5, 1, asv1) << R"(mm^2$\\[9pt])" << endl;
+  end_zone_length(v);
   if (!(r.vc < vb)) {
     book << R"($V_c\geq V$,\ 按构造配箍\\[9pt])" << endl;
     report << " V＜Vc=0.42×Ft×b×h0/0.85=" << widened(7, 1, r.vc / 1000.0f) << "kN, 按构造配箍" << endl;
@@ -589,6 +634,85 @@ std::string end_zone_spacing(const Bmv9Vars& v, const EndSection& s, const Shear
                 << ";ρsv=" << widened(5, 3, 100.0f * rho) << "%";
 }
 
+// One face's bars against a least area: the lines that name it in both files where it
+// falls short, a reminder (`advice`) or a rule not met; true where it falls short.
+bool face_short(const char* face, const char* tex, float area, float least, const char* rule, const char* rule_tex,
+                bool advice) {
+  if (!short_of(area, least)) return false;
+  brief_report() << " " << face << "=" << widened(7, 1, area) << "mm^2＜" << rule << widened(6, 1, least) << "mm^2, "
+                 << (advice ? "不宜少于此值" : "不满足要求！") << endl;
+  calc_book() << "$" << tex << "=" << widened(7, 1, area) << "mm^2<" << rule_tex << widened(6, 1, least) << "mm^2$,\\ "
+              << (advice ? "不宜少于此值" : "不满足要求！") << R"(\\[9pt])" << endl;
+  return true;
+}
+
+// The bars of the end against the detailing rules of its seismic grade. A frame beam
+// (11.3.6, 11.3.7): each face at least the support column of Table 11.3.6-1, since each
+// is the tension bars of one end (the top bars of the left, the bottom bars of the
+// right), 0.40 % and 80 ft/fy at grade one, 0.30 % and 65 ft/fy at grade two, on b h; the
+// bottom bars at least 0.5 (grade one) or 0.3 (grade two) of the top bars (11.3.6-2);
+// each face at least 2φ14 (11.3.7); the tension bars not above 2.5 % (不宜, a reminder).
+// A coupling beam (11.7.11-1): each face at least 0.15 % (不应) and 2φ12 (不宜, a
+// reminder). Each rule not met is named in both files, and result 1049 gives the
+// verdict.
+// Mended: the module took the bars as given without a word (grade one, As 500 under A's
+// 2000: 0.25).
+void end_bars_checked(const Bmv9Vars& v, const EndSection& s) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  report << " ③梁端纵向钢筋构造验算" << endl;
+  book << R"(③梁端纵向钢筋构造验算\\[9pt])" << endl;
+  const float bh = s.fb * static_cast<float>(v.IH);
+  bool falls_short = false;
+  if (v.LL == 1) {
+    const float least = 0.0015f * bh;
+    falls_short |= face_short("As", "A_s", v.AS, least, "0.15%bh=", R"(0.15\%bh=)", false);
+    falls_short |= face_short("A\"s", R"(A"_s)", v.ASB, least, "0.15%bh=", R"(0.15\%bh=)", false);
+    const float bars = 2.0f * FASGJ(12);
+    face_short("As", "A_s", v.AS, bars, "2φ12=", R"(2\phi12=)", true);
+    face_short("A\"s", R"(A"_s)", v.ASB, bars, "2φ12=", R"(2\phi12=)", true);
+    const char* verdict = falls_short ? "连梁纵筋不满足11.7.11条的最小配筋率" : "连梁纵筋满足11.7.11条的最小配筋率";
+    report << " " << verdict << endl;
+    book << verdict << R"(\\[9pt])" << endl;
+    WDialogPutString(dlg::kResult3, fixed(verdict, 95));
+    return;
+  }
+  const int grade = v.NH < 2 ? 1 : 2;
+  const float ft = s.mat.ft;
+  const float fy = GETFY(v.ISS);
+  const float rho = grade == 1 ? std::max(0.004f, 0.80f * ft / fy) : std::max(0.003f, 0.65f * ft / fy);
+  const std::string rule = Line() << "ρmin×bh=" << widened(5, 3, 100.0f * rho) << "%×" << widened(4, v.IB) << "×"
+                                  << widened(4, v.IH) << "=";
+  const std::string rule_tex = Line() << R"(\rho_{min}bh=)" << widened(5, 3, 100.0f * rho) << R"(\%\times)"
+                                      << widened(4, v.IB) << R"(\times)" << widened(4, v.IH) << "=";
+  bool by_table = face_short("As", "A_s", v.AS, rho * bh, rule.c_str(), rule_tex.c_str(), false);
+  by_table |= face_short("A\"s", R"(A"_s)", v.ASB, rho * bh, rule.c_str(), rule_tex.c_str(), false);
+  const SeismicEndBars e = seismic_end_bars(grade);
+  bool by_ratio = false;
+  if (short_of(v.AS, e.bottom_over_top * v.ASB)) {
+    const float ratio = v.AS / v.ASB;
+    report << " 梁端底面与顶面纵筋之比As/A\"s=" << widened(5, 3, ratio) << "＜" << widened(3, 1, e.bottom_over_top)
+           << ", 不满足11.3.6条第2款要求！" << endl;
+    book << R"(梁端底面与顶面纵向钢筋之比$A_s/A"_s=)" << widened(5, 3, ratio) << "<" << widened(3, 1, e.bottom_over_top)
+         << R"($,\ 不满足《混凝土结构设计规范》11.3.6条第2款要求！\\[9pt])" << endl;
+    by_ratio = true;
+  }
+  const std::string bars = Line() << "2φ" << widened(2, e.through_d) << "=";
+  const std::string bars_tex = Line() << R"(2\phi)" << widened(2, e.through_d) << "=";
+  bool by_through = face_short("As", "A_s", v.AS, e.through_area, bars.c_str(), bars_tex.c_str(), false);
+  by_through |= face_short("A\"s", R"(A"_s)", v.ASB, e.through_area, bars.c_str(), bars_tex.c_str(), false);
+  reminded_of_most_end_steel(std::max(v.AS / (s.fb * static_cast<float>(s.h0)), v.ASB / (s.fb * static_cast<float>(s.h0b))));
+  falls_short = by_table || by_ratio || by_through;
+  std::string clauses;
+  if (by_table || by_ratio) clauses = "11.3.6";
+  if (by_through) clauses += clauses.empty() ? "11.3.7" : "、11.3.7";
+  const std::string verdict =
+      falls_short ? "梁端纵筋不满足抗震构造要求(" + clauses + "条)" : std::string("梁端纵筋满足抗震构造要求(11.3.6、11.3.7条)");
+  report << " " << verdict << endl;
+  book << verdict << R"(\\[9pt])" << endl;
+  WDialogPutString(dlg::kResult3, fixed(verdict, 95));
+}
+
 }  // namespace
 
 void ZOQBMV9(const Bmv9Vars& v, int& flag) {
@@ -605,12 +729,14 @@ void ZOQBMV9(const Bmv9Vars& v, int& flag) {
   const bool slender = slender_span(v);
   if (!within_section_limit(v, s, slender, vb)) {
     WDialogPutString(dlg::kResult2, " ");
+    WDialogPutString(dlg::kResult3, " ");
     flag = 1;
     finish_files();
     return;
   }
   const ShearShare r = stirrup_demand(v, s, slender, vb);
   WDialogPutString(dlg::kResult2, squeezed(end_zone_spacing(v, s, r, vb), 2));
+  end_bars_checked(v, s);
   finish_files();
 }
 
@@ -622,14 +748,14 @@ void register_end_shear(Registry& r) {
   ModuleRow row;
   row.code = 115;
   row.report = "实配纵筋梁斜截面.OUT";
-  row.pane_open = 310;
-  row.pane_closed = 188;
+  row.pane_open = 323;
+  row.pane_closed = 201;
   InputItem& item = row.item;
   item.dialog = 117;
-  item.height = 188;
+  item.height = 201;
   item.lock = 1;
   item.fill = fill_hook<Bmv9Vars>(115, GPDLGBMV9);
-  row.preview.pane_height = 188;
+  row.preview.pane_height = 201;
   row.preview.draw = [](Shell&) {
     int b = 0, h = 0;
     WDialogGetInteger(dlg117::kB, b);
@@ -638,7 +764,7 @@ void register_end_shear(Registry& r) {
   };
   Sequence& q = row.seq;
   q.button = dlg117::kCalculate;
-  q.order = "O R E S2 F C P";
+  q.order = "O R E S2 N F C P";
   q.read = read_hook<Bmv9Vars>(115, GPDLGBMV9);
   q.figures = {[](Shell& s) {
     const Bmv9Vars& v = s.calc_vars<Bmv9Vars>();

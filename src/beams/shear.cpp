@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "beams/beam_detailing.h"
 #include "beams/shear_section_limit.h"
 #include "beams/stirrups.h"
 #include "beams/beam_fields.h"
@@ -33,9 +34,9 @@ namespace zoq {
 
 // The section on the left with the load options under it, the section sizes, then the
 // strengths and stirrups, then the bent-up bars and V (or s); the results below. The
-// brief report fills the pane below the closed height of 145.
+// brief report fills the pane below the closed height of 157.
 DialogResource dialog106() {
-  DialogBuilder d(106, "ZOQ-109矩形梁斜截面设计", 430, 300, dlg106::kClose);
+  DialogBuilder d(106, "ZOQ-109矩形梁斜截面设计", 430, 312, dlg106::kClose);
   d.add(dlg::kPreview, ControlKind::Picture, "", 5, 5, 105, 60);
 
   // The load options; module 111 hides the frame and its fields.
@@ -78,14 +79,16 @@ DialogResource dialog106() {
   d.end_frame();
 
   // The result lines, and the buttons in a band beside them on rows of their own.
-  d.frame(1024, "输出结果", 5, 110, 420, 34).rows(9, 12).cells({{0, 300, 11}});
+  // The third line says what seismic design without a grade leaves out.
+  d.frame(1024, "输出结果", 5, 110, 420, 46).rows(9, 12).cells({{0, 300, 11}});
   d.cell(dlg::kResult, ControlKind::Result, "等待计算").cell(dlg::kResult2, ControlKind::Result, "等待计算");
+  d.cell(dlg::kResult3, ControlKind::Result, "等待计算");
   d.beside().rows(7, 13).cells({{5, 50}, {5, 50}});
   d.cell(dlg106::kCalculate, ControlKind::PushButton, "计算").cell(dlg106::kClose, ControlKind::PushButton, "关闭");
   d.cells({{5, 105}}).cell(dlg::kPaneButton, ControlKind::PushButton, "打开简报");
   d.end_frame();
 
-  d.add(dlg106::kReport, ControlKind::Report, "等待计算", 5, 148, 420, 148);
+  d.add(dlg106::kReport, ControlKind::Report, "等待计算", 5, 160, 420, 148);
 
   for (int id : {dlg106::kA, dlg106::kLegs, dlg106::kBentCount, dlg106::kLoadDistance, dlg106::kT, dlg106::kB, dlg106::kH}) {
     d.control(id).lo = 0;
@@ -769,6 +772,7 @@ void ZOQBMV(const BmvVars& in, int n) {
   book_shear_input(s);
   book_bent_bars(bb);
   book_design_load(in, v);
+  seismic_grade_unknown(seismic, true);
   book_minimum_ratio(s);
 
   // Step 1, the section limit (6.3.1; in seismic design 11.3.3 with γRE = 0.85).
@@ -807,6 +811,22 @@ void ZOQBMV(const BmvVars& in, int n) {
 
 // ------------------------------------------------------------------ module 110
 
+// A spacing beyond Table 9.2.9 for V > 0.7 ft b h0 (宜) is named in a reminder in both
+// files; the check has no V to choose the column by. (Stirrups thinner than 8 mm in a
+// beam higher than 800 mm the dialog refuses.)
+// Mended: the check took any spacing without a word (h 500, s 500).
+void stirrup_detailing_reminders(const ShearSection& s, float sp) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  if (sp > s.dt.smax_high) {
+    report << " 箍筋间距s=" << widened(5, 0, sp) << "mm, 表9.2.9最大间距" << widened(4, 0, s.dt.smax_high)
+           << "mm(V>0.7Ftbh0)、" << widened(4, 0, s.dt.smax_low) << "mm(V≤0.7Ftbh0), 不宜超过" << endl;
+    book << "箍筋间距$s=" << widened(5, 0, sp) << R"(mm$,\ 按《混凝土结构设计规范》表9.2.9,\ 最大间距不宜超过)"
+         << widened(4, 0, s.dt.smax_high) << R"(mm($V>0.7f_tbh_0$)或)" << widened(4, 0, s.dt.smax_low)
+         << R"(mm($V\leq0.7f_tbh_0$)\\[9pt])" << endl;
+  }
+}
+
 void ZOQBMVC(const BmvVars& in, int n) {
   ShearSection s = shear_section(in.IB, in.IH, in.IA, in.IT, in.ICS, in.ISS, in.IDG, n);
   const BentBars bb = bent_bars(in);
@@ -819,6 +839,8 @@ void ZOQBMVC(const BmvVars& in, int n) {
   TEXHEADR(110, "zoq0110.pdf", "矩形梁斜截面复核");
   TEXFIG0101(2, s.b, s.h, 0, 0, 0, 1, 0.0f);
   book_check_input(s, in, bb, sp);
+  seismic_grade_unknown(seismic, true);
+  if (n > 0) stirrup_detailing_reminders(s, sp);
 
   const float asv = static_cast<float>(n) * s.asv1;
   if (stopped_below_ratio(s, bb.mzs, asv, sp)) return;
@@ -853,6 +875,8 @@ void ZOQBMVC(const BmvVars& in, int n) {
 void SPOSEDV(const BmvVars& in, int n) {
   Unit& report = brief_report();
   Unit& book = calc_book();
+  // The third result line of dialog 106 (hidden here) holds nothing of this module.
+  WDialogPutString(dlg::kResult3, " ");
   const float s = in.V;  // the stirrup spacing, mm
   const Materials m = Materials::concrete(in.ICS);
   const float fyv = fyv_of(in.ISS);
@@ -938,11 +962,11 @@ ModuleRow row(int code, const char* report, const char* title) {
   ModuleRow r;
   r.code = code;
   r.report = report;
-  r.pane_open = 300;
-  r.pane_closed = 145;
+  r.pane_open = 312;
+  r.pane_closed = 157;
   InputItem& item = r.item;
   item.dialog = 106;
-  item.height = 145;
+  item.height = 157;
   item.title = title;
   item.lock = 1;
   // The legs of the stirrups are the shell's, which the calculation takes.
@@ -951,7 +975,7 @@ ModuleRow row(int code, const char* report, const char* title) {
     fill_hook<BmvVars>(code, GPDLGBMV)(s);
     s.JZS = s.fill_vars<BmvVars>().JZS;
   };
-  r.preview.pane_height = 145;
+  r.preview.pane_height = 157;
   r.preview.draw = [](Shell&) {
     int b = 0, h = 0;
     WDialogGetInteger(dlg106::kB, b);
@@ -1007,7 +1031,8 @@ void register_shear_beams(Registry& r) {
                           {FieldEdit::Hide, dlg106::kBentDiameter, ""},
                           {FieldEdit::Hide, dlg106::kBentAngle, ""},
                           {FieldEdit::Hide, dlg106::kBentCount, ""},
-                          {FieldEdit::Hide, dlg106::kT, ""}};
+                          {FieldEdit::Hide, dlg106::kT, ""},
+                          {FieldEdit::Hide, dlg::kResult3, ""}};
   composite.seq.calc = [](Shell& s) {
     SPOSEDV(s.calc_vars<BmvVars>(), s.JZS);
   };

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "beams/beam_detailing.h"
 #include "beams/bending_dialog.h"
 #include "beams/beam_fields.h"
 #include "book/figsection.h"
@@ -392,6 +393,8 @@ void ZOQBM1(const Bm1Vars& v) {
          << (v.KDZ == 1 ? "mm,抗震设计" : "mm,非抗震设计") << endl;
   report << " C" << widened(2, v.CS) << "; α1=" << widened(5, 3, mat.alpha1) << "; Fc=" << widened(5, 1, mat.fc)
          << "; Fy=" << widened(6, 0, mat.fy) << "MPa; 弯矩设计值M=" << widened(9, 2, v.M) << "kN·m" << endl;
+  seismic_grade_unknown(v.KDZ == 1, false);
+  side_bars_of_the_web(v.B, static_cast<float>(h0));
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
 
   const float alphas = alpha_s_of_moment(v, mat);
@@ -431,6 +434,7 @@ void ZOQBM1C(const Bm1Vars& v) {
        << endl;
   report << " 单筋梁正截面复核.out;b=" << widened(5, v.B) << "; h=" << widened(5, v.H) << "; h0=" << widened(7, 1, h0)
          << (v.KDZ == 1 ? "mm,抗震设计" : "mm,非抗震设计") << endl;
+  seismic_grade_unknown(v.KDZ == 1, false);
 
   if (stopped_below_minimum(v, mat)) return;
   moment_capacity(v, mat, compression_depth(v, mat));
@@ -444,14 +448,14 @@ namespace {
 ModuleRow row(int code) {
   ModuleRow r;
   r.code = code;
-  r.pane_open = 300;
-  r.pane_closed = 133;
+  r.pane_open = 315;
+  r.pane_closed = 148;
   InputItem& item = r.item;
   item.dialog = 105;
-  item.height = 133;
+  item.height = 148;
   item.lock = 1;
   item.fill = fill_hook<Bm1Vars>(code, GPDLGBM1);
-  r.preview.pane_height = 133;
+  r.preview.pane_height = 148;
   r.preview.draw = [](Shell&) {
     int b = 0, h = 0;
     WDialogGetInteger(dlg105::kB, b);

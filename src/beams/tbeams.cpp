@@ -11,6 +11,7 @@
 #include <string>
 
 #include "beams/beam_fields.h"
+#include "beams/beam_detailing.h"
 #include "beams/bending_dialog.h"
 #include "book/figt.h"
 #include "book/texheader.h"
@@ -1230,6 +1231,24 @@ void GPDLGBMT(DialogContext& c, BmtVars& v) {
 
 // ------------------------------------------------------------------ module 105
 
+// The flange width b'f is the engineer's: where the flange is thin, h'f/h0 < 0.1, Table
+// 5.2.4 (item 3) counts at most b + 12 h'f in a ribbed floor (b + 6 h'f, or b below
+// 0.05, for an independent beam). A wider b'f typed is named in a reminder in both files;
+// the calculation takes it as typed.
+// Mended: a flange wider than the table counts was taken without a word (b 300, h 600,
+// b'f 2000, h'f 50, M 600: As 3083.0 where b + 12 h'f = 900 gives 3392.2).
+void effective_flange_reminder(int b, int bf, float hf, int h0) {
+  const float ratio = hf / real(h0);
+  const float most = real(b) + 12.0f * hf;
+  if (!(ratio < 0.1f) || !(real(bf) > most)) return;
+  brief_report() << " h\"f/h0=" << widened(5, 3, ratio) << "<0.1, b\"f不宜大于b+12h\"f=" << widened(6, 0, most)
+                 << "mm(表5.2.4), 输入的b\"f=" << widened(5, bf) << "mm偏大" << endl;
+  calc_book() << R"($h"_f/h_0=)" << widened(5, 3, ratio)
+              << R"(<0.1$,\ 按《混凝土结构设计规范》表5.2.4第3项,\ 受压翼缘计算宽度$b"_f$不宜大于$b+12h"_f=)"
+              << widened(6, 0, most) << R"(mm$(独立梁$b+6h"_f$或$b$),\ 输入的$b"_f=)" << widened(5, bf)
+              << R"(mm$偏大\\[9pt])" << endl;
+}
+
 void ZOQBMT(int module, const BmtVars& v) {
   const auto& [dz, b, h, cc, fy_grade, fyp_grade, a, ap, bf, hf, asp, m] = v;
 
@@ -1255,6 +1274,9 @@ void ZOQBMT(int module, const BmtVars& v) {
   book << "混凝土C" << widened(2, cc) << R"(,\ 受拉纵筋)" << widened(3, fy_grade) << R"(,\ 受压纵筋)"
        << widened(3, fyp_grade) << (seismic ? R"(MPa,\ $M_E=)" : R"(MPa,\ $M=)") << widened(9, 2, m)
        << R"(kN\bullet m,\ A"_s=)" << widened(9, 1, asp) << R"(mm^2$\\[9pt])" << endl;
+  seismic_grade_unknown(seismic, false);
+  effective_flange_reminder(b, bf, hf, h0);
+  side_bars_of_the_web(b, h0r - hf);
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
   book << "①判别类型：" << kTee.step_space << endl;
   report << " ①判别类型：" << endl;
@@ -1338,6 +1360,8 @@ void ZOQBMTC(int module, const BmtVars& v) {
        << widened(3, fyp_grade) << R"(MPa,\ $A_s=)" << widened(7, 1, as) << R"(mm^2,\ A"s=)" << widened(6, 1, asp)
        << R"(mm^2$\\[9pt])" << endl;
   book << (seismic ? R"(抗震设计\\[9pt])" : R"(非抗震设计\\[9pt])") << endl;
+  seismic_grade_unknown(seismic, false);
+  effective_flange_reminder(b, bf, hf, h0);
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
 
   // Mended: the minimum ratio is that of the section b h, the compression flange left
@@ -1377,6 +1401,8 @@ void ZOQBMT7(int module, const BmtVars& v) {
 
   design_input_report(kNarrowTop, v, h0, fc, alpha1, fy, fyp, seismic);
 
+  // The third result line of dialog 105 (hidden here) holds nothing of this module.
+  WDialogPutString(dlg::kResult3, " ");
   TEXHEADR(module, "zoq0107.pdf", "凹凸梁正截面设计");
   TEXFIG0101(2, b, h, b - bf, hfi, 0, 1, asp > 0.1f ? 10.0f : 0.0f);
   design_input_book(v);
@@ -1388,6 +1414,8 @@ void ZOQBMT7(int module, const BmtVars& v) {
   } else {
     book << (asp < 0.1f ? R"(单筋梁,\ 非抗震设计\\[9pt])" : R"(双筋梁,\ 非抗震设计\\[9pt])") << endl;
   }
+  // The web of the side bars: the full width b below the narrow top part.
+  side_bars_of_the_web(b, h0r - hf);
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
   book << "①判别类型：" << kNarrowTop.step_space << endl;
   report << " ①判别类型：" << endl;
@@ -1475,6 +1503,8 @@ void ZOQBMTC8(int module, const BmtVars& v) {
   const bool seismic = dz == 1;
   check_input_report(v, h0, fc, alpha1, fy, fyp, seismic);
 
+  // The third result line of dialog 105 (hidden here) holds nothing of this module.
+  WDialogPutString(dlg::kResult3, " ");
   TEXHEADR(module, "zoq0108.pdf", "凹凸梁正截面复核");
   TEXFIG0101(2, b, h, b - bf, cut(hf), 0, 1, asp > 0.1f ? 10.0f : 0.0f);
   book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
@@ -1510,20 +1540,23 @@ ModuleRow row(int code, const char* title, const char* report) {
   ModuleRow r;
   r.code = code;
   r.report = report;
-  r.pane_open = 300;
-  r.pane_closed = 133;
+  r.pane_open = 315;
+  r.pane_closed = 148;
   InputItem& item = r.item;
   item.dialog = 105;
-  item.height = 133;
+  item.height = 148;
   item.lock = 1;
   item.title = title;
   if (is_check(code)) {
     item.edits.push_back({FieldEdit::Text, dlg105::kInputGroup, "纵筋面积(输入)"});
     item.edits.push_back({FieldEdit::Text, dlg105::kMLabel, "As/mm^2"});
   }
-  if (narrow_top(code)) item.edits.push_back({FieldEdit::Hide, dlg105::kSeismic, ""});
+  if (narrow_top(code)) {
+    item.edits.push_back({FieldEdit::Hide, dlg105::kSeismic, ""});
+    item.edits.push_back({FieldEdit::Hide, dlg::kResult3, ""});
+  }
   item.fill = fill_hook<BmtVars>(code, GPDLGBMT);
-  r.preview.pane_height = 133;
+  r.preview.pane_height = 148;
   r.preview.draw = [code](Shell&) {
     int b = 0, h = 0, bf = 0;
     float hf = 0.0f, asp = 0.0f;

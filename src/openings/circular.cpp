@@ -261,11 +261,18 @@ std::string compression_chord_stirrups(const CircOpening& o) {
        << R"(mm^2/mm$\\[9pt])" << endl;
   report << " AsvC=" << widened(7, 1, asv_c) << " mm^2" << endl;
   // One leg of a two-leg stirrup.
-  const int dia = IFINDSD(asv_c / 2.0f);
+  int dia = IFINDSD(asv_c / 2.0f);
   if (dia > 50) {
     book << R"(算出的箍筋直径过大(>50mm),\ 可能求解失败！\\[9pt])" << endl;
     report << R"( 算出的箍筋直径过大(>50mm),\ 可能求解失败！)" << endl;
     return R"(算出的箍筋直径过大(>50mm),\ 可能求解失败！)";
+  }
+  // A beam higher than 800 mm takes stirrups of 8 mm at least (9.2.9-2, 不宜小于).
+  // Mended: the smallest bar that covers a leg was offered at any height (h 900: φ6).
+  if (in.IH > 800 && dia < 8) {
+    book << R"(梁高$h>800mm$,\ 箍筋直径不宜小于8mm(《混凝土结构设计规范》9.2.9条),\ 取8mm\\[9pt])" << endl;
+    report << " 梁高h>800mm, 箍筋直径不宜小于8mm(9.2.9条), 取φ8" << endl;
+    dia = 8;
   }
   book << "$A^c_{sv}=" << widened(7, 1, asv_c) << R"(mm^2$,\ 箍筋直径可选用)" << widened(2, dia) << R"($mm$\\[9pt])"
        << endl;

@@ -265,6 +265,15 @@ float tension_chord_stirrups(const RectOpening& o, float asv_t1) {
   return asv_t;
 }
 
+// The chords' stirrups are given as areas; in a beam higher than 800 mm their bars are
+// not to be thinner than 8 mm (9.2.9-2, 不宜小于): a reminder in both files, as the module
+// chooses no bar.
+void thick_stirrups_reminder(const RectOpening& o) {
+  if (o.v.IH <= 800) return;
+  brief_report() << " 梁高h>800mm, 弦杆箍筋直径不宜小于8mm(9.2.9条)" << endl;
+  calc_book() << R"(梁高$h>800mm$,\ 弦杆箍筋直径不宜小于8mm(《混凝土结构设计规范》9.2.9条)\\[9pt])" << endl;
+}
+
 // The bars As2 of a compression chord in large eccentric compression (ξ ≤ ξb).
 float large_eccentric_bars(const RectOpening& o, float nc, float ee, float xi) {
   const HrVars& in = o.v;
@@ -457,6 +466,7 @@ void ZOQBMHR(const HrVars& in) {
   // The stirrups of both chords; the tension chord's first area is then held to its minimum.
   const PerChord asv = chord_stirrups(o, shear, lambda, n, nc);
   const float asv_t = tension_chord_stirrups(o, asv.tension);
+  thick_stirrups_reminder(o);
   float as2 = 0.0f;
   if (!compression_chord_bars(o, shear.compression, nc, asv_t, as2)) return finish(" ");
   const TensionBars tension = tension_chord_bars(o, shear.tension, nc);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -35,19 +36,23 @@ const GoldenCase kCases[] = {
      Script().set(dlg107::kSpan, 6).set(dlg107::kH, "3.6").set(dlg107::kB, "0.3").set(dlg107::kM, 3000)
          .set(dlg107::kV, 1200).set(dlg107::kLoadDistance, "1.5"),
      {"1025: αs= 0.080; ξ= 0.084; αsmax= 0.384; ξb= 0.518", "1026: 底部纵筋As=      3297.5mm^2;ρ=0.31%",
-      "1028: 梁端剪力满足截面限制条件！[V]=1542.2kN", "1049: 计算得Ash/s<0，按规范构造要求配横向分布钢筋。",
+      "1028: 梁端剪力满足截面限制条件！[V]=1542.2kN", "1049: 构造Ash/sv=0.750;构造Asv/sh=0.600mm^2/mm",
       " z=αd(h0-0.5x)=0.8667×(  3240.-0.5×     648.)=    2527.mm", "=      768.96kN", " V>0.5×Ftk×b×h0,"}},
     // Support section, uniform load, l0 = h (not below it, G.0.2): αs = 0.023, x raised to
     // 0.2 h0 = 480, αd = 0.84, z = 0.84 × (2400 − 240) = 1814.4; As = 1500e6 / (360 ×
     // 1814.4) = 2296.4 < 0.2% × 800 × 3000 of the whole section, so As = 4800; hw/b = 3:
     // [V] = 12 × 14.3 × 800 × 2400 / 60 = 5491.2 kN; Vc = 0.7 × 6 × 1.43 × 800 × 2400 / 3
-    // = 3843840 N; Ash/sv = (4500000 − 3843840) / (0.5 × 360 × 2400) = 1.519.
+    // = 3843840 N; Ash/sv = (4500000 − 3843840) / (0.5 × 360 × 2400) = 1.519. Worked by
+    // hand: the horizontal distribution bars of 400 MPa take at least 0.20 % of b (Table
+    // G.0.12): 0.002 × 800 = 1.600 mm²/mm (1.519 before), the vertical ones 0.15 %: 1.200
+    // mm²/mm (none printed before).
     {"112-support-uniform", 40036,
      Script().set(dlg107::kSpan, 3).set(dlg107::kH, 3).set(dlg107::kB, "0.8").set(dlg107::kM, 1500)
          .set(dlg107::kV, 4500).set(dlg107::kLoadDistance, 0).check(dlg107::kConcentrated, false)
          .pick(dlg107::kSection, 2).pick(dlg107::kConcrete, 3).pick(dlg107::kDistributionSteel, 4),
      {"1026: 底部纵筋As取      4800.0mm^2;ρ=ρmin=0.20%", "1028: 梁端剪力满足截面限制条件！[V]=5491.2kN",
-      "1049: 计算得Ash/s=1.519mm^2/mm", " z=αd(h0-0.5x)=0.8400×(  2400.-0.5×     480.)=    1814.mm",
+      "1049: 构造Ash/sv=1.600;构造Asv/sh=1.200mm^2/mm", " 计算得Ash/s=    1.519",
+      " z=αd(h0-0.5x)=0.8400×(  2400.-0.5×     480.)=    1814.mm",
       " V>0.5×Ftk×b×h0,"}},
     // Worked by hand: mid-span (h0 = 0.9h = 2700), b 300, h 3000, l0 = h, C30, 400 MPa
     // bars, uniform load, M 1800, V 1500: αs = 1800e6 / (14.3 × 300 × 2700²) = 0.058,
@@ -56,12 +61,25 @@ const GoldenCase kCases[] = {
     // As = 1800e6 / (360 × 2041.2) = 2449.5 mm² (2777.8 before), 0.272 % of b h. Shear at
     // the support, h0 = 2400: l0/h = 1 raised to 2, hw/b = 8 > 6, [V] = (7 + 2) × 14.3 ×
     // 300 × 2400 / 60 = 1544.4 kN; Vc = 0.7 × 6 × 1.43 × 300 × 2400 / 3 = 1441440 N,
-    // Ash/sv = 58560 / (0.5 × 270 × 2400) = 0.181; 0.5 × 2.01 × 300 × 2400 = 723.6 kN < V.
+    // Ash/sv = 58560 / (0.5 × 270 × 2400) = 0.181, raised to 0.25 % of b for 300 MPa bars
+    // (Table G.0.12), 0.750 mm²/mm, with 0.20 %, 0.600, of vertical bars; 0.5 × 2.01 × 300
+    // × 2400 = 723.6 kN < V.
     {"112-span-equal-to-height", 40036,
      Script().set(dlg107::kSpan, 3).set(dlg107::kH, 3).set(dlg107::kB, "0.3").set(dlg107::kM, 1800)
          .set(dlg107::kV, 1500).check(dlg107::kConcentrated, false).pick(dlg107::kConcrete, 3),
      {"1026: 底部纵筋As=      2449.5mm^2;ρ=0.27%", "1028: 梁端剪力满足截面限制条件！[V]=1544.4kN",
-      "1049: 计算得Ash/s=0.181mm^2/mm", " z=αd(h0-0.5x)=0.8400×(  2700.-0.5×     540.)=    2041.mm"}},
+      "1049: 构造Ash/sv=0.750;构造Asv/sh=0.600mm^2/mm", " z=αd(h0-0.5x)=0.8400×(  2700.-0.5×     540.)=    2041.mm"}},
+    // Worked by hand: l0 3 m, h 3 m, b 800, C30, support, uniform load, 400 MPa bars, M
+    // 1500, V 4000: Vc = 0.7 × (8 − 2) / 3 × 1.43 × 800 × 2400 = 3843840 N, Ash/sv =
+    // (4000000 − 3843840) / (0.5 × 360 × 2400) = 0.361 mm²/mm, short of 0.20 % × 800 =
+    // 1.600 (Table G.0.12): raised to 1.600; the vertical bars 0.15 % × 800 = 1.200 mm²/mm
+    // (0.361 and no vertical bars before).
+    {"112-distribution-bars-least", 40036,
+     Script().set(dlg107::kSpan, 3).set(dlg107::kH, 3).set(dlg107::kB, "0.8").set(dlg107::kM, 1500)
+         .set(dlg107::kV, 4000).set(dlg107::kLoadDistance, 0).check(dlg107::kConcentrated, false)
+         .pick(dlg107::kSection, 2).pick(dlg107::kConcrete, 3).pick(dlg107::kDistributionSteel, 4),
+     {" 计算得Ash/s=    0.361", " Ash/sv＜ρsh,min×b=0.0020×  800.=  1.600, 取Ash/sv=  1.600mm^2/mm",
+      " 竖向分布钢筋Asv/sh=ρsv,min×b=0.0015×  800.=  1.200mm^2/mm", "1049: 构造Ash/sv=1.600;构造Asv/sh=1.200mm^2/mm"}},
     // C60: α1 = 0.98, βc = 0.933; αs = 12000e6 / (0.98 × 27.5 × 400 × 2250²) = 0.220,
     // ξ = 0.252 < ξb = 0.499 stays; hw/b = 2000 / 400 = 5 interpolates:
     // [V] = (10 − 1.5 + 2) × 0.933 × 27.5 × 400 × 2000 / 60 = 3593.2 kN.
@@ -155,6 +173,52 @@ const std::string kValid = Script()
                                .set(dlg107::kM, 3000)
                                .set(dlg107::kV, 1200)
                                .set(dlg107::kLoadDistance, "1.5");
+
+// ------------------------------------------------------------------ the distribution bars by the clauses
+
+// The distribution bars of the design at the support, worked here from GB 50010: l0 = h
+// = 3000 (l0/h taken as 2, G.0.4), b 800, C30 (ft 1.43), uniform load, h0 = 0.8 h =
+// 2400: Vc = 0.7 (8 − 2) / 3 ft b h0, Ash/sv = (V − Vc) / (0.5 fyh h0), fyh 270 for 300
+// MPa bars, 360 for 400 and 500; at least ρsh,min b, and the vertical bars ρsv,min b
+// (Table G.0.12: 0.25 % and 0.20 % for 300 MPa, 0.20 % and 0.15 % for 400 MPa, 0.15 % and
+// 0.10 % for 500 MPa). The shear V either side of the one that gives Ash/sv = ρsh,min b.
+struct DistributionCase {
+  const char* name;
+  int grade;  // of the distribution bars
+  double v;   // kN
+};
+void PrintTo(const DistributionCase& c, std::ostream* os) { *os << c.name; }
+
+const DistributionCase kDistributionCases[] = {
+    {"300 MPa, below the least", 300, 4400},   {"300 MPa, at the least", 300, 4491.84}, {"300 MPa, above", 300, 4600},
+    {"400 MPa, concrete alone", 400, 3000},    {"400 MPa, below the least", 400, 4400},
+    {"400 MPa, at the least", 400, 4535.04},   {"400 MPa, above", 400, 4700},
+    {"500 MPa, below the least", 500, 4300},   {"500 MPa, above", 500, 4500},
+};
+
+void check_distribution(const DistributionCase& c) {
+  const double b = 800.0, h0 = 2400.0, ft = 1.43;
+  const double fyh = c.grade == 300 ? 270.0 : 360.0;
+  const double rho_h = c.grade == 300 ? 0.0025 : c.grade == 400 ? 0.0020 : 0.0015;
+  const double rho_v = c.grade == 300 ? 0.0020 : c.grade == 400 ? 0.0015 : 0.0010;
+  const double ash = std::max((c.v * 1000.0 - 0.7 * 6.0 / 3.0 * ft * b * h0) / (0.5 * fyh * h0), rho_h * b);
+  const int position = c.grade == 300 ? 2 : c.grade == 400 ? 4 : 5;
+  char v[32];
+  std::snprintf(v, sizeof v, "%.2f", c.v);
+  const ProgramRun run = run_in_process(
+      Script().menu(40036).set(dlg107::kSpan, 3).set(dlg107::kH, 3).set(dlg107::kB, "0.8").set(dlg107::kM, 1500)
+          .set(dlg107::kV, v).set(dlg107::kLoadDistance, 0).check(dlg107::kConcentrated, false)
+          .pick(dlg107::kSection, 2).pick(dlg107::kConcrete, 3).pick(dlg107::kDistributionSteel, position)
+          .button(dlg107::kCalculate).print(dlg::kResult3).str());
+  const std::string& t = run.transcript;
+  const size_t at = t.find("1049: ");
+  ASSERT_NE(at, std::string::npos) << t;
+  const size_t h = t.find("=", at), vert = t.find("Asv/sh=", at);
+  ASSERT_NE(vert, std::string::npos) << t;
+  EXPECT_NEAR(std::strtod(t.c_str() + h + 1, nullptr), ash, 0.0006 + 1e-5 * ash) << t;
+  EXPECT_NEAR(std::strtod(t.c_str() + vert + 7, nullptr), rho_v * b, 0.0006) << t;
+}
+ZOQ_CASE_TESTS(DeepDistribution, DistributionBarsAtLeastTheTable, kDistributionCases, check_distribution);
 
 const ReadBackCase kInputCases[] = {
     {"blank moment", 40036, Script().blank(dlg107::kM), {"message: 错误！: 深受弯构件弯矩设计值不能小于 0 ！"}, false},

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "beams/doubly_dialog.h"
@@ -49,21 +52,28 @@ const GoldenCase kCases[] = {
      section(250, 500, 40, 40, 3, 4, 4).set(dlg129::kM, 400).set(dlg129::kAsp, 0),
      {"1025: 双筋梁，混凝土承担弯矩 M1=290.5kN·m", " A\"s=(M-M1)/[F\"y(h0-a\")]=(", ")]=  724.3mm^2",
       "1026: As=3090.6;A\"s=724.3mm^2;ρ=2.69%"}},
-    // Seismic grade one: M = 0.75 × 400 = 300, αmax = 0.21875, ξb = 0.25.
+    // Seismic grade one: M = 0.75 × 400 = 300, αmax = 0.21875, ξb = 0.25. Worked by hand:
+    // A's = 889.7 and As = 2031.7 by 6.2.10; the bottom bars of a beam end of grade one
+    // are at least 0.5 of the top bars (11.3.6-2): A's = 0.5 × 2031.7 = 1015.9 mm² (889.7,
+    // 0.44, before).
     {"103-find-asb-seismic-1",
      40027,
      section(250, 500, 40, 40, 3, 4, 4).pick(dlg129::kSeismicGrade, 1).set(dlg129::kM, 400).set(dlg129::kAsp, 0),
-     {"\\alpha_{max}=0.219$", "M=0.75M= 300.00kN", "混凝土承担弯矩 M1=165.5kN·m", "1026: As=2031.7;A\"s=889.7mm^2"}},
-    // Seismic grade two (and three): αmax = 0.28875, ξb = 0.35.
+     {"\\alpha_{max}=0.219$", "M=0.75M= 300.00kN", "h0^2=    165.5 kN-m", "=  889.7mm^2",
+      "1025: 梁端纵筋按抗震构造要求加大(11.3.6条)", "1026: As=2031.7;A\"s=1015.9mm^2"}},
+    // Seismic grade two (and three): αmax = 0.28875, ξb = 0.35. Worked by hand: A's 539.5
+    // for As 2138.3 (0.25) is raised to 0.3 × 2138.3 = 641.5 mm² (11.3.6-2).
     {"103-find-asb-seismic-2",
      40027,
      section(250, 500, 40, 40, 3, 4, 4).pick(dlg129::kSeismicGrade, 2).set(dlg129::kM, 400).set(dlg129::kAsp, 0),
-     {"\\xi_{max}=0.35", "混凝土承担弯矩 M1=218.4kN·m", "1026: As=2138.3;A\"s=539.5mm^2"}},
-    // Seismic grade four: M × 0.75 with the limits of the steel grade; singly enough.
+     {"\\xi_{max}=0.35", "h0^2=    218.4 kN-m", "1026: As=2138.3;A\"s=641.5mm^2"}},
+    // Seismic grade four: M × 0.75 with the limits of the steel grade; singly enough. Worked
+    // by hand: no ratio of the faces at grade four, but each face holds 2φ12 over the
+    // length (11.3.7): A's 0 raised to 2 × 113.1 = 226.2 mm².
     {"103-singly-seismic-4",
      40027,
      section(250, 500, 40, 40, 3, 4, 4).pick(dlg129::kSeismicGrade, 4).set(dlg129::kM, 300).set(dlg129::kAsp, 0),
-     {"M=0.75M= 225.00kN", "1025: 单筋截面梁就可承担给定的弯矩"}},
+     {"M=0.75M= 225.00kN", "1025: 梁端纵筋按抗震构造要求加大(11.3.7条)", "1026: As=1660.5;A\"s=226.2mm^2"}},
     // Given A's 400: M2 = 360 × 400 × 420 = 60.48, M1 = 189.52 kN·m, x = 135.1 > 2a' = 80:
     // As = (14.3 × 250 × 135.1 + 360 × 400) / 360.
     {"103-given-x-above-2a",
@@ -112,11 +122,24 @@ const GoldenCase kCases[] = {
     // Worked by hand: seismic grade one, M 60: 0.75 M = 45 kN·m, αs = 45e6 / (14.3 × 250 ×
     // 460²) = 0.0595, ξ = 0.0614, As = 14.3 × 250 × 0.0614 × 460 / 360 = 280.3 mm²; a
     // beam end of grade one takes at least 0.40 % and 80 ft/fy = 0.318 % (Table 11.3.6-1):
-    // As = 0.004 × 250 × 500 = 500.0 mm² (280.3 kept before against 0.2 % of 8.5.1).
+    // As = 0.004 × 250 × 500 = 500.0 mm² (280.3 kept before against 0.2 % of 8.5.1). The
+    // bottom bars then take 0.5 × 500 = 250 (11.3.6-2) and at least 2φ14 = 307.8 mm²
+    // (11.3.7): A's 307.8 (0 before).
     {"103-seismic-grade-one-minimum",
      40027,
      section(250, 500, 40, 40, 3, 4, 4).pick(dlg129::kSeismicGrade, 1).set(dlg129::kM, 60).set(dlg129::kAsp, 0),
-     {"1025: 计算出As=280.3<最小配筋,取As=500.0mm^2", "1026: ρ=0.435%,ρmin=0.400%,0.45Ft/Fy=0.179%"}},
+     {" 计算出As=  280.3<最小配筋，取As=0.00400× 250× 500=  500.0mm^2", "1025: 梁端纵筋按抗震构造要求加大(11.3.6、11.3.7条)",
+      "1026: As=500.0;A\"s=307.8mm^2;ρ=0.43%"}},
+    // Worked by hand: grade three, A's 2000 given, M 650: 0.75 M = 487.5, M2 = 360 × 2000 ×
+    // 420 = 302.4, M1 = 185.1 kN·m, αs = 185.1e6 / (14.3 × 250 × 460²) = 0.245, x = 460 ×
+    // (1 − √(1 − 0.489)) = 131.3 within 0.35 h0 = 161.0 and above 2a': As = (14.3 × 250 ×
+    // 131.29 + 360 × 2000) / 360 = 3303.8; A's / As = 0.61 ≥ 0.3 and both faces above 2φ12,
+    // nothing raised; ρ = 3303.8 / (250 × 460) = 2.87 % > 2.5 %, which 11.3.7 advises
+    // against: a reminder in the book and the brief report (nothing said before).
+    {"103-seismic-end-above-two-and-a-half-percent",
+     40027,
+     section(250, 500, 40, 40, 3, 4, 4).pick(dlg129::kSeismicGrade, 3).set(dlg129::kM, 650).set(dlg129::kAsp, 2000),
+     {"1026: As=3303.8;A\"s=2000.0mm^2;ρ=2.87%", " 梁端纵向受拉钢筋配筋率ρ= 2.87%＞2.5%, 不宜大于2.5%(11.3.7条)"}},
     {"103-c60-singly",
      40027,
      section(300, 600, 60, 40, 9, 4, 4).set(dlg129::kM, 300).set(dlg129::kAsp, 0),
@@ -144,10 +167,13 @@ const GoldenCase kCases[] = {
      {"1025: 算得x=362.5mm,取x=ξb×h0=238.3mm", "1026: 双筋梁能承担弯矩Mu=350.84kN·m",
       "取x=ξb×h0=0.518× 460=  238.3mm"}},
     // Seismic grade one: ξb = 0.25, so the same x is cut to 115.0; Mu divided by 0.75.
+    // Worked by hand: A's / As = 400 / 1741.4 = 0.230 < 0.5 at a beam end of grade one
+    // (11.3.6-2): not met, in place of the depth in result 1025 (nothing said before).
     {"104-seismic-1",
      40089,
      section(250, 500, 40, 40, 3, 4, 4).pick(dlg129::kSeismicGrade, 1).set(dlg129::kM, "1741.4").set(dlg129::kAsp, 400),
-     {"\\xi_b=0.25$", "1025: 算得x=135.1mm,取x=ξb×h0=115.0mm", " =      225.96kN·m", "Mu=Mu/0.75=      301.28kN·m",
+     {"\\xi_b=0.25$", "取x=ξb×h0=0.250× 460=  115.0mm", " =      225.96kN·m", "Mu=Mu/0.75=      301.28kN·m",
+      "1025: 梁端纵筋不满足抗震构造要求(11.3.6条)", "A\"s/As=0.230＜0.5, 不满足11.3.6条第2款要求！",
       "1026: 抗震设计双筋梁能承担弯矩Mu=301.28kN·m"}},
     // Seismic grade four: ξb of the steel grade, Mu still divided by 0.75.
     {"104-seismic-4",
@@ -172,6 +198,16 @@ const GoldenCase kCases[] = {
      40089,
      section(250, 500, 40, 40, 3, 4, 4).pick(dlg129::kSeismicGrade, 1).set(dlg129::kM, 450).set(dlg129::kAsp, 226),
      {"1025:  ρ= 0.0036<ρmin= 0.0040 此梁承载力为0！"}},
+    // Worked by hand: grade three, As 3000, A's 200: x = 360 × 2800 / 3575 = 282.0 > 0.35 ×
+    // 460 = 161.0, x = 161.0; Mu = [14.3 × 250 × 161.0 × (460 − 80.5) + 360 × 200 × 420] /
+    // 0.75 = 331.56 kN·m. A's / As = 0.067 < 0.3 (11.3.6-2) and A's 200 < 2φ12 = 226.2
+    // (11.3.7): not met, named in result 1025; ρ = 3000 / 115000 = 2.61 % > 2.5 %: a
+    // reminder (nothing said before).
+    {"104-seismic-3-end-bars-short",
+     40089,
+     section(250, 500, 40, 40, 3, 4, 4).pick(dlg129::kSeismicGrade, 3).set(dlg129::kM, 3000).set(dlg129::kAsp, 200),
+     {"1025: 梁端纵筋不满足抗震构造要求(11.3.6、11.3.7条)", "1026: 抗震设计双筋梁能承担弯矩Mu=331.56kN·m",
+      " A\"s=  200.0mm^2＜2φ12=226.2mm^2, 不满足11.3.7条要求！", " 梁端纵向受拉钢筋配筋率ρ= 2.61%＞2.5%"}},
     {"104-c60",
      40089,
      section(300, 600, 60, 40, 9, 4, 4).set(dlg129::kM, 3000).set(dlg129::kAsp, 600),
@@ -348,6 +384,97 @@ void check_least_ratio(const LeastRatioCase& c) {
   EXPECT_EQ(run.transcript.find("此梁承载力为0！") != std::string::npos, stops) << run.transcript;
 }
 ZOQ_CASE_TESTS(DoublyLeastRatio, TensionBarsHeldToTheLeastRatioOfTheClauses, kLeastRatioCases, check_least_ratio);
+
+// ------------------------------------------------------------------ the seismic beam end by the clauses
+
+// A frame beam end in seismic design, taken at its hogging end (As the top bars, A's
+// the bottom bars), worked here from GB 50010: the bottom bars at least 0.5 of the top
+// bars at grade one, 0.3 at grades two and three (11.3.6-2); each face at least 2φ14 at
+// grades one and two, 2φ12 at three and four (11.3.7); the top bars at least the support
+// column of Table 11.3.6-1. The design (103) raises to them; the check (104) says where
+// they are not met. b 250, h 500, a = a' = 40, C30, 400 MPa bars; the design's M is
+// chosen so that with the A's typed x ≤ 2a' and As = γRE M / (fy (h0 - a')) (6.2.14,
+// 11.1.6), which the test works out again.
+struct SeismicEndCase {
+  const char* name;
+  int grade;      // 1 to 4, 5 without seismic design
+  double asp;     // A's typed
+  double as;      // As that M asks for (103) or As typed (104)
+  int b = 250, h = 500;
+};
+void PrintTo(const SeismicEndCase& c, std::ostream* os) { *os << c.name; }
+
+double through_bars(int grade) { return grade <= 2 ? 2 * 3.14159265 / 4 * 14 * 14 : 2 * 3.14159265 / 4 * 12 * 12; }
+double bottom_over_top(int grade) { return grade == 1 ? 0.5 : grade <= 3 ? 0.3 : 0.0; }
+
+const SeismicEndCase kSeismicEndDesigns[] = {
+    {"grade one, bottom bars 0.45 of the top", 1, 540, 1200}, {"grade one, at 0.5", 1, 600, 1200},
+    {"grade one, 0.55", 1, 660, 1200},                         {"grade two, 0.27", 2, 270, 1000},
+    {"grade two, at 0.3", 2, 300, 1000},                       {"grade two, 0.33", 2, 330, 1000},
+    {"grade three, 0.27", 3, 270, 1000},                       {"grade three, 0.33", 3, 330, 1000},
+    {"grade four, below 2φ12", 4, 200, 800},                   {"grade four, above 2φ12", 4, 240, 800},
+    {"grade one, 0.5 As below 2φ14", 1, 300, 600},             {"grade one, above 2φ14", 1, 320, 600},
+    {"no seismic design", 5, 300, 1000},
+};
+
+void check_seismic_end_design(const SeismicEndCase& c) {
+  const double fy = 360.0, fc = 14.3, b = c.b, h0 = c.h - 40.0, arm = h0 - 40.0;
+  const double gamma = c.grade <= 4 ? 0.75 : 1.0;
+  char m[32];
+  std::snprintf(m, sizeof m, "%.2f", c.as * fy * arm / gamma / 1.0e6);
+  const double md = std::atof(m) * 1.0e6 * gamma;
+  const double alphas = (md - fy * c.asp * arm) / (fc * b * h0 * h0);
+  ASSERT_LE(h0 * (1.0 - std::sqrt(1.0 - 2.0 * alphas)), 80.0) << "x ≤ 2a' is the row's premise";
+  double as = md / (fy * arm), asp = c.asp;
+  const double least[] = {0.004, 0.003, 0.0025, 0.0025, 0.002};
+  as = std::max(as, least[c.grade - 1] * b * c.h);
+  if (c.grade <= 4) {
+    as = std::max(as, through_bars(c.grade));
+    asp = std::max({asp, bottom_over_top(c.grade) * as, through_bars(c.grade)});
+  }
+  char asp_typed[16];
+  std::snprintf(asp_typed, sizeof asp_typed, "%.1f", c.asp);
+  const ProgramRun run = run_in_process(
+      "menu 40027\n" +
+      section(c.b, c.h, 40, 40, 3, 4, 4).pick(dlg129::kSeismicGrade, c.grade).set(dlg129::kM, m)
+          .set(dlg129::kAsp, asp_typed).str() +
+      Script().button(dlg129::kCalculate).print(dlg::kResult2).str());
+  const size_t at = run.transcript.find("1026: As=");
+  ASSERT_NE(at, std::string::npos) << run.transcript;
+  const size_t at_asp = run.transcript.find(";A\"s=", at);
+  ASSERT_NE(at_asp, std::string::npos) << run.transcript;
+  EXPECT_NEAR(std::strtod(run.transcript.c_str() + at + 9, nullptr), as, 0.06 + 1e-4 * as) << run.transcript;
+  EXPECT_NEAR(std::strtod(run.transcript.c_str() + at_asp + 5, nullptr), asp, 0.06 + 1e-4 * asp) << run.transcript;
+}
+ZOQ_CASE_TESTS(DoublySeismicEndDesign, DesignRaisesTheBarsOfTheBeamEnd, kSeismicEndDesigns, check_seismic_end_design);
+
+const SeismicEndCase kSeismicEndChecks[] = {
+    {"grade one, 0.495", 1, 990, 2000},          {"grade one, at 0.5", 1, 1000, 2000},
+    {"grade one, 0.505", 1, 1010, 2000},         {"grade two, 0.295", 2, 590, 2000},
+    {"grade two, at 0.3", 2, 600, 2000},         {"grade two, 0.305", 2, 610, 2000},
+    {"grade three, 0.295", 3, 590, 2000},        {"grade three, 0.305", 3, 610, 2000},
+    {"grade four, below 2φ12", 4, 226.1, 2000},  {"grade four, at 2φ12", 4, 226.2, 2000},
+    {"grade one, A's below 2φ14", 1, 300, 560},   {"grade one, A's above 2φ14", 1, 307.9, 560},
+    // 200 × 300: 0.40 % of b h is 240, so that the top bars reach the through bars' rule.
+    {"grade one, As below 2φ14", 1, 300, 280, 200, 300}, {"grade one, As above 2φ14", 1, 310, 310, 200, 300},
+    {"no seismic design", 5, 100, 2000},
+};
+
+void check_seismic_end_check(const SeismicEndCase& c) {
+  const bool short_of = c.grade <= 4 && (c.asp < bottom_over_top(c.grade) * c.as || c.as < through_bars(c.grade) ||
+                                         c.asp < through_bars(c.grade));
+  char asp_typed[16], as_typed[16];
+  std::snprintf(asp_typed, sizeof asp_typed, "%.1f", c.asp);
+  std::snprintf(as_typed, sizeof as_typed, "%.1f", c.as);
+  const ProgramRun run = run_in_process(
+      "menu 40089\n" +
+      section(c.b, c.h, 40, 40, 3, 4, 4).pick(dlg129::kSeismicGrade, c.grade).set(dlg129::kM, as_typed)
+          .set(dlg129::kAsp, asp_typed).str() +
+      Script().button(dlg129::kCalculate).print(dlg::kResult).print(dlg::kResult2).str());
+  ASSERT_NE(run.transcript.find("能承担弯矩Mu="), std::string::npos) << run.transcript;
+  EXPECT_EQ(run.transcript.find("1025: 梁端纵筋不满足抗震构造要求") != std::string::npos, short_of) << run.transcript;
+}
+ZOQ_CASE_TESTS(DoublySeismicEndCheck, CheckSaysWhereTheBeamEndFallsShort, kSeismicEndChecks, check_seismic_end_check);
 
 void check_read_back(const ReadBackCase& c) {
   const ProgramRun run = run_in_process("menu " + std::to_string(c.menu) + "\n" + c.fields +

@@ -99,12 +99,37 @@ const GoldenCase kCases[] = {
          .pick(dlg117::kSteel, 4).pick(dlg117::kStirrupSteel, 4).pick(dlg117::kDetailGrade, 1).set(dlg117::kAs, 2500)
          .set(dlg117::kAsp, 1000).set(dlg117::kSpan, 3000).set(dlg117::kGravityShear, 80),
      {"1026: V＞Vc=81.3kN;箍筋φ12;肢数=2;s=100.;ρsv=0.905%", " 梁端纵向受拉钢筋配筋率ρ= 2.17%＞2%, 箍筋最小直径增大2mm"}},
+    // Worked by hand: grade one, b 1200, h 800, a = a' = 40, C30, 400 MPa bars and
+    // stirrups, As = A's = 4000, no slab, ln 4000, VGb 600: M^l = M^r = 400 × 4000 × 720 /
+    // 0.75 = 1536.0 kN·m, Vb = 1.1 × 3072 / 4 + 600 = 1444.8 kN ≤ [V] = 0.20 × 14.3 × 1200
+    // × 760 / 0.85 = 3068.6 kN; Vc = 0.42 × 1.43 × 1200 × 760 / 0.85 = 644.4 kN, Asv/s =
+    // 0.85 × 800.4e3 / (360 × 760) = 2.487. Five legs of 10 mm would stand (1200 − 50) / 4
+    // = 287.5 mm apart, past the 200 mm of grade one (11.3.8): ⌈1150 / 200⌉ + 1 = 7 legs,
+    // 7 × 78.5 = 549.5 mm²; s = 549.5 / 2.487 = 220.9, held to 100 mm: ρsv = 549.5 / (1200 ×
+    // 100) = 0.458 % (5 legs and 0.327 % before). The bars: 4000 ≥ 0.40 % × 1200 × 800 =
+    // 3840 each face, As / A's = 1 ≥ 0.5, above 2φ14: met.
+    {"115-grade-one-wide-beam-seven-legs",
+     Script().set(dlg117::kB, 1200).set(dlg117::kH, 800).set(dlg117::kSlab, 0).pick(dlg117::kConcrete, 3)
+         .pick(dlg117::kSteel, 4).pick(dlg117::kStirrupSteel, 4).pick(dlg117::kDetailGrade, 1).set(dlg117::kAs, 4000)
+         .set(dlg117::kAsp, 4000).set(dlg117::kSpan, 4000).set(dlg117::kGravityShear, 600),
+     {"1025: 剪力Vb=1444.8满足截面限制条件！Vsize=3068.6kN", "1026: V＞Vc=644.4kN;箍筋φ10;肢数=7;s=100.;ρsv=0.458%",
+      " 5肢箍肢距(b-50)/4= 287.5mm＞200mm(11.3.8条), 箍筋肢数取7", "1049: 梁端纵筋满足抗震构造要求(11.3.6、11.3.7条)"}},
+    // Worked by hand: grade one, b 250, h 500, C30, 400 MPa bars, bottom bars As 500 under
+    // top bars A's 2000, no slab, ln 3000, VGb 80: As / A's = 0.25 < 0.5 (11.3.6-2), not met
+    // (nothing said before); each face at least 0.40 % × 250 × 500 = 500 (As at it) and
+    // 2φ14. ρ of the top bars 2000 / (250 × 460) = 1.74 %.
+    {"115-bottom-bars-short-of-half-the-top",
+     Script().set(dlg117::kB, 250).set(dlg117::kH, 500).set(dlg117::kSlab, 0).pick(dlg117::kConcrete, 3)
+         .pick(dlg117::kSteel, 4).pick(dlg117::kStirrupSteel, 4).pick(dlg117::kDetailGrade, 1).set(dlg117::kAs, 500)
+         .set(dlg117::kAsp, 2000).set(dlg117::kSpan, 3000).set(dlg117::kGravityShear, 80),
+     {" 梁端底面与顶面纵筋之比As/A\"s=0.250＜0.5, 不满足11.3.6条第2款要求！", "1049: 梁端纵筋不满足抗震构造要求(11.3.6条)"}},
 };
 
 void golden_run(const GoldenCase& c) {
   const std::string script =
       "menu 40095\n" + c.fields +
-      Script().button(dlg117::kCalculate).print(dlg::kResult).print(dlg::kResult2).print(dlg117::kReport).str();
+      Script().button(dlg117::kCalculate).print(dlg::kResult).print(dlg::kResult2).print(dlg::kResult3)
+          .print(dlg117::kReport).str();
   expect_golden_run(run_program(script), "beams", c, kFiles);
 }
 
@@ -116,9 +141,11 @@ ZOQ_GOLDEN_CASES(EndShear, "beams", kCases, golden_run);
 // program, for beams without slab (a = a' = 40, 400 MPa bars, fyk 400): Vb = 1.1 (M^l +
 // M^r) / ln + VGb with M = fyk A (h0 - a') / 0.75 (11.3.2-1); Vc = 0.42 ft b h0 / 0.85
 // (11.3.4); legs by b, the least diameter 10 mm for grade one and 8 mm for grade two,
-// 2 mm more where the bars of the beam end pass 2 % (11.3.6); the spacing within
-// 100 mm and h/4 (Table 11.3.6-2), at least the ratio 0.30 ft/fyv for grade one and 0.28
-// ft/fyv for grade two (11.3.9), cut down to whole millimetres.
+// 2 mm more where the bars of the beam end pass 2 % (11.3.6); beyond the widest band's
+// five legs, as many legs as keep them no more than 200 mm and 20 d apart at grade one,
+// 250 mm and 20 d at grade two, over b - 50 (11.3.8); the spacing within 100 mm and h/4
+// (Table 11.3.6-2), at least the ratio 0.30 ft/fyv for grade one and 0.28 ft/fyv for
+// grade two (11.3.9), cut down to whole millimetres.
 struct EndZoneCase {
   const char* name;
   int grade, b, h, concrete, stirrup_steel;  // grade 1 or 2; list positions
@@ -135,6 +162,15 @@ const EndZoneCase kEndZoneCases[] = {
     {"grade two, the shear governs", 2, 300, 700, 3, 4, 1500, 1500, 199.5, 4000},
     {"grade two, bars above 2 %", 2, 300, 600, 3, 4, 3500, 1500, 60, 4000},
     {"grade two, the least ratio governs", 2, 900, 500, 13, 1, 1500, 1500, 400, 4000},
+    // Five legs up to b - 50 = 4 × 200 at grade one, 4 × 250 at grade two, 4 × 240 with
+    // bars of 12 mm (20 d); a millimetre wider asks six.
+    {"grade one, five legs 200 apart", 1, 850, 800, 3, 4, 3000, 3000, 600, 4000},
+    {"grade one, a sixth leg", 1, 851, 800, 3, 4, 3000, 3000, 600, 4000},
+    {"grade one, 1200 wide: seven legs", 1, 1200, 800, 3, 4, 3000, 3000, 600, 4000},
+    {"grade one, bars of 12 mm 240 apart", 1, 1010, 600, 3, 4, 12000, 3000, 600, 4000},
+    {"grade one, bars of 12 mm, a sixth leg", 1, 1011, 600, 3, 4, 12000, 3000, 600, 4000},
+    {"grade two, five legs 250 apart", 2, 1050, 800, 3, 4, 3000, 3000, 600, 4000},
+    {"grade two, a sixth leg", 2, 1051, 800, 3, 4, 3000, 3000, 600, 4000},
 };
 
 void check_end_zone(const EndZoneCase& c) {
@@ -146,10 +182,12 @@ void check_end_zone(const EndZoneCase& c) {
   const double vb = 1.1 * m / c.ln + c.vgb * 1000.0;
   const double vc = 0.42 * ft * b * h0 / 0.85;
   const double asv_s = 0.85 * (vb - vc) / (fyv * h0);
-  const int legs = c.grade == 1 ? (c.b <= 251 ? 2 : c.b <= 450 ? 3 : c.b <= 650 ? 4 : 5)
+  int legs = c.grade == 1 ? (c.b <= 251 ? 2 : c.b <= 450 ? 3 : c.b <= 650 ? 4 : 5)
                                 : (c.b <= 301 ? 2 : c.b <= 550 ? 3 : c.b <= 800 ? 4 : 5);
   int d = c.grade == 1 ? 10 : 8;
   if (std::max(c.as, c.asp) / (b * h0) > 0.02) d += 2;
+  const double apart = std::max(c.grade == 1 ? 200.0 : 250.0, 20.0 * d);
+  if (legs == 5) legs = std::max(legs, static_cast<int>(std::ceil((c.b - 50) / apart)) + 1);
   const double area = d == 8 ? 50.3 : d == 10 ? 78.5 : d == 12 ? 113.1 : 153.9;
   const double nasv1 = legs * area;
   double sp = std::floor(std::min({nasv1 / asv_s, 100.0, std::floor(c.h / 4.0)}));
@@ -169,6 +207,66 @@ void check_end_zone(const EndZoneCase& c) {
   EXPECT_NE(t.find(expected), std::string::npos) << expected << "\n" << t;
 }
 ZOQ_CASE_TESTS(EndZone, StirrupsAsTheClausesAsk, kEndZoneCases, check_end_zone);
+
+// ------------------------------------------------------------------ the bars of the end by the clauses
+
+// The bars of the end worked here from GB 50010, C30 (ft 1.43), 400 MPa bars (fy 360),
+// a = a' = 40, no slab, ln 4000, VGb 50. A frame beam: each face at least the support
+// column of Table 11.3.6-1 on b h (0.40 % and 80 ft/fy at grade one, 0.30 % and 65 ft/fy
+// at grade two), the bottom bars As at least 0.5 (grade one) or 0.3 (grade two) of the top
+// bars A's (11.3.6-2), each face at least 2φ14 (11.3.7); a coupling beam: each face at
+// least 0.15 % of b h (11.7.11-1). Result 1049 says whether they are met.
+struct EndBarsCase {
+  const char* name;
+  int grade, b, h;
+  double as, asp;
+  bool coupling = false;
+};
+void PrintTo(const EndBarsCase& c, std::ostream* os) { *os << c.name; }
+
+const EndBarsCase kEndBarsCases[] = {
+    {"grade one, bottom 0.495 of the top", 1, 250, 500, 990, 2000},
+    {"grade one, bottom at 0.5 of the top", 1, 250, 500, 1000, 2000},
+    {"grade one, bottom 0.505 of the top", 1, 250, 500, 1010, 2000},
+    {"grade two, bottom 0.295 of the top", 2, 250, 500, 590, 2000},
+    {"grade two, bottom at 0.3 of the top", 2, 250, 500, 600, 2000},
+    {"grade two, bottom 0.305 of the top", 2, 250, 500, 610, 2000},
+    {"grade one, below 0.40 %", 1, 250, 500, 499, 600},
+    {"grade one, at 0.40 %", 1, 250, 500, 500, 600},
+    {"grade two, below 0.30 %", 2, 250, 500, 374, 600},
+    {"grade two, at 0.30 %", 2, 250, 500, 375, 600},
+    {"grade one, top bars below 0.40 %", 1, 250, 500, 600, 499},
+    {"grade one, below 2φ14", 1, 200, 300, 300, 300},
+    {"grade one, above 2φ14", 1, 200, 300, 310, 310},
+    {"coupling beam, below 0.15 %", 2, 300, 800, 359, 942, true},
+    {"coupling beam, at 0.15 %", 2, 300, 800, 360, 942, true},
+    {"coupling beam, above 0.15 %", 2, 300, 800, 361, 942, true},
+};
+
+void check_end_bars(const EndBarsCase& c) {
+  const double bh = static_cast<double>(c.b) * c.h, through = 2 * 3.14159265 / 4 * 14 * 14;
+  bool met = true;
+  if (c.coupling) {
+    met = c.as >= 0.0015 * bh && c.asp >= 0.0015 * bh;
+  } else {
+    const double rho = c.grade == 1 ? std::max(0.004, 0.80 * 1.43 / 360) : std::max(0.003, 0.65 * 1.43 / 360);
+    const double ratio = c.grade == 1 ? 0.5 : 0.3;
+    met = c.as >= rho * bh && c.asp >= rho * bh && c.as >= ratio * c.asp && c.as >= through - 0.1 && c.asp >= through - 0.1;
+  }
+  Script s;
+  s.set(dlg117::kB, c.b).set(dlg117::kH, c.h).set(dlg117::kA, 40).set(dlg117::kAp, 40).set(dlg117::kSlab, 0);
+  s.pick(dlg117::kConcrete, 3).pick(dlg117::kSteel, 4).pick(dlg117::kStirrupSteel, 4).pick(dlg117::kDetailGrade, c.grade);
+  s.check(dlg117::kCouplingBeam, c.coupling).set(dlg117::kAs, std::to_string(c.as)).set(dlg117::kAsp, std::to_string(c.asp));
+  s.set(dlg117::kSpan, 4000).set(dlg117::kGravityShear, 50);
+  const ProgramRun run =
+      run_in_process(Script().menu(40095).str() + s.str() + Script().button(dlg117::kCalculate).print(dlg::kResult3).str());
+  const size_t at = run.transcript.find("1049: ");
+  ASSERT_NE(at, std::string::npos) << run.transcript;
+  const std::string verdict = run.transcript.substr(at, run.transcript.find('\n', at) - at);
+  ASSERT_NE(verdict.find("满足"), std::string::npos) << run.transcript;
+  EXPECT_EQ(verdict.find("不满足") == std::string::npos, met) << verdict;
+}
+ZOQ_CASE_TESTS(EndBars, BarsOfTheEndAsTheClausesAsk, kEndBarsCases, check_end_bars);
 
 // The fields of a read-back case are typed after a valid base: As 1000, VGb 50, no top
 // bars and a' 0.
@@ -277,10 +375,10 @@ TEST(EndShearDialog, FromTheMenuThroughCalculateToTheViewItem) {
                                    .menu(40096)
                                    .raw("print window")
                                    .raw("close child"));
-  EXPECT_NE(run.transcript.find("title: ZOQ-115实配纵筋梁斜截面受剪承载力计算\n> print size\nsize: 188"),
+  EXPECT_NE(run.transcript.find("title: ZOQ-115实配纵筋梁斜截面受剪承载力计算\n> print size\nsize: 201"),
             std::string::npos)
       << run.transcript;
-  EXPECT_NE(run.transcript.find("1124: 关闭简报\n> print size\nsize: 310"), std::string::npos) << run.transcript;
+  EXPECT_NE(run.transcript.find("1124: 关闭简报\n> print size\nsize: 323"), std::string::npos) << run.transcript;
   EXPECT_NE(run.transcript.find("window: 查看详细结果：实配纵筋梁斜截面.out\n> print window\n"
                                 "window: 查看详细结果：实配纵筋梁斜截面.out\n|  b=   200.; h=   500.;"),
             std::string::npos)

@@ -114,9 +114,10 @@ const GoldenCase kCases[] = {
     {"110-s200", kCheck, beam_200_500().set(dlg106::kV, 200),
      {"1025: 截面限制条件[V]=273.7kN, Vcs=144.3kN", "1026:  Vu取Vcs和[V]较小值,Vu=144.26kN",
       " 配箍率ρsv=  0.252%；规定的最小配箍率ρsv,min=  0.113%"}},
+    // s 500 is also beyond Table 9.2.9 (200 and 300 mm for h 500): a reminder.
     {"110-s500", kCheck, beam_200_500().set(dlg106::kV, 500),
      {"1025: 配箍率ρsv<规定的最小配箍率ρsv,min，不满足规范要求！", "1026: 配箍率ρsv<规定的最小配箍率ρsv,min，不满足规范要求！",
-      " 配箍率ρsv=  0.101%；规定的最小配箍率ρsv,min=  0.113%"}},
+      " 配箍率ρsv=  0.101%；规定的最小配箍率ρsv,min=  0.113%", " 箍筋间距s= 500.mm, 表9.2.9最大间距200.mm(V>0.7Ftbh0)"}},
     {"110-no-web-bars", kCheck,
      beam(200, 1040, 2, 2, 3, 0).set(dlg106::kV, 200),
      {"message: 提醒！: 箍筋肢数确实是 0 （无箍筋）吗？", "1025: 截面限制条件[V]=535.5kN, Vu=168.2kN",
@@ -411,7 +412,7 @@ TEST(ShearDialog, EachModuleFromTheMenuThroughCalculateToTheViewItem) {
                                      .raw("print window")
                                      .raw("close child"));
     EXPECT_NE(run.transcript.find(std::string("title: ") + it.title), std::string::npos) << run.transcript;
-    EXPECT_NE(run.transcript.find("1124: 关闭简报\n> print size\nsize: 300"), std::string::npos) << run.transcript;
+    EXPECT_NE(run.transcript.find("1124: 关闭简报\n> print size\nsize: 312"), std::string::npos) << run.transcript;
     EXPECT_NE(run.transcript.find(it.window), std::string::npos) << run.transcript;
   }
 }
@@ -444,7 +445,7 @@ TEST(ShearDialog, TheCheckAndTheInterfaceRelabelAndHide) {
                                    .state(dlg106::kStirrupDiameter)
                                    .print(dlg106::kBentSteelLabel)
                                    .print(dlg106::kBentGroup));
-  EXPECT_NE(run.transcript.find("size: 145\n> print 1020\n1020: 箍S/mm(输入)\n> print state 1089\nstate 1089: 1"),
+  EXPECT_NE(run.transcript.find("size: 157\n> print 1020\n1020: 箍S/mm(输入)\n> print state 1089\nstate 1089: 1"),
             std::string::npos)
       << run.transcript;
   size_t composite = run.transcript.find("> menu 40209");

@@ -3,7 +3,12 @@
 // data file, each compared with its golden file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "beams/bending_dialog.h"
+#include "beams/shear.h"
 #include "modules/toolkit.h"
 #include "support/module_test.h"
 #include "support/script.h"
@@ -98,6 +103,76 @@ void check_read_back(const ReadBackCase& c) {
   expect_read_back(run, c, files_of(c.menu).input);
 }
 ZOQ_READ_BACK_CASES(Singly, kInputCases, check_read_back);
+
+// ------------------------------------------------------------------ seismic design without a grade
+
+// The seismic design of dialogs 105 and 106 takes no seismic grade: 11.3.1, Table
+// 11.3.6-1, Table 11.3.6-2 and 11.3.8, which the grade decides, are not applied. The
+// results stay; the third result line says so, naming the modules that take the grade
+// (103 and 104 for the bending of the end, 115 for its stirrups), and so do the brief
+// report and the book; without seismic design the line is blank.
+struct NoGradeCase {
+  const char* name;
+  int menu;
+  int button;
+  std::string fields;
+  bool seismic;
+  const char* line;  // result 1049
+};
+void PrintTo(const NoGradeCase& c, std::ostream* os) { *os << c.name; }
+
+const char* const kBendingNote = "1049: 无抗震等级:未按11.3.1条、表11.3.6-1,见103/104";
+const char* const kShearNote = "1049: 无抗震等级:未按表11.3.6-2、11.3.8条,见115";
+
+Script flanged(bool seismic) {
+  Script s = beam(300, 600, 40, 3, 4);
+  s.set(dlg105::kAp, 0).set(dlg105::kBf, 800).set(dlg105::kHf, 100).pick(dlg105::kSteelP, 4).set(dlg105::kAsp, 0);
+  s.check(dlg105::kSeismic, seismic);
+  return s;
+}
+Script stirrups(bool seismic) {
+  Script s;
+  s.set(dlg106::kB, 200).set(dlg106::kH, 500).set(dlg106::kA, 40).pick(dlg106::kConcrete, 2);
+  s.pick(dlg106::kStirrupSteel, 2).pick(dlg106::kStirrupDiameter, 3).set(dlg106::kLegs, 2);
+  s.check(dlg106::kSeismic, seismic).check(dlg106::kSlender, seismic);
+  return s;
+}
+
+const NoGradeCase kNoGradeCases[] = {
+    {"101 seismic", 40092, dlg105::kCalculate, beam(250, 500, 40, 3, 4).set(dlg105::kM, 150).check(dlg105::kSeismic, true),
+     true, kBendingNote},
+    {"101 not seismic", 40092, dlg105::kCalculate, beam(250, 500, 40, 3, 4).set(dlg105::kM, 150), false, "1049: \n"},
+    {"102 seismic", 40024, dlg105::kCalculate,
+     beam(250, 500, 40, 3, 4).set(dlg105::kM, "739.1").check(dlg105::kSeismic, true), true, kBendingNote},
+    {"102 not seismic", 40024, dlg105::kCalculate, beam(250, 500, 40, 3, 4).set(dlg105::kM, "739.1"), false, "1049: \n"},
+    {"105 seismic", 40099, dlg105::kCalculate, flanged(true).set(dlg105::kM, 200), true, kBendingNote},
+    {"105 not seismic", 40099, dlg105::kCalculate, flanged(false).set(dlg105::kM, 200), false, "1049: \n"},
+    {"106 seismic", 40030, dlg105::kCalculate, flanged(true).set(dlg105::kM, 1500), true, kBendingNote},
+    {"106 not seismic", 40030, dlg105::kCalculate, flanged(false).set(dlg105::kM, 1500), false, "1049: \n"},
+    {"109 seismic", 40033, dlg106::kCalculate, stirrups(true).set(dlg106::kV, 150), true, kShearNote},
+    {"109 not seismic", 40033, dlg106::kCalculate, stirrups(false).set(dlg106::kV, 150), false, "1049: \n"},
+    {"110 seismic", 40101, dlg106::kCalculate, stirrups(true).set(dlg106::kV, 200), true, kShearNote},
+    {"110 not seismic", 40101, dlg106::kCalculate, stirrups(false).set(dlg106::kV, 200), false, "1049: \n"},
+};
+
+void check_no_grade(const NoGradeCase& c) {
+  const ProgramRun run = run_in_process("menu " + std::to_string(c.menu) + "\n" + c.fields +
+                                        Script().button(c.button).print(dlg::kResult).print(dlg::kResult3).str());
+  const std::string& t = run.transcript;
+  EXPECT_EQ(t.find("输入数据有误"), std::string::npos) << t;
+  EXPECT_NE(t.find(c.line), std::string::npos) << t;
+  const char* name = c.menu == 40092   ? "单筋梁正截面设计.OUT"
+                     : c.menu == 40024 ? "单筋梁正截面复核.OUT"
+                     : c.menu == 40099 ? "Ｔ形梁正截面设计.OUT"
+                     : c.menu == 40030 ? "Ｔ形梁正截面复核.OUT"
+                     : c.menu == 40033 ? "矩形梁斜截面设计.OUT"
+                                       : "矩形梁斜截面复核.OUT";
+  const std::vector<std::string> report = read_lines(run.file(name));
+  const bool said = std::find(report.begin(), report.end(),
+                              " 未输入抗震等级: 11.3.1条、表11.3.6-1、表11.3.6-2和11.3.8条未予考虑") != report.end();
+  EXPECT_EQ(said, c.seismic) << name;
+}
+ZOQ_CASE_TESTS(SeismicWithoutGrade, SaysWhatTheGradeWouldDecide, kNoGradeCases, check_no_grade);
 
 TEST(SinglyDialog, FillsFromTheInputDataFileAndRedrawsOnEveryChange) {
   ProgramRun first = run_program(Script()

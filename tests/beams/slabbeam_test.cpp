@@ -63,13 +63,15 @@ const GoldenCase kCases[] = {
          .pick(dlg112::kTopSpacing, 12).pick(dlg112::kBottomDiameter, 2).pick(dlg112::kBottomSpacing, 12)
          .set(dlg112::kAs, 1520).set(dlg112::kAsp, 628),
      {"1025: Mu=284.54;-Mu=163.71kN·m", "[αa×Fc(b+wp)]=  17.9mm", " 板上筋直径= 8; 间距=200; 板上筋面积=  150.80 mm^2"}},
-    // hf = 120, wp = 480, φ10 at 150 on top, φ8 at 200 below: x' = 111.8 between 2a and
-    // ξb h'0: -Mu = 14.3 × 300 × 111.8 × (560 − 55.9) + 360 × 942 × 520 = 418.07.
+    // hf = 120, wp = 480, φ10 at 150 on top (251.33, 580 above the bottom face), φ8 at
+    // 200 below (120.64, at 500): x' = 111.8 between 2a and ξb h"0; h"0 = (707040 × 560 +
+    // 75398 × 580 + 36191 × 500) / 818629 = 559.2: -Mu = 14.3 × 300 × 111.8 × (559.2 −
+    // 55.9) + 360 × 942 × 519.2 = 417.41 (418.07 with the slab bars at h'0).
     {"114-slab-negative-mu-web",
      Script().set(dlg112::kSlab, 120).pick(dlg112::kWidthRatio, 5).pick(dlg112::kTopDiameter, 3)
          .pick(dlg112::kTopSpacing, 7).pick(dlg112::kBottomDiameter, 2).pick(dlg112::kBottomSpacing, 12)
          .set(dlg112::kAs, 942).set(dlg112::kAsp, 1964),
-     {"1025: Mu=176.34;-Mu=418.07kN·m", " -受压区高度x=    111.8 mm; -Mu=     418069504.0N·mm"}},
+     {"1025: Mu=176.34;-Mu=417.41kN·m", " -受压区高度x=    111.8 mm; -Mu="}},
     // wp = 200, φ8 at 200: x = 125.4 > hf; As1 = 628 + (286000 + 30159) / 360 = 1506.2,
     // ξ = 1493.8 × 360 / (14.3 × 300 × 560) = 0.224, +Mu = 0.224 × 0.888 × 14.3 × 300
     // × 560² + 1506.2 × 360 × 510 = 543.98.
@@ -99,24 +101,41 @@ const GoldenCase kCases[] = {
          .pick(dlg112::kTopSpacing, 12).pick(dlg112::kBottomDiameter, 4).pick(dlg112::kBottomSpacing, 1)
          .set(dlg112::kAs, 3409).set(dlg112::kAsp, 628),
      {"[αa×Fc(b+wp)]=  60.0mm", " 受压区高度x=    91.6 mm; +Mu="}},
-    // A's = 5000: x' = (360 × 3480 + 90478) / 4290 = 313.1 ≥ ξb h'0 = 289.9.
+    // A's = 5000: x' = (360 × 3480 + 90478) / 4290 = 313.1 ≥ ξb h"0, h"0 to the resultant
+    // = (1800000 × 560 + 45240 × 580 + 45240 × 520) / 1890480 = 559.5, ξb h"0 = 289.6:
+    // -Mu = 0.3837 × 14.3 × 300 × 559.5² + 360 × 1520 × 519.5 = 799.57 (800.71 at h'0).
     {"114-slab-top-over-reinforced",
      Script().set(dlg112::kSlab, 100).pick(dlg112::kWidthRatio, 7).pick(dlg112::kTopDiameter, 2)
          .pick(dlg112::kTopSpacing, 12).pick(dlg112::kBottomDiameter, 2).pick(dlg112::kBottomSpacing, 12)
          .set(dlg112::kAs, 1520).set(dlg112::kAsp, 5000),
-     {" -受压区高度x= 313.1 mm，取x=  290. mm; -Mu="}},
+     {"1025: Mu=284.54;-Mu=799.57kN·m", " -受压区高度x= 313.1 mm，取x=  290. mm; -Mu="}},
     // Worked by hand: hf 100, wp = 4 × 100 = 400, φ10 at 100 on top (Atop = 100 × 0.7854 ×
     // 400 / 100 = 314.16) and at 150 below (Abot = 209.44), Fs = 300 × 523.6 = 157080 N,
     // As 942, A's 1459: x' = (360 × 517 + 157080) / 4290 = 80.0 = 2a. The bottom bars reach
-    // their strength (6.2.10-4, x ≥ 2a's): -Mu = 14.3 × 300 × 80 × (560 − 40) + 360 × 942 ×
-    // (560 − 40) = 354.81 kN·m (the moments about the bottom bars gave 354.18 before).
+    // their strength (6.2.10-4, x ≥ 2a's), each bar at its own level: h"0 = (525240 × 560
+    // + 94248 × 580 + 62832 × 520) / 682320 = 559.1, -Mu = 14.3 × 300 × 80 × (559.1 − 40) +
+    // 360 × 942 × (559.1 − 40) = 354.18 kN·m, as the moments about the bottom bars give
+    // (354.81 with the slab bars at h'0).
     // +Mu: x < 0, recomputed (−186120 − 157080) / (14.3 × 700) = −34.3, x2 = (−186120 + 300
     // × (209.44 − 314.16)) / 10010 = −21.7 < 2a' = 80: +Mu = 360 × 942 × (560 − 40) = 176.34.
     {"114-slab-x-at-two-a",
      Script().set(dlg112::kSlab, 100).pick(dlg112::kWidthRatio, 5).pick(dlg112::kTopDiameter, 3)
          .pick(dlg112::kTopSpacing, 1).pick(dlg112::kBottomDiameter, 3).pick(dlg112::kBottomSpacing, 7)
          .set(dlg112::kAs, 942).set(dlg112::kAsp, 1459),
-     {"1025: Mu=176.34;-Mu=354.81kN·m", " -受压区高度x=     80.0 mm; -Mu="}},
+     {"1025: Mu=176.34;-Mu=354.18kN·m", " -受压区高度x=     80.0 mm; -Mu="}},
+    // Worked by hand: hf 200, wp = 800, φ10 at 100 on top (Atop = 78.54 × 800 / 100 =
+    // 628.32, 20 mm below the top face, 580 above the bottom) and at 150 below (Abot =
+    // 418.88, 180 below the top face, 420 above the bottom), As 942, A's 1500 at h'0 =
+    // 560: x' = (360 × 558 + 300 × 1047.2) / 4290 = 120.1 > 2a. h"0 to the resultant =
+    // (540000 × 560 + 188496 × 580 + 125664 × 420) / 854160 = 543.8; -Mu = 14.3 × 300 ×
+    // 120.1 × (543.8 − 60.0) + 360 × 942 × (543.8 − 40) = 420.02 kN·m (433.85 with the
+    // slab bars at h'0 before, +3.3 %). +Mu: x < 0, x2 = (−200880 − 300 × 209.44) / 15730
+    // = −16.8 < 2a': +Mu = 360 × 942 × 520 = 176.34.
+    {"114-slab-bars-at-their-levels",
+     Script().set(dlg112::kSlab, 200).pick(dlg112::kWidthRatio, 5).pick(dlg112::kTopDiameter, 3)
+         .pick(dlg112::kTopSpacing, 1).pick(dlg112::kBottomDiameter, 3).pick(dlg112::kBottomSpacing, 7)
+         .set(dlg112::kAs, 942).set(dlg112::kAsp, 1500),
+     {"1025: Mu=176.34;-Mu=420.02kN·m", " -受压区高度x=    120.1 mm; -Mu="}},
 };
 
 void golden_run(const GoldenCase& c) {
@@ -127,50 +146,67 @@ void golden_run(const GoldenCase& c) {
 
 ZOQ_GOLDEN_CASES(SlabBeam, "beams", kCases, golden_run);
 
-// -Mu with the slab where the compression zone x' = [fy (A's - As) + Fs] / (fc b) meets
-// 2a: from x' = 2a on the bottom bars reach their strength and formula 6.2.10 holds
-// (6.2.10-4, x ≥ 2a's), -Mu = fc b x' (h'0 - 0.5 x') + fy As (h'0 - a); below it the
-// moments are taken about the compression resultant (6.2.14) with the top bars and the
-// slab's two layers of bars at their own depths. Worked here at A's 0.1 mm² either side of
-// the A's that makes x' = 2a = 80 in the beam of the cases (b 300, h 600, a = a' = 40,
-// fc 14.3, fy 360, slab fy 300, slab 100 thick, wp 400, φ10 at 100 and at 150, As 942);
-// whether x' reaches 2a is decided in whole numbers.
+// -Mu with the slab, across x' = 2a. The top bars (fy 360 at h'0 = h - a' from the bottom
+// face), the slab's top bars (20 mm below the top) and its bottom bars (20 mm above the
+// slab's underside), within wp = 4 hf, with φ10 at 100 and at 150 of fy 300, pull; the
+// web b x' and the bottom bars As (at a) push, so that x' = [fy (A's - As) + Fs] / (fc b).
+// From x' = 2a on the bottom bars reach their strength (6.2.10-4) and each force acts at
+// its own level: -Mu = Σ T d - fc b x' x'/2 - fy As a, moments about the bottom face, with
+// x' held to ξb h0, h0 to the resultant of the bars in tension (6.2.10, 6.2.7); below 2a
+// moments about the bottom bars, Σ T (d - a) (6.2.14). The beam of the cases: b 300, h
+// 600, a = a' = 40, fc 14.3, As 942.
 struct TwoACase {
   const char* name;
+  int hf;     // slab thickness, mm
   int asp10;  // A's in 0.1 mm²
 };
 void PrintTo(const TwoACase& c, std::ostream* os) { *os << c.name; }
 
 const TwoACase kTwoACases[] = {
-    {"x' just below 2a", 14589},
-    {"x' at 2a", 14590},
-    {"x' just above 2a", 14591},
+    {"x' well below 2a", 100, 10000},
+    {"x' just below 2a", 100, 14589},
+    {"x' at 2a", 100, 14590},
+    {"x' just above 2a", 100, 14591},
+    // Worked by hand: 420.02 kN·m, where the slab bars taken at h'0 gave 433.85.
+    {"slab 200 thick, x' 120", 200, 15000},
+    // Worked by hand: 514.67 kN·m, where the slab bars taken at h'0 gave 539.80.
+    {"slab 250 thick, x' 180", 250, 20000},
+    {"x' beyond the balanced depth", 100, 50000},
 };
 
 void check_two_a(const TwoACase& c) {
-  const long long fy = 360, fyp = 300, fc10 = 143, b = 300, a = 40, wp = 400, as10 = 9420;
-  const long long dt = 10, st = 100, db = 10, sb = 150;
-  // fy (A's - As) + fyp 0.7854 wp (dt²/st + db²/sb) against 2a fc b, times 100000 st sb.
-  const long long force =
-      fy * (c.asp10 - as10) * 10000 * st * sb + fyp * 7854 * wp * (dt * dt * sb + db * db * st) * 10;
-  const long long two_a = 2 * a * fc10 * b * 10000 * st * sb;
-  const double asp = c.asp10 / 10.0, as = as10 / 10.0, hp0 = 560.0, h = 600.0, hf = 100.0;
-  const double atop = dt * dt * 0.7854 * wp / st, abot = db * db * 0.7854 * wp / sb;
-  const double xp = (fy * (asp - as) + fyp * (atop + abot)) / (14.3 * b);
-  const double mu = force >= two_a
-                        ? 14.3 * b * xp * (hp0 - 0.5 * xp) + fy * as * (hp0 - a)
-                        : fy * asp * (hp0 - a) + fyp * atop * (h - 20.0 - a) + fyp * abot * (h - hf + 20.0 - a);
+  const double fy = 360.0, fyp = 300.0, fc = 14.3, b = 300.0, h = 600.0, a = 40.0, ap = 40.0, as = 942.0;
+  const double hf = c.hf, wp = 4.0 * hf, asp = c.asp10 / 10.0;
+  const double atop = 100.0 * 0.7854 * wp / 100.0, abot = 100.0 * 0.7854 * wp / 150.0;
+  // The pulls and their heights above the bottom face.
+  const double t[3] = {fy * asp, fyp * atop, fyp * abot};
+  const double d[3] = {h - ap, h - 20.0, h - hf + 20.0};
+  const double pull = t[0] + t[1] + t[2];
+  const double h0 = (t[0] * d[0] + t[1] * d[1] + t[2] * d[2]) / pull;
+  const double xb = 0.8 / (1.0 + fy / 660.0) * h0;
+  const double xp = (pull - fy * as) / (fc * b);
+  double mu = 0.0;
+  if (xp < 2.0 * a) {
+    for (int i = 0; i < 3; ++i) mu += t[i] * (d[i] - a);
+  } else if (xp <= xb) {
+    for (int i = 0; i < 3; ++i) mu += t[i] * d[i];
+    mu -= fc * b * xp * xp / 2.0 + fy * as * a;
+  } else {
+    mu = fc * b * xb * (h0 - xb / 2.0) + fy * as * (h0 - a);
+  }
+  char asp_typed[16];
+  std::snprintf(asp_typed, sizeof asp_typed, "%.1f", asp);
   const ProgramRun run = run_in_process(
       std::string("menu 40056\n") + kBeam +
-      Script().set(dlg112::kSlab, 100).pick(dlg112::kWidthRatio, 5).pick(dlg112::kTopDiameter, 3)
+      Script().set(dlg112::kSlab, c.hf).pick(dlg112::kWidthRatio, 5).pick(dlg112::kTopDiameter, 3)
           .pick(dlg112::kTopSpacing, 1).pick(dlg112::kBottomDiameter, 3).pick(dlg112::kBottomSpacing, 7)
-          .set(dlg112::kAs, 942).set(dlg112::kAsp, std::to_string(asp)).button(dlg112::kCalculate)
+          .set(dlg112::kAs, 942).set(dlg112::kAsp, asp_typed).button(dlg112::kCalculate)
           .print(dlg::kResult).str());
   const size_t at = run.transcript.find(";-Mu=");
   ASSERT_NE(at, std::string::npos) << run.transcript;
   EXPECT_NEAR(std::strtod(run.transcript.c_str() + at + 5, nullptr), mu / 1.0e6, 0.006) << run.transcript;
 }
-ZOQ_CASE_TESTS(SlabBeamTwoA, NegativeMomentTakesFormula6210FromTwoA, kTwoACases, check_two_a);
+ZOQ_CASE_TESTS(SlabBeamTwoA, NegativeMomentTakesEachBarAtItsLevel, kTwoACases, check_two_a);
 
 // The worked example without top bars, which the dialog refuses (A's below 5): x =
 // 377.6 > ξb h0, +Mu = 0.3837 × 14.3 × 300 × 560² = 516.17 kN·m.

@@ -76,6 +76,14 @@ const Case kCases[] = {
      {"1025: 此梁截面可承担给定的弯矩", "1026: As=1021.4mm^2;ρ=0.61%", " Mf=   583.44 kN-m", "=  0.056",
       ")=0.057", " x=  32.14mm", " As= 1021.4mm^2; ρ=0.608%"},
      {}},
+    // Worked by hand: b 300, h 600, a 40 (h0 560), C30, 400 MPa bars, b'f 2000, h'f 50, M
+    // 600: fy As ≤ α1 fc b'f h'f, a first-type section 2000 wide, As = 3083.0 mm², as
+    // typed; but h'f / h0 = 0.089 < 0.1 and Table 5.2.4 (item 3) counts a flange of at most
+    // b + 12 h'f = 900 mm in a ribbed floor (As 3392.2 there): a reminder in both files
+    // (nothing said before).
+    {"105-thin-flange-wider-than-counted", 40099, {300, 600, 40, 0, 2000, "50", 3, 4, 4, "600", "0", 0}, nullptr,
+     {"1026: As=3083.0mm^2", " h\"f/h0=0.089<0.1, b\"f不宜大于b+12h\"f=  900.mm(表5.2.4), 输入的b\"f= 2000mm偏大"},
+     {}},
     {"105-seismic", 40099, {300, 600, 40, 0, 800, "100", 3, 4, 4, "200", "0", 1}, nullptr,
      {"Mfe=Mf/0.75=   777.92kN·m", "取M=0.75Me=   150.00kN·m", "1026: As=760.3mm^2"},
      {}},
@@ -282,6 +290,38 @@ void golden_run(const Case& c) {
 }
 
 ZOQ_GOLDEN_CASES(Flanged, "beams", kCases, golden_run);
+
+// ------------------------------------------------------------------ the flange width by the table
+
+// Table 5.2.4 (item 3) counts a flange no wider than b + 12 h'f where h'f / h0 < 0.1: a
+// b'f typed wider is named in a reminder, worked here for b 300, a 40 (h0 560): h'f 55
+// (0.098) and 56 (0.1), b'f either side of b + 12 h'f; the design (105) and the check
+// (106) alike.
+struct FlangeCase {
+  const char* name;
+  int menu;
+  int bf;
+  const char* hf;
+  bool reminded;
+};
+void PrintTo(const FlangeCase& c, std::ostream* os) { *os << c.name; }
+
+const FlangeCase kFlangeCases[] = {
+    {"design, h'f/h0 0.098, b'f a millimetre over", 40099, 961, "55", true},
+    {"design, h'f/h0 0.098, b'f at b + 12 h'f", 40099, 960, "55", false},
+    {"design, h'f/h0 at 0.1", 40099, 2000, "56", false},
+    {"check, h'f/h0 0.089, b'f 2000", 40030, 2000, "50", true},
+    {"check, h'f/h0 0.089, b'f at b + 12 h'f", 40030, 900, "50", false},
+};
+
+void check_flange(const FlangeCase& c) {
+  const Input in{300, 600, 40, 0, c.bf, c.hf, 3, 4, 4, c.menu == 40099 ? "300" : "1500", "0", 0};
+  const ProgramRun run = run_in_process("menu " + std::to_string(c.menu) + "\n" + typed(in) +
+                                        Script().button(dlg105::kCalculate).print(dlg105::kReport).str());
+  EXPECT_EQ(run.transcript.find("输入数据有误"), std::string::npos) << run.transcript;
+  EXPECT_EQ(run.transcript.find("(表5.2.4), 输入的b\"f=") != std::string::npos, c.reminded) << run.transcript;
+}
+ZOQ_CASE_TESTS(FlangeWidth, ReminderBeyondTheTable, kFlangeCases, check_flange);
 
 // ------------------------------------------------------------------ the compression zone by the clauses
 
@@ -650,7 +690,7 @@ TEST(FlangedDialog, FromTheMenuThroughCalculateToTheViewItem) {
               std::string::npos)
         << t;
     EXPECT_EQ(t.find("输入数据有误"), std::string::npos) << t;
-    EXPECT_NE(t.find("1124: 关闭简报\n> print size\nsize: 300"), std::string::npos) << t;
+    EXPECT_NE(t.find("1124: 关闭简报\n> print size\nsize: 315"), std::string::npos) << t;
     EXPECT_NE(t.find(std::string("window: 查看详细结果：") + r.report + "\n|  b=  "), std::string::npos) << t;
   }
 }

@@ -82,6 +82,12 @@ const GoldenCase kCases[] = {
     {"1301-chord-shear-too-high", 40196,
      rect_opening().set(dlg127::kV1, 100).set(dlg127::kV, 200).set(dlg127::kM, 150).button(dlg127::kCalculate),
      {"1025: Vc>0.25FcBH_c0, 受压弦杆尺寸不符合要求！", "1026: \n"}},
+    // The worked opening in a beam 900 high (hc = ht = 350): a reminder that the chords'
+    // stirrups take 8 mm bars at least (9.2.9-2), which the module gives as areas.
+    {"1301-deep-beam-stirrups-reminder", 40196,
+     rect_opening().set(dlg127::kH, 900).set(dlg127::kV1, 100).set(dlg127::kV, 80).set(dlg127::kM, 150)
+         .button(dlg127::kCalculate),
+     {"|  梁高h>800mm, 弦杆箍筋直径不宜小于8mm(9.2.9条)"}},
     // Three presses: Avmin = (150000 - 74324) / (2 × 2.414 × 270) = 58.1; Admin = 2 × 270 ×
     // 120 / 360 = 180.0; then the stirrups of the compression chord.
     {"1302-three-passes", 40197,
@@ -109,6 +115,16 @@ const GoldenCase kCases[] = {
          .print(dlg::kResult).set(dlg137::kAd, 300).button(dlg127::kCalculate),
      {"1025: 垂直箍筋截面积至少为Avmin= 101.1mm^2", "1025: 倾斜钢筋截面积至少为Admin= 290.0mm^2",
       "1025: 孔侧垂直箍Av=120.0;斜筋Ad=300.0;AsvC= 54.1,可配二肢箍φ 6"}},
+    // Worked by hand: the circular opening of 1302-three-passes in a beam 900 high (C30, hc
+    // = ht = 350, hc0 = 310): Nc = 100e6 / (200 + 175 + 192.5) = 176211.5 N; Vc = 0.9 × 1.43
+    // × 250 × 310 = 99742.5 N; AsvC = 100 × (120000 − 99742.5 − 0.7071 × 360 × 300 − 0.07 ×
+    // 176211.5) / (270 × 310) = −81.8 mm²: the smallest bar, φ6, where a beam higher than
+    // 800 mm takes 8 mm (9.2.9-2): φ8 (φ6 before).
+    {"1302-deep-beam-eight-mm-stirrups", 40197,
+     circ_opening().set(dlg127::kH, 900).set(dlg137::kLambda, 2).set(dlg127::kV, 150).set(dlg127::kM, 100)
+         .button(dlg127::kCalculate).print(dlg::kResult).set(dlg137::kAv, 120).button(dlg127::kCalculate)
+         .print(dlg::kResult).set(dlg137::kAd, 300).button(dlg127::kCalculate),
+     {"梁高h>800mm, 箍筋直径不宜小于8mm(9.2.9条), 取φ8", ",可配二肢箍φ 8"}},
     // An Av below Avmin with Ad 0 is checked and Ad asked for; at the last pass both
     // minimums are checked again and their failures said. λ 4 is taken as 3.
     {"1302-minimums-not-met", 40197,
