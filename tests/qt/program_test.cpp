@@ -245,7 +245,7 @@ TEST_F(QtProgram, Module101FromTheMenuToTheReport) {
     for (const std::string& l : test::read_lines(golden / "report.OUT")) expected.emplace_back(rtrim(l));
     expected.emplace_back();
     EXPECT_EQ(report_lines(), expected);
-    EXPECT_EQ(report_lines()[4], " As=α1×ξ×b×h0×Fc/Fy=1.000×0.223× 250× 460×14.3/360.= 1019.6mm^2");
+    EXPECT_EQ(report_lines()[5], " As=α1×ξ×b×h0×Fc/Fy=1.000×0.223× 250× 460×14.3/360.= 1019.6mm^2");
     EXPECT_TRUE(boxes_.empty());
     press(1124);
   });
@@ -270,8 +270,8 @@ TEST_F(QtProgram, Module101FromTheMenuToTheReport) {
     EXPECT_EQ(v->windowTitle().toStdString(), "查看详细结果：单筋梁正截面设计.OUT");
     auto* text = v->findChild<QPlainTextEdit*>();
     ASSERT_NE(text, nullptr);
-    EXPECT_EQ(text->toPlainText().split(QLatin1Char('\n')).size(), 9);
-    EXPECT_EQ(text->toPlainText().split(QLatin1Char('\n'))[5].toStdString(), " x=   102.67mm;ξ= 0.223;ρ=0.887%");
+    EXPECT_EQ(text->toPlainText().split(QLatin1Char('\n')).size(), 10);
+    EXPECT_EQ(text->toPlainText().split(QLatin1Char('\n'))[6].toStdString(), " x=   102.67mm;ξ= 0.223;ρ=0.887%");
     save_artifact(v->grab().toImage(), "module-101-report-viewer.png");
     v->close();
   });
