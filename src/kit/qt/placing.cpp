@@ -472,19 +472,36 @@ QPolygonF leader_of(const QRectF& ground, const QPointF& foot, bool level, bool 
   return {from, elbow, foot};
 }
 
-// The texts of one picture, from one clearing of the field to the next.
-void place_picture(const QRectF& area, const DisplayList& list, size_t from, size_t to,
-                   std::vector<TextPlace>& places) {
-  // The texts stand where the drawing puts them, inside the picture.
-  const QRectF drawing = drawing_area(area, list, from, to);
-  const DrawnMap drawn(area, drawing, list, from, to);
-  const Dimensions dimensions(drawing, list, from, to);
-  const QRectF room = area.adjusted(kTouch, kTouch, -kTouch, -kTouch);
-  std::vector<QRectF> kept;     // the letters of the texts placed so far
-  std::vector<QRectF> grounds;  // and their grounds
-  auto meets_kept = [&](const QRectF& box) {
-    return std::any_of(kept.begin(), kept.end(), [&](const QRectF& k) { return k.intersects(box); });
-  };
+// The texts of one picture, from one clearing of the field to the next, as they are
+// placed: what the drawing takes (the map of its lines and its dimension lines), the
+// room inside the picture, and what the texts placed so far take (their letters and
+// grounds, the rows of sizes, the leaders). The passes place the captions, the values
+// of the scales, the crowded chains of sizes and then the phrases, in this order: each
+// keeps clear of what those before it placed.
+class PicturePlacer {
+ public:
+  PicturePlacer(const QRectF& area, const DisplayList& list, size_t from, size_t to, std::vector<TextPlace>& places)
+      : area_(area),
+        list_(list),
+        from_(from),
+        to_(to),
+        places_(places),
+        drawing_(drawing_area(area, list, from, to)),
+        drawn_(area, drawing_, list, from, to),
+        dimensions_(drawing_, list, from, to),
+        room_(area.adjusted(kTouch, kTouch, -kTouch, -kTouch)) {}
+
+  void place() {
+    read_texts();
+    place_scales(room_, drawn_, values_, places_, kept_);
+    find_phrases();
+    spread_chains();
+    for (size_t first = 0; first < texts_.size(); ++first) {
+      if (phrase_[first] == first && !done_[first]) place_phrase(first);
+    }
+  }
+
+ private:
   // Two sizes written the same way, in one row, keep a gap of a quarter of their
   // letters' height between them, so that two end to end ("170" and "200") do not read
   // as one ("170200").
@@ -492,9 +509,23 @@ void place_picture(const QRectF& area, const DisplayList& list, size_t from, siz
     QRectF ink;
     bool across;
   };
-  std::vector<Row> rows;  // the sizes placed so far
-  auto runs_into = [&](const QRectF& ink, bool across) {
-    return std::any_of(rows.begin(), rows.end(), [&](const Row& r) {
+
+  // The texts of a phrase (indices into texts_) and the box of their letters as moved
+  // along the line.
+  struct Phrase {
+    std::vector<size_t> members;
+    QRectF box;
+    bool moved_along = false;
+  };
+
+  // ---------------------------------------------------------------- what is taken
+
+  bool meets_kept(const QRectF& box) const {
+    return std::any_of(kept_.begin(), kept_.end(), [&](const QRectF& k) { return k.intersects(box); });
+  }
+
+  bool runs_into(const QRectF& ink, bool across) const {
+    return std::any_of(rows_.begin(), rows_.end(), [&](const Row& r) {
       if (r.across != across) return false;
       const double letters = across ? std::max(ink.height(), r.ink.height()) : std::max(ink.width(), r.ink.width());
       const bool one_row = across ? ink.top() < r.ink.bottom() && r.ink.top() < ink.bottom()
@@ -504,53 +535,64 @@ void place_picture(const QRectF& area, const DisplayList& list, size_t from, siz
                                   : std::max(ink.top() - r.ink.bottom(), r.ink.top() - ink.bottom());
       return apart < 0.25 * letters;
     });
-  };
+  }
+
   // The leaders drawn so far, each as wide as it is painted and a pixel more either side.
-  std::vector<QPolygonF> leaders;
-  const double leader_half = leader_width() / 2 + kMapRim;
-  auto meets_leaders = [&](const QRectF& box) {
-    return std::any_of(leaders.begin(), leaders.end(),
-                       [&](const QPolygonF& l) { return polyline_meets(l, leader_half, box); });
-  };
+  static double leader_half() { return leader_width() / 2 + kMapRim; }
+
+  bool meets_leaders(const QRectF& box) const {
+    return std::any_of(leaders_.begin(), leaders_.end(),
+                       [&](const QPolygonF& l) { return polyline_meets(l, leader_half(), box); });
+  }
+
   // A leader that runs from a text's ground meets no ground of another text and crosses
   // no other leader.
-  auto leader_clear = [&](const QPolygonF& l) {
-    for (const QRectF& k : grounds) {
-      if (polyline_meets(l, leader_half, k)) return false;
+  bool leader_clear(const QPolygonF& l) const {
+    for (const QRectF& k : grounds_) {
+      if (polyline_meets(l, leader_half(), k)) return false;
     }
-    return std::none_of(leaders.begin(), leaders.end(), [&](const QPolygonF& o) { return polylines_cross(l, o); });
-  };
-  // The least move that brings a box inside the picture.
-  auto inside = [&](const QRectF& box) {
-    double dx = 0, dy = 0;
-    if (box.left() < room.left()) dx = room.left() - box.left();
-    if (box.right() > room.right()) dx = room.right() - box.right();
-    if (box.top() < room.top()) dy = room.top() - box.top();
-    if (box.bottom() > room.bottom()) dy = room.bottom() - box.bottom();
-    return QPointF(dx, dy);
-  };
+    return std::none_of(leaders_.begin(), leaders_.end(), [&](const QPolygonF& o) { return polylines_cross(l, o); });
+  }
 
-  std::vector<Letters> texts, values;
-  for (size_t i = from; i < to; ++i) {
-    const DrawOp& op = list[i];
-    if (!is_text(op)) continue;
-    const QRectF ink = text_ink(drawing, op, true);
-    if (ink.isEmpty()) continue;
-    const QPointF point = user_to_pixels(drawing, op.gs, true).map(QPointF(op.v[0], op.v[1]));
+  // The least move that brings a box inside the picture.
+  QPointF inside(const QRectF& box) const {
+    double dx = 0, dy = 0;
+    if (box.left() < room_.left()) dx = room_.left() - box.left();
+    if (box.right() > room_.right()) dx = room_.right() - box.right();
+    if (box.top() < room_.top()) dy = room_.top() - box.top();
+    if (box.bottom() > room_.bottom()) dy = room_.bottom() - box.bottom();
+    return QPointF(dx, dy);
+  }
+
+  // A text placed, moved by `d` on the ground `ground` (moved already): its letters, a
+  // size's row and its ground are taken.
+  void keep(const Letters& t, const QPointF& d, const QRectF& ground) {
+    places_[t.op].move = QTransform::fromTranslate(d.x(), d.y());
+    kept_.push_back(t.ink.translated(d));
+    if (t.size) rows_.push_back({t.ink.translated(d), t.across});
+    grounds_.push_back(ground);
+  }
+
+  // ---------------------------------------------------------------- the texts
+
+  // A text as the figure puts it.
+  Letters letters_of(size_t i, const QRectF& ink) const {
+    const DrawOp& op = list_[i];
     Letters l;
     l.op = i;
     l.ink = ink;
-    l.point = point;
+    l.point = user_to_pixels(drawing_, op.gs, true).map(QPointF(op.v[0], op.v[1]));
     l.across = op.gs.text_angle == 0;
-    l.dimension = dimensions.of(op, ink, point);
-    l.ground = text_ground(drawing, op, true).boundingRect();
-    l.narrow = text_ground(drawing, op, true, narrow_rim()).boundingRect();
+    l.dimension = dimensions_.of(op, ink, l.point);
+    l.ground = text_ground(drawing_, op, true).boundingRect();
+    l.narrow = text_ground(drawing_, op, true, narrow_rim()).boundingRect();
     l.size = Dimensions::is_size(op);
-    if (op.role == TextRole::ScaleValue && i > from && list[i - 1].kind == DrawKind::Line && list[i - 1].v.size() >= 4) {
+    if (op.role == TextRole::ScaleValue && i > from_ && list_[i - 1].kind == DrawKind::Line &&
+        list_[i - 1].v.size() >= 4) {
       // The tick drawn just before its value, as the map has it: widened by the rim and
       // half its pen, and its square ends.
-      const DrawOp& tick = list[i - 1];
-      const QTransform to = user_to_pixels(drawing, tick.gs, true);
+      const DrawOp& tick = list_[i - 1];
+      const QTransform to = user_to_pixels(drawing_, tick.gs, true);
       const double r = pen_width(tick.gs) / 2 + kMapRim + 1;
       l.tick = QRectF(to.map(QPointF(tick.v[0], tick.v[1])), to.map(QPointF(tick.v[2], tick.v[3])))
                    .normalized()
@@ -558,94 +600,209 @@ void place_picture(const QRectF& area, const DisplayList& list, size_t from, siz
       l.tick_line = QLineF(to.map(QPointF(tick.v[0], tick.v[1])), to.map(QPointF(tick.v[2], tick.v[3])));
       l.tick_half = pen_width(tick.gs) / 2;
     }
-    if (op.role == TextRole::Caption) {
-      // A diagram's caption stands where the diagram puts it, inside the picture, and
-      // over its frame: raised the least that lets its letters and their white rim leave
-      // the frame's top line whole (a descender would notch it), where the picture has
-      // the room.
-      const QPointF start = inside(ink);
-      const double r = text_size(drawing, op, true).rim / 2 + kTouch;
-      QPointF d = start;
-      while (drawn.holds(ink.translated(d).adjusted(-r, -r, r, r)) && ink.top() + d.y() - 1 >= room.top()) d.ry() -= 1;
-      if (drawn.holds(ink.translated(d).adjusted(-r, -r, r, r))) d = start;
-      places[i].move = QTransform::fromTranslate(d.x(), d.y());
-      kept.push_back(places[i].move.mapRect(ink));
-    } else if (op.role == TextRole::ScaleValue) {
-      values.push_back(l);
-    } else {
-      texts.push_back(l);
+    return l;
+  }
+
+  // The texts stand where the drawing puts them, inside the picture: the captions are
+  // placed at once, the values of the scales and the other texts are read for the
+  // passes after.
+  void read_texts() {
+    for (size_t i = from_; i < to_; ++i) {
+      const DrawOp& op = list_[i];
+      if (!is_text(op)) continue;
+      const QRectF ink = text_ink(drawing_, op, true);
+      if (ink.isEmpty()) continue;
+      const Letters l = letters_of(i, ink);
+      if (op.role == TextRole::Caption) {
+        place_caption(i, ink);
+      } else if (op.role == TextRole::ScaleValue) {
+        values_.push_back(l);
+      } else {
+        texts_.push_back(l);
+      }
     }
   }
-  place_scales(room, drawn, values, places, kept);
+
+  // A diagram's caption stands where the diagram puts it, inside the picture, and over
+  // its frame: raised the least that lets its letters and their white rim leave the
+  // frame's top line whole (a descender would notch it), where the picture has the room.
+  void place_caption(size_t i, const QRectF& ink) {
+    const QPointF start = inside(ink);
+    const double r = text_size(drawing_, list_[i], true).rim / 2 + kTouch;
+    QPointF d = start;
+    while (drawn_.holds(ink.translated(d).adjusted(-r, -r, r, r)) && ink.top() + d.y() - 1 >= room_.top()) d.ry() -= 1;
+    if (drawn_.holds(ink.translated(d).adjusted(-r, -r, r, r))) d = start;
+    places_[i].move = QTransform::fromTranslate(d.x(), d.y());
+    kept_.push_back(places_[i].move.mapRect(ink));
+  }
+
+  // ---------------------------------------------------------------- phrases
 
   // Phrases: texts written across on one line, each less than a line and a half from
   // the one before it. Where two run into each other, the later moves on along the line
   // to keep a gap from the one before it.
-  std::vector<size_t> order(texts.size()), phrase(texts.size());
-  for (size_t k = 0; k < order.size(); ++k) order[k] = phrase[k] = k;
-  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-    const Letters& ta = texts[a];
-    const Letters& tb = texts[b];
-    return ta.point.y() != tb.point.y() ? ta.point.y() < tb.point.y() : ta.ink.left() < tb.ink.left();
-  });
-  std::vector<QPointF> along(texts.size());
-  // The right end of the phrase so far, at each of its texts: where the figure writes
-  // several texts at one point (the sizes of parts that its scale draws as nothing),
-  // each goes after all those before it.
-  std::vector<double> end(texts.size());
-  for (size_t k = 0; k < texts.size(); ++k) end[k] = texts[k].ink.right();
-  for (size_t k = 1; k < order.size(); ++k) {
-    const size_t a = order[k - 1], b = order[k];
-    const Letters& prev = texts[a];
-    const Letters& cur = texts[b];
-    if (!prev.across || !cur.across || std::abs(prev.point.y() - cur.point.y()) > 0.5) continue;
-    // Two sizes of a dimension line, each of its own span, are placed each by its span.
-    if (prev.dimension.line >= 0 && cur.dimension.line >= 0) continue;
-    const QRectF before = prev.ink.translated(along[a]);
-    const double line = std::max(before.height(), cur.ink.height());
-    if (cur.ink.left() > end[a] + 1.5 * line) continue;
-    phrase[b] = phrase[a];
-    // Only texts that touch are moved along; a gap that the figure left stays.
-    if (cur.ink.left() <= end[a] + 2 * kTouch) {
-      along[b] = QPointF(end[a] + std::max(2 * kMovedClear, 0.25 * line) - cur.ink.left(), 0);
+  void find_phrases() {
+    std::vector<size_t> order(texts_.size());
+    phrase_.resize(texts_.size());
+    for (size_t k = 0; k < order.size(); ++k) order[k] = phrase_[k] = k;
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+      const Letters& ta = texts_[a];
+      const Letters& tb = texts_[b];
+      return ta.point.y() != tb.point.y() ? ta.point.y() < tb.point.y() : ta.ink.left() < tb.ink.left();
+    });
+    along_.assign(texts_.size(), QPointF());
+    // The right end of the phrase so far, at each of its texts: where the figure writes
+    // several texts at one point (the sizes of parts that its scale draws as nothing),
+    // each goes after all those before it.
+    std::vector<double> end(texts_.size());
+    for (size_t k = 0; k < texts_.size(); ++k) end[k] = texts_[k].ink.right();
+    for (size_t k = 1; k < order.size(); ++k) {
+      const size_t a = order[k - 1], b = order[k];
+      const Letters& prev = texts_[a];
+      const Letters& cur = texts_[b];
+      if (!prev.across || !cur.across || std::abs(prev.point.y() - cur.point.y()) > 0.5) continue;
+      // Two sizes of a dimension line, each of its own span, are placed each by its span.
+      if (prev.dimension.line >= 0 && cur.dimension.line >= 0) continue;
+      const QRectF before = prev.ink.translated(along_[a]);
+      const double line = std::max(before.height(), cur.ink.height());
+      if (cur.ink.left() > end[a] + 1.5 * line) continue;
+      phrase_[b] = phrase_[a];
+      // Only texts that touch are moved along; a gap that the figure left stays.
+      if (cur.ink.left() <= end[a] + 2 * kTouch) {
+        along_[b] = QPointF(end[a] + std::max(2 * kMovedClear, 0.25 * line) - cur.ink.left(), 0);
+      }
+      end[b] = std::max(end[a], cur.ink.right() + along_[b].x());
     }
-    end[b] = std::max(end[a], cur.ink.right() + along[b].x());
+    done_.assign(texts_.size(), false);
   }
+
+  // The texts of the phrase whose first text is `first`.
+  Phrase phrase_of(size_t first) const {
+    Phrase p;
+    for (size_t k = 0; k < texts_.size(); ++k) {
+      if (phrase_[k] != first) continue;
+      p.members.push_back(k);
+      const QRectF ink = texts_[k].ink.translated(along_[k]);
+      p.box = p.box.isNull() ? ink : p.box.united(ink);
+      p.moved_along = p.moved_along || along_[k] != QPointF();
+    }
+    return p;
+  }
+
+  // Clear, moved by `d`: the ground of each text of the phrase, with the margin, hides
+  // no line, bar or leader, its letters meet no text placed before it, and a size stays
+  // beside its dimension (`beside`). `narrow`: the sizes keep a narrow rim.
+  bool phrase_clear(const Phrase& p, const QPointF& d, double margin, bool beside, bool narrow) const {
+    if (!room_.contains(p.box.translated(d).adjusted(-kTouch, -kTouch, kTouch, kTouch))) return false;
+    return std::all_of(p.members.begin(), p.members.end(), [&](size_t k) {
+      const Letters& t = texts_[k];
+      const QPointF at = along_[k] + d;
+      const QRectF ground = (narrow ? t.narrow : t.ground).translated(at).adjusted(-margin, -margin, margin, margin);
+      const QRectF wide = t.ink.translated(at).adjusted(-margin, -margin, margin, margin);
+      return !drawn_.holds(ground) && !meets_kept(wide) && !(t.size && runs_into(t.ink.translated(at), t.across)) &&
+             !meets_leaders(ground) && (!beside || dimensions_.keeps(t.dimension, t.ink, at));
+    });
+  }
+
+  // Where the figure puts a phrase, when that is clear; else the least move that clears
+  // it, from the nearest place inside the picture, out from the middle of the picture,
+  // where the drawing is, so that a size pushed off an edge goes out from the section.
+  // A moved text keeps its distance from the lines where it finds room for it, else
+  // only clears them (a size between two dimension lines as close as the letters are
+  // high).
+  void place_phrase(size_t first) {
+    const Phrase p = phrase_of(first);
+    bool narrow = false;  // the sizes keep a narrow rim
+    QPointF shift;
+    std::optional<QPolygonF> leader;
+    if (p.moved_along || !phrase_clear(p, shift, kTouch, true, narrow)) {
+      const QPointF start = inside(p.box);
+      const QPointF out = p.box.center() - area_.center();
+      const double reach = std::min(area_.width(), area_.height()) / 2;
+      std::optional<QPointF> at;
+      for (double margin : {kMovedClear, kTouch}) {
+        at = nearest_place(start, out, reach, [&](const QPointF& d) { return phrase_clear(p, d, margin, true, false); });
+        if (at) break;
+      }
+      // Sizes between two lines closer than their rims leave room for keep a narrow rim,
+      // where they are written or the least move away.
+      const bool sizes = std::all_of(p.members.begin(), p.members.end(), [&](size_t k) { return texts_[k].size; });
+      if (!at && sizes) {
+        at = nearest_place(start, out, reach, [&](const QPointF& d) { return phrase_clear(p, d, kTouch, true, true); });
+        narrow = at.has_value();
+      }
+      // A size that finds no clear place beside its span stands clear of the drawing
+      // further off, joined to the span by a leader that meets no text; a leader may
+      // cross a line, as leaders do on a drawing, but not another leader.
+      const Letters& t = texts_[p.members.front()];
+      if (!at && p.members.size() == 1 && t.dimension.line >= 0) {
+        const QPointF from = along_[p.members.front()];
+        auto leader_to = [&](const QPointF& d) { return leader_of(t.ground.translated(from + d), t.dimension.foot, t.dimension.level); };
+        at = nearest_place(start, out, std::max(area_.width(), area_.height()), [&](const QPointF& d) {
+          return phrase_clear(p, d, kMovedClear, false, false) && leader_clear(leader_to(d));
+        });
+        if (at) leader = leader_to(*at);
+      }
+      // A phrase that finds no clear place stays where the figure put it.
+      shift = at.value_or(QPointF());
+    }
+    for (size_t k : p.members) {
+      const Letters& t = texts_[k];
+      const QPointF d = along_[k] + shift;
+      keep(t, d, (narrow ? t.narrow : t.ground).translated(d));
+      if (narrow) places_[t.op].rim = narrow_rim();
+    }
+    if (leader) {
+      places_[texts_[p.members.front()].op].leader = *leader;
+      leaders_.push_back(*leader);
+    }
+  }
+
+  // ---------------------------------------------------------------- chains of sizes
 
   // Sizes of one chain of spans written side by side where the spans are narrower than
   // they are (the keys of a joint beside their chain of heights): spread along the chain
   // in their order, as little as they can, and each joined to its span by a leader.
-  std::vector<bool> done(texts.size(), false);
-  std::vector<std::vector<size_t>> chains;
-  for (size_t k = 0; k < texts.size(); ++k) {
-    const Letters& t = texts[k];
-    if (!t.size || t.dimension.line < 0 || along[k] != QPointF()) continue;
-    if (std::count(phrase.begin(), phrase.end(), phrase[k]) != 1) continue;
-    const double at = t.dimension.level ? t.ink.center().y() : t.ink.center().x();
-    auto same = [&](const std::vector<size_t>& c) {
-      const Letters& o = texts[c.front()];
-      const double o_at = o.dimension.level ? o.ink.center().y() : o.ink.center().x();
-      return o.dimension.level == t.dimension.level && std::abs(o.dimension.off - t.dimension.off) < 0.5 &&
-             std::abs(o_at - at) < 1;
-    };
-    auto c = std::find_if(chains.begin(), chains.end(), same);
-    if (c == chains.end()) {
-      chains.push_back({k});
-    } else {
-      c->push_back(k);
+  void spread_chains() {
+    for (std::vector<size_t>& chain : chains()) {
+      if (chain.size() >= 2) spread_chain(chain);
     }
   }
-  for (std::vector<size_t>& chain : chains) {
-    if (chain.size() < 2) continue;
-    const bool level = texts[chain.front()].dimension.level;
+
+  // The sizes written beside one dimension line, at one distance from it, each a phrase
+  // of its own and not moved along.
+  std::vector<std::vector<size_t>> chains() const {
+    std::vector<std::vector<size_t>> found;
+    for (size_t k = 0; k < texts_.size(); ++k) {
+      const Letters& t = texts_[k];
+      if (!t.size || t.dimension.line < 0 || along_[k] != QPointF()) continue;
+      if (std::count(phrase_.begin(), phrase_.end(), phrase_[k]) != 1) continue;
+      const double at = t.dimension.level ? t.ink.center().y() : t.ink.center().x();
+      auto same = [&](const std::vector<size_t>& c) {
+        const Letters& o = texts_[c.front()];
+        const double o_at = o.dimension.level ? o.ink.center().y() : o.ink.center().x();
+        return o.dimension.level == t.dimension.level && std::abs(o.dimension.off - t.dimension.off) < 0.5 &&
+               std::abs(o_at - at) < 1;
+      };
+      auto c = std::find_if(found.begin(), found.end(), same);
+      if (c == found.end()) {
+        found.push_back({k});
+      } else {
+        c->push_back(k);
+      }
+    }
+    return found;
+  }
+
+  // Puts a chain in the order of its spans along the line: the order the figure writes
+  // them in where that follows the chain (spans of no length, drawn at one point, keep
+  // it), else the order of the points they are written at.
+  void order_chain(std::vector<size_t>& chain) const {
+    const bool level = texts_[chain.front()].dimension.level;
     auto run = [&](const QPointF& p) { return level ? p.x() : p.y(); };
-    auto length = [&](const QRectF& r) { return level ? r.width() : r.height(); };
-    // In the order of their spans along the chain: the order the figure writes them in
-    // where that follows the chain (spans of no length, drawn at one point, keep it),
-    // else the order of the points they are written at.
     auto follows = [&](double sign) {
       for (size_t k = 0; k + 1 < chain.size(); ++k) {
-        if (sign * (run(texts[chain[k + 1]].point) - run(texts[chain[k]].point)) < -0.5) return false;
+        if (sign * (run(texts_[chain[k + 1]].point) - run(texts_[chain[k]].point)) < -0.5) return false;
       }
       return true;
     };
@@ -653,25 +810,21 @@ void place_picture(const QRectF& area, const DisplayList& list, size_t from, siz
       std::reverse(chain.begin(), chain.end());
     } else if (!follows(1)) {
       std::stable_sort(chain.begin(), chain.end(),
-                       [&](size_t a, size_t b) { return run(texts[a].point) < run(texts[b].point); });
+                       [&](size_t a, size_t b) { return run(texts_[a].point) < run(texts_[b].point); });
     }
-    // Only where two of them run into each other.
-    bool crowded = false;
-    for (size_t k = 0; k + 1 < chain.size(); ++k) {
-      crowded = crowded || texts[chain[k]].ground.intersects(texts[chain[k + 1]].ground);
-    }
-    if (!crowded) continue;
-    // Their places along the chain: each the least way from where it is written, with a
-    // gap of a quarter of a line between two (clusters that meet are spread about the
-    // mean of their places), all inside the picture.
-    // The height of their letters: across a text written across, along a turned one.
-    const Letters& head = texts[chain.front()];
-    const double letters = head.across ? head.ink.height() : head.ink.width();
-    const double gap = 0.25 * letters;
+  }
+
+  // The places of a chain's sizes along it (the middles of their grounds): each the
+  // least way from where it is written, with a gap of `gap` between two (clusters that
+  // meet are spread about the mean of their places), all inside the picture.
+  std::vector<double> places_along(const std::vector<size_t>& chain, double gap) const {
+    const bool level = texts_[chain.front()].dimension.level;
+    auto run = [&](const QPointF& p) { return level ? p.x() : p.y(); };
+    auto length = [&](const QRectF& r) { return level ? r.width() : r.height(); };
     std::vector<double> want, half;
     for (size_t k : chain) {
-      want.push_back(run(texts[k].ground.center()));
-      half.push_back(length(texts[k].ground) / 2);
+      want.push_back(run(texts_[k].ground.center()));
+      half.push_back(length(texts_[k].ground) / 2);
     }
     struct Cluster {
       size_t first, last;
@@ -701,7 +854,7 @@ void place_picture(const QRectF& area, const DisplayList& list, size_t from, siz
         clusters.pop_back();
       }
     }
-    const double lo_room = level ? room.left() : room.top(), hi_room = level ? room.right() : room.bottom();
+    const double lo_room = level ? room_.left() : room_.top(), hi_room = level ? room_.right() : room_.bottom();
     std::vector<double> place(chain.size());
     for (Cluster& c : clusters) {
       const double first_at = c.start + offset[c.first] - half[c.first];
@@ -710,29 +863,45 @@ void place_picture(const QRectF& area, const DisplayList& list, size_t from, siz
       if (first_at < lo_room) c.start += lo_room - first_at;
       for (size_t m = c.first; m <= c.last; ++m) place[m] = c.start + offset[m];
     }
+    return place;
+  }
+
+  void spread_chain(std::vector<size_t>& chain) {
+    const bool level = texts_[chain.front()].dimension.level;
+    order_chain(chain);
+    // Only where two of them run into each other.
+    bool crowded = false;
+    for (size_t k = 0; k + 1 < chain.size(); ++k) {
+      crowded = crowded || texts_[chain[k]].ground.intersects(texts_[chain[k + 1]].ground);
+    }
+    if (!crowded) return;
+    // The height of their letters: across a text written across, along a turned one.
+    const Letters& head = texts_[chain.front()];
+    const double letters = head.across ? head.ink.height() : head.ink.width();
+    const std::vector<double> place = places_along(chain, 0.25 * letters);
     // Out from the chain by the room the leaders take, a line's height, as far as the
     // picture allows.
     const double side = (level ? head.ink.center().y() : head.ink.center().x()) < head.dimension.off ? -1 : 1;
     double out = letters;
     for (size_t k : chain) {
-      const QRectF& g = texts[k].ground;
-      const double room_left = side > 0 ? (level ? room.bottom() - g.bottom() : room.right() - g.right())
-                                        : (level ? g.top() - room.top() : g.left() - room.left());
+      const QRectF& g = texts_[k].ground;
+      const double room_left = side > 0 ? (level ? room_.bottom() - g.bottom() : room_.right() - g.right())
+                                        : (level ? g.top() - room_.top() : g.left() - room_.left());
       out = std::min(out, room_left - kTouch);
     }
-    if (out < 0.5 * letters) continue;
+    if (out < 0.5 * letters) return;
     // Their grounds in line on the side of the chain, so that the leaders run clear of
     // the sizes beside their own.
     auto inner = [&](const QRectF& g) {
       return level ? (side > 0 ? g.top() : g.bottom()) : (side > 0 ? g.left() : g.right());
     };
-    double edge = inner(texts[chain.front()].ground);
-    for (size_t k : chain) edge = side > 0 ? std::max(edge, inner(texts[k].ground)) : std::min(edge, inner(texts[k].ground));
+    double edge = inner(texts_[chain.front()].ground);
+    for (size_t k : chain) edge = side > 0 ? std::max(edge, inner(texts_[k].ground)) : std::min(edge, inner(texts_[k].ground));
     edge += side * out;
     // The feet of the leaders in line as well, as near to the chain as the nearest.
     double foot_off = level ? head.dimension.foot.y() : head.dimension.foot.x();
     for (size_t k : chain) {
-      const QPointF f = texts[k].dimension.foot;
+      const QPointF f = texts_[k].dimension.foot;
       const double o = level ? f.y() : f.x();
       if (std::abs(o - head.dimension.off) < std::abs(foot_off - head.dimension.off)) foot_off = o;
     }
@@ -740,120 +909,55 @@ void place_picture(const QRectF& area, const DisplayList& list, size_t from, siz
     std::vector<QPolygonF> fan;
     bool fits = true;
     for (size_t k = 0; k < chain.size() && fits; ++k) {
-      const Letters& t = texts[chain[k]];
-      const double d_run = place[k] - want[k];
+      const Letters& t = texts_[chain[k]];
+      auto run = [&](const QPointF& q) { return level ? q.x() : q.y(); };
+      const double d_run = place[k] - run(t.ground.center());
       const double d_out = edge - inner(t.ground);
       const QPointF d = level ? QPointF(d_run, d_out) : QPointF(d_out, d_run);
       const QRectF ground = t.ground.translated(d);
       const QPointF foot = level ? QPointF(t.dimension.foot.x(), foot_off) : QPointF(foot_off, t.dimension.foot.y());
       const QPolygonF l = leader_of(ground, foot, level, true);
-      fits = room.contains(ground) && !drawn.holds(ground.adjusted(-kTouch, -kTouch, kTouch, kTouch)) &&
+      fits = room_.contains(ground) && !drawn_.holds(ground.adjusted(-kTouch, -kTouch, kTouch, kTouch)) &&
              !meets_kept(t.ink.translated(d)) && !runs_into(t.ink.translated(d), t.across) && !meets_leaders(ground);
       shifts.push_back(d);
       fan.push_back(l);
     }
     for (size_t k = 0; k < chain.size() && fits; ++k) {
       for (size_t j = 0; j < chain.size() && fits; ++j) {
-        const QRectF other = texts[chain[j]].ground.translated(shifts[j]);
-        fits = j == k || !polyline_meets(fan[k], leader_half, other);
+        const QRectF other = texts_[chain[j]].ground.translated(shifts[j]);
+        fits = j == k || !polyline_meets(fan[k], leader_half(), other);
       }
     }
-    if (!fits) continue;
+    if (!fits) return;
     for (size_t k = 0; k < chain.size(); ++k) {
-      const Letters& t = texts[chain[k]];
-      places[t.op].move = QTransform::fromTranslate(shifts[k].x(), shifts[k].y());
-      places[t.op].leader = fan[k];
-      leaders.push_back(fan[k]);
-      kept.push_back(t.ink.translated(shifts[k]));
-      rows.push_back({t.ink.translated(shifts[k]), t.across});  // a chain holds sizes only
-      grounds.push_back(t.ground.translated(shifts[k]));
-      done[chain[k]] = true;
+      const Letters& t = texts_[chain[k]];
+      keep(t, shifts[k], t.ground.translated(shifts[k]));  // a chain holds sizes only
+      places_[t.op].leader = fan[k];
+      leaders_.push_back(fan[k]);
+      done_[chain[k]] = true;
     }
   }
 
-  for (size_t first = 0; first < texts.size(); ++first) {
-    if (phrase[first] != first || done[first]) continue;
-    std::vector<size_t> members;
-    QRectF box;
-    bool moved_along = false;
-    for (size_t k = 0; k < texts.size(); ++k) {
-      if (phrase[k] != first) continue;
-      members.push_back(k);
-      const QRectF ink = texts[k].ink.translated(along[k]);
-      box = box.isNull() ? ink : box.united(ink);
-      moved_along = moved_along || along[k] != QPointF();
-    }
-    // Clear: the ground of each text, with the margin, hides no line, bar or leader, its
-    // letters meet no text placed before it, and a size stays beside its dimension.
-    bool narrow = false;  // the sizes keep a narrow rim
-    auto clear = [&](const QPointF& d, double margin, bool beside) {
-      if (!room.contains(box.translated(d).adjusted(-kTouch, -kTouch, kTouch, kTouch))) return false;
-      return std::all_of(members.begin(), members.end(), [&](size_t k) {
-        const Letters& t = texts[k];
-        const QPointF at = along[k] + d;
-        const QRectF ground = (narrow ? t.narrow : t.ground).translated(at).adjusted(-margin, -margin, margin, margin);
-        const QRectF wide = t.ink.translated(at).adjusted(-margin, -margin, margin, margin);
-        return !drawn.holds(ground) && !meets_kept(wide) && !(t.size && runs_into(t.ink.translated(at), t.across)) &&
-               !meets_leaders(ground) &&
-               (!beside || dimensions.keeps(t.dimension, t.ink, at));
-      });
-    };
-    // Where the figure puts it, when that is clear; else the least move that clears it,
-    // from the nearest place inside the picture, out from the middle of the picture,
-    // where the drawing is, so that a size pushed off an edge goes out from the section.
-    // A moved text keeps its distance from the lines where it finds room for it, else
-    // only clears them (a size between two dimension lines as close as the letters are
-    // high).
-    QPointF shift;
-    std::optional<QPolygonF> leader;
-    if (moved_along || !clear(shift, kTouch, true)) {
-      const QPointF start = inside(box);
-      const QPointF out = box.center() - area.center();
-      const double reach = std::min(area.width(), area.height()) / 2;
-      std::optional<QPointF> at;
-      for (double margin : {kMovedClear, kTouch}) {
-        at = nearest_place(start, out, reach, [&](const QPointF& d) { return clear(d, margin, true); });
-        if (at) break;
-      }
-      // Sizes between two lines closer than their rims leave room for keep a narrow rim,
-      // where they are written or the least move away.
-      const bool sizes = std::all_of(members.begin(), members.end(), [&](size_t k) { return texts[k].size; });
-      if (!at && sizes) {
-        narrow = true;
-        at = nearest_place(start, out, reach, [&](const QPointF& d) { return clear(d, kTouch, true); });
-        if (!at) narrow = false;
-      }
-      // A size that finds no clear place beside its span stands clear of the drawing
-      // further off, joined to the span by a leader that meets no text; a leader may
-      // cross a line, as leaders do on a drawing, but not another leader.
-      const Letters& first_member = texts[members.front()];
-      if (!at && members.size() == 1 && first_member.dimension.line >= 0) {
-        const Letters& t = first_member;
-        auto leader_to = [&](const QPointF& d) {
-          return leader_of(t.ground.translated(along[members.front()] + d), t.dimension.foot, t.dimension.level);
-        };
-        at = nearest_place(start, out, std::max(area.width(), area.height()), [&](const QPointF& d) {
-          return clear(d, kMovedClear, false) && leader_clear(leader_to(d));
-        });
-        if (at) leader = leader_to(*at);
-      }
-      // A phrase that finds no clear place stays where the figure put it.
-      shift = at.value_or(QPointF());
-    }
-    for (size_t k : members) {
-      const QPointF d = along[k] + shift;
-      places[texts[k].op].move = QTransform::fromTranslate(d.x(), d.y());
-      if (narrow) places[texts[k].op].rim = narrow_rim();
-      kept.push_back(texts[k].ink.translated(d));
-      if (texts[k].size) rows.push_back({texts[k].ink.translated(d), texts[k].across});
-      grounds.push_back((narrow ? texts[k].narrow : texts[k].ground).translated(d));
-    }
-    if (leader) {
-      places[texts[members.front()].op].leader = *leader;
-      leaders.push_back(*leader);
-    }
-  }
-}
+  const QRectF area_;
+  const DisplayList& list_;
+  const size_t from_, to_;
+  std::vector<TextPlace>& places_;
+  const QRectF drawing_;
+  const DrawnMap drawn_;
+  const Dimensions dimensions_;
+  const QRectF room_;
+
+  std::vector<Letters> texts_, values_;
+  // The phrase of each text (the index of its first text) and its move along the line.
+  std::vector<size_t> phrase_;
+  std::vector<QPointF> along_;
+  std::vector<bool> done_;  // placed with its chain
+
+  std::vector<QRectF> kept_;     // the letters of the texts placed so far
+  std::vector<QRectF> grounds_;  // and their grounds
+  std::vector<Row> rows_;        // the sizes placed so far
+  std::vector<QPolygonF> leaders_;
+};
 
 }  // namespace
 
@@ -867,7 +971,7 @@ std::vector<TextPlace> text_places(const QRectF& area, const DisplayList& list) 
   while (from < list.size()) {
     size_t to = from + 1;
     while (to < list.size() && list[to].kind != DrawKind::Clear) ++to;
-    place_picture(area, list, from, to, places);
+    PicturePlacer(area, list, from, to, places).place();
     from = to;
   }
   return places;
