@@ -474,8 +474,12 @@ void extent_faults(const QRectF& area, const QRectF& drawn, const DisplayList& l
 
 std::vector<std::string> picture_faults(QWidget* picture, const DisplayList& list, const std::string& where,
                                         double* moved) {
+  return picture_faults(static_cast<QFrame*>(picture)->contentsRect(), list, where, moved);
+}
+
+std::vector<std::string> picture_faults(const QRectF& area, const DisplayList& list, const std::string& where,
+                                        double* moved) {
   std::vector<std::string> faults;
-  const QRectF area = static_cast<QFrame*>(picture)->contentsRect();
   const std::vector<TextPlace> places = text_places(area, list);
   if (moved != nullptr) {
     *moved = 0;

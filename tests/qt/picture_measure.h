@@ -71,6 +71,9 @@ std::string described(const DrawOp& op);
 // `moved`, where given, gets the longest move of a text in pixels.
 std::vector<std::string> picture_faults(QWidget* picture, const DisplayList& list, const std::string& where,
                                         double* moved = nullptr);
+// The same of a picture painted into `area`.
+std::vector<std::string> picture_faults(const QRectF& area, const DisplayList& list, const std::string& where,
+                                        double* moved = nullptr);
 
 // The lines of a list of faults, for a message.
 std::string lines(const std::vector<std::string>& v);
