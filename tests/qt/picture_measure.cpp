@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <iterator>
+#include <limits>
 #include <sstream>
 
 #include "kit/qt/painting.h"
@@ -34,6 +35,7 @@ std::string described(const DrawOp& op) {
 
 namespace {
 bool is_size(const DrawOp& op);
+std::string trimmed(const std::string& s);
 }  // namespace
 
 PaintedPicture painted(const QRectF& area, const DisplayList& list, const std::vector<TextPlace>& places) {
@@ -122,8 +124,10 @@ PaintedPicture painted(const QRectF& area, const DisplayList& list, const std::v
       case DrawKind::RealText: {
         const QRectF ink = text_ink(drawn, op, true);
         if (!ink.isEmpty() && place.shown) {
+          const bool across = std::abs(op.gs.text_angle) < 0.5;
+          const double letters = static_cast<double>(std::max<size_t>(1, trimmed(op.text).size()));
           pic.texts.push_back({place.move.mapRect(ink), place.move.map(text_ground(drawn, op, true, place.rim)), what,
-                               std::abs(op.gs.text_angle) < 0.5, is_size(op)});
+                               across, is_size(op), (across ? ink.width() : ink.height()) / letters});
           if (place.leader.size() >= 2) pic.leaders.push_back({place.leader, leader_width() / 2, pic.texts.size() - 1});
         }
         break;
@@ -401,7 +405,7 @@ void dimension_faults(const QRectF& drawn, const DisplayList& list, const std::v
     const int next = beside(places[i].move.mapRect(ink), level).first;
     const bool fits = length <= hi - lo;
     bool kept = std::abs(across(now) - line.off) <= 3 * thick &&
-                (fits ? next == own && along(now) >= lo && along(now) <= hi
+                (fits ? next == own && along(now) - length / 2 >= lo - kTouch && along(now) + length / 2 <= hi + kTouch
                       : (next == own || next < 0) && along(now) - length / 2 <= hi + length &&
                             along(now) + length / 2 >= lo - length);
     const QPolygonF& leader = places[i].leader;
@@ -422,6 +426,97 @@ void dimension_faults(const QRectF& drawn, const DisplayList& list, const std::v
     if (!kept) {
       faults.push_back(where + ": " + described(op) + ": moved away from its dimension, " + described(list[line.op]) +
                        (next < 0 || next == own ? std::string() : ", to " + described(list[lines[static_cast<size_t>(next)].op])));
+    }
+  }
+}
+
+// A text stands by what it names (a bar, an arrow, a span, a ring's diameter): its
+// letters within a letter's height (the em of its font) of the point the figure writes
+// it at, or on a leader. A leader of a size reaches its span (dimension_faults); that of
+// another text reaches as near to its point.
+void anchor_faults(const QRectF& drawn, const DisplayList& list, const std::vector<TextPlace>& places,
+                   const std::string& where, std::vector<std::string>& faults) {
+  for (size_t i = first_of_last_picture(list); i < list.size(); ++i) {
+    const DrawOp& op = list[i];
+    if (!is_text(op) || op.role != TextRole::Drawing || !places[i].shown || op.v.size() < 2) continue;
+    const QRectF ink = text_ink(drawn, op, true);
+    if (ink.isEmpty()) continue;
+    const QPointF point = user_to_pixels(drawn, op.gs, true).map(QPointF(op.v[0], op.v[1]));
+    const double reach = text_size(drawn, op, true).pixels;
+    const QPolygonF& leader = places[i].leader;
+    if (leader.size() >= 2) {
+      if (is_size(op)) continue;
+      const double off = QLineF(leader.back(), point).length();
+      if (off > reach) {
+        std::ostringstream os;
+        os << where << ": " << described(op) << ": its leader ends " << std::lround(off) << " px from the point it names";
+        faults.push_back(os.str());
+      }
+      continue;
+    }
+    const QRectF now = places[i].move.mapRect(ink);
+    const double dx = std::max({now.left() - point.x(), 0.0, point.x() - now.right()});
+    const double dy = std::max({now.top() - point.y(), 0.0, point.y() - now.bottom()});
+    const double off = std::hypot(dx, dy);
+    if (off > reach) {
+      std::ostringstream os;
+      os << where << ": " << described(op) << ": stands " << std::lround(off) << " px from the point it names, without a leader (its letters "
+         << std::lround(reach) << " px high)";
+      faults.push_back(os.str());
+    }
+  }
+}
+
+// The distance between two segments.
+double apart(const QLineF& a, const QLineF& b) {
+  if (a.intersects(b, nullptr) == QLineF::BoundedIntersection) return 0;
+  auto to_segment = [](const QPointF& p, const QLineF& l) {
+    const QPointF d = l.p2() - l.p1();
+    const double len2 = d.x() * d.x() + d.y() * d.y();
+    const double t = len2 > 0 ? std::clamp(((p.x() - l.x1()) * d.x() + (p.y() - l.y1()) * d.y()) / len2, 0.0, 1.0) : 0.0;
+    return QLineF(p, l.p1() + t * d).length();
+  };
+  return std::min({to_segment(a.p1(), b), to_segment(a.p2(), b), to_segment(b.p1(), a), to_segment(b.p2(), a)});
+}
+
+// The leaders: each inside the picture; no two cross or touch (two that end at one point
+// of the drawing, spans of no length, meet there), so that a reader follows each from its
+// text to what it names; and two that come to their spans from one side meet them a
+// letter's width apart at least, so that each shows which span it names.
+void leader_faults(const QRectF& area, const PaintedPicture& pic, const std::string& where,
+                   std::vector<std::string>& faults) {
+  for (size_t a = 0; a < pic.leaders.size(); ++a) {
+    const PaintedPicture::Leader& one = pic.leaders[a];
+    const std::string name = pic.texts[one.text].what;
+    if (!area.adjusted(-kTouch, -kTouch, kTouch, kTouch).contains(one.line.boundingRect())) {
+      faults.push_back(where + ": the leader of " + name + " leaves the picture");
+    }
+    for (size_t b = a + 1; b < pic.leaders.size(); ++b) {
+      const PaintedPicture::Leader& other = pic.leaders[b];
+      const std::string other_name = pic.texts[other.text].what;
+      const QPointF foot = one.line.back(), other_foot = other.line.back();
+      const double feet = QLineF(foot, other_foot).length();
+      if (feet <= 0.5) continue;
+      double nearest = std::numeric_limits<double>::max();
+      for (qsizetype i = 0; i + 1 < one.line.size(); ++i) {
+        for (qsizetype j = 0; j + 1 < other.line.size(); ++j) {
+          nearest = std::min(nearest, apart(QLineF(one.line[i], one.line[i + 1]), QLineF(other.line[j], other.line[j + 1])));
+        }
+      }
+      if (nearest <= one.half + other.half + kTouch) {
+        faults.push_back(where + ": the leaders of " + name + " and " + other_name + " cross");
+        continue;
+      }
+      const QLineF last(one.line[one.line.size() - 2], foot), other_last(other.line[other.line.size() - 2], other_foot);
+      const bool one_side = last.length() > 0 && other_last.length() > 0 &&
+                            (last.dx() * other_last.dx() + last.dy() * other_last.dy()) > 0.5 * last.length() * other_last.length();
+      const double letter = std::min(pic.texts[one.text].letter, pic.texts[other.text].letter);
+      if (one_side && feet < letter) {
+        std::ostringstream os;
+        os << where << ": the leaders of " << name << " and " << other_name << " meet their spans " << std::lround(feet * 10) / 10.0
+           << " px apart, less than a letter's width (" << std::lround(letter * 10) / 10.0 << ")";
+        faults.push_back(os.str());
+      }
     }
   }
 }
@@ -491,6 +586,7 @@ std::vector<std::string> picture_faults(const QRectF& area, const DisplayList& l
   scale_faults(drawn, list, places, pic, where, faults);
   caption_faults(drawn, list, places, pic, where, faults);
   dimension_faults(drawn, list, places, where, faults);
+  anchor_faults(drawn, list, places, where, faults);
   extent_faults(area, drawn, list, where, faults);
   for (size_t i = 0; i < pic.texts.size(); ++i) {
     const PaintedPicture::Letters& t = pic.texts[i];
@@ -534,31 +630,7 @@ std::vector<std::string> picture_faults(const QRectF& area, const DisplayList& l
       if (one_row && apart < 0.25 * letters) faults.push_back(name + ": runs into " + u.what);
     }
   }
-  // Leaders stay inside the picture, and no two cross: a reader follows each from its
-  // size to its span.
-  for (size_t a = 0; a < pic.leaders.size(); ++a) {
-    const PaintedPicture::Leader& one = pic.leaders[a];
-    if (!area.adjusted(-kTouch, -kTouch, kTouch, kTouch).contains(one.line.boundingRect())) {
-      faults.push_back(where + ": the leader of " + pic.texts[one.text].what + " leaves the picture");
-    }
-    for (size_t b = a + 1; b < pic.leaders.size(); ++b) {
-      const PaintedPicture::Leader& other = pic.leaders[b];
-      bool cross = false;
-      for (qsizetype i = 0; i + 1 < one.line.size(); ++i) {
-        for (qsizetype j = 0; j + 1 < other.line.size(); ++j) {
-          // Two leaders to one point of the drawing (two spans of no length) meet there.
-          QPointF at;
-          const bool meet = QLineF(one.line[i], one.line[i + 1]).intersects(QLineF(other.line[j], other.line[j + 1]), &at) ==
-                            QLineF::BoundedIntersection;
-          cross = cross || (meet && QLineF(at, one.line.back()).length() > 0.5);
-        }
-      }
-      if (cross) {
-        faults.push_back(where + ": the leaders of " + pic.texts[one.text].what + " and " + pic.texts[other.text].what +
-                         " cross");
-      }
-    }
-  }
+  leader_faults(area, pic, where, faults);
   // A text on two edges of one shape is named once.
   std::vector<std::string> once;
   for (const std::string& f : faults) {
