@@ -348,6 +348,18 @@ void dimension_faults(const QRectF& drawn, const DisplayList& list, const std::v
     size_t op;
   };
   std::vector<Straight> lines;
+  // The leader of a size: the end of it, the span it names (the index of its line and
+  // the span's ends along it), and whether it comes from the size's ground and ends as
+  // near to the line as the size was written.
+  struct Reach {
+    size_t op;
+    int line;
+    QPointF end;
+    double lo, hi;
+    bool near;
+    double letter;  // the width of a letter of the size
+  };
+  std::vector<Reach> reaches;
   const size_t from = first_of_last_picture(list);
   for (size_t i = from; i < list.size(); ++i) {
     const DrawOp& op = list[i];
@@ -411,37 +423,70 @@ void dimension_faults(const QRectF& drawn, const DisplayList& list, const std::v
     const QPolygonF& leader = places[i].leader;
     if (!kept && leader.size() >= 2) {
       // The leader runs from the ground of the size to a point of its span, as near to
-      // its line as the size was written.
+      // its line as the size was written (judged below, with the leaders that share its
+      // foot).
       const QPainterPath ground = places[i].move.map(text_ground(drawn, op, true, places[i].rim));
       const QPointF end = leader.back();
       const bool from_ground = ground.boundingRect().adjusted(-1, -1, 1, 1).contains(leader.front());
-      kept = from_ground && along(end) >= lo - 0.5 && along(end) <= hi + 0.5 &&
-             std::abs(across(end) - line.off) <= std::abs(across(was) - line.off) + 0.5;
-      if (!kept) {
-        faults.push_back(where + ": " + described(op) + ": its leader does not reach its span of " +
-                         described(list[line.op]));
-        continue;
-      }
+      reaches.push_back({i, own, end, lo, hi, from_ground && std::abs(across(end) - line.off) <= std::abs(across(was) - line.off) + 0.5,
+                         length / static_cast<double>(std::max<size_t>(1, trimmed(op.text).size()))});
+      continue;
     }
     if (!kept) {
       faults.push_back(where + ": " + described(op) + ": moved away from its dimension, " + described(list[line.op]) +
                        (next < 0 || next == own ? std::string() : ", to " + described(list[lines[static_cast<size_t>(next)].op])));
     }
   }
+  // A leader reaches its span. Several that end at one point of a dimension line name
+  // spans too short to be told apart there (spans of no length, or spans that leave no
+  // room for their feet a letter's width apart): each reaches the spans of them all,
+  // taken together.
+  for (const Reach& r : reaches) {
+    const bool level = lines[static_cast<size_t>(r.line)].level;
+    double lo = r.lo, hi = r.hi, letter = r.letter;
+    int sharing = 0;
+    for (const Reach& o : reaches) {
+      if (o.line == r.line && QLineF(o.end, r.end).length() <= 0.5) {
+        lo = std::min(lo, o.lo);
+        hi = std::max(hi, o.hi);
+        letter = std::max(letter, o.letter);
+        ++sharing;
+      }
+    }
+    const double at = level ? r.end.x() : r.end.y();
+    const std::string name = where + ": " + described(list[r.op]) + ": its leader ";
+    const std::string span = described(list[lines[static_cast<size_t>(r.line)].op]);
+    if (!r.near || at < lo - 0.5 || at > hi + 0.5) {
+      faults.push_back(name + "does not reach its span of " + span);
+    } else if (sharing > 1 && at >= r.lo - 0.5 && at <= r.hi + 0.5) {
+      continue;
+    } else if (sharing > 1 && hi - lo >= (sharing - 1) * letter) {
+      faults.push_back(name + "shares its foot on " + span + " with others, though their spans leave room to part them");
+    }
+  }
 }
 
 // A text stands by what it names (a bar, an arrow, a span, a ring's diameter): its
 // letters within a letter's height (the em of its font) of the point the figure writes
-// it at, or on a leader. A leader of a size reaches its span (dimension_faults); that of
-// another text reaches as near to its point.
-void anchor_faults(const QRectF& drawn, const DisplayList& list, const std::vector<TextPlace>& places,
-                   const std::string& where, std::vector<std::string>& faults) {
-  for (size_t i = first_of_last_picture(list); i < list.size(); ++i) {
+// it at, or of the nearest point of the picture where the figure writes it outside, or
+// on a leader. A leader of a size reaches its span (dimension_faults); that of another
+// text reaches as near to its point. The notes of a diagram (a picture with a scale or a
+// caption: its values and their names) name no object of the drawing; they stand where
+// its curves leave them room.
+void anchor_faults(const QRectF& area, const QRectF& drawn, const DisplayList& list,
+                   const std::vector<TextPlace>& places, const std::string& where, std::vector<std::string>& faults) {
+  const size_t from = first_of_last_picture(list);
+  if (std::any_of(list.begin() + static_cast<std::ptrdiff_t>(from), list.end(),
+                  [](const DrawOp& op) { return is_text(op) && op.role != TextRole::Drawing; })) {
+    return;
+  }
+  for (size_t i = from; i < list.size(); ++i) {
     const DrawOp& op = list[i];
-    if (!is_text(op) || op.role != TextRole::Drawing || !places[i].shown || op.v.size() < 2) continue;
+    if (!is_text(op) || !places[i].shown || op.v.size() < 2) continue;
     const QRectF ink = text_ink(drawn, op, true);
     if (ink.isEmpty()) continue;
-    const QPointF point = user_to_pixels(drawn, op.gs, true).map(QPointF(op.v[0], op.v[1]));
+    const QPointF written = user_to_pixels(drawn, op.gs, true).map(QPointF(op.v[0], op.v[1]));
+    const QPointF point(std::clamp(written.x(), area.left(), area.right()), std::clamp(written.y(), area.top(), area.bottom()));
     const double reach = text_size(drawn, op, true).pixels;
     const QPolygonF& leader = places[i].leader;
     if (leader.size() >= 2) {
@@ -488,7 +533,8 @@ void leader_faults(const QRectF& area, const PaintedPicture& pic, const std::str
   for (size_t a = 0; a < pic.leaders.size(); ++a) {
     const PaintedPicture::Leader& one = pic.leaders[a];
     const std::string name = pic.texts[one.text].what;
-    if (!area.adjusted(-kTouch, -kTouch, kTouch, kTouch).contains(one.line.boundingRect())) {
+    const QRectF room = area.adjusted(-kTouch, -kTouch, kTouch, kTouch);
+    if (!std::all_of(one.line.begin(), one.line.end(), [&](const QPointF& p) { return room.contains(p); })) {
       faults.push_back(where + ": the leader of " + name + " leaves the picture");
     }
     for (size_t b = a + 1; b < pic.leaders.size(); ++b) {
@@ -586,7 +632,7 @@ std::vector<std::string> picture_faults(const QRectF& area, const DisplayList& l
   scale_faults(drawn, list, places, pic, where, faults);
   caption_faults(drawn, list, places, pic, where, faults);
   dimension_faults(drawn, list, places, where, faults);
-  anchor_faults(drawn, list, places, where, faults);
+  anchor_faults(area, drawn, list, places, where, faults);
   extent_faults(area, drawn, list, where, faults);
   for (size_t i = 0; i < pic.texts.size(); ++i) {
     const PaintedPicture::Letters& t = pic.texts[i];

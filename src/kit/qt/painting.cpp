@@ -448,6 +448,23 @@ TextSize text_size(const QRectF& area, const DrawOp& op, bool to_scale) {
   return t.path.isEmpty() ? TextSize{} : t.size;
 }
 
+TextBoxes text_boxes(const QRectF& area, const DrawOp& op, bool to_scale, double narrow) {
+  Mapper m(area, op.gs, to_scale);
+  if (!m.valid() || op.v.size() < 2) return {};
+  const TextLayout t = lay_out_text(m, op);
+  if (t.path.isEmpty()) return {};
+  // The rim of a word runs along the outlines of its letters, half its width either
+  // side; the plate of a number is its ink with that rim: either way no wider than the
+  // letters' box and half the rim all round (without uniting the outlines, which costs
+  // more than all the rest of placing a picture's texts).
+  const QRectF letters = t.path.boundingRect();
+  auto ground = [&](double rim_width) {
+    const double r = (rim_width > 0 ? rim_width : t.rim_width) / 2;
+    return t.place.mapRect(letters.adjusted(-r, -r, r, r));
+  };
+  return {t.place.mapRect(letters), ground(0), ground(narrow), t.size};
+}
+
 QPolygonF arrow_head(const QRectF& area, const DrawOp& op, bool to_scale) {
   Mapper m(area, op.gs, to_scale);
   if (!m.valid() || op.v.size() < 4) return {};
