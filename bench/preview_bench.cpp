@@ -218,9 +218,12 @@ int main(int argc, char** argv) {
     for (const Picture& p : pictures) sum += p.ms[b];
     return ms(sum);
   });
+  const auto slowest_here = std::max_element(pictures.begin(), pictures.end(),
+                                             [](const Picture& a, const Picture& b) { return a.ms[0] < b.ms[0]; });
+  std::printf("\nthis build's slowest picture: %s\n", slowest_here->kept.where.c_str());
   std::vector<double> placing;
   for (const Picture& p : pictures) placing.push_back(p.placing);
-  std::printf("\nthis build's placing of the texts alone: median %.3f ms, slowest %.3f ms\n", median(placing),
+  std::printf("this build's placing of the texts alone: median %.3f ms, slowest %.3f ms\n", median(placing),
               *std::max_element(placing.begin(), placing.end()));
   for (size_t b = 1; b < builds.size(); ++b) {
     std::printf("this build / %s: median repaint %.2f, dialogs as opened %.2f\n", builds[b].name.c_str(),
