@@ -236,7 +236,8 @@ TEST(ReadmeScript, TheLineAsPrintedRunsTheExample) {
 
 // Where there is no display, the program says in one sentence that its window needs
 // one and how to run a script instead, and ends with status 1, not with Qt's abort;
-// so it does where the display it is given cannot be reached.
+// so it does where the display it is given cannot be reached, with nothing before the
+// sentence (not Qt's lines that it could not connect and could not load its plugin).
 TEST(NoDisplay, TheProgramSaysSoAndEnds) {
   const std::string program = shell_quoted(ZOQ_BINARY);
   const std::string bare = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u ZOQ_SCRIPT ";
@@ -249,11 +250,9 @@ TEST(NoDisplay, TheProgramSaysSoAndEnds) {
   // A display that no X server serves.
   run = run_command(bare + "ASAN_OPTIONS=detect_leaks=0 DISPLAY=:97 XAUTHORITY=/nonexistent " + program);
   EXPECT_EQ(run.status, 1) << run.output;
-  EXPECT_NE(run.output.find("zoq: the window needs a display, and the display :97 cannot be reached; without one, run "
-                            "a script instead: ZOQ_SCRIPT=script.txt zoq (see the README, Scripted runs).\n"),
-            std::string::npos)
-      << run.output;
-  EXPECT_EQ(run.output.find("Reinstalling"), std::string::npos) << run.output;
+  EXPECT_EQ(run.output,
+            "zoq: the window needs a display, and the display :97 cannot be reached; without one, run a script "
+            "instead: ZOQ_SCRIPT=script.txt zoq (see the README, Scripted runs).\n");
 }
 
 }  // namespace
