@@ -198,6 +198,27 @@ TEST(ReadmeTypesetting, TheLineAsPrintedWritesThePdf) {
   EXPECT_TRUE(read_bytes(pdf).starts_with("%PDF")) << pdf;
 }
 
+// A new user who has no TeX yet: the typesetting command ends with status 3, as the
+// README says, and names what installs it (scripts/install-deps.sh tex, or apt-get,
+// its package lists fetched first, as on a fresh system they are not there).
+TEST(NoTex, TheBookCommandSaysWhatToInstall) {
+  // The commands the book command takes before it looks for TeX, and no TeX.
+  const fs::path bin = fresh_drives() / "bin-without-tex";
+  fs::create_directories(bin);
+  for (const char* tool : {"bash", "basename", "readlink", "perl", "iconv", "mktemp", "rm", "sort", "tr"}) {
+    const ScriptRun where = run_command(std::string("command -v ") + tool);
+    ASSERT_EQ(where.status, 0) << tool;
+    fs::create_symlink(where.output.substr(0, where.output.find('\n')), bin / tool);
+  }
+  const ScriptRun run = run_command("PATH=" + shell_quoted(bin.string()) + " " + shell_quoted(ZOQ_TYPESET_BOOK) + " " +
+                                    shell_quoted((fresh_drives() / "zoq0101.tex").string()));
+  EXPECT_EQ(run.status, 3) << run.output;
+  EXPECT_EQ(run.output,
+            "typeset-book: TeX or files that the books load are not installed: xelatex (texlive-xetex). Install them "
+            "with scripts/install-deps.sh tex (from the program's sources), or as root with: apt-get update && apt-get "
+            "install --no-install-recommends texlive-lang-chinese texlive-plain-generic texlive-xetex\n");
+}
+
 // The README's line that runs the example script, taken from the README and run as
 // printed, from a folder laid out as the project's (its examples and build/run/zoq), by
 // a user whose home is new: the example designs its beam, prints the results and the
