@@ -326,8 +326,16 @@ QPainterPath ground_of(const Mapper& m, const DrawOp& op, const TextLayout& t, d
 // the painter's transform, as a stamp where the painter paints into whole pixels of its
 // device (no scale of the device's own), else by filling the path.
 void fill_text_path(QPainter& p, Letterforms& letters, const QPainterPath& path, double rim, const QColor& colour) {
+  // The painter's own coordinates go into the device by `into` (a window's child paints
+  // at its place in the window): a stamp is put down where a whole pixel of the device
+  // is a whole unit of them.
   const QTransform full = p.deviceTransform();
-  if (p.device() == nullptr || p.device()->devicePixelRatio() != 1 || !full.isAffine()) {
+  p.save();
+  p.resetTransform();
+  const QTransform into = p.deviceTransform();
+  p.restore();
+  if (p.device() == nullptr || p.device()->devicePixelRatio() != 1 || !full.isAffine() ||
+      into.type() > QTransform::TxTranslate || into.dx() != std::floor(into.dx()) || into.dy() != std::floor(into.dy())) {
     p.fillPath(path, colour);
     return;
   }
@@ -362,7 +370,7 @@ void fill_text_path(QPainter& p, Letterforms& letters, const QPainterPath& path,
   }
   p.save();
   p.resetTransform();
-  p.drawImage(QPointF(ix + found->at.x(), iy + found->at.y()), found->image);
+  p.drawImage(QPointF(ix + found->at.x() - into.dx(), iy + found->at.y() - into.dy()), found->image);
   p.restore();
 }
 
