@@ -30,6 +30,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -104,85 +105,98 @@ void paint_once(const Build& b, const Picture& p, QImage& img) {
   b.paint(painter, p.kept.area, p.kept.list, true);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+// What the command line asks: the folder of pictures, the rounds, the other builds and
+// the folder of photos; status 2 for a wrong use.
+struct Options {
   std::string folder, photos;
   int rounds = 5;
   std::vector<Build> builds = {{"this build", &paint_display_list}};
+};
+
+std::optional<Options> options(int argc, char** argv) {
+  Options o;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--rounds" && i + 1 < argc) {
-      rounds = std::max(1, std::atoi(argv[++i]));
+      o.rounds = std::max(1, std::atoi(argv[++i]));
     } else if (a == "--against" && i + 1 < argc) {
-      builds.push_back(other_build(argv[++i]));
+      o.builds.push_back(other_build(argv[++i]));
     } else if (a == "--photos" && i + 1 < argc) {
-      photos = argv[++i];
-    } else if (folder.empty() && a.rfind("--", 0) != 0) {
-      folder = a;
+      o.photos = argv[++i];
+    } else if (o.folder.empty() && a.rfind("--", 0) != 0) {
+      o.folder = a;
     } else {
-      std::fprintf(stderr, "usage: preview_bench FOLDER [--rounds N] [--against NAME=MODULE ...] [--photos DIR]\n");
-      return 2;
+      return std::nullopt;
     }
   }
-  if (folder.empty()) {
-    std::fprintf(stderr, "usage: preview_bench FOLDER [--rounds N] [--against NAME=MODULE ...] [--photos DIR]\n");
-    return 2;
-  }
-  // Offscreen where no platform is named: the pictures are painted into images.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
+  if (o.folder.empty()) return std::nullopt;
+  return o;
+}
 
-  std::vector<std::string> files;
-  for (const auto& e : std::filesystem::directory_iterator(folder)) {
-    if (e.path().extension() == ".txt") files.push_back(e.path().string());
-  }
-  std::sort(files.begin(), files.end());
+// The pictures of every module file of the folder (module-117.txt), in the order of the
+// files; an empty list where a file does not read as pictures.
+std::vector<Picture> pictures_in(const std::vector<std::string>& files) {
   std::vector<Picture> pictures;
   for (const std::string& f : files) {
     std::ifstream in(f, std::ios::binary);
     std::vector<KeptPicture> kept;
     if (!read_pictures(in, kept)) {
       std::fprintf(stderr, "preview_bench: %s does not read as pictures\n", f.c_str());
-      return 1;
+      return {};
     }
     for (KeptPicture& k : kept) pictures.push_back({std::move(k), module_of(f), {}, 0});
   }
-  if (pictures.empty()) {
-    std::fprintf(stderr, "preview_bench: no pictures in %s\n", folder.c_str());
-    return 1;
-  }
+  return pictures;
+}
 
-  // Picture by picture, each build in turn, round by round; a first painting of each,
-  // not timed, lays out its fonts.
-  if (!photos.empty()) QDir().mkpath(QString::fromStdString(photos));
+// Picture by picture, each build in turn, round by round; a first painting of each,
+// not timed, lays out its fonts (and is the photo, where photos are asked for).
+void time_pictures(const Options& o, std::vector<Picture>& pictures) {
+  if (!o.photos.empty()) QDir().mkpath(QString::fromStdString(o.photos));
   for (size_t n = 0; n < pictures.size(); ++n) {
     Picture& p = pictures[n];
     const QRectF& a = p.kept.area;
     QImage img(static_cast<int>(std::ceil(a.right() + a.left())), static_cast<int>(std::ceil(a.bottom() + a.top())),
                QImage::Format_ARGB32_Premultiplied);
-    std::vector<std::vector<double>> times(builds.size());
-    for (size_t b = 0; b < builds.size(); ++b) {
-      paint_once(builds[b], p, img);
-      if (!photos.empty()) {
-        img.save(QString::fromStdString(photos + "/" + std::to_string(n) + "-" + std::to_string(b) + ".png"));
+    std::vector<std::vector<double>> times(o.builds.size());
+    for (size_t b = 0; b < o.builds.size(); ++b) {
+      paint_once(o.builds[b], p, img);
+      if (!o.photos.empty()) {
+        img.save(QString::fromStdString(o.photos + "/" + std::to_string(n) + "-" + std::to_string(b) + ".png"));
       }
     }
     std::vector<double> placing;
-    for (int r = 0; r < rounds; ++r) {
-      for (size_t b = 0; b < builds.size(); ++b) times[b].push_back(time_ms([&] { paint_once(builds[b], p, img); }));
+    for (int r = 0; r < o.rounds; ++r) {
+      for (size_t b = 0; b < o.builds.size(); ++b) times[b].push_back(time_ms([&] { paint_once(o.builds[b], p, img); }));
       placing.push_back(time_ms([&] { text_places(a, p.kept.list); }));
     }
     for (const auto& t : times) p.ms.push_back(median(t));
     p.placing = median(placing);
   }
-  if (!photos.empty()) {
-    std::ofstream index(photos + "/index.txt");
+  if (!o.photos.empty()) {
+    std::ofstream index(o.photos + "/index.txt");
     for (size_t n = 0; n < pictures.size(); ++n) index << n << '\t' << pictures[n].kept.where << '\n';
   }
+}
 
-  std::printf("%zu pictures of %zu modules from %s, %d rounds each (the median of a picture's rounds)\n\n",
-              pictures.size(), files.size(), folder.c_str(), rounds);
+std::string ms(double x) {
+  char s[32];
+  std::snprintf(s, sizeof s, "%.3f ms", x);
+  return std::string(s);
+}
+
+// The times of a build's pictures: all, or those of the dialogs as they open.
+std::vector<double> times_of(const std::vector<Picture>& pictures, size_t b, bool defaults_only) {
+  std::vector<double> v;
+  for (const Picture& p : pictures) {
+    if (!defaults_only || p.kept.where.find("with its defaults") != std::string::npos) v.push_back(p.ms[b]);
+  }
+  return v;
+}
+
+// The table of the builds side by side, this build's slowest picture and placing, and
+// the ratios of the medians.
+void print_builds(const std::vector<Build>& builds, const std::vector<Picture>& pictures) {
   std::printf("%-34s", "");
   for (const Build& b : builds) std::printf("%14s", b.name.c_str());
   std::printf("\n");
@@ -191,20 +205,8 @@ int main(int argc, char** argv) {
     for (size_t b = 0; b < builds.size(); ++b) std::printf("%14s", value(b).c_str());
     std::printf("\n");
   };
-  auto ms = [](double x) {
-    char s[32];
-    std::snprintf(s, sizeof s, "%.3f ms", x);
-    return std::string(s);
-  };
-  auto of = [&](size_t b, bool defaults_only) {
-    std::vector<double> v;
-    for (const Picture& p : pictures) {
-      if (!defaults_only || p.kept.where.find("with its defaults") != std::string::npos) v.push_back(p.ms[b]);
-    }
-    return v;
-  };
-  row("median repaint", [&](size_t b) { return ms(median(of(b, false))); });
-  row("median repaint, dialogs as opened", [&](size_t b) { return ms(median(of(b, true))); });
+  row("median repaint", [&](size_t b) { return ms(median(times_of(pictures, b, false))); });
+  row("median repaint, dialogs as opened", [&](size_t b) { return ms(median(times_of(pictures, b, true))); });
   row("slowest picture", [&](size_t b) {
     double worst = 0;
     for (const Picture& p : pictures) worst = std::max(worst, p.ms[b]);
@@ -227,21 +229,22 @@ int main(int argc, char** argv) {
               *std::max_element(placing.begin(), placing.end()));
   for (size_t b = 1; b < builds.size(); ++b) {
     std::printf("this build / %s: median repaint %.2f, dialogs as opened %.2f\n", builds[b].name.c_str(),
-                median(of(0, false)) / median(of(b, false)), median(of(0, true)) / median(of(b, true)));
+                median(times_of(pictures, 0, false)) / median(times_of(pictures, b, false)),
+                median(times_of(pictures, 0, true)) / median(times_of(pictures, b, true)));
   }
+}
 
-  // The modules whose pictures take longest: the slowest picture of each, and the
-  // picture of its dialog as it opens.
+// The modules whose pictures take longest: the slowest picture of each, and the picture
+// of its dialog as it opens.
+void print_slowest_modules(size_t builds, const std::vector<Picture>& pictures) {
   struct Module {
     std::vector<double> worst, opened;
-    std::string where;
   };
   std::map<std::string, Module> modules;
   for (const Picture& p : pictures) {
     Module& m = modules[p.module];
-    if (m.worst.empty()) m.worst.assign(builds.size(), 0), m.opened.assign(builds.size(), 0);
-    if (p.ms[0] >= m.worst[0]) m.where = p.kept.where;
-    for (size_t b = 0; b < builds.size(); ++b) {
+    if (m.worst.empty()) m.worst.assign(builds, 0), m.opened.assign(builds, 0);
+    for (size_t b = 0; b < builds; ++b) {
       m.worst[b] = std::max(m.worst[b], p.ms[b]);
       if (p.kept.where.find("with its defaults") != std::string::npos) m.opened[b] = p.ms[b];
     }
@@ -256,8 +259,37 @@ int main(int argc, char** argv) {
   for (size_t k = 0; k < slowest.size() && k < 12; ++k) {
     const auto& [name, m] = slowest[k];
     std::printf("%-22s", name.c_str());
-    for (size_t b = 0; b < builds.size(); ++b) std::printf("  %7.2f; %6.2f", m.worst[b], m.opened[b]);
+    for (size_t b = 0; b < builds; ++b) std::printf("  %7.2f; %6.2f", m.worst[b], m.opened[b]);
     std::printf("\n");
   }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::optional<Options> o = options(argc, argv);
+  if (!o) {
+    std::fprintf(stderr, "usage: preview_bench FOLDER [--rounds N] [--against NAME=MODULE ...] [--photos DIR]\n");
+    return 2;
+  }
+  // Offscreen where no platform is named: the pictures are painted into images.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+
+  std::vector<std::string> files;
+  for (const auto& e : std::filesystem::directory_iterator(o->folder)) {
+    if (e.path().extension() == ".txt") files.push_back(e.path().string());
+  }
+  std::sort(files.begin(), files.end());
+  std::vector<Picture> pictures = pictures_in(files);
+  if (pictures.empty()) {
+    std::fprintf(stderr, "preview_bench: no pictures read from %s\n", o->folder.c_str());
+    return 1;
+  }
+  time_pictures(*o, pictures);
+  std::printf("%zu pictures of %zu modules from %s, %d rounds each (the median of a picture's rounds)\n\n",
+              pictures.size(), files.size(), o->folder.c_str(), o->rounds);
+  print_builds(o->builds, pictures);
+  print_slowest_modules(o->builds.size(), pictures);
   return 0;
 }
