@@ -328,6 +328,56 @@ void caption_faults(const QRectF& drawn, const DisplayList& list, const std::vec
   }
 }
 
+// The level and upright lines of a picture, in pixels: `a` to `b` along, at `off` across.
+struct Straight {
+  double a, b, off;
+  bool level;
+  size_t op;
+};
+
+// The leader of a size: the end of it, the span it names (the index of its line and the
+// span's ends along it), and whether it comes from the size's ground and ends as near to
+// the line as the size was written.
+struct Reach {
+  size_t op;
+  int line;
+  QPointF end;
+  double lo, hi;
+  bool near;
+  double letter;  // the width of a letter of the size
+};
+
+// A leader reaches its span. Several that end at one point of a dimension line name
+// spans too short to be told apart there (spans of no length, or spans that leave no
+// room for their feet a letter's width apart): each reaches the spans of them all,
+// taken together.
+void reach_faults(const DisplayList& list, const std::vector<Straight>& lines, const std::vector<Reach>& reaches,
+                  const std::string& where, std::vector<std::string>& faults) {
+  for (const Reach& r : reaches) {
+    const bool level = lines[static_cast<size_t>(r.line)].level;
+    double lo = r.lo, hi = r.hi, letter = r.letter;
+    int sharing = 0;
+    for (const Reach& o : reaches) {
+      if (o.line == r.line && QLineF(o.end, r.end).length() <= 0.5) {
+        lo = std::min(lo, o.lo);
+        hi = std::max(hi, o.hi);
+        letter = std::max(letter, o.letter);
+        ++sharing;
+      }
+    }
+    const double at = level ? r.end.x() : r.end.y();
+    const std::string name = where + ": " + described(list[r.op]) + ": its leader ";
+    const std::string span = described(list[lines[static_cast<size_t>(r.line)].op]);
+    if (!r.near || at < lo - 0.5 || at > hi + 0.5) {
+      faults.push_back(name + "does not reach its span of " + span);
+    } else if (sharing > 1 && at >= r.lo - 0.5 && at <= r.hi + 0.5) {
+      continue;
+    } else if (sharing > 1 && hi - lo >= (sharing - 1) * letter) {
+      faults.push_back(name + "shares its foot on " + span + " with others, though their spans leave room to part them");
+    }
+  }
+}
+
 // A size stays beside the dimension line it is written beside, and in its span, or
 // stands on a leader that reaches its span. Its dimension line is the line of the
 // drawing nearest to it that runs along it past its middle, within three of its
@@ -341,24 +391,7 @@ void caption_faults(const QRectF& drawn, const DisplayList& list, const std::vec
 // its ground to a point of its span beside the line.
 void dimension_faults(const QRectF& drawn, const DisplayList& list, const std::vector<TextPlace>& places,
                       const std::string& where, std::vector<std::string>& faults) {
-  // The level and upright lines, in pixels: `a` to `b` along, at `off` across.
-  struct Straight {
-    double a, b, off;
-    bool level;
-    size_t op;
-  };
   std::vector<Straight> lines;
-  // The leader of a size: the end of it, the span it names (the index of its line and
-  // the span's ends along it), and whether it comes from the size's ground and ends as
-  // near to the line as the size was written.
-  struct Reach {
-    size_t op;
-    int line;
-    QPointF end;
-    double lo, hi;
-    bool near;
-    double letter;  // the width of a letter of the size
-  };
   std::vector<Reach> reaches;
   const size_t from = first_of_last_picture(list);
   for (size_t i = from; i < list.size(); ++i) {
@@ -437,33 +470,7 @@ void dimension_faults(const QRectF& drawn, const DisplayList& list, const std::v
                        (next < 0 || next == own ? std::string() : ", to " + described(list[lines[static_cast<size_t>(next)].op])));
     }
   }
-  // A leader reaches its span. Several that end at one point of a dimension line name
-  // spans too short to be told apart there (spans of no length, or spans that leave no
-  // room for their feet a letter's width apart): each reaches the spans of them all,
-  // taken together.
-  for (const Reach& r : reaches) {
-    const bool level = lines[static_cast<size_t>(r.line)].level;
-    double lo = r.lo, hi = r.hi, letter = r.letter;
-    int sharing = 0;
-    for (const Reach& o : reaches) {
-      if (o.line == r.line && QLineF(o.end, r.end).length() <= 0.5) {
-        lo = std::min(lo, o.lo);
-        hi = std::max(hi, o.hi);
-        letter = std::max(letter, o.letter);
-        ++sharing;
-      }
-    }
-    const double at = level ? r.end.x() : r.end.y();
-    const std::string name = where + ": " + described(list[r.op]) + ": its leader ";
-    const std::string span = described(list[lines[static_cast<size_t>(r.line)].op]);
-    if (!r.near || at < lo - 0.5 || at > hi + 0.5) {
-      faults.push_back(name + "does not reach its span of " + span);
-    } else if (sharing > 1 && at >= r.lo - 0.5 && at <= r.hi + 0.5) {
-      continue;
-    } else if (sharing > 1 && hi - lo >= (sharing - 1) * letter) {
-      faults.push_back(name + "shares its foot on " + span + " with others, though their spans leave room to part them");
-    }
-  }
+  reach_faults(list, lines, reaches, where, faults);
 }
 
 // A text stands by what it names (a bar, an arrow, a span, a ring's diameter): its
