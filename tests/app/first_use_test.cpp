@@ -198,6 +198,27 @@ TEST(ReadmeTypesetting, TheLineAsPrintedWritesThePdf) {
   EXPECT_TRUE(read_bytes(pdf).starts_with("%PDF")) << pdf;
 }
 
+// A new user who has no TeX yet: the typesetting command ends with status 3, as the
+// README says, and names what installs it (scripts/install-deps.sh tex, or apt-get,
+// its package lists fetched first, as on a fresh system they are not there).
+TEST(NoTex, TheBookCommandSaysWhatToInstall) {
+  // The commands the book command takes before it looks for TeX, and no TeX.
+  const fs::path bin = fresh_drives() / "bin-without-tex";
+  fs::create_directories(bin);
+  for (const char* tool : {"bash", "basename", "readlink", "perl", "iconv", "mktemp", "rm", "sort", "tr"}) {
+    const ScriptRun where = run_command(std::string("command -v ") + tool);
+    ASSERT_EQ(where.status, 0) << tool;
+    fs::create_symlink(where.output.substr(0, where.output.find('\n')), bin / tool);
+  }
+  const ScriptRun run = run_command("PATH=" + shell_quoted(bin.string()) + " " + shell_quoted(ZOQ_TYPESET_BOOK) + " " +
+                                    shell_quoted((fresh_drives() / "zoq0101.tex").string()));
+  EXPECT_EQ(run.status, 3) << run.output;
+  EXPECT_EQ(run.output,
+            "typeset-book: TeX or files that the books load are not installed: xelatex (texlive-xetex). Install them "
+            "with scripts/install-deps.sh tex (from the program's sources), or as root with: apt-get update && apt-get "
+            "install --no-install-recommends texlive-lang-chinese texlive-plain-generic texlive-xetex\n");
+}
+
 // The README's line that runs the example script, taken from the README and run as
 // printed, from a folder laid out as the project's (its examples and build/run/zoq), by
 // a user whose home is new: the example designs its beam, prints the results and the
@@ -236,7 +257,8 @@ TEST(ReadmeScript, TheLineAsPrintedRunsTheExample) {
 
 // Where there is no display, the program says in one sentence that its window needs
 // one and how to run a script instead, and ends with status 1, not with Qt's abort;
-// so it does where the display it is given cannot be reached.
+// so it does where the display it is given cannot be reached, with nothing before the
+// sentence (not Qt's lines that it could not connect and could not load its plugin).
 TEST(NoDisplay, TheProgramSaysSoAndEnds) {
   const std::string program = shell_quoted(ZOQ_BINARY);
   const std::string bare = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u ZOQ_SCRIPT ";
@@ -249,11 +271,9 @@ TEST(NoDisplay, TheProgramSaysSoAndEnds) {
   // A display that no X server serves.
   run = run_command(bare + "ASAN_OPTIONS=detect_leaks=0 DISPLAY=:97 XAUTHORITY=/nonexistent " + program);
   EXPECT_EQ(run.status, 1) << run.output;
-  EXPECT_NE(run.output.find("zoq: the window needs a display, and the display :97 cannot be reached; without one, run "
-                            "a script instead: ZOQ_SCRIPT=script.txt zoq (see the README, Scripted runs).\n"),
-            std::string::npos)
-      << run.output;
-  EXPECT_EQ(run.output.find("Reinstalling"), std::string::npos) << run.output;
+  EXPECT_EQ(run.output,
+            "zoq: the window needs a display, and the display :97 cannot be reached; without one, run a script "
+            "instead: ZOQ_SCRIPT=script.txt zoq (see the README, Scripted runs).\n");
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <iterator>
+#include <limits>
 #include <sstream>
 
 #include "kit/qt/painting.h"
@@ -34,6 +35,7 @@ std::string described(const DrawOp& op) {
 
 namespace {
 bool is_size(const DrawOp& op);
+std::string trimmed(const std::string& s);
 }  // namespace
 
 PaintedPicture painted(const QRectF& area, const DisplayList& list, const std::vector<TextPlace>& places) {
@@ -122,8 +124,10 @@ PaintedPicture painted(const QRectF& area, const DisplayList& list, const std::v
       case DrawKind::RealText: {
         const QRectF ink = text_ink(drawn, op, true);
         if (!ink.isEmpty() && place.shown) {
+          const bool across = std::abs(op.gs.text_angle) < 0.5;
+          const double letters = static_cast<double>(std::max<size_t>(1, trimmed(op.text).size()));
           pic.texts.push_back({place.move.mapRect(ink), place.move.map(text_ground(drawn, op, true, place.rim)), what,
-                               std::abs(op.gs.text_angle) < 0.5, is_size(op)});
+                               across, is_size(op), (across ? ink.width() : ink.height()) / letters});
           if (place.leader.size() >= 2) pic.leaders.push_back({place.leader, leader_width() / 2, pic.texts.size() - 1});
         }
         break;
@@ -324,6 +328,56 @@ void caption_faults(const QRectF& drawn, const DisplayList& list, const std::vec
   }
 }
 
+// The level and upright lines of a picture, in pixels: `a` to `b` along, at `off` across.
+struct Straight {
+  double a, b, off;
+  bool level;
+  size_t op;
+};
+
+// The leader of a size: the end of it, the span it names (the index of its line and the
+// span's ends along it), and whether it comes from the size's ground and ends as near to
+// the line as the size was written.
+struct Reach {
+  size_t op;
+  int line;
+  QPointF end;
+  double lo, hi;
+  bool near;
+  double letter;  // the width of a letter of the size
+};
+
+// A leader reaches its span. Several that end at one point of a dimension line name
+// spans too short to be told apart there (spans of no length, or spans that leave no
+// room for their feet a letter's width apart): each reaches the spans of them all,
+// taken together.
+void reach_faults(const DisplayList& list, const std::vector<Straight>& lines, const std::vector<Reach>& reaches,
+                  const std::string& where, std::vector<std::string>& faults) {
+  for (const Reach& r : reaches) {
+    const bool level = lines[static_cast<size_t>(r.line)].level;
+    double lo = r.lo, hi = r.hi, letter = r.letter;
+    int sharing = 0;
+    for (const Reach& o : reaches) {
+      if (o.line == r.line && QLineF(o.end, r.end).length() <= 0.5) {
+        lo = std::min(lo, o.lo);
+        hi = std::max(hi, o.hi);
+        letter = std::max(letter, o.letter);
+        ++sharing;
+      }
+    }
+    const double at = level ? r.end.x() : r.end.y();
+    const std::string name = where + ": " + described(list[r.op]) + ": its leader ";
+    const std::string span = described(list[lines[static_cast<size_t>(r.line)].op]);
+    if (!r.near || at < lo - 0.5 || at > hi + 0.5) {
+      faults.push_back(name + "does not reach its span of " + span);
+    } else if (sharing > 1 && at >= r.lo - 0.5 && at <= r.hi + 0.5) {
+      continue;
+    } else if (sharing > 1 && hi - lo >= (sharing - 1) * letter) {
+      faults.push_back(name + "shares its foot on " + span + " with others, though their spans leave room to part them");
+    }
+  }
+}
+
 // A size stays beside the dimension line it is written beside, and in its span, or
 // stands on a leader that reaches its span. Its dimension line is the line of the
 // drawing nearest to it that runs along it past its middle, within three of its
@@ -337,13 +391,8 @@ void caption_faults(const QRectF& drawn, const DisplayList& list, const std::vec
 // its ground to a point of its span beside the line.
 void dimension_faults(const QRectF& drawn, const DisplayList& list, const std::vector<TextPlace>& places,
                       const std::string& where, std::vector<std::string>& faults) {
-  // The level and upright lines, in pixels: `a` to `b` along, at `off` across.
-  struct Straight {
-    double a, b, off;
-    bool level;
-    size_t op;
-  };
   std::vector<Straight> lines;
+  std::vector<Reach> reaches;
   const size_t from = first_of_last_picture(list);
   for (size_t i = from; i < list.size(); ++i) {
     const DrawOp& op = list[i];
@@ -401,27 +450,126 @@ void dimension_faults(const QRectF& drawn, const DisplayList& list, const std::v
     const int next = beside(places[i].move.mapRect(ink), level).first;
     const bool fits = length <= hi - lo;
     bool kept = std::abs(across(now) - line.off) <= 3 * thick &&
-                (fits ? next == own && along(now) >= lo && along(now) <= hi
+                (fits ? next == own && along(now) - length / 2 >= lo - kTouch && along(now) + length / 2 <= hi + kTouch
                       : (next == own || next < 0) && along(now) - length / 2 <= hi + length &&
                             along(now) + length / 2 >= lo - length);
     const QPolygonF& leader = places[i].leader;
     if (!kept && leader.size() >= 2) {
       // The leader runs from the ground of the size to a point of its span, as near to
-      // its line as the size was written.
+      // its line as the size was written (judged below, with the leaders that share its
+      // foot).
       const QPainterPath ground = places[i].move.map(text_ground(drawn, op, true, places[i].rim));
       const QPointF end = leader.back();
       const bool from_ground = ground.boundingRect().adjusted(-1, -1, 1, 1).contains(leader.front());
-      kept = from_ground && along(end) >= lo - 0.5 && along(end) <= hi + 0.5 &&
-             std::abs(across(end) - line.off) <= std::abs(across(was) - line.off) + 0.5;
-      if (!kept) {
-        faults.push_back(where + ": " + described(op) + ": its leader does not reach its span of " +
-                         described(list[line.op]));
-        continue;
-      }
+      reaches.push_back({i, own, end, lo, hi, from_ground && std::abs(across(end) - line.off) <= std::abs(across(was) - line.off) + 0.5,
+                         length / static_cast<double>(std::max<size_t>(1, trimmed(op.text).size()))});
+      continue;
     }
     if (!kept) {
       faults.push_back(where + ": " + described(op) + ": moved away from its dimension, " + described(list[line.op]) +
                        (next < 0 || next == own ? std::string() : ", to " + described(list[lines[static_cast<size_t>(next)].op])));
+    }
+  }
+  reach_faults(list, lines, reaches, where, faults);
+}
+
+// A text stands by what it names (a bar, an arrow, a span, a ring's diameter): its
+// letters within a letter's height (the em of its font) of the point the figure writes
+// it at, or of the nearest point of the picture where the figure writes it outside, or
+// on a leader. A leader of a size reaches its span (dimension_faults); that of another
+// text reaches as near to its point. The notes of a diagram (a picture with a scale or a
+// caption: its values and their names) name no object of the drawing; they stand where
+// its curves leave them room.
+void anchor_faults(const QRectF& area, const QRectF& drawn, const DisplayList& list,
+                   const std::vector<TextPlace>& places, const std::string& where, std::vector<std::string>& faults) {
+  const size_t from = first_of_last_picture(list);
+  if (std::any_of(list.begin() + static_cast<std::ptrdiff_t>(from), list.end(),
+                  [](const DrawOp& op) { return is_text(op) && op.role != TextRole::Drawing; })) {
+    return;
+  }
+  for (size_t i = from; i < list.size(); ++i) {
+    const DrawOp& op = list[i];
+    if (!is_text(op) || !places[i].shown || op.v.size() < 2) continue;
+    const QRectF ink = text_ink(drawn, op, true);
+    if (ink.isEmpty()) continue;
+    const QPointF written = user_to_pixels(drawn, op.gs, true).map(QPointF(op.v[0], op.v[1]));
+    const QPointF point(std::clamp(written.x(), area.left(), area.right()), std::clamp(written.y(), area.top(), area.bottom()));
+    const double reach = text_size(drawn, op, true).pixels;
+    const QPolygonF& leader = places[i].leader;
+    if (leader.size() >= 2) {
+      if (is_size(op)) continue;
+      const double off = QLineF(leader.back(), point).length();
+      if (off > reach) {
+        std::ostringstream os;
+        os << where << ": " << described(op) << ": its leader ends " << std::lround(off) << " px from the point it names";
+        faults.push_back(os.str());
+      }
+      continue;
+    }
+    const QRectF now = places[i].move.mapRect(ink);
+    const double dx = std::max({now.left() - point.x(), 0.0, point.x() - now.right()});
+    const double dy = std::max({now.top() - point.y(), 0.0, point.y() - now.bottom()});
+    const double off = std::hypot(dx, dy);
+    if (off > reach) {
+      std::ostringstream os;
+      os << where << ": " << described(op) << ": stands " << std::lround(off) << " px from the point it names, without a leader (its letters "
+         << std::lround(reach) << " px high)";
+      faults.push_back(os.str());
+    }
+  }
+}
+
+// The distance between two segments.
+double apart(const QLineF& a, const QLineF& b) {
+  if (a.intersects(b, nullptr) == QLineF::BoundedIntersection) return 0;
+  auto to_segment = [](const QPointF& p, const QLineF& l) {
+    const QPointF d = l.p2() - l.p1();
+    const double len2 = d.x() * d.x() + d.y() * d.y();
+    const double t = len2 > 0 ? std::clamp(((p.x() - l.x1()) * d.x() + (p.y() - l.y1()) * d.y()) / len2, 0.0, 1.0) : 0.0;
+    return QLineF(p, l.p1() + t * d).length();
+  };
+  return std::min({to_segment(a.p1(), b), to_segment(a.p2(), b), to_segment(b.p1(), a), to_segment(b.p2(), a)});
+}
+
+// The leaders: each inside the picture; no two cross or touch (two that end at one point
+// of the drawing, spans of no length, meet there), so that a reader follows each from its
+// text to what it names; and two that come to their spans from one side meet them a
+// letter's width apart at least, so that each shows which span it names.
+void leader_faults(const QRectF& area, const PaintedPicture& pic, const std::string& where,
+                   std::vector<std::string>& faults) {
+  for (size_t a = 0; a < pic.leaders.size(); ++a) {
+    const PaintedPicture::Leader& one = pic.leaders[a];
+    const std::string name = pic.texts[one.text].what;
+    const QRectF room = area.adjusted(-kTouch, -kTouch, kTouch, kTouch);
+    if (!std::all_of(one.line.begin(), one.line.end(), [&](const QPointF& p) { return room.contains(p); })) {
+      faults.push_back(where + ": the leader of " + name + " leaves the picture");
+    }
+    for (size_t b = a + 1; b < pic.leaders.size(); ++b) {
+      const PaintedPicture::Leader& other = pic.leaders[b];
+      const std::string other_name = pic.texts[other.text].what;
+      const QPointF foot = one.line.back(), other_foot = other.line.back();
+      const double feet = QLineF(foot, other_foot).length();
+      if (feet <= 0.5) continue;
+      double nearest = std::numeric_limits<double>::max();
+      for (qsizetype i = 0; i + 1 < one.line.size(); ++i) {
+        for (qsizetype j = 0; j + 1 < other.line.size(); ++j) {
+          nearest = std::min(nearest, apart(QLineF(one.line[i], one.line[i + 1]), QLineF(other.line[j], other.line[j + 1])));
+        }
+      }
+      if (nearest <= one.half + other.half + kTouch) {
+        faults.push_back(where + ": the leaders of " + name + " and " + other_name + " cross");
+        continue;
+      }
+      const QLineF last(one.line[one.line.size() - 2], foot), other_last(other.line[other.line.size() - 2], other_foot);
+      const bool one_side = last.length() > 0 && other_last.length() > 0 &&
+                            (last.dx() * other_last.dx() + last.dy() * other_last.dy()) > 0.5 * last.length() * other_last.length();
+      const double letter = std::min(pic.texts[one.text].letter, pic.texts[other.text].letter);
+      if (one_side && feet < letter) {
+        std::ostringstream os;
+        os << where << ": the leaders of " << name << " and " << other_name << " meet their spans " << std::lround(feet * 10) / 10.0
+           << " px apart, less than a letter's width (" << std::lround(letter * 10) / 10.0 << ")";
+        faults.push_back(os.str());
+      }
     }
   }
 }
@@ -474,8 +622,12 @@ void extent_faults(const QRectF& area, const QRectF& drawn, const DisplayList& l
 
 std::vector<std::string> picture_faults(QWidget* picture, const DisplayList& list, const std::string& where,
                                         double* moved) {
+  return picture_faults(static_cast<QFrame*>(picture)->contentsRect(), list, where, moved);
+}
+
+std::vector<std::string> picture_faults(const QRectF& area, const DisplayList& list, const std::string& where,
+                                        double* moved) {
   std::vector<std::string> faults;
-  const QRectF area = static_cast<QFrame*>(picture)->contentsRect();
   const std::vector<TextPlace> places = text_places(area, list);
   if (moved != nullptr) {
     *moved = 0;
@@ -487,6 +639,7 @@ std::vector<std::string> picture_faults(QWidget* picture, const DisplayList& lis
   scale_faults(drawn, list, places, pic, where, faults);
   caption_faults(drawn, list, places, pic, where, faults);
   dimension_faults(drawn, list, places, where, faults);
+  anchor_faults(area, drawn, list, places, where, faults);
   extent_faults(area, drawn, list, where, faults);
   for (size_t i = 0; i < pic.texts.size(); ++i) {
     const PaintedPicture::Letters& t = pic.texts[i];
@@ -530,31 +683,7 @@ std::vector<std::string> picture_faults(QWidget* picture, const DisplayList& lis
       if (one_row && apart < 0.25 * letters) faults.push_back(name + ": runs into " + u.what);
     }
   }
-  // Leaders stay inside the picture, and no two cross: a reader follows each from its
-  // size to its span.
-  for (size_t a = 0; a < pic.leaders.size(); ++a) {
-    const PaintedPicture::Leader& one = pic.leaders[a];
-    if (!area.adjusted(-kTouch, -kTouch, kTouch, kTouch).contains(one.line.boundingRect())) {
-      faults.push_back(where + ": the leader of " + pic.texts[one.text].what + " leaves the picture");
-    }
-    for (size_t b = a + 1; b < pic.leaders.size(); ++b) {
-      const PaintedPicture::Leader& other = pic.leaders[b];
-      bool cross = false;
-      for (qsizetype i = 0; i + 1 < one.line.size(); ++i) {
-        for (qsizetype j = 0; j + 1 < other.line.size(); ++j) {
-          // Two leaders to one point of the drawing (two spans of no length) meet there.
-          QPointF at;
-          const bool meet = QLineF(one.line[i], one.line[i + 1]).intersects(QLineF(other.line[j], other.line[j + 1]), &at) ==
-                            QLineF::BoundedIntersection;
-          cross = cross || (meet && QLineF(at, one.line.back()).length() > 0.5);
-        }
-      }
-      if (cross) {
-        faults.push_back(where + ": the leaders of " + pic.texts[one.text].what + " and " + pic.texts[other.text].what +
-                         " cross");
-      }
-    }
-  }
+  leader_faults(area, pic, where, faults);
   // A text on two edges of one shape is named once.
   std::vector<std::string> once;
   for (const std::string& f : faults) {

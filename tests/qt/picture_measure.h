@@ -40,6 +40,7 @@ struct PaintedPicture {
     std::string what;
     bool across = true;  // written across, not turned
     bool size = false;   // a number, or a letter naming a span
+    double letter = 0;   // the width of one of its letters, along its line
   };
   // The leader that joins a size moved away from its span to that span.
   struct Leader {
@@ -66,10 +67,16 @@ std::string described(const DrawOp& op);
 // word) hides no part of a line, dashed or solid, bar or rim, its letters meet no other
 // text, and stay inside the picture; every text is painted, as large as the window's own
 // words, and whole; a diagram shows its scales and keeps its caption clear of its frame;
-// a size, a number or a letter that names a span, stays beside its dimension line; and
-// the drawing stays inside the picture. One line a fault, each begun with `where`.
+// a size, a number or a letter that names a span, stays beside its dimension line, its
+// letters within its span where they fit it; every text stands within a letter's height
+// of the point the figure writes it at, or on a leader to what it names; no leader
+// crosses or touches another, and two that come to their spans from one side meet them
+// a letter's width apart; and the drawing stays inside the picture. One line a fault, each begun with `where`.
 // `moved`, where given, gets the longest move of a text in pixels.
 std::vector<std::string> picture_faults(QWidget* picture, const DisplayList& list, const std::string& where,
+                                        double* moved = nullptr);
+// The same of a picture painted into `area`.
+std::vector<std::string> picture_faults(const QRectF& area, const DisplayList& list, const std::string& where,
                                         double* moved = nullptr);
 
 // The lines of a list of faults, for a message.

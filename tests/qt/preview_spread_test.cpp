@@ -19,7 +19,9 @@
 // and for each module the one whose texts the painter had to move the furthest. With
 // ZOQ_SPREAD_PHOTOS naming a folder, every picture measured is photographed there as
 // well, under a name made of its module and its setting, so that the pictures of two
-// versions of the program can be compared one by one.
+// versions of the program can be compared one by one. With ZOQ_SPREAD_LISTS naming a
+// folder, every picture measured is kept there as its display list, module by module,
+// for the preview benchmark (bench/preview_bench.cpp) to paint again.
 //
 //   ZOQ_SPREAD_PHOTOS=/tmp/after build/test/tests/test_qt --gtest_filter='*PreviewSpread*'
 #include <gtest/gtest.h>
@@ -32,6 +34,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstdio>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -47,6 +50,7 @@
 #include "kit/headless/headless.h"
 #include "qt/dialog_setting.h"
 #include "qt/golden_cases.h"
+#include "qt/picture_file.h"
 #include "qt/picture_measure.h"
 #include "qt/qt_kit.h"
 #include "shell/handlers.h"
@@ -87,6 +91,17 @@ void photograph_setting(QWidget* picture, const std::string& what, const std::st
   if (index == nullptr) return;
   std::fprintf(index, "%s\t%s\n", name.c_str(), setting.c_str());
   std::fclose(index);
+}
+
+// Keeps the picture in $ZOQ_SPREAD_LISTS, where it is set, as the next picture of
+// <what>.txt there, for the preview benchmark to paint again (bench/preview_bench.cpp).
+void keep_setting(QWidget* picture, const DisplayList& list, const std::string& what, const std::string& setting) {
+  const char* dir = std::getenv("ZOQ_SPREAD_LISTS");
+  if (dir == nullptr || *dir == '\0') return;
+  QDir().mkpath(QString::fromUtf8(dir));
+  std::ofstream out(std::string(dir) + "/" + what + ".txt", std::ios::app | std::ios::binary);
+  write_picture(out, {what + " with " + (setting.empty() ? "its defaults" : setting),
+                      static_cast<QFrame*>(picture)->contentsRect(), list});
 }
 
 // The display list as a text, to tell two pictures apart.
@@ -316,6 +331,7 @@ TEST_P(PreviewSpread, NoTextOfThePreviewMeetsTheDrawingOrLeavesIt) {
         &moved);
     faults.insert(faults.end(), found.begin(), found.end());
     photograph_setting(pic, "module-" + std::to_string(code), shown(changes));
+    keep_setting(pic, list, "module-" + std::to_string(code), shown(changes));
     if (!found.empty() && photographed < 3) {
       save_artifact(fe_->dialog_window(dialog_)->grab().toImage(),
                     "spread-" + std::to_string(code) + "-fault-" + std::to_string(++photographed) + ".png");
@@ -412,8 +428,10 @@ TEST_F(PreviewSpreadCurves, NoTextOfTheCurvesMeetsTheDrawingOrLeavesIt) {
             ++measured;
             std::vector<std::string> found;
             for (int id : {kPicture, kCurve}) {
-              photograph_setting(picture(id), (code == 0 ? std::string("fit") : "module-" + std::to_string(code)) +
-                                 "-picture-" + std::to_string(id), shown(changes));
+              const std::string what = (code == 0 ? std::string("fit") : "module-" + std::to_string(code)) +
+                                       "-picture-" + std::to_string(id);
+              photograph_setting(picture(id), what, shown(changes));
+              keep_setting(picture(id), kit().display_list(dialog_, id), what, shown(changes));
               const std::vector<std::string> f =
                   picture_faults(picture(id), kit().display_list(dialog_, id), where + ", picture " + std::to_string(id));
               found.insert(found.end(), f.begin(), f.end());

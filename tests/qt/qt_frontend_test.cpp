@@ -762,6 +762,27 @@ TEST_F(QtKit, PictureFieldWritesNumbersAtTheirPoint) {
   EXPECT_EQ(foreign, 0);
 }
 
+// A text of a picture stands at the same pixels in the dialog's window as in the field
+// alone (the field paints into the window at its own place there), and where it is
+// painted again.
+TEST_F(QtKit, PictureFieldTextsStandAtTheirPlaceInTheWindow) {
+  open_dialog();
+  IGrSelect(3, 1003);
+  IGrUnits(0, 0, 1000, 1000);
+  IGrColourN(32);
+  WGrTextOrientation(1, 0, 0, 1);
+  WGrTextInteger(500, 500, 250, 5);
+  auto* pic = fe_->field_widget(kDialog, 1003);
+  const QImage alone = pic->grab().toImage();
+  const QPoint at = pic->mapTo(pic->window(), QPoint(0, 0));
+  ASSERT_NE(at, QPoint(0, 0));
+  for (int time = 0; time < 2; ++time) {
+    const QImage in_window = pic->window()->grab().toImage().copy(QRect(at, alone.size()));
+    EXPECT_EQ(red_ink(in_window), red_ink(alone)) << "painting " << time + 1;
+  }
+  EXPECT_EQ(red_ink(pic->grab().toImage()), red_ink(alone));
+}
+
 // ---------------------------------------------------------------- report viewer
 
 TEST_F(QtKit, ReportViewerIsAModalChildWithReadOnlyTextUntilTheProgramClosesIt) {

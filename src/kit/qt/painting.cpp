@@ -1,6 +1,8 @@
 #include "kit/qt/painting.h"
 
 #include <QFontMetricsF>
+#include <QImage>
+#include <QPaintDevice>
 #include <QTextCharFormat>
 #include <QPainterPath>
 #include <QPainterPathStroker>
@@ -9,6 +11,10 @@
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "kit/qt/placing.h"
 #include "text/gbk.h"
@@ -105,9 +111,12 @@ class Mapper {
   bool to_scale_ = false;
 };
 
+// The width of the pen of a line, in pixels.
+double width_of(const GraphicsState& g) { return std::max(1.0, g.line_width); }
+
 QPen pen_of(const GraphicsState& g) {
   QPen pen(palette_colour(g.colour));
-  pen.setWidthF(std::max(1.0, g.line_width));
+  pen.setWidthF(width_of(g));
   // The figures draw their dashed lines with line type 2 or 3; every other type is solid.
   pen.setStyle(g.line_type == 2 || g.line_type == 3 ? Qt::DashLine : Qt::SolidLine);
   pen.setCapStyle(Qt::FlatCap);
@@ -163,26 +172,65 @@ void paint_arrow(QPainter& p, const Mapper& m, const DrawOp& op) {
 // that the ground of a text never hides the letters of a text beside it.
 enum class TextLayer { Both, Ground, Letters };
 
-// A text as painted: its letters as a path about its point, the turn, stretch and place
-// that put them into the area, and the width of the white rim round them.
-struct TextLayout {
+// The letters of a text in its font, as a path about its point (aligned as the figure
+// asks), with what it is set at, and the rims round them as painted, by width: a
+// preview lays out and paints the same texts again at every keystroke, and laying out
+// letters, and the rim round them, costs more than all the rest of placing them.
+struct Letterforms {
   QPainterPath path;
+  QRectF box;  // the box of the path
+  double stretch = 1;
+  int pixels = 0;
+  double rim_width = 0;
+  std::vector<std::pair<double, QPainterPath>> rims;
+  // Its grounds and letters as painted into a device's pixels (Stamp, below).
+  std::vector<struct Stamp> stamps;
+};
+
+// A path filled into a device's pixels, kept as an image: a text painted again where it
+// stood (every keystroke repaints the preview) is put down as that image, at whole
+// pixels, in place of filling its outlines again, which for the rim round a word costs
+// more than all the rest of the picture. Kept by what it was painted with: the path (a
+// rim's width, or none for the letters), the colour, the turn and stretch, and the
+// fraction of a pixel the text stood at.
+struct Stamp {
+  double rim = 0;  // 0: the letters
+  QRgb colour = 0;
+  double m11 = 1, m12 = 0, m21 = 0, m22 = 1;
+  double fx = 0, fy = 0;  // the fraction of a pixel
+  QImage image;
+  QPoint at;  // its top left corner, from the whole pixel the text stands at
+};
+
+// The letterforms laid out so far, by the text and all that sets it. Kept by the
+// thread that paints, and begun afresh when it grows large.
+std::unordered_map<std::string, Letterforms>& letterforms() {
+  thread_local std::unordered_map<std::string, Letterforms> kept;
+  return kept;
+}
+
+// A text as painted: its letters (their path about the text's point), the turn, stretch
+// and place that put them into the area, and the width of the white rim round them.
+struct TextLayout {
+  Letterforms* letters = nullptr;  // null where the text is not painted
   QTransform place;  // from the path's coordinates to the area's pixels
   double rim_width = 0;
   TextSize size;
+
+  const QPainterPath& path() const {
+    static const QPainterPath none;
+    return letters != nullptr ? letters->path : none;
+  }
+  bool empty() const { return letters == nullptr || letters->path.isEmpty(); }
 };
 
-// Empty (no path) where the text has no letters or the figure gives it no size. A text
-// however small its size is painted at least at the least readable size: a figure that
-// sets its labels small, or a drawing scaled down to lie whole in its picture, still
-// shows them.
-TextLayout lay_out_text(const Mapper& m, const DrawOp& op) {
-  TextLayout t;
+// The letters of a text set at the height `h` and width `w` of its characters, in
+// pixels. A text however small its size is painted at least at the least readable size:
+// a figure that sets its labels small, or a drawing scaled down to lie whole in its
+// picture, still shows them.
+Letterforms set_letters(const DrawOp& op, double h, double w) {
   const GraphicsState& g = op.gs;
-  const QRectF& area = m.area();
-  double h = g.char_height * area.height();
-  double w = g.char_width * area.width();
-  if (!(h > 0) || op.text.empty()) return t;
+  Letterforms l;
   QFont f = ui_font();
   f.setBold(g.font_style == 1);
   // The character height is the height of the character cell, the font's line from
@@ -200,7 +248,7 @@ TextLayout lay_out_text(const Mapper& m, const DrawOp& op) {
   // ("lc" reads "Ic").
   double digit = fm.horizontalAdvance(QLatin1Char('0'));
   const bool raised = pixels * cell > h;
-  double stretch = raised || digit <= 0 ? 1.0 : std::clamp(w / digit, 0.5, 1.0);
+  l.stretch = raised || digit <= 0 ? 1.0 : std::clamp(w / digit, 0.5, 1.0);
   QString s = QString::fromStdString(op.text);
   // A number stands where its digits are: the blanks that pad it to the width of its
   // field take no room, so that it keeps clear of the texts beside it.
@@ -209,13 +257,40 @@ TextLayout lay_out_text(const Mapper& m, const DrawOp& op) {
   // Alignment 0 left, 1 centred, 2 right; vertical 0 on the base line, 1 centred, 2 top.
   double x = g.text_align == 1 ? -tw / 2 : g.text_align == 2 ? -tw : 0.0;
   double y = g.text_valign == 1 ? (fm.ascent() - fm.descent()) / 2 : g.text_valign == 2 ? fm.ascent() : 0.0;
-  t.path.addText(QPointF(x, y), f, s);
+  l.path.addText(QPointF(x, y), f, s);
+  l.box = l.path.boundingRect();
+  l.pixels = pixels;
+  l.rim_width = std::max(2.0, 0.25 * fm.height());
+  return l;
+}
+
+// Empty (no letters) where the text has no letters or the figure gives it no size.
+TextLayout lay_out_text(const Mapper& m, const DrawOp& op) {
+  TextLayout t;
+  const GraphicsState& g = op.gs;
+  const QRectF& area = m.area();
+  double h = g.char_height * area.height();
+  double w = g.char_width * area.width();
+  if (!(h > 0) || op.text.empty()) return t;
+  std::string key = op.text;
+  for (double x : {h, w}) key.append(reinterpret_cast<const char*>(&x), sizeof x);
+  const bool number = op.kind == DrawKind::IntegerText || op.kind == DrawKind::RealText;
+  for (int x : {g.font_style == 1 ? 1 : 0, number ? 1 : 0, g.text_align, g.text_valign}) {
+    key.append(reinterpret_cast<const char*>(&x), sizeof x);
+  }
+  auto& kept = letterforms();
+  auto found = kept.find(key);
+  if (found == kept.end()) {
+    if (kept.size() >= 1024) kept.clear();
+    found = kept.emplace(std::move(key), set_letters(op, h, w)).first;
+  }
+  t.letters = &found->second;
   const QPointF at = m.at(op.v[0], op.v[1]);
   t.place.translate(at.x(), at.y());
   t.place.rotate(-g.text_angle);
-  t.place.scale(stretch, 1.0);
-  t.rim_width = std::max(2.0, 0.25 * fm.height());
-  t.size = {static_cast<double>(pixels), stretch, t.rim_width};
+  t.place.scale(t.letters->stretch, 1.0);
+  t.rim_width = t.letters->rim_width;
+  t.size = {static_cast<double>(t.letters->pixels), t.letters->stretch, t.rim_width};
   return t;
 }
 
@@ -232,25 +307,83 @@ QPainterPath ground_of(const Mapper& m, const DrawOp& op, const TextLayout& t, d
   QPainterPath ground;
   if (m.to_scale() && op.kind != DrawKind::Text) {
     const double r = width / 2;
-    ground.addRect(t.path.boundingRect().adjusted(-r, -r, r, r));
-  } else {
-    QPainterPathStroker rim;
-    rim.setWidth(width);
-    rim.setJoinStyle(Qt::RoundJoin);
-    rim.setCapStyle(Qt::SquareCap);
-    ground = rim.createStroke(t.path);
+    ground.addRect(t.letters->box.adjusted(-r, -r, r, r));
+    return ground;
   }
+  for (const auto& [kept_width, rim] : t.letters->rims) {
+    if (kept_width == width) return rim;
+  }
+  QPainterPathStroker rim;
+  rim.setWidth(width);
+  rim.setJoinStyle(Qt::RoundJoin);
+  rim.setCapStyle(Qt::SquareCap);
+  ground = rim.createStroke(t.path());
+  t.letters->rims.emplace_back(width, ground);
   return ground;
+}
+
+// Fills the path of a text (its ground, of the rim `rim`, or its letters, rim 0) with
+// the painter's transform, as a stamp where the painter paints into whole pixels of its
+// device (no scale of the device's own), else by filling the path.
+void fill_text_path(QPainter& p, Letterforms& letters, const QPainterPath& path, double rim, const QColor& colour) {
+  // The painter's own coordinates go into the device by `into` (a window's child paints
+  // at its place in the window): a stamp is put down where a whole pixel of the device
+  // is a whole unit of them.
+  const QTransform full = p.deviceTransform();
+  p.save();
+  p.resetTransform();
+  const QTransform into = p.deviceTransform();
+  p.restore();
+  if (p.device() == nullptr || p.device()->devicePixelRatio() != 1 || !full.isAffine() ||
+      into.type() > QTransform::TxTranslate || into.dx() != std::floor(into.dx()) || into.dy() != std::floor(into.dy())) {
+    p.fillPath(path, colour);
+    return;
+  }
+  const double ix = std::floor(full.dx()), iy = std::floor(full.dy());
+  const double fx = full.dx() - ix, fy = full.dy() - iy;
+  const QRgb rgb = colour.rgba();
+  Stamp* found = nullptr;
+  for (Stamp& k : letters.stamps) {
+    if (k.rim == rim && k.colour == rgb && k.m11 == full.m11() && k.m12 == full.m12() && k.m21 == full.m21() &&
+        k.m22 == full.m22() && k.fx == fx && k.fy == fy) {
+      found = &k;
+      break;
+    }
+  }
+  if (found == nullptr) {
+    if (letters.stamps.size() >= 4) letters.stamps.erase(letters.stamps.begin());
+    Stamp k{rim, rgb, full.m11(), full.m12(), full.m21(), full.m22(), fx, fy, {}, {}};
+    const QTransform local(full.m11(), full.m12(), full.m21(), full.m22(), fx, fy);
+    const QRect box = local.map(path).boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1);
+    k.image = QImage(box.size(), QImage::Format_ARGB32_Premultiplied);
+    k.image.fill(Qt::transparent);
+    k.at = box.topLeft();
+    {
+      QPainter q(&k.image);
+      q.setRenderHint(QPainter::Antialiasing, true);
+      q.translate(-box.left(), -box.top());
+      q.setTransform(local, true);
+      q.fillPath(path, colour);
+    }
+    letters.stamps.push_back(std::move(k));
+    found = &letters.stamps.back();
+  }
+  p.save();
+  p.resetTransform();
+  p.drawImage(QPointF(ix + found->at.x() - into.dx(), iy + found->at.y() - into.dy()), found->image);
+  p.restore();
 }
 
 void paint_text(QPainter& p, const Mapper& m, const DrawOp& op, TextLayer layer, const QTransform& move,
                 double rim) {
   const TextLayout t = lay_out_text(m, op);
-  if (t.path.isEmpty()) return;
+  if (t.empty()) return;
   p.save();
   p.setTransform(t.place * move, true);
-  if (layer != TextLayer::Letters) p.fillPath(ground_of(m, op, t, rim), Qt::white);
-  if (layer != TextLayer::Ground) p.fillPath(t.path, palette_colour(op.gs.colour));
+  if (layer != TextLayer::Letters) {
+    fill_text_path(p, *t.letters, ground_of(m, op, t, rim), rim > 0 ? rim : t.rim_width, Qt::white);
+  }
+  if (layer != TextLayer::Ground) fill_text_path(p, *t.letters, t.path(), 0, palette_colour(op.gs.colour));
   p.restore();
 }
 
@@ -371,7 +504,7 @@ QRectF drawing_area(const QRectF& area, const DisplayList& list, size_t from, si
     const std::vector<double>& v = op.v;
     Mapper m(area, op.gs, true);
     if (!m.valid()) continue;
-    const double half = pen_of(op.gs).widthF() / 2;
+    const double half = width_of(op.gs) / 2;
     switch (op.kind) {
       case DrawKind::Circle:
       case DrawKind::Arc:
@@ -428,24 +561,41 @@ QRectF text_ink(const QRectF& area, const DrawOp& op, bool to_scale) {
   Mapper m(area, op.gs, to_scale);
   if (!m.valid() || op.v.size() < 2) return {};
   const TextLayout t = lay_out_text(m, op);
-  if (t.path.isEmpty()) return {};
-  return t.place.mapRect(t.path.boundingRect());
+  if (t.empty()) return {};
+  return t.place.mapRect(t.letters->box);
 }
 
 QPainterPath text_ground(const QRectF& area, const DrawOp& op, bool to_scale, double rim) {
   Mapper m(area, op.gs, to_scale);
   if (!m.valid() || op.v.size() < 2) return {};
   const TextLayout t = lay_out_text(m, op);
-  if (t.path.isEmpty()) return {};
+  if (t.empty()) return {};
   // The letters themselves hide what lies under them as well.
-  return t.place.map(ground_of(m, op, t, rim).united(t.path));
+  return t.place.map(ground_of(m, op, t, rim).united(t.path()));
 }
 
 TextSize text_size(const QRectF& area, const DrawOp& op, bool to_scale) {
   Mapper m(area, op.gs, to_scale);
   if (!m.valid() || op.v.size() < 2) return {};
   const TextLayout t = lay_out_text(m, op);
-  return t.path.isEmpty() ? TextSize{} : t.size;
+  return t.empty() ? TextSize{} : t.size;
+}
+
+TextBoxes text_boxes(const QRectF& area, const DrawOp& op, bool to_scale, double narrow) {
+  Mapper m(area, op.gs, to_scale);
+  if (!m.valid() || op.v.size() < 2) return {};
+  const TextLayout t = lay_out_text(m, op);
+  if (t.empty()) return {};
+  // The rim of a word runs along the outlines of its letters, half its width either
+  // side; the plate of a number is its ink with that rim: either way no wider than the
+  // letters' box and half the rim all round (without uniting the outlines, which costs
+  // more than all the rest of placing a picture's texts).
+  const QRectF& letters = t.letters->box;
+  auto ground = [&](double rim_width) {
+    const double r = (rim_width > 0 ? rim_width : t.rim_width) / 2;
+    return t.place.mapRect(letters.adjusted(-r, -r, r, r));
+  };
+  return {t.place.mapRect(letters), ground(0), ground(narrow), t.size};
 }
 
 QPolygonF arrow_head(const QRectF& area, const DrawOp& op, bool to_scale) {
@@ -454,6 +604,6 @@ QPolygonF arrow_head(const QRectF& area, const DrawOp& op, bool to_scale) {
   return head_of_arrow(m, op);
 }
 
-double pen_width(const GraphicsState& g) { return pen_of(g).widthF(); }
+double pen_width(const GraphicsState& g) { return width_of(g); }
 
 }  // namespace zoq

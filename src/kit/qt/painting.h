@@ -70,6 +70,15 @@ struct TextSize {
   double rim = 0;
 };
 TextSize text_size(const QRectF& area, const DrawOp& op, bool to_scale);
+// What the placer of a preview's texts takes of a text, from one laying out of its
+// letters: the box of its ink, the boxes of its white ground with its own rim and with
+// the rim `narrow` (each the box of text_ground, or a little larger where the rim
+// rounds a letter's corner), and its size. Empty where the text is not painted.
+struct TextBoxes {
+  QRectF ink, ground, narrow;
+  TextSize size;
+};
+TextBoxes text_boxes(const QRectF& area, const DrawOp& op, bool to_scale, double narrow);
 QPolygonF arrow_head(const QRectF& area, const DrawOp& op, bool to_scale);
 double pen_width(const GraphicsState& g);
 

@@ -83,6 +83,26 @@ class DrawnMap {
   // Whether any drawn pixel lies in the box (pixels of the widget).
   bool holds(const QRectF& box) const { return count(box) > 0; }
 
+  // Whether the straight way from `a` to `b` crosses a line of the drawing: runs onto
+  // drawn pixels from blank ones and off them again (a way that begins on a line and
+  // leaves it crosses none).
+  bool crossed(const QPointF& a, const QPointF& b) const {
+    const double length = QLineF(a, b).length();
+    const int steps = static_cast<int>(std::ceil(length));
+    bool blank_before = false, on = false;
+    for (int k = 0; k <= steps; ++k) {
+      const QPointF p = steps == 0 ? a : a + (b - a) * (static_cast<double>(k) / steps);
+      const bool drawn = holds(QRectF(p.x() - 0.5, p.y() - 0.5, 1, 1));
+      if (drawn && !on) on = true;
+      if (!drawn && on) {
+        if (blank_before) return true;
+        on = false;
+      }
+      if (!drawn) blank_before = true;
+    }
+    return false;
+  }
+
   // The drawn pixels in the box.
   int count(const QRectF& box) const {
     const int x0 = std::clamp(static_cast<int>(std::floor(box.left() - origin_.x())), 0, w_);
@@ -248,7 +268,8 @@ class Dimensions {
   }
 
   // Whether a size, moved by `shift`, still stands beside its dimension line and in its
-  // span.
+  // span: its letters within the span where they fit it, so that it does not read as
+  // the size of the span beside.
   bool keeps(const Of& d, const QRectF& ink, const QPointF& shift) const {
     if (d.line < 0) return true;
     const Segment& l = lines_[static_cast<size_t>(d.line)];
@@ -258,7 +279,7 @@ class Dimensions {
     const double length = l.level ? ink.width() : ink.height();
     if (std::abs(off - l.off) > reach(ink, l.level)) return false;
     const int now = nearest(l.level, moved).first;
-    if (length <= d.hi - d.lo) return now == d.line && at >= d.lo && at <= d.hi;
+    if (length <= d.hi - d.lo) return now == d.line && at - length / 2 >= d.lo - kTouch && at + length / 2 <= d.hi + kTouch;
     return (now == d.line || now < 0) && at - length / 2 <= d.hi + length && at + length / 2 >= d.lo - length;
   }
 
@@ -311,6 +332,8 @@ struct Letters {
   QRectF ground;             // the white ground it is painted on (the box of it)
   QRectF narrow;             // and that ground with a narrow rim
   bool size = false;         // a number or a letter naming a span
+  double em = 0;             // the height of its letters: the em of its font, in pixels
+  double letter = 0;         // the width of one of its letters, along its line
 };
 
 // The values of a diagram's scale, axis by axis (those written at one height across,
@@ -388,12 +411,20 @@ void place_scales(const QRectF& room, const DrawnMap& drawn, std::vector<Letters
   }
 }
 
+// The lattice of the moves tried in the ring of radius r: every pixel, or for a coarse
+// search every 2 pixels past 12 and every 4 past 40.
+int lattice(int r, bool coarse) { return !coarse || r <= 12 ? 1 : r <= 40 ? 2 : 4; }
+
 // The least move from `start` (a move of no length first) that `fits`: ring by ring of
 // whole pixels outwards, and within a ring the move that goes furthest along `out`.
+// `coarse`: far out the rings are tried on a coarser lattice, for the searches that may
+// go far (a leader's, a diagram's note's), where a pixel more or less matters less than
+// the time a preview takes to paint.
 std::optional<QPointF> nearest_place(const QPointF& start, const QPointF& out, double reach,
-                                     const std::function<bool(const QPointF&)>& fits) {
+                                     const std::function<bool(const QPointF&)>& fits, bool coarse = false) {
   if (fits(start)) return start;
   for (int r = 1; r <= reach; ++r) {
+    const int step = lattice(r, coarse);
     std::optional<QPointF> best;
     double best_score = 0;
     for (int dx = -r; dx <= r; ++dx) {
@@ -403,6 +434,7 @@ std::optional<QPointF> nearest_place(const QPointF& start, const QPointF& out, d
         for (int sign : {1, -1}) {
           if (dy == 0 && sign < 0) continue;
           const QPointF d(dx, sign * dy);
+          if (dx % step != 0 || dy % step != 0) continue;
           const double score = d.x() * out.x() + d.y() * out.y();
           if (best && score <= best_score) continue;
           if (!fits(start + d)) continue;
@@ -416,15 +448,72 @@ std::optional<QPointF> nearest_place(const QPointF& start, const QPointF& out, d
   return std::nullopt;
 }
 
-// Whether the segment, `half` wide either side, meets the box.
+// The move of the best rank from `start`, and its rank: ring by ring outwards as
+// nearest_place takes them, the least rank that any move within `reach` has (0 the
+// best), and of the moves of that rank the one in the nearest ring that goes furthest
+// along `out`; as if nearest_place were asked for a move of rank 0, then of rank 1, and
+// so on, at the cost of one search. `rank(d, below)` is the rank of the move `d`, or
+// `below` where it has none less than `below`; `ranks` is the number of ranks.
+std::optional<std::pair<QPointF, int>> ranked_place(const QPointF& start, const QPointF& out, double reach, int ranks,
+                                                    const std::function<int(const QPointF&, int)>& rank,
+                                                    bool coarse = false) {
+  int best_rank = ranks, best_ring = -1;
+  QPointF best;
+  double best_score = 0;
+  auto consider = [&](const QPointF& d, int ring) {
+    const double score = d.x() * out.x() + d.y() * out.y();
+    const bool same_ring = ring == best_ring;
+    const int r = rank(start + d, same_ring && score > best_score ? best_rank + 1 : best_rank);
+    if (r < best_rank || (same_ring && r == best_rank && score > best_score)) {
+      best_rank = r;
+      best_ring = ring;
+      best = start + d;
+      best_score = score;
+    }
+  };
+  consider(QPointF(), 0);
+  for (int r = 1; r <= reach && best_rank > 0; ++r) {
+    const int step = lattice(r, coarse);
+    for (int dx = -r; dx <= r; ++dx) {
+      const int lo = static_cast<int>(std::sqrt(std::max(0.0, double(r - 1) * (r - 1) - dx * dx)));
+      for (int dy = lo; dx * dx + dy * dy <= r * r; ++dy) {
+        if (dx * dx + dy * dy <= (r - 1) * (r - 1) || dx % step != 0 || dy % step != 0) continue;
+        for (int sign : {1, -1}) {
+          if (dy == 0 && sign < 0) continue;
+          consider(QPointF(dx, sign * dy), r);
+        }
+      }
+    }
+  }
+  if (best_rank >= ranks) return std::nullopt;
+  return std::make_pair(best, best_rank);
+}
+
+// The distance from a point to a segment.
+double point_apart(const QPointF& p, const QLineF& l) {
+  const QPointF d = l.p2() - l.p1();
+  const double len2 = d.x() * d.x() + d.y() * d.y();
+  const double t = len2 > 0 ? std::clamp(((p.x() - l.x1()) * d.x() + (p.y() - l.y1()) * d.y()) / len2, 0.0, 1.0) : 0.0;
+  return QLineF(p, l.p1() + t * d).length();
+}
+
+// Whether the segment, `half` wide either side (and round at its ends), meets the box.
 bool segment_meets(const QLineF& l, double half, const QRectF& box) {
-  const double len = l.length();
-  if (len < 1e-9) return box.adjusted(-half, -half, half, half).contains(l.p1());
-  const QPointF across(-l.dy() / len * half, l.dx() / len * half);
-  QPainterPath stroke;
-  stroke.addPolygon(QPolygonF{l.p1() + across, l.p2() + across, l.p2() - across, l.p1() - across});
-  stroke.closeSubpath();
-  return stroke.intersects(box);
+  const QRectF wide = box.adjusted(-half, -half, half, half);
+  if (wide.contains(l.p1()) || wide.contains(l.p2())) return true;
+  if (std::max(l.x1(), l.x2()) < wide.left() || std::min(l.x1(), l.x2()) > wide.right() ||
+      std::max(l.y1(), l.y2()) < wide.top() || std::min(l.y1(), l.y2()) > wide.bottom()) {
+    return false;
+  }
+  const QPointF corners[4] = {box.topLeft(), box.topRight(), box.bottomRight(), box.bottomLeft()};
+  for (int k = 0; k < 4; ++k) {
+    const QLineF side(corners[k], corners[(k + 1) % 4]);
+    if (l.intersects(side, nullptr) == QLineF::BoundedIntersection) return true;
+    if (point_apart(corners[k], l) <= half || point_apart(l.p1(), side) <= half || point_apart(l.p2(), side) <= half) {
+      return true;
+    }
+  }
+  return box.contains(l.p1());
 }
 
 // Whether a leader (a line of a few pieces), `half` wide either side, meets the box.
@@ -472,19 +561,82 @@ QPolygonF leader_of(const QRectF& ground, const QPointF& foot, bool level, bool 
   return {from, elbow, foot};
 }
 
-// The texts of one picture, from one clearing of the field to the next.
-void place_picture(const QRectF& area, const DisplayList& list, size_t from, size_t to,
-                   std::vector<TextPlace>& places) {
-  // The texts stand where the drawing puts them, inside the picture.
-  const QRectF drawing = drawing_area(area, list, from, to);
-  const DrawnMap drawn(area, drawing, list, from, to);
-  const Dimensions dimensions(drawing, list, from, to);
-  const QRectF room = area.adjusted(kTouch, kTouch, -kTouch, -kTouch);
-  std::vector<QRectF> kept;     // the letters of the texts placed so far
-  std::vector<QRectF> grounds;  // and their grounds
-  auto meets_kept = [&](const QRectF& box) {
-    return std::any_of(kept.begin(), kept.end(), [&](const QRectF& k) { return k.intersects(box); });
-  };
+// A leader of a crowded chain, from the middle of the side of a size's ground that faces
+// the chain: a shoulder straight out from the ground, a slant, and a last piece straight
+// into the foot, so that two leaders side by side reach their spans as far apart as
+// their feet are.
+QPolygonF fan_leader(const QRectF& ground, const QPointF& foot, bool level) {
+  const double shoulder = 3;
+  if (level) {
+    const double y = foot.y() < ground.center().y() ? ground.top() : ground.bottom();
+    const double way = foot.y() < y ? -1 : 1;
+    const QPointF from(ground.center().x(), y);
+    if (std::abs(foot.x() - from.x()) <= 0.5) return {from, foot};
+    return {from, from + QPointF(0, way * shoulder), foot - QPointF(0, way * shoulder), foot};
+  }
+  const double x = foot.x() < ground.center().x() ? ground.left() : ground.right();
+  const double way = foot.x() < x ? -1 : 1;
+  const QPointF from(x, ground.center().y());
+  if (std::abs(foot.y() - from.y()) <= 0.5) return {from, foot};
+  return {from, from + QPointF(way * shoulder, 0), foot - QPointF(way * shoulder, 0), foot};
+}
+
+// The distance between two leaders.
+double leaders_apart(const QPolygonF& a, const QPolygonF& b) {
+  double nearest = std::numeric_limits<double>::max();
+  for (qsizetype i = 0; i + 1 < a.size(); ++i) {
+    const QLineF one(a[i], a[i + 1]);
+    for (qsizetype j = 0; j + 1 < b.size(); ++j) {
+      const QLineF other(b[j], b[j + 1]);
+      if (one.intersects(other, nullptr) == QLineF::BoundedIntersection) return 0;
+      nearest = std::min({nearest, point_apart(one.p1(), other), point_apart(one.p2(), other), point_apart(other.p1(), one),
+                          point_apart(other.p2(), one)});
+    }
+  }
+  return nearest;
+}
+
+// The texts of one picture, from one clearing of the field to the next, as they are
+// placed: what the drawing takes (the map of its lines and its dimension lines), the
+// room inside the picture, and what the texts placed so far take (their letters and
+// grounds, the rows of sizes, the leaders). The passes place the captions, the values
+// of the scales, the crowded chains of sizes and then the phrases, in this order: each
+// keeps clear of what those before it placed.
+class PicturePlacer {
+ public:
+  PicturePlacer(const QRectF& area, const DisplayList& list, size_t from, size_t to, std::vector<TextPlace>& places)
+      : area_(area),
+        list_(list),
+        from_(from),
+        to_(to),
+        places_(places),
+        drawing_(drawing_area(area, list, from, to)),
+        drawn_(area, drawing_, list, from, to),
+        dimensions_(drawing_, list, from, to),
+        room_(area.adjusted(kTouch, kTouch, -kTouch, -kTouch)) {}
+
+  void place() {
+    read_texts();
+    place_scales(room_, drawn_, values_, places_, kept_);
+    find_phrases();
+    spread_chains();
+    // The phrases already clear where the figure puts them stay there; then those whose
+    // sizes fit their spans move the least that clears them, and last a size longer than
+    // its span (a part that the drawing's scale makes too short for it), which may stand
+    // beside its span, takes the room the others leave.
+    for (size_t first = 0; first < texts_.size(); ++first) {
+      if (phrase_[first] != first || done_[first]) continue;
+      const Phrase p = phrase_of(first);
+      if (!p.moved_along && phrase_clear(p, QPointF(), kTouch, true, false)) place_at(p, Spot{});
+    }
+    for (bool overlong : {false, true}) {
+      for (size_t first = 0; first < texts_.size(); ++first) {
+        if (phrase_[first] == first && !done_[first] && has_overlong(first) == overlong) place_phrase(first);
+      }
+    }
+  }
+
+ private:
   // Two sizes written the same way, in one row, keep a gap of a quarter of their
   // letters' height between them, so that two end to end ("170" and "200") do not read
   // as one ("170200").
@@ -492,9 +644,23 @@ void place_picture(const QRectF& area, const DisplayList& list, size_t from, siz
     QRectF ink;
     bool across;
   };
-  std::vector<Row> rows;  // the sizes placed so far
-  auto runs_into = [&](const QRectF& ink, bool across) {
-    return std::any_of(rows.begin(), rows.end(), [&](const Row& r) {
+
+  // The texts of a phrase (indices into texts_) and the box of their letters as moved
+  // along the line.
+  struct Phrase {
+    std::vector<size_t> members;
+    QRectF box;
+    bool moved_along = false;
+  };
+
+  // ---------------------------------------------------------------- what is taken
+
+  bool meets_kept(const QRectF& box) const {
+    return std::any_of(kept_.begin(), kept_.end(), [&](const QRectF& k) { return k.intersects(box); });
+  }
+
+  bool runs_into(const QRectF& ink, bool across) const {
+    return std::any_of(rows_.begin(), rows_.end(), [&](const Row& r) {
       if (r.across != across) return false;
       const double letters = across ? std::max(ink.height(), r.ink.height()) : std::max(ink.width(), r.ink.width());
       const bool one_row = across ? ink.top() < r.ink.bottom() && r.ink.top() < ink.bottom()
@@ -504,53 +670,68 @@ void place_picture(const QRectF& area, const DisplayList& list, size_t from, siz
                                   : std::max(ink.top() - r.ink.bottom(), r.ink.top() - ink.bottom());
       return apart < 0.25 * letters;
     });
-  };
+  }
+
   // The leaders drawn so far, each as wide as it is painted and a pixel more either side.
-  std::vector<QPolygonF> leaders;
-  const double leader_half = leader_width() / 2 + kMapRim;
-  auto meets_leaders = [&](const QRectF& box) {
-    return std::any_of(leaders.begin(), leaders.end(),
-                       [&](const QPolygonF& l) { return polyline_meets(l, leader_half, box); });
-  };
+  static double leader_half() { return leader_width() / 2 + kMapRim; }
+
+  bool meets_leaders(const QRectF& box) const {
+    return std::any_of(leaders_.begin(), leaders_.end(),
+                       [&](const QPolygonF& l) { return polyline_meets(l, leader_half(), box); });
+  }
+
   // A leader that runs from a text's ground meets no ground of another text and crosses
   // no other leader.
-  auto leader_clear = [&](const QPolygonF& l) {
-    for (const QRectF& k : grounds) {
-      if (polyline_meets(l, leader_half, k)) return false;
+  bool leader_clear(const QPolygonF& l) const {
+    for (const QRectF& k : grounds_) {
+      if (polyline_meets(l, leader_half(), k)) return false;
     }
-    return std::none_of(leaders.begin(), leaders.end(), [&](const QPolygonF& o) { return polylines_cross(l, o); });
-  };
-  // The least move that brings a box inside the picture.
-  auto inside = [&](const QRectF& box) {
-    double dx = 0, dy = 0;
-    if (box.left() < room.left()) dx = room.left() - box.left();
-    if (box.right() > room.right()) dx = room.right() - box.right();
-    if (box.top() < room.top()) dy = room.top() - box.top();
-    if (box.bottom() > room.bottom()) dy = room.bottom() - box.bottom();
-    return QPointF(dx, dy);
-  };
+    return std::none_of(leaders_.begin(), leaders_.end(), [&](const QPolygonF& o) { return polylines_cross(l, o); });
+  }
 
-  std::vector<Letters> texts, values;
-  for (size_t i = from; i < to; ++i) {
-    const DrawOp& op = list[i];
-    if (!is_text(op)) continue;
-    const QRectF ink = text_ink(drawing, op, true);
-    if (ink.isEmpty()) continue;
-    const QPointF point = user_to_pixels(drawing, op.gs, true).map(QPointF(op.v[0], op.v[1]));
+  // The least move that brings a box inside the picture.
+  QPointF inside(const QRectF& box) const {
+    double dx = 0, dy = 0;
+    if (box.left() < room_.left()) dx = room_.left() - box.left();
+    if (box.right() > room_.right()) dx = room_.right() - box.right();
+    if (box.top() < room_.top()) dy = room_.top() - box.top();
+    if (box.bottom() > room_.bottom()) dy = room_.bottom() - box.bottom();
+    return QPointF(dx, dy);
+  }
+
+  // A text placed, moved by `d` on the ground `ground` (moved already): its letters, a
+  // size's row and its ground are taken.
+  void keep(const Letters& t, const QPointF& d, const QRectF& ground) {
+    places_[t.op].move = QTransform::fromTranslate(d.x(), d.y());
+    kept_.push_back(t.ink.translated(d));
+    if (t.size) rows_.push_back({t.ink.translated(d), t.across});
+    grounds_.push_back(ground);
+  }
+
+  // ---------------------------------------------------------------- the texts
+
+  // A text as the figure puts it.
+  Letters letters_of(size_t i, const TextBoxes& boxes) const {
+    const DrawOp& op = list_[i];
+    const QRectF& ink = boxes.ink;
     Letters l;
     l.op = i;
     l.ink = ink;
-    l.point = point;
+    l.point = user_to_pixels(drawing_, op.gs, true).map(QPointF(op.v[0], op.v[1]));
     l.across = op.gs.text_angle == 0;
-    l.dimension = dimensions.of(op, ink, point);
-    l.ground = text_ground(drawing, op, true).boundingRect();
-    l.narrow = text_ground(drawing, op, true, narrow_rim()).boundingRect();
+    l.dimension = dimensions_.of(op, ink, l.point);
+    l.ground = boxes.ground;
+    l.narrow = boxes.narrow;
     l.size = Dimensions::is_size(op);
-    if (op.role == TextRole::ScaleValue && i > from && list[i - 1].kind == DrawKind::Line && list[i - 1].v.size() >= 4) {
+    l.em = boxes.size.pixels;
+    const qsizetype letters = std::max<qsizetype>(1, QString::fromStdString(op.text).trimmed().size());
+    l.letter = (l.across ? ink.width() : ink.height()) / static_cast<double>(letters);
+    if (op.role == TextRole::ScaleValue && i > from_ && list_[i - 1].kind == DrawKind::Line &&
+        list_[i - 1].v.size() >= 4) {
       // The tick drawn just before its value, as the map has it: widened by the rim and
       // half its pen, and its square ends.
-      const DrawOp& tick = list[i - 1];
-      const QTransform to = user_to_pixels(drawing, tick.gs, true);
+      const DrawOp& tick = list_[i - 1];
+      const QTransform to = user_to_pixels(drawing_, tick.gs, true);
       const double r = pen_width(tick.gs) / 2 + kMapRim + 1;
       l.tick = QRectF(to.map(QPointF(tick.v[0], tick.v[1])), to.map(QPointF(tick.v[2], tick.v[3])))
                    .normalized()
@@ -558,94 +739,358 @@ void place_picture(const QRectF& area, const DisplayList& list, size_t from, siz
       l.tick_line = QLineF(to.map(QPointF(tick.v[0], tick.v[1])), to.map(QPointF(tick.v[2], tick.v[3])));
       l.tick_half = pen_width(tick.gs) / 2;
     }
-    if (op.role == TextRole::Caption) {
-      // A diagram's caption stands where the diagram puts it, inside the picture, and
-      // over its frame: raised the least that lets its letters and their white rim leave
-      // the frame's top line whole (a descender would notch it), where the picture has
-      // the room.
-      const QPointF start = inside(ink);
-      const double r = text_size(drawing, op, true).rim / 2 + kTouch;
-      QPointF d = start;
-      while (drawn.holds(ink.translated(d).adjusted(-r, -r, r, r)) && ink.top() + d.y() - 1 >= room.top()) d.ry() -= 1;
-      if (drawn.holds(ink.translated(d).adjusted(-r, -r, r, r))) d = start;
-      places[i].move = QTransform::fromTranslate(d.x(), d.y());
-      kept.push_back(places[i].move.mapRect(ink));
-    } else if (op.role == TextRole::ScaleValue) {
-      values.push_back(l);
-    } else {
-      texts.push_back(l);
+    return l;
+  }
+
+  // The texts stand where the drawing puts them, inside the picture: the captions are
+  // placed at once, the values of the scales and the other texts are read for the
+  // passes after.
+  void read_texts() {
+    for (size_t i = from_; i < to_; ++i) {
+      const DrawOp& op = list_[i];
+      if (!is_text(op)) continue;
+      const TextBoxes boxes = text_boxes(drawing_, op, true, narrow_rim());
+      if (boxes.ink.isEmpty()) continue;
+      const Letters l = letters_of(i, boxes);
+      // A picture with a scale or a caption is a diagram: its other texts are its notes.
+      diagram_ = diagram_ || op.role != TextRole::Drawing;
+      if (op.role == TextRole::Caption) {
+        place_caption(i, boxes);
+      } else if (op.role == TextRole::ScaleValue) {
+        values_.push_back(l);
+      } else {
+        texts_.push_back(l);
+      }
     }
   }
-  place_scales(room, drawn, values, places, kept);
+
+  // A diagram's caption stands where the diagram puts it, inside the picture, and over
+  // its frame: raised the least that lets its letters and their white rim leave the
+  // frame's top line whole (a descender would notch it), where the picture has the room.
+  void place_caption(size_t i, const TextBoxes& boxes) {
+    const QRectF& ink = boxes.ink;
+    const QPointF start = inside(ink);
+    const double r = boxes.size.rim / 2 + kTouch;
+    QPointF d = start;
+    while (drawn_.holds(ink.translated(d).adjusted(-r, -r, r, r)) && ink.top() + d.y() - 1 >= room_.top()) d.ry() -= 1;
+    if (drawn_.holds(ink.translated(d).adjusted(-r, -r, r, r))) d = start;
+    places_[i].move = QTransform::fromTranslate(d.x(), d.y());
+    kept_.push_back(places_[i].move.mapRect(ink));
+  }
+
+  // ---------------------------------------------------------------- phrases
 
   // Phrases: texts written across on one line, each less than a line and a half from
   // the one before it. Where two run into each other, the later moves on along the line
   // to keep a gap from the one before it.
-  std::vector<size_t> order(texts.size()), phrase(texts.size());
-  for (size_t k = 0; k < order.size(); ++k) order[k] = phrase[k] = k;
-  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-    const Letters& ta = texts[a];
-    const Letters& tb = texts[b];
-    return ta.point.y() != tb.point.y() ? ta.point.y() < tb.point.y() : ta.ink.left() < tb.ink.left();
-  });
-  std::vector<QPointF> along(texts.size());
-  // The right end of the phrase so far, at each of its texts: where the figure writes
-  // several texts at one point (the sizes of parts that its scale draws as nothing),
-  // each goes after all those before it.
-  std::vector<double> end(texts.size());
-  for (size_t k = 0; k < texts.size(); ++k) end[k] = texts[k].ink.right();
-  for (size_t k = 1; k < order.size(); ++k) {
-    const size_t a = order[k - 1], b = order[k];
-    const Letters& prev = texts[a];
-    const Letters& cur = texts[b];
-    if (!prev.across || !cur.across || std::abs(prev.point.y() - cur.point.y()) > 0.5) continue;
-    // Two sizes of a dimension line, each of its own span, are placed each by its span.
-    if (prev.dimension.line >= 0 && cur.dimension.line >= 0) continue;
-    const QRectF before = prev.ink.translated(along[a]);
-    const double line = std::max(before.height(), cur.ink.height());
-    if (cur.ink.left() > end[a] + 1.5 * line) continue;
-    phrase[b] = phrase[a];
-    // Only texts that touch are moved along; a gap that the figure left stays.
-    if (cur.ink.left() <= end[a] + 2 * kTouch) {
-      along[b] = QPointF(end[a] + std::max(2 * kMovedClear, 0.25 * line) - cur.ink.left(), 0);
+  void find_phrases() {
+    std::vector<size_t> order(texts_.size());
+    phrase_.resize(texts_.size());
+    for (size_t k = 0; k < order.size(); ++k) order[k] = phrase_[k] = k;
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+      const Letters& ta = texts_[a];
+      const Letters& tb = texts_[b];
+      return ta.point.y() != tb.point.y() ? ta.point.y() < tb.point.y() : ta.ink.left() < tb.ink.left();
+    });
+    along_.assign(texts_.size(), QPointF());
+    // The right end of the phrase so far, at each of its texts: where the figure writes
+    // several texts at one point (the sizes of parts that its scale draws as nothing),
+    // each goes after all those before it.
+    std::vector<double> end(texts_.size());
+    for (size_t k = 0; k < texts_.size(); ++k) end[k] = texts_[k].ink.right();
+    for (size_t k = 1; k < order.size(); ++k) {
+      const size_t a = order[k - 1], b = order[k];
+      const Letters& prev = texts_[a];
+      const Letters& cur = texts_[b];
+      if (!prev.across || !cur.across || std::abs(prev.point.y() - cur.point.y()) > 0.5) continue;
+      // Two sizes of a dimension line, each of its own span, are placed each by its span.
+      if (prev.dimension.line >= 0 && cur.dimension.line >= 0) continue;
+      const QRectF before = prev.ink.translated(along_[a]);
+      const double line = std::max(before.height(), cur.ink.height());
+      if (cur.ink.left() > end[a] + 1.5 * line) continue;
+      phrase_[b] = phrase_[a];
+      // Only texts that touch are moved along; a gap that the figure left stays.
+      if (cur.ink.left() <= end[a] + 2 * kTouch) {
+        along_[b] = QPointF(end[a] + std::max(2 * kMovedClear, 0.25 * line) - cur.ink.left(), 0);
+      }
+      end[b] = std::max(end[a], cur.ink.right() + along_[b].x());
     }
-    end[b] = std::max(end[a], cur.ink.right() + along[b].x());
+    join_stacks();
+    done_.assign(texts_.size(), false);
   }
+
+  // Stacks: texts written across one above the other, centred on one point across, each
+  // less than a line and a half below the one before it (the two diameters of a ring
+  // written under it), none of them a size beside a dimension line. A stack moves as
+  // one, so that its texts keep their order whatever the size of the drawing.
+  void join_stacks() {
+    std::vector<size_t> order(texts_.size());
+    for (size_t k = 0; k < order.size(); ++k) order[k] = k;
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return texts_[a].point.y() < texts_[b].point.y(); });
+    auto alone = [&](size_t k) {
+      const Letters& t = texts_[k];
+      return t.across && t.dimension.line < 0 && list_[t.op].gs.text_align == 1 &&
+             std::count(phrase_.begin(), phrase_.end(), phrase_[k]) == 1;
+    };
+    std::vector<bool> stacked(texts_.size(), false);
+    for (size_t i = 0; i < order.size(); ++i) {
+      const size_t a = order[i];
+      if (!stacked[a] && !alone(a)) continue;
+      for (size_t j = i + 1; j < order.size(); ++j) {
+        const size_t b = order[j];
+        const Letters& upper = texts_[a];
+        const Letters& lower = texts_[b];
+        if (std::abs(upper.point.x() - lower.point.x()) > 0.5 || !alone(b)) continue;
+        const double dy = lower.point.y() - upper.point.y();
+        if (dy <= 0.5 || dy > 1.5 * std::max(upper.ink.height(), lower.ink.height())) continue;
+        phrase_[b] = phrase_[a];
+        stacked[a] = stacked[b] = true;
+        break;
+      }
+    }
+  }
+
+  // Whether a text of the phrase is a size longer than its span.
+  bool has_overlong(size_t first) const {
+    for (size_t k = 0; k < texts_.size(); ++k) {
+      if (phrase_[k] != first) continue;
+      const Letters& t = texts_[k];
+      const double length = t.dimension.level ? t.ink.width() : t.ink.height();
+      if (t.dimension.line >= 0 && length > std::abs(t.dimension.hi - t.dimension.lo)) return true;
+    }
+    return false;
+  }
+
+  // The texts of the phrase whose first text is `first`.
+  Phrase phrase_of(size_t first) const {
+    Phrase p;
+    for (size_t k = 0; k < texts_.size(); ++k) {
+      if (phrase_[k] != first) continue;
+      p.members.push_back(k);
+      const QRectF ink = texts_[k].ink.translated(along_[k]);
+      p.box = p.box.isNull() ? ink : p.box.united(ink);
+      p.moved_along = p.moved_along || along_[k] != QPointF();
+    }
+    return p;
+  }
+
+  // Clear, moved by `d`: the ground of each text of the phrase, with the margin, hides
+  // no line, bar or leader, its letters meet no text placed before it, and a size stays
+  // beside its dimension (`beside`). `narrow`: the sizes keep a narrow rim.
+  bool phrase_clear(const Phrase& p, const QPointF& d, double margin, bool beside, bool narrow) const {
+    if (!room_.contains(p.box.translated(d).adjusted(-kTouch, -kTouch, kTouch, kTouch))) return false;
+    return std::all_of(p.members.begin(), p.members.end(), [&](size_t k) {
+      const Letters& t = texts_[k];
+      const QPointF at = along_[k] + d;
+      const QRectF ground = (narrow ? t.narrow : t.ground).translated(at).adjusted(-margin, -margin, margin, margin);
+      const QRectF wide = t.ink.translated(at).adjusted(-margin, -margin, margin, margin);
+      return !drawn_.holds(ground) && !meets_kept(wide) && !(t.size && runs_into(t.ink.translated(at), t.across)) &&
+             !meets_leaders(ground) && (!beside || dimensions_.keeps(t.dimension, t.ink, at));
+    });
+  }
+
+  // Where a phrase goes: a move, whether its sizes keep a narrow rim, and the leader of
+  // its text, where it stands on one.
+  struct Spot {
+    QPointF shift;
+    bool narrow = false;
+    std::optional<QPolygonF> leader;
+  };
+
+  // The point a text names: where the figure writes it, or the nearest point of the
+  // picture where the figure writes it outside.
+  QPointF anchor(const Letters& t) const {
+    return {std::clamp(t.point.x(), area_.left(), area_.right()), std::clamp(t.point.y(), area_.top(), area_.bottom())};
+  }
+
+  // Whether every text of the phrase, moved by `d`, stands by what it names: its letters
+  // within a letter's height of its point.
+  bool near(const Phrase& p, const QPointF& d) const {
+    return std::all_of(p.members.begin(), p.members.end(), [&](size_t k) {
+      const Letters& t = texts_[k];
+      const QPointF a = anchor(t);
+      const QRectF box = t.ink.translated(along_[k] + d);
+      const double dx = std::max({box.left() - a.x(), 0.0, a.x() - box.right()});
+      const double dy = std::max({box.top() - a.y(), 0.0, a.y() - box.bottom()});
+      return dx * dx + dy * dy <= (t.em - 0.01) * (t.em - 0.01);
+    });
+  }
+
+  void place_phrase(size_t first) {
+    const Phrase p = phrase_of(first);
+    Spot spot;
+    if (p.moved_along || !phrase_clear(p, spot.shift, kTouch, true, false)) {
+      if (diagram_) {
+        spot = spot_of_note(p);
+      } else if (const std::optional<Spot> by = spot_by(p)) {
+        spot = *by;
+      } else if (p.members.size() > 1) {
+        // Texts of a phrase that find no place together by what they name (two names
+        // written on one line, each of its own part) are placed one by one.
+        for (size_t k : p.members) {
+          along_[k] = QPointF();
+          phrase_[k] = k;
+        }
+        for (size_t k : p.members) place_phrase(k);
+        return;
+      } else {
+        spot = spot_of_note(p);
+      }
+    }
+    place_at(p, spot);
+  }
+
+  void place_at(const Phrase& p, const Spot& spot) {
+    for (size_t k : p.members) {
+      const Letters& t = texts_[k];
+      const QPointF d = along_[k] + spot.shift;
+      keep(t, d, (spot.narrow ? t.narrow : t.ground).translated(d));
+      if (spot.narrow) places_[t.op].rim = narrow_rim();
+      done_[k] = true;
+    }
+    if (spot.leader) {
+      places_[texts_[p.members.front()].op].leader = *spot.leader;
+      leaders_.push_back(*spot.leader);
+    }
+  }
+
+  // A text of the drawing names what it stands by (a bar, an arrow, a span, a ring's
+  // diameter): moved, it stays within a letter's height of its point, the least move
+  // that clears it, keeping its distance from the lines where it finds room for it, else
+  // only clearing them, and for sizes between two lines closer than their rims leave room
+  // for, with a narrow rim. Where it finds no such place, it stands clear further off,
+  // on a leader to what it names: a size to its span, another text to its point; a
+  // leader may cross a line, as leaders do on a drawing, but no text and no other leader.
+  std::optional<Spot> spot_by(const Phrase& p) const {
+    const QPointF start = inside(p.box);
+    const QPointF out = p.box.center() - area_.center();
+    double em = 0;
+    for (size_t k : p.members) em = std::max(em, texts_[k].em);
+    // No move takes a text further than a letter's height past the farthest corner of
+    // its letters from its point and still leaves it near.
+    double reach = std::numeric_limits<double>::max();
+    for (size_t k : p.members) {
+      const Letters& t = texts_[k];
+      const QRectF box = t.ink.translated(along_[k]);
+      double far = 0;
+      for (const QPointF& c : {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()}) {
+        far = std::max(far, QLineF(c, anchor(t)).length());
+      }
+      reach = std::min(reach, t.em + far);
+    }
+    reach += std::hypot(start.x(), start.y());
+    const bool sizes = std::all_of(p.members.begin(), p.members.end(), [&](size_t k) { return texts_[k].size; });
+    // The ranks of a place: keeping its distance from the lines, only clearing them, and
+    // for sizes with a narrow rim; each first on the side of the lines where the figure
+    // writes it (a text moved across an edge leaves what it names), then across.
+    const QPointF written = p.box.center();
+    auto rank = [&](const QPointF& d, int below) {
+      if (below == 0 || !near(p, d)) return below;
+      const bool clear = phrase_clear(p, d, kTouch, true, false);
+      if (!clear && (!sizes || below <= 2 || !phrase_clear(p, d, kTouch, true, true))) return below;
+      const int across = drawn_.crossed(written, written + d) ? 3 : 0;
+      const int r = across + (!clear ? 2 : phrase_clear(p, d, kMovedClear, true, false) ? 0 : 1);
+      return std::min(r, below);
+    };
+    if (const auto at = ranked_place(start, out, reach, 6, rank)) {
+      return Spot{at->first, at->second % 3 == 2, std::nullopt};
+    }
+    if (p.members.size() == 1) {
+      const Letters& t = texts_[p.members.front()];
+      const QPointF from = along_[p.members.front()];
+      auto leader_to = [&](const QPointF& d) {
+        const QRectF ground = t.ground.translated(from + d);
+        if (t.dimension.line >= 0) return leader_of(ground, t.dimension.foot, t.dimension.level);
+        const QPointF a = anchor(t);
+        return QPolygonF{QPointF(std::clamp(a.x(), ground.left(), ground.right()), std::clamp(a.y(), ground.top(), ground.bottom())), a};
+      };
+      const auto at = nearest_place(
+          start, out, 8 * em,
+          [&](const QPointF& d) { return phrase_clear(p, d, kMovedClear, false, false) && leader_clear(leader_to(d)); },
+          true);
+      if (at) return Spot{*at, false, leader_to(*at)};
+    }
+    return std::nullopt;
+  }
+
+  // A note of a diagram (its values and their names) names no object of the drawing: it
+  // stands where the figure puts it, when that is clear, else the least move that clears
+  // it, from the nearest place inside the picture, out from the middle of the picture,
+  // where the curves are. It keeps its distance from the lines where it finds room for
+  // it, else only clears them; a size with no clear place beside its span stands further
+  // off on a leader to it. A phrase that finds no clear place stays where the figure put
+  // it.
+  Spot spot_of_note(const Phrase& p) const {
+    const QPointF start = inside(p.box);
+    const QPointF out = p.box.center() - area_.center();
+    const double reach = std::min(area_.width(), area_.height()) / 2;
+    const bool sizes = std::all_of(p.members.begin(), p.members.end(), [&](size_t k) { return texts_[k].size; });
+    // The ranks of a place: keeping its distance from the lines, only clearing them, and
+    // for sizes with a narrow rim.
+    auto rank = [&](const QPointF& d, int below) {
+      if (below == 0) return below;
+      if (phrase_clear(p, d, kTouch, true, false)) return std::min(phrase_clear(p, d, kMovedClear, true, false) ? 0 : 1, below);
+      return sizes && below > 2 && phrase_clear(p, d, kTouch, true, true) ? 2 : below;
+    };
+    if (const auto at = ranked_place(start, out, reach, 3, rank, true)) return {at->first, at->second == 2, std::nullopt};
+    const Letters& t = texts_[p.members.front()];
+    if (p.members.size() == 1 && t.dimension.line >= 0) {
+      const QPointF from = along_[p.members.front()];
+      auto leader_to = [&](const QPointF& d) { return leader_of(t.ground.translated(from + d), t.dimension.foot, t.dimension.level); };
+      const auto at = nearest_place(
+          start, out, std::max(area_.width(), area_.height()),
+          [&](const QPointF& d) { return phrase_clear(p, d, kMovedClear, false, false) && leader_clear(leader_to(d)); },
+          true);
+      if (at) return {*at, false, leader_to(*at)};
+    }
+    return {};
+  }
+
+  // ---------------------------------------------------------------- chains of sizes
 
   // Sizes of one chain of spans written side by side where the spans are narrower than
   // they are (the keys of a joint beside their chain of heights): spread along the chain
   // in their order, as little as they can, and each joined to its span by a leader.
-  std::vector<bool> done(texts.size(), false);
-  std::vector<std::vector<size_t>> chains;
-  for (size_t k = 0; k < texts.size(); ++k) {
-    const Letters& t = texts[k];
-    if (!t.size || t.dimension.line < 0 || along[k] != QPointF()) continue;
-    if (std::count(phrase.begin(), phrase.end(), phrase[k]) != 1) continue;
-    const double at = t.dimension.level ? t.ink.center().y() : t.ink.center().x();
-    auto same = [&](const std::vector<size_t>& c) {
-      const Letters& o = texts[c.front()];
-      const double o_at = o.dimension.level ? o.ink.center().y() : o.ink.center().x();
-      return o.dimension.level == t.dimension.level && std::abs(o.dimension.off - t.dimension.off) < 0.5 &&
-             std::abs(o_at - at) < 1;
-    };
-    auto c = std::find_if(chains.begin(), chains.end(), same);
-    if (c == chains.end()) {
-      chains.push_back({k});
-    } else {
-      c->push_back(k);
+  void spread_chains() {
+    for (std::vector<size_t>& chain : chains()) {
+      if (chain.size() >= 2) spread_chain(chain);
     }
   }
-  for (std::vector<size_t>& chain : chains) {
-    if (chain.size() < 2) continue;
-    const bool level = texts[chain.front()].dimension.level;
+
+  // The sizes written beside one dimension line, at one distance from it, each a phrase
+  // of its own and not moved along.
+  std::vector<std::vector<size_t>> chains() const {
+    std::vector<std::vector<size_t>> found;
+    for (size_t k = 0; k < texts_.size(); ++k) {
+      const Letters& t = texts_[k];
+      if (!t.size || t.dimension.line < 0 || along_[k] != QPointF()) continue;
+      if (std::count(phrase_.begin(), phrase_.end(), phrase_[k]) != 1) continue;
+      const double at = t.dimension.level ? t.ink.center().y() : t.ink.center().x();
+      auto same = [&](const std::vector<size_t>& c) {
+        const Letters& o = texts_[c.front()];
+        const double o_at = o.dimension.level ? o.ink.center().y() : o.ink.center().x();
+        return o.dimension.level == t.dimension.level && std::abs(o.dimension.off - t.dimension.off) < 0.5 &&
+               std::abs(o_at - at) < 1;
+      };
+      auto c = std::find_if(found.begin(), found.end(), same);
+      if (c == found.end()) {
+        found.push_back({k});
+      } else {
+        c->push_back(k);
+      }
+    }
+    return found;
+  }
+
+  // Puts a chain in the order of its spans along the line: the order the figure writes
+  // them in where that follows the chain (spans of no length, drawn at one point, keep
+  // it), else the order of the points they are written at.
+  void order_chain(std::vector<size_t>& chain) const {
+    const bool level = texts_[chain.front()].dimension.level;
     auto run = [&](const QPointF& p) { return level ? p.x() : p.y(); };
-    auto length = [&](const QRectF& r) { return level ? r.width() : r.height(); };
-    // In the order of their spans along the chain: the order the figure writes them in
-    // where that follows the chain (spans of no length, drawn at one point, keep it),
-    // else the order of the points they are written at.
     auto follows = [&](double sign) {
       for (size_t k = 0; k + 1 < chain.size(); ++k) {
-        if (sign * (run(texts[chain[k + 1]].point) - run(texts[chain[k]].point)) < -0.5) return false;
+        if (sign * (run(texts_[chain[k + 1]].point) - run(texts_[chain[k]].point)) < -0.5) return false;
       }
       return true;
     };
@@ -653,25 +1098,21 @@ void place_picture(const QRectF& area, const DisplayList& list, size_t from, siz
       std::reverse(chain.begin(), chain.end());
     } else if (!follows(1)) {
       std::stable_sort(chain.begin(), chain.end(),
-                       [&](size_t a, size_t b) { return run(texts[a].point) < run(texts[b].point); });
+                       [&](size_t a, size_t b) { return run(texts_[a].point) < run(texts_[b].point); });
     }
-    // Only where two of them run into each other.
-    bool crowded = false;
-    for (size_t k = 0; k + 1 < chain.size(); ++k) {
-      crowded = crowded || texts[chain[k]].ground.intersects(texts[chain[k + 1]].ground);
-    }
-    if (!crowded) continue;
-    // Their places along the chain: each the least way from where it is written, with a
-    // gap of a quarter of a line between two (clusters that meet are spread about the
-    // mean of their places), all inside the picture.
-    // The height of their letters: across a text written across, along a turned one.
-    const Letters& head = texts[chain.front()];
-    const double letters = head.across ? head.ink.height() : head.ink.width();
-    const double gap = 0.25 * letters;
+  }
+
+  // The places of a chain's sizes along it (the middles of their grounds): each the
+  // least way from where it is written, with a gap of `gap` between two (clusters that
+  // meet are spread about the mean of their places), all inside the picture.
+  std::vector<double> places_along(const std::vector<size_t>& chain, double gap) const {
+    const bool level = texts_[chain.front()].dimension.level;
+    auto run = [&](const QPointF& p) { return level ? p.x() : p.y(); };
+    auto length = [&](const QRectF& r) { return level ? r.width() : r.height(); };
     std::vector<double> want, half;
     for (size_t k : chain) {
-      want.push_back(run(texts[k].ground.center()));
-      half.push_back(length(texts[k].ground) / 2);
+      want.push_back(run(texts_[k].ground.center()));
+      half.push_back(length(texts_[k].ground) / 2);
     }
     struct Cluster {
       size_t first, last;
@@ -701,7 +1142,7 @@ void place_picture(const QRectF& area, const DisplayList& list, size_t from, siz
         clusters.pop_back();
       }
     }
-    const double lo_room = level ? room.left() : room.top(), hi_room = level ? room.right() : room.bottom();
+    const double lo_room = level ? room_.left() : room_.top(), hi_room = level ? room_.right() : room_.bottom();
     std::vector<double> place(chain.size());
     for (Cluster& c : clusters) {
       const double first_at = c.start + offset[c.first] - half[c.first];
@@ -710,150 +1151,192 @@ void place_picture(const QRectF& area, const DisplayList& list, size_t from, siz
       if (first_at < lo_room) c.start += lo_room - first_at;
       for (size_t m = c.first; m <= c.last; ++m) place[m] = c.start + offset[m];
     }
-    // Out from the chain by the room the leaders take, a line's height, as far as the
-    // picture allows.
-    const double side = (level ? head.ink.center().y() : head.ink.center().x()) < head.dimension.off ? -1 : 1;
-    double out = letters;
-    for (size_t k : chain) {
-      const QRectF& g = texts[k].ground;
-      const double room_left = side > 0 ? (level ? room.bottom() - g.bottom() : room.right() - g.right())
-                                        : (level ? g.top() - room.top() : g.left() - room.left());
-      out = std::min(out, room_left - kTouch);
+    return place;
+  }
+
+  // The feet of a chain's leaders along it, in the chain's order: each level with the
+  // point its size is written at (the middle of its span), within its span and clear of
+  // its ends; two side by side a letter's width apart at least where their spans leave
+  // the room, so that each leader shows which span it names. Two spans of no length at
+  // one point share their foot, and so do two sizes of one span (where the figure draws
+  // the parts between them as nothing), and two spans that leave no room for the width
+  // of a letter between their feet (a span of no length beside a short one), where they
+  // meet.
+  std::vector<double> feet_along(const std::vector<size_t>& chain) const {
+    const bool level = texts_[chain.front()].dimension.level;
+    // A foot shared by sizes chain[first..last]: where it may stand, and where it stands.
+    struct Foot {
+      size_t first, last;
+      double lo, hi, at;
+      bool point;
+      double span_lo, span_hi;  // the spans of its sizes together, to their ends
+    };
+    std::vector<Foot> feet;
+    for (size_t k = 0; k < chain.size(); ++k) {
+      const Dimensions::Of& d = texts_[chain[k]].dimension;
+      const double a = std::min(d.lo, d.hi), b = std::max(d.lo, d.hi), end = std::min(1.0, 0.25 * (b - a));
+      Foot f{k, k, a + end, b - end, 0, b - a < 1, a, b};
+      f.at = std::clamp(level ? d.foot.x() : d.foot.y(), f.lo, f.hi);
+      if (!feet.empty()) {
+        Foot& prev = feet.back();
+        const bool one_span = std::abs(prev.lo - f.lo) < 0.5 && std::abs(prev.hi - f.hi) < 0.5;
+        if (one_span || (prev.point && f.point && std::abs(f.at - prev.at) <= 1)) {
+          prev.last = k;
+          prev.span_lo = std::max(prev.span_lo, f.span_lo);
+          prev.span_hi = std::min(prev.span_hi, f.span_hi);
+          continue;
+        }
+      }
+      feet.push_back(f);
     }
-    if (out < 0.5 * letters) continue;
+    auto apart = [&](size_t j) {
+      return std::max(texts_[chain[feet[j].last]].letter, texts_[chain[feet[j + 1].first]].letter) + 0.25;
+    };
+    for (size_t pass = 0; pass < chain.size(); ++pass) {
+      // Pairs too close are pushed apart, each as far as its span allows, until none is.
+      for (int round = 0; round < 200; ++round) {
+        bool moved = false;
+        for (size_t j = 0; j + 1 < feet.size(); ++j) {
+          Foot& a = feet[j];
+          Foot& b = feet[j + 1];
+          const double need = apart(j) - (b.at - a.at);
+          if (need <= 1e-6) continue;
+          double back = std::min(need / 2, a.at - a.lo);
+          const double on = std::min(need - back, b.hi - b.at);
+          back = std::min(need - on, a.at - a.lo);
+          if (back + on < 1e-6) continue;
+          a.at -= back;
+          b.at += on;
+          moved = true;
+        }
+        if (!moved) break;
+      }
+      // The closest pair still too close shares its foot where the spans meet, and the
+      // others are pushed apart again.
+      size_t worst = feet.size();
+      for (size_t j = 0; j + 1 < feet.size(); ++j) {
+        const double gap = feet[j + 1].at - feet[j].at;
+        if (gap < apart(j) - 1e-6 && (worst == feet.size() || gap < feet[worst + 1].at - feet[worst].at)) worst = j;
+      }
+      if (worst == feet.size()) break;
+      Foot& a = feet[worst];
+      const Foot& b = feet[worst + 1];
+      const double from = std::max(a.span_lo, b.span_lo), to = std::min(a.span_hi, b.span_hi);
+      a.at = a.lo = a.hi = std::clamp((a.at + b.at) / 2, std::min(from, to), std::max(from, to));
+      a.span_lo = a.span_hi = a.at;
+      a.last = b.last;
+      feet.erase(feet.begin() + static_cast<std::ptrdiff_t>(worst) + 1);
+    }
+    std::vector<double> at(chain.size());
+    for (const Foot& f : feet) {
+      for (size_t k = f.first; k <= f.last; ++k) at[k] = f.at;
+    }
+    return at;
+  }
+
+  void spread_chain(std::vector<size_t>& chain) {
+    const bool level = texts_[chain.front()].dimension.level;
+    auto run = [&](const QPointF& q) { return level ? q.x() : q.y(); };
+    order_chain(chain);
+    // Only where two of them run into each other.
+    bool crowded = false;
+    for (size_t k = 0; k + 1 < chain.size(); ++k) {
+      crowded = crowded || texts_[chain[k]].ground.intersects(texts_[chain[k + 1]].ground);
+    }
+    if (!crowded) return;
+    // The height of their letters: across a text written across, along a turned one.
+    const Letters& head = texts_[chain.front()];
+    const double letters = head.across ? head.ink.height() : head.ink.width();
+    const std::vector<double> place = places_along(chain, 0.25 * letters);
+    const std::vector<double> feet = feet_along(chain);
+    const double side = (level ? head.ink.center().y() : head.ink.center().x()) < head.dimension.off ? -1 : 1;
     // Their grounds in line on the side of the chain, so that the leaders run clear of
     // the sizes beside their own.
     auto inner = [&](const QRectF& g) {
       return level ? (side > 0 ? g.top() : g.bottom()) : (side > 0 ? g.left() : g.right());
     };
-    double edge = inner(texts[chain.front()].ground);
-    for (size_t k : chain) edge = side > 0 ? std::max(edge, inner(texts[k].ground)) : std::min(edge, inner(texts[k].ground));
-    edge += side * out;
+    double edge = inner(texts_[chain.front()].ground);
+    for (size_t k : chain) edge = side > 0 ? std::max(edge, inner(texts_[k].ground)) : std::min(edge, inner(texts_[k].ground));
     // The feet of the leaders in line as well, as near to the chain as the nearest.
     double foot_off = level ? head.dimension.foot.y() : head.dimension.foot.x();
     for (size_t k : chain) {
-      const QPointF f = texts[k].dimension.foot;
+      const QPointF f = texts_[k].dimension.foot;
       const double o = level ? f.y() : f.x();
       if (std::abs(o - head.dimension.off) < std::abs(foot_off - head.dimension.off)) foot_off = o;
     }
+    // Out from the chain by the room the leaders take: a line's height at least, and
+    // enough that no leader runs steeper than about 60 degrees between its shoulder and
+    // its last piece, so that two beside each other stay apart; as far as the picture
+    // allows.
+    double steepest = 0;
+    for (size_t k = 0; k < chain.size(); ++k) steepest = std::max(steepest, std::abs(place[k] - feet[k]));
+    double out = std::max(letters, 0.6 * steepest + 6 - std::abs(edge - foot_off));
+    for (size_t k : chain) {
+      const QRectF& g = texts_[k].ground;
+      const double room_left = side > 0 ? (level ? room_.bottom() - g.bottom() : room_.right() - g.right())
+                                        : (level ? g.top() - room_.top() : g.left() - room_.left());
+      out = std::min(out, room_left - kTouch);
+    }
+    if (out < 0.5 * letters) return;
+    edge += side * out;
     std::vector<QPointF> shifts;
     std::vector<QPolygonF> fan;
     bool fits = true;
     for (size_t k = 0; k < chain.size() && fits; ++k) {
-      const Letters& t = texts[chain[k]];
-      const double d_run = place[k] - want[k];
+      const Letters& t = texts_[chain[k]];
+      const double d_run = place[k] - run(t.ground.center());
       const double d_out = edge - inner(t.ground);
       const QPointF d = level ? QPointF(d_run, d_out) : QPointF(d_out, d_run);
       const QRectF ground = t.ground.translated(d);
-      const QPointF foot = level ? QPointF(t.dimension.foot.x(), foot_off) : QPointF(foot_off, t.dimension.foot.y());
-      const QPolygonF l = leader_of(ground, foot, level, true);
-      fits = room.contains(ground) && !drawn.holds(ground.adjusted(-kTouch, -kTouch, kTouch, kTouch)) &&
-             !meets_kept(t.ink.translated(d)) && !runs_into(t.ink.translated(d), t.across) && !meets_leaders(ground);
+      const QPointF foot = level ? QPointF(feet[k], foot_off) : QPointF(foot_off, feet[k]);
+      const QPolygonF l = fan_leader(ground, foot, level);
+      fits = room_.contains(ground) && !drawn_.holds(ground.adjusted(-kTouch, -kTouch, kTouch, kTouch)) &&
+             !meets_kept(t.ink.translated(d)) && !runs_into(t.ink.translated(d), t.across) && !meets_leaders(ground) &&
+             leader_clear(l);
       shifts.push_back(d);
       fan.push_back(l);
     }
+    // No leader of the chain meets the ground of another size of it, and two with feet
+    // of their own stay apart.
     for (size_t k = 0; k < chain.size() && fits; ++k) {
       for (size_t j = 0; j < chain.size() && fits; ++j) {
-        const QRectF other = texts[chain[j]].ground.translated(shifts[j]);
-        fits = j == k || !polyline_meets(fan[k], leader_half, other);
+        if (j == k) continue;
+        const QRectF other = texts_[chain[j]].ground.translated(shifts[j]);
+        fits = !polyline_meets(fan[k], leader_half(), other) &&
+               (j < k || QLineF(fan[k].back(), fan[j].back()).length() <= 0.5 || leaders_apart(fan[k], fan[j]) > 2.5);
       }
     }
-    if (!fits) continue;
+    if (!fits) return;
     for (size_t k = 0; k < chain.size(); ++k) {
-      const Letters& t = texts[chain[k]];
-      places[t.op].move = QTransform::fromTranslate(shifts[k].x(), shifts[k].y());
-      places[t.op].leader = fan[k];
-      leaders.push_back(fan[k]);
-      kept.push_back(t.ink.translated(shifts[k]));
-      rows.push_back({t.ink.translated(shifts[k]), t.across});  // a chain holds sizes only
-      grounds.push_back(t.ground.translated(shifts[k]));
-      done[chain[k]] = true;
+      const Letters& t = texts_[chain[k]];
+      keep(t, shifts[k], t.ground.translated(shifts[k]));  // a chain holds sizes only
+      places_[t.op].leader = fan[k];
+      leaders_.push_back(fan[k]);
+      done_[chain[k]] = true;
     }
   }
 
-  for (size_t first = 0; first < texts.size(); ++first) {
-    if (phrase[first] != first || done[first]) continue;
-    std::vector<size_t> members;
-    QRectF box;
-    bool moved_along = false;
-    for (size_t k = 0; k < texts.size(); ++k) {
-      if (phrase[k] != first) continue;
-      members.push_back(k);
-      const QRectF ink = texts[k].ink.translated(along[k]);
-      box = box.isNull() ? ink : box.united(ink);
-      moved_along = moved_along || along[k] != QPointF();
-    }
-    // Clear: the ground of each text, with the margin, hides no line, bar or leader, its
-    // letters meet no text placed before it, and a size stays beside its dimension.
-    bool narrow = false;  // the sizes keep a narrow rim
-    auto clear = [&](const QPointF& d, double margin, bool beside) {
-      if (!room.contains(box.translated(d).adjusted(-kTouch, -kTouch, kTouch, kTouch))) return false;
-      return std::all_of(members.begin(), members.end(), [&](size_t k) {
-        const Letters& t = texts[k];
-        const QPointF at = along[k] + d;
-        const QRectF ground = (narrow ? t.narrow : t.ground).translated(at).adjusted(-margin, -margin, margin, margin);
-        const QRectF wide = t.ink.translated(at).adjusted(-margin, -margin, margin, margin);
-        return !drawn.holds(ground) && !meets_kept(wide) && !(t.size && runs_into(t.ink.translated(at), t.across)) &&
-               !meets_leaders(ground) &&
-               (!beside || dimensions.keeps(t.dimension, t.ink, at));
-      });
-    };
-    // Where the figure puts it, when that is clear; else the least move that clears it,
-    // from the nearest place inside the picture, out from the middle of the picture,
-    // where the drawing is, so that a size pushed off an edge goes out from the section.
-    // A moved text keeps its distance from the lines where it finds room for it, else
-    // only clears them (a size between two dimension lines as close as the letters are
-    // high).
-    QPointF shift;
-    std::optional<QPolygonF> leader;
-    if (moved_along || !clear(shift, kTouch, true)) {
-      const QPointF start = inside(box);
-      const QPointF out = box.center() - area.center();
-      const double reach = std::min(area.width(), area.height()) / 2;
-      std::optional<QPointF> at;
-      for (double margin : {kMovedClear, kTouch}) {
-        at = nearest_place(start, out, reach, [&](const QPointF& d) { return clear(d, margin, true); });
-        if (at) break;
-      }
-      // Sizes between two lines closer than their rims leave room for keep a narrow rim,
-      // where they are written or the least move away.
-      const bool sizes = std::all_of(members.begin(), members.end(), [&](size_t k) { return texts[k].size; });
-      if (!at && sizes) {
-        narrow = true;
-        at = nearest_place(start, out, reach, [&](const QPointF& d) { return clear(d, kTouch, true); });
-        if (!at) narrow = false;
-      }
-      // A size that finds no clear place beside its span stands clear of the drawing
-      // further off, joined to the span by a leader that meets no text; a leader may
-      // cross a line, as leaders do on a drawing, but not another leader.
-      const Letters& first_member = texts[members.front()];
-      if (!at && members.size() == 1 && first_member.dimension.line >= 0) {
-        const Letters& t = first_member;
-        auto leader_to = [&](const QPointF& d) {
-          return leader_of(t.ground.translated(along[members.front()] + d), t.dimension.foot, t.dimension.level);
-        };
-        at = nearest_place(start, out, std::max(area.width(), area.height()), [&](const QPointF& d) {
-          return clear(d, kMovedClear, false) && leader_clear(leader_to(d));
-        });
-        if (at) leader = leader_to(*at);
-      }
-      // A phrase that finds no clear place stays where the figure put it.
-      shift = at.value_or(QPointF());
-    }
-    for (size_t k : members) {
-      const QPointF d = along[k] + shift;
-      places[texts[k].op].move = QTransform::fromTranslate(d.x(), d.y());
-      if (narrow) places[texts[k].op].rim = narrow_rim();
-      kept.push_back(texts[k].ink.translated(d));
-      if (texts[k].size) rows.push_back({texts[k].ink.translated(d), texts[k].across});
-      grounds.push_back((narrow ? texts[k].narrow : texts[k].ground).translated(d));
-    }
-    if (leader) {
-      places[texts[members.front()].op].leader = *leader;
-      leaders.push_back(*leader);
-    }
-  }
-}
+  const QRectF area_;
+  const DisplayList& list_;
+  const size_t from_, to_;
+  std::vector<TextPlace>& places_;
+  const QRectF drawing_;
+  const DrawnMap drawn_;
+  const Dimensions dimensions_;
+  const QRectF room_;
+
+  std::vector<Letters> texts_, values_;
+  bool diagram_ = false;  // a picture with a scale or a caption
+  // The phrase of each text (the index of its first text) and its move along the line.
+  std::vector<size_t> phrase_;
+  std::vector<QPointF> along_;
+  std::vector<bool> done_;  // placed (with its chain, or its phrase)
+
+  std::vector<QRectF> kept_;     // the letters of the texts placed so far
+  std::vector<QRectF> grounds_;  // and their grounds
+  std::vector<Row> rows_;        // the sizes placed so far
+  std::vector<QPolygonF> leaders_;
+};
 
 }  // namespace
 
@@ -867,7 +1350,7 @@ std::vector<TextPlace> text_places(const QRectF& area, const DisplayList& list) 
   while (from < list.size()) {
     size_t to = from + 1;
     while (to < list.size() && list[to].kind != DrawKind::Clear) ++to;
-    place_picture(area, list, from, to, places);
+    PicturePlacer(area, list, from, to, places).place();
     from = to;
   }
   return places;

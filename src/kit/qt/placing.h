@@ -1,16 +1,26 @@
 #pragma once
 // Where the texts of a preview stand. A figure puts its sizes and labels at points of
 // its own, which suit the section it was drawn for; for another section a size may fall
-// on an edge, a bar, a centre line or another text. Each such text is moved the least
-// that clears it, and stays inside the picture; a text already clear stays where the
-// figure put it. Texts on one line close together (a label, its value and its unit)
-// move as one, and where they run into each other each keeps a gap from the one before.
-// A text is clear where its white ground (the plate of a number, the rim round a word)
-// hides nothing of the drawing. A size stays beside its span; one that finds no clear
-// place there stands further off on a leader to its span.
-// The values of a diagram's scale stay at their ticks: where they would meet, every
-// second (third, ...) one is left out, and a value too long for the margin beside the
-// frame is narrowed to fit it, or left out.
+// on an edge, a bar, a centre line or another text. A text already clear stays where the
+// figure put it; another is moved the least that clears it, and stays inside the
+// picture. Texts on one line close together (a label, its value and its unit) move as
+// one, and where they run into each other each keeps a gap from the one before; texts
+// written one under another on one point (the two diameters of a ring) move as one too,
+// and keep their order. A text is clear where its white ground (the plate of a number,
+// the rim round a word) hides nothing of the drawing.
+// A text names what it stands by (a bar, an arrow, a span, a ring's diameter): moved, it
+// stays within a letter's height of the point the figure writes it at, on the same side
+// of the lines where it can; one that finds no clear place there stands further off on a
+// leader, a size to its span, another text to its point. A size stays beside its span,
+// its letters within it where they fit it. The sizes of one crowded chain are spread
+// along it in their order, each on its leader, the leaders a letter's width apart where
+// they meet their spans (spans too short for it share a foot). A leader crosses no other
+// leader and no text.
+// The notes of a diagram (a picture with a scale or a caption) name no object of the
+// drawing: they are moved the least that clears them, however far. The values of a
+// diagram's scale stay at their ticks: where they would meet, every second (third, ...)
+// one is left out, and a value too long for the margin beside the frame is narrowed to
+// fit it, or left out.
 #include <QPolygonF>
 #include <QPointF>
 #include <QRectF>
@@ -26,9 +36,9 @@ struct TextPlace {
   // for a scale value a narrowing about its point.
   QTransform move;
   bool shown = true;  // false: a scale value left out
-  // A size that finds no clear place beside its span stands further off, on a leader
-  // from its ground to that span: a line of a piece or two, in pixels of the picture
-  // (empty where there is none).
+  // A text that finds no clear place by what it names stands further off, on a leader
+  // from its ground to its span (a size) or to its point: a line of a few pieces, in
+  // pixels of the picture (empty where there is none).
   QPolygonF leader;
   // The width of the white rim round its letters, in pixels, where the placer narrows it
   // (a size between two lines closer than its own rim leaves room for); 0: its own.
