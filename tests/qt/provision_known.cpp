@@ -8,10 +8,6 @@ namespace zoq::provision {
 
 const std::vector<Known>& known() {
   static const std::vector<Known> table = {
-      // Column shear, 501: a cover of 298 on D 600 is taken, its hoops' ratio printed
-      // negative (-3.09 %).
-      {501, "module 501 from 501-circle-seismic-3-short with 1042 298", "ρv of λv", 0.371, -3.09},
-      {501, "module 501 from 501-circle-seismic-3-short with 1042 298", "ρv,min of 11.4.17", 1.2, -3.09},
       // Torsion, 601: with 9 legs the outer leg at 100 mm carries 0.503 mm²/mm for the
       // torsion's Ast1/s and its share of the shear, 0.479 + 0.394 / 9.
       {601, "module 601 from 601-shear-torsion-bending with 1059 9", "Ast1/s + Asv/s / n", 0.5228, 0.503},
