@@ -8,9 +8,6 @@ namespace zoq::provision {
 
 const std::vector<Known>& known() {
   static const std::vector<Known> table = {
-      // Torsion, 601: with 9 legs the outer leg at 100 mm carries 0.503 mm²/mm for the
-      // torsion's Ast1/s and its share of the shear, 0.479 + 0.394 / 9.
-      {601, "module 601 from 601-shear-torsion-bending with 1059 9", "Ast1/s + Asv/s / n", 0.5228, 0.503},
   };
   return table;
 }
