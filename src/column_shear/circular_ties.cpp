@@ -72,8 +72,12 @@ CircularMinimum PVMINC(int grade, int diameter, int c, int d_in, int short_flag,
   } else if (rho_min < m.rho_v) {
     m.lambda_v = m.rho_v * fyv / fcc;
   }
-  const float sum_l = FNDCLC(c, diameter, static_cast<float>(d_in));
   const float d_cor = static_cast<float>(diameter - 2 * c - 2 * d_in);
+  // Mended: a core of no diameter or less inside the hoops (D 600, c 293, hoops of 8:
+  // -2 mm) gave a core area of its square, positive, and a negative ratio; the caller
+  // stops on the core area of nothing.
+  if (d_cor <= 0.0f) return m;
+  const float sum_l = FNDCLC(c, diameter, static_cast<float>(d_in));
   report << " dcor=D-2c-2d=" << N(5, diameter) << "-2×" << N(3, c) << "-2×" << N(3, d_in) << "=" << R(9, 0, d_cor) << "mm"
          << endl;
   book << R"($d_{cor}=D-2c-2d=)" << N(5, diameter) << R"(-2\times)" << N(3, c) << R"(-2\times)" << N(3, d_in) << "="

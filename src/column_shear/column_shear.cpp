@@ -192,6 +192,9 @@ void check_h0(VcVars& v, int& ierr) {
 // side not greater than 2a, or a circle's D not greater than twice its cover c, is
 // refused; a side that an earlier check refuses (50 mm, 60 mm, 9999 mm, h to a, D to
 // 300 mm) is not named again.
+// The least hoop that a design of 501 takes (mm).
+constexpr int kLeastHoop = 6;
+
 void check_core_width(VcVars& v, int module, int& ierr) {
   if (v.IA <= 0) return;
   const bool depth_taken = depth_written(v) && v.IH > v.IA;
@@ -203,7 +206,15 @@ void check_core_width(VcVars& v, int module, int& ierr) {
     message_box("截面高度 h 必须大于 2a ！", "错误！");
     ++ierr;
   }
-  if (v.IB == 0 && module != 503 && depth_taken && v.IH >= 300 && v.IH <= 2LL * v.IA) {
+  // Mended: the cover c of 501's circle lies outside its hoops, and their core is
+  // d_cor = D - 2c - 2d (GB 50010 6.6.3: within the hoops' inner faces); a cover of 298 on
+  // D 600 left 4 mm, a core of -12 mm inside hoops of 8 and ρv -3.09 % was printed. The
+  // core must be there inside the least hoop of the design, 6 mm: D > 2c + 12. A larger
+  // hoop chosen later that leaves none stops the calculation.
+  if (v.IB == 0 && module == 501 && depth_taken && v.IH >= 300 && v.IH <= 2LL * v.IA + 2 * kLeastHoop) {
+    message_box("圆截面直径 D 必须大于 2c+12 mm（箍筋核心区）！", "错误！");
+    ++ierr;
+  } else if (v.IB == 0 && module == 502 && depth_taken && v.IH >= 300 && v.IH <= 2LL * v.IA) {
     message_box("圆截面直径 D 必须大于 2 倍保护层厚度 c ！", "错误！");
     ++ierr;
   }

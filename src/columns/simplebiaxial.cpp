@@ -556,6 +556,18 @@ bool arrangement_with_corners(const Biaxial213& c, const Eccentricity& g, const 
   return true;
 }
 
+// GB 50010 Table 8.5.1: whether an arrangement reaches the least ratios: that of the whole
+// section (the user's, at least the table's) and 0.2 % of b h on each face (一侧纵向钢筋),
+// the face with fewer bars deciding.
+bool meets_least_ratios(const Biaxial213& c, const RectangleBars& bars) {
+  return !(100.0f * total_area(bars) < c.rho_min * c.area) && !(fewer_face_area(bars) < 0.002f * c.area);
+}
+
+// Whether a face of `side` mm with n bars of 50 mm takes one more: GB 50010 9.3.1 keeps
+// the bars of a column 50 mm apart in the clear, 100 mm from centre to centre, between
+// the corner bars at a from the faces.
+bool face_takes_one_more(int side, int a, int n) { return real(side - 2 * a) >= 100.0f * real(n); }
+
 // The arrangements of the section that 6.2.21 checks, the lightest first: NH bars on each
 // side of width b and NV on each side of height h (the first standard arrangement of every
 // section that the column bar-layout table holds), all of one listed diameter or, beside
@@ -566,7 +578,27 @@ std::vector<RectangleBars> arrangements(const Biaxial213& c) {
   const Bars s = section_bars(c.b, c.h);
   std::vector<RectangleBars> ladder;
   for (int d : kDiameters) ladder.push_back({s.nh, s.nv, c.dc, d});
-  if (c.dc > 0 && 2 * (s.nh + s.nv) - 8 <= 0) ladder.resize(1);
+  if (c.dc > 0 && 2 * (s.nh + s.nv) - 8 <= 0) {
+    ladder.resize(1);
+    return ladder;
+  }
+  // Mended (GB 50010 Table 8.5.1, 一侧纵向钢筋 0.2 % of b h): a section much longer than
+  // it is deep held its faces to the bars of the layout (four on a face of 600 mm of a
+  // section 9944 wide: 0.13 % with bars of 50 mm), and the walk gave them. Beyond the
+  // largest bar, the faces short of 0.2 % take one bar of 50 mm more each at a time, or
+  // every face where the whole section is short, while the bars keep their clear spacing
+  // of 50 mm (9.3.1); a face that takes no more ends the ladder.
+  RectangleBars more = ladder.back();
+  const float least_face = 0.002f * c.area;
+  while (!meets_least_ratios(c, more)) {
+    const bool faces_short = fewer_face_area(more) < least_face;
+    const bool x = !faces_short || face_area_x(more) < least_face;
+    const bool y = !faces_short || face_area_y(more) < least_face;
+    if ((x && !face_takes_one_more(c.b, c.a, more.nh)) || (y && !face_takes_one_more(c.h, c.a, more.nv))) break;
+    if (x) ++more.nh;
+    if (y) ++more.nv;
+    ladder.push_back(more);
+  }
   return ladder;
 }
 
@@ -592,6 +624,26 @@ void result_by_6221(const RectangleBars& bars, float area) {
   finish_files();
 }
 
+// The line of bars that fall short of the least ratios (the whole section's, per cent,
+// and 0.2 % of b h on a face; Table 8.5.1), before a heavier arrangement is sought.
+void least_ratios_short(const Biaxial213& c) {
+  brief_report() << " 计算结果小于最小配筋率要求(全截面" << widened(5, 2, c.rho_min) << "%, 一侧0.20%)" << endl;
+  calc_book() << "计算结果小于最小配筋率要求(全截面" << widened(5, 2, c.rho_min) << R"(\%,\ 一侧0.20\%)\\[9pt])" << endl;
+}
+
+// The end of a section whose faces cannot take the bars of the least ratios (Table
+// 8.5.1) at the clear spacing of 9.3.1. Closes the files.
+void beyond_least_ratios(const Biaxial213& c) {
+  brief_report() << " 截面各边纵筋按净距不小于50mm(GB50010-2010第9.3.1条)布置，达不到最小配筋率要求(全截面"
+                 << widened(5, 2, c.rho_min) << "%, 一侧0.20%)，请修改截面" << endl;
+  calc_book() << "截面各边纵筋按净距不小于50mm(GB50010-2010第9.3.1条)布置，达不到最小配筋率要求(全截面"
+              << widened(5, 2, c.rho_min) << R"(\%,\ 一侧0.20\%)，请修改截面\\[9pt])" << endl;
+  put_result(dlg::kResult, "错误信息 ! 截面达不到最小配筋率要求 !", 2);
+  put_result(dlg::kResult2, " ", 0);
+  put_result(dlg101::kResult3, " ", 0);
+  finish_files();
+}
+
 // What the walk says when nothing within 5 % carries N.
 constexpr const char* kExhausted = "配筋率达5%仍不满足GB50010-2010第6.2.21条";
 
@@ -607,9 +659,10 @@ void bars_by_6221(const Biaxial213& c, float mx, float my) {
   // and the section is too small only where none within 5 % carries N.
   const std::vector<RectangleBars> ladder = arrangements(c);
   std::size_t start = 0;
-  while (start + 1 < ladder.size() && (100.0f * total_area(ladder[start]) < c.rho_min * c.area ||
-                                       fewer_face_area(ladder[start]) < 0.002f * c.area)) {
-    ++start;
+  while (start < ladder.size() && !meets_least_ratios(c, ladder[start])) ++start;
+  if (start == ladder.size()) {
+    beyond_least_ratios(c);
+    return;
   }
   const int taken = walk_rectangle_bars(section_of(c), {c.nn, mx, my}, {ladder, start, false, kExhausted});
   if (taken < 0) {
@@ -631,8 +684,22 @@ bool method_bars_by_6221(const Biaxial213& c, int d, float mx, float my) {
   const std::vector<RectangleBars> ladder = arrangements(c);
   std::size_t start = 0;
   while (start + 1 < ladder.size() && ladder[start].d < d) ++start;
-  const int taken = walk_rectangle_bars(section_of(c), {c.nn, mx, my}, {ladder, start, true, kExhausted});
-  if (taken == static_cast<int>(start)) return true;
+  // Mended (GB 50010 Table 8.5.1): the method's least-ratio steps try bars up to 22 mm
+  // only and keep its bars where none reaches, short of the least ratios its report
+  // names (2000 x 2000 with corner bars of 14: 0.12 % for 0.55 %, a face 0.03 % for 0.2
+  // %; a target of 1.30 % given 0.80 %). The walk then begins at the lightest
+  // arrangement from them up that reaches both.
+  const bool given = meets_least_ratios(c, ladder[start]);
+  if (!given) {
+    least_ratios_short(c);
+    while (start < ladder.size() && !meets_least_ratios(c, ladder[start])) ++start;
+    if (start == ladder.size()) {
+      beyond_least_ratios(c);
+      return false;
+    }
+  }
+  const int taken = walk_rectangle_bars(section_of(c), {c.nn, mx, my}, {ladder, start, given, kExhausted});
+  if (given && taken == static_cast<int>(start)) return true;
   if (taken < 0) {
     error_end(c.b, c.h);
   } else {

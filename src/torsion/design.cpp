@@ -576,10 +576,22 @@ bool Design601::ties_without_axial_force() {
     book_ << R"(由抗扭确定的箍筋间距：$s=A_{s1}/\frac{A_{st1}}{s}=)" << widened(6, 1, ast1_) << "/"
           << widened(6, 3, ast1_s_) << "=" << widened(6, 1, st) << R"(mm$\\[9pt])" << endl;
   }
-  s_calc_ = spacing_cap(std::min(sv, st));
+  // Mended (GB 50010 6.4.8, 9.2.10): with more than two legs the torsion ties are the
+  // outer legs alone, and each carries Ast1/s and its share of the shear, Asv/(n s); the
+  // spacing of the total over all n legs let an outer leg fall short (nine legs of φ8,
+  // Asv/s 0.394, Ast1/s 0.479: s 100 gives 0.503 mm²/mm for 0.479 + 0.394/9 = 0.523).
+  float s_outer = st;
+  const bool outer_legs = n_ > 2 && asv1_s + ast1_s_ > 0.0f;
+  if (outer_legs) {
+    s_outer = ast1_ / (asv1_s + ast1_s_);
+    book_ << R"(外肢箍筋同时承受扭矩和剪力：$s=A_{s1}/(\frac{A_{st1}}{s}+\frac{A_{sv1}}{s})=)" << widened(6, 1, ast1_) << "/("
+          << widened(5, 3, ast1_s_) << "+" << widened(5, 3, asv1_s) << ")=" << widened(6, 1, s_outer) << R"(mm$\\[9pt])"
+          << endl;
+  }
+  s_calc_ = spacing_cap(std::min({sv, st, s_outer}));
   if (spacing_too_small(s_calc_)) return false;
   s_ = tie_spacing(s_calc_);
-  book_ << R"(取二者较小值,\ $s=)" << I(4, s_) << R"(mm$\\[9pt])" << endl;
+  book_ << (outer_legs ? "取三者较小值" : "取二者较小值") << R"(,\ $s=)" << I(4, s_) << R"(mm$\\[9pt])" << endl;
   report_ << " 单肢箍面积=" << widened(5, 1, ast1_) << "; 计算出箍筋间距St=" << widened(6, 1, s_calc_) << "mm" << endl;
   return true;
 }

@@ -36,6 +36,7 @@ struct Column {
   const char* n = "500";
   const char* v = "260";
   int diameter = 3, legs = 4;
+  int cover = 30;
 };
 
 std::string script(const Column& c, bool calculate = true) {
@@ -43,7 +44,7 @@ std::string script(const Column& c, bool calculate = true) {
   s.menu(c.module == 501 ? 40217 : 40218)
       .set(dlg131::kB, 0)
       .set(dlg131::kH, c.d)
-      .set(dlg131::kA, 30)
+      .set(dlg131::kA, c.cover)
       .set(dlg131::kHn, c.hn)
       .pick(dlg131::kConcrete, 3)
       .pick(dlg131::kTieGrade, 2)
@@ -80,6 +81,15 @@ const Case kCases[] = {
        c.hn = "2.0";
      })),
      {" 号柱净高/柱截面高= 3.8 ≤ 4.0 !"}},
+    // A cover of 293 on D 600 passes (D - 2c = 14 > 12), but the hoops of 8 mm that
+    // grade 3 begins with leave d_cor = 600 - 586 - 16 = -2 mm: the calculation stops
+    // with the line of no core (it printed a core area of 3 mm² and a negative ratio).
+    {"501-circle-no-core-inside-hoops", script(column([](Column& c) {
+       c.grade = 3;
+       c.hn = "2.0";
+       c.cover = 293;
+     })),
+     {"1026: 保护层厚度过大，圆柱箍筋内无核心区，不能计算体积配箍率"}},
     {"501-circle-tension-minimum", script(column([](Column& c) {
        c.n = "-300";
        c.v = "150";

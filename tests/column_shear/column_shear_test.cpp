@@ -68,10 +68,16 @@ const ReadBackCase kInputCases[] = {
     // h not greater than a is named once, by its own check.
     {"h of a", dialog501(Script().set(dlg131::kB, 150).set(dlg131::kH, 80).set(dlg131::kA, 80)),
      {"message: 错误！: h必须大于 a ！", "message: 错误！: 截面宽度 b 必须大于 2a ！"}, false},
+    // A circle's hoops of 6 mm at least lie inside the cover: the core D - 2c - 2 × 6.
     {"circle of 2c", dialog501(Script().set(dlg131::kB, 0).set(dlg131::kH, 300).set(dlg131::kA, 150)),
-     {"message: 错误！: 圆截面直径 D 必须大于 2 倍保护层厚度 c ！"}, false},
-    {"circle of 2c and a millimetre", dialog501(Script().set(dlg131::kB, 0).set(dlg131::kH, 301).set(dlg131::kA, 150)),
+     {"message: 错误！: 圆截面直径 D 必须大于 2c+12 mm（箍筋核心区）！"}, false},
+    {"circle of 2c and 12 mm", dialog501(Script().set(dlg131::kB, 0).set(dlg131::kH, 312).set(dlg131::kA, 150)),
+     {"message: 错误！: 圆截面直径 D 必须大于 2c+12 mm（箍筋核心区）！"}, false},
+    {"circle of 2c and 13 mm", dialog501(Script().set(dlg131::kB, 0).set(dlg131::kH, 313).set(dlg131::kA, 150)),
      {}, true},
+    // D 600 with c 298 left a core of -12 mm inside hoops of 8 and printed ρv -3.09 %.
+    {"cover of 298 on 600", dialog501(Script().set(dlg131::kB, 0).set(dlg131::kH, 600).set(dlg131::kA, 298)),
+     {"message: 错误！: 圆截面直径 D 必须大于 2c+12 mm（箍筋核心区）！"}, false},
     {"circle of 250", dialog501(Script().set(dlg131::kB, 0).set(dlg131::kH, 250)),
      {"message: 错误！: 圆截面直径 D 不得小于 300 mm！"}, false},
     {"C20 only informs", dialog501(Script().pick(dlg131::kConcrete, 1)),

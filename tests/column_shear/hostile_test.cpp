@@ -40,7 +40,7 @@ const ReadBackCase kVanishingCore[] = {
      {"message: 错误！: 圆截面直径 D 必须大于 2 倍保护层厚度 c ！"}, false},
     {"501 circle of 300 with c of 150", 40217,
      COLUMN "pick 1037 1\nset 1021 100\nset 1059 0\nset 1086 300\nset 1042 150\n",
-     {"message: 错误！: 圆截面直径 D 必须大于 2 倍保护层厚度 c ！"}, false},
+     {"message: 错误！: 圆截面直径 D 必须大于 2c+12 mm（箍筋核心区）！"}, false},
 };
 
 void check_vanishing_core(const ReadBackCase& c) {

@@ -210,6 +210,20 @@ const GoldenRun kRuns[] = {
      {40, 400, 600, "7.0", 2, 1, 1, "1500", "400", "400", "200", "200", true},
      {"1050:  γRE×Mx=0.80×   481.813=   385.450, γRE×My=0.80×   310.619=   248.495kN·m",
       "1025: 10根32mm直径钢筋，As=8042.5mm^2"}},
+    // A section much longer than deep (GB 50010 Table 8.5.1, 一侧纵向钢筋 0.2 % of b h),
+    // worked by hand: 8000 x 600 lays 17 bars on a face of 8000 and 4 on a face of 600;
+    // four of 50 mm give 7854.0 mm², 0.16 %, for 9600.0. Five (9817.5, 0.20 %) lie 130
+    // mm apart between the corner bars, 80 mm in the clear (9.3.1): forty bars of 50 mm,
+    // 78539.8 mm², 1.64 %.
+    {"213-one-face-of-600",
+     {40, 8000, 600, "4.0", 2, 1, 1, "1500", "400", "0", "200", "0", false},
+     {"1025: 40根50mm直径钢筋，As=78539.8mm^2", "1026: 配筋率=1.64%, 一侧配筋率=0.20%"}},
+    // 9944 x 600: 0.2 % is 11932.8 mm²; a face of 600 takes six bars of 50 mm at 50 mm in
+    // the clear (520 mm between the corner bars, five spaces of 100), 11781.0 mm²: the
+    // section is refused (it was given 38 bars of 50 mm, a face 0.13 %).
+    {"213-faces-cannot-take-least",
+     {40, 9944, 600, "4.0", 2, 1, 1, "1500", "400", "0", "200", "0", false},
+     {"1025: 错误信息 ! 截面达不到最小配筋率要求 !"}},
 };
 
 void golden_run(const GoldenRun& c) {
@@ -412,7 +426,10 @@ const Case kCases[] = {
      200.0f,
      {"$e_{ix}<0.01,\\ A_{sex}=0.002bh=  480.0mm^2$", "$N_{ex}=N/\\psi_0= 1500000./0.01= 150000000.N$",
       " ξ= 0.000; Nux1=                0.0 N; Asex=  480.0 mm^2", "1025: 10根16mm直径钢筋，As=2010.6mm^2"}},
-    // The user's minimum of 1.30 % needs a bar above 22 mm: the arrangement stays.
+    // The user's minimum of 1.30 % needs a bar above 22 mm, which the method does not try:
+    // its twenty bars of 22 mm (0.76 %) were kept. The walk begins at the lightest of the
+    // section's arrangements that reaches 13000 mm², worked by hand: twenty of 28 mm give
+    // 12315.0, of 32 mm 16085.0 (1.61 %, six bars a face 4825.5 mm², 0.48 %).
     {"minimum ratio beyond 22 mm",
      40,
      1000,
@@ -423,8 +440,8 @@ const Case kCases[] = {
      2000.0f,
      50.0f,
      30.0f,
-     {" 要求PJMIN,AS1=             13000.0               650.0 mm^2", "1025: 20根22mm直径钢筋，As=7602.7mm^2",
-      "1026: 配筋率=0.76%, 一侧配筋率=0.23%"}},
+     {" 要求PJMIN,AS1=             13000.0               650.0 mm^2", " 计算结果小于最小配筋率要求(全截面 1.30%, 一侧0.20%)",
+      "1025: 20根32mm直径钢筋，As=16085.0mm^2", "1026: 配筋率=1.61%, 一侧配筋率=0.48%"}},
     // Four corner bars of 20 and six of 50 mm pass 5 %; by 6.2.21 with every bar (worked
     // by hand) six of 36 mm take 1491.2 kN (N/Nu 1.006) and six of 40 mm 1620.7.
     {"corner bars on 400 x 600",

@@ -61,6 +61,13 @@ const GoldenCase kCases[] = {
      "set 1015 20\nset 1019 100\nset 1021 50\npick 1054 3\n",
      {"1025: T＞0.175FtWt=2.89kN·m,V＞0.35Ftbho, 算剪,扭承载力", "1026: 满足受扭截面尺寸限制条件！",
       "1049: 抗扭纵向钢筋截面积AstL=724.2mm^2", "1050: 抗弯纵筋As=420.0mm^2;ξ=0.083;ρ=0.365%"}},
+    // The worked case with nine legs of φ8 (50.3 mm²), worked by hand: Asv/s 0.394 over
+    // nine legs, 0.0438 a leg; the outer leg carries Ast1/s 0.479 as well, 0.5228 mm²/mm,
+    // s ≤ 50.3 / 0.5228 = 96.2 → 90 mm (0.559). The total of all legs, 9 × 0.0438 + 2 ×
+    // 0.479 = 1.352, gave 334.9 and the torsion alone 105.0 → 100 mm (0.503, short).
+    {"601-nine-legs",
+     "set 1015 20\nset 1019 100\nset 1021 50\npick 1054 3\nset 1059 9\n",
+     {"1028: Asv/s=1.352;Ast1/s=0.479;算出s=96.2mm;采用s=90mm"}},
     // Within 6.4.2 with a moment: the detailing lines, then the bending steel. Both show
     // on screen: Astl,min = 0.6√2 × 1.27/270 × 250 × 500 = 498.9 mm² and the spacing
     // 2 × 28.3/(250 × 0.28 × 1.27/270) = 171.9 mm in 1049, the bending steel in 1050.
