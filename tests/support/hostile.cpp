@@ -47,7 +47,7 @@ const TableValue kTable[] = {
     {"1e", true, true, true},         {"1e-45", true, false, false},   {"1e-6", true, false, false},
     {"-1", false, false, false},      {"0", false, false, false},      {"99999", false, false, false},
     {"2147483647", false, false, false}, {"99999999999", false, false, true}, {"1e30", true, false, true},
-    {"1e39", true, true, true},       {"0.001", true, false, false},
+    {"1e39", true, true, true},       {"0.001", true, false, false},   {"99999.99", true, false, false},
 };
 
 // The input-error text of the brief report and the result fields.
