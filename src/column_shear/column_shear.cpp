@@ -233,10 +233,11 @@ void check_circle(VcVars& v, int module, int& ierr) {
 
 // The ties of 502: their legs and the spacing s (in the field of Vy). No legs informs
 // only, and the section is checked on its concrete alone. Legs outside the dialog's range
-// of 2 to 9 (a blank field reads -999) are refused.
+// of 2 to 9 (a blank field reads -999) are refused. Mended: the message said 2 to 9
+// while no legs are taken as well.
 void check_given_legs(VcVars& v, int& ierr) {
   if (v.JZS != 0 && (v.JZS < 2 || v.JZS > 9)) {
-    message_box("箍筋肢数应在 2 至 9 之间！", "错误！");
+    message_box("箍筋肢数应为 0（无箍筋）或在 2 至 9 之间！", "错误！");
     ++ierr;
   }
 }

@@ -217,8 +217,9 @@ FieldTable<EnmVars> make_fields128(int module, const char* file) {
       if (v.KDZ == 1 && !(std::fabs(v.Asp - v.As) < 0.1f - slack)) refuse("抗震计算仅用于A's=As的情况！", ierr);
     });
   } else {
-    // No check box: the flag stays as the file (or the defaults) gave it.
-    t.control(kSeismic, &V::KDZ, I_(6), "KDZ", {}, [](V&) {}).at(1, 5);
+    // No check box: the module keeps the flag for itself, as the file (or the defaults)
+    // gave it.
+    t.control(kSeismic, &V::KDZ, I_(6), "KDZ", {}, [](V&) {}).at(1, 5).reads([](V&) {});
   }
   t.integer(kA, &V::a, I_(6), "a").at(1, 0);
   t.check({kA}, [](V& v, int& ierr) {

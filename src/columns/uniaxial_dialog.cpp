@@ -332,17 +332,16 @@ FieldTable<V> make_fields140(int module) {
   t.check({kB, kH, kSteel}, [eccentric = eccentric(module)](V& v, int& ierr) {
     if (!eccentric && v.JS < 360 && v.b > v.h && !(v.b == 1000 && v.h <= 400)) refuse("H 不得小于 B！", ierr);
   });
-  // The check box: 207 keeps the file's flag and shows none.
+  // The check box: 207 keeps the flag for itself (its design takes none) and shows none.
   t.control(
       kSeismic, &V::KDZ, I_(wide), "KDZ",
       [](const V& v) {
         if (v.KDZ == 1) WDialogPutCheckBox(kSeismic, 1);
         if (v.KDZ == 0) WDialogPutCheckBox(kSeismic, 0);
       },
-      [module](V& v) {
-        if (module != 207) WDialogGetCheckBox(kSeismic, v.KDZ);
-      });
+      [](V& v) { WDialogGetCheckBox(kSeismic, v.KDZ); });
   t.at(1, isection ? 7 : 5);
+  if (module == 207) t.reads([](V&) {});
   if (module != 207) t.otherwise([](const V&) { WDialogPutCheckBox(kSeismic, 0); });
   if (module == 218) {
     t.row(unshown_row(&V::spare1, "v1", 3));

@@ -770,6 +770,9 @@ const FieldTable<CharwVars>& fields123() {
               refuse_more("②④⑤筋根数应在 0 到 5 之间，③筋根数应在 0 到 6 之间 ！", ierr);
             }
           })
+          .shown_by(kConstrained, {kCover, kBars2, kBars3, kBars4, kBars5, kLc, kBarDiameter, kConcrete, kSteel,
+                                   kTieDiameter, kSpacing})
+          .shown_by(kConstructional, {kTallBuilding, kConcreteCode})
           .note(" 这是ZOQcharw屏幕交互输入形成的输入数据文件");
   return t;
 }

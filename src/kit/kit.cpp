@@ -136,6 +136,7 @@ FieldValue* Kit::field(int id) {
 void Kit::user_set_text(int id, const std::string& text) {
   if (FieldValue* f = field(id)) {
     f->text = text;
+    f->named = false;
     frontend_->changed(*this, Change::Field, current_, id);
     post({kFieldChanged, {kDialogWindowBase + current_, id, id}});
   }
@@ -144,6 +145,7 @@ void Kit::user_set_text(int id, const std::string& text) {
 void Kit::user_pick(int id, int position) {
   if (FieldValue* f = field(id)) {
     f->selected = (position >= 1 && position <= static_cast<int>(f->items.size())) ? position : -999;
+    f->named = false;
     frontend_->changed(*this, Change::Field, current_, id);
     post({kFieldChanged, {kDialogWindowBase + current_, id, id}});
   }
@@ -153,13 +155,20 @@ void Kit::user_check(int id, bool on) {
   if (FieldValue* f = field(id)) {
     f->checked = on;
     f->unset = false;
+    f->named = false;
     frontend_->changed(*this, Change::Field, current_, id);
     post({kFieldChanged, {kDialogWindowBase + current_, id, id}});
   }
 }
 
 void Kit::user_radio(int id) {
-  if (field(id) != nullptr) {
+  if (FieldValue* f = field(id)) {
+    // The choice sets the whole group.
+    Dialog* d = current_dialog();
+    const int group = f->ctl->group != 0 ? f->ctl->group : id;
+    for (const Control& c : d->res->controls) {
+      if (c.kind == ControlKind::Radio && (c.group != 0 ? c.group : c.id) == group) d->fields[c.id].named = false;
+    }
     WDialogPutRadioButton(id);
     post({kFieldChanged, {kDialogWindowBase + current_, id, id}});
   }

@@ -138,6 +138,10 @@ struct FieldValue {
   // it was filled with is none of its own (a flag saved as 2 or -1), so that the
   // read-back refuses it until it is ticked, cleared or chosen.
   bool unset = false;
+  // A value of the input data file that the dialog named as it opened (one that cannot be
+  // read, is missing, off its list or beyond its range): the field holds no value of the
+  // file's until the user sets it, whatever a routine puts into it meanwhile.
+  bool named = false;
   std::vector<std::string> items;  // drop-down list
   int selected = -999;             // position from 1; -999 none
   int state = 1;                   // 0 disabled, 1 enabled, 2 read-only, 3 hidden

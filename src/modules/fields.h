@@ -46,6 +46,7 @@
 #include "kit/kit.h"
 #include "modules/input_file.h"
 #include "modules/toolkit.h"
+#include "shell/registry.h"
 #include "shell/shell.h"
 #include "text/fortran.h"
 #include "text/listread.h"
@@ -67,6 +68,8 @@ struct DialogContext {
   int& ierr;            // the count of refused values (set to 0 as the routine begins)
   const RecordStore* bank = nullptr;  // the data bank, for a preview drawn with the bars
                                       // of the section's standard arrangement
+  std::vector<int> never_shown = {};  // the fields that the module's input item hides or
+                                      // makes read-only: no choice of the dialog shows them
 };
 
 // ------------------------------------------------------------------ the file format
@@ -128,6 +131,22 @@ inline void note_check_across_fields(const std::string& file, const std::vector<
   if (ids.size() >= 2) checks_across_fields()[file].insert(ids);
 }
 
+// The values of the input data files of the tables opened so far, by file, in the order
+// of the file: each value's record (from 1) and place in it (from 0), its name, its
+// control (0: none), and whether the module sets it itself rather than read it back from
+// its control. The hostile-input tests write into each value of a file.
+struct FileValue {
+  int line = 0;
+  int slot = 0;
+  std::string name;
+  int id = 0;
+  bool own = false;
+};
+inline std::map<std::string, std::vector<FileValue>>& input_file_values() {
+  static std::map<std::string, std::vector<FileValue>> values;
+  return values;
+}
+
 // The fields that a check refuses: `{dlg105::kB, dlg105::kBf}`. An empty list `{}` is a
 // check that refuses no field beyond those that refused themselves (one that only names
 // the lists left without a selection, which a press of two stages does not count).
@@ -183,6 +202,13 @@ struct FieldRow {
 template <class V>
 class FieldTable {
  public:
+  // By row, what a reading named of its value (one that cannot be read or is missing),
+  // and the value's text as the file holds it (GBK), where it stands alone between its
+  // commas.
+  struct NamedInFile {
+    std::vector<bool> named;
+    std::vector<std::optional<std::string>> texts;
+  };
   explicit FieldTable(std::string file_name) : file_(std::move(file_name)) {}
 
   // An integer edit field.
@@ -394,13 +420,18 @@ class FieldTable {
     unread_.push_back({line, std::move(f)});
     return *this;
   }
-  // Record `line` of the input data file may end before its last `items` items: the
-  // file is read a line a record, each record from its own line, and a slash closes this
-  // one, so that the items it lacks keep their values; `before` sets them first (an older
-  // file written before a flag was kept). A record shorter still is named as any other.
+  // Record `line` of the input data file may end before its last `items` items (an older
+  // file written before a flag was kept): `before` sets the items it lacks, and the
+  // dialog names the values so taken. A record shorter still is named as any other.
   FieldTable& record_may_end(int line, std::function<void(V&)> before, size_t items = 1) {
     may_end_.push_back({line, std::move(before)});
     may_lack_.push_back({line, items});
+    return *this;
+  }
+  // The fields `fields` show only where the radio button or check box `choice` is chosen:
+  // a value of the file that they hold, named as the dialog opened, is to be set there.
+  FieldTable& shown_by(int choice, const std::vector<int>& fields) {
+    for (const int id : fields) shown_by_[id] = choice;
     return *this;
   }
   // The input data file ends with its records and notes: no name lines.
@@ -445,17 +476,19 @@ class FieldTable {
     V f = v;
     std::vector<bool> given;
     const InputFile::Read got = read_file(c.path, f, &given);
+    note_values();
+    for (const FieldRow<V>& r : rows_) mark_named(r.id, false);
     if (!got.taken()) {
       // No file, an empty one, one that cannot be read, or records that do not stand as
       // the rows do: the defaults, and what was found named.
       for (const FieldRow<V>& r : rows_) {
         if (r.put_default) r.put_default(v);
       }
-      name_read(c.path, got, c.ierr);
+      name_read(got, c.ierr);
       return false;
     }
     v = f;
-    name_read(c.path, got, c.ierr);  // each value that cannot be read: shown empty
+    name_read(got, c.ierr);  // each value that cannot be read: shown empty
     for (size_t i = 0; i < rows_.size(); ++i) {
       // A value the routine sets itself (not read from a control) is shown as it was saved.
       if (given[i] && rows_[i].from_control && rows_[i].keep && !rows_[i].name.empty()) rows_[i].keep(v);
@@ -495,6 +528,18 @@ class FieldTable {
     for (size_t i = 0; i < rows_.size(); ++i) {
       if (!given[i] || off_list[i] || off_range[i] != 0) continue;  // named above
       for (const Limit& l : rows_[i].file_limits) refuse(l, rows_[i].refused(v, l), c.ierr);
+    }
+    // Each value named above holds no value of the file's until the user sets it.
+    // So does the field whose value a named value keeps a copy of (211's a, kept again
+    // in the place of My1 and My2).
+    const std::vector<bool> unread = named_in_file(got).named;
+    for (size_t i = 0; i < rows_.size(); ++i) {
+      if (!unread[i] && !off_list[i] && off_range[i] == 0) continue;
+      if (read_from_control(rows_[i])) mark_named(rows_[i].id, true);
+      if (rows_[i].copy_of != 0) {
+        shown_blank(rows_[i].copy_of);
+        mark_named(rows_[i].copy_of, true);
+      }
     }
     return true;
   }
@@ -556,7 +601,31 @@ class FieldTable {
     for (const FieldRow<V>& r : rows_) {
       if (r.keep && !r.name.empty()) r.keep(v);
     }
-    write_file(c.path, v, c.ierr, refused);
+    // A value named as the dialog opened keeps its text in the file, byte for byte: one
+    // that the user has not set since, and one that the module sets itself, which the
+    // press calculates as it always does.
+    V scratch = v;
+    const InputFile::Read file = read_file(c.path, scratch);
+    const NamedInFile now = named_in_file(file);
+    std::vector<bool> as_text(n, false);
+    for (size_t i = 0; i < n; ++i) {
+      if (rows_[i].name.empty()) continue;
+      const bool own = now.named[i] && !read_from_control(rows_[i]) && rows_[i].copy_of == 0;
+      as_text[i] = x.named[i] || own;
+      // A value that the module sets itself, which the file does not hold as a value of
+      // its own between its commas (a semicolon for a comma): the file cannot keep it as
+      // it holds it, and only a hand can set it right.
+      if (own && !now.texts[i] && !missing_at_end(i, now)) {
+        message_box("输入数据文件中的 " + rows_[i].name + " 有误，本模块不显示它：请改正输入数据文件 " + file_ + "！",
+                    "错误！");
+        ++c.ierr;
+      }
+    }
+    // A press that refuses leaves a file whose values the dialog named as it opened as it
+    // is (it writes no value over one named, nor a line end or a note that a file cut
+    // short lacks).
+    const bool named_file = !file.named.empty() || std::find(x.named.begin(), x.named.end(), true) != x.named.end();
+    write_file(c.path, v, c.ierr, refused, {as_text, now.texts, named_file});
     // A value that reads but is too wide for its field of the file (99999 in an I3) was
     // refused alone above and kept out of the file: it is named as the file names it.
     bool too_wide = false;
@@ -572,12 +641,22 @@ class FieldTable {
   // stands, or is written as a null value (blanks, as Fortran's list-directed reading
   // takes them) where the file gives none; so is a value too wide for its field, which
   // is named once where nothing else was refused.
-  void write_file(const WorkingPath& path, const V& v, int& ierr, std::vector<bool> refused = {}) const {
+  // The values that the file keeps as it holds them (by row), with their texts (GBK) where
+  // it holds one; a value kept without one is left out, with those after it in its record.
+  struct KeptAsText {
+    std::vector<bool> rows;
+    std::vector<std::optional<std::string>> texts;
+    bool named_file = false;  // the file holds values that the dialog named as it opened
+  };
+  void write_file(const WorkingPath& path, const V& v, int& ierr, std::vector<bool> refused = {},
+                  KeptAsText as_text = {}) const {
     refused.resize(rows_.size(), false);
+    as_text.rows.resize(rows_.size(), false);
+    as_text.texts.resize(rows_.size());
     V out = v;
     bool too_wide = false;
     for (size_t i = 0; i < rows_.size(); ++i) {
-      if (rows_[i].name.empty() || refused[i]) continue;
+      if (rows_[i].name.empty() || refused[i] || as_text.rows[i]) continue;
       if (!fits_field(rows_[i], out)) refused[i] = too_wide = true;
     }
     V old = v;
@@ -598,9 +677,11 @@ class FieldTable {
     // calculated. The file stays as it is; so it does where a value that the press keeps
     // from it is too wide for its field (2147483647 in an I5, edited by hand), which
     // would be written back as asterisks.
-    bool kept_whole = !pressed_in_vain || !present || earlier;
+    bool kept_whole = !pressed_in_vain || !present || (earlier && !as_text.named_file);
     for (size_t i = 0; earlier && i < rows_.size(); ++i) {
-      if (refused[i] && given[i] && !rows_[i].name.empty() && !fits_field(rows_[i], old)) kept_whole = false;
+      if (refused[i] && given[i] && !as_text.rows[i] && !rows_[i].name.empty() && !fits_field(rows_[i], old)) {
+        kept_whole = false;
+      }
     }
     if (!kept_whole) {
       name_too_wide(too_wide, ierr);
@@ -612,8 +693,11 @@ class FieldTable {
         for (size_t k = 0; k < line.size(); ++k) {
           const FieldRow<V>* r = line[k];
           const size_t i = static_cast<size_t>(r - rows_.data());
+          if (as_text.rows[i] && !as_text.texts[i] && missing_from(line, k, as_text)) break;
           if (k > 0) file << ",";
-          if (!refused[i]) {
+          if (as_text.rows[i] && as_text.texts[i]) {
+            file.bytes(*as_text.texts[i]);
+          } else if (!refused[i]) {
             r->write(file, out);
           } else if (earlier && given[i]) {
             r->write(file, old);
@@ -639,6 +723,31 @@ class FieldTable {
     name_too_wide(too_wide, ierr);
   }
 
+  // Whether row `i`'s value is missing from the end of its record (as the rows after it
+  // in the record are, that the file names too).
+  bool missing_at_end(size_t i, const NamedInFile& now) const {
+    for (const auto& line : records()) {
+      for (size_t k = 0; k < line.size(); ++k) {
+        if (static_cast<size_t>(line[k] - rows_.data()) != i) continue;
+        for (size_t m = k; m < line.size(); ++m) {
+          const size_t j = static_cast<size_t>(line[m] - rows_.data());
+          if (!now.named[j] || now.texts[j]) return false;
+        }
+        return true;
+      }
+    }
+    return false;
+  }
+  // Whether the values of a line of the file from its `k`-th on are all kept as the file
+  // holds them without a text: missing from its record, they are left out.
+  bool missing_from(const std::vector<const FieldRow<V>*>& line, size_t k, const KeptAsText& as_text) const {
+    for (size_t m = k; m < line.size(); ++m) {
+      const size_t i = static_cast<size_t>(line[m] - rows_.data());
+      if (!as_text.rows[i] || as_text.texts[i]) return false;
+    }
+    return true;
+  }
+
   // Reads the records of the input data file into `v`: what the reader found (the
   // records taken, or why not). `given`, where asked for, tells by row whether the file
   // gave it a value (a row whose item is a null value, or cannot be read, keeps the
@@ -657,6 +766,19 @@ class FieldTable {
     }
     return got;
   }
+  NamedInFile named_in_file(const InputFile::Read& got) const {
+    const std::vector<std::vector<const FieldRow<V>*>> recs = records();
+    NamedInFile out{std::vector<bool>(rows_.size(), false), std::vector<std::optional<std::string>>(rows_.size())};
+    if (!got.taken()) return out;
+    for (size_t i = 0; i < recs.size(); ++i) {
+      for (size_t k = 0; k < recs[i].size() && k < got.named_items[i].size(); ++k) {
+        const size_t row = static_cast<size_t>(recs[i][k] - rows_.data());
+        out.named[row] = got.named_items[i][k];
+        out.texts[row] = got.texts[i][k];
+      }
+    }
+    return out;
+  }
 
  private:
   // The records of the input data file as its reader takes them, their values going
@@ -674,9 +796,7 @@ class FieldTable {
         if (l == rec.line) rec.may_lack = n;
       }
       for (const auto& [l, before] : may_end_) {
-        if (l != rec.line) continue;
-        rec.may_end = true;
-        rec.before = [&v, f = before] { f(v); };
+        if (l == rec.line) rec.before = [&v, f = before] { f(v); };
       }
       for (auto it = unread_.rbegin(); it != unread_.rend(); ++it) {
         if (it->first == rec.line) rec.unread = [&v, f = it->second] { f(v); };
@@ -701,14 +821,39 @@ class FieldTable {
     return out;
   }
   // Names what a reading of the input data file found that the dialog cannot show.
-  void name_read(const WorkingPath& path, const InputFile::Read& got, int& ierr) const {
+  void name_read(const InputFile::Read& got, int& ierr) const {
     V scratch = V();
     const std::vector<std::vector<const FieldRow<V>*>> recs = records();
-    input_file(scratch, recs).name(path, got, ierr);
+    input_file(scratch, recs).name(got, ierr);
   }
   // The file read into `v` where it can be read with every value of it.
   bool readable(const WorkingPath& path, V& v, std::vector<bool>& given) const {
     return read_file(path, v, &given).whole();
+  }
+  // Refuses a press while a field holds a value that the dialog named as it opened,
+  // naming it: a field open to input is to be set again; one that the case does not
+  // show, by the choice that shows it; one that the module never shows, in the file.
+  void name_at_press(const FieldRow<V>& r, DialogContext& c) const {
+    const std::string what = "输入数据文件中的 " + r.name + " 有误，";
+    std::string text;
+    if (open_to_input(r.id)) {
+      switch (kind_of(r.id)) {
+        case ControlKind::Menu:
+        case ControlKind::Radio: text = what + "请重新选择！"; break;
+        case ControlKind::CheckBox: text = what + "请勾选或取消！"; break;
+        default: text = what + "请重新输入！"; break;
+      }
+    } else if (std::find(c.never_shown.begin(), c.never_shown.end(), r.id) != c.never_shown.end()) {
+      text = what + "本模块不显示它：请改正输入数据文件 " + file_ + "！";
+    } else {
+      std::string choice = "显示它的选项";
+      const auto by = shown_by_.find(r.id);
+      const FieldValue* f = by == shown_by_.end() ? nullptr : field_of(by->second);
+      if (f != nullptr && f->ctl != nullptr && !f->ctl->text.empty()) choice = "“" + f->ctl->text + "”";
+      text = what + "它的输入框现在不显示：请先选定" + choice + "，再输入它！";
+    }
+    message_box(text, "错误！");
+    ++c.ierr;
   }
   static void name_too_wide(bool too_wide, int& ierr) {
     if (!too_wide || ierr != 0) return;
@@ -721,6 +866,37 @@ class FieldTable {
     const FieldValue* f = field_of(id);
     Dialog* d = kit().current_dialog();
     return f != nullptr && f->state == 1 && d != nullptr && d->visible(id);
+  }
+  void note_values() const {
+    std::vector<FileValue>& out = input_file_values()[file_];
+    out.clear();
+    const std::vector<std::vector<const FieldRow<V>*>> recs = records();
+    for (size_t k = 0; k < recs.size(); ++k) {
+      for (size_t m = 0; m < recs[k].size(); ++m) {
+        const FieldRow<V>& r = *recs[k][m];
+        // A copy of a field's value stands for that field.
+        if (r.copy_of != 0) {
+          out.push_back({static_cast<int>(k + 1), static_cast<int>(m), r.name, r.copy_of, false});
+        } else {
+          out.push_back({static_cast<int>(k + 1), static_cast<int>(m), r.name, r.id, !read_from_control(r)});
+        }
+      }
+    }
+  }
+  // Whether the row's value is read back from its control (not one the module sets
+  // itself), so that a value named as the dialog opened is held there.
+  static bool read_from_control(const FieldRow<V>& r) { return r.id != 0 && r.from_control && !r.name.empty(); }
+  // Marks a control of the current dialog as holding a value named as the dialog opened
+  // (FieldValue::named), or clears the mark.
+  static void mark_named(int id, bool named) {
+    Dialog* d = kit().current_dialog();
+    if (d == nullptr || id == 0) return;
+    const auto it = d->fields.find(id);
+    if (it != d->fields.end()) it->second.named = named;
+  }
+  static bool marked_named(int id) {
+    const FieldValue* f = field_of(id);
+    return f != nullptr && f->named;
   }
   // A control of the current dialog, or none.
   static const FieldValue* field_of(int id) {
@@ -813,6 +989,7 @@ class FieldTable {
     std::vector<bool> alone;
     std::vector<bool> zeroed;
     std::vector<bool> unkept;
+    std::vector<bool> named;  // a value named as the dialog opened, not set since
     bool ended = false;
   };
   // Reads every field back in the order of the rows, each with its limits and the
@@ -825,6 +1002,7 @@ class FieldTable {
     x.refused.assign(n, false);
     x.alone.assign(n, false);
     x.zeroed.assign(n, false);
+    x.named.assign(n, false);
     x.unkept = no_value_kept(v);
     std::vector<std::optional<std::vector<size_t>>> passed(n);  // the partners kept where a check passed
     for (size_t i = 0; i < n; ++i) {
@@ -844,6 +1022,10 @@ class FieldTable {
         continue;
       }
       r.get(v);
+      if (read_from_control(r) && marked_named(r.id)) {
+        x.named[i] = x.refused[i] = x.alone[i] = true;
+        if (!x.ended) name_at_press(r, c);
+      }
       x.zeroed[i] = !r.name.empty() && !kept_field(r, v);
       // The value as the file keeps it, but for one that the file would keep as zero,
       // which the checks of its own refuse as too small.
@@ -1025,6 +1207,7 @@ class FieldTable {
   std::vector<std::pair<int, std::function<void(V&)>>> unread_;
   std::vector<std::pair<int, std::function<void(V&)>>> may_end_;
   std::vector<std::pair<int, size_t>> may_lack_;
+  std::map<int, int> shown_by_;  // by field, the choice that shows it
   bool as_kept_ = false;
   bool names_unindented_ = false;
   bool writes_name_lines_ = true;
@@ -1043,10 +1226,21 @@ std::function<void(Shell&)> fill_hook(int module, DialogRoutine<V> routine);
 template <class V>
 std::function<void(Shell&)> read_hook(int module, DialogRoutine<V> routine);
 
+// The fields that the current module's input item hides or makes read-only.
+inline std::vector<int> never_shown(const Shell& s) {
+  std::vector<int> out;
+  if (const ModuleRow* row = s.row()) {
+    for (const FieldEdit& e : row->item.edits) {
+      if (e.kind == FieldEdit::Hide || e.kind == FieldEdit::ReadOnly) out.push_back(e.field);
+    }
+  }
+  return out;
+}
+
 template <class V>
 std::function<void(Shell&)> fill_hook(int module, DialogRoutine<V> routine) {
   return [module, routine](Shell& s) {
-    DialogContext c{DialogMode::Fill, s.lpath, s.path, module, s.shell_ierr, &s.bank};
+    DialogContext c{DialogMode::Fill, s.lpath, s.path, module, s.shell_ierr, &s.bank, never_shown(s)};
     routine(c, s.fill_vars<V>());
   };
 }
@@ -1054,7 +1248,7 @@ std::function<void(Shell&)> fill_hook(int module, DialogRoutine<V> routine) {
 template <class V>
 std::function<void(Shell&)> read_hook(int module, DialogRoutine<V> routine) {
   return [module, routine](Shell& s) {
-    DialogContext c{DialogMode::ReadBack, s.lpath, s.path, module, s.ierr, &s.bank};
+    DialogContext c{DialogMode::ReadBack, s.lpath, s.path, module, s.ierr, &s.bank, never_shown(s)};
     routine(c, s.calc_vars<V>());
   };
 }

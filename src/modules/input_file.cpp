@@ -1,12 +1,16 @@
 #include "modules/input_file.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <system_error>
 #include <utility>
+#include <variant>
 
 #include "kit/kit.h"
+#include "text/gbk.h"
 #include "text/units.h"
 
 namespace zoq {
@@ -25,7 +29,49 @@ bool ascii_only(const std::string& s) {
   return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
+// The fields of a record's line between its commas (GBK: a comma is never the second
+// byte of a character), without the empty one after a comma that ends the line; none
+// where a field holds more than one item (values between blanks, a repeat r*c), so
+// that a field is the text of one value.
+std::vector<std::string> fields_of(const std::string& gbk) {
+  std::vector<std::string> out;
+  if (gbk.find('*') != std::string::npos) return {};
+  size_t b = 0;
+  for (;;) {
+    const size_t e = gbk.find(',', b);
+    out.push_back(gbk.substr(b, e == std::string::npos ? std::string::npos : e - b));
+    if (e == std::string::npos) break;
+    b = e + 1;
+  }
+  if (out.size() > 1 && out.back().empty()) out.pop_back();
+  for (const std::string& f : out) {
+    if (ListReader::items_of(from_gbk(f)).count > 1) return {};
+  }
+  return out;
+}
+
+// A value taken into a variable, as a message shows it.
+std::string value_text(const ListReader::Target& t) {
+  return std::visit(
+      [](auto* p) {
+        const double x = static_cast<double>(*p);
+        if (x == std::floor(x) && std::fabs(x) < 1e15) return std::to_string(static_cast<long long>(x));
+        char text[32];
+        std::snprintf(text, sizeof text, "%g", x);
+        return std::string(text);
+      },
+      t);
+}
+
 }  // namespace
+
+// The lines of the file, as GBK bytes and as UTF-8, and whether its last line ends with a
+// line end.
+struct InputFile::Lines {
+  std::vector<std::string> gbk;
+  std::vector<std::string> utf8;
+  bool ends_with_line_end = true;
+};
 
 InputFile::InputFile(std::string name, std::vector<InputRecord> records, std::vector<std::string> after)
     : name_(std::move(name)), records_(std::move(records)) {
@@ -34,10 +80,10 @@ InputFile::InputFile(std::string name, std::vector<InputRecord> records, std::ve
   }
 }
 
-// A record that an older file may end early is read a line a record; the others as one
-// READ takes them, across lines.
-bool InputFile::line_a_record() const {
-  return std::any_of(records_.begin(), records_.end(), [](const InputRecord& r) { return r.may_end; });
+bool InputFile::Read::whole() const {
+  return taken() && std::none_of(named.begin(), named.end(), [](const Named& n) {
+           return n.fault == Fault::Unreadable || n.fault == Fault::Missing;
+         });
 }
 
 bool InputFile::present(const WorkingPath& path) {
@@ -53,9 +99,28 @@ bool InputFile::present(const WorkingPath& path) {
 // showed that field empty without a word, or the whole file as the defaults where no
 // value of a record could be read: 302 with its integers written "600." calculated its
 // default joint over the user's file. Each is named, the value with its line and name.
+//
+// Mended: a record one value short gave up the whole file for the defaults, which the
+// press then wrote over every value it held (116: 100, 16, 500, 300, 335, 3 became 120,
+// 12, 500, 300, 300, 2); a slash in a record ended its reading and left the values after
+// it at the defaults without a word (112's M and V as 0.00, designed for αs 0); a file cut
+// inside its last number was read as it stood (101's a of 40 as 4: As 230.1 for 249.2),
+// and a file without its last records took the defaults of their values without a word
+// (115's stirrups). A missing value costs itself alone, as one that cannot be read does:
+// it is named and shown empty, and so is each value from a slash on; a record that the
+// file lacks is named, and so are the values taken where an older file lacks a record or
+// a record's last items on purpose; a last record without its line end is named as
+// possibly cut, its values shown.
 InputFile::Read InputFile::read(const WorkingPath& path) const {
   Read out;
   out.nulls.resize(records_.size());
+  out.named_items.resize(records_.size());
+  out.texts.resize(records_.size());
+  for (size_t k = 0; k < records_.size(); ++k) {
+    out.nulls[k].assign(records_[k].values.size(), false);
+    out.named_items[k].assign(records_[k].values.size(), false);
+    out.texts[k].assign(records_[k].values.size(), std::nullopt);
+  }
   if (!present(path)) return out;
   const long long size = file_size(path.text());
   if (size < 0) {
@@ -66,74 +131,185 @@ InputFile::Read InputFile::read(const WorkingPath& path) const {
     out.found = Found::Empty;
     return out;
   }
+  Lines file;
   {
-    Unit probe(5);
-    if (!probe.open_read(path.text())) {
+    Unit in(5);
+    if (!in.open_read(path.text())) {
       out.found = Found::Unreadable;
       return out;
     }
+    std::string line;
+    while (in.read_bytes_line(line)) {
+      file.gbk.push_back(line);
+      file.utf8.push_back(from_gbk(line));
+    }
   }
-  if (!shape(path).whole()) {
+  std::string bytes;
+  if (read_file_bytes(path.text(), bytes) && !bytes.empty()) {
+    file.ends_with_line_end = bytes.back() == '\n' || bytes.back() == '\r';
+  }
+  std::vector<std::vector<size_t>> spans;
+  if (!find_records(file, spans, out.shape)) {
     out.found = Found::Misshapen;
     return out;
   }
-  const bool ok = line_a_record() ? read_lines(path, out) : read_records(path, out);
-  out.found = ok ? Found::Records : Found::Misshapen;
+  for (size_t k = 0; k < records_.size(); ++k) {
+    const InputRecord& rec = records_[k];
+    if (!spans[k].empty()) {
+      read_record(k, file, spans[k], out);
+      continue;
+    }
+    if (rec.unread) {
+      // An older file without the record: the values that such a file takes.
+      rec.unread();
+      std::string taken;
+      for (size_t i = 0; i < rec.values.size(); ++i) {
+        taken += (i > 0 ? ", " : "") + rec.names[i] + "=" + value_text(rec.values[i]);
+      }
+      out.named.push_back({Fault::Taken, k, 0, 0, taken});
+      continue;
+    }
+    out.nulls[k].assign(rec.values.size(), true);
+    out.named_items[k].assign(rec.values.size(), true);
+    out.named.push_back({Fault::Missing, k, 0, 0, {}});
+  }
+  // The last record ends the file without a line end: it may have been cut there.
+  if (!file.ends_with_line_end) {
+    for (size_t k = 0; k < records_.size(); ++k) {
+      if (spans[k].empty() || spans[k].back() + 1 != file.gbk.size()) continue;
+      size_t last = 0;  // the last value read
+      for (size_t i = 0; i < records_[k].values.size(); ++i) {
+        if (!out.named_items[k][i]) last = i;
+      }
+      out.named.push_back({Fault::Unterminated, k, last, static_cast<int>(file.gbk.size()), {}});
+    }
+  }
+  out.found = Found::Records;
   return out;
 }
 
-bool InputFile::read_records(const WorkingPath& path, Read& out) const {
-  ListReader reader = ListReader::from_file(path.text());
-  for (size_t i = 0; i < records_.size(); ++i) {
-    const InputRecord& rec = records_[i];
-    if (reader.read_list(rec.values)) {
-      out.nulls[i] = reader.nulls();
-      for (size_t k = 0; k < reader.unreadable().size(); ++k) {
-        if (reader.unreadable()[k]) out.unreadable.push_back({i, k, static_cast<int>(reader.lines()[k]) + 1});
-      }
+// The lines of each record: one a record, or more where a record runs on into the
+// lines after it (a READ takes values until it has them) and the lines after those still
+// hold the records that follow. False, with the record, where a record has more values
+// than its fields, or values follow the last record.
+bool InputFile::find_records(const Lines& file, std::vector<std::vector<size_t>>& spans, InputShape& shape) const {
+  const std::vector<std::string>& lines = file.utf8;
+  spans.assign(records_.size(), {});
+  size_t k = 0;
+  size_t i = 0;
+  while (i < lines.size() && k < records_.size()) {
+    if (blank_line(lines[i])) {
+      ++i;  // a blank line between records
       continue;
     }
-    // An older file without the record: the values that such a file takes.
-    if (rec.unread) {
-      rec.unread();
-      return true;
+    const size_t want = records_[k].values.size();
+    if (!record_line(lines[i], want)) break;  // the notes and the name lines
+    const ListReader::RecordItems items = ListReader::items_of(lines[i]);
+    if (items.count > want) {
+      shape = {static_cast<int>(k + 1), want, items.count};
+      return false;
     }
-    return false;
+    if (items.count == want || items.slash || items.count + records_[k].may_lack >= want) {
+      spans[k++] = {i++};
+      continue;
+    }
+    // A record written on more lines than one (a flag on a line of its own).
+    std::vector<size_t> span = {i};
+    size_t count = items.count;
+    size_t j = i + 1;
+    while (count < want && j < lines.size()) {
+      if (!blank_line(lines[j])) {
+        const ListReader::RecordItems more = ListReader::items_of(lines[j]);
+        if (more.slash || !record_line(lines[j], want - count)) break;
+        count += more.count;
+        span.push_back(j);
+      }
+      ++j;
+    }
+    if (count == want && value_lines_from(file, j) + k + 1 >= records_.size()) {
+      spans[k++] = span;
+      i = j;
+      continue;
+    }
+    // A record shorter than its fields: its last values are missing.
+    spans[k++] = {i++};
+  }
+  if (k < records_.size()) return true;
+  for (size_t j = i; j < lines.size(); ++j) {
+    if (blank_line(lines[j])) continue;
+    // Values after the last record: it has more than its fields (a record written on
+    // two lines, one value longer on its first).
+    const ListReader::RecordItems more = ListReader::items_of(lines[j]);
+    if (more.values) {
+      const size_t want = records_.back().values.size();
+      shape = {static_cast<int>(records_.size()), want, want + more.count};
+      return false;
+    }
+    break;
   }
   return true;
 }
 
-// The records a line each, as a record that may end early has them read.
-bool InputFile::read_lines(const WorkingPath& path, Read& out) const {
-  Unit& file = unit(5);
-  if (!file.open_read(path.text())) return false;
-  std::vector<std::string> lines;
-  std::vector<int> numbers;  // the line of the file of each, from 1
-  std::string line;
-  int number = 0;
-  while (lines.size() < records_.size() && file.read_line(line)) {
-    ++number;
-    // A blank line between records (CR CR LF, LF CR) is passed over, as a READ does.
-    if (blank_line(line)) continue;
-    lines.push_back(line);
-    numbers.push_back(number);
+// The lines of values from line `from` on, up to the first that holds none.
+size_t InputFile::value_lines_from(const Lines& file, size_t from) const {
+  size_t n = 0;
+  for (size_t j = from; j < file.utf8.size(); ++j) {
+    if (blank_line(file.utf8[j])) continue;
+    if (!ListReader::items_of(file.utf8[j]).values) break;
+    ++n;
   }
-  file.close();
-  if (lines.size() < records_.size()) return false;
-  for (const InputRecord& rec : records_) {
-    if (rec.may_end && rec.before) rec.before();
+  return n;
+}
+
+// Reads record `k` from its lines: the values before a slash or the record's end; those
+// after are named (from a slash on, as values that cannot be read; past the end, as
+// missing, or taken where an older file's record lacks them).
+void InputFile::read_record(size_t k, const Lines& file, const std::vector<size_t>& span, Read& out) const {
+  const InputRecord& rec = records_[k];
+  const size_t want = rec.values.size();
+  std::vector<std::string> text;
+  size_t count = 0;
+  bool slash = false;
+  for (const size_t j : span) {
+    text.push_back(file.utf8[j]);
+    if (slash) continue;
+    const ListReader::RecordItems items = ListReader::items_of(file.utf8[j]);
+    count += items.count;
+    slash = items.slash;
   }
-  for (size_t i = 0; i < records_.size(); ++i) {
-    std::string text = lines[i];
-    if (records_[i].may_end) text += " /";
-    ListReader reader({text});
-    if (!reader.read_list(records_[i].values)) return false;
-    out.nulls[i] = reader.nulls();
-    for (size_t k = 0; k < reader.unreadable().size(); ++k) {
-      if (reader.unreadable()[k]) out.unreadable.push_back({i, k, numbers[i]});
+  const std::vector<std::string> fields = span.size() == 1 ? fields_of(file.gbk[span[0]]) : std::vector<std::string>{};
+  for (size_t i = 0; i < fields.size() && i < want; ++i) out.texts[k][i] = fields[i];
+  // The values read: those before the slash (where each value stands between its
+  // commas, those before the field that holds it), or all that the record has.
+  size_t read = std::min(count, want);
+  if (slash && !fields.empty()) {
+    for (size_t i = 0; i < fields.size() && i < read; ++i) {
+      if (fields[i].find('/') != std::string::npos) read = i;
     }
   }
-  return true;
+  const int last_line = static_cast<int>(span.back()) + 1;
+  const bool older = !slash && read < want && want - read <= rec.may_lack && rec.before;
+  if (older) rec.before();
+  ListReader reader(text);
+  reader.read_list(std::vector<ListReader::Target>(rec.values.begin(), rec.values.begin() + static_cast<long>(read)));
+  for (size_t i = 0; i < read; ++i) {
+    out.nulls[k][i] = reader.nulls()[i];
+    if (!reader.unreadable()[i]) continue;
+    out.named_items[k][i] = true;
+    out.named.push_back({Fault::Unreadable, k, i, static_cast<int>(span[reader.lines()[i]]) + 1, {}});
+  }
+  if (read == want) return;
+  if (older) {
+    std::string taken;
+    for (size_t i = read; i < want; ++i) taken += (i > read ? ", " : "") + rec.names[i] + "=" + value_text(rec.values[i]);
+    out.named.push_back({Fault::Taken, k, read, last_line, taken});
+    return;
+  }
+  for (size_t i = read; i < want; ++i) {
+    out.nulls[k][i] = true;
+    out.named_items[k][i] = true;
+    out.named.push_back({slash ? Fault::Unreadable : Fault::Missing, k, i, last_line, {}});
+  }
 }
 
 // Whether a line at the place of a record of `want` values is one: a line of values, or
@@ -146,114 +322,43 @@ bool InputFile::record_line(const std::string& line, size_t want) const {
   return ascii_only(line) && items.count == want;
 }
 
-InputShape InputFile::shape(const WorkingPath& path) const {
-  InputShape s;
-  std::vector<std::string> lines;
-  {
-    Unit file(5);
-    if (!file.open_read(path.text())) return s;
-    std::string line;
-    while (file.read_line(line)) lines.push_back(line);
-  }
-  size_t k = 0;
-  size_t end = 0;  // the line after the records
-  for (size_t i = 0; i < lines.size() && k < records_.size(); end = ++i) {
-    if (blank_line(lines[i])) continue;  // a blank line between records
-    const size_t want = records_[k].values.size();
-    if (!record_line(lines[i], want)) break;  // the notes and the name lines
-    const ListReader::RecordItems items = ListReader::items_of(lines[i]);
-    const size_t lacking = records_[k].may_lack;  // the last items that an older file's record lacks
-    if (items.count == want || (items.count < want && (items.slash || items.count + lacking >= want))) {
-      ++k;
-      continue;
-    }
-    // A record written on more lines than one (a flag on a line of its own), which a
-    // READ takes on until it has its values.
-    size_t count = items.count;
-    size_t j = i + 1;
-    while (count < want && j < lines.size()) {
-      if (!blank_line(lines[j])) {
-        const ListReader::RecordItems more = ListReader::items_of(lines[j]);
-        if (more.slash || !record_line(lines[j], want - count)) break;
-        count += more.count;
-      }
-      ++j;
-    }
-    if (count == want) {
-      i = j - 1;
-      ++k;
-      continue;
-    }
-    // A record shorter than its fields on the file's last line: the file was cut there.
-    bool last = true;
-    for (size_t m = i + 1; m < lines.size(); ++m) {
-      if (!blank_line(lines[m])) last = false;
-    }
-    if (items.count < want && last) {
-      s.cut = true;
-    } else {
-      s.record = static_cast<int>(k + 1);
-      s.want = want;
-      s.got = items.count;
-    }
-    return s;
-  }
-  // An older file without a record that the table gives values of its own.
-  if (k < records_.size()) {
-    s.cut = !records_[k].unread;
-    return s;
-  }
-  for (size_t j = end; j < lines.size(); ++j) {
-    if (blank_line(lines[j])) continue;
-    // Values after the last record: it has more than its fields (a record written on
-    // two lines, one value longer on its first).
-    const ListReader::RecordItems more = ListReader::items_of(lines[j]);
-    if (more.values) {
-      s.record = static_cast<int>(records_.size());
-      s.want = records_.back().values.size();
-      s.got = s.want + more.count;
-    }
-    return s;
-  }
-  return s;
-}
-
-void InputFile::name_shape(const WorkingPath& path, int& ierr) const {
-  const InputShape s = shape(path);
-  if (s.whole()) {
-    // Records that stand whole but could not be taken as a READ takes them.
-    message_box("输入数据文件 " + name_ + " 无法读取！", "错误！");
+void InputFile::name(const Read& got, int& ierr) const {
+  const std::string file = "输入数据文件 " + name_;
+  auto counted = [&](const std::string& text) {
+    message_box(text, "错误！");
     ++ierr;
-  } else if (s.cut) {
-    message_box("输入数据文件 " + name_ + " 不完整！", "错误！");
-    ++ierr;
-  } else if (s.record > 0) {
-    message_box("输入数据文件 " + name_ + " 第 " + std::to_string(s.record) + " 行有 " + std::to_string(s.got) +
-                    " 个数据，应为 " + std::to_string(s.want) + " 个！",
-                "错误！");
-    ++ierr;
-  }
-}
-
-void InputFile::name(const WorkingPath& path, const Read& got, int& ierr) const {
+  };
   switch (got.found) {
     case Found::None: return;
-    case Found::Empty:
-      message_box("输入数据文件 " + name_ + " 是空文件！", "错误！");
-      ++ierr;
+    case Found::Empty: counted(file + " 是空文件！"); return;
+    case Found::Unreadable: counted(file + " 无法读取！"); return;
+    case Found::Misshapen:
+      counted(file + " 第 " + std::to_string(got.shape.record) + " 行有 " + std::to_string(got.shape.got) +
+              " 个数据，应为 " + std::to_string(got.shape.want) + " 个！");
       return;
-    case Found::Unreadable:
-      message_box("输入数据文件 " + name_ + " 无法读取！", "错误！");
-      ++ierr;
-      return;
-    case Found::Misshapen: name_shape(path, ierr); return;
     case Found::Records: break;
   }
-  for (const Unreadable& u : got.unreadable) {
-    const InputRecord& rec = records_[u.record];
-    const std::string what = u.item < rec.names.size() ? rec.names[u.item] : std::to_string(u.item + 1);
-    message_box("输入数据文件 " + name_ + " 第 " + std::to_string(u.line) + " 行的 " + what + " 无法读取！", "错误！");
-    ++ierr;
+  for (const Named& n : got.named) {
+    const InputRecord& rec = records_[n.record];
+    const std::string what = n.item < rec.names.size() ? rec.names[n.item] : std::to_string(n.item + 1);
+    const std::string line = " 第 " + std::to_string(n.line) + " 行";
+    std::string all;  // the names of a whole record
+    for (const std::string& name : rec.names) all += (all.empty() ? "" : ",") + name;
+    switch (n.fault) {
+      case Fault::Unreadable: counted(file + line + "的 " + what + " 无法读取！"); break;
+      case Fault::Missing:
+        counted(n.line == 0 ? file + " 缺少第 " + std::to_string(n.record + 1) + " 行（" + all + "）！"
+                            : file + line + "缺少 " + what + "！");
+        break;
+      case Fault::Taken:
+        message_box(n.line == 0 ? file + " 缺少第 " + std::to_string(n.record + 1) + " 行，取为 " + n.taken + "！"
+                                : file + line + "缺少数据，取为 " + n.taken + "！",
+                    "提醒！");
+        break;
+      case Fault::Unterminated:
+        message_box(file + line + "没有行尾，文件可能不完整：请核对 " + what + " 的值！", "提醒！");
+        break;
+    }
   }
 }
 

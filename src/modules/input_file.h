@@ -3,20 +3,26 @@
 // value of it, and how a file that cannot be read as its records stand is named.
 //
 // A dialog's field table (modules/fields.h) declares the records: for each, the variables
-// its values go to and their names, in the order the file keeps them. The reader takes
-// the file as a Fortran READ(5,*) takes a record (text/listread.h), once it has made sure
-// that the file holds its records whole: an empty file, a folder or a file that cannot be
-// opened in its place, a record with more or fewer values than its fields, or a file that
-// ends before its records do, is named with the file (and the record), and none of its
-// values is taken. In a file whose records stand whole, a value that cannot be read into
-// its variable (a word, "200." for an integer, a NUL byte) costs itself alone: it is
-// named with the file, its line and its name, and its variable keeps what it held.
+// its values go to and their names, in the order the file keeps them. The reader finds
+// the lines of each record (one a record as the program writes them; a record written on
+// more lines, as a READ runs on into the next line, is taken so where the lines after it
+// still hold the records that follow), then takes each record's values as a Fortran
+// READ(5,*) takes them (text/listread.h). An empty file, a folder or a file that cannot be
+// opened in its place, or a record with more values than its fields, is named with the
+// file (and the record), and none of its values is taken. Otherwise each value costs
+// itself alone: one that cannot be read into its variable (a word, "200." for an integer,
+// a NUL byte, a slash and the values after it in its record), or one that its record or
+// the file lacks, is named with the file, its line and its name, and its variable keeps
+// what it held. A record that an older file lacks, where the table gives its values, and
+// a last record without its line end (a file that may be cut inside its last value) are
+// named as well, the values taken shown.
 //
 //   InputFile file("zoq-0101.TXT", {{1, {&v.B, &v.H}, {"B", "H"}}, {2, {&v.M}, {"M"}}});
 //   const InputFile::Read got = file.read(path);
 //   file.name(got, ierr);   // "输入数据文件 zoq-0101.TXT 第 1 行的 H 无法读取！"
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,19 +37,17 @@ struct InputRecord {
   std::vector<ListReader::Target> values;      // the variables of its values, in order
   std::vector<std::string> names;              // their names, as the file's name line gives them
   size_t may_lack = 0;                         // items at its end that an older file's record lacks
-  bool may_end = false;                        // read from its own line, which a slash closes
-  std::function<void()> before;                // where it may end: the values of the items it lacks
+  std::function<void()> before;                // the values of the items an older file lacks
   std::function<void()> unread;                // its values where an older file has no such record
 };
 
-// How the records of an input data file stand against their declaration: whole, or
-// where the first fault is.
+// How the records of an input data file stand against their declaration: whole, or the
+// record with more values than its fields.
 struct InputShape {
-  int record = 0;     // the record with more or fewer values than its fields, from 1
+  int record = 0;     // the record with more values than its fields, from 1
   size_t want = 0;    // its fields
   size_t got = 0;     // its values
-  bool cut = false;   // the file ends before its records
-  bool whole() const { return record == 0 && !cut; }
+  bool whole() const { return record == 0; }
 };
 
 class InputFile {
@@ -57,48 +61,58 @@ class InputFile {
     None,        // no file: the dialog's defaults, without a word
     Empty,       // a file of no bytes
     Unreadable,  // a folder, or a file that cannot be opened
-    Misshapen,   // records that do not stand as declared
+    Misshapen,   // a record with more values than its fields
     Records,     // records read
   };
-  // A value that cannot be read into its variable.
-  struct Unreadable {
-    size_t record = 0;  // the record, from 0
-    size_t item = 0;    // its place in the record, from 0
-    int line = 0;       // the line of the file that holds it, from 1
+  // What the reader names of a value, or of a record.
+  enum class Fault {
+    Unreadable,    // a value that cannot be read into its variable (a slash too)
+    Missing,       // a value that its record lacks, or a record that the file lacks
+    Taken,         // the values of a record (or of its last items) that an older file lacks
+    Unterminated,  // a last record without its line end: its last value may be cut
   };
-  // What a reading of the file gave: by record, the values that it left without one (a
-  // null value, or an item that cannot be read), and the values that cannot be read. A
-  // record taken by `unread` ends the reading; the records after it keep their values,
-  // and so does a record with no entry in `nulls`.
+  struct Named {
+    Fault fault = Fault::Unreadable;
+    size_t record = 0;  // the record, from 0
+    size_t item = 0;    // the first of its values concerned, from 0
+    int line = 0;       // the line of the file that holds it, from 1 (0: none)
+    std::string taken;  // Taken: the values taken, as "NAME=value, ..."
+  };
+  // What a reading of the file gave, by record: the values that it left without one (a
+  // null value, an item that cannot be read, one that is missing), those of them that it
+  // names, and the text of each value as the file holds it (GBK) where it stands alone
+  // between its commas; and the faults named, in the order of the file.
   struct Read {
     Found found = Found::None;
+    InputShape shape;  // Misshapen: the record with more values than its fields
     std::vector<std::vector<bool>> nulls;
-    std::vector<Unreadable> unreadable;
+    std::vector<std::vector<bool>> named_items;
+    std::vector<std::vector<std::optional<std::string>>> texts;
+    std::vector<Named> named;
     // Whether the file's records were taken.
     bool taken() const { return found == Found::Records; }
     // Whether the file was taken with every value of it: the file as a press may write it
     // again, keeping what it refuses.
-    bool whole() const { return taken() && unreadable.empty(); }
+    bool whole() const;
   };
   Read read(const WorkingPath& path) const;
 
   // Whether anything stands under the file's name (a file, empty or not, or a folder).
   static bool present(const WorkingPath& path);
 
-  // The shape of the file's records (whole where the file cannot be opened).
-  InputShape shape(const WorkingPath& path) const;
-
-  // Names in message boxes, each counted, what a reading found that the dialog cannot
-  // show: an empty file, a file that cannot be read, records that do not stand as
-  // declared (with the record), each value that cannot be read (with its line and name).
-  void name(const WorkingPath& path, const Read& got, int& ierr) const;
+  // Names in message boxes what a reading found that the dialog cannot show: an empty
+  // file, a file that cannot be read, a record with more values than its fields, each
+  // value that cannot be read or is missing (with its line and name), each record that
+  // the file lacks, each counted; and, without a count, the values taken for what an
+  // older file lacks and a last record that may be cut, whose values the dialog shows.
+  void name(const Read& got, int& ierr) const;
 
  private:
-  bool read_records(const WorkingPath& path, Read& out) const;
-  bool read_lines(const WorkingPath& path, Read& out) const;
-  bool line_a_record() const;
+  struct Lines;
+  bool find_records(const Lines& file, std::vector<std::vector<size_t>>& spans, InputShape& shape) const;
+  void read_record(size_t k, const Lines& file, const std::vector<size_t>& span, Read& out) const;
   bool record_line(const std::string& line, size_t want) const;
-  void name_shape(const WorkingPath& path, int& ierr) const;
+  size_t value_lines_from(const Lines& file, size_t from) const;
 
   std::string name_;
   std::vector<InputRecord> records_;

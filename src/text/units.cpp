@@ -42,17 +42,27 @@ bool Unit::open_read(std::string_view windows_path) {
 
 void Unit::close() {
   if (out_.is_open()) {
-    if (!pending_.empty()) write_line("");
+    if (!pending_.empty() || !pending_gbk_.empty()) write_line("");
     out_.flush();
     if (!out_) failed_ = true;
     out_.close();
   }
   if (in_.is_open()) in_.close();
   pending_.clear();
+  pending_gbk_.clear();
 }
 
 Unit& Unit::operator<<(std::string_view s) {
   if (out_.is_open()) pending_.append(s);
+  return *this;
+}
+
+Unit& Unit::bytes(std::string_view gbk) {
+  if (out_.is_open()) {
+    pending_gbk_ += to_gbk(pending_);
+    pending_gbk_.append(gbk);
+    pending_.clear();
+  }
   return *this;
 }
 
@@ -70,7 +80,9 @@ void Unit::write_line(std::string_view utf8) {
   std::string line = pending_;
   pending_.clear();
   line.append(utf8);
-  write_bytes_line(to_gbk(line));
+  std::string gbk;
+  gbk.swap(pending_gbk_);
+  write_bytes_line(gbk + to_gbk(line));
 }
 
 void Unit::write_bytes_line(std::string_view gbk) {

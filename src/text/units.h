@@ -50,6 +50,8 @@ class Unit {
   Unit& operator<<(const Field& f) { return *this << std::string_view(f.text); }
   Unit& operator<<(const Line& l) { return *this << std::string_view(l.str()); }
   Unit& operator<<(Endl);
+  // Puts GBK bytes into the line as they stand (a value of a file kept byte for byte).
+  Unit& bytes(std::string_view gbk);
 
   // Writes one whole line.
   void write_line(std::string_view utf8);
@@ -69,7 +71,8 @@ class Unit {
   std::string name_;
   std::ofstream out_;
   std::ifstream in_;
-  std::string pending_;
+  std::string pending_;      // the line so far, UTF-8 ...
+  std::string pending_gbk_;  // ... after these GBK bytes
   bool failed_ = false;
   bool at_start_ = false;  // no line read since the file was opened for reading
 };

@@ -452,13 +452,16 @@ TEST(DeepDialog, FillsFromTheInputDataFile) {
             std::string::npos)
       << run.transcript;
 
-  // A file that cannot be read is taken as missing: the defaults.
+  // A file whose one line holds a value that cannot be read and none of the others: each
+  // value is named, and none is shown.
   ProgramRun bad =
-      run_with_files(Script().menu(40036).print(dlg107::kConcrete).print(dlg107::kConcentrated).draw(dlg::kPreview),
+      run_with_files(Script().menu(40036).print(dlg107::kConcrete).print(dlg107::kConcentrated),
                      {{"zoq-0112.TXT", "********************\n"}});
-  EXPECT_NE(bad.transcript.find("1035: C25\n> print 1060\n1060: 1\n> print draw 1003\ndraw 1003: 0 items\n"),
-            std::string::npos)
+  EXPECT_NE(bad.transcript.find("message: 错误！: 输入数据文件 zoq-0112.TXT 第 1 行的 CC 无法读取！\n"), std::string::npos)
       << bad.transcript;
+  EXPECT_NE(bad.transcript.find("message: 错误！: 输入数据文件 zoq-0112.TXT 第 1 行缺少 V！\n"), std::string::npos)
+      << bad.transcript;
+  EXPECT_NE(bad.transcript.find("1035: \n> print 1060\n1060: \n"), std::string::npos) << bad.transcript;
 }
 
 TEST(DeepDialog, FromTheMenuThroughCalculateToTheViewItem) {

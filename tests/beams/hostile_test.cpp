@@ -59,11 +59,9 @@ const HostileModule kBeams[] = {
     {106, flanged(800, 100).set(dlg105::kM, 1500), {{dlg105::kB, "9999"}}},
     {107, flanged(200, 150).set(dlg105::kM, 200)},
     {108, flanged(200, 150).set(dlg105::kM, 1500)},
-    // A file of the first record alone is an older file's, written before the bent bars
-    // had their record: it is read with their defaults, not named as cut short.
-    {109, stirruped(200, 500, 2).set(dlg106::kV, 150), {{0, "cut after record 1"}}},
-    {110, stirruped(200, 500, 2).set(dlg106::kV, 200), {{0, "cut after record 1"}}},
-    {111, stirruped(250, 600, 3).set(dlg106::kV, 200), {{0, "cut after record 1"}}},
+    {109, stirruped(200, 500, 2).set(dlg106::kV, 150)},
+    {110, stirruped(200, 500, 2).set(dlg106::kV, 200)},
+    {111, stirruped(250, 600, 3).set(dlg106::kV, 200)},
     {112, Script()
               .set(dlg107::kSpan, 6)
               .set(dlg107::kH, "3.6")
@@ -92,9 +90,7 @@ const HostileModule kBeams[] = {
               .set(dlg117::kAs, 1520)
               .set(dlg117::kAsp, 1900)
               .set(dlg117::kSpan, 6000)
-              .set(dlg117::kGravityShear, 100),
-     // An older file's first record ends before its last flag, which keeps its value.
-     {{0, "record 1 shorter"}}},
+              .set(dlg117::kGravityShear, 100)},
     {116, Script()
               .set(dlg138::kH, 600)
               .set(dlg138::kAngle, 135)

@@ -560,19 +560,21 @@ TEST_F(ShearFill, TheShearIsCalculatedAsTheInputDataFileKeepsIt) {
   }
 }
 
-// A first record cut short (and unreadable besides) is named as a file cut short, and the
-// dialog shows the defaults.
-TEST_F(ShearFill, AnUnreadableFirstLineGivesTheDefaults) {
-  vars.V = 75.0f;
+// A first record cut short (and a value unreadable besides): each value missing or that
+// cannot be read is named and shown empty, the values read are shown, and the bent bars
+// of the missing second record take the values of an older file, named with them.
+TEST_F(ShearFill, AFirstLineCutShortShowsTheValuesRead) {
   const size_t before = kit().message_log().size();
-  EXPECT_EQ(fill("  200,  ***,    0\r\n"), 1);
-  ASSERT_EQ(kit().message_log().size(), before + 1);
-  EXPECT_TRUE(kit().message_log().back().second.ends_with(" 不完整！")) << kit().message_log().back().second;
-  EXPECT_EQ(field(1119).text, "250");
-  EXPECT_EQ(field(1070).selected, 10);
-  // V as the shell holds it, and no preview.
-  EXPECT_EQ(field(1015).text, "75.00");
-  EXPECT_TRUE(kit().display_list(106, 1003).empty());
+  EXPECT_EQ(fill("  200,  ***,    0\r\n"), 11);
+  const auto& log = kit().message_log();
+  ASSERT_EQ(log.size(), before + 12);
+  EXPECT_EQ(log[before].second, "输入数据文件 zoq-0109.TXT 第 1 行的 IH 无法读取！");
+  EXPECT_EQ(log[before + 1].second, "输入数据文件 zoq-0109.TXT 第 1 行缺少 ICS！");
+  EXPECT_EQ(log[before + 10].second, "输入数据文件 zoq-0109.TXT 第 1 行缺少 V！");
+  EXPECT_EQ(log.back().second, "输入数据文件 zoq-0109.TXT 缺少第 2 行，取为 MSS=400, MDG=20, MZS=0, MAG=45！");
+  EXPECT_EQ(field(1119).text, "200");
+  EXPECT_EQ(field(1090).text, "");
+  EXPECT_EQ(field(1015).text, "");
 }
 
 // An input data file that cannot be written (a folder stands in its place) is named

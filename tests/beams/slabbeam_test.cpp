@@ -13,6 +13,7 @@
 #include "modules/toolkit.h"
 #include "support/module_test.h"
 #include "support/script.h"
+#include "text/gbk.h"
 #include "text/paths.h"
 #include "text/units.h"
 
@@ -389,9 +390,8 @@ TEST(SlabBeamDialog, FillsFromTheInputDataFile) {
   // The empty list is an input error: no calculation with a diameter nobody chose.
   EXPECT_NE(run.transcript.find("message: 错误！: 板上筋直径未选定！"), std::string::npos) << run.transcript;
   EXPECT_NE(run.transcript.find("1025: 输入数据有误，或超出软件能力！"), std::string::npos) << run.transcript;
-  std::vector<std::string> lines = read_lines(run.file("zoq-0114.TXT"));
-  ASSERT_FALSE(lines.empty());
-  EXPECT_EQ(lines[0], "  300,  600,  120,    7,   14,  105,    8,  200");
+  // The press that refused leaves the file whose values were named as it was.
+  EXPECT_EQ(from_gbk(read_bytes(run.file("zoq-0114.TXT"))), file);
 }
 
 // The diameter lists give no value without a selection: the variable keeps its own,

@@ -402,7 +402,10 @@ const ReadBackCase kSpacingInput[] = {
      {"message: 错误！: 箍筋间距 s 不能小于 10 mm！"}, false},
     {"spacing of 10 mm", check(with([](Check& c) { c.s = "10"; }), false), {}, true},
     {"spacing of 10 m", check(with([](Check& c) { c.s = "10000"; }), false), {"message: 错误！: 箍筋间距 s 太大 ！"}, false},
-    {"one leg", check(with([](Check& c) { c.legs = 1; }), false), {"message: 错误！: 箍筋肢数应在 2 至 9 之间！"}, false},
+    {"one leg", check(with([](Check& c) { c.legs = 1; }), false),
+     {"message: 错误！: 箍筋肢数应为 0（无箍筋）或在 2 至 9 之间！"}, false},
+    {"ten legs", check(with([](Check& c) { c.legs = 10; }), false),
+     {"message: 错误！: 箍筋肢数应为 0（无箍筋）或在 2 至 9 之间！"}, false},
     // No legs informs only: the section is checked on its concrete alone.
     {"no legs", check(with([](Check& c) { c.legs = 0; }), false), {"message: 错误！: 箍筋肢数不能是 0！"}, true},
     {"no legs in a circle", check(with([](Check& c) {

@@ -141,9 +141,11 @@ void check_read_back(const ReadBackCase& c) {
 ZOQ_READ_BACK_CASES(Boundary, kInputCases, check_read_back);
 
 TEST(BoundaryDialog, TheFileOfThreeLinesAndASpacingOffItsList) {
+  const std::string saved =
+      "    2,    1,  300,  400,   30,  300,   15,    6,    6,  175,    0,    0,    0,    0,  700,    0\n";
   const ProgramRun run = run_with_files(
       "menu 40115\nprint 1040\nprint 1111\nprint 1121\nprint state 1119\nprint 1119\nbutton 1118\n",
-      {{"zoq-1102.TXT", "    2,    1,  300,  400,   30,  300,   15,    6,    6,  175,    0,    0,    0,    0,  700,    0\n"}});
+      {{"zoq-1102.TXT", saved}});
   const std::string& t = run.transcript;
   // A spacing of 175, which the list does not offer, is named and refused; the input data
   // file keeps it as it was.
@@ -152,11 +154,7 @@ TEST(BoundaryDialog, TheFileOfThreeLinesAndASpacingOffItsList) {
                    "> print 1119\n1119: 700\n"),
             std::string::npos)
       << t;
-  const std::vector<std::string> lines = read_lines(run.file(kFiles.input));
-  ASSERT_EQ(lines.size(), 3u);
-  EXPECT_EQ(lines[0], "    2,    1,  300,  400,   30,  300,   15,    6,    6,  175,    0,    0,    0,    0,  700,    0");
-  EXPECT_EQ(lines[1], " 这是ZOQcharw屏幕交互输入形成的输入数据文件");
-  EXPECT_EQ(lines[2], " KTYPE,KBW,IB,IH,ICS,ISS,IA,ID,IDL,JSJ,I2,I3,I4,I5,LC,KG");
+  EXPECT_EQ(read_bytes(run.file(kFiles.input)), saved) << "written over";
 }
 
 // A constructional element whose file holds hidden counts beyond their spin boxes'
@@ -177,11 +175,13 @@ TEST(BoundaryDialog, HiddenCountsOfTheFileAreCheckedAsTyped) {
                      "> print 1057\n1057: \n> print 1059\n1059: \n"),
               std::string::npos)
         << t;
-    EXPECT_NE(t.find("> button 1118\nmessage: 错误！: ②④⑤筋根数应在 0 到 5 之间，③筋根数应在 0 到 6 之间 ！\n"),
+    EXPECT_NE(t.find("> button 1118\n"
+                     "message: 错误！: 输入数据文件中的 I2 有误，它的输入框现在不显示：请先选定“约束边缘构件”，再输入它！\n"
+                     "message: 错误！: 输入数据文件中的 I3 有误，它的输入框现在不显示：请先选定“约束边缘构件”，再输入它！\n"),
               std::string::npos)
         << t;
     EXPECT_EQ(read_bytes(run.file(kFiles.report)).find("**"), std::string::npos);
-    EXPECT_EQ(read_lines(run.file(kFiles.input))[0], saved.substr(0, saved.size() - 1)) << "written over";
+    EXPECT_EQ(read_bytes(run.file(kFiles.input)), saved) << "written over";
   }
   {
     const ProgramRun run = run_with_files(script, {{"zoq-1102.TXT", file("    5", "    6")}});

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@ struct Toy {
   int ID = 0;   // depth, mm
   int IC = 0;   // concrete grade
   float Q = 0;  // load, kN/m
+  int K = 0;    // a value that the module sets itself
 };
 
 DialogResource toy_dialog() {
@@ -511,6 +513,69 @@ TEST_F(FieldTableTest, AListWithoutAnItemIsRefusedOnEveryPress) {
   EXPECT_TRUE(t.open(fill_, v));
   EXPECT_EQ(kit().current_dialog()->fields.at(kGrade).items.size(), 2u);
   EXPECT_FALSE(field_gives_value(kGrade));
+}
+
+// Mended: a value that the dialog named as it opened was replaced by the press wherever
+// no open field held it: a hidden field's was written as a null and calculated as the
+// routine's default, a list that its routine filled again was calculated at the item it
+// chose, and a value that the module sets itself was written over with the module's
+// value; every later opening was silent. A field named holds no value of the file's until
+// the user sets it, and the press is refused meanwhile, naming it (by the choice that
+// shows a field hidden); a value that the module sets itself is calculated as the module
+// sets it and keeps its text in the file, byte for byte, or stays missing.
+TEST_F(FieldTableTest, AValueNamedAsTheDialogOpenedIsNeverReplacedByThePress) {
+  static const FieldTable<Toy> t = FieldTable<Toy>("zoq-0990.TXT")
+                                       .real(kLoad, &Toy::Q, F_(8, 2), "Q", "(F8.2)").at(1, 0)
+                                       .grade(kGrade, &Toy::IC, I_(3), "IC", concrete_grades()).at(1, 1)
+                                       .integer(kDepth, &Toy::ID, I_(5), "ID").at(1, 2)
+                                       .integer(0, &Toy::K, I_(5), "K").at(1, 3).reads([](Toy& v) { v.K = 7; });
+  struct Case {
+    const char* name;
+    const char* record;
+    std::function<void()> between;  // what happens between the opening and the press
+    std::vector<std::string> pressed;
+    const char* written;  // the record after the press ("": the file as it was)
+  };
+  const Case cases[] = {
+      {"a hidden field's value that cannot be read", "    2.00, 30,  abc,    5",
+       [] { WDialogFieldState(kDepth, 3); },
+       {"输入数据文件中的 ID 有误，它的输入框现在不显示：请先选定显示它的选项，再输入它！"}, ""},
+      {"a list off its values that the routine fills again", "    2.00, 37,  300,    5",
+       [] { WDialogPutOption(kGrade, 3); }, {"输入数据文件中的 IC 有误，请重新选择！"}, ""},
+      {"the same list chosen by the user", "    2.00, 37,  300,    5", [] { kit().user_pick(kGrade, 3); }, {},
+       "    2.00, 30,  300,    7"},
+      {"a hidden field's value set by the user before it was hidden", "    2.00, 30,  abc,    5",
+       [] {
+         kit().user_set_text(kDepth, "400");
+         WDialogFieldState(kDepth, 3);
+       },
+       {}, "    2.00, 30,  400,    7"},
+      {"a value that the module sets itself", "    2.00, 30,  300,  xyz", [] {}, {}, "    2.00, 30,  300,  xyz"},
+      {"a value that the module sets itself, missing", "    2.00, 30,  300", [] {}, {}, "    2.00, 30,  300"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Toy v;
+    t.open(read_, v);  // names the file in the working path
+    const std::string file = std::string(c.record) + "\r\n toy names\r\n";
+    write_bytes(*host_path(path_.text()), file);
+    EXPECT_TRUE(t.open(fill_, v));
+    EXPECT_GE(ierr_, 1) << "named as the dialog opens";
+    WDialogFieldState(kDepth, 1);
+    c.between();
+    const size_t before = kit().message_log().size();
+    Toy w;
+    t.open(read_, w);
+    t.read_back(read_, w);
+    EXPECT_EQ(boxes_since(before), c.pressed);
+    const std::string now = read_bytes(*host_path(path_.text()));
+    if (std::string(c.written).empty()) {
+      EXPECT_EQ(now, file) << "written over";
+    } else {
+      EXPECT_EQ(read_lines(*host_path(path_.text())).front(), c.written);
+      EXPECT_EQ(w.K, 7);
+    }
+  }
 }
 
 }  // namespace

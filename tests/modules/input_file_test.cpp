@@ -60,10 +60,14 @@ class InputFileTest : public KitFixture {
     s.found = got.found;
     const size_t before = kit().message_log().size();
     int ierr = 0;
-    f.name(path_, got, ierr);
+    f.name(got, ierr);
     const auto& log = kit().message_log();
-    for (size_t i = before; i < log.size(); ++i) s.boxes.push_back(log[i].second);
-    EXPECT_EQ(ierr, static_cast<int>(s.boxes.size()));
+    int errors = 0;
+    for (size_t i = before; i < log.size(); ++i) {
+      s.boxes.push_back(log[i].second);
+      if (log[i].first == "错误！") ++errors;
+    }
+    EXPECT_EQ(ierr, errors) << "each error counted, each reminder not";
     return s;
   }
   WorkingPath path_{"D:\\ZOQPROJ\\"};
@@ -112,9 +116,95 @@ TEST_F(InputFileTest, EachValueThatCannotBeReadIsNamedWithItsLine) {
   }
 }
 
+std::string missing(int line, const char* name) {
+  return cat({"输入数据文件 zoq-0990.TXT 第 ", std::to_string(line), " 行缺少 ", name, "！"});
+}
+
+// Mended: a record one value short, a file without its last record or cut short gave up
+// the whole file for the defaults; a slash ended its record and left the values after it
+// unread without a word; a file cut inside its last number was read as it stood. A value
+// missing costs itself alone and is named, and so is each value from a slash on; a record
+// missing is named; a last record without its line end is named as possibly cut, its
+// values taken (a reminder, not counted).
+TEST_F(InputFileTest, AMissingValueCostsItselfAloneAndIsNamed) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> boxes;
+    Values v;  // as read
+  };
+  const std::string rest = "   12.50\r\n toy file\r\n ID,IC,N\r\n Q\r\n";
+  const Case cases[] = {
+      {"a record one value short", "    250, 25\r\n" + rest, {missing(1, "N")}, {250, 25, -1, 12.5f}},
+      {"a record two values short", "    250\r\n" + rest, {missing(1, "IC"), missing(1, "N")}, {250, -1, -1, 12.5f}},
+      {"a slash after the first value", "    250 /, 25,  3\r\n" + rest,
+       {named(1, "ID"), named(1, "IC"), named(1, "N")}, {-1, -1, -1, 12.5f}},
+      {"a slash for the second value", "    250, /,  3\r\n" + rest, {named(1, "IC"), named(1, "N")},
+       {250, -1, -1, 12.5f}},
+      {"a slash between blanks", "    250 25 / 3\r\n" + rest, {named(1, "N")}, {250, 25, -1, 12.5f}},
+      {"cut after its first record", "    250, 25,  3\r\n", {"输入数据文件 zoq-0990.TXT 缺少第 2 行（Q）！"},
+       {250, 25, 3, -1.0f}},
+      {"its note after the first record", "    250, 25,  3\r\n toy file\r\n",
+       {"输入数据文件 zoq-0990.TXT 缺少第 2 行（Q）！"}, {250, 25, 3, -1.0f}},
+      {"cut inside its last number", "    250, 25,  3\r\n   12.5",
+       {"输入数据文件 zoq-0990.TXT 第 2 行没有行尾，文件可能不完整：请核对 Q 的值！"}, {250, 25, 3, 12.5f}},
+      {"cut inside its first record", "    250, 2", {missing(1, "N"),
+       "输入数据文件 zoq-0990.TXT 缺少第 2 行（Q）！",
+       "输入数据文件 zoq-0990.TXT 第 1 行没有行尾，文件可能不完整：请核对 IC 的值！"}, {250, 2, -1, -1.0f}},
+      {"a record on two lines, the last without its line end", "    250, 25\r\n  3\r\n   12.50",
+       {"输入数据文件 zoq-0990.TXT 第 3 行没有行尾，文件可能不完整：请核对 Q 的值！"}, {250, 25, 3, 12.5f}},
+      {"a short record before a record of as many values as it lacks", "    250, 25\r\n 7\r\n", {missing(1, "N")},
+       {250, 25, -1, 7.0f}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    write_bytes(file(), c.bytes);
+    const Seen s = seen();
+    EXPECT_EQ(s.found, InputFile::Found::Records);
+    EXPECT_EQ(s.boxes, c.boxes);
+    EXPECT_EQ(s.v.d, c.v.d);
+    EXPECT_EQ(s.v.c, c.v.c);
+    EXPECT_EQ(s.v.n, c.v.n);
+    EXPECT_FLOAT_EQ(s.v.q, c.v.q);
+  }
+}
+
+// An older file's layout that a table reads on purpose (a record that it lacks, the last
+// items of a record) takes the table's values for them, and names them with the values.
+TEST_F(InputFileTest, WhatAnOlderFileLacksIsTakenAndNamed) {
+  Values v;
+  InputRecord first;
+  first.line = 1;
+  first.values = {&v.d, &v.c, &v.n};
+  first.names = {"ID", "IC", "N"};
+  first.may_lack = 1;
+  first.before = [&v] { v.n = 2; };
+  InputRecord second;
+  second.line = 2;
+  second.values = {&v.q};
+  second.names = {"Q"};
+  second.unread = [&v] { v.q = 0.5f; };
+  const InputFile f("zoq-0990.TXT", {first, second}, {" toy file"});
+  write_bytes(file(), "    250, 25\r\n toy file\r\n");
+  const InputFile::Read got = f.read(path_);
+  const size_t before = kit().message_log().size();
+  int ierr = 0;
+  f.name(got, ierr);
+  EXPECT_TRUE(got.whole());
+  EXPECT_EQ(ierr, 0);
+  const auto& log = kit().message_log();
+  ASSERT_EQ(log.size(), before + 2);
+  EXPECT_EQ(log[before].second, "输入数据文件 zoq-0990.TXT 第 1 行缺少数据，取为 N=2！");
+  EXPECT_EQ(log[before + 1].second, "输入数据文件 zoq-0990.TXT 缺少第 2 行，取为 Q=0.5！");
+  EXPECT_EQ(log[before].first, "提醒！");
+  EXPECT_EQ(v.d, 250);
+  EXPECT_EQ(v.n, 2);
+  EXPECT_FLOAT_EQ(v.q, 0.5f);
+}
+
 // Mended: an empty file, a folder or a file that cannot be opened in its place gave the
-// defaults without a word. Each is named, as records that do not stand are; a file that
-// is not there is no fault.
+// defaults without a word. Each is named, as a record with more values than its fields
+// is; a file that is not there is no fault.
 TEST_F(InputFileTest, AFileThatCannotBeReadAsItsRecordsStandIsNamed) {
   struct Case {
     const char* name;
@@ -131,10 +221,6 @@ TEST_F(InputFileTest, AFileThatCannotBeReadAsItsRecordsStandIsNamed) {
        {"输入数据文件 zoq-0990.TXT 无法读取！"}},
       {"a link that leads nowhere", [](const fs::path& p) { fs::create_symlink(p.filename(), p); },
        InputFile::Found::Unreadable, {"输入数据文件 zoq-0990.TXT 无法读取！"}},
-      {"cut after its first record", [](const fs::path& p) { write_bytes(p, "    250, 25,  3\r\n"); },
-       InputFile::Found::Misshapen, {"输入数据文件 zoq-0990.TXT 不完整！"}},
-      {"its note after the first record", [](const fs::path& p) { write_bytes(p, "    250, 25,  3\r\n toy file\r\n"); },
-       InputFile::Found::Misshapen, {"输入数据文件 zoq-0990.TXT 不完整！"}},
       {"a value more", [](const fs::path& p) { write_bytes(p, "    250, 25,  3, 4\r\n   12.50\r\n"); },
        InputFile::Found::Misshapen, {"输入数据文件 zoq-0990.TXT 第 1 行有 4 个数据，应为 3 个！"}},
   };

@@ -47,7 +47,7 @@ const TableValue kTable[] = {
     {"1e", true, true, true},         {"1e-45", true, false, false},   {"1e-6", true, false, false},
     {"-1", false, false, false},      {"0", false, false, false},      {"99999", false, false, false},
     {"2147483647", false, false, false}, {"99999999999", false, false, true}, {"1e30", true, false, true},
-    {"1e39", true, true, true},       {"0.001", true, false, false},
+    {"1e39", true, true, true},       {"0.001", true, false, false},   {"99999.99", true, false, false},
 };
 
 // The input-error text of the brief report and the result fields.
@@ -712,9 +712,21 @@ bool calculated_in(const Module& m, const ProgramRun& r, size_t from) {
          no_input_error(printed(r.transcript, from, std::string::npos));
 }
 
+// `text` right-aligned in a field as wide as `like`.
+std::string aligned(const std::string& text, const std::string& like) {
+  return text.size() < like.size() ? std::string(like.size() - text.size(), ' ') + text : text;
+}
+
+// How many times `what` stands in a text.
+size_t times_in(const std::string& text, const std::string& what) {
+  size_t n = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
 // The saved case with the value of a list, a check box or a radio button edited off its
 // values in the input data file: named as the dialog opens, shown as none (no item, a box
-// in neither state), and refused by the press.
+// in neither state), and refused by the press, which names it and leaves the file's bytes.
 void check_off_value(const Module& m, const HostileModule& hm, const Control& c, const std::string& edited,
                      const std::string& value) {
   SCOPED_TRACE("module " + std::to_string(hm.code) + ", control " + std::to_string(c.id) + " saved as " + value);
@@ -729,60 +741,317 @@ void check_off_value(const Module& m, const HostileModule& hm, const Control& c,
   if (c.kind != ControlKind::Radio) {
     EXPECT_EQ(shown(printed(r.transcript, 0, pressed), c.id), "") << "shown as a value\n" << r.transcript;
   }
-  EXPECT_NE(r.transcript.find("message: ", pressed), std::string::npos) << "the press names nothing\n" << r.transcript;
+  EXPECT_NE(r.transcript.find("message: 错误！: 输入数据文件中的 ", pressed), std::string::npos)
+      << "the press does not name it\n" << r.transcript;
   EXPECT_FALSE(calculated_in(m, r, pressed)) << "calculated\n" << r.transcript;
+  EXPECT_EQ(read_bytes(r.file(m.input)), edited) << "written over\n" << r.transcript;
 }
 
-// The saved case's input data file with a record one value longer or shorter, or cut
-// short: where `named`, a message names the file as the dialog opens; a press that is
-// refused leaves the file as it was edited.
-void check_shape_named(const Module& m, const HostileModule& hm, const std::string& what, const std::string& edited,
-                       bool named) {
-  SCOPED_TRACE("module " + std::to_string(hm.code) + ", its saved input data file " + what);
-  const std::string s = "menu " + std::to_string(m.menu) + "\nbutton " + std::to_string(m.button) + "\n" +
-                        prints(m, result_field);
+// A value of the saved input data file: its slot, its name, its control, whether the case
+// leaves that control open to input and whether the module sets the value itself.
+struct FileSlot {
+  Slot slot;
+  std::string name;
+  const Control* control = nullptr;  // the control that shows it, if any
+  bool open = false;
+  bool own = false;  // the module sets it itself
+};
+
+// The values of the saved file: the values of the module's field table laid over the
+// fields of the file's lines of values, in order (a record written on two lines too).
+std::vector<FileSlot> file_slots(const Module& m, const std::string& saved, const std::string& states) {
+  const auto values = input_file_values().find(m.input);
+  if (values == input_file_values().end()) {
+    ADD_FAILURE() << "no field table read " << m.input;
+    return {};
+  }
+  const std::vector<std::string> lines = lines_of(saved);
+  std::vector<Slot> slots;
+  for (size_t r = 0; r < records_in(lines); ++r) {
+    const std::vector<std::string> fields = fields_of(lines[r]);
+    for (size_t k = 0; k < fields.size(); ++k) slots.push_back(slot_of(r, k, fields[k]));
+  }
+  if (slots.size() != values->second.size()) {
+    ADD_FAILURE() << m.input << " holds " << slots.size() << " values, its field table " << values->second.size();
+    return {};
+  }
+  std::vector<FileSlot> out;
+  for (size_t i = 0; i < slots.size(); ++i) {
+    const FileValue& v = values->second[i];
+    const Control* c = v.id != 0 ? m.dialog->find(v.id) : nullptr;
+    const bool open = !v.own && c != nullptr && states.find("state " + std::to_string(v.id) + ": 1\n") != std::string::npos;
+    out.push_back({slots[i], v.name, c, open, v.own});
+  }
+  return out;
+}
+
+// The controls that a value of the file fills: its own, and the other buttons of its radio
+// group.
+void add_controls_of(const Module& m, const FileSlot& f, std::set<int>& ids) {
+  if (f.control == nullptr) return;
+  ids.insert(f.control->id);
+  if (f.control->kind != ControlKind::Radio) return;
+  const int group = f.control->group != 0 ? f.control->group : f.control->id;
+  for (const Control& c : m.dialog->controls) {
+    if (c.kind == ControlKind::Radio && (c.group != 0 ? c.group : c.id) == group) ids.insert(c.id);
+  }
+}
+
+// The saved input data file as a hand may have damaged it, and what its reader names.
+struct Damaged {
+  Damaged(std::string what, std::string edited, std::vector<std::pair<std::string, size_t>> named = {})
+      : what(std::move(what)), edited(std::move(edited)), named(std::move(named)) {}
+  std::string what;
+  std::string edited;
+  std::vector<std::pair<std::string, size_t>> named;  // messages as the dialog opens, and how many (0: one or more)
+  std::vector<std::string> pressed;  // messages of a press that is refused, each at least once
+  std::set<int> damaged;             // controls of the values damaged, shown otherwise
+  bool compare_shown = true;         // every other field shows the saved case
+  bool kept = true;                  // the file keeps its bytes whatever the press does
+  bool refused = false;              // the press is refused
+  std::string or_named;              // a message that names the file otherwise, as the counts do
+};
+
+// The dialog opened over a damaged file names what `d` says, shows the saved case in every
+// field whose value was not damaged, and either refuses the press, which then names what
+// `d` says, or calculates the saved case's results, brief report and book byte for byte;
+// the file keeps its bytes (where `d` says so, or the press refused); a calculation leaves
+// no asterisks, NaN or infinity in any file of the project folder.
+void check_damaged(const Module& m, const HostileModule& hm, const Outcome& base, const Damaged& d) {
+  SCOPED_TRACE("module " + std::to_string(hm.code) + ", its saved input data file " + d.what);
+  const std::string s = "menu " + std::to_string(m.menu) + "\n" + prints(m, input_field) + "button " +
+                        std::to_string(m.button) + "\n" + prints(m, result_field);
   Snapshot unused;
-  const ProgramRun r = run(m, s, unused, edited);
+  const ProgramRun r = run(m, s, unused, d.edited);
   ASSERT_EQ(r.status, 0) << r.transcript;
   const size_t pressed = r.transcript.find("> button ");
   const std::string opened = r.transcript.substr(0, pressed);
-  if (named) {
-    EXPECT_NE(opened.find("message: 错误！: 输入数据文件 " + m.input), std::string::npos) << r.transcript;
+  const bool misshapen = !d.or_named.empty() && opened.find(d.or_named) != std::string::npos;
+  for (const auto& [text, count] : d.named) {
+    const size_t n = times_in(opened, text);
+    if (misshapen) break;
+    if (count == 0) {
+      EXPECT_GE(n, 1u) << "not named: " << text << "\n" << r.transcript;
+    } else {
+      EXPECT_EQ(n, count) << "named otherwise: " << text << "\n" << r.transcript;
+    }
   }
-  if (!calculated_in(m, r, pressed)) {
-    EXPECT_EQ(read_bytes(r.file(m.input)), edited) << "written over\n" << r.transcript;
+  if (d.compare_shown && !misshapen) {
+    const std::map<int, std::string> fields = printed(r.transcript, 0, pressed);
+    for (const auto& [id, text] : base.reopened) {
+      if (d.damaged.count(id) > 0 || listed(hm.skip, id)) continue;
+      EXPECT_EQ(shown(fields, id), text) << "field " << id << " shown otherwise\n" << r.transcript;
+    }
+  }
+  const bool calculated = calculated_in(m, r, pressed);
+  if (d.refused) {
+    EXPECT_FALSE(calculated) << "calculated\n" << r.transcript;
+  }
+  if (!calculated) {
+    for (const std::string& text : d.pressed) {
+      EXPECT_NE(r.transcript.find(text, pressed), std::string::npos)
+          << "the press does not name: " << text << "\n" << r.transcript;
+    }
+  }
+  if (!calculated || d.kept) {
+    EXPECT_EQ(read_bytes(r.file(m.input)), d.edited) << "written over\n" << r.transcript;
+  }
+  if (calculated && d.kept) {
+    EXPECT_EQ(read_bytes(r.file(m.report)), base.first.report_bytes) << m.report << " of the saved case";
+    EXPECT_EQ(read_bytes(r.file(m.book)), base.first.book_bytes) << m.book << " of the saved case";
+  }
+  if (!calculated) return;
+  std::error_code ec;
+  for (const fs::directory_entry& e : fs::directory_iterator(r.project(), ec)) {
+    if (!e.is_regular_file()) continue;
+    const std::string text = file_text(e.path());
+    EXPECT_EQ(non_finite_in(text), "") << e.path().filename();
+    EXPECT_EQ(asterisks_in(text), "") << e.path().filename();
   }
 }
 
-void check_records(const Module& m, const HostileModule& hm, const std::string& saved) {
+// The saved file with every value of `values` written as `form` makes of it.
+std::string with_values(const std::string& saved, const std::vector<const FileSlot*>& values,
+                        const std::function<std::string(const FileSlot&)>& form) {
+  std::string edited = saved;
+  for (const FileSlot* f : values) edited = with_value(edited, f->slot, form(*f));
+  return edited;
+}
+
+// Every value of the saved file that no field open to input shows, in each form that the
+// dialog names as it opens: a word, where it cannot be read; off its list or its check
+// box's two values, and a step below its spin box's range, where a control shows it. The
+// values of each form together, those that a control holds apart from those that the
+// module sets itself: each named as the dialog opens; the press refuses a value that a
+// control holds, naming each, and leaves the file's bytes; one that the module sets
+// itself is calculated as the saved case and the file keeps its bytes.
+void check_unshown_values(const Module& m, const HostileModule& hm, const Outcome& base,
+                          const std::vector<FileSlot>& slots) {
+  std::vector<const FileSlot*> held, own, listed_values, ranged;
+  for (const FileSlot& f : slots) {
+    if (f.open || known(hm, 0, "value " + f.name)) continue;
+    (f.own ? own : held).push_back(&f);
+    if (f.own || f.control == nullptr) continue;
+    const ControlKind k = f.control->kind;
+    if (k == ControlKind::Menu || k == ControlKind::CheckBox || k == ControlKind::Radio) listed_values.push_back(&f);
+    if (beyond_range(*f.control, f.control->lo - 1) && std::to_string(std::llround(f.control->lo - 1)).size() <=
+                                                               static_cast<size_t>(f.slot.width)) {
+      ranged.push_back(&f);
+    }
+  }
+  const std::string file = "错误！: 输入数据文件 " + m.input + " ";
+  auto word = [](const FileSlot& f) { return aligned("abc", std::string(static_cast<size_t>(f.slot.width), ' ')); };
+  auto named_each = [&](const std::vector<const FileSlot*>& values, Damaged& d) {
+    for (const FileSlot* f : values) {
+      add_controls_of(m, *f, d.damaged);
+      d.pressed.push_back("错误！: 输入数据文件中的 " + f->name + " 有误");
+    }
+  };
+  if (!held.empty()) {
+    Damaged d{"with each value that a hidden control holds written as a word", with_values(base.first.input_bytes, held, word)};
+    d.named = {{file, held.size()}};
+    d.refused = true;
+    named_each(held, d);
+    check_damaged(m, hm, base, d);
+  }
+  if (!own.empty()) {
+    Damaged d{"with each value that the module sets itself written as a word", with_values(base.first.input_bytes, own, word)};
+    d.named = {{file, own.size()}};
+    for (const FileSlot* f : own) add_controls_of(m, *f, d.damaged);
+    check_damaged(m, hm, base, d);
+  }
+  if (!listed_values.empty()) {
+    Damaged d{"with each value that a hidden list, check box or radio button holds off its values",
+              with_values(base.first.input_bytes, listed_values, [](const FileSlot& f) {
+                const std::string v = f.control->kind == ControlKind::CheckBox ? "2" : "9999";
+                return f.slot.decimals >= 0 ? v + ".0" : v;
+              })};
+    d.named = {{"错误！: 输入数据文件中的 ", listed_values.size()}};
+    d.refused = true;
+    named_each(listed_values, d);
+    check_damaged(m, hm, base, d);
+  }
+  if (!ranged.empty()) {
+    Damaged d{"with each value that a hidden spin box holds below its range",
+              with_values(base.first.input_bytes, ranged,
+                          [](const FileSlot& f) { return std::to_string(std::llround(f.control->lo - 1)); })};
+    d.named = {{"错误！: 输入数据文件中的 ", ranged.size()}};
+    d.refused = true;
+    named_each(ranged, d);
+    check_damaged(m, hm, base, d);
+  }
+}
+
+// The saved file with a record one value longer, with each record's last value left
+// out, with a slash after each record's first value, cut inside its last number, without
+// its last record, cut after its first record and cut in half. Each is named as the dialog
+// opens: a record longer than its fields with the file, the others value by value (a
+// value missing, each value from a slash on as one that cannot be read, a missing record)
+// or, where an older file's layout lacks the values, with the values taken; a last record
+// without its line end as possibly cut. The values read are shown as saved, and a press
+// that refuses leaves the file's bytes.
+void check_records(const Module& m, const HostileModule& hm, const Outcome& base, const std::vector<FileSlot>& slots) {
+  const std::string& saved = base.first.input_bytes;
   const std::vector<std::string> lines = lines_of(saved);
   const size_t n = records_in(lines);
+  const std::string file = "输入数据文件 " + m.input;
+  auto controls_of_line = [&](size_t r, size_t from) {
+    std::set<int> ids;
+    for (const FileSlot& f : slots) {
+      if (f.slot.record == r && f.slot.place >= from) add_controls_of(m, f, ids);
+    }
+    return ids;
+  };
   for (size_t k = 0; k < n; ++k) {
     const std::string record = std::to_string(k + 1);
+    const std::vector<std::string> fields = fields_of(lines[k]);
     if (!known(hm, 0, "record " + record + " longer")) {
       std::vector<std::string> longer = lines;
       longer[k] += ",    1";
-      check_shape_named(m, hm, "with record " + record + " one value longer", joined(longer), true);
+      Damaged d{"with record " + record + " one value longer", joined(longer), {{"错误！: " + file, 0}}};
+      d.compare_shown = false;
+      d.kept = false;
+      check_damaged(m, hm, base, d);
     }
     const size_t comma = lines[k].find_last_of(',', lines[k].find_last_not_of(", "));
     if (comma != std::string::npos && !known(hm, 0, "record " + record + " shorter")) {
       std::vector<std::string> shorter = lines;
       shorter[k].erase(comma);
-      check_shape_named(m, hm, "with record " + record + " one value shorter", joined(shorter), true);
+      // A value missing costs itself alone; where an older file's record lacks it on
+      // purpose, the value taken in its place is named and calculated.
+      Damaged d{"with record " + record + " one value short", joined(shorter), {{file, 0}}};
+      d.damaged = controls_of_line(k, fields.size() - 1);
+      d.kept = false;
+      // The first line of a record written on two lines: the second line's values stand
+      // after the last record, and the file is named with the record.
+      d.or_named = " 个数据，应为 ";
+      check_damaged(m, hm, base, d);
+    }
+    if (fields.size() > 1 && !known(hm, 0, "slash in record " + record)) {
+      std::vector<std::string> slashed_fields = fields;
+      slashed_fields[0] += " /";
+      std::vector<std::string> slashed = lines;
+      slashed[k] = joined_fields(slashed_fields, !lines[k].empty() && lines[k].back() == ',');
+      Damaged d{"with a slash in record " + record, joined(slashed), {{"错误！: " + file + " 第 " + record + " 行的 ", fields.size()}}};
+      // A record written on two lines whose first a slash ends leaves values after the
+      // last record: the file is named with the record.
+      d.or_named = " 个数据，应为 ";
+      d.damaged = controls_of_line(k, 0);
+      check_damaged(m, hm, base, d);
     }
   }
-  if (n > 1 && !known(hm, 0, "cut after record 1")) {
-    check_shape_named(m, hm, "cut after its first record", lines[0] + "\r\n", true);
+  if (n == 0) return;
+  // Cut inside its last number (the last value of two characters or more), with no line
+  // end after it.
+  for (size_t r = n; r-- > 0;) {
+    size_t at = 0;  // where each field of the line ends in the file
+    for (size_t q = 0; q < r; ++q) at += lines[q].size() + 2;
+    const std::vector<std::string> fields = fields_of(lines[r]);
+    size_t cut = 0;
+    size_t place = 0;
+    for (size_t j = 0; j < fields.size(); ++j) {
+      at += fields[j].size() + (j > 0 ? 1 : 0);
+      const size_t b = fields[j].find_first_not_of(' ');
+      if (b != std::string::npos && fields[j].size() - b >= 2) {
+        cut = at - 1;
+        place = j;
+      }
+    }
+    if (cut == 0) continue;
+    Damaged d{"cut inside its last number", saved.substr(0, cut),
+              {{"提醒！: " + file + " 第 " + std::to_string(r + 1) + " 行没有行尾", 1}}};
+    for (const FileSlot& f : slots) {
+      if ((f.slot.record == r && f.slot.place >= place) || f.slot.record > r) add_controls_of(m, f, d.damaged);
+    }
+    d.kept = false;
+    check_damaged(m, hm, base, d);
+    break;
   }
-  // Named where the cut falls before the last record begins (a record missing); a cut
-  // within the last value of the last record leaves a record that reads whole.
-  size_t last = 0;
-  for (size_t k = 0; k + 1 < n; ++k) last += lines[k].size() + 2;
-  if (!known(hm, 0, "cut in half")) {
-    check_shape_named(m, hm, "cut in half", saved.substr(0, saved.size() / 2), n > 1 && saved.size() / 2 < last);
+  if (!known(hm, 0, "last record dropped")) {
+    std::vector<std::string> dropped = lines;
+    dropped.erase(dropped.begin() + static_cast<long>(n - 1));
+    Damaged d{"without its last record", joined(dropped), {{file, 0}}};
+    d.damaged = controls_of_line(n - 1, 0);
+    d.kept = false;
+    check_damaged(m, hm, base, d);
+  }
+  if (n > 1 && !known(hm, 0, "cut after record 1")) {
+    Damaged d{"cut after its first record", lines[0] + "\r\n", {{file, 0}}};
+    d.compare_shown = false;
+    d.kept = false;
+    check_damaged(m, hm, base, d);
+  }
+  // Named where the cut falls among the records; a file cut in its notes or name lines
+  // holds its records whole.
+  size_t records_end = 0;
+  for (size_t k = 0; k < n; ++k) records_end += lines[k].size() + 2;
+  if (!known(hm, 0, "cut in half") && saved.size() / 2 + 1 < records_end) {
+    Damaged d{"cut in half", saved.substr(0, saved.size() / 2), {{file, 0}}};
+    d.compare_shown = false;
+    d.kept = false;
+    check_damaged(m, hm, base, d);
   }
 }
-
 
 // The position of a radio button in its group, from 1.
 int radio_position(const DialogResource& d, const Control& c) {
@@ -988,9 +1257,15 @@ void check_no_file_to_read(const Module& m, const HostileModule& hm, const std::
   }
 }
 
-// `text` right-aligned in a field as wide as `like`.
-std::string aligned(const std::string& text, const std::string& like) {
-  return text.size() < like.size() ? std::string(like.size() - text.size(), ' ') + text : text;
+// A value named as the dialog opens is never calculated as another value nor written
+// over: the press refuses it, or (one that the module sets itself) calculates the saved
+// case; either way the file keeps its bytes.
+void expect_saved_case_or_refused(const Module& m, const Outcome& base, const PlacedRun& run, const std::string& edited) {
+  EXPECT_EQ(read_bytes(run.run.file(m.input)), edited) << "written over\n" << run.run.transcript;
+  if (!run.calculated) return;
+  EXPECT_EQ(read_bytes(run.run.file(m.report)), base.first.report_bytes) << m.report << " of the saved case\n"
+                                                                         << run.run.transcript;
+  EXPECT_EQ(read_bytes(run.run.file(m.book)), base.first.book_bytes) << m.book << " of the saved case";
 }
 
 // Every value of the saved input data file as a hand may leave it unreadable: an integer
@@ -1000,7 +1275,8 @@ std::string aligned(const std::string& text, const std::string& like) {
 // Each value is named as the dialog opens, with the file and its line ("输入数据文件
 // zoq-0101.TXT 第 1 行的 B 无法读取！"; a semicolon that joins two values names the record's
 // count instead); a press that is refused leaves the file's bytes.
-void check_unreadable_values(const Module& m, const HostileModule& hm, const std::string& saved) {
+void check_unreadable_values(const Module& m, const HostileModule& hm, const Outcome& base) {
+  const std::string& saved = base.first.input_bytes;
   using Form = std::function<std::string(const std::string&)>;  // a value as the form writes it, or ""
   const std::vector<std::pair<std::string, Form>> forms = {
       {"a point", [](const std::string& t) { return t.find('.') == std::string::npos ? t + "." : std::string(); }},
@@ -1039,9 +1315,7 @@ void check_unreadable_values(const Module& m, const HostileModule& hm, const std
         for (size_t at = run.opened.find(named); at != std::string::npos; at = run.opened.find(named, at + 1)) ++times;
         EXPECT_EQ(times, count) << "not each value named\n" << run.run.transcript;
         expect_clean(run);
-        if (!run.calculated) {
-          EXPECT_EQ(read_bytes(run.run.file(m.input)), edited) << "written over\n" << run.run.transcript;
-        }
+        expect_saved_case_or_refused(m, base, run, edited);
       }
     }
     if (fields.size() < 2) continue;
@@ -1052,9 +1326,7 @@ void check_unreadable_values(const Module& m, const HostileModule& hm, const std
     const std::string edited = joined(semi);
     const PlacedRun run = run_placed(m, [&](const fs::path& p) { write_bytes(p, edited); });
     expect_named(run, "输入数据文件 " + m.input + " ");
-    if (!run.calculated) {
-      EXPECT_EQ(read_bytes(run.run.file(m.input)), edited) << "written over\n" << run.run.transcript;
-    }
+    expect_saved_case_or_refused(m, base, run, edited);
   }
 }
 
@@ -1188,9 +1460,11 @@ void expect_hostile_input_handled(const HostileModule& hm) {
   check_file_read(m, hm, base, "with a UTF-8 byte-order mark", with_byte_order_mark(base.first.input_bytes));
   check_file_read(m, hm, base, "with CR line ends", with_cr_line_ends(base.first.input_bytes));
   check_shown_as_calculated(m, hm, base);
-  check_records(m, hm, base.first.input_bytes);
+  const std::vector<FileSlot> slots = file_slots(m, base.first.input_bytes, base_run.transcript);
+  check_records(m, hm, base, slots);
   check_no_file_to_read(m, hm, base.first.input_bytes);
-  check_unreadable_values(m, hm, base.first.input_bytes);
+  check_unreadable_values(m, hm, base);
+  check_unshown_values(m, hm, base, slots);
 
   std::vector<const Control*> edits;  // the edit fields open to input
   for (const Control& c : m.dialog->controls) {

@@ -56,26 +56,41 @@
 // mark, or with CR line ends alone, the dialog opens with the saved case and calculates
 // its files byte for byte; with a decimal more in every real than the file keeps, the
 // dialog shows what its press calculates (opened again after the press, it shows
-// the same values and gives the same results); with a record one value longer or one
-// shorter, cut after its first record or in half, the file is named as the dialog opens
-// (where the cut falls among its records) and a refused press leaves it as it was; with
-// the value of a list, check box or radio button off its values (9999 or 2, and -1),
-// the value is named as the dialog opens, shown as none, and refused by the press; so is
-// the value of a spin box a step beyond its range, which, typed, the press refuses too,
-// while either end of the range opens without a word. Every value of the file that no
-// field open to input shows is written at the widest its field holds, and the dialog
-// opened and calculated prints no asterisks. Where
-// each control keeps its value in the file is learnt from the runs before: the field
-// that a blank on a first entry leaves null, the value that an item or a box turned
-// changes. A shape of the file that a module reads otherwise on purpose
-// is listed in `known` under field 0 ("record 1 shorter" for an older file's record,
-// "cut after record 1", "cut in half").
+// the same values and gives the same results); with a record one value longer, the file
+// is named as the dialog opens; with a record one value short, with a slash after a
+// record's first value, cut inside its last number, without its last record, cut after
+// its first record or in half (where the cut falls among its records), what is missing
+// or cannot be read is named value by value (a last record without its line end as
+// possibly cut; what an older file's layout lacks with the values taken), the values
+// read are shown as saved, and a refused press leaves the file as it was; with the value
+// of a list, check box or radio button off its values (9999 or 2, and -1), the value is
+// named as the dialog opens, shown as none, and refused by the press, which names it and
+// leaves the file's bytes; so is the value of a spin box a step beyond its range, which,
+// typed, the press refuses too, while either end of the range opens without a word.
+// Every value of the file that no field open to input shows (a field that the case hides,
+// a value that the module sets itself) is written as a word, off its list and below its
+// spin box's range, each form into all such values together: each is named as the dialog
+// opens; the press refuses a value that a control holds, naming each, and calculates the
+// saved case where the module sets the value itself; the file keeps its bytes. Each form
+// written into a record's values that cannot be read is named, and a press that
+// calculates gives the saved case's brief report and book: a value named is never
+// calculated as another. Every value of the file that no field open to input shows is
+// also written at the widest its field holds, and the dialog opened and calculated prints
+// no asterisks. Where each value of the file stands and what shows it comes from the
+// module's field table (input_file_values() of modules/fields.h); where each control
+// keeps its value is also learnt from the runs before: the field that a blank on a first
+// entry leaves null, the value that an item or a box turned changes. A shape of the file
+// that a module reads otherwise on purpose is listed in `known` under field 0 ("record 1
+// shorter", "slash in record 1", "last record dropped", "cut after record 1", "cut in
+// half"), and a value of the file left out of the checks of values that no open field
+// shows under field 0 as "value NAME".
 //
 // The table: for every edit field a blank, text that is no decimal number ("nan",
 // "0x10", "-"), -1 and 0, and values too wide for a field of the input data file
 // (99999, 2147483647, 99999999999); for real fields besides infinities, an unfinished
-// exponent ("1e"), values below the last digit that a file keeps (1e-45, 1e-6, 0.001)
-// and values beyond a file's fields or a REAL's range (1e30, 1e39).
+// exponent ("1e"), values below the last digit that a file keeps (1e-45, 1e-6, 0.001),
+// a value whose last digits carry into a digit more where a field keeps fewer decimals
+// (99999.99) and values beyond a file's fields or a REAL's range (1e30, 1e39).
 #include <gtest/gtest.h>
 
 #include <initializer_list>

@@ -248,9 +248,12 @@ TEST(WallDialog, FillsFromTheFileAndNamesAValueOffItsList) {
                                 "message: 错误！: 输入数据文件中的 NF 不是下拉列表中的值！\n"),
             std::string::npos)
       << run.transcript;
-  EXPECT_NE(run.transcript.find("message: 错误！: 下拉列表中没有选定的项，请选择！\n"), std::string::npos)
+  EXPECT_NE(run.transcript.find("> button 1\nmessage: 错误！: 输入数据文件中的 CIM 有误，请重新选择！\n"
+                                "message: 错误！: 输入数据文件中的 NF 有误，请重新选择！\n"
+                                "message: 错误！: 下拉列表中没有选定的项，请选择！\n"),
+            std::string::npos)
       << run.transcript;
-  EXPECT_EQ(boxes(run.transcript), 3u) << run.transcript;
+  EXPECT_EQ(boxes(run.transcript), 5u) << run.transcript;
   std::string kept = read_bytes(golden_folder("walls", "901-round-trip") / "input.TXT");
   ASSERT_NE(kept.find(" 1.0,  0.2500"), std::string::npos);
   kept.replace(kept.find(" 1.0,  0.2500"), 13, " 1.2,  0.2500");
