@@ -586,6 +586,43 @@ void end_zone_length(const Bmv9Vars& v) {
               << R"(mm$(《混凝土结构设计规范》表11.3.6-2)\\[9pt])" << endl;
 }
 
+// A spacing whose volume ratio falls below the least of 11.3.9 is reduced to it, cut
+// down to whole millimetres; the lines that say so.
+void held_to_least_ratio(const EndSection& s, float nasv1, float rho_min, float& sp, float& rho) {
+  if (!(100.0f * rho < 100.0f * rho_min)) return;
+  brief_report() << " ρsv ＜ ρsvmin, 以下减小箍筋间距。" << endl;
+  sp = std::floor(nasv1 / (s.fb * rho_min));
+  rho = nasv1 / (s.fb * sp);
+  calc_book() << R"($\rho_{sv}<\rho_{sv,min}$,\ 减小箍筋间距,\ 取$s=)" << widened(4, 0, sp) << R"(mm,\ \rho_{sv}=)"
+              << widened(7, 5, rho) << R"($\\[9pt])" << endl;
+}
+
+// Where the concrete carries Vb the end zone still takes the stirrups of its grade: the
+// legs and diameter found above at the largest spacing of Table 11.3.6-2, 100 mm and h/4
+// (its 6 d and 8 d of the longitudinal bars are not known here), reduced to the least
+// volume ratio of 11.3.9; the result line of field 1026.
+// Mended: the stirrups by detailing were given without a spacing, the end zone left
+// without stirrups in the result line and the report.
+std::string detailing_spacing(const Bmv9Vars& v, const EndSection& s, const ShearShare& r, const EndZoneStirrups& st,
+                              float nasv1, float rho_min) {
+  Unit& report = brief_report();
+  calc_book() << R"($V_c\geq V$,\ 按构造配箍\\[9pt])" << endl;
+  report << " V＜Vc=0.42×Ft×b×h0/0.85=" << widened(7, 1, r.vc / 1000.0f) << "kN, 按构造配箍" << endl;
+  float sp = std::floor(std::min(100.0f, static_cast<float>(v.IH / 4)));
+  float rho = nasv1 / (s.fb * sp);
+  calc_book() << R"(按构造配箍,\ 取箍筋间距$s=\min(100,h/4)=)" << widened(4, 0, sp)
+              << R"(mm,\ \rho_{sv}=\frac{nA_{sv1}}{bs}=)" << widened(7, 5, rho)
+              << R"($(《混凝土结构设计规范》表11.3.6-2)\\[9pt])" << endl;
+  report << " 按构造配箍s=min(100,h/4)=" << widened(5, 0, sp) << "mm(表11.3.6-2); ρsv=" << widened(5, 3, 100.0f * rho)
+         << "%,ρsvmin=" << widened(5, 3, 100.0f * rho_min) << "%" << endl;
+  held_to_least_ratio(s, nasv1, rho_min, sp, rho);
+  report << " 按构造配箍φ" << widened(2, st.d) << ", 肢数=" << widened(1, st.legs) << "; s=" << widened(4, 0, sp) << "mm"
+         << endl;
+  return Line() << "V＜Vc=" << widened(7, 1, r.vc / 1000.0f) << "kN,按构造配箍:箍筋φ" << widened(2, st.d)
+                << ";肢数=" << widened(1, st.legs) << ";s=" << widened(4, 0, sp) << ";ρsv=" << widened(5, 3, 100.0f * rho)
+                << "%";
+}
+
 // The stirrups of the end zone: legs and diameter by the seismic grade and the width,
 // the spacing by Asv/s within 100 mm and h/4, then reduced to the least volume ratio;
 // the result line of field 1026.
@@ -601,12 +638,8 @@ std::string end_zone_spacing(const Bmv9Vars& v, const EndSection& s, const Shear
   book << R"(据抗震等级,\ 梁截面尺寸确定箍筋肢数=)" << widened(1, st.legs) << R"(,\ 直径=)" << widened(2, st.d)
        << R"(mm,\ 单肢箍截面积$A_{sv1}=)" << widened(5, 1, asv1) << R"(mm^2$\\[9pt])" << endl;
   end_zone_length(v);
-  if (!(r.vc < vb)) {
-    book << R"($V_c\geq V$,\ 按构造配箍\\[9pt])" << endl;
-    report << " V＜Vc=0.42×Ft×b×h0/0.85=" << widened(7, 1, r.vc / 1000.0f) << "kN, 按构造配箍" << endl;
-    return Line() << "V＜Vc=0.42Ft×b×h0/0.85=" << widened(7, 1, r.vc / 1000.0f) << "kN,按构造配箍";
-  }
   const float nasv1 = static_cast<float>(st.legs) * asv1;
+  if (!(r.vc < vb)) return detailing_spacing(v, s, r, st, nasv1, rho_min);
   float sp = nasv1 / r.asvs;
   if (sp > 100.0f) sp = 100.0f;
   if (sp > static_cast<float>(v.IH / 4)) sp = static_cast<float>(v.IH / 4);
@@ -620,13 +653,7 @@ std::string end_zone_spacing(const Bmv9Vars& v, const EndSection& s, const Shear
   report << " V ＞ Vc=0.42×FT×b×h0/0.85=" << widened(7, 1, r.vc / 1000.0f) << "kN" << endl;
   report << " Asv/s=" << widened(9, 3, r.asvs) << " 按计算配箍s=" << widened(5, 0, sp)
          << "mm; ρsv=" << widened(5, 3, 100.0f * rho) << "%,ρsvmin=" << widened(5, 3, 100.0f * rho_min) << "%" << endl;
-  if (100.0f * rho < 100.0f * rho_min) {
-    report << " ρsv ＜ ρsvmin, 以下减小箍筋间距。" << endl;
-    sp = std::floor(nasv1 / (s.fb * rho_min));
-    rho = nasv1 / (s.fb * sp);
-    book << R"($\rho_{sv}<\rho_{sv,min}$,\ 减小箍筋间距,\ 取$s=)" << widened(4, 0, sp) << R"(mm,\ \rho_{sv}=)"
-         << widened(7, 5, rho) << R"($\\[9pt])" << endl;
-  }
+  held_to_least_ratio(s, nasv1, rho_min, sp, rho);
   report << " V＞Vc=" << widened(7, 1, r.vc / 1000.0f) << "kN; Asv/s=" << widened(7, 3, r.asvs)
          << "mm^2/mm; s=" << widened(4, 0, sp) << "mm" << endl;
   return Line() << "V＞Vc=" << widened(7, 1, r.vc / 1000.0f) << "kN;箍筋φ" << widened(2, st.d)

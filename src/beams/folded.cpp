@@ -278,6 +278,21 @@ void ZOQFOLDER(const FoldVars& v, int& flag) {
        << R"(=\frac{)" << widened(7, 1, s) << R"(\times cos)" << widened(4, 1, deg_supplement)
        << R"(^\circ}{2\times sin)" << widened(4, 1, deg_three_eighths) << R"(^\circ}=)" << widened(7, 1, length)
        << R"(mm$\\[9pt])" << endl;
+  // Where 180° − 7α/8 reaches 90° (α up to 102.9°) the length along the axis comes out
+  // nil or negative: the added stirrups then stand over the range s itself that 9.2.12
+  // of GB 50010 gives them, as the lines say.
+  // Mended: "沿构件轴线总布箍长度=-36.mm" was given at α 100°.
+  if (!(length > 0.0f)) {
+    report << " L≤0, 附加箍筋按9.2.12条布置在范围s=" << widened(8, 1, s) << "mm内" << endl;
+    book << R"($L\leq0$,\ 按《混凝土结构设计规范》9.2.12条,\ 附加箍筋布置在范围$s=)" << widened(8, 1, s)
+         << R"(mm$内\\[9pt])" << endl;
+    WDialogPutString(dlg::kResult,
+                     squeezed(Line() << "Ns=" << widened(7, 2, ns / 1000.0f) << "kN;Asv=" << widened(8, 1, asv)
+                                     << "mm^2,布箍范围s=" << widened(6, 0, s) << "mm(9.2.12条)",
+                              3));
+    finish_files();
+    return;
+  }
   report << " 沿构件轴线总布箍长度=" << widened(6, 0, 2.0f * length) << "mm" << endl;
 
   WDialogPutString(dlg::kResult,

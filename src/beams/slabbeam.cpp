@@ -451,14 +451,35 @@ float negative_without_slab(const BmyVars& v, const SlabBeam& s) {
 }
 
 // +Mu with the zone below the slab: the steel balanced by the slab and the top bars,
-// the rest by the web, which beyond the balanced depth is taken at it (6.2.10-3).
+// the rest by the web, which beyond the balanced depth is taken at it (6.2.10-3). The
+// flange acts at h'f/2, and so do the bars in compression that lie above it, their lever
+// taken short, on the safe side, as the method takes them; a layer that lies below
+// h'f/2 (the top bars at a', the slab's top bars 20 mm and its bottom bars h'f - 20 mm
+// below the top) acts at its own level (6.2.10, each layer at its depth), with the lines
+// that say so.
+// Mended: every layer was taken at h'f/2, the slab's bottom bars of a slab 100 thick 30
+// mm higher than they lie (+Mu 543.98 for 543.53 kN·m).
 float positive_below_slab(const BmyVars& v, const SlabBeam& s) {
   const float fc = s.alpha1 * v.FC;  // α1 fc
   const float fy = v.FY;
   const float as1 = v.Asp + (fc * s.fwp * s.fhf + s.fs) / fy;
   float xi = (v.As - as1) * fy / (fc * s.fb * s.h0);
   xi = std::min(xi, s.xib);
-  return xi * (1.0f - 0.5f * xi) * fc * s.fb * s.h0 * s.h0 + as1 * fy * (s.h0 - 0.5f * s.fhf);
+  float mu = xi * (1.0f - 0.5f * xi) * fc * s.fb * s.h0 * s.h0 + as1 * fy * (s.h0 - 0.5f * s.fhf);
+  // The layers in compression, their forces (N) and depths below the top (mm).
+  const float force[3] = {fy * v.Asp, v.FYP * s.atop, v.FYP * s.abot};
+  const float depth[3] = {static_cast<float>(v.ap), 20.0f, s.fhf - 20.0f};
+  float shorter = 0.0f;
+  for (int i = 0; i < 3; ++i) {
+    if (depth[i] > 0.5f * s.fhf) shorter += force[i] * (depth[i] - 0.5f * s.fhf);
+  }
+  if (!(shorter > 0.0f)) return mu;
+  mu -= shorter;
+  brief_report() << R"( 低于h"f/2的受压钢筋按其位置: +Mu=ξ(1-0.5ξ)Fc×b×h0^2+As1×Fy(h0-0.5h"f)-ΣFi(di-0.5h"f)=)"
+                 << widened(11, 2, mu / 1.0e6f) << "kN·m" << endl;
+  calc_book() << R"($+M_u=\xi(1-0.5\xi)f_cbh_0^2+A_{s1}f_y(h_0-0.5h"_f)-\sum F_i(d_i-0.5h"_f)=)"
+              << widened(11, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+  return mu;
 }
 
 // +Mu with the zone within the slab: x again over the width b + wp.

@@ -179,6 +179,25 @@ bool stopped_without_legs(int n, float asv_s, float vc, const char* v_vc) {
   return true;
 }
 
+// The spacing taken, cut down to whole millimetres, leaves none: the legs given cannot
+// carry the shear or the least ratio over so wide a section at any spacing that can be
+// built (b 99087 with two legs of 8 mm: 0.8 mm). The design stops, in both files and in
+// result 2, asking for more legs or a thicker bar.
+// Mended: "最小配箍率定的s=     0.mm" was given as a design.
+namespace {
+bool stopped_below_a_millimetre(float taken, float asv_s, float vc, const char* v_vc) {
+  if (!(taken < 1.0f)) return false;
+  calc_book() << R"($s<1mm$,\ 箍筋肢数过少，请增加箍筋肢数或直径！\\[9pt])" << endl;
+  brief_report() << " " << v_vc << widened(7, 1, vc / 1000.0f) << "kN; Asv/s=" << widened(7, 3, asv_s)
+                 << "mm^2/mm; s<1mm, 箍筋肢数过少，请增加箍筋肢数或直径！" << endl;
+  WDialogPutString(dlg::kResult2, squeezed(Line() << "Asv/s=" << widened(7, 3, asv_s)
+                                                  << "mm^2/mm; s<1mm,请增加箍筋肢数或直径！",
+                                           2));
+  finish_files();
+  return true;
+}
+}  // namespace
+
 Spacing stirrup_spacing(int n, float asv1, float asv_s, int b) {
   Unit& book = calc_book();
   const float bf = static_cast<float>(b);
@@ -235,6 +254,7 @@ void space_stirrups(const ShearSection& s, float v, float vc, float asv_s, Spaci
   // it is cut down to whole millimetres, never rounded up past its bound.
   const float adopted = std::floor(sp);
   const float adopted_rho = std::floor(s_rho);
+  if (s.n > 0 && stopped_below_a_millimetre(bounded && sp <= s_rho ? adopted : adopted_rho, asv_s, vc, v_vc)) return;
   std::string result2;
   bool spaced = true;
   if (s.n <= 0) {

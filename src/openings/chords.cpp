@@ -69,4 +69,9 @@ float counted_axial_force(const OpeningBeam& o, float nc, const char* label) {
   return n3;
 }
 
+Field area_or_detailing(float as, int width) {
+  if (as < 0.0f) return {"按构造"};
+  return widened(width, 1, as);
+}
+
 }  // namespace zoq::opening

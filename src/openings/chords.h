@@ -5,6 +5,7 @@
 // chord's stirrups may count on. Each step computes its value and writes its own lines.
 #include "modules/materials.h"
 #include "openings/openings.h"
+#include "text/fortran.h"
 
 namespace zoq::opening {
 
@@ -42,5 +43,10 @@ float chord_force(const OpeningBeam& o);
 // The axial force that the compression chord's stirrups may count on: Nc, at most
 // 0.3 fc b hc, N. `label` starts the brief-report line of 0.3 fc b hc.
 float counted_axial_force(const OpeningBeam& o, float nc, const char* label);
+
+// An area of bars or stirrups in an F6.1 field (or as wide as `width`) of a result; a
+// negative area means that the concrete alone suffices, and the bars or stirrups follow
+// the detailing rules: "按构造".
+Field area_or_detailing(float as, int width = 6);
 
 }  // namespace zoq::opening

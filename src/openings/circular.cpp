@@ -138,8 +138,12 @@ float concrete_for_av(const CircOpening& o) {
   return vc;
 }
 
-// The vertical stirrups on both sides at 45° to the crack: 2 × 2.414 fyv Av.
-float least_av(const CircOpening& o, float vc) { return (1000.0f * o.v.V - vc) / (2.0f * 2.414f * o.fyv); }
+// The vertical stirrups on both sides at 45° to the crack: 2 × 2.414 fyv Av; none by
+// calculation where the concrete of the section with its opening carries V.
+// Mended: a negative least area was shown (Avmin=-22214.8) where Vc passes V.
+float least_av(const CircOpening& o, float vc) {
+  return std::max(0.0f, (1000.0f * o.v.V - vc) / (2.0f * 2.414f * o.fyv));
+}
 
 // The actual Av against its least value: a reminder, the calculation goes on.
 void check_av(const CircOpening& o, float vc) {
@@ -164,7 +168,12 @@ float least_ad(const CircOpening& o) {
 // Pass 0: the least Av, and the user is asked for the actual Av (not given, else the
 // pass would not be 0).
 void ask_for_av(const CircOpening& o, HcPasses& passes) {
-  const float avmin = least_av(o, concrete_by_lambda(o));
+  const float vc = concrete_by_lambda(o);
+  const float avmin = least_av(o, vc);
+  if (!(1000.0f * o.v.V > vc)) {
+    brief_report() << " V≤Vc, 孔侧垂直箍筋按构造配置" << endl;
+    calc_book() << R"($V\leq V_c$,\ 孔侧垂直箍筋按构造配置\\[9pt])" << endl;
+  }
   WDialogPutString(dlg::kResult, fixed(Line() << "垂直箍筋截面积至少为Avmin=" << widened(6, 1, avmin) << "mm^2", 95));
   passes.Avr = avmin;
   brief_report() << " 垂直箍筋截面积至少为Avmin=" << widened(6, 1, avmin) << " mm^2,请输入实配垂直钢筋截面积Av" << endl;
@@ -259,7 +268,7 @@ std::string compression_chord_stirrups(const CircOpening& o) {
        << widened(4, 0, o.m.fy) << R"(\times)" << widened(6, 1, in.ADR) << R"(-0.07\times)" << widened(9, 0, n) << "}{"
        << widened(4, 0, o.fyv) << R"(\times)" << widened(5, 0, o.hc0) << "}=" << widened(5, 2, asv_c / sc)
        << R"(mm^2/mm$\\[9pt])" << endl;
-  report << " AsvC=" << widened(7, 1, asv_c) << " mm^2" << endl;
+  report << " AsvC=" << opening::area_or_detailing(asv_c, 7) << " mm^2" << endl;
   // One leg of a two-leg stirrup.
   int dia = IFINDSD(asv_c / 2.0f);
   if (dia > 50) {
@@ -274,10 +283,17 @@ std::string compression_chord_stirrups(const CircOpening& o) {
     report << " 梁高h>800mm, 箍筋直径不宜小于8mm(9.2.9条), 取φ8" << endl;
     dia = 8;
   }
-  book << "$A^c_{sv}=" << widened(7, 1, asv_c) << R"(mm^2$,\ 箍筋直径可选用)" << widened(2, dia) << R"($mm$\\[9pt])"
-       << endl;
+  // Mended: a chord whose concrete, inclined bars and axial force carry 0.8 V was given a
+  // negative area (AsvC=-68.9); it takes the stirrups of the detailing rules, the
+  // smallest bar.
+  if (asv_c < 0.0f) {
+    book << R"($A^c_{sv}<0$,\ 按构造配箍,\ 箍筋直径可选用)" << widened(2, dia) << R"($mm$\\[9pt])" << endl;
+  } else {
+    book << "$A^c_{sv}=" << widened(7, 1, asv_c) << R"(mm^2$,\ 箍筋直径可选用)" << widened(2, dia) << R"($mm$\\[9pt])"
+         << endl;
+  }
   const std::string result = Line() << "孔侧垂直箍Av=" << widened(5, 1, in.AVR) << ";斜筋Ad=" << widened(5, 1, in.ADR)
-                                    << ";AsvC=" << widened(5, 1, asv_c) << ",可配二肢箍φ" << widened(2, dia);
+                                    << ";AsvC=" << opening::area_or_detailing(asv_c, 5) << ",可配二肢箍φ" << widened(2, dia);
   report << " " << result << endl;
   return result;
 }

@@ -46,12 +46,7 @@ struct TensionBars {
   bool large_tension = false;
 };
 
-// An area of longitudinal bars in an F6.1 field of a result; a negative area means that
-// the concrete alone suffices, and the bars follow the detailing rules.
-Field area_or_detailing(float as) {
-  if (as < 0.0f) return {"按构造"};
-  return widened(6, 1, as);
-}
+using opening::area_or_detailing;
 
 // The inputs in both files, with the heights of the chords.
 void input_lines(const RectOpening& o) {
@@ -220,10 +215,13 @@ PerChord chord_stirrups(const RectOpening& o, const PerChord& shear, const PerCh
        << R"(+1}\times)" << widened(4, 2, ft) << R"(\times)" << widened(4, in.IB) << R"(\times)" << widened(5, 0, o.hc0)
        << R"(-0.07\times)" << widened(9, 0, n) << R"()\frac{)" << widened(3, in.S) << "}{" << widened(4, 0, o.fyv)
        << R"(\times)" << widened(5, 0, o.hc0) << "}=" << widened(6, 1, asv.compression) << R"(mm^2$\\[9pt])" << endl;
+  // Mended: a chord whose concrete and axial force carry its shear was given a negative
+  // area of stirrups (AsvC=-85.0); it takes the stirrups of the detailing rules.
+  if (asv.compression < 0.0f) book << R"($A^c_{sv}<0$,\ 受压弦杆按构造配箍\\[9pt])" << endl;
   book << R"($A^t_{sv}=(V_t-\frac{1.75}{\lambda_t+1}f_tbh_{t0}+0.2N_t)\frac{s_t}{f_{yv}h_{t0}}$\\[9pt])" << endl;
   asv.tension =
       (shear.tension - 1.75f * ft * o.b() * o.ht0 / (lambda.tension + 1.0f) + 0.2f * nc) * fsc / (o.fyv * o.ht0);
-  brief_report() << " AsvC=" << widened(7, 1, asv.compression) << "; AsvT=" << widened(7, 1, asv.tension) << " mm^2"
+  brief_report() << " AsvC=" << area_or_detailing(asv.compression, 7) << "; AsvT=" << area_or_detailing(asv.tension, 7) << " mm^2"
                  << endl;
   book << R"(\indent$=()" << widened(9, 0, shear.tension) << R"(-\frac{1.75}{)" << widened(5, 2, lambda.tension)
        << R"(+1}\times)" << widened(4, 2, ft) << R"(\times)" << widened(4, in.IB) << R"(\times)" << widened(5, 0, o.ht0)
@@ -473,7 +471,7 @@ void ZOQBMHR(const HrVars& in) {
   const std::string line2 = longitudinal_bars(as2, tension);
 
   Line line1;
-  line1 << "箍Av=" << widened(7, 1, av) << ";AsvC,AsvT=" << widened(5, 1, asv.compression) << ","
+  line1 << "箍Av=" << widened(7, 1, av) << ";AsvC,AsvT=" << area_or_detailing(asv.compression, 5) << ","
         << widened(5, 1, asv_t) << ";斜筋Ad=" << (ad < 1000.0f ? widened(5, 1, ad) : widened(5, 0, ad)) << " mm^2";
   WDialogPutString(dlg::kResult, squeezed(line1, 2));
   finish(line2);

@@ -76,6 +76,14 @@ const GoldenCase kCases[] = {
     {"118-no-legs",
      beam(250, 600, 3, 2, 3, 2).set(dlg144::kLegs, 0).set(dlg144::kN, 100).set(dlg144::kM, 150).set(dlg144::kV, 200),
      {"message: 提醒！: 箍筋肢数确实是 0 （无箍筋）吗？", "1026: Asv/s=0.528mm^2/mm; 需按计算配箍，箍筋肢数不能是 0 ！"}},
+    // Worked by hand: a beam 99087 wide (h 600, C30) with two legs of 8 mm of grade 300, N
+    // 0, M 150, V 200: Vc = 1.75 × 1.43 × 99087 × 560 / 2.5 = 55543 kN carries V, and the
+    // least ratio 0.24 ft/fyv asks s = 2 × 50.3 × 270 / (0.24 × 1.43 × 99087) = 0.80 mm,
+    // no whole millimetre: the design stops and asks for more legs ("最小配箍率定的s=
+    // 0.mm" was given before).
+    {"118-wide-beam-too-few-legs",
+     beam(99087, 600, 3, 2, 3, 2).set(dlg144::kN, 0).set(dlg144::kM, 150).set(dlg144::kV, 200),
+     {"1026: Asv/s=0.000mm^2/mm; s<1mm,请增加箍筋肢数或直径！"}},
 };
 
 void golden_run(const GoldenCase& c) {
@@ -198,6 +206,46 @@ void check_sign(const SignCase& c) {
   EXPECT_TRUE(has(run.transcript, cat({"1026: ", sign, "kN;Asv/s="}))) << run.transcript;
 }
 ZOQ_CASE_TESTS(AxialShearSign, VAgainstVcAsItStands, kSignCases, check_sign);
+
+// The spacing taken is cut down to whole millimetres; where none is left the design
+// stops and asks for more legs. Two legs of 8 mm of grade 300 in C30 (h 600): the least
+// ratio 0.24 ft/fyv asks s = 100.6 × 270 / (0.24 × 1.43 × b), 1.0000 mm at b 79143 and
+// 0.99999 at 79144 (N 0, M 150, V 200, which the concrete carries); at b 10000 a tension
+// of 100000 kN leaves V 20000 kN to the stirrups alone (6.3.14): s = 100.6 / (20e6 / (270
+// × 560)) = 0.76 mm while the least ratio allows 7.9.
+struct MillimetreCase {
+  const char* name;
+  int b;
+  double n, v;  // kN
+};
+void PrintTo(const MillimetreCase& c, std::ostream* os) { *os << c.name; }
+const MillimetreCase kMillimetreCases[] = {
+    {"least ratio at 1 mm", 79143, 0, 200},
+    {"least ratio just below 1 mm", 79144, 0, 200},
+    {"least ratio far below 1 mm", 99087, 0, 200},
+    {"shear below 1 mm", 10000, 100000, 20000},
+};
+
+void check_millimetre(const MillimetreCase& c) {
+  const double nasv1 = 100.6, fyv = 270.0, ft = 1.43, h0 = 560.0;
+  const double s_rho = nasv1 * fyv / (0.24 * ft * c.b);
+  const double v = c.v * 1000.0;
+  const double vc = 1.75 * ft * c.b * h0 / (std::clamp(150.0 / (c.v * h0 / 1000.0), 1.5, 3.0) + 1.0);
+  const bool stirrups_carry_all = c.n * 1000.0 * 0.2 >= v;
+  const double asv_s = stirrups_carry_all ? v / (fyv * h0) : std::max(v - vc + 0.2 * c.n * 1000.0, 0.0) / (fyv * h0);
+  const double taken = asv_s > 0.0 && nasv1 / asv_s <= s_rho ? std::floor(nasv1 / asv_s) : std::floor(s_rho);
+  const ProgramRun run = run_in_process(
+      "menu 40261\n" +
+      beam(c.b, 600, 3, 2, 3, 2).set(dlg144::kN, std::to_string(c.n)).set(dlg144::kM, 150)
+          .set(dlg144::kV, std::to_string(c.v)).str() +
+      Script().button(dlg144::kCalculate).print(dlg::kResult2).str());
+  if (taken < 1.0) {
+    EXPECT_TRUE(has(run.transcript, "mm^2/mm; s<1mm,请增加箍筋肢数或直径！\n")) << run.transcript;
+  } else {
+    EXPECT_TRUE(has(run.transcript, "最小配箍率定的s=" + std::to_string(static_cast<int>(taken)) + ".mm\n")) << run.transcript;
+  }
+}
+ZOQ_CASE_TESTS(AxialShearMillimetre, NoSpacingBelowAMillimetre, kMillimetreCases, check_millimetre);
 
 void check_read_back(const ReadBackCase& c) {
   const ProgramRun run =

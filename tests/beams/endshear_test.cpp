@@ -60,7 +60,7 @@ const GoldenCase kCases[] = {
      Script().set(dlg117::kB, 400).set(dlg117::kH, 800).set(dlg117::kAp, 0).set(dlg117::kAsp, 0)
          .set(dlg117::kSlab, 0).pick(dlg117::kConcrete, 3).pick(dlg117::kSteel, 4).set(dlg117::kAs, 600)
          .set(dlg117::kSpan, 8000).set(dlg117::kGravityShear, 20),
-     {"1025: 剪力Vb=53.4满足截面限制条件！Vsize=1022.9kN", "1026: V＜Vc=0.42Ft×b×h0/0.85=214.8kN,按构造配箍",
+     {"1025: 剪力Vb=53.4满足截面限制条件！Vsize=1022.9kN", "1026: V＜Vc=214.8kN,按构造配箍:箍筋φ10;肢数=3;s=100.;ρsv=0.589%",
       " MbuaL=Fyk×A^a_s(h0-a\"s)/γRE=      0.0kN·m"}},
     // C80 (βc 0.80, α1 0.94), a' > a, slab on one side (6 t = 600 mm) with 6.5@150 and
     // 10@200: 132.8 and 235.5 mm²; ln/h = 2.4 for a frame beam: 0.15 and 0.42; five
@@ -123,6 +123,19 @@ const GoldenCase kCases[] = {
          .pick(dlg117::kSteel, 4).pick(dlg117::kStirrupSteel, 4).pick(dlg117::kDetailGrade, 1).set(dlg117::kAs, 500)
          .set(dlg117::kAsp, 2000).set(dlg117::kSpan, 3000).set(dlg117::kGravityShear, 80),
      {" 梁端底面与顶面纵筋之比As/A\"s=0.250＜0.5, 不满足11.3.6条第2款要求！", "1049: 梁端纵筋不满足抗震构造要求(11.3.6条)"}},
+    // Worked by hand: grade two, b 900, h 500, a 40, no top bars (a' 0), C80 (ft 2.22),
+    // 400 MPa bars As 1500, stirrups of 235 (fyv 210), no slab, ln 8000, VGb 20: M^r = 400 ×
+    // 1500 × 460 / 0.75 = 368.0 kN·m, Vb = 1.1 × 368.0 / 8 + 20 = 70.6 kN within Vc = 0.42 ×
+    // 2.22 × 900 × 460 / 0.85 = 454.1 kN: stirrups by detailing (no spacing before). Five
+    // legs of 8 mm, 251.3 mm², at min(100, 500/4) = 100 mm give ρsv = 0.279 % < 0.28 ×
+    // 2.22 / 210 = 0.296 % (11.3.9): s = 251.3 / (900 × 0.00296) = 94.3, cut down to 94 mm,
+    // ρsv = 0.297 %.
+    {"115-detailing-least-ratio",
+     Script().set(dlg117::kB, 900).set(dlg117::kH, 500).set(dlg117::kAp, 0).set(dlg117::kAsp, 0)
+         .set(dlg117::kSlab, 0).pick(dlg117::kConcrete, 13).pick(dlg117::kSteel, 4).pick(dlg117::kStirrupSteel, 1)
+         .pick(dlg117::kDetailGrade, 2).set(dlg117::kAs, 1500).set(dlg117::kSpan, 8000).set(dlg117::kGravityShear, 20),
+     {"1025: 剪力Vb=70.6满足截面限制条件！Vsize=2797.3kN", "1026: V＜Vc=454.1kN,按构造配箍:箍筋φ 8;肢数=5;s=94.;ρsv=0.297%",
+      " 按构造配箍s=min(100,h/4)= 100.mm(表11.3.6-2); ρsv=0.279%,ρsvmin=0.296%"}},
 };
 
 void golden_run(const GoldenCase& c) {
@@ -145,7 +158,8 @@ ZOQ_GOLDEN_CASES(EndShear, "beams", kCases, golden_run);
 // five legs, as many legs as keep them no more than 200 mm and 20 d apart at grade one,
 // 250 mm and 20 d at grade two, over b - 50 (11.3.8); the spacing within 100 mm and h/4
 // (Table 11.3.6-2), at least the ratio 0.30 ft/fyv for grade one and 0.28 ft/fyv for
-// grade two (11.3.9), cut down to whole millimetres.
+// grade two (11.3.9), cut down to whole millimetres; where Vc carries Vb, at the largest
+// spacing of the table brought down to the same least ratio.
 struct EndZoneCase {
   const char* name;
   int grade, b, h, concrete, stirrup_steel;  // grade 1 or 2; list positions
@@ -171,6 +185,12 @@ const EndZoneCase kEndZoneCases[] = {
     {"grade one, bars of 12 mm, a sixth leg", 1, 1011, 600, 3, 4, 12000, 3000, 600, 4000},
     {"grade two, five legs 250 apart", 2, 1050, 800, 3, 4, 3000, 3000, 600, 4000},
     {"grade two, a sixth leg", 2, 1051, 800, 3, 4, 3000, 3000, 600, 4000},
+    // Vb within Vc: the stirrups by detailing, at 100 mm, at h/4 below it, at the least
+    // ratio below both, and 2 mm thicker with bars above 2 %.
+    {"grade one, by detailing at 100 mm", 1, 400, 800, 3, 4, 600, 300, 20, 8000},
+    {"grade two, by detailing at h/4", 2, 250, 360, 3, 4, 600, 300, 20, 8000},
+    {"grade two, by detailing at the least ratio", 2, 900, 500, 13, 1, 1500, 300, 20, 8000},
+    {"grade one, by detailing, bars above 2 %", 1, 250, 500, 3, 4, 2400, 300, 10, 20000},
 };
 
 void check_end_zone(const EndZoneCase& c) {
@@ -190,7 +210,9 @@ void check_end_zone(const EndZoneCase& c) {
   if (legs == 5) legs = std::max(legs, static_cast<int>(std::ceil((c.b - 50) / apart)) + 1);
   const double area = d == 8 ? 50.3 : d == 10 ? 78.5 : d == 12 ? 113.1 : 153.9;
   const double nasv1 = legs * area;
-  double sp = std::floor(std::min({nasv1 / asv_s, 100.0, std::floor(c.h / 4.0)}));
+  // Where the concrete carries Vb the spacing is Table 11.3.6-2's largest.
+  const bool by_detailing = vb <= vc;
+  double sp = std::floor(std::min({by_detailing ? 100.0 : nasv1 / asv_s, 100.0, std::floor(c.h / 4.0)}));
   const double rho_min = (c.grade == 1 ? 0.30 : 0.28) * ft / fyv;
   if (nasv1 / (b * sp) < rho_min) sp = std::floor(nasv1 / (b * rho_min));
   Script s;
@@ -203,7 +225,7 @@ void check_end_zone(const EndZoneCase& c) {
   const std::string& t = run.transcript;
   char expected[64];
   std::snprintf(expected, sizeof expected, "箍筋φ%2d;肢数=%d;s=%d.;", d, legs, static_cast<int>(sp));
-  EXPECT_NE(t.find("1026: V＞Vc="), std::string::npos) << t;
+  EXPECT_NE(t.find(by_detailing ? "1026: V＜Vc=" : "1026: V＞Vc="), std::string::npos) << t;
   EXPECT_NE(t.find(expected), std::string::npos) << expected << "\n" << t;
 }
 ZOQ_CASE_TESTS(EndZone, StirrupsAsTheClausesAsk, kEndZoneCases, check_end_zone);

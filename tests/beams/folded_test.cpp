@@ -3,6 +3,10 @@
 // its golden file; the checks of the read-back; the preview and the book picture.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
 #include "beams/folded.h"
 #include "book/fig_support.h"
 #include "kernel/calculation_fixture.h"
@@ -27,12 +31,16 @@ const GoldenCase kCases[] = {
          .set(dlg138::kBars, 4),
      {"1025: Ns=173.14kN;Asv=694.1mm^2,沿构件轴线总布箍长度=483.mm", "×cos 67°=  173143.N", "×cos 67°=  121200.N",
       "×tan50.0°=   791.3mm", "[  791.3×cos61.9°]/[2×sin50.6°]=  241.3mm"}},
-    // α = 100: 180° − 87.5° = 92.5° > 90°, so L comes out negative; Ns2 governs.
-    {"116-alpha-100-negative-length",
+    // Worked by hand: α = 100, H 500, 3φ16 of grade 335 (fy 300), one not anchored:
+    // Ns2 = 0.7 × 300 × 603.3 × cos 50° = 81437 N governs; h = 500 / sin 50° = 652.7, s =
+    // 652.7 tan 37.5° = 500.8 mm; 180° − 87.5° = 92.5° > 90°, so L = 500.8 cos 92.5° / (2
+    // sin 37.5°) = −17.9 mm: the stirrups stand over the range s of 9.2.12 ("沿构件轴线总
+    // 布箍长度=-36.mm" before).
+    {"116-alpha-100-range-of-the-clause",
      Script().set(dlg138::kAngle, 100).pick(dlg138::kSteel, 3).pick(dlg138::kDiameter, 3).set(dlg138::kBars, 3)
          .set(dlg138::kUnanchored, 1),
-     {"1025: Ns=81.44kN;Asv=393.7mm^2,沿构件轴线总布箍长度=-36.mm", "Ns=max{Ns1,Ns2}=   81437.N",
-      "=  -17.9mm"}},
+     {"1025: Ns=81.44kN;Asv=393.7mm^2,布箍范围s=501.mm(9.2.12条)", "Ns=max{Ns1,Ns2}=   81437.N",
+      "=  -17.9mm", " L≤0, 附加箍筋按9.2.12条布置在范围s=   500.8mm内"}},
     // Grade 500 bars: fy = 435, stirrups fyv = 360; no bar ends in the compression zone,
     // so Ns = Ns2 = 0.7 × 435 × 2945.4 × cos 75° = 232125 N; H = 1000 draws at 100/1300.
     {"116-grade-500-deep",
@@ -49,6 +57,32 @@ void golden_run(const GoldenCase& c) {
 }
 
 ZOQ_GOLDEN_CASES(Folded, "beams", kCases, golden_run);
+
+// The length of the added stirrups worked here from 9.2.12 (H 500, the bars of the case
+// above): s = H / sin(α/2) × tan(3α/8); along the member axis 2L = s cos(180° − 7α/8) /
+// sin(3α/8) where that is above nil (α from 102.9°), else the range s itself.
+struct LengthCase {
+  const char* name;
+  int alpha;
+};
+void PrintTo(const LengthCase& c, std::ostream* os) { *os << c.name; }
+const LengthCase kLengthCases[] = {{"91", 91}, {"100", 100}, {"102", 102}, {"103", 103}, {"120", 120}, {"170", 170}};
+
+void check_length(const LengthCase& c) {
+  const double rad = 3.14159265358979 / 180.0;
+  const double s = 500.0 / std::sin(c.alpha / 2.0 * rad) * std::tan(0.375 * c.alpha * rad);
+  const double two_l = s * std::cos((180.0 - 0.875 * c.alpha) * rad) / std::sin(0.375 * c.alpha * rad);
+  const ProgramRun run = run_in_process(
+      "menu 40257\n" +
+      Script().set(dlg138::kAngle, c.alpha).pick(dlg138::kSteel, 3).pick(dlg138::kDiameter, 3).set(dlg138::kBars, 3)
+          .set(dlg138::kUnanchored, 1).button(dlg138::kCalculate).print(dlg::kResult).str());
+  const std::string& t = run.transcript;
+  const char* label = two_l > 0.0 ? "mm^2,沿构件轴线总布箍长度=" : "mm^2,布箍范围s=";
+  const size_t at = t.find(label);
+  ASSERT_NE(at, std::string::npos) << t;
+  EXPECT_NEAR(std::strtod(t.c_str() + at + std::strlen(label), nullptr), two_l > 0.0 ? two_l : s, 0.6) << t;
+}
+ZOQ_CASE_TESTS(FoldedLength, LengthOfTheAddedStirrups, kLengthCases, check_length);
 
 const ReadBackCase kInputCases[] = {
     {"low section", Script().set(dlg138::kH, 40), {"message: 错误！: 输入的 h 不能小于允许值 50 mm！"}, false},

@@ -75,19 +75,21 @@ const GoldenCase kCases[] = {
      {"1025: Mu=176.34;-Mu=417.41kN·m", " -受压区高度x=    111.8 mm; -Mu="}},
     // wp = 200, φ8 at 200: x = 125.4 > hf; As1 = 628 + (286000 + 30159) / 360 = 1506.2,
     // ξ = 1493.8 × 360 / (14.3 × 300 × 560) = 0.224, +Mu = 0.224 × 0.888 × 14.3 × 300
-    // × 560² + 1506.2 × 360 × 510 = 543.98.
+    // × 560² + 1506.2 × 360 × 510 = 543.98, less the slab's bottom bars, 80 mm deep, 30 mm
+    // below h'f/2: 300 × 50.27 × 30 = 0.45 kN·m, +Mu = 543.53 (worked by hand).
     {"114-slab-zone-below-slab",
      Script().set(dlg112::kSlab, 100).pick(dlg112::kWidthRatio, 3).pick(dlg112::kTopDiameter, 2)
          .pick(dlg112::kTopSpacing, 12).pick(dlg112::kBottomDiameter, 2).pick(dlg112::kBottomSpacing, 12)
          .set(dlg112::kAs, 3000).set(dlg112::kAsp, 628),
-     {"1025: Mu=543.98;-Mu=132.94kN·m", "/(αa×Fc×b)= 125.4mm"}},
+     {"1025: Mu=543.53;-Mu=132.94kN·m", "/(αa×Fc×b)= 125.4mm"}},
     // As = 6000: ξ = 0.673 > ξb, the web is taken at ξb: +Mu = 0.3837 × 14.3 × 300 × 560²
-    // + 1506.2 × 360 × 510 = 792.71 (877 without the limit).
+    // + 1506.2 × 360 × 510 = 792.71 (877 without the limit), less 0.45 for the slab's
+    // bottom bars at their level: 792.25.
     {"114-slab-over-reinforced",
      Script().set(dlg112::kSlab, 100).pick(dlg112::kWidthRatio, 3).pick(dlg112::kTopDiameter, 2)
          .pick(dlg112::kTopSpacing, 12).pick(dlg112::kBottomDiameter, 2).pick(dlg112::kBottomSpacing, 12)
          .set(dlg112::kAs, 6000).set(dlg112::kAsp, 628),
-     {"1025: Mu=792.71;-Mu=132.94kN·m"}},
+     {"1025: Mu=792.25;-Mu=132.94kN·m"}},
     // Recomputed x = (360 × 3469 − 90478) / (14.3 × 900) = 90.0 > hf − 20: xu = x,
     // +Mu = 360 × 4097 × (560 − 45.0) = 759.6.
     {"114-slab-zone-in-slab",
@@ -208,6 +210,50 @@ void check_two_a(const TwoACase& c) {
   EXPECT_NEAR(std::strtod(run.transcript.c_str() + at + 5, nullptr), mu / 1.0e6, 0.006) << run.transcript;
 }
 ZOQ_CASE_TESTS(SlabBeamTwoA, NegativeMomentTakesEachBarAtItsLevel, kTwoACases, check_two_a);
+
+// +Mu with the compression zone below the slab, worked here from GB 50010: the flange
+// fc wp h'f at h'f/2, the web's share by ξ (at most ξb, 6.2.10-3), and the bars in
+// compression, the top bars at a' (fy A's), the slab's top bars 20 mm and its bottom bars
+// h'f - 20 mm below the top (fpy, φ8 at 200 within wp = 2 h'f), each at its own level where
+// that lies below h'f/2 and at h'f/2 (the method's shorter lever, on the safe side) where
+// it lies above. The beam of the cases with A's 628.
+struct BelowSlabCase {
+  const char* name;
+  int hf;  // mm
+  int as;  // mm²
+};
+void PrintTo(const BelowSlabCase& c, std::ostream* os) { *os << c.name; }
+
+const BelowSlabCase kBelowSlabCases[] = {
+    {"slab 30: the top bars and the slab's top bars below h'f/2", 30, 3000},
+    {"slab 40: the slab's bars at h'f/2, the top bars below", 40, 3000},
+    {"slab 80: the top bars at h'f/2, the slab's bottom bars below", 80, 3000},
+    {"slab 100: the slab's bottom bars below h'f/2", 100, 3000},
+    {"slab 200: the slab's bottom bars 180 deep, web at ξb", 200, 8000},
+};
+
+void check_below_slab(const BelowSlabCase& c) {
+  const double fy = 360.0, fyp = 300.0, fc = 14.3, b = 300.0, h0 = 560.0, asp = 628.0;
+  const double hf = c.hf, wp = 2.0 * hf, a1 = 64.0 * 0.7854 * wp / 200.0;
+  const double force[3] = {fy * asp, fyp * a1, fyp * a1};
+  const double depth[3] = {40.0, 20.0, hf - 20.0};
+  const double flange = fc * wp * hf;
+  const double x = (fy * (c.as - asp) - fyp * 2.0 * a1 - flange) / (fc * b);
+  ASSERT_GT(x, hf) << "a row with the zone below the slab";
+  const double as1 = asp + (flange + fyp * 2.0 * a1) / fy;
+  const double xi = std::min((c.as - as1) * fy / (fc * b * h0), 0.8 / (1.0 + fy / 660.0));
+  double mu = xi * (1.0 - 0.5 * xi) * fc * b * h0 * h0 + flange * (h0 - 0.5 * hf);
+  for (int i = 0; i < 3; ++i) mu += force[i] * (h0 - std::max(0.5 * hf, depth[i]));
+  const ProgramRun run = run_in_process(
+      std::string("menu 40056\n") + kBeam +
+      Script().set(dlg112::kSlab, c.hf).pick(dlg112::kWidthRatio, 3).pick(dlg112::kTopDiameter, 2)
+          .pick(dlg112::kTopSpacing, 12).pick(dlg112::kBottomDiameter, 2).pick(dlg112::kBottomSpacing, 12)
+          .set(dlg112::kAs, c.as).set(dlg112::kAsp, 628).button(dlg112::kCalculate).print(dlg::kResult).str());
+  const size_t at = run.transcript.find("1025: Mu=");
+  ASSERT_NE(at, std::string::npos) << run.transcript;
+  EXPECT_NEAR(std::strtod(run.transcript.c_str() + at + 9, nullptr), mu / 1.0e6, 0.006) << run.transcript;
+}
+ZOQ_CASE_TESTS(SlabBeamBelowSlab, PositiveMomentTakesEachLayerNoHigherThanItLies, kBelowSlabCases, check_below_slab);
 
 // The worked example without top bars, which the dialog refuses (A's below 5): x =
 // 377.6 > ξb h0, +Mu = 0.3837 × 14.3 × 300 × 560² = 516.17 kN·m.

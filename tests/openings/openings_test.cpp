@@ -57,7 +57,7 @@ const GoldenCase kCases[] = {
     // 270 = 47.7 mm². The compression chord is large eccentric with a negative As2.
     {"1301-minimum-stirrups-detailing", 40196,
      rect_opening().set(dlg127::kV1, 100).set(dlg127::kV, 20).set(dlg127::kM, 60).button(dlg127::kCalculate),
-     {"1025: 箍Av=200.0;AsvC,AsvT=-85.0, 47.7;", "1026: 纵筋As1=As2=按构造;", "|  Vts=  20592.0"}},
+     {"1025: 箍Av=200.0;AsvC,AsvT=按构造, 47.7;", "1026: 纵筋As1=As2=按构造;", "|  Vts=  20592.0"}},
     // e = h/20 = 30 passes; stirrups of grade 500 count with 360 in shear (4.2.3); Ad of
     // 1000 mm² or more is written without decimals.
     {"1301-eccentric-grade500", 40196,
@@ -95,7 +95,7 @@ const GoldenCase kCases[] = {
          .print(dlg::kResult).set(dlg137::kAv, 120).button(dlg127::kCalculate).print(dlg::kResult)
          .set(dlg137::kAd, 300).button(dlg127::kCalculate),
      {"1025: 垂直箍筋截面积至少为Avmin=  58.1mm^2", "1025: 倾斜钢筋截面积至少为Admin= 180.0mm^2",
-      "1025: 孔侧垂直箍Av=120.0;斜筋Ad=300.0;AsvC=-68.9,可配二肢箍φ 6"}},
+      "1025: 孔侧垂直箍Av=120.0;斜筋Ad=300.0;AsvC=按构造,可配二肢箍φ 6"}},
     // A T section: Avmin 326.5 with 1.75/(λ+1), the check of Av with 0.7 ft b h0 (315.1);
     // [V] = 0.30 × 14.3 × 250 × 460 = 493350 N < 500000 N shows in field 1025.
     {"1302-flanged-section-too-small", 40197,
@@ -134,6 +134,17 @@ const GoldenCase kCases[] = {
      {"message: 提示！: 输入的Av小于需要的最小值，请重新输入！\nmessage: 提示！: 请输入实配倾斜钢筋截面积Ad，再计算...！",
       "message: 提示！: 输入的Av小于需要的最小值，请重新输入！\nmessage: 提示！: 输入的Ad小于需要的最小值，请重新输入！",
       "|  输入的Av小于需要的最小值Avmin=", "|  输入的Ad小于需要的最小值Admin=  75.0 mm^2！"}},
+    // Worked by hand: the circular opening of 1302-three-passes under V 50 kN: Vc = 1.75 / 3
+    // × 1.43 × 250 × 660 × (1 − 1.61 × 200 / 700) = 74324 N carries V, so Avmin = 0 (shown
+    // −18.7 before: (50000 − 74324) / (2 × 2.414 × 270)); Admin = 2 × 270 × 120 / 360 =
+    // 180.0; AsvC = 100 × (40000 − 67568 − 0.7071 × 360 × 300 − 0.07 × 216216) / (270 × 210)
+    // = −210.0: the chord's stirrups by detailing (shown −210.0 before), the smallest bar.
+    {"1302-concrete-carries-the-shear", 40197,
+     circ_opening().set(dlg137::kLambda, 2).set(dlg127::kV, 50).set(dlg127::kM, 100).button(dlg127::kCalculate)
+         .print(dlg::kResult).set(dlg137::kAv, 120).button(dlg127::kCalculate).print(dlg::kResult)
+         .set(dlg137::kAd, 300).button(dlg127::kCalculate),
+     {"1025: 垂直箍筋截面积至少为Avmin=   0.0mm^2", "1025: 倾斜钢筋截面积至少为Admin= 180.0mm^2",
+      "1025: 孔侧垂直箍Av=120.0;斜筋Ad=300.0;AsvC=按构造,可配二肢箍φ 6"}},
 };
 
 std::string script_of(const GoldenCase& c) {
@@ -146,6 +157,57 @@ std::string script_of(const GoldenCase& c) {
 void golden_run(const GoldenCase& c) { expect_golden_run(run_program(script_of(c)), "openings", c, files_of(c.menu)); }
 
 ZOQ_GOLDEN_CASES(Openings, "openings", kCases, golden_run);
+
+// ------------------------------------------------------------------ requirements not below zero
+
+// The least Av of 1302 (pass 0) and the compression chord's stirrups of 1301 worked here
+// from their formulas: a shear that the concrete carries asks for no area by
+// calculation, shown as 0.0 (Av) or "按构造" (AsvC), never as a negative area. 1302 with
+// the circular opening above, λ 2: Vc = 1.75 / 3 × 1.43 × 250 × 660 × (1 − 1.61 × 200 /
+// 700), Avmin = (V − Vc) / (2 × 2.414 × 270). 1301 with the rectangular opening above, V1
+// 100, M 150: AsvC = (0.9 V − 1.75 / (1.25 + 1) × 1.43 × 250 × 160 − 0.07 × 0.3 × 14.3 ×
+// 250 × 200) × 100 / (270 × 160).
+struct NoNegativeCase {
+  const char* name;
+  int menu;
+  double v;  // kN
+};
+void PrintTo(const NoNegativeCase& c, std::ostream* os) { *os << c.name; }
+
+const NoNegativeCase kNoNegativeCases[] = {
+    {"1302 V well within Vc", 40197, 50},   {"1302 V just within Vc", 40197, 74.3},
+    {"1302 V just past Vc", 40197, 74.4},   {"1302 V well past Vc", 40197, 150},
+    {"1301 chord shear well carried", 40196, 30}, {"1301 chord shear just carried", 40196, 66.1},
+    {"1301 chord shear just not carried", 40196, 66.2}, {"1301 worked shear", 40196, 80},
+};
+
+void check_no_negative(const NoNegativeCase& c) {
+  const bool circ = c.menu == 40197;
+  const std::string fields =
+      circ ? circ_opening().set(dlg137::kLambda, 2).set(dlg127::kV, std::to_string(c.v)).set(dlg127::kM, 100).str()
+           : rect_opening().set(dlg127::kV1, 100).set(dlg127::kV, std::to_string(c.v)).set(dlg127::kM, 150).str();
+  const ProgramRun run = run_in_process("menu " + std::to_string(c.menu) + "\n" + fields +
+                                        Script().button(dlg127::kCalculate).print(dlg::kResult).str());
+  double need = 0.0;
+  std::string label;
+  if (circ) {
+    const double vc = 1.75 / 3.0 * 1.43 * 250 * 660 * (1.0 - 1.61 * 200 / 700);
+    need = (1000.0 * c.v - vc) / (2 * 2.414 * 270);
+    label = "1025: 垂直箍筋截面积至少为Avmin=";
+  } else {
+    need = (900.0 * c.v - 1.75 / 2.25 * 1.43 * 250 * 160 - 0.07 * 0.3 * 14.3 * 250 * 200) * 100 / (270.0 * 160);
+    label = "1025: 箍Av=200.0;AsvC,AsvT=";
+  }
+  const size_t at = run.transcript.find(label);
+  ASSERT_NE(at, std::string::npos) << run.transcript;
+  const std::string shown = run.transcript.substr(at + label.size(), 12);
+  if (need < 0.0 && !circ) {
+    EXPECT_EQ(shown.rfind("按构造", 0), 0u) << run.transcript;
+  } else {
+    EXPECT_NEAR(std::stod(shown), std::max(0.0, need), 0.06) << shown;
+  }
+}
+ZOQ_CASE_TESTS(NoNegative, RequirementsAreNotBelowZero, kNoNegativeCases, check_no_negative);
 
 // ------------------------------------------------------------------ read-back checks
 
