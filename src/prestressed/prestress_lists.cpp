@@ -124,6 +124,22 @@ namespace {
 
 bool threaded_bar(int code) { return code == 980 || code == 1080 || code == 1230; }
 
+// The wires and strands of GB 50010 table 4.2.2-2, by their fptk codes.
+bool wire_or_strand(int code) {
+  switch (code) {
+    case 1470:
+    case 1570:
+    case 1577:
+    case 1720:
+    case 1860:
+    case 1866:
+    case 1960:
+      return true;
+    default:
+      return false;
+  }
+}
+
 // fpyk of the threaded bars of fptk 980, 1080 and 1230 (GB 50010 table 4.2.2-2).
 float fpyk_of(int code) { return code == 980 ? 785.0f : code == 1080 ? 930.0f : 1080.0f; }
 
@@ -139,38 +155,11 @@ void threaded_bar_least_reminder(int code, float sigma_con) {
 }  // namespace
 
 float control_stress_limit(int code) {
-  switch (code) {
-    case 980:
-    case 1080:
-    case 1230:
-      return 0.90f * fpyk_of(code);
-    case 1470:
-    case 1570:
-    case 1577:
-    case 1720:
-    case 1860:
-    case 1866:
-    case 1960:
-      return 0.80f * fptk_of(code);
-    default:
-      return 0.0f;
-  }
+  if (threaded_bar(code)) return 0.90f * fpyk_of(code);
+  return wire_or_strand(code) ? 0.80f * fptk_of(code) : 0.0f;
 }
 
-float control_stress_least(int code) {
-  switch (code) {
-    case 1470:
-    case 1570:
-    case 1577:
-    case 1720:
-    case 1860:
-    case 1866:
-    case 1960:
-      return 0.40f * fptk_of(code);
-    default:
-      return 0.0f;
-  }
-}
+float control_stress_least(int code) { return wire_or_strand(code) ? 0.40f * fptk_of(code) : 0.0f; }
 
 // Mended (GB 50010 10.1.3): the control stress was taken up to fptk (ψ ≤ 1 or any ψ);
 // above the clause's limit, raised by its 0.05, the losses and every check that follows
