@@ -47,17 +47,33 @@ ModuleFiles files_of(int menu) {
 const GoldenCase kCases[] = {
     // V1 100 kN, V 80 kN, M 150 kN·m: Av = 540 × 100 / 270 = 200.0, Ad = 76000 / (0.7071 × 360)
     // = 298.6; Nc = 1.5e8 / 410 = 365854 N; the compression chord is a small eccentric
-    // member (ξ = 0.640 > 0.518), the tension chord a small eccentric one.
+    // member (ξ = 0.640 > 0.518), the tension chord a small eccentric one. Worked by hand:
+    // the compression chord 250 × 200 is a compression member (Table 8.5.1, 400 MPa: 0.55 %
+    // in all, 0.20 % a face): As1 = As2 = 0.275 % × 250 × 200 = 137.5 mm² (106.6 by its
+    // equilibrium, 0.43 % in all, given before); the tension chord's faces at least 0.2 % ×
+    // 250 × 200 = 100.0 mm² (8.5.1), held.
     {"1301-worked", 40196,
      rect_opening().set(dlg127::kV1, 100).set(dlg127::kV, 80).set(dlg127::kM, 150).button(dlg127::kCalculate),
-     {"1025: 箍Av=200.0;AsvC,AsvT=28.9,144.3;斜筋Ad=298.6 mm^2", "1026: 纵筋As1=As2=106.6; As3=479.0; As4= 759.5mm^2",
+     {"1025: 箍Av=200.0;AsvC,AsvT=28.9,144.3;斜筋Ad=298.6 mm^2", "1026: 纵筋As1=As2=137.5; As3=479.0; As4= 759.5mm^2",
       "|  Nc=  365853.7; Nt=  365853.7 N", "|  λc=  1.250; λt=  1.875"}},
     // V 20 kN, M 60 kN·m: the first area of the tension chord's stirrups is 1.0 mm²; the
     // stirrups carry at least 0.36 ft b ht0 = 20592 N, so AsvT = 0.36 × 1.43 × 250 × 100 /
-    // 270 = 47.7 mm². The compression chord is large eccentric with a negative As2.
+    // 270 = 47.7 mm². The compression chord is large eccentric with a negative As2: the
+    // least of a compression member, 137.5 mm² a face (Table 8.5.1).
     {"1301-minimum-stirrups-detailing", 40196,
      rect_opening().set(dlg127::kV1, 100).set(dlg127::kV, 20).set(dlg127::kM, 60).button(dlg127::kCalculate),
-     {"1025: 箍Av=200.0;AsvC,AsvT=按构造, 47.7;", "1026: 纵筋As1=As2=按构造;", "|  Vts=  20592.0"}},
+     {"1025: 箍Av=200.0;AsvC,AsvT=按构造, 47.7;", "1026: 纵筋As1=As2=137.5;", "|  Vts=  20592.0"}},
+    // Worked by hand: the worked opening with bars of 500 MPa (fy 435, ξb 0.482), V1 50, V
+    // 20, M 35: Nc = 35e6 / 410 = 85366 N; the compression chord in large eccentric
+    // compression needs no bars by its equilibrium (As2 < 0) and takes the least of a
+    // compression member of 500 MPa bars, 0.50 % in all, 0.25 % × 250 × 200 = 125.0 mm² a
+    // face (Table 8.5.1); the tension chord, small eccentric: As3 = 85366 × (90 − 40 +
+    // 600000 / 85366) / (435 × 120) = 93.3 mm², raised to 0.2 % × 250 × 200 = 100.0 (8.5.1;
+    // 45 ft/fy = 0.148 %), As4 = 85366 × (110 − 40 + 1800000 / 85366) / 52200 = 149.0.
+    {"1301-chords-at-their-least", 40196,
+     rect_opening().pick(dlg127::kSteel, 5).set(dlg127::kV1, 50).set(dlg127::kV, 20).set(dlg127::kM, 35)
+         .button(dlg127::kCalculate),
+     {"1026: 纵筋As1=As2=125.0; As3=100.0; As4= 149.0mm^2", "|  取As3= 100.0 mm^2"}},
     // e = h/20 = 30 passes; stirrups of grade 500 count with 360 in shear (4.2.3); Ad of
     // 1000 mm² or more is written without decimals.
     {"1301-eccentric-grade500", 40196,
@@ -598,13 +614,14 @@ TEST_F(OpeningCalculation, TensionChordTooSmallStops) {
 }
 
 TEST_F(OpeningCalculation, LargeEccentricTensionShowsNoAreas) {
-  // A shear against the usual sense makes the tension chord large eccentric.
+  // A shear against the usual sense makes the tension chord large eccentric; the
+  // compression chord takes the least of a compression member, 0.275 % × 250 × 200.
   ZOQBMHR(HrVars{250, 600, 30, 400, 300, 40, 0, 0, 200, 400, 100, 60.0f, 0.0f, 0.0f, 100.0f, -20.0f});
-  EXPECT_EQ(field(1026), "纵筋As1=As2=按构造;As3,As4:拉杆为大偏心受拉，软件还不能算！");
+  EXPECT_EQ(field(1026), "纵筋As1=As2=137.5;As3,As4:拉杆为大偏心受拉，软件还不能算！");
   const std::vector<std::string> r = report();
   ASSERT_GE(r.size(), 2u);
   EXPECT_EQ(r[r.size() - 2], " 拉杆为大偏心受拉，软件还不能算！");
-  EXPECT_EQ(r.back(), " 纵筋As1=As2=按构造; As3,As4:拉杆为大偏心受拉，软件还不能算！");
+  EXPECT_EQ(r.back(), " 纵筋As1=As2= 137.5; As3,As4:拉杆为大偏心受拉，软件还不能算！");
 }
 
 TEST_F(OpeningCalculation, SmallEccentricityWithoutSolutionStops) {
