@@ -142,12 +142,16 @@ const GoldenCase kCases[] = {
          .print(dlg::kResult).set(dlg137::kAd, 300).button(dlg127::kCalculate),
      {"梁高h>800mm, 箍筋直径不宜小于8mm(9.2.9条), 取φ8", ",可配二肢箍φ 8"}},
     // An Av below Avmin with Ad 0 is checked and Ad asked for; at the last pass both
-    // minimums are checked again and their failures said. λ 4 is taken as 3.
+    // minimums are checked again and their failures said. λ 4 is taken as 3. Worked by
+    // hand: Avmin = (150000 − 1.75 / 4 × 1.43 × 250 × 660 × (1 − 1.61 × 200 / 700)) / (2 ×
+    // 2.414 × 270) = 72.3, Admin = 2 × 270 × 50 / 360 = 75.0: Av 50 and Ad 60 fall short,
+    // said in result 1025 too (in a message box and the files alone before).
     {"1302-minimums-not-met", 40197,
      circ_opening().set(dlg137::kLambda, 4).set(dlg127::kV, 150).set(dlg127::kM, 100).button(dlg127::kCalculate)
          .print(dlg::kResult).set(dlg137::kAv, 50).button(dlg127::kCalculate).print(dlg::kResult)
          .set(dlg137::kAd, 60).button(dlg127::kCalculate),
      {"message: 提示！: 输入的Av小于需要的最小值，请重新输入！\nmessage: 提示！: 请输入实配倾斜钢筋截面积Ad，再计算...！",
+      "1025: Av不足;倾斜钢筋截面积至少为Admin=  75.0mm^2", "1025: Av,Ad不足;孔侧垂直箍Av= 50.0;斜筋Ad= 60.0;AsvC= 38.8,可配二肢箍φ 6",
       "message: 提示！: 输入的Av小于需要的最小值，请重新输入！\nmessage: 提示！: 输入的Ad小于需要的最小值，请重新输入！",
       "|  输入的Av小于需要的最小值Avmin=", "|  输入的Ad小于需要的最小值Admin=  75.0 mm^2！"}},
     // Worked by hand: the circular opening of 1302-three-passes under V 50 kN: Vc = 1.75 / 3
@@ -561,7 +565,8 @@ TEST(OpeningsPasses, SizeIsCheckedAgainAtEveryPass) {
 
 TEST(OpeningsPasses, ThePassesStartAfreshWhenTheDialogOpens) {
   // Through all three passes, then with the dialog opened again: an Av below the least
-  // value shown before, and no Ad, asks for Ad; nothing of the earlier dialog counts.
+  // value shown before, and no Ad, asks for Ad, the result line saying that Av falls
+  // short; nothing of the earlier dialog counts.
   const std::string passes = circ_with_forces()
                                  .button(dlg127::kCalculate)
                                  .set(dlg137::kAv, 120)
@@ -580,7 +585,7 @@ TEST(OpeningsPasses, ThePassesStartAfreshWhenTheDialogOpens) {
   const size_t last = run.transcript.rfind("> button 1122");
   EXPECT_NE(run.transcript.find("message: 提示！: 请输入实配倾斜钢筋截面积Ad，再计算...！", last), std::string::npos)
       << run.transcript;
-  EXPECT_NE(run.transcript.find("1025: 倾斜钢筋截面积至少为Admin=  75.0mm^2", last), std::string::npos)
+  EXPECT_NE(run.transcript.find("1025: Av不足;倾斜钢筋截面积至少为Admin=  75.0mm^2", last), std::string::npos)
       << run.transcript;
 }
 
@@ -639,14 +644,15 @@ TEST_F(OpeningCalculation, SmallEccentricityWithoutSolutionStops) {
 
 TEST_F(OpeningCalculation, StirrupsTooLargeForAnyBar) {
   // A^c_sv = 600 × (480000 - 67568 - 0.7071 × 360 × 10 - 0.07 × 21622) / (270 × 210) = 4321
-  // mm², 2160 mm² a leg: no bar up to 50 mm. V = 600 kN is also above [V] = 411125 N.
+  // mm², 2160 mm² a leg: no bar up to 50 mm. V = 600 kN is also above [V] = 411125 N, and
+  // Ad 10 is short of 2 × 270 × 10 / 360 = 15.0.
   kit().add_dialog_resource(dialog137());
   WDialogLoad(137);
   HcPasses passes;
   passes.pass = 2;
   HrVars in{250, 700, 30, 400, 300, 40, 0, 0, 200, 0, 600, 10.0f, 10.0f, 500.0f, 2.0f, 600.0f};
   ZOQBMHC(passes, in);
-  EXPECT_EQ(field(1025), "V>[V],不满足截面尺寸要求！;算出的箍筋直径过大(>50mm),\\ 可能求解失败！");
+  EXPECT_EQ(field(1025), "V>[V],不满足截面尺寸要求！;Ad不足;算出的箍筋直径过大(>50mm),\\ 可能求解失败！");
   const std::vector<std::string> r = report();
   ASSERT_GE(r.size(), 2u);
   EXPECT_EQ(r.back(), " 算出的箍筋直径过大(>50mm),\\ 可能求解失败！");
