@@ -1,10 +1,9 @@
 #include "beams/stirrups.h"
 
-#include "beams/beam_detailing.h"
-
 #include <cmath>
 #include <string>
 
+#include "beams/beam_detailing.h"
 #include "kernel/bars.h"
 #include "kernel/compaction.h"
 #include "kit/kit.h"
