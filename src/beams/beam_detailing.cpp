@@ -1,5 +1,9 @@
 #include "beams/beam_detailing.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 #include "kit/kit.h"
 
 #include "kernel/bars.h"
@@ -26,6 +30,15 @@ bool reminded_of_most_end_steel(float rho) {
   return true;
 }
 
+namespace {
+
+// Result 1049 of seismic design without a grade.
+std::string grade_unknown_result(bool shear) {
+  return shear ? "无抗震等级:未按表11.3.6-2、11.3.8条,见115" : "无抗震等级:未按11.3.1条、表11.3.6-1,见103/104";
+}
+
+}  // namespace
+
 void seismic_grade_unknown(bool seismic, bool shear) {
   if (!seismic) {
     WDialogPutString(dlg::kResult3, " ");
@@ -36,9 +49,29 @@ void seismic_grade_unknown(bool seismic, bool shear) {
   calc_book() << R"(未输入抗震等级,\ 《混凝土结构设计规范》11.3.1条(梁端受压区高度)、表11.3.6-1(梁端纵向受拉钢筋最小配筋率)、)"
               << R"(表11.3.6-2(梁端箍筋加密区)和11.3.8条(箍筋肢距)未予考虑;\ )"
               << R"(按抗震等级的梁端计算见103、104(正截面)和115(斜截面)\\[9pt])" << endl;
-  WDialogPutString(dlg::kResult3, fixed(shear ? "无抗震等级:未按表11.3.6-2、11.3.8条,见115"
-                                              : "无抗震等级:未按11.3.1条、表11.3.6-1,见103/104",
-                                        95));
+  WDialogPutString(dlg::kResult3, fixed(grade_unknown_result(shear), 95));
+}
+
+// Mended: the seismic design without a grade gave stirrups at a spacing that Table
+// 11.3.6-2 allows an end zone at no grade, without a word (200 × 500: s 159 mm, where
+// hb/4 = 125 mm).
+void end_zone_spacing_without_grade(int h, float s, bool design) {
+  const float limit = std::min(static_cast<float>(h) / 4.0f, 150.0f);
+  if (!(s > limit)) return;
+  // The design's spacing is cut down to whole millimetres.
+  const float taken = std::floor(limit);
+  const std::string verdict = design ? std::string(Line() << "加密区取s=" << widened(5, 1, taken) << "mm")
+                                     : std::string("用作加密区时不满足！");
+  brief_report() << " 梁端箍筋加密区间距(表11.3.6-2,任一抗震等级)s≤min(hb/4,150)=" << widened(5, 1, limit)
+                 << "mm; s=" << widened(5, 1, s) << "mm, " << verdict << endl;
+  calc_book() << R"(梁端箍筋加密区的间距,\ 任一抗震等级均不应大于$h_b/4$和150mm(《混凝土结构设计规范》表11.3.6-2):\ $s=)"
+              << widened(5, 1, s) << R"(mm>\min(h_b/4,150)=)" << widened(5, 1, limit) << "mm$"
+              << (design ? std::string(Line() << R"(,\ 梁端加密区取$s=)" << widened(5, 1, taken) << "mm$")
+                         : std::string(R"(,\ 用作梁端加密区时不满足要求！)"))
+              << R"(\\[9pt])" << endl;
+  const std::string result = design ? std::string(Line() << ";加密区s取" << widened(5, 1, taken) << "mm")
+                                    : std::string(Line() << ";加密区s>" << widened(5, 1, limit) << "mm,不满足");
+  WDialogPutString(dlg::kResult3, fixed(grade_unknown_result(true) + result, 95));
 }
 
 void side_bars_of_the_web(int b, float hw) {

@@ -36,6 +36,15 @@ bool reminded_of_most_end_steel(float rho);
 // says it in short, `shear` for the shear modules. Without seismic design 1049 is blank.
 void seismic_grade_unknown(bool seismic, bool shear);
 
+// The stirrups of a frame beam end's dense zone at any seismic grade (Table 11.3.6-2):
+// the spacing no more than hb/4 and 150 mm (grades one and two also 100 mm, and 6 d or
+// 8 d of the longitudinal bars, which dialog 106 does not know), cut down to whole
+// millimetres; a spacing `s` beyond it is named in both files and in result 1049 beside
+// the line of the missing grade: the design (109) gives the end zone that spacing, the
+// check (110) says that the stirrups do not meet it as those of an end zone. Nothing
+// where s is within it.
+void end_zone_spacing_without_grade(int h, float s, bool design);
+
 // A web at least 450 mm high (hw as 6.3.1 takes it) takes longitudinal bars on both
 // faces (9.2.13): each face at least 0.1 % of b hw (应), spaced no more than 200 mm (宜).
 // The flexural designs (101, 103, 105, 107) give the bending bars only: the brief report

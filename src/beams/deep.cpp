@@ -552,13 +552,19 @@ float shear_limit(const DeepSection& s, float r, float h0) {
   return vmax;
 }
 
+// The verdict of the section limit, in result field 1028, which `tail` ends.
+void shear_limit_result(const DbmVars& v, float vmax, const char* tail) {
+  const char* verdict = v.V * 1000.0f <= vmax ? "梁端剪力满足截面限制条件！" : "梁端剪力不满足截面限制条件！";
+  WDialogPutString(dlg107::kShearResult,
+                   squeezed(Line() << verdict << "[V]=" << widened(12, 1, vmax / 1000.0f) << "kN" << tail, 2));
+}
+
 // The verdict of the section limit, in the book and result field 1028.
 void shear_limit_verdict(const DbmVars& v, float vmax) {
   const bool met = v.V * 1000.0f <= vmax;
   const char* verdict = met ? "梁端剪力满足截面限制条件！" : "梁端剪力不满足截面限制条件！";
   calc_book() << verdict << "$[V]=" << widened(12, 1, vmax / 1000.0f) << R"(kN$\\[9pt])" << endl;
-  WDialogPutString(dlg107::kShearResult,
-                   squeezed(Line() << verdict << "[V]=" << widened(12, 1, vmax / 1000.0f) << "kN", 2));
+  shear_limit_result(v, vmax, "");
 }
 
 // The concrete's share Vc of the shear (G.0.4), in N; under a mainly concentrated load
@@ -675,6 +681,8 @@ void support_shear(const DbmVars& v, const DeepSection& s, float fyh) {
     book << R"($V> 0.5f_{tk}bh_0$\\[9pt])" << endl;
     book << R"(不满足GB50010-2010第G.0.5条，一般不出现斜裂缝的要求\\[9pt])" << endl;
     report << " V>0.5×Ftk×b×h0,不满足GB50010-2010第G.0.5条一般不出现斜裂缝的要求" << endl;
+    // Mended: the verdict was in the files alone; result 1028 says it too.
+    shear_limit_result(v, vmax, ";V>0.5Ftkbh0,不满足G.0.5条");
   }
 }
 

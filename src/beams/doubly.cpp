@@ -494,8 +494,15 @@ float capacity_about_compression_bars(const Bm2Vars& v, const Materials& mat, fl
 }
 
 // The check's capacity with x held to ξb h0, formula 6.2.10-1, divided by γRE = 0.75 in
-// seismic design (11.1.6). In N·mm; the result line in `result1`.
-float capacity_in_zone(const Bm2Vars& v, const Materials& mat, float x, float xib, std::string& result1) {
+// seismic design (11.1.6). In N·mm; the result line in `result1`. At seismic grades one
+// to three x is held to 0.25 h0 or 0.35 h0 (11.3.1, 应): a beam end whose x passes it does
+// not meet the clause, which both files and the result line say; `zone_short` is then
+// true.
+// Mended: the check held x to 0.25 h0 and cited 11.3.1 without saying that the end did
+// not meet it (grade one, b 250, h 500, C30, As 2500, A's 1250: x 125.9 > 115.0), and
+// named the limit ξb h0 ("取x=ξb×h0=140.0mm" with C20, h0 560, where ξb h0 is 290.1).
+float capacity_in_zone(const Bm2Vars& v, const Materials& mat, float x, float xib, std::string& result1,
+                       bool& zone_short) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   const Section sec = section_of(v);
@@ -509,6 +516,18 @@ float capacity_in_zone(const Bm2Vars& v, const Materials& mat, float x, float xi
          << "mm=" << widened(6, 1, xb) << R"(mm$\\[9pt])" << endl;
     report << " x=" << widened(7, 2, x) << " mm; ξ=" << widened(5, 3, x / sec.h0) << endl;
     result1 = Line() << "x=" << widened(7, 2, x) << "mm;ξ=" << widened(5, 3, x / sec.h0);
+  } else if (v.KDZ >= 1 && v.KDZ <= 3) {
+    const std::string limit = Line() << widened(4, 2, xib) << "h0";
+    book << "$x>" << widened(4, 2, xib) << "h_0=" << widened(5, 3, xib) << R"(\times)" << widened(4, sec.ih0)
+         << "mm=" << widened(6, 1, xb) << R"(mm$,\ 不满足《混凝土结构设计规范》11.3.1条的要求！\\[9pt])" << endl;
+    book << "取$x=" << widened(4, 2, xib) << "h_0=" << widened(7, 1, xb) << R"(mm$\\[9pt])" << endl;
+    report << " x=" << widened(7, 1, x) << "mm>" << limit << "=" << widened(5, 3, xib) << "×" << widened(4, sec.ih0)
+           << "=" << widened(7, 1, xb) << "mm, 不满足11.3.1条要求！" << endl;
+    report << "取x=" << limit << "=" << widened(7, 1, xb) << "mm" << endl;
+    result1 = Line() << "算得x=" << widened(7, 1, x) << "mm>" << limit << "=" << widened(7, 1, xb)
+                     << "mm,不满足11.3.1条";
+    zone_short = true;
+    x = xb;
   } else {
     book << R"($x>\xi_bh_b=)" << widened(5, 3, xib) << R"(\times)" << widened(4, sec.ih0) << "mm=" << widened(6, 1, xb)
          << R"(mm$\\[9pt])" << endl;
@@ -608,9 +627,10 @@ bool raised_for_seismic_end(const Bm2Vars& v, float& as, float& asb) {
 
 // The check of a frame beam end in seismic design, taken at its hogging end as the
 // design takes it: each rule of 11.3.6-2 and 11.3.7 that the bars do not meet is named in
-// both files and in result 1025; true where one is not met.
+// both files and in result 1025, which also names 11.3.1 where the depth of the
+// compression zone did not meet it (`zone_short`); true where one is not met.
 // Mended: the check said nothing of them (grade one, A's 400 for As 2000: 0.20).
-bool short_of_seismic_end(const Bm2Vars& v) {
+bool short_of_seismic_end(const Bm2Vars& v, bool zone_short) {
   const SeismicEndBars e = seismic_end_bars(v.KDZ);
   if (e.through_d == 0) return false;
   Unit& report = brief_report();
@@ -634,7 +654,14 @@ bool short_of_seismic_end(const Bm2Vars& v) {
     through_short = true;
   }
   if (!ratio_short && !through_short) return false;
-  WDialogPutString(dlg::kResult, fixed("梁端纵筋不满足抗震构造要求(" + end_clauses(ratio_short, through_short) + "条)", 95));
+  if (zone_short) {
+    WDialogPutString(dlg::kResult, fixed("梁端受压区高度及纵筋不满足抗震要求(11.3.1、" +
+                                             end_clauses(ratio_short, through_short) + "条)",
+                                         95));
+  } else {
+    WDialogPutString(dlg::kResult,
+                     fixed("梁端纵筋不满足抗震构造要求(" + end_clauses(ratio_short, through_short) + "条)", 95));
+  }
   return true;
 }
 
@@ -759,12 +786,13 @@ void ZOQBM2C(const Bm2Vars& v) {
 
   const float x = compression_depth(v, mat);
   std::string result1;
+  bool zone_short = false;
   const float mu = x < 2.0f * sec.fab ? capacity_about_compression_bars(v, mat, x, seismic, result1)
-                                      : capacity_in_zone(v, mat, x, xib, result1);
+                                      : capacity_in_zone(v, mat, x, xib, result1, zone_short);
 
   WDialogPutString(dlg::kResult, squeezed(result1, 2));
   if (seismic) {
-    short_of_seismic_end(v);
+    short_of_seismic_end(v, zone_short);
     reminded_of_most_end_steel(as / (sec.fb * sec.h0));
     report << " 抗震设计双筋梁能承担弯矩 Mu=" << widened(12, 2, mu / 1.0e6f) << " kN-m" << endl;
     WDialogPutString(dlg::kResult2,

@@ -282,7 +282,7 @@ void design_verdict(float v, float vc, float beta, float vlim) {
 }
 
 // Detailing alone where the concrete (with the bent bars) carries V: the smallest
-// diameter and the largest spacing of the height; both files finished.
+// diameter and the largest spacing of the height.
 void detailing_alone(const Detailing& dt, bool concentrated) {
   Unit& report = brief_report();
   Unit& book = calc_book();
@@ -301,7 +301,6 @@ void detailing_alone(const Detailing& dt, bool concentrated) {
                                                  << "mm;最大间距=" << widened(4, 0, dt.smax_low) << "mm]",
                                           95));
   }
-  finish_files();
 }
 
 // The largest spacing where the concrete carries V in seismic design: that of the
@@ -426,8 +425,10 @@ void book_check_input(const ShearSection& sec, const BmvVars& in, const BentBars
 }
 
 // The stirrup ratio ρsv = Asv / (b s) against ρsv,min (6.3.4, 9.2.9; 11.3.9 in seismic
-// design); a member without any web bars is not held to it. True where the check stops there (files finished).
-bool stopped_below_ratio(const ShearSection& sec, int mzs, float asv, float s) {
+// design); a member without any web bars is not held to it. True where the check stops
+// there (files finished); result 1026 then says `also` where it is given (another
+// verdict of the check), else the same as 1025.
+bool stopped_below_ratio(const ShearSection& sec, int mzs, float asv, float s, const char* also) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   const float rho = asv / (sec.bf * s) * 100.0f;
@@ -441,7 +442,7 @@ bool stopped_below_ratio(const ShearSection& sec, int mzs, float asv, float s) {
     report << " 配箍率ρsv<规定的最小配箍率ρsv,min，不满足规范要求！" << endl;
     book << R"(配箍率$\rho_{sv}<$规定的最小配箍率$\rho_{sv,min}$不满足规范要求！\\[9pt])" << endl;
     WDialogPutString(dlg::kResult, fixed("配箍率ρsv<规定的最小配箍率ρsv,min，不满足规范要求！", 95));
-    WDialogPutString(dlg::kResult2, fixed("配箍率ρsv<规定的最小配箍率ρsv,min，不满足规范要求！", 95));
+    WDialogPutString(dlg::kResult2, fixed(also != nullptr ? also : "配箍率ρsv<规定的最小配箍率ρsv,min，不满足规范要求！", 95));
     finish_files();
     return true;
   }
@@ -796,7 +797,10 @@ void ZOQBMV(const BmvVars& in, int n) {
   // Detailing alone where the concrete (with the bent bars) carries V. The test takes
   // the Vc of step 2, which in seismic design is the 0.42 ft b h0 of formula 11.3.4.
   if (v <= vc2) {
-    detailing_alone(seismic ? spaced_for_the_least_ratio(s) : s.dt, concentrated);
+    const Detailing dt = seismic ? spaced_for_the_least_ratio(s) : s.dt;
+    detailing_alone(dt, concentrated);
+    if (seismic) end_zone_spacing_without_grade(s.h, dt.smax_low, true);
+    finish_files();
     return;
   }
 
@@ -806,26 +810,31 @@ void ZOQBMV(const BmvVars& in, int n) {
     negative_demand();
     return;
   }
-  space_stirrups(s, v, vc, asv_s, {!concentrated, 7, true});
+  SpacingWords words{!concentrated, 7, true};
+  words.seismic_end_zone = seismic;
+  space_stirrups(s, v, vc, asv_s, words);
 }
 
 // ------------------------------------------------------------------ module 110
 
 // A spacing beyond Table 9.2.9 for V > 0.7 ft b h0 (宜) is named in a reminder in both
-// files; the check has no V to choose the column by. (Stirrups thinner than 8 mm in a
-// beam higher than 800 mm the dialog refuses.)
+// files, and true; the checks have no V to choose the column by. (Stirrups thinner than
+// 8 mm in a beam higher than 800 mm the dialog refuses.)
 // Mended: the check took any spacing without a word (h 500, s 500).
-void stirrup_detailing_reminders(const ShearSection& s, float sp) {
+bool stirrup_detailing_reminders(const Detailing& dt, float sp) {
   Unit& report = brief_report();
   Unit& book = calc_book();
-  if (sp > s.dt.smax_high) {
-    report << " 箍筋间距s=" << widened(5, 0, sp) << "mm, 表9.2.9最大间距" << widened(4, 0, s.dt.smax_high)
-           << "mm(V>0.7Ftbh0)、" << widened(4, 0, s.dt.smax_low) << "mm(V≤0.7Ftbh0), 不宜超过" << endl;
-    book << "箍筋间距$s=" << widened(5, 0, sp) << R"(mm$,\ 按《混凝土结构设计规范》表9.2.9,\ 最大间距不宜超过)"
-         << widened(4, 0, s.dt.smax_high) << R"(mm($V>0.7f_tbh_0$)或)" << widened(4, 0, s.dt.smax_low)
-         << R"(mm($V\leq0.7f_tbh_0$)\\[9pt])" << endl;
-  }
+  if (!(sp > dt.smax_high)) return false;
+  report << " 箍筋间距s=" << widened(5, 0, sp) << "mm, 表9.2.9最大间距" << widened(4, 0, dt.smax_high)
+         << "mm(V>0.7Ftbh0)、" << widened(4, 0, dt.smax_low) << "mm(V≤0.7Ftbh0), 不宜超过" << endl;
+  book << "箍筋间距$s=" << widened(5, 0, sp) << R"(mm$,\ 按《混凝土结构设计规范》表9.2.9,\ 最大间距不宜超过)"
+       << widened(4, 0, dt.smax_high) << R"(mm($V>0.7f_tbh_0$)或)" << widened(4, 0, dt.smax_low)
+       << R"(mm($V\leq0.7f_tbh_0$)\\[9pt])" << endl;
+  return true;
 }
+
+// The result lines' word of a spacing beyond Table 9.2.9.
+constexpr const char* kWideSpacing = "箍筋间距超过表9.2.9最大间距";
 
 void ZOQBMVC(const BmvVars& in, int n) {
   ShearSection s = shear_section(in.IB, in.IH, in.IA, in.IT, in.ICS, in.ISS, in.IDG, n);
@@ -840,10 +849,11 @@ void ZOQBMVC(const BmvVars& in, int n) {
   TEXFIG0101(2, s.b, s.h, 0, 0, 0, 1, 0.0f);
   book_check_input(s, in, bb, sp);
   seismic_grade_unknown(seismic, true);
-  if (n > 0) stirrup_detailing_reminders(s, sp);
+  const bool wide = n > 0 && stirrup_detailing_reminders(s.dt, sp);
+  if (seismic && n > 0) end_zone_spacing_without_grade(s.h, sp, false);
 
   const float asv = static_cast<float>(n) * s.asv1;
-  if (stopped_below_ratio(s, bb.mzs, asv, sp)) return;
+  if (stopped_below_ratio(s, bb.mzs, asv, sp, wide ? kWideSpacing : nullptr)) return;
   const float vlim = check_section_limit(s, seismic, in.KGB);
 
   // The inclined section.
@@ -865,8 +875,9 @@ void ZOQBMVC(const BmvVars& in, int n) {
   calc_book() << R"(③$V_u$取$V_{cs}$和剪压比算出的剪力的较小值，$V_u=)" << widened(11, 2, vu / 1000.0f)
               << R"(kN$\\[9pt])" << endl;
   brief_report() << " Vu取Vcs和[V]较小值,Vu=" << widened(11, 2, vu / 1000.0f) << "kN" << endl;
-  WDialogPutString(dlg::kResult2,
-                   squeezed(Line() << " Vu取Vcs和[V]较小值,Vu=" << widened(11, 2, vu / 1000.0f) << "kN", 1));
+  WDialogPutString(dlg::kResult2, squeezed(Line() << " Vu取Vcs和[V]较小值,Vu=" << widened(11, 2, vu / 1000.0f) << "kN"
+                                                  << (wide ? std::string(";") + kWideSpacing : std::string()),
+                                           1));
   finish_files();
 }
 
@@ -938,9 +949,14 @@ void SPOSEDV(const BmvVars& in, int n) {
       fixed(Line() << "Vu取截面限制条件和受剪承载力二者较小值=" << widened(8, 2, vu / 1000.0f) << "kN", 95));
 
   // The stirrup ratio against 0.24 ft / fyv; a ratio below it is said in all three places.
+  // Mended: a spacing beyond Table 9.2.9 was taken without a word, where the check of the
+  // beam's shear (110) reminds of it (b 250, h 600, 2φ10 at 400: Vu 290.68 kN above 0.7 ft
+  // b h0 = 140.1 kN, the table's 250 mm): the same reminder, said in result 1026 too.
+  const bool wide = n > 0 && stirrup_detailing_reminders(detailing_of(in.IH), s);
+  const std::string also = wide ? std::string(";") + kWideSpacing : std::string();
   if (rho < rho_min) {
     WDialogPutString(dlg::kResult2, fixed(Line() << "ρsv=" << widened(5, 3, 100.0f * rho) << "%＜ρsv,min=0.24Ft/Fyv="
-                                                 << widened(5, 3, 100.0f * rho_min) << "%不满足要求",
+                                                 << widened(5, 3, 100.0f * rho_min) << "%不满足要求" << also,
                                           95));
     report << " ρsv=" << widened(5, 3, 100.0f * rho) << "%＜ρsv,min=0.24Ft/Fyv=" << widened(5, 3, 100.0f * rho_min)
            << "%不满足要求" << endl;
@@ -948,7 +964,8 @@ void SPOSEDV(const BmvVars& in, int n) {
          << widened(5, 3, 100.0f * rho_min) << R"(\%$不满足要求\\[9pt])" << endl;
   } else {
     WDialogPutString(dlg::kResult2, fixed(Line() << "ρsv=" << widened(5, 3, 100.0f * rho)
-                                                 << "%≥ρsv,min=0.24Ft/Fyv=" << widened(5, 3, 100.0f * rho_min) << "%",
+                                                 << "%≥ρsv,min=0.24Ft/Fyv=" << widened(5, 3, 100.0f * rho_min) << "%"
+                                                 << also,
                                           95));
   }
   finish_files();

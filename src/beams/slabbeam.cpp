@@ -7,12 +7,14 @@
 #include <cmath>
 #include <string>
 
+#include "beams/beam_detailing.h"
 #include "beams/slab_lists.h"
 #include "book/figio.h"
 #include "book/texheader.h"
 #include "book/texsections.h"
 #include "kernel/compaction.h"
 #include "kernel/file_names.h"
+#include "kernel/materials.h"
 #include "kit/kit.h"
 #include "modules/fields.h"
 #include "modules/toolkit.h"
@@ -635,6 +637,81 @@ float negative_with_slab(const BmyVars& v, const SlabBeam& s) {
   return mu;
 }
 
+// One face's tension bars against the least ratio of 8.5.1, max(0.2 %, 45 ft/fy %): the
+// lines of both files, the bars `area` over the section `section`, with the terms of ρ
+// as the brief report and the book write them; true where the bars fall short.
+struct FaceRatio {
+  const char* sign;  // "+Mu" or "-Mu"
+  const char* tex_sign;
+  float area;
+  float section;
+  float fy;
+  std::string terms;      // ρ in symbols, brief report
+  std::string tex_terms;  // ρ in symbols and figures, book
+};
+
+bool face_short_of_least_ratio(const FaceRatio& f, float ft) {
+  const float ftfy = 0.45f * ft / f.fy;
+  const float rho_min = std::max(0.002f, ftfy);
+  const float rho = f.area / f.section;
+  const bool short_ = short_of(f.area, rho_min * f.section);
+  brief_report() << " " << f.sign << ": ρmin=max(0.2%,45Ft/Fy)=" << widened(5, 3, 100.0f * rho_min) << "%; ρ=" << f.terms
+                 << "=" << widened(5, 3, 100.0f * rho) << "%" << (short_ ? "<ρmin, 不满足最小配筋率要求！" : "≥ρmin")
+                 << endl;
+  calc_book() << "$" << f.tex_sign << R"($:\ $\rho_{min}=\max(0.2\%,\ 45f_t/f_y=45\times)" << widened(4, 2, ft) << "/"
+              << widened(4, 0, f.fy) << "=" << widened(5, 3, 100.0f * ftfy) << R"(\%)=)" << widened(5, 3, 100.0f * rho_min)
+              << R"(\%$,\ $\rho=)" << f.tex_terms << "=" << widened(5, 3, 100.0f * rho)
+              << (short_ ? R"(\%<\rho_{min}$,\ 不满足最小配筋率要求！\\[9pt])" : R"(\%\geq\rho_{min}$\\[9pt])") << endl;
+  return short_;
+}
+
+// The least ratio of the tension bars (8.5.1): 0.2 % and 45 ft/fy %, the larger, of the
+// section less a flange in compression (note 4 of Table 8.5.1): for +Mu the bottom bars
+// As over b h, the slab in compression left out; for -Mu the top bars with the slab's
+// bars within wp over b h + wp h'f, the slab in tension counted. ft is that of the class
+// whose fc is typed (Table 4.1.4); where the slab's bars are counted, fy is the smaller
+// of the two strengths (the larger ratio, on the safe side). Each face is stated in both
+// files; a face short of it is said in both and in the result line, and the capacities
+// are given as calculated. Gives the text that ends the result line ("" where both faces
+// hold it).
+// Mended: no least ratio was stated (b 300, h 600, C30, fy 360, As = A's = 226: 0.126 %
+// where 8.5.1 asks 0.200 %, As,min 360 mm², and Mu 42.31 kN·m without a word), where the
+// checks 102, 104, 106 and 108 state it.
+std::string least_ratio_lines(const BmyVars& v, const SlabBeam& s) {
+  const float ft = GETFT(class_of_fc(v.FC));
+  const float bh = s.fb * static_cast<float>(v.h);
+  brief_report() << " 最小配筋率(8.5.1条): 由Fc=" << widened(5, 2, v.FC) << "得Ft=" << widened(4, 2, ft) << endl;
+  calc_book() << R"(最小配筋率(《混凝土结构设计规范》8.5.1条),\ 由$f_c=)" << widened(5, 2, v.FC)
+              << R"(MPa$按表4.1.4得$f_t=)" << widened(4, 2, ft) << R"(MPa$\\[9pt])" << endl;
+  const FaceRatio bottom{"+Mu", "+M_u", v.As, bh, v.FY, "As/(b×h)",
+                         Line() << R"(\frac{A_s}{bh}=\frac{)" << widened(7, 1, v.As) << "}{" << widened(4, v.b)
+                                << R"(\times)" << widened(4, v.h) << "}"};
+  const bool bottom_short = face_short_of_least_ratio(bottom, ft);
+  bool top_short = false;
+  if (s.slab) {
+    if (v.FYP < v.FY) {
+      calc_book() << R"(负弯矩受拉钢筋含板钢筋,\ $f_y$取梁、板钢筋的较小值)" << widened(4, 0, v.FYP) << R"(MPa\\[9pt])"
+                  << endl;
+    }
+    const FaceRatio top{"-Mu", "-M_u", v.Asp + s.atop + s.abot, bh + s.fwp * s.fhf, std::min(v.FY, v.FYP),
+                        R"((A"s+A"sp+Asp)/(b×h+wp×h"f))",
+                        Line() << R"(\frac{A"_s+A"_{sp}+A_{sp}}{bh+w_ph"_f}=\frac{)" << widened(7, 1, v.Asp) << "+"
+                               << widened(6, 1, s.atop) << "+" << widened(6, 1, s.abot) << "}{" << widened(4, v.b)
+                               << R"(\times)" << widened(4, v.h) << "+" << widened(5, s.wp) << R"(\times)"
+                               << widened(4, v.hf) << "}"};
+    top_short = face_short_of_least_ratio(top, ft);
+  } else {
+    const FaceRatio top{"-Mu", "-M_u", v.Asp, bh, v.FY, R"(A"s/(b×h))",
+                        Line() << R"(\frac{A"_s}{bh}=\frac{)" << widened(7, 1, v.Asp) << "}{" << widened(4, v.b)
+                               << R"(\times)" << widened(4, v.h) << "}"};
+    top_short = face_short_of_least_ratio(top, ft);
+  }
+  if (bottom_short && top_short) return ";上、下部钢筋不满足最小配筋率";
+  if (bottom_short) return ";下部钢筋不满足最小配筋率";
+  if (top_short) return ";上部钢筋不满足最小配筋率";
+  return "";
+}
+
 }  // namespace
 
 void CALBMY(const BmyVars& v) {
@@ -650,9 +727,12 @@ void CALBMY(const BmyVars& v) {
     mu_neg = negative_with_slab(v, s);
   }
 
-  // Both capacities in one line, squeezed after each "=".
+  const std::string verdict = least_ratio_lines(v, s);
+
+  // Both capacities in one line, squeezed after each "=", and a face short of its least
+  // ratio.
   const std::string both = Line() << "Mu=" << widened(9, 2, mu_pos / 1.0e6f)
-                                  << ";-Mu=" << widened(9, 2, mu_neg / 1.0e6f) << "kN·m";
+                                  << ";-Mu=" << widened(9, 2, mu_neg / 1.0e6f) << "kN·m" << verdict;
   WDialogPutString(dlg::kResult, squeezed(both, 1));
   WDialogPutString(dlg::kResult, squeezed(both, 2));
   brief_report() << "Mu=" << widened(9, 2, mu_pos / 1.0e6f) << ";-Mu=" << widened(9, 2, mu_neg / 1.0e6f) << "kN·m"

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "beams/beam_detailing.h"
 #include "kernel/bars.h"
 #include "kernel/compaction.h"
 #include "kit/kit.h"
@@ -257,6 +258,7 @@ void space_stirrups(const ShearSection& s, float v, float vc, float asv_s, Spaci
   if (s.n > 0 && stopped_below_a_millimetre(bounded && sp <= s_rho ? adopted : adopted_rho, asv_s, vc, v_vc)) return;
   std::string result2;
   bool spaced = true;
+  float taken = 0.0f;  // the spacing of the shear or the least ratio, mm
   if (s.n <= 0) {
     report << " " << v_vc << widened(7, 1, vc / 1000.0f) << "kN; Asv/s=" << widened(7, 3, asv_s) << "mm^2/mm; 按构造配箍"
            << endl;
@@ -266,11 +268,13 @@ void space_stirrups(const ShearSection& s, float v, float vc, float asv_s, Spaci
     report << " V≤Vcn,受拉构件箍筋承担0.36Ft×b×h0; Asv/s=" << widened(7, 3, asv_s)
            << "mm^2/mm; s=" << widened(5, 0, adopted) << " mm" << endl;
     result2 = Line() << "V≤Vcn,受拉构件Asv/s=" << widened(7, 3, asv_s) << ";s=" << widened(5, 0, adopted) << "mm";
+    taken = adopted;
   } else if (bounded && sp <= s_rho) {
     report << " " << v_vc << widened(7, 1, vc / 1000.0f) << "kN; Asv/s=" << widened(7, 3, asv_s)
            << "mm^2/mm; s=" << widened(words.general ? 6 : 5, 0, adopted) << " mm" << endl;
     result2 = Line() << v_vc << widened(7, 1, vc / 1000.0f) << "kN;Asv/s=" << widened(7, 3, asv_s)
                      << ";s=" << widened(5, 0, adopted) << "mm";
+    taken = adopted;
   } else if (words.general) {
     // The minimum ratio governs the spacing.
     sp = s_rho;
@@ -278,19 +282,24 @@ void space_stirrups(const ShearSection& s, float v, float vc, float asv_s, Spaci
            << "; 最小配箍率定的s=" << widened(6, 0, adopted_rho) << "mm" << endl;
     result2 = Line() << v_vc << widened(7, 1, vc / 1000.0f) << "kN;Asv/s=" << widened(7, 3, asv_s)
                      << "; s(据ρsv,min)=" << widened(6, 0, adopted_rho) << "mm";
+    taken = adopted_rho;
   } else {
     sp = s_rho;
     report << " " << v_vc << widened(7, 1, vc / 1000.0f) << "kN;Asv/s=" << widened(7, 3, asv_s)
            << "; 最小配箍率定的s=" << widened(6, 0, adopted_rho) << "mm" << endl;
     result2 = Line() << v_vc << widened(7, 1, vc / 1000.0f) << ";Asv/s=" << widened(7, 3, asv_s)
                      << ";最小配箍率定的s=" << widened(6, 0, adopted_rho) << "mm";
+    taken = adopted_rho;
   }
 
   // The largest spacing of the detailing rules.
   const float smax = v > 0.7f * s.m.ft * s.bf * s.h0f ? s.dt.smax_high : s.dt.smax_low;
+  float given = 0.0f;  // the spacing given, mm; none without legs
   if (spaced && sp <= smax) {
     calc_book() << R"($\rho_{sv}\geq\rho_{sv,min}$\\[9pt])" << endl;
+    given = taken;
   } else {
+    given = smax;
     int idg = s.idg;
     const std::string lead =
         words.asv_s_leads ? std::string(Line() << "算出Asv/s=" << widened(7, 3, asv_s) << "mm^2/mm; ") : std::string();
@@ -298,6 +307,7 @@ void space_stirrups(const ShearSection& s, float v, float vc, float asv_s, Spaci
   }
   WDialogPutString(dlg::kResult2, squeezed(result2, 2));
   report << " 按以上配ρsv=" << widened(5, 3, rho) << "%,ρsvmin=" << widened(5, 3, s.rho_min) << "%" << endl;
+  if (words.seismic_end_zone && s.n > 0) end_zone_spacing_without_grade(s.h, given, true);
   finish_files();
 }
 

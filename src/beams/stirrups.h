@@ -120,6 +120,9 @@ struct SpacingWords {
   // 118: the axial force asks for stirrups where V is not above Vc, and the lines compare V
   // with Vc as they stand ("V＞Vc=" or "V≤Vc="); 109 comes here only with V above Vc.
   bool v_against_vc = false;
+  // 109 in seismic design, which knows no grade: the spacing given is held against that
+  // of an end zone at any grade (Table 11.3.6-2).
+  bool seismic_end_zone = false;
 };
 
 // The designs' last steps once Asv/s (mm²/mm) is known: the stop where there are no

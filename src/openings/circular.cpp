@@ -145,13 +145,24 @@ float least_av(const CircOpening& o, float vc) {
   return std::max(0.0f, (1000.0f * o.v.V - vc) / (2.0f * 2.414f * o.fyv));
 }
 
-// The actual Av against its least value: a reminder, the calculation goes on.
-void check_av(const CircOpening& o, float vc) {
+// The actual Av against its least value: a reminder, the calculation goes on; true
+// where it falls short.
+bool check_av(const CircOpening& o, float vc) {
   const float avmin = least_av(o, vc);
-  if (!(o.v.AVR < avmin)) return;
+  if (!(o.v.AVR < avmin)) return false;
   message_box("输入的Av小于需要的最小值，请重新输入！", "提示！");
   brief_report() << " 输入的Av小于需要的最小值Avmin=" << widened(6, 1, avmin) << " mm^2！" << endl;
   calc_book() << R"(输入的$A_v$小于需要的最小值$A_{v,min}=)" << widened(6, 1, avmin) << R"(mm^2$！\\[9pt])" << endl;
+  return true;
+}
+
+// The start of result 1025 where the actual Av or Ad falls short of its least value.
+// Mended: the shortfall was said in a message box and the files alone, and the result
+// line gave the areas typed as a design (Av 50 for 72.3, Ad 60 for 75.0).
+std::string side_bars_short(bool av, bool ad) {
+  if (av && ad) return "Av,Ad不足;";
+  if (av) return "Av不足;";
+  return ad ? "Ad不足;" : "";
 }
 
 // The least inclined bars for the actual Av: Ad = 2 fyv Av / fy. The proportion of the
@@ -185,26 +196,31 @@ void ask_for_av(const CircOpening& o, HcPasses& passes) {
 // for the actual Ad (not given, else the pass would be 2).
 void ask_for_ad(const CircOpening& o, HcPasses& passes) {
   const float vc = concrete_for_av(o);
-  check_av(o, vc);
+  const bool av_short = check_av(o, vc);
   brief_report() << " 输入的实配垂直钢筋截面积Avr=" << widened(6, 1, o.v.AVR) << " mm^2" << endl;
   const float admin = least_ad(o);
   brief_report() << " Vc=" << widened(8, 2, vc / 1000.0f) << " kN; Admin=" << widened(7, 1, admin)
                  << " mm^2,请输入实配倾斜钢筋截面积Ad" << endl;
-  WDialogPutString(dlg::kResult, fixed(Line() << "倾斜钢筋截面积至少为Admin=" << widened(6, 1, admin) << "mm^2", 95));
+  WDialogPutString(dlg::kResult, fixed(Line() << side_bars_short(av_short, false) << "倾斜钢筋截面积至少为Admin="
+                                             << widened(6, 1, admin) << "mm^2",
+                                       95));
   message_box("请输入实配倾斜钢筋截面积Ad，再计算...！", "提示！");
   passes.pass = 2;
 }
 
-// Pass 2: both actual areas, each against its least value.
-void check_side_bars(const CircOpening& o) {
-  check_av(o, concrete_for_av(o));
+// Pass 2: both actual areas, each against its least value; the start of the result
+// line where one falls short.
+std::string check_side_bars(const CircOpening& o) {
+  const bool av_short = check_av(o, concrete_for_av(o));
   const float admin = least_ad(o);
-  if (o.v.ADR < admin) {
+  const bool ad_short = o.v.ADR < admin;
+  if (ad_short) {
     message_box("输入的Ad小于需要的最小值，请重新输入！", "提示！");
     brief_report() << " 输入的Ad小于需要的最小值Admin=" << widened(6, 1, admin) << " mm^2！" << endl;
     calc_book() << R"(输入的$A_d$小于需要的最小值$A_{d,min}=)" << widened(6, 1, admin) << R"(mm^2$！\\[9pt])" << endl;
   }
   brief_report() << " 输入的实配倾斜钢筋截面积Adr=" << widened(6, 1, o.v.ADR) << " mm^2" << endl;
+  return side_bars_short(av_short, ad_short);
 }
 
 // The section at the opening, V at most [V] = 0.25 fc b (h0 - d), 0.30 in a flanged
@@ -314,9 +330,9 @@ void ZOQBMHC(HcPasses& passes, const HrVars& in) {
     ask_for_ad(o, passes);
     return finish_files();
   }
-  check_side_bars(o);
+  const std::string short_bars = check_side_bars(o);
   const bool section_ok = section_fits(o);
-  std::string result = compression_chord_stirrups(o);
+  std::string result = short_bars + compression_chord_stirrups(o);
   // A section too small for V stands before the result.
   if (!section_ok) result = "V>[V],不满足截面尺寸要求！;" + result;
   WDialogPutString(dlg::kResult, fixed(result, 95));

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "book/texheader.h"
@@ -328,6 +329,33 @@ bool small_eccentric_bars(const RectOpening& o, float nc, float ee, float& as2) 
   return true;
 }
 
+// The least bars of the compression chord, which the method designs as an eccentrically
+// compressed member of its own (b × hc under Nc and Mc): Table 8.5.1 of GB 50010 asks of a
+// compression member all its bars at least 0.50 % (500 MPa), 0.55 % (400 MPa) or 0.60 %
+// (300 and 335 MPa) of its section, 0.10 % more from C60, and each face at least 0.20 %
+// (note 5: of the whole section). With As1 = As2 each face takes half of the whole or the
+// face's own, the larger. As2 is raised to it with the lines that say so.
+// Mended: the chords were given the bars of their equilibrium alone (250 × 200, C30, 400
+// MPa: As1 = As2 = 106.6 mm², 0.43 % in all where a compression member asks 0.55 %, 137.5
+// mm² a face; 2.7 and "按构造" were given where the concrete carries Nc).
+void compression_chord_least(const RectOpening& o, float& as2) {
+  const HrVars& in = o.v;
+  const float whole = (in.ISS >= 500 ? 0.0050f : in.ISS >= 400 ? 0.0055f : 0.0060f) + (in.ICS >= 60 ? 0.0010f : 0.0f);
+  const float face = std::max(0.0020f, 0.5f * whole);
+  const float least = face * o.b() * o.hc;
+  brief_report() << " 受压弦杆按受压构件(表8.5.1): 全部纵筋≥" << widened(4, 2, 100.0f * whole) << "%, 一侧≥0.20%; As1=As2≥"
+                 << widened(5, 3, 100.0f * face) << "%×b×hc=" << widened(6, 1, least) << " mm^2" << endl;
+  calc_book() << R"(受压弦杆为偏心受压构件,\ 按《混凝土结构设计规范》表8.5.1,\ 全部纵向钢筋$\rho_{min}=)"
+              << widened(4, 2, 100.0f * whole) << R"(\%$,\ 一侧$\rho_{min}=0.20\%$:\ $A_{s1}=A_{s2}\geq)"
+              << widened(5, 3, 100.0f * face) << R"(\%bh_c=)" << widened(5, 3, 100.0f * face) << R"(\%\times)"
+              << widened(4, in.IB) << R"(\times)" << widened(5, 0, o.hc) << "=" << widened(6, 1, least) << R"(mm^2$\\[9pt])"
+              << endl;
+  if (!(as2 < least)) return;
+  as2 = least;
+  brief_report() << " 取As1=As2=" << widened(6, 1, least) << " mm^2" << endl;
+  calc_book() << R"(取$A_{s1}=A_{s2}=)" << widened(6, 1, least) << R"(mm^2$\\[9pt])" << endl;
+}
+
 // ④ The longitudinal bars of the compression chord, an eccentrically compressed member
 // under Nc and Mc = Vc L/2. False, with the stop written, where no solution exists.
 bool compression_chord_bars(const RectOpening& o, float vc, float nc, float asv_t, float& as2) {
@@ -356,7 +384,31 @@ bool compression_chord_bars(const RectOpening& o, float vc, float nc, float asv_
     return false;
   }
   if (as2 < 0.0f) book << R"($A_{s2}<0$,\ 按构造配筋\\[9pt])" << endl;
+  compression_chord_least(o, as2);
   return true;
+}
+
+// The least tension bars of the tension chord in small eccentric tension, each face at
+// least 0.2 % and 45 ft/fy % of the whole section b × ht (8.5.1 and note 5 of its table):
+// As3 and As4 are raised to it with the lines that say so.
+// Mended: a face below it was given as calculated, or "按构造" where Nt and its moment
+// left it none.
+void tension_chord_least(const RectOpening& o, TensionBars& t) {
+  const HrVars& in = o.v;
+  const float rho = std::max(0.002f, 0.45f * o.m.ft / o.m.fy);
+  const float least = rho * o.b() * o.ht;
+  brief_report() << " 受拉弦杆一侧受拉钢筋(8.5.1): ρmin=max(0.2%,45Ft/Fy)=" << widened(5, 3, 100.0f * rho)
+                 << "%; As3,As4≥ρmin×b×ht=" << widened(6, 1, least) << " mm^2" << endl;
+  calc_book() << R"(受拉弦杆为小偏心受拉构件,\ 按《混凝土结构设计规范》8.5.1条,\ 一侧受拉钢筋$\rho_{min}=\max(0.2\%,\ 45f_t/f_y)=)"
+              << widened(5, 3, 100.0f * rho) << R"(\%$,\ $A_{s,min}=\rho_{min}bh_t=)" << widened(5, 3, 100.0f * rho)
+              << R"(\%\times)" << widened(4, in.IB) << R"(\times)" << widened(5, 0, o.ht) << "=" << widened(6, 1, least)
+              << R"(mm^2$\\[9pt])" << endl;
+  for (auto [as, name, tex] : {std::tuple{&t.as3, "As3", "A_{s3}"}, std::tuple{&t.as4, "As4", "A_{s4}"}}) {
+    if (!(*as < least)) continue;
+    *as = least;
+    brief_report() << " 取" << name << "=" << widened(6, 1, least) << " mm^2" << endl;
+    calc_book() << "取$" << tex << "=" << widened(6, 1, least) << R"(mm^2$\\[9pt])" << endl;
+  }
 }
 
 // ⑤ The longitudinal bars of the tension chord, an eccentrically tensioned member under
@@ -420,6 +472,7 @@ TensionBars tension_chord_bars(const RectOpening& o, float vt, float nc) {
        << "}{" << widened(4, 0, fy) << R"(\times()" << widened(5, 0, ht) << "-" << widened(3, in.IA) << "-"
        << widened(3, in.IA) << ")}=" << widened(6, 1, t.as4) << R"(mm^2$\\[9pt])" << endl;
   if (t.as4 < 0.0f) book << R"($A_{s4}<0$,\ 按构造配筋\\[9pt])" << endl;
+  tension_chord_least(o, t);
   return t;
 }
 

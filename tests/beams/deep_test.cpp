@@ -45,12 +45,14 @@ const GoldenCase kCases[] = {
     // = 3843840 N; Ash/sv = (4500000 − 3843840) / (0.5 × 360 × 2400) = 1.519. Worked by
     // hand: the horizontal distribution bars of 400 MPa take at least 0.20 % of b (Table
     // G.0.12): 0.002 × 800 = 1.600 mm²/mm (1.519 before), the vertical ones 0.15 %: 1.200
-    // mm²/mm (none printed before).
+    // mm²/mm (none printed before). Worked by hand: V 4500 kN > 0.5 ftk b h0 = 0.5 × 2.01 ×
+    // 800 × 2400 = 1929.6 kN, not met by G.0.5, said in result 1028 too (in the files
+    // alone before).
     {"112-support-uniform", 40036,
      Script().set(dlg107::kSpan, 3).set(dlg107::kH, 3).set(dlg107::kB, "0.8").set(dlg107::kM, 1500)
          .set(dlg107::kV, 4500).set(dlg107::kLoadDistance, 0).check(dlg107::kConcentrated, false)
          .pick(dlg107::kSection, 2).pick(dlg107::kConcrete, 3).pick(dlg107::kDistributionSteel, 4),
-     {"1026: 底部纵筋As取      4800.0mm^2;ρ=ρmin=0.20%", "1028: 梁端剪力满足截面限制条件！[V]=5491.2kN",
+     {"1026: 底部纵筋As取      4800.0mm^2;ρ=ρmin=0.20%", "1028: 梁端剪力满足截面限制条件！[V]=5491.2kN;V>0.5Ftkbh0,不满足G.0.5条",
       "1049: 构造Ash/sv=1.600;构造Asv/sh=1.200mm^2/mm", " 计算得Ash/s=    1.519",
       " z=αd(h0-0.5x)=0.8400×(  2400.-0.5×     480.)=    1814.mm",
       " V>0.5×Ftk×b×h0,"}},

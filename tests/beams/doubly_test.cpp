@@ -166,15 +166,34 @@ const GoldenCase kCases[] = {
      section(250, 500, 40, 40, 3, 4, 4).set(dlg129::kM, 4000).set(dlg129::kAsp, 400),
      {"1025: 算得x=362.5mm,取x=ξb×h0=238.3mm", "1026: 双筋梁能承担弯矩Mu=350.84kN·m",
       "取x=ξb×h0=0.518× 460=  238.3mm"}},
-    // Seismic grade one: ξb = 0.25, so the same x is cut to 115.0; Mu divided by 0.75.
-    // Worked by hand: A's / As = 400 / 1741.4 = 0.230 < 0.5 at a beam end of grade one
-    // (11.3.6-2): not met, in place of the depth in result 1025 (nothing said before).
+    // Seismic grade one: x ≤ 0.25 h0 (11.3.1), so the same x is cut to 115.0, which the
+    // end does not meet; Mu divided by 0.75. Worked by hand: A's / As = 400 / 1741.4 =
+    // 0.230 < 0.5 at a beam end of grade one (11.3.6-2): not met, both named in result
+    // 1025 in place of the depth.
     {"104-seismic-1",
      40089,
      section(250, 500, 40, 40, 3, 4, 4).pick(dlg129::kSeismicGrade, 1).set(dlg129::kM, "1741.4").set(dlg129::kAsp, 400),
-     {"\\xi_b=0.25$", "取x=ξb×h0=0.250× 460=  115.0mm", " =      225.96kN·m", "Mu=Mu/0.75=      301.28kN·m",
-      "1025: 梁端纵筋不满足抗震构造要求(11.3.6条)", "A\"s/As=0.230＜0.5, 不满足11.3.6条第2款要求！",
-      "1026: 抗震设计双筋梁能承担弯矩Mu=301.28kN·m"}},
+     {"\\xi_b=0.25$", " x=  135.1mm>0.25h0=0.250× 460=  115.0mm, 不满足11.3.1条要求！", "取x=0.25h0=  115.0mm",
+      " =      225.96kN·m", "Mu=Mu/0.75=      301.28kN·m", "1025: 梁端受压区高度及纵筋不满足抗震要求(11.3.1、11.3.6条)",
+      "A\"s/As=0.230＜0.5, 不满足11.3.6条第2款要求！", "1026: 抗震设计双筋梁能承担弯矩Mu=301.28kN·m"}},
+    // Worked by hand: grade one, As 2500, A's 1250 (0.5 of As, 11.3.6-2 met): x = 360 ×
+    // 1250 / 3575 = 125.9 > 0.25 h0 = 115.0 (11.3.1): not met, said in both files and in
+    // result 1025 (the check cut x and cited the clause without a word before); Mu =
+    // [3575 × 115.0 × (460 − 57.5) + 360 × 1250 × 420] / 0.75 = 472.64 kN·m.
+    {"104-seismic-1-zone-beyond-a-quarter",
+     40089,
+     section(250, 500, 40, 40, 3, 4, 4).pick(dlg129::kSeismicGrade, 1).set(dlg129::kM, 2500).set(dlg129::kAsp, 1250),
+     {"1025: 算得x=125.9mm>0.25h0=115.0mm,不满足11.3.1条", "1026: 抗震设计双筋梁能承担弯矩Mu=472.64kN·m",
+      "$x>0.25h_0=0.250\\times 460mm= 115.0mm$,\\ 不满足《混凝土结构设计规范》11.3.1条的要求！"}},
+    // Worked by hand: C20 (fc 9.6), h 600, grade one, As 3000, A's 1500: x = 360 × 1500 /
+    // (9.6 × 250) = 225.0 > 0.25 × 560 = 140.0, which the lines name 0.25h0 (they named it
+    // ξb×h0, where ξb h0 = 0.518 × 560 = 290.1); Mu = [2400 × 140.0 × (560 − 70.0) + 360 ×
+    // 1500 × 520] / 0.75 = 593.92 kN·m.
+    {"104-seismic-1-c20-quarter-of-h0",
+     40089,
+     section(250, 600, 40, 40, 1, 4, 4).pick(dlg129::kSeismicGrade, 1).set(dlg129::kM, 3000).set(dlg129::kAsp, 1500),
+     {"1025: 算得x=225.0mm>0.25h0=140.0mm,不满足11.3.1条", "取x=0.25h0=  140.0mm",
+      "1026: 抗震设计双筋梁能承担弯矩Mu=593.92kN·m"}},
     // Seismic grade four: ξb of the steel grade, Mu still divided by 0.75.
     {"104-seismic-4",
      40089,
@@ -199,14 +218,14 @@ const GoldenCase kCases[] = {
      section(250, 500, 40, 40, 3, 4, 4).pick(dlg129::kSeismicGrade, 1).set(dlg129::kM, 450).set(dlg129::kAsp, 226),
      {"1025:  ρ= 0.0036<ρmin= 0.0040 此梁承载力为0！"}},
     // Worked by hand: grade three, As 3000, A's 200: x = 360 × 2800 / 3575 = 282.0 > 0.35 ×
-    // 460 = 161.0, x = 161.0; Mu = [14.3 × 250 × 161.0 × (460 − 80.5) + 360 × 200 × 420] /
-    // 0.75 = 331.56 kN·m. A's / As = 0.067 < 0.3 (11.3.6-2) and A's 200 < 2φ12 = 226.2
-    // (11.3.7): not met, named in result 1025; ρ = 3000 / 115000 = 2.61 % > 2.5 %: a
-    // reminder (nothing said before).
+    // 460 = 161.0 (11.3.1, not met), x = 161.0; Mu = [14.3 × 250 × 161.0 × (460 − 80.5) +
+    // 360 × 200 × 420] / 0.75 = 331.56 kN·m. A's / As = 0.067 < 0.3 (11.3.6-2) and A's 200
+    // < 2φ12 = 226.2 (11.3.7): not met, named in result 1025 with 11.3.1; ρ = 3000 /
+    // 115000 = 2.61 % > 2.5 %: a reminder (nothing said before).
     {"104-seismic-3-end-bars-short",
      40089,
      section(250, 500, 40, 40, 3, 4, 4).pick(dlg129::kSeismicGrade, 3).set(dlg129::kM, 3000).set(dlg129::kAsp, 200),
-     {"1025: 梁端纵筋不满足抗震构造要求(11.3.6、11.3.7条)", "1026: 抗震设计双筋梁能承担弯矩Mu=331.56kN·m",
+     {"1025: 梁端受压区高度及纵筋不满足抗震要求(11.3.1、11.3.6、11.3.7条)", "1026: 抗震设计双筋梁能承担弯矩Mu=331.56kN·m",
       " A\"s=  200.0mm^2＜2φ12=226.2mm^2, 不满足11.3.7条要求！", " 梁端纵向受拉钢筋配筋率ρ= 2.61%＞2.5%"}},
     {"104-c60",
      40089,

@@ -81,16 +81,28 @@ const GoldenCase kCases[] = {
      {"1025: 剪力不满足截面限制条件！[V]=    214.2kN", "剪力不满足截面限制条件！[V]=0.25βc×Fc×b×h0=    214.2kN"}},
     {"109-detailing", kDesign, beam_200_500().set(dlg106::kV, 60),
      {"1025: 剪力满足截面限制条件！Vsize=273.7kN; V≤Vc=81.8kN", "1026: V≤Vc,按构造配箍[箍筋最小直径= 6mm;最大间距=300.mm]"}},
+    // Worked by hand: s 159 passes hb/4 = 125 mm, the largest spacing of an end zone at
+    // any seismic grade (Table 11.3.6-2): the end zone is given 125 mm, in both files and
+    // result 1049 (nothing said before).
     {"109-seismic", kDesign,
      beam_200_500().check(dlg106::kSeismic, true).check(dlg106::kSlender, true).set(dlg106::kV, 150),
      {" hw/b=   2.30; [V]=    257.6kN", " Vc=0.42Ft×b×h0=0.42×1.27× 200× 460=  49.07kN",
-      "1026: V＞Vc=49.1kN;Asv/s=0.631;s= 159.mm"}},
+      "1026: V＞Vc=49.1kN;Asv/s=0.631;s= 159.mm",
+      " 梁端箍筋加密区间距(表11.3.6-2,任一抗震等级)s≤min(hb/4,150)=125.0mm; s=159.0mm, 加密区取s=125.0mm"}},
+    // Worked by hand: seismic, 250 × 700, C30, two legs of 8 mm of grade 300, V 200: Vc =
+    // 0.42 × 1.43 × 250 × 660 = 99.10 kN, Asv/s = (170000 − 99099) / (270 × 660) = 0.398, s
+    // = 100.6 / 0.398 = 252.8, held to 250 of Table 9.2.9 (V > 0.7 ft b h0 = 165.2 kN); the
+    // end zone at any grade takes no more than min(hb/4 = 175, 150) = 150 mm (Table
+    // 11.3.6-2): given in both files and in result 1049.
+    {"109-seismic-end-zone-at-150", kDesign,
+     beam(250, 700, 3, 2, 3, 2).check(dlg106::kSeismic, true).set(dlg106::kV, 200),
+     {"1026: 算出Asv/s=0.398mm^2/mm; 按构造配箍, 箍筋间距=250. mm", "加密区取s=150.0mm"}},
     // The least ratio of seismic design, 0.30 ft/fyv (11.3.9): s = 56.6 × 210 / (0.30 ×
     // 1.27 × 200) = 155.98, cut down to 155 mm.
     {"109-seismic-light-shear", kDesign,
      beam(200, 500, 2, 1, 1, 2).check(dlg106::kSeismic, true).set(dlg106::kV, 80),
      {" hw/b=   2.30; [V]=    193.2kN", "(0.85×  80.00-  49.07)×10^3/(210.× 460)= 0.196mm^2/mm",
-      "1026: V＞Vc=49.1kN;Asv/s=0.196; s(据ρsv,min)=  155.mm"}},
+      "1026: V＞Vc=49.1kN;Asv/s=0.196; s(据ρsv,min)=  155.mm", "s=155.0mm, 加密区取s=125.0mm"}},
     {"109-no-legs", kDesign, beam_200_500().set(dlg106::kLegs, 0).set(dlg106::kV, 150),
      {"message: 提醒！: 箍筋肢数确实是 0 （无箍筋）吗？",
       " V＞Vc=   81.8kN; Asv/s=  0.549mm^2/mm; 需按计算配箍，箍筋肢数不能是 0 ！",
@@ -110,13 +122,15 @@ const GoldenCase kCases[] = {
     // Table 9.2.9 before).
     {"109-seismic-detailing-minimum-ratio", kDesign,
      beam(200, 500, 2, 2, 1, 2).check(dlg106::kSeismic, true).set(dlg106::kV, 40),
-     {"1026: V≤Vc,按构造配箍[箍筋最小直径= 6mm;最大间距=200.mm]", " 抗震设计, ρsv≥ρsv,min定的箍筋间距s=200.mm"}},
+     {"1026: V≤Vc,按构造配箍[箍筋最小直径= 6mm;最大间距=200.mm]", " 抗震设计, ρsv≥ρsv,min定的箍筋间距s=200.mm",
+      "s=200.0mm, 加密区取s=125.0mm"}},
     {"110-s200", kCheck, beam_200_500().set(dlg106::kV, 200),
      {"1025: 截面限制条件[V]=273.7kN, Vcs=144.3kN", "1026:  Vu取Vcs和[V]较小值,Vu=144.26kN",
       " 配箍率ρsv=  0.252%；规定的最小配箍率ρsv,min=  0.113%"}},
-    // s 500 is also beyond Table 9.2.9 (200 and 300 mm for h 500): a reminder.
+    // s 500 is also beyond Table 9.2.9 (200 and 300 mm for h 500): a reminder, also in
+    // result 1026.
     {"110-s500", kCheck, beam_200_500().set(dlg106::kV, 500),
-     {"1025: 配箍率ρsv<规定的最小配箍率ρsv,min，不满足规范要求！", "1026: 配箍率ρsv<规定的最小配箍率ρsv,min，不满足规范要求！",
+     {"1025: 配箍率ρsv<规定的最小配箍率ρsv,min，不满足规范要求！", "1026: 箍筋间距超过表9.2.9最大间距",
       " 配箍率ρsv=  0.101%；规定的最小配箍率ρsv,min=  0.113%", " 箍筋间距s= 500.mm, 表9.2.9最大间距200.mm(V>0.7Ftbh0)"}},
     {"110-no-web-bars", kCheck,
      beam(200, 1040, 2, 2, 3, 0).set(dlg106::kV, 200),
@@ -128,6 +142,8 @@ const GoldenCase kCases[] = {
     {"110-concentrated-bent-bars", kCheck,
      bent_beam_200_500().check(dlg106::kConcentrated, true).set(dlg106::kLoadDistance, 1500).set(dlg106::kV, 200),
      {" λ=   3.26; Vc=   51.1kN", "1025: 截面限制条件[V]=273.7kN, Vcs=209.5kN", "1026:  Vu取Vcs和[V]较小值,Vu=209.54kN"}},
+    // s 200 passes hb/4 = 125 mm, the largest spacing of an end zone at any seismic grade
+    // (Table 11.3.6-2): not met as an end zone, in both files and result 1049.
     {"110-seismic", kCheck, beam_200_500().check(dlg106::kSeismic, true).set(dlg106::kV, 200),
      {" 跨高比≤2.5; [V]=0.15βc×Fc×b×h0=0.15×1.00×11.9× 200× 460=   193.20kN", "1025: 截面限制条件[V]=193.2kN, Vcs=131.2kN",
       "1026:  Vu取Vcs和[V]较小值,Vu=131.23kN"}},
@@ -145,7 +161,22 @@ const GoldenCase kCases[] = {
       " h0=  560.; hw/b=   2.24; [V]=    500.5kN"}},
     {"111-s400", kComposite, beam_250_600().set(dlg106::kV, 400),
      {"1025: Vu取截面限制条件和受剪承载力二者较小值=  272.56kN",
-      "1026: ρsv=0.101%＜ρsv,min=0.24Ft/Fyv=0.127%不满足要求", " ρsv=0.101%＜ρsv,min=0.24Ft/Fyv=0.127%不满足要求"}},
+      "1026: ρsv=0.101%＜ρsv,min=0.24Ft/Fyv=0.127%不满足要求;箍筋间距超过表9.2.9最大间距",
+      " ρsv=0.101%＜ρsv,min=0.24Ft/Fyv=0.127%不满足要求"}},
+    // Worked by hand: 2φ10 (157.0 mm²) of grade 300 at 400 on 250 × 600, C30: Vu = 1.2 ×
+    // 1.43 × 250 × 560 + 0.85 × 270 × 560 × 157.0 / 400 = 290.68 kN, above 0.7 ft b h0 =
+    // 140.1 kN, where Table 9.2.9 takes 250 mm (350 mm at most below it): the reminder of
+    // the beam's check (110) in both files and result 1026 (nothing said before).
+    {"111-phi10-at-400-beyond-the-table", kComposite, beam(250, 600, 3, 2, 4, 2).set(dlg106::kV, 400),
+     {"1025: Vu取截面限制条件和受剪承载力二者较小值=  290.68kN",
+      "1026: ρsv=0.157%≥ρsv,min=0.24Ft/Fyv=0.127%;箍筋间距超过表9.2.9最大间距",
+      " 箍筋间距s= 400.mm, 表9.2.9最大间距250.mm(V>0.7Ftbh0)、350.mm(V≤0.7Ftbh0), 不宜超过"}},
+    // Worked by hand: seismic, 200 × 500, C25, two legs of 8 mm at 150: ρsv = 100.6 / (200
+    // × 150) = 0.335 % above 0.30 × 1.27 / 270 = 0.141 %, within Table 9.2.9 (200 mm), but
+    // beyond hb/4 = 125 mm, the largest spacing of an end zone at any seismic grade (Table
+    // 11.3.6-2): not met as an end zone, in both files and result 1049.
+    {"110-seismic-end-zone-spacing", kCheck, beam_200_500().check(dlg106::kSeismic, true).set(dlg106::kV, 150),
+     {" 梁端箍筋加密区间距(表11.3.6-2,任一抗震等级)s≤min(hb/4,150)=125.0mm; s=150.0mm, 用作加密区时不满足！"}},
     {"111-capacity-at-limit", kComposite,
      beam(150, 1000, 2, 2, 4, 4).set(dlg106::kV, 100),
      {"1025: Vu取截面限制条件和受剪承载力二者较小值=  342.72kN"}},
@@ -225,7 +256,7 @@ void check_ratio(const RatioCase& c) {
   const double rho_min = k * ft / fyv;
   if (c.menu == kCheck) {
     const bool short_of = nasv1 / (b * c.v) < rho_min;
-    EXPECT_EQ(t.find("1026: 配箍率ρsv<规定的最小配箍率ρsv,min") != std::string::npos, short_of) << t;
+    EXPECT_EQ(t.find("1025: 配箍率ρsv<规定的最小配箍率ρsv,min") != std::string::npos, short_of) << t;
     return;
   }
   const double v = c.v * 1000.0;
@@ -255,6 +286,63 @@ void check_ratio(const RatioCase& c) {
   EXPECT_EQ(std::strtod(t.c_str() + at + label.size(), nullptr), std::floor(std::min(by_shear, by_ratio))) << t;
 }
 ZOQ_CASE_TESTS(ShearRatio, StirrupsHeldToTheLeastRatioOfTheClauses, kRatioCases, check_ratio);
+
+// ------------------------------------------------------------------ the end zone at any seismic grade
+
+// Seismic design without a grade: the largest spacing of a frame beam end's stirrups at
+// any grade, min(hb/4, 150) mm (Table 11.3.6-2, grades three and four; one and two ask
+// 100 mm and 6 d or 8 d besides), worked here from the table. The check (110) with a
+// spacing beyond it says that the stirrups do not meet it as an end zone's, the design
+// (109) gives the end zone that spacing cut down to whole millimetres; result 1049 says
+// so beside the line of the missing grade, and nothing is added at or within it. Two legs
+// of 8 mm of grade 300 on b 200 of C25 (0.30 ft/fyv asks s ≤ 356 mm).
+struct EndZoneCase {
+  const char* name;
+  int menu;
+  int h;
+  const char* v;  // s (110) or V (109)
+  double s;       // the spacing the design gives; that of the check
+};
+void PrintTo(const EndZoneCase& c, std::ostream* os) { *os << c.name; }
+
+const EndZoneCase kEndZoneCases[] = {
+    {"110 h 500 at hb/4", kCheck, 500, "125", 125.0},
+    {"110 h 500 a step beyond hb/4", kCheck, 500, "125.01", 125.01},
+    {"110 h 502 at hb/4 = 125.5", kCheck, 502, "125.5", 125.5},
+    {"110 h 502 a step beyond", kCheck, 502, "125.51", 125.51},
+    {"110 h 600 at 150", kCheck, 600, "150", 150.0},
+    {"110 h 700 at 150 within hb/4", kCheck, 700, "150", 150.0},
+    {"110 h 700 a step beyond 150", kCheck, 700, "150.01", 150.01},
+    // s = 2 × 50.3 × 270 × 460 / (0.85 × 150000 − 0.42 × 1.27 × 200 × 460) = 159.3: 159.
+    {"109 h 500, s 159 beyond hb/4", kDesign, 500, "150", 159.0},
+    // The shear asks s = 100.6 × 270 × 860 / (127500 − 91745) = 653, 0.30 ft/fyv 356.5: 356
+    // mm (Table 9.2.9: 400 mm, V ≤ 0.7 ft b h0 = 152.9 kN).
+    {"109 h 900, s 356 beyond 150", kDesign, 900, "150", 356.0},
+    // V 40 ≤ Vc: by detailing at 350 mm of Table 9.2.9 (0.30 ft/fyv allows 356), beyond 150.
+    {"109 h 700, detailing beyond 150", kDesign, 700, "40", 350.0},
+};
+
+void check_end_zone(const EndZoneCase& c) {
+  const ProgramRun run = run_in_process("menu " + std::to_string(c.menu) + "\n" +
+                                        beam(200, c.h, 2, 2, 3, 2).check(dlg106::kSeismic, true).set(dlg106::kV, c.v).str() +
+                                        Script().button(dlg106::kCalculate).print(dlg::kResult3).str());
+  const double limit = std::min(c.h / 4.0, 150.0);
+  std::string expected = "1049: 无抗震等级:未按表11.3.6-2、11.3.8条,见115";
+  if (c.s > limit) {
+    char tail[64];
+    if (c.menu == kCheck) {
+      std::snprintf(tail, sizeof tail, ";加密区s>%5.1fmm,不满足", limit);
+    } else {
+      std::snprintf(tail, sizeof tail, ";加密区s取%5.1fmm", std::floor(limit));
+    }
+    expected += tail;
+  }
+  const size_t at = run.transcript.find(expected);
+  ASSERT_NE(at, std::string::npos) << expected << "\n" << run.transcript;
+  const char after = run.transcript[at + expected.size()];
+  EXPECT_TRUE(after == ' ' || after == '\n') << expected << "\n" << run.transcript;
+}
+ZOQ_CASE_TESTS(ShearEndZone, SpacingAgainstTheEndZoneOfAnyGrade, kEndZoneCases, check_end_zone);
 
 // ------------------------------------------------------------------ read-back checks
 

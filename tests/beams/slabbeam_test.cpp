@@ -139,6 +139,13 @@ const GoldenCase kCases[] = {
          .pick(dlg112::kTopSpacing, 1).pick(dlg112::kBottomDiameter, 3).pick(dlg112::kBottomSpacing, 7)
          .set(dlg112::kAs, 942).set(dlg112::kAsp, 1500),
      {"1025: Mu=176.34;-Mu=420.02kN·m", " -受压区高度x=    120.1 mm; -Mu="}},
+    // Worked by hand: As = A's = 226 (2φ12), no slab. x = 0 < 2a': +Mu = 360 × 226 × (560
+    // − 40) = 42.31 kN·m, and -Mu the same. fc 14.3 is C30 (Table 4.1.4), ft 1.43: ρmin =
+    // max(0.2 %, 45 × 1.43 / 360 = 0.179 %) = 0.200 % (8.5.1), 360 mm² on 300 × 600, and
+    // each face holds 226 / 180000 = 0.126 %: both faces short, said in the result line.
+    {"114-below-least-ratio", Script().set(dlg112::kAs, 226).set(dlg112::kAsp, 226),
+     {"1025: Mu=42.31;-Mu=42.31kN·m;上、下部钢筋不满足最小配筋率",
+      " +Mu: ρmin=max(0.2%,45Ft/Fy)=0.200%; ρ=As/(b×h)=0.126%<ρmin, 不满足最小配筋率要求！"}},
 };
 
 void golden_run(const GoldenCase& c) {
@@ -254,6 +261,69 @@ void check_below_slab(const BelowSlabCase& c) {
   EXPECT_NEAR(std::strtod(run.transcript.c_str() + at + 9, nullptr), mu / 1.0e6, 0.006) << run.transcript;
 }
 ZOQ_CASE_TESTS(SlabBeamBelowSlab, PositiveMomentTakesEachLayerNoHigherThanItLies, kBelowSlabCases, check_below_slab);
+
+// The least ratio of each face's tension bars, worked here from GB 50010: ft of the class
+// whose fc is typed (Table 4.1.4, straight between the classes), ρmin = max(0.2 %, 45 ft/fy
+// %) (8.5.1); +Mu the bottom bars As over b h (a slab in compression left out, note 4),
+// -Mu the top bars with the slab's bars within wp = ratio × h'f over b h + wp h'f, fy the
+// smaller of the beam's and the slab's where the slab's bars count. The beam of the cases
+// (300 × 600), a slab of φ8 at 200 in both layers where it has one; each row at a least
+// area or a step beside it.
+struct LeastRatioCase {
+  const char* name;
+  const char* fc;
+  int fy;
+  int hf;     // slab thickness; 0: none
+  int ratio;  // list position of the width ratio (7: 6 × h'f)
+  const char* as;
+  const char* asp;
+};
+void PrintTo(const LeastRatioCase& c, std::ostream* os) { *os << c.name; }
+
+const LeastRatioCase kLeastRatioCases[] = {
+    {"C30, both faces at 0.2 %", "14.3", 360, 0, 1, "360.0", "360.0"},
+    {"C30, the bottom a step below", "14.3", 360, 0, 1, "359.9", "360.0"},
+    {"C30, the top a step below", "14.3", 360, 0, 1, "360.0", "359.9"},
+    {"fc 20.0, 45 ft/fy governs", "20.0", 300, 0, 1, "472.8", "472.6"},
+    {"slab, fy of its bars 300 governs the top, at it", "14.3", 360, 100, 7, "1520.0", "213.3"},
+    {"slab, the top a step below", "14.3", 360, 100, 7, "1520.0", "213.1"},
+    {"slab of ratio 0 counts no flange", "14.3", 360, 100, 1, "1520.0", "359.9"},
+};
+
+void check_least_ratio(const LeastRatioCase& c) {
+  const double fcs[] = {7.2, 9.6, 11.9, 14.3, 16.7, 19.1, 21.1, 23.1, 25.3, 27.5, 29.7, 31.8, 33.8, 35.9};
+  const double fts[] = {0.91, 1.10, 1.27, 1.43, 1.57, 1.71, 1.80, 1.89, 1.96, 2.04, 2.09, 2.14, 2.18, 2.22};
+  const double fc = std::strtod(c.fc, nullptr);
+  double ft = fts[0];
+  for (int i = 1; i < 14; ++i) {
+    if (fc <= fcs[i]) {
+      ft = fts[i - 1] + (fts[i] - fts[i - 1]) * (fc - fcs[i - 1]) / (fcs[i] - fcs[i - 1]);
+      break;
+    }
+  }
+  const int widths[] = {0, 0, 1, 2, 3, 4, 5, 6, 8, 10, 12};
+  const double wp = c.hf * widths[c.ratio];
+  const double slab_bars = wp > 0 ? 2.0 * 64.0 * 0.7854 * wp / 200.0 : 0.0;
+  const double top_fy = wp > 0 ? std::min(c.fy, 300) : c.fy;
+  const double bh = 300.0 * 600.0;
+  const double as = std::strtod(c.as, nullptr), asp = std::strtod(c.asp, nullptr);
+  const bool bottom_short = as < std::max(0.002, 0.45 * ft / c.fy) * bh * (1.0 - 1.0e-5);
+  const bool top_short = asp + slab_bars < std::max(0.002, 0.45 * ft / top_fy) * (bh + wp * c.hf) * (1.0 - 1.0e-5);
+  const char* verdict = bottom_short && top_short ? "kN·m;上、下部钢筋不满足最小配筋率"
+                        : bottom_short            ? "kN·m;下部钢筋不满足最小配筋率"
+                        : top_short               ? "kN·m;上部钢筋不满足最小配筋率"
+                                                  : "kN·m\n";
+  const ProgramRun run = run_in_process(
+      std::string("menu 40056\n") + kBeam +
+      Script().set(dlg112::kFc, c.fc).set(dlg112::kFy, c.fy).set(dlg112::kSlab, c.hf).pick(dlg112::kWidthRatio, c.ratio)
+          .pick(dlg112::kTopDiameter, 2).pick(dlg112::kTopSpacing, 12).pick(dlg112::kBottomDiameter, 2)
+          .pick(dlg112::kBottomSpacing, 12).set(dlg112::kAs, c.as).set(dlg112::kAsp, c.asp).button(dlg112::kCalculate)
+          .print(dlg::kResult).str());
+  const size_t at = run.transcript.find("1025: Mu=");
+  ASSERT_NE(at, std::string::npos) << run.transcript;
+  EXPECT_NE(run.transcript.find(verdict, at), std::string::npos) << verdict << "\n" << run.transcript;
+}
+ZOQ_CASE_TESTS(SlabBeamLeastRatio, EachFaceAgainstTheLeastRatio, kLeastRatioCases, check_least_ratio);
 
 // The worked example without top bars, which the dialog refuses (A's below 5): x =
 // 377.6 > ξb h0, +Mu = 0.3837 × 14.3 × 300 × 560² = 516.17 kN·m.

@@ -47,17 +47,33 @@ ModuleFiles files_of(int menu) {
 const GoldenCase kCases[] = {
     // V1 100 kN, V 80 kN, M 150 kN·m: Av = 540 × 100 / 270 = 200.0, Ad = 76000 / (0.7071 × 360)
     // = 298.6; Nc = 1.5e8 / 410 = 365854 N; the compression chord is a small eccentric
-    // member (ξ = 0.640 > 0.518), the tension chord a small eccentric one.
+    // member (ξ = 0.640 > 0.518), the tension chord a small eccentric one. Worked by hand:
+    // the compression chord 250 × 200 is a compression member (Table 8.5.1, 400 MPa: 0.55 %
+    // in all, 0.20 % a face): As1 = As2 = 0.275 % × 250 × 200 = 137.5 mm² (106.6 by its
+    // equilibrium, 0.43 % in all, given before); the tension chord's faces at least 0.2 % ×
+    // 250 × 200 = 100.0 mm² (8.5.1), held.
     {"1301-worked", 40196,
      rect_opening().set(dlg127::kV1, 100).set(dlg127::kV, 80).set(dlg127::kM, 150).button(dlg127::kCalculate),
-     {"1025: 箍Av=200.0;AsvC,AsvT=28.9,144.3;斜筋Ad=298.6 mm^2", "1026: 纵筋As1=As2=106.6; As3=479.0; As4= 759.5mm^2",
+     {"1025: 箍Av=200.0;AsvC,AsvT=28.9,144.3;斜筋Ad=298.6 mm^2", "1026: 纵筋As1=As2=137.5; As3=479.0; As4= 759.5mm^2",
       "|  Nc=  365853.7; Nt=  365853.7 N", "|  λc=  1.250; λt=  1.875"}},
     // V 20 kN, M 60 kN·m: the first area of the tension chord's stirrups is 1.0 mm²; the
     // stirrups carry at least 0.36 ft b ht0 = 20592 N, so AsvT = 0.36 × 1.43 × 250 × 100 /
-    // 270 = 47.7 mm². The compression chord is large eccentric with a negative As2.
+    // 270 = 47.7 mm². The compression chord is large eccentric with a negative As2: the
+    // least of a compression member, 137.5 mm² a face (Table 8.5.1).
     {"1301-minimum-stirrups-detailing", 40196,
      rect_opening().set(dlg127::kV1, 100).set(dlg127::kV, 20).set(dlg127::kM, 60).button(dlg127::kCalculate),
-     {"1025: 箍Av=200.0;AsvC,AsvT=按构造, 47.7;", "1026: 纵筋As1=As2=按构造;", "|  Vts=  20592.0"}},
+     {"1025: 箍Av=200.0;AsvC,AsvT=按构造, 47.7;", "1026: 纵筋As1=As2=137.5;", "|  Vts=  20592.0"}},
+    // Worked by hand: the worked opening with bars of 500 MPa (fy 435, ξb 0.482), V1 50, V
+    // 20, M 35: Nc = 35e6 / 410 = 85366 N; the compression chord in large eccentric
+    // compression needs no bars by its equilibrium (As2 < 0) and takes the least of a
+    // compression member of 500 MPa bars, 0.50 % in all, 0.25 % × 250 × 200 = 125.0 mm² a
+    // face (Table 8.5.1); the tension chord, small eccentric: As3 = 85366 × (90 − 40 +
+    // 600000 / 85366) / (435 × 120) = 93.3 mm², raised to 0.2 % × 250 × 200 = 100.0 (8.5.1;
+    // 45 ft/fy = 0.148 %), As4 = 85366 × (110 − 40 + 1800000 / 85366) / 52200 = 149.0.
+    {"1301-chords-at-their-least", 40196,
+     rect_opening().pick(dlg127::kSteel, 5).set(dlg127::kV1, 50).set(dlg127::kV, 20).set(dlg127::kM, 35)
+         .button(dlg127::kCalculate),
+     {"1026: 纵筋As1=As2=125.0; As3=100.0; As4= 149.0mm^2", "|  取As3= 100.0 mm^2"}},
     // e = h/20 = 30 passes; stirrups of grade 500 count with 360 in shear (4.2.3); Ad of
     // 1000 mm² or more is written without decimals.
     {"1301-eccentric-grade500", 40196,
@@ -126,12 +142,16 @@ const GoldenCase kCases[] = {
          .print(dlg::kResult).set(dlg137::kAd, 300).button(dlg127::kCalculate),
      {"梁高h>800mm, 箍筋直径不宜小于8mm(9.2.9条), 取φ8", ",可配二肢箍φ 8"}},
     // An Av below Avmin with Ad 0 is checked and Ad asked for; at the last pass both
-    // minimums are checked again and their failures said. λ 4 is taken as 3.
+    // minimums are checked again and their failures said. λ 4 is taken as 3. Worked by
+    // hand: Avmin = (150000 − 1.75 / 4 × 1.43 × 250 × 660 × (1 − 1.61 × 200 / 700)) / (2 ×
+    // 2.414 × 270) = 72.3, Admin = 2 × 270 × 50 / 360 = 75.0: Av 50 and Ad 60 fall short,
+    // said in result 1025 too (in a message box and the files alone before).
     {"1302-minimums-not-met", 40197,
      circ_opening().set(dlg137::kLambda, 4).set(dlg127::kV, 150).set(dlg127::kM, 100).button(dlg127::kCalculate)
          .print(dlg::kResult).set(dlg137::kAv, 50).button(dlg127::kCalculate).print(dlg::kResult)
          .set(dlg137::kAd, 60).button(dlg127::kCalculate),
      {"message: 提示！: 输入的Av小于需要的最小值，请重新输入！\nmessage: 提示！: 请输入实配倾斜钢筋截面积Ad，再计算...！",
+      "1025: Av不足;倾斜钢筋截面积至少为Admin=  75.0mm^2", "1025: Av,Ad不足;孔侧垂直箍Av= 50.0;斜筋Ad= 60.0;AsvC= 38.8,可配二肢箍φ 6",
       "message: 提示！: 输入的Av小于需要的最小值，请重新输入！\nmessage: 提示！: 输入的Ad小于需要的最小值，请重新输入！",
       "|  输入的Av小于需要的最小值Avmin=", "|  输入的Ad小于需要的最小值Admin=  75.0 mm^2！"}},
     // Worked by hand: the circular opening of 1302-three-passes under V 50 kN: Vc = 1.75 / 3
@@ -545,7 +565,8 @@ TEST(OpeningsPasses, SizeIsCheckedAgainAtEveryPass) {
 
 TEST(OpeningsPasses, ThePassesStartAfreshWhenTheDialogOpens) {
   // Through all three passes, then with the dialog opened again: an Av below the least
-  // value shown before, and no Ad, asks for Ad; nothing of the earlier dialog counts.
+  // value shown before, and no Ad, asks for Ad, the result line saying that Av falls
+  // short; nothing of the earlier dialog counts.
   const std::string passes = circ_with_forces()
                                  .button(dlg127::kCalculate)
                                  .set(dlg137::kAv, 120)
@@ -564,7 +585,7 @@ TEST(OpeningsPasses, ThePassesStartAfreshWhenTheDialogOpens) {
   const size_t last = run.transcript.rfind("> button 1122");
   EXPECT_NE(run.transcript.find("message: 提示！: 请输入实配倾斜钢筋截面积Ad，再计算...！", last), std::string::npos)
       << run.transcript;
-  EXPECT_NE(run.transcript.find("1025: 倾斜钢筋截面积至少为Admin=  75.0mm^2", last), std::string::npos)
+  EXPECT_NE(run.transcript.find("1025: Av不足;倾斜钢筋截面积至少为Admin=  75.0mm^2", last), std::string::npos)
       << run.transcript;
 }
 
@@ -598,13 +619,14 @@ TEST_F(OpeningCalculation, TensionChordTooSmallStops) {
 }
 
 TEST_F(OpeningCalculation, LargeEccentricTensionShowsNoAreas) {
-  // A shear against the usual sense makes the tension chord large eccentric.
+  // A shear against the usual sense makes the tension chord large eccentric; the
+  // compression chord takes the least of a compression member, 0.275 % × 250 × 200.
   ZOQBMHR(HrVars{250, 600, 30, 400, 300, 40, 0, 0, 200, 400, 100, 60.0f, 0.0f, 0.0f, 100.0f, -20.0f});
-  EXPECT_EQ(field(1026), "纵筋As1=As2=按构造;As3,As4:拉杆为大偏心受拉，软件还不能算！");
+  EXPECT_EQ(field(1026), "纵筋As1=As2=137.5;As3,As4:拉杆为大偏心受拉，软件还不能算！");
   const std::vector<std::string> r = report();
   ASSERT_GE(r.size(), 2u);
   EXPECT_EQ(r[r.size() - 2], " 拉杆为大偏心受拉，软件还不能算！");
-  EXPECT_EQ(r.back(), " 纵筋As1=As2=按构造; As3,As4:拉杆为大偏心受拉，软件还不能算！");
+  EXPECT_EQ(r.back(), " 纵筋As1=As2= 137.5; As3,As4:拉杆为大偏心受拉，软件还不能算！");
 }
 
 TEST_F(OpeningCalculation, SmallEccentricityWithoutSolutionStops) {
@@ -622,14 +644,15 @@ TEST_F(OpeningCalculation, SmallEccentricityWithoutSolutionStops) {
 
 TEST_F(OpeningCalculation, StirrupsTooLargeForAnyBar) {
   // A^c_sv = 600 × (480000 - 67568 - 0.7071 × 360 × 10 - 0.07 × 21622) / (270 × 210) = 4321
-  // mm², 2160 mm² a leg: no bar up to 50 mm. V = 600 kN is also above [V] = 411125 N.
+  // mm², 2160 mm² a leg: no bar up to 50 mm. V = 600 kN is also above [V] = 411125 N, and
+  // Ad 10 is short of 2 × 270 × 10 / 360 = 15.0.
   kit().add_dialog_resource(dialog137());
   WDialogLoad(137);
   HcPasses passes;
   passes.pass = 2;
   HrVars in{250, 700, 30, 400, 300, 40, 0, 0, 200, 0, 600, 10.0f, 10.0f, 500.0f, 2.0f, 600.0f};
   ZOQBMHC(passes, in);
-  EXPECT_EQ(field(1025), "V>[V],不满足截面尺寸要求！;算出的箍筋直径过大(>50mm),\\ 可能求解失败！");
+  EXPECT_EQ(field(1025), "V>[V],不满足截面尺寸要求！;Ad不足;算出的箍筋直径过大(>50mm),\\ 可能求解失败！");
   const std::vector<std::string> r = report();
   ASSERT_GE(r.size(), 2u);
   EXPECT_EQ(r.back(), " 算出的箍筋直径过大(>50mm),\\ 可能求解失败！");
