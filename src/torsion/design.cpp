@@ -441,7 +441,7 @@ void Design601::detailing_only() {
           << endl;
   WDialogPutString(dlg108::kBarLine, squeezed(detailing_result(), 0));
   if (v_.M < 0.01f && v_.M > -0.1f) {
-    torsion_bar_choice(nbar_, astl_min_, "配", "总纵筋面积", " mm^2");
+    torsion_bar_choice(nbar_, astl_min_, h_, "配", "总纵筋面积", " mm^2");
   }
 }
 

@@ -93,6 +93,14 @@ const GoldenCase kCases[] = {
     // Wt = 350² × 850/6 - 250² × 650/6 = 17.354e6 - 6.771e6 = 10.583e6; 50000/(2 × 50 ×
     // 360) + 12e6/(0.8 × 10.583e6) = 1.389 + 1.417 = 2.806 > 2.38: the section is too small
     // (k by hw over the outer width, 0.857, gave 0.25 and 2.975, which passed).
+    // Within 6.4.2: the box 300 × 380, walls 80, C25 (ft 1.27), 300/300 (270), T 3, V 30.
+    // Mended: the bars were as thin as the area allows. Worked by hand: ρtl,min = 0.6
+    // √(3e6/(30000 × 300)) × 1.27/270 = 0.163 %, Astl = 0.0016294 × 300 × 380 = 185.8 mm²;
+    // 9.2.5 (200 mm at most) puts two spaces on each of 240 and 320: eight bars, 23.2 mm²
+    // each, φ6 (8φ6, 226.2 before); GB 50010 9.2.1-2 asks 10 mm at h 380: 8φ10, 628.3.
+    {"604-detailing-least-diameter", 40222,
+     "set 1089 300\nset 1119 380\nset 1120 80\nset 1015 3\nset 1019 30\n",
+     {"1050: AstL= 185.8mm^2,箍筋间距s= 143 mm"}},
     {"604-walls-six-times-their-thickness", 40222,
      "set 1089 350\nset 1119 400\nset 1120 50\nset 1015 12\nset 1019 50\n",
      {"1026: 错误！不满足截面尺寸限制条件！"}},
