@@ -79,6 +79,15 @@ const GoldenCase kCases[] = {
     // × 0.4630 × 83600 = 15.501 (before 1.2√0.552 with all the ties, 15.913).
     {"602-zeta-below-its-least", 40152, "pick 1054 3\nset 1086 100\nset 1046 350\nset 1019 0\n",
      {"1028: ζ=0.55＜0.6,应增加纵筋面积！", "1049: Tu=15.501kN·m,且满足受扭截面尺寸限制条件！"}},
+    // Worked by hand (GB 50010 9.2.10, Table 9.2.9, 6.4.4): b 250, h 500, c 30, C25 (ft
+    // 1.27), 300/300 (270), φ10 (78.5) @450 two legs, Astl 600, no shear. ρsv = 2 × 78.5/
+    // (250 × 450) = 0.140 % ≥ 0.28 × 1.27/270 = 0.132 %; Table 9.2.9 (h 500, V ≤ 0.7 ft b
+    // h0) allows 300 mm: 450 is not met, said in the ties' result line (before: "满足配箍率要求!"
+    // there, the brief report and the book saying "不满足构造要求"). ζ = 270 × 600 × 450/(270 ×
+    // 78.5 × 1260) = 2.73 → 1.7; Tu = 0.35 × 1.27 × 13.021e6 + 1.2√1.7 × 270 × 78.5/450 ×
+    // 83600 = 5.788e6 + 6.160e6 = 11.948 kN·m.
+    {"602-ties-wider-than-the-table", 40152, "pick 1054 4\nset 1086 450\nset 1046 600\nset 1019 0\n",
+     {"1026: ρsv=0.140%≥ρsv,min=0.132%,但s=450mm>300mm,不满足构造要求!", "1049: Tu=11.948kN·m,且满足受扭截面尺寸限制条件！"}},
     {"604-with-shear", 40222, "set 1089 400\nset 1119 600\nset 1120 80\nset 1015 20\nset 1019 100\npick 1054 3\n",
      {"1049: ρsv=", "1050: 取AstL=ρtL,min×b×h= 478.9mm^2"}},
     {"604-shear-ignored", 40222, "set 1089 400\nset 1119 600\nset 1120 80\nset 1015 20\nset 1019 30\npick 1054 3\n",
