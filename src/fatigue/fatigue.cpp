@@ -694,8 +694,8 @@ void Fatigue1201::factor_line(const char* table, float rho, float gp) {
 // passes 0.7 ft b h0, the design shear being at least as large; in the column of V <=
 // 0.7 ft b h0 (200, 300, 350 and 400 mm) otherwise, as the design shear is no input.
 // Mended: stirrups beyond these were checked for fatigue without a word.
-// Mended: the wider column was taken whatever the shear (h 500, V^f_max 110 kN above 0.7
-// ft b h0 = 102.2 kN: s 250 passed the 300 mm of the wider column).
+// Mended: the wider column was taken whatever the shear (h 500, C30, V^f_max 120 kN above
+// 0.7 ft b h0 = 115.1 kN: s 250 passed the 300 mm of the wider column, not the 200).
 void Fatigue1201::stirrup_reminders() {
   const float d = v_.IDG == 7 ? 6.5f : real(v_.IDG);
   const float least = v_.IH > 800 ? 8.0f : 6.0f;

@@ -566,7 +566,8 @@ bool Box604::bending_steel() {
     report_ << " ξ＞ξb, 改配双筋梁或加大截面" << endl;
     book_ << R"($\alpha_s>\alpha_{s,max}=)" << widened(5, 3, m_.alpha_smax)
           << R"($,\ $\xi>\xi_b$,\ 改配双筋梁或加大截面\\[9pt])" << endl;
-    closing(0, "");
+    // Mended: the result lines were left blank; the stop is said there, as 603 says it.
+    closing(dlg::kResult3, "ξ＞ξb, 改配双筋梁或加大截面");
     return false;
   }
   const float xi = 1.0f - std::sqrt(1.0f - 2.0f * alpha_s);

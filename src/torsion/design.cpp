@@ -897,6 +897,8 @@ bool Design601::bending_steel() {
     book_ << R"($\alpha_s>\alpha_{s,max}=)" << widened(5, 3, alpha_smax)
           << R"($,\ $\xi>\xi_b$,\ 改配双筋梁或加大截面\\[9pt])" << endl;
     stop(" ");
+    // Mended: the result lines were left blank; the stop is said there, as 603 says it.
+    WDialogPutString(dlg::kResult3, squeezed("ξ＞ξb, 改配双筋梁或加大截面", 0));
     return false;
   }
   const float xi = 1.0f - std::sqrt(1.0f - 2.0f * alpha_s);

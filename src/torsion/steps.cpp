@@ -96,9 +96,9 @@ int torsion_bar_count(int b, int h, int c) {
 }
 
 // Mended: the bars were as thin as area/n allows, and the count that 9.2.5's spacing asks
-// made them thinner than before (250 × 400: 6φ8 for Astl 301.6, 4φ10 before); torsion
-// bars are longitudinal bars of the beam, at least 10 mm where h ≥ 300 and 8 mm below
-// (9.2.1-2): 6φ10 there.
+// made them thinner than before (601, 250 × 300, Astl 299.3: 6φ8, 301.6 mm², where four
+// bars had been φ10); torsion bars are longitudinal bars of the beam, at least 10 mm
+// where h ≥ 300 and 8 mm below (9.2.1-2): 6φ10, 471.2 mm², there.
 void torsion_bar_choice(int n, float area, int h, const std::string& lead, const std::string& total,
                         const std::string& unit) {
   Unit& report = brief_report();

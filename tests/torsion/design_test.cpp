@@ -203,8 +203,11 @@ const EdgeCase kEdges[] = {
      {R"(取$\frac{nA_{sv1}}{s}=0mm^2/mm$)"}, {}},
     {"a moment of 0.1 gets neither verdicts nor bending steel", "set 1015 20\nset 1019 100\nset 1021 0.1\n", {},
      {"满足配箍率要求", "抗弯纵向钢筋计算"}},
+    // Mended: the result lines were blank where the bending steel stops.
     {"αs above αs,max", "set 1015 20\nset 1019 100\nset 1021 260\n",
-     {" ξ＞ξb, 改配双筋梁或加大截面", R"($\alpha_s>\alpha_{s,max}=0.410$)", "1050: \n"}, {}},
+     {" ξ＞ξb, 改配双筋梁或加大截面", R"($\alpha_s>\alpha_{s,max}=0.410$)", "1049: ξ＞ξb, 改配双筋梁或加大截面\n",
+      "1050: \n"},
+     {}},
     {"N of -0.05 is no axial force in the ties", "set 1015 20\nset 1017 -0.05\nset 1019 100\n",
      {R"(-\frac{0.2\times)", "1028: Asv/s="}, {"轴拉力"}},
     {"a tension within 6.4.2 is designed all the same", "set 1015 3\nset 1017 -10\nset 1019 10\n",
