@@ -689,10 +689,13 @@ void Fatigue1201::factor_line(const char* table, float rho, float gp) {
 
 // GB 50010 9.2.9 for the stirrups that the inputs give ("不宜", reminders after the checks):
 // at least 8 mm in a beam deeper than 800 mm and 6 mm otherwise (9.2.9-2), and at most the
-// spacing of Table 9.2.9 by the depth, in the column of V <= 0.7 ft b h0 (200, 300, 350
-// and 400 mm above 150, 300, 500 and 800 mm): the design shear that chooses the column is
-// no input, and a spacing beyond the wider column passes both.
+// spacing of Table 9.2.9 by the depth: in the column of V > 0.7 ft b h0 (150, 200, 250
+// and 300 mm above 150, 300, 500 and 800 mm) where the largest fatigue shear V^f_max
+// passes 0.7 ft b h0, the design shear being at least as large; in the column of V <=
+// 0.7 ft b h0 (200, 300, 350 and 400 mm) otherwise, as the design shear is no input.
 // Mended: stirrups beyond these were checked for fatigue without a word.
+// Mended: the wider column was taken whatever the shear (h 500, C30, V^f_max 120 kN above
+// 0.7 ft b h0 = 115.1 kN: s 250 passed the 300 mm of the wider column, not the 200).
 void Fatigue1201::stirrup_reminders() {
   const float d = v_.IDG == 7 ? 6.5f : real(v_.IDG);
   const float least = v_.IH > 800 ? 8.0f : 6.0f;
@@ -702,12 +705,21 @@ void Fatigue1201::stirrup_reminders() {
     book_ << "提示：箍筋直径" << widened(3, 1, d) << "mm，小于混凝土规范9.2.9条梁高" << (v_.IH > 800 ? "大于" : "不大于")
           << "800mm时的箍筋最小直径" << I(1, static_cast<int>(least)) << R"(mm\\[9pt])" << endl;
   }
-  const int most = v_.IH > 800 ? 400 : v_.IH > 500 ? 350 : v_.IH > 300 ? 300 : 200;
+  const float shear_limit = 0.7f * ft_ * real(v_.IB) * h0_;
+  const bool shear_above = 1000.0f * std::fabs(v_.VM2) > shear_limit;
+  const int most = shear_above ? (v_.IH > 800 ? 300 : v_.IH > 500 ? 250 : v_.IH > 300 ? 200 : 150)
+                               : (v_.IH > 800 ? 400 : v_.IH > 500 ? 350 : v_.IH > 300 ? 300 : 200);
   if (v_.JZS > 0 && v_.KS > most) {
-    report_ << " 提示：箍筋间距" << widened(3, v_.KS) << "mm，大于混凝土规范表9.2.9的梁中箍筋最大间距" << I(3, most) << "mm"
-            << endl;
-    book_ << "提示：箍筋间距" << widened(3, v_.KS) << "mm，大于混凝土规范表9.2.9的梁中箍筋最大间距" << I(3, most)
-          << R"(mm\\[9pt])" << endl;
+    report_ << " 提示：箍筋间距" << widened(3, v_.KS) << "mm，大于混凝土规范表9.2.9的梁中箍筋最大间距" << I(3, most) << "mm";
+    book_ << "提示：箍筋间距" << widened(3, v_.KS) << "mm，大于混凝土规范表9.2.9的梁中箍筋最大间距" << I(3, most) << "mm";
+    if (shear_above) {
+      report_ << "(Vf,max=" << widened(7, 2, std::fabs(v_.VM2)) << "kN>0.7Ftbh0=" << widened(7, 2, shear_limit / 1000.0f)
+              << "kN)";
+      book_ << R"(($V^f_{max}=)" << widened(7, 2, std::fabs(v_.VM2)) << R"(kN>0.7f_tbh_0=)"
+            << widened(7, 2, shear_limit / 1000.0f) << "kN$)";
+    }
+    report_ << endl;
+    book_ << R"(\\[9pt])" << endl;
   }
 }
 

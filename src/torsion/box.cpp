@@ -322,7 +322,7 @@ bool Box604::detailing_only() {
   WDialogPutString(dlg108::kBarLine,
                    squeezed(Line() << "AstL=" << widened(6, 1, astl_min_) << "mm^2,箍筋间距s=" << I(4, s) << " mm", 0));
   if (v_.M >= 0.01f) return false;
-  torsion_bar_choice(torsion_bar_count(b_, h_, v_.IC), astl_min_, "配", "总纵筋面积", "mm^2");
+  torsion_bar_choice(torsion_bar_count(b_, h_, v_.IC), astl_min_, h_, "配", "总纵筋面积", "mm^2");
   return true;
 }
 
@@ -566,7 +566,8 @@ bool Box604::bending_steel() {
     report_ << " ξ＞ξb, 改配双筋梁或加大截面" << endl;
     book_ << R"($\alpha_s>\alpha_{s,max}=)" << widened(5, 3, m_.alpha_smax)
           << R"($,\ $\xi>\xi_b$,\ 改配双筋梁或加大截面\\[9pt])" << endl;
-    closing(0, "");
+    // Mended: the result lines were left blank; the stop is said there, as 603 says it.
+    closing(dlg::kResult3, "ξ＞ξb, 改配双筋梁或加大截面");
     return false;
   }
   const float xi = 1.0f - std::sqrt(1.0f - 2.0f * alpha_s);
@@ -598,7 +599,7 @@ bool Box604::bending_steel() {
   // bars required, in both files. Mended: the bars were four at the corners, up to the
   // whole side apart; they stand at most 200 mm and the shorter side apart (9.2.5).
   const float aside = as + share_ * astl_;
-  torsion_bar_choice(torsion_bar_count(b_, h_, v_.IC), astl_, "扭转配", "总抗扭纵筋面积", "mm^2");
+  torsion_bar_choice(torsion_bar_count(b_, h_, v_.IC), astl_, h_, "扭转配", "总抗扭纵筋面积", "mm^2");
   book_ << "截面受拉边纵筋面积$=" << widened(8, 1, as) << "+" << widened(5, 3, share_) << R"(\times)"
         << widened(8, 1, astl_) << "=" << widened(8, 1, aside) << R"(mm^2$\\[9pt])" << endl;
   report_ << " αs=" << widened(6, 3, alpha_s) << "; αsmax=" << widened(6, 3, m_.alpha_smax)

@@ -61,6 +61,7 @@ class Check602 {
   // The torsion ties per unit length that the torsion bars balance at ζ = 0.6, mm²/mm;
   // 0 where ζ is at least 0.6 and every tie counts.
   float balanced_ = 0;
+  bool ties_met_ = false;  // the ties hold ρsv,min (9.2.10)
 };
 
 void Check602::heads() {
@@ -147,8 +148,10 @@ void Check602::tie_ratio() {
     book_ << R"(剪扭箍筋配筋率$\rho_{sv}=\frac{nA_{st1}}{bs}=\frac{)" << I(1, n_) << R"(\times)" << widened(5, 1, ast1_)
           << "}{" << I(4, b_) << R"(\times)" << I(4, s_) << "}=" << widened(7, 5, rho)
           << R"(<\rho_{sv,min}$,\ 不满足配箍率要求！\\[9pt])" << endl;
+    ties_met_ = false;
     return;
   }
+  ties_met_ = true;
   book_ << R"(剪扭箍筋配筋率$\rho_{sv}=\frac{nA_{st1}}{bs}=\frac{)" << I(1, n_) << R"(\times)" << widened(5, 1, ast1_)
         << "}{" << I(4, b_) << R"(\times)" << I(4, s_) << "}=" << widened(7, 5, rho) << R"(\geq\rho_{sv,min}$\\[9pt])"
         << endl;
@@ -162,6 +165,8 @@ void Check602::tie_ratio() {
 // Mended: the given spacing was checked against ρsv,min alone; GB 50010 9.2.10 holds the
 // ties of a member under torsion to the largest spacings of Table 9.2.9 too. A wider
 // spacing is named in both files as short of the detailing rules, and the check goes on.
+// Mended: the result line of the ties still read "满足配箍率要求" (φ10@450 on 250 × 500:
+// 0.140 % ≥ 0.132 % and 450 > 300 mm); it says that the spacing is not met.
 void Check602::tie_spacing() {
   const bool shear_above = 1000.0f * std::fabs(v_.V) > 0.7f * m_.ft * real(b_) * real(h0_);
   const int largest = table_tie_spacing(h_, shear_above);
@@ -170,6 +175,12 @@ void Check602::tie_spacing() {
         << R"(mm$,\ 超过砼规9.2.10条及表9.2.9的箍筋最大间距,\ 不满足构造要求！\\[9pt])" << endl;
   report_ << " 箍筋间距s=" << I(4, s_) << "mm>" << I(3, largest) << "mm, 超过砼规9.2.10条及表9.2.9的箍筋最大间距, 不满足构造要求！"
           << endl;
+  if (!ties_met_) return;  // the result line says already that the ties are not met
+  const float rho = real(n_) * ast1_ / real(s_ * b_);
+  WDialogPutString(dlg::kResult2, squeezed(Line() << "ρsv=" << widened(5, 3, 100.0f * rho) << "%≥ρsv,min="
+                                                  << widened(5, 3, 100.0f * rho_sv_min_) << "%,但s=" << widened(1, s_)
+                                                  << "mm>" << widened(1, largest) << "mm,不满足构造要求!",
+                                           0));
 }
 
 // ζ = fy Astl s / (fyv Ast1 ucor), held to at most 1.7 (6.4.4).

@@ -441,7 +441,7 @@ void Design601::detailing_only() {
           << endl;
   WDialogPutString(dlg108::kBarLine, squeezed(detailing_result(), 0));
   if (v_.M < 0.01f && v_.M > -0.1f) {
-    torsion_bar_choice(nbar_, astl_min_, "配", "总纵筋面积", " mm^2");
+    torsion_bar_choice(nbar_, astl_min_, h_, "配", "总纵筋面积", " mm^2");
   }
 }
 
@@ -897,6 +897,8 @@ bool Design601::bending_steel() {
     book_ << R"($\alpha_s>\alpha_{s,max}=)" << widened(5, 3, alpha_smax)
           << R"($,\ $\xi>\xi_b$,\ 改配双筋梁或加大截面\\[9pt])" << endl;
     stop(" ");
+    // Mended: the result lines were left blank; the stop is said there, as 603 says it.
+    WDialogPutString(dlg::kResult3, squeezed("ξ＞ξb, 改配双筋梁或加大截面", 0));
     return false;
   }
   const float xi = 1.0f - std::sqrt(1.0f - 2.0f * alpha_s);

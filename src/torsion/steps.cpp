@@ -95,12 +95,24 @@ int torsion_bar_count(int b, int h, int c) {
   return 2 * gaps(b - 2 * c) + 2 * gaps(h - 2 * c);
 }
 
-void torsion_bar_choice(int n, float area, const std::string& lead, const std::string& total,
+// Mended: the bars were as thin as area/n allows, and the count that 9.2.5's spacing asks
+// made them thinner than before (601, 250 × 300, Astl 299.3: 6φ8, 301.6 mm², where four
+// bars had been φ10); torsion bars are longitudinal bars of the beam, at least 10 mm
+// where h ≥ 300 and 8 mm below (9.2.1-2): 6φ10, 471.2 mm², there.
+void torsion_bar_choice(int n, float area, int h, const std::string& lead, const std::string& total,
                         const std::string& unit) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   const float bars = static_cast<float>(n);
-  const int d = IFINDSD(area / bars);
+  const int least = h >= 300 ? 10 : 8;
+  int d = IFINDSD(area / bars);
+  if (d < least) {
+    d = least;
+    const char* depth = h >= 300 ? "≥300mm" : "<300mm";
+    report << " 按砼规9.2.1条, 梁高h=" << I(4, h) << "mm" << depth << "时纵筋直径至少" << I(2, least) << "mm" << endl;
+    book << R"(按砼规9.2.1条,\ 梁高$h=)" << I(4, h) << "mm" << (h >= 300 ? R"(\geq300mm$)" : "<300mm$")
+         << "时纵筋直径至少" << I(2, least) << R"(mm\\[9pt])" << endl;
+  }
   if (d <= 50) {
     const float chosen = bars * 0.25f * 3.1416f * static_cast<float>(d) * static_cast<float>(d);
     report << " " << lead << I(3, n) << "根纵筋，直径=" << I(2, d) << " mm," << total << "=" << widened(8, 1, chosen)

@@ -58,10 +58,12 @@ float torsion_bars(float zeta, float ast1_s, float ucor, float fyv, float fy, co
 // apart (GB 50010 9.2.5, 不应大于) along the sides (b - 2c) and (h - 2c).
 int torsion_bar_count(int b, int h, int c);
 
-// n bars for the torsion bars `area`: the diameter that suits area/n, or a line that it
-// would be more than 50 mm, into both files. `lead` opens the lines ("配"), `total` names
-// the area of the bars chosen, `unit` closes the report's line of a diameter found.
-void torsion_bar_choice(int n, float area, const std::string& lead, const std::string& total,
+// n bars for the torsion bars `area` of a member h deep: the diameter that suits area/n,
+// at least the least diameter of a beam's longitudinal bars (GB 50010 9.2.1-2: 10 mm
+// where h is 300 mm or more, 8 mm below), or a line that it would be more than 50 mm,
+// into both files. `lead` opens the lines ("配"), `total` names the area of the bars
+// chosen, `unit` closes the report's line of a diameter found.
+void torsion_bar_choice(int n, float area, int h, const std::string& lead, const std::string& total,
                         const std::string& unit);
 
 // The largest tie spacing of Table 9.2.9 (the toolkit's `detailing_of`), to which 9.2.10

@@ -324,9 +324,7 @@ const FieldTable<TwpVars>& fields1401() {
     FieldTable<TwpVars> f("zoq-1401.TXT");
     edge_rows(f, 8);
     interior_rows(f, 12);
-    // Mended: a blank load (-999) was designed as a positive one through |M|. A panel
-    // without load is designed: its moments are nothing, and the spans take the least
-    // steel.
+    // Mended: a blank load (-999) was designed as a positive one through |M|.
     f.real(kLoad, &TwpVars::G, F_(9, 3), "G", "(F8.2)")
         .at(1, 13)
         .otherwise([](const TwpVars& v) { WDialogPutReal(kLoad, v.G, "(F9.2)"); })
@@ -334,7 +332,18 @@ const FieldTable<TwpVars>& fields1401() {
         .at(1, 14)
         .otherwise([](const TwpVars& v) { WDialogPutReal(kLive, v.Q, "(F9.2)"); })
         .check({kLoad}, load_check(&TwpVars::G, "恒荷载设计值g"))
-        .check({kLive}, load_check(&TwpVars::Q, "活荷载设计值q"));
+        .check({kLive}, load_check(&TwpVars::Q, "活荷载设计值q"))
+        // Mended: a panel without load was designed (the least steel for moments of
+        // nothing), where 1402 refuses it: a design is made for the design value of the
+        // load's effects (GB 50010 3.3.2), and the slab's own weight alone is a dead load,
+        // so that g + q of 0 is no load the panel can carry; it is refused, as 1402 refuses
+        // q of 0.
+        .check({kLoad, kLive}, [](TwpVars& v, int& ierr) {
+          if (v.G >= 0.0f && v.Q >= 0.0f && v.G + v.Q < 0.001f) {
+            message_box("荷载设计值g+q不能是 0 ！", "错误！");
+            ierr = 1;
+          }
+        });
     grade_rows(f);
     span_rows(f);
     // Mended: outside the method: the coefficient tables end at a span ratio of 0.5; a
@@ -695,17 +704,28 @@ float edge_top_bars(const char* dir, float span_bars, int l0) {
   return bars.area;
 }
 
-void slab_size_rules(int ih, int lx, int ly) {
+// Mended: a slab below 80 mm was designed on after the line that it is not met, and its
+// result lines gave its moments and bars without a word; a design gives what its report
+// asks, and 9.1.2's "不应小于" stops it, said in the result line. The span's reminder was in
+// the book alone (6000 / 80 = 75): the brief report says it too.
+bool slab_size_rules(int ih, int lx, int ly) {
   if (ih < 80) {
     calc_book() << "板厚$h=" << I(3, ih) << R"(mm<80mm$，不满足规范第9.1.2条现浇双向板的厚度不应小于80mm的要求！\\[9pt])" << endl;
     brief_report() << " 板厚h=" << I(3, ih) << "mm<80mm, 不满足第9.1.2条现浇双向板最小厚度80mm的要求！" << endl;
+    WDialogPutString(dlg::kResult, fixed(Line() << "板厚h=" << I(3, ih) << "mm<80mm,不满足第9.1.2条,请加厚楼板！", 95));
+    WDialogPutString(dlg::kResult2, " ");
+    finish_files();
+    return false;
   }
   const int l = std::min(lx, ly);
   if (l > 40 * ih) {
-    calc_book() << "提示：板的跨厚比$l/h=" << I(5, l) << "/" << I(3, ih) << "="
-                << widened(5, 1, static_cast<float>(l) / static_cast<float>(ih))
+    const Field ratio = widened(5, 1, static_cast<float>(l) / static_cast<float>(ih));
+    calc_book() << "提示：板的跨厚比$l/h=" << I(5, l) << "/" << I(3, ih) << "=" << ratio
                 << R"(>40$，规范第9.1.2条双向板的跨厚比宜不大于40\\[9pt])" << endl;
+    brief_report() << " 提示：板的跨厚比l/h=" << I(5, l) << "/" << I(3, ih) << "=" << ratio
+                   << ">40，规范第9.1.2条双向板的跨厚比宜不大于40" << endl;
   }
+  return true;
 }
 
 float design_span(int ics, int iss, int ih, const char* dir, float h0, float m) {
@@ -813,7 +833,8 @@ float support_design(const Panel& p, const char* dir, bool designed, float h0, f
   return support_bars(p.v.ICS, p.v.ISS, p.v.IH, dir, as);
 }
 
-// The book's and the report's head of 1401: the inputs, the panel type and g + q.
+// The book's and the report's head of 1401: the inputs, the panel type and g + q; -1 where
+// 9.1.2 stops the design.
 int panel_head(const TwpVars& v) {
   Unit& report = brief_report();
   Unit& book = calc_book();
@@ -834,7 +855,7 @@ int panel_head(const TwpVars& v) {
   const float lx = static_cast<float>(v.LX), ly = static_cast<float>(v.LY);
   report << " ITYP=" << I(2, ityp) << "; Lx/Ly=" << widened(5, 3, lx / ly) << "; Ly/Lx=" << widened(5, 3, ly / lx)
          << endl;
-  slab_size_rules(v.IH, v.LX, v.LY);
+  if (!slab_size_rules(v.IH, v.LX, v.LY)) return -1;
   return ityp;
 }
 
@@ -976,6 +997,7 @@ void ZOQTWP(const TwpVars& v, RecordStore& bank) {
   Unit& book = calc_book();
   Panel p{v};
   p.ityp = panel_head(v);
+  if (p.ityp < 0) return;  // stopped by 9.1.2, both files closed
   Coefficients k;
   int len = 0;
   bank.INFRET(1, 1, 16, 1, std::span<float>(k.simple), len);

@@ -124,9 +124,10 @@ float design_span(int ics, int iss, int ih, const char* dir, float h0, float m);
 float support_bars(int ics, int iss, int ih, const char* dir, float as);
 
 // GB 50010 9.1.2: a cast two-way slab at least 80 mm thick (不应小于: a line in both
-// files that it is not met) and its shorter span at most 40 times its thickness (宜: a
-// reminder in the book).
-void slab_size_rules(int ih, int lx, int ly);
+// files that it is not met, the result line, and the design stops: false, both files
+// closed) and its shorter span at most 40 times its thickness (宜: a reminder in both
+// files).
+bool slab_size_rules(int ih, int lx, int ly);
 
 // Bars of a slab strip: diameter and spacing (mm) and the area they give per metre.
 struct StripBars {

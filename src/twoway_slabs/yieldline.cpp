@@ -116,7 +116,8 @@ bool written_case(const YieldLines& e) {
 
 // ---- the head
 
-void head(const TwppVars& v, int& ityp) {
+// The inputs and the panel type; false where 9.1.2 stops the design.
+bool head(const TwppVars& v, int& ityp) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   TEXHEADR(1402, "zoq1402.pdf", "铰线法双向板设计");
@@ -139,7 +140,7 @@ void head(const TwppVars& v, int& ityp) {
   const float lx = static_cast<float>(v.LX), ly = static_cast<float>(v.LY);
   report << " ITYP=" << I(2, ityp) << "; Lx/Ly=" << widened(5, 3, lx / ly) << "; Ly/Lx=" << widened(5, 3, ly / lx)
          << endl;
-  slab_size_rules(v.IH, v.LX, v.LY);
+  return slab_size_rules(v.IH, v.LX, v.LY);
 }
 
 // The preamble: q, α and β, the basic equation, the edge and span terms and the load.
@@ -513,7 +514,7 @@ void stop(const char* report_line, const char* book_line, const char* result) {
 
 void ZOQTWPP(const TwppVars& v) {
   int ityp = 0;
-  head(v, ityp);
+  if (!head(v, ityp)) return;  // stopped by 9.1.2, both files closed
   if (!(ityp == 1 || ityp == 2 || ityp == 6 || ityp == 7 || ityp == 12 || ityp == 13 || ityp == 15 || ityp == 16)) {
     // The dialog refuses these types; type 14 (left edge simply supported, the others
     // fixed) and the rest have no yield-line equation here.

@@ -326,7 +326,9 @@ void ZOQLBX(const LbxVars& v) {
     report << " Vwb>[V], 剪力不满足截面限制条件！" << endl;
     book << R"($V_{wb}>[V]$,\ 剪力不满足截面限制条件！\\[9pt])" << endl;
     WDialogPutString(dlg::kResult, squeezed(Line() << "Vwb=" << widened(7, 1, vwb) << "kN>[V]=" << widened(7, 1, limit) << "kN", 1));
-    WDialogPutString(dlg::kResult2, " ");
+    // Mended: the second result line was left blank, and the not met of the section limit
+    // was said in the brief report and the book alone.
+    WDialogPutString(dlg::kResult2, "剪力不满足截面限制条件！");
     finish_files();
     return;
   }

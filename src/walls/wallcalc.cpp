@@ -71,6 +71,50 @@ void input_lines(const Wall& w) {
   book << "KRE=" << kre << R"(;\ KYS=)" << kys << R"(;\ KS=)" << ks << R"(\\[9pt])" << endl;
 }
 
+// GB 50010 11.7.12-1: the thickness of a seismic wall of a shear-wall structure. Grades
+// one and two "不应小于" 160 mm, 200 mm in the bottom strengthened part; grades three and
+// four 140 mm. Beside it the storey height (the wall's height Lo) "不宜" exceed 20 times
+// the thickness at grades one and two, 25 times at grades three and four, 16 times in
+// the strengthened part of grades one and two, and 12 times there where neither end of
+// the wall has an end column or a flange wall. A thickness below the least stops the
+// design; one below a storey height's share is reminded. Non-seismic walls (GB 50010
+// 9.4) have no such rule. Returns false where the design stops.
+// Mended: a wall of grade two 140 mm thick, and one 180 mm thick in the strengthened
+// part, was designed without a word.
+bool thickness_rule(const WallVars& v) {
+  if (!seismic(v) || v.NF < 1) return true;
+  static const char* const kGrades[] = {"一级", "二级", "三级", "四级"};
+  const char* grade = kGrades[v.NF - 1];
+  const bool upper = v.NF <= 2;
+  const bool strengthened = upper && v.KR == 1;
+  const char* zone = strengthened ? "底部加强部位" : "";
+  const int least = strengthened ? 200 : upper ? 160 : 140;
+  if (v.B < least) {
+    const std::string rule = Line() << "据混凝土规范11.7.12条，" << grade << "抗震等级剪力墙" << zone << "墙厚不应小于"
+                                    << I(3, least) << "mm，请加大墙厚！";
+    brief_report() << " 墙厚b=" << widened(4, v.B) << "mm<" << I(3, least) << "mm，" << rule << endl;
+    calc_book() << "墙厚$b=" << widened(4, v.B) << "mm<" << I(3, least) << "mm$，" << rule << R"(\\[9pt])" << endl;
+    WDialogPutString(dlg::kResult, fixed(Line() << "墙厚b=" << widened(4, v.B) << "mm，不应小于" << I(3, least)
+                                                << "mm(混凝土规范11.7.12条)，请加大墙厚！",
+                                         95));
+    WDialogPutString(dlg::kResult2, " ");
+    return false;
+  }
+  const bool free_ends = !(v.BF > static_cast<float>(v.B)) && !(v.BFB > static_cast<float>(v.B));
+  const int share = strengthened ? (free_ends ? 12 : 16) : upper ? 20 : 25;
+  const float storey = v.Lo * 1000.0f;
+  const float at_least = storey / static_cast<float>(share);
+  if (!(static_cast<float>(v.B) < at_least)) return true;
+  const char* ends = strengthened && free_ends ? "墙端无端柱或翼墙时" : "";
+  const std::string rule = Line() << "据混凝土规范11.7.12条，" << grade << "抗震等级剪力墙" << zone << ends
+                                  << "墙厚不宜小于层高的1/" << I(2, share);
+  brief_report() << " 提示：墙厚b=" << widened(4, v.B) << "mm<层高的1/" << I(2, share) << "=" << widened(6, 1, at_least)
+                 << "mm，" << rule << endl;
+  calc_book() << "提示：墙厚$b=" << widened(4, v.B) << "mm<" << widened(6, 0, storey) << "/" << I(2, share) << "="
+              << widened(6, 1, at_least) << "mm$，" << rule << R"(\\[9pt])" << endl;
+  return true;
+}
+
 // Step 3: the method and the height of the zone of distributed bars.
 void method_lines(const Wall& w) {
   const WallVars& v = w.v;
@@ -603,6 +647,10 @@ void ZOQWALL(const WallVars& v) {
   w.fyw = m.fyv;
   w.alpha1 = m.alpha1;
   input_lines(w);
+  if (!thickness_rule(v)) {
+    finish_files();
+    return;
+  }
   method_lines(w);
   const float ac = CALAZD(v.KY, v.B, v.BF, v.BFB, v.HF, v.HFB, constrained_length(w));
   w.asw = v.PSV * 0.01f * w.hsw * static_cast<float>(v.B);

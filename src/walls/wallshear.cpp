@@ -413,6 +413,30 @@ float seismic_capacity(const WallShear& w) {
   return vu;
 }
 
+// GB 50010 11.7.12-1 in seismic design: a wall of grades one and two "不应小于" 160 mm
+// (200 mm in the bottom strengthened part), of grades three and four 140 mm. The dialog
+// takes no seismic grade and no zone: a wall below 140 mm misses the rule at every grade
+// and is not met; one below 200 mm is reminded of what grades one and two ask. Non-seismic
+// walls (GB 50010 9.4) have no such rule. Returns false where the wall is too thin.
+// Mended: a seismic wall 120 mm thick was "满足要求".
+bool thickness(const WvcVars& v) {
+  if (v.KDZ != 1) return true;
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  if (v.IB < 140) {
+    const char* rule = "据混凝土规范11.7.12条，剪力墙墙厚不应小于140mm(一、二级抗震等级不应小于160mm，底部加强部位不应小于200mm)";
+    report << " 墙厚bw=" << I(4, v.IB) << "mm<140mm，" << rule << endl;
+    book << "墙厚$b_w=" << I(4, v.IB) << "mm<140mm$，" << rule << R"(\\[9pt])" << endl;
+    return false;
+  }
+  if (v.IB >= 200) return true;
+  const char* rule = v.IB < 160 ? "一、二级抗震等级剪力墙墙厚至少160mm，底部加强部位至少200mm"
+                                : "一、二级抗震等级剪力墙底部加强部位墙厚至少200mm";
+  report << " 提示：墙厚bw=" << I(4, v.IB) << "mm，据混凝土规范11.7.12条，" << rule << endl;
+  book << "提示：墙厚$b_w=" << I(4, v.IB) << "mm$，据混凝土规范11.7.12条，" << rule << R"(\\[9pt])" << endl;
+  return true;
+}
+
 // The detailing rules of the horizontal distributed bars, compared after the capacity:
 // the least ratio (GB 50010 11.7.14 in seismic design, "不应小于" 0.25 % for grades one to
 // three and 0.20 % for grade four; 9.4.4 otherwise, "不宜小于" 0.20 %), the least
@@ -430,7 +454,8 @@ std::string detailing(const WallShear& w, float rho) {
   const bool seismic = v.KDZ == 1;
   const float d = v.IDG == 7 ? 6.5f : static_cast<float>(v.IDG);
   const float percent = 100.0f * rho;
-  std::string missed;
+  const bool thin = !thickness(v);
+  bool bars_missed = false;
   if (percent < 0.25f && (seismic || percent < 0.20f)) {
     const char* least = seismic ? "0.25" : "0.20";
     // The book writes its per cent signs "\%": TeX takes a bare one for a comment.
@@ -442,7 +467,7 @@ std::string detailing(const WallShear& w, float rho) {
            << "%，据混凝土规范" << rule << endl;
     book << (seismic ? "" : "提示：") << R"(水平分布筋配筋率$\rho_{sh}=)" << widened(6, 4, percent) << R"(\%<)" << least
          << R"(\%$，据混凝土规范)" << book_rule << R"(\\[9pt])" << endl;
-    if (seismic) missed = "水平筋不满足构造要求";
+    if (seismic) bars_missed = true;
   }
   if (d < 8.0f) {
     const char* rule = seismic ? "11.7.15条，不应小于8mm" : "9.4.4条，不宜小于8mm";
@@ -450,7 +475,7 @@ std::string detailing(const WallShear& w, float rho) {
            << endl;
     book << (seismic ? "" : "提示：") << "水平分布筋直径$d=" << widened(3, 1, d) << "mm<8mm$，据混凝土规范" << rule
          << R"(\\[9pt])" << endl;
-    if (seismic) missed = "水平筋不满足构造要求";
+    if (seismic) bars_missed = true;
   }
   if (v.JS > 300) {
     const char* clause = seismic ? "11.7.15" : "9.4.4";
@@ -465,7 +490,10 @@ std::string detailing(const WallShear& w, float rho) {
     book << "提示：水平分布筋直径$d=" << widened(3, 1, d) << R"(mm>b_w/10$，据混凝土规范11.7.15条，直径不宜大于墙厚的1/10\\[9pt])"
          << endl;
   }
-  return missed;
+  if (thin && bars_missed) return "墙厚、水平筋不满足构造要求";
+  if (thin) return "墙厚不满足构造要求";
+  if (bars_missed) return "水平筋不满足构造要求";
+  return "";
 }
 
 }  // namespace

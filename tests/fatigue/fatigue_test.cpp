@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 
 #include <string>
 #include <vector>
@@ -125,6 +126,14 @@ const Case kCases[] = {
      {"1025: σcf="}},
     {"1201-t-section-resolved-in-the-flange",
      worked("set 1089 1200\nset 1023 150\nset 1015 402\nset 1057 40\nset 1007 1256\n"), {"1025: σcf="}},
+    // Worked by hand (GB 50010 9.2.9, Table 9.2.9): the worked section with V^f_max 120 kN
+    // and stirrups at 250 mm. 0.7 ft b h0 = 0.7 × 1.43 × 250 × 460 = 115.1 kN < 120, so the
+    // design shear passes it too and the table's column of V > 0.7 ft b h0 asks 200 mm at
+    // h 500: a reminder (the column of the smaller shear, 300 mm, was taken: no line). ρv =
+    // 50/120 = 0.42 → γp 0.74 (4.1.6-2), f^f_t = 1.058, τ = 120000/(250 × 393.2) = 1.22 >
+    // 0.6 f^f_t = 0.63; the bending checks as the worked case's.
+    {"1201-spacing-where-the-shear-passes", worked("set 1064 120\nset 1086 250\n"),
+     {"1028: τf=1.22＞0.63=0.6Fcf;计入箍筋抗剪△σsf=397.5＞128.3=△Fyf,不满足要求"}},
     // Worked by hand (GB 50010 4.1.6: γρ = 0.60 under tension-compression fatigue stress):
     // the worked section with M^f_min = -90 and V^f_min = -10. ρc = -90/120 = -0.75: γp
     // 0.60, f^f_c = 0.60 × 14.3 = 8.58 < σc 12.19 (0.90 and 12.87 before: it passed).
@@ -157,27 +166,41 @@ std::string everything(const ProgramRun& run) {
 
 // The stirrups against GB 50010 9.2.9 on both sides of its bounds and at them: the least
 // diameter (8 mm above a depth of 800 mm, 6 mm else) and the spacing of Table 9.2.9 in its
-// column of V <= 0.7 ft b h0 (300 mm up to a depth of 500, 350 to 800, 400 above). The
-// expectations are formed here from the clause; the worked section otherwise.
+// column of V > 0.7 ft b h0 (200 mm up to a depth of 500, 250 to 800, 300 above) where the
+// largest fatigue shear passes 0.7 ft b h0, of V <= 0.7 ft b h0 (300, 350, 400) otherwise.
+// The expectations are formed here from the clause; the worked section otherwise (b 250,
+// a 40, C30: ft 1.43; V^f_max 100 kN unless given).
 struct StirrupRuleCase {
   const char* name;
   int h;
   int diameter;  // list position: 6 1, 6.5 2, 8 3
   int s;
+  double vmax = 100.0;  // kN, one decimal
 };
 
 const StirrupRuleCase kStirrupRules[] = {
     {"h 500, s 300", 500, 3, 300}, {"h 500, s 301", 500, 3, 301}, {"h 501, s 350", 501, 3, 350},
     {"h 800, φ6", 800, 1, 150},    {"h 801, φ6.5", 801, 2, 150},  {"h 801, φ8, s 400", 801, 3, 400},
     {"h 900, s 401", 900, 3, 401},
+    // 0.7 × 1.43 × 250 × 460 = 115.115 kN at h 500; 0.7 × 1.43 × 250 × 860 = 215.215 at h
+    // 900 (the input data file keeps V^f_max to 0.1 kN).
+    {"h 500, V 115.1, s 300", 500, 3, 300, 115.1}, {"h 500, V 115.2, s 201", 500, 3, 201, 115.2},
+    {"h 500, V 115.2, s 200", 500, 3, 200, 115.2}, {"h 900, V 215.2, s 400", 900, 3, 400, 215.2},
+    {"h 900, V 215.3, s 350", 900, 3, 350, 215.3}, {"h 900, V 215.3, s 300", 900, 3, 300, 215.3},
+    {"h 700, V 170, s 251", 700, 3, 251, 170.0},
 };
 
 void check_stirrup_rules(const StirrupRuleCase& c) {
+  char vmax[16];
+  std::snprintf(vmax, sizeof vmax, "%.1f", c.vmax);
   const ProgramRun run = run_in_process(worked("set 1120 " + std::to_string(c.h) + "\npick 1054 " +
-                                               std::to_string(c.diameter) + "\nset 1086 " + std::to_string(c.s) + "\n"));
+                                               std::to_string(c.diameter) + "\nset 1086 " + std::to_string(c.s) +
+                                               "\nset 1064 " + vmax + "\n"));
   const std::string all = everything(run);
   const double d = c.diameter == 1 ? 6.0 : c.diameter == 2 ? 6.5 : 8.0;
-  const int most = c.h > 800 ? 400 : c.h > 500 ? 350 : c.h > 300 ? 300 : 200;
+  const bool above = c.vmax * 1000.0 > 0.7 * 1.43 * 250.0 * (c.h - 40);
+  const int most = above ? (c.h > 800 ? 300 : c.h > 500 ? 250 : c.h > 300 ? 200 : 150)
+                         : (c.h > 800 ? 400 : c.h > 500 ? 350 : c.h > 300 ? 300 : 200);
   EXPECT_EQ(all.find("提示：箍筋直径") != std::string::npos, d < (c.h > 800 ? 8.0 : 6.0)) << all;
   EXPECT_EQ(all.find("提示：箍筋间距") != std::string::npos, c.s > most) << all;
 }

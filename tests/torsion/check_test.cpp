@@ -79,6 +79,15 @@ const GoldenCase kCases[] = {
     // × 0.4630 × 83600 = 15.501 (before 1.2√0.552 with all the ties, 15.913).
     {"602-zeta-below-its-least", 40152, "pick 1054 3\nset 1086 100\nset 1046 350\nset 1019 0\n",
      {"1028: ζ=0.55＜0.6,应增加纵筋面积！", "1049: Tu=15.501kN·m,且满足受扭截面尺寸限制条件！"}},
+    // Worked by hand (GB 50010 9.2.10, Table 9.2.9, 6.4.4): b 250, h 500, c 30, C25 (ft
+    // 1.27), 300/300 (270), φ10 (78.5) @450 two legs, Astl 600, no shear. ρsv = 2 × 78.5/
+    // (250 × 450) = 0.140 % ≥ 0.28 × 1.27/270 = 0.132 %; Table 9.2.9 (h 500, V ≤ 0.7 ft b
+    // h0) allows 300 mm: 450 is not met, said in the ties' result line (before: "满足配箍率要求!"
+    // there, the brief report and the book saying "不满足构造要求"). ζ = 270 × 600 × 450/(270 ×
+    // 78.5 × 1260) = 2.73 → 1.7; Tu = 0.35 × 1.27 × 13.021e6 + 1.2√1.7 × 270 × 78.5/450 ×
+    // 83600 = 5.788e6 + 6.160e6 = 11.948 kN·m.
+    {"602-ties-wider-than-the-table", 40152, "pick 1054 4\nset 1086 450\nset 1046 600\nset 1019 0\n",
+     {"1026: ρsv=0.140%≥ρsv,min=0.132%,但s=450mm>300mm,不满足构造要求!", "1049: Tu=11.948kN·m,且满足受扭截面尺寸限制条件！"}},
     {"604-with-shear", 40222, "set 1089 400\nset 1119 600\nset 1120 80\nset 1015 20\nset 1019 100\npick 1054 3\n",
      {"1049: ρsv=", "1050: 取AstL=ρtL,min×b×h= 478.9mm^2"}},
     {"604-shear-ignored", 40222, "set 1089 400\nset 1119 600\nset 1120 80\nset 1015 20\nset 1019 30\npick 1054 3\n",
@@ -93,6 +102,14 @@ const GoldenCase kCases[] = {
     // Wt = 350² × 850/6 - 250² × 650/6 = 17.354e6 - 6.771e6 = 10.583e6; 50000/(2 × 50 ×
     // 360) + 12e6/(0.8 × 10.583e6) = 1.389 + 1.417 = 2.806 > 2.38: the section is too small
     // (k by hw over the outer width, 0.857, gave 0.25 and 2.975, which passed).
+    // Within 6.4.2: the box 300 × 380, walls 80, C25 (ft 1.27), 300/300 (270), T 3, V 30.
+    // Mended: the bars were as thin as the area allows. Worked by hand: ρtl,min = 0.6
+    // √(3e6/(30000 × 300)) × 1.27/270 = 0.163 %, Astl = 0.0016294 × 300 × 380 = 185.8 mm²;
+    // 9.2.5 (200 mm at most) puts two spaces on each of 240 and 320: eight bars, 23.2 mm²
+    // each, φ6 (8φ6, 226.2 before); GB 50010 9.2.1-2 asks 10 mm at h 380: 8φ10, 628.3.
+    {"604-detailing-least-diameter", 40222,
+     "set 1089 300\nset 1119 380\nset 1120 80\nset 1015 3\nset 1019 30\n",
+     {"1050: AstL= 185.8mm^2,箍筋间距s= 143 mm"}},
     {"604-walls-six-times-their-thickness", 40222,
      "set 1089 350\nset 1119 400\nset 1120 50\nset 1015 12\nset 1019 50\n",
      {"1026: 错误！不满足截面尺寸限制条件！"}},

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <ostream>
 #include <sstream>
@@ -146,6 +147,14 @@ const GoldenCase kCases[] = {
     // detailing of the torsion, then the bending steel: αs = 10e6/(14.3 × 250 × 460²) =
     // 0.0132, ξ = 0.0133, As = 14.3 × 0.0133 × 250 × 460/360 = 60.8 mm², below ρmin b h =
     // 0.002 × 250 × 500 = 250.0 (45 ft/fy = 0.179 %): As = 250.0 (60.8 kept before).
+    // Within 6.4.2 at the defaults (b 250, c 30, C25: ft 1.27, bars of 300: fy 270), h
+    // 300, T 5, no shear (T/(Vb) taken as 2). Mended: the bars were as thin as the area
+    // allows. Worked by hand: Astl,min = 0.6√2 × 1.27/270 × 250 × 300 = 299.3 mm²; 9.2.5
+    // (at most 200 mm and b apart) puts one space on 190 and two on 240: six bars, 49.9 mm²
+    // each, φ8 (6φ8, 301.6 before); GB 50010 9.2.1-2 asks 10 mm at h 300: 6φ10, 471.2.
+    {"601-detailing-least-diameter",
+     "set 1119 300\nset 1015 5\nset 1019 0\nset 1021 0\n",
+     {"1050: AstL= 299.3mm^2,箍筋间距s= 171 mm"}},
     {"601-least-bending-steel",
      "pick 1035 3\npick 1036 4\nset 1015 10\nset 1017 0\nset 1019 20\nset 1021 10\n",
      {"1050: 抗弯纵筋As=250.0mm^2;"}},
@@ -194,8 +203,11 @@ const EdgeCase kEdges[] = {
      {R"(取$\frac{nA_{sv1}}{s}=0mm^2/mm$)"}, {}},
     {"a moment of 0.1 gets neither verdicts nor bending steel", "set 1015 20\nset 1019 100\nset 1021 0.1\n", {},
      {"满足配箍率要求", "抗弯纵向钢筋计算"}},
+    // Mended: the result lines were blank where the bending steel stops.
     {"αs above αs,max", "set 1015 20\nset 1019 100\nset 1021 260\n",
-     {" ξ＞ξb, 改配双筋梁或加大截面", R"($\alpha_s>\alpha_{s,max}=0.410$)", "1050: \n"}, {}},
+     {" ξ＞ξb, 改配双筋梁或加大截面", R"($\alpha_s>\alpha_{s,max}=0.410$)", "1049: ξ＞ξb, 改配双筋梁或加大截面\n",
+      "1050: \n"},
+     {}},
     {"N of -0.05 is no axial force in the ties", "set 1015 20\nset 1017 -0.05\nset 1019 100\n",
      {R"(-\frac{0.2\times)", "1028: Asv/s="}, {"轴拉力"}},
     {"a tension within 6.4.2 is designed all the same", "set 1015 3\nset 1017 -10\nset 1019 10\n",
@@ -458,6 +470,79 @@ void check_least_bending_steel(const LeastBendingCase& c) {
   EXPECT_NEAR(shown, std::max(as, least), 0.06) << run.transcript;
 }
 ZOQ_CASE_TESTS(LeastBendingSteel, HeldToTheLeastRatioOfTheSection, kLeastBendingCases, check_least_bending_steel);
+
+// ------------------------------------------------------------------ the torsion bars
+
+// The torsion bars of the detailing path of 601 and of the box 604: as many as GB 50010
+// 9.2.5 asks (at most 200 mm and the shorter side apart along the sides b - 2c and h - 2c,
+// c 30), each at least the least diameter of a beam's longitudinal bars (9.2.1-2: 10 mm
+// where h ≥ 300, 8 mm below), and together at least the Astl that the report states. At
+// h 299 and 300, and on the sections where the spacing rule made the bars thinner (601
+// 250 × 400, 540 × 600, 119 × 629; 604 300 × 380 and 494 × 514, walls 80). The torque is
+// 0.4 ft Wt, between 0.175 ft Wt and 0.7 ft Wt (6.4.1, 6.4.2), Wt by 6.4.3-1 (6.4.3-6 for
+// the box); C25 (ft 1.27), no shear.
+struct TorsionBarCase {
+  const char* name;
+  int menu;
+  int b, h;
+};
+void PrintTo(const TorsionBarCase& c, std::ostream* os) { *os << c.name; }
+
+const TorsionBarCase kTorsionBars[] = {
+    {"601 250 x 299", 40058, 250, 299}, {"601 250 x 300", 40058, 250, 300}, {"601 250 x 400", 40058, 250, 400},
+    {"601 540 x 600", 40058, 540, 600}, {"601 119 x 629", 40058, 119, 629}, {"601 200 x 250", 40058, 200, 250},
+    {"604 300 x 299", 40222, 300, 299}, {"604 300 x 300", 40222, 300, 300}, {"604 300 x 380", 40222, 300, 380},
+    {"604 494 x 514", 40222, 494, 514},
+};
+
+void check_torsion_bars(const TorsionBarCase& c) {
+  const double b = c.b, h = c.h, ft = kC25.ft;
+  const auto wt_of = [](double bs, double hl) { return bs * bs * (3.0 * hl - bs) / 6.0; };
+  const double t = 80.0;
+  const double wt = c.menu == 40222 ? wt_of(std::min(b, h), std::max(b, h)) -
+                                          wt_of(std::min(b, h) - 2.0 * t, std::max(b, h) - 2.0 * t)
+                                    : wt_of(std::min(b, h), std::max(b, h));
+  // The box's αh = 2.5 t/b (at most 1) takes part in its thresholds.
+  const double alpha = c.menu == 40222 ? std::min(1.0, 2.5 * t / b) : 1.0;
+  char torque[16];
+  std::snprintf(torque, sizeof torque, "%.2f", 0.4 * alpha * ft * wt / 1.0e6);
+  Script fields;
+  fields.menu(c.menu).set(dlg108::kB, c.b).set(dlg108::kH, c.h).set(dlg108::kT, torque).set(dlg108::kV, "0");
+  if (c.menu == 40222) {
+    fields.set(dlg108::kFlangeThick, 80);
+  } else {
+    fields.set(dlg108::kM, "0");
+  }
+  const ProgramRun run = run_in_process(fields.button(dlg108::kCalculate).str());
+  const std::string name = c.menu == 40222 ? "箱形截面受扭设计.OUT" : "矩形截面受扭设计.OUT";
+  const double spacing = std::min({200.0, b, h});
+  const auto spaces = [spacing](double side) { return std::max(1.0, std::ceil(side / spacing)); };
+  const int n = static_cast<int>(2.0 * spaces(b - 60.0) + 2.0 * spaces(h - 60.0));
+  double astl = -1.0;
+  int count = 0, d = 0;
+  for (const std::string& line : read_lines(run.file(name))) {
+    const std::string key = " 受扭纵筋截面积AstL=";
+    if (line.rfind(key, 0) == 0) astl = std::strtod(line.c_str() + key.size(), nullptr);
+    if (line.rfind(" 配", 0) == 0 && line.find("根纵筋，直径=") != std::string::npos) {
+      std::sscanf(line.c_str() + std::string(" 配").size(), "%d", &count);
+      d = std::atoi(line.c_str() + line.find("直径=") + std::string("直径=").size());
+    }
+  }
+  ASSERT_GT(astl, 0.0) << run.transcript;
+  // The least standard bar whose n hold Astl, then at least the least diameter.
+  const int diameters[] = {6, 8, 10, 12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40, 50};
+  int expected = 0;
+  for (const int di : diameters) {
+    if (n * 0.25 * 3.1416 * di * di >= astl - 0.05) {
+      expected = di;
+      break;
+    }
+  }
+  expected = std::max(expected, h >= 300.0 ? 10 : 8);
+  EXPECT_EQ(count, n) << run.transcript;
+  EXPECT_EQ(d, expected) << run.transcript;
+}
+ZOQ_CASE_TESTS(TorsionBars, CountOf9_2_5AndLeastDiameterOf9_2_1, kTorsionBars, check_torsion_bars);
 
 // ------------------------------------------------------------------ read-back
 

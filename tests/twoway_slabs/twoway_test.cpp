@@ -85,10 +85,19 @@ const GoldenCase kCases[] = {
     {"1401-heavy", "set 1042 4000\nset 1057 5000\nset 1059 120\nset 1089 20\npick 1035 3\nset 1007 15\nset 1015 10\n"
                    ALL_FIXED,
      {"1025: mx=14.62;my=9.90;m’x=m\"x=-26.56;m’y=m\"y=-22.36kN·m", "1026: Asx=429.;Asy=320.;A’sx=A\"sx=823.;A’sy=A\"sy=774.mm^2"}},
-    // h0 50 under 18 kN/m²: the supports give ξ = 0.584 above ξb = 0.518.
+    // h 60 (h0 50 under 18 kN/m², whose supports gave ξ = 0.584 above ξb = 0.518): below
+    // the 80 mm of GB 50010 9.1.2, the design stops there (it went on to ξ).
     {"1401-over-reinforced", "set 1042 4000\nset 1057 4000\nset 1059 60\nset 1089 10\npick 1035 3\nset 1007 10\n"
                              "set 1015 8\n" ALL_FIXED,
-     {"1025: ξ>ξb,需要加厚楼板，或提高混凝土强度等级", "1026: \n"}},
+     {"1025: 板厚h= 60mm<80mm,不满足第9.1.2条,请加厚楼板！", "1026: \n"}},
+    // The over-reinforced support at 80 mm: h0 60 (x, the shorter span's bars outside),
+    // C30 (fc 14.3), HRB400 (ξb 0.518), g 15, q 10, four fixed edges 4000 × 4000. Worked
+    // by hand: m'x = 0.0513 × 25 × 4² = 20.52 kN·m, αs = 20.52e6/(14.3 × 1000 × 60²) =
+    // 0.3986, ξ = 1 - √(1 - 0.7972) = 0.550 > 0.518: the design stops at the first support;
+    // the span 4000/80 = 50 > 40 is reminded (9.1.2, 宜).
+    {"1401-over-reinforced-at-80", "set 1042 4000\nset 1057 4000\nset 1059 80\nset 1089 20\npick 1035 3\nset 1007 15\n"
+                                   "set 1015 10\n" ALL_FIXED,
+     {"1025: ξ>ξb,需要加厚楼板，或提高混凝土强度等级", " ξ=0.550>ξb,需要加厚楼板，或提高混凝土强度等级"}},
     // Worked by hand: a panel 3000 × 3000 of four fixed edges, h 100, a 15, C30, steel
     // 400, G 3, Q 2. The spans: 9 × (0.0211 × 4 + 0.0442 × 1) = 1.157 kN·m, As 38.0 at h0
     // 85, below the least area 0.2 % × 1000 × 100 = 200 of 8.5.1, whose bars by the area
@@ -120,10 +129,17 @@ const GoldenCase kCases[] = {
      "set 1042 5000\nset 1057 5000\nset 1059 150\nset 1089 20\npick 1035 3\nset 1007 5\nset 1015 3\n",
      {"1026: Asx=300.;Asy=300.;A’sx=A\"sx=251.;A’sy=A\"sy=251.mm^2", " x向简支边配φ 8@ 200, 实配Asr= 251.3mm^2",
       " y向简支边板面构造钢筋(第9.1.6条)As≥Asry/3=  104.7mm^2,φ≥8,s≤200,伸入板内≥l0/4= 1250mm"}},
-    // h 50: no root.
+    // h 50 (no root of the strip's equation): below the 80 mm of GB 50010 9.1.2, the design
+    // stops there (it went on to the root).
     {"1401-too-thin", "set 1042 6000\nset 1057 6000\nset 1059 50\nset 1089 15\npick 1035 3\nset 1007 20\nset 1015 20\n"
                       ALL_FIXED,
-     {"1025: 根号下小于或等于0，说明板太薄或荷载过大！"}},
+     {"1025: 板厚h= 50mm<80mm,不满足第9.1.2条,请加厚楼板！"}},
+    // No root at 80 mm: h0 65, C30, g 20, q 20, four fixed edges 6000 × 6000. Worked by
+    // hand: m'x = 0.0513 × 40 × 6² = 73.87 kN·m, αs = 73.87e6/(14.3 × 1000 × 65²) = 1.223,
+    // 1 - 2αs < 0; the span 6000/80 = 75 > 40 is reminded in both files (9.1.2, 宜).
+    {"1401-no-root-at-80", "set 1042 6000\nset 1057 6000\nset 1059 80\nset 1089 15\npick 1035 3\nset 1007 20\nset 1015 20\n"
+                           ALL_FIXED,
+     {"1025: 根号下小于或等于0，说明板太薄或荷载过大！", " 提示：板的跨厚比l/h= 6000/ 80= 75.0>40，规范第9.1.2条双向板的跨厚比宜不大于40"}},
 };
 
 void golden_run(const GoldenCase& c) {
@@ -189,6 +205,47 @@ void check_spacing(const SpacingCase& c) {
   }
 }
 ZOQ_CASE_TESTS(TwoWaySpacing, ClosedUpToTheClauseWhereWider, kSpacingCases, check_spacing);
+
+// ------------------------------------------------------------------ GB 50010 9.1.2
+
+// A cast two-way slab "不应小于" 80 mm: below it both modules stop, said in the result
+// line; its shorter span "宜" be at most 40 times its thickness: beyond it a reminder in
+// both files, the design going on. At 79 and 80 mm, and spans of 40 h and 40 h + 1 (four
+// fixed edges, C30, a 15, a light load that the slab carries). The expectation is formed
+// here from the clause.
+struct SizeCase {
+  const char* name;
+  int menu;
+  int h, lx, ly;
+};
+
+const SizeCase kSizes[] = {
+    {"1401 h 79", kElastic, 79, 3000, 3000},        {"1401 h 80", kElastic, 80, 3000, 3000},
+    {"1401 span 40 h", kElastic, 100, 4000, 5000},  {"1401 span 40 h + 1", kElastic, 100, 4001, 5000},
+    {"1401 longer x", kElastic, 100, 6000, 4001},   {"1402 h 79", 40212, 79, 3000, 3000},
+    {"1402 h 80", 40212, 80, 3000, 3000},           {"1402 span 40 h", 40212, 100, 4000, 5000},
+    {"1402 span 40 h + 1", 40212, 100, 4001, 5000},
+};
+
+void check_size(const SizeCase& c) {
+  Script s;
+  s.menu(c.menu).set(dlg130::kLx, c.lx).set(dlg130::kLy, c.ly).set(dlg130::kThickness, c.h);
+  s.set(dlg130::kCover, 15).pick(dlg130::kConcrete, 3).set(dlg130::kLoad, "2");
+  if (c.menu == kElastic) s.set(dlg130::kLive, "1");
+  s.raw(ALL_FIXED).button(dlg130::kCalculate).print(dlg::kResult).print(dlg::kResult2);
+  const ProgramRun run = run_in_process(s);
+  const std::string report = from_gbk(read_bytes(run.file(c.menu == kElastic ? kFiles.report : "铰线法双向板设计.OUT")));
+  const std::string book = from_gbk(read_bytes(run.file(c.menu == kElastic ? kFiles.book : "zoq1402.tex")));
+  const bool stops = c.h < 80;
+  const bool reminded = !stops && std::min(c.lx, c.ly) > 40 * c.h;
+  EXPECT_EQ(has(run.transcript, "1025: 板厚h= " + std::to_string(c.h) + "mm<80mm,不满足第9.1.2条,请加厚楼板！"), stops)
+      << run.transcript;
+  EXPECT_EQ(has(run.transcript, "1026: Asx="), !stops) << run.transcript;
+  EXPECT_EQ(has(report, " 提示：板的跨厚比l/h="), reminded) << report;
+  EXPECT_EQ(has(book, "提示：板的跨厚比$l/h="), reminded) << book;
+  EXPECT_TRUE(has(book, "\\end{document}")) << book;
+}
+ZOQ_CASE_TESTS(TwoWaySize, ThicknessAndSpanOf9_1_2, kSizes, check_size);
 
 // ------------------------------------------------------------------ what the bars provide
 
@@ -413,7 +470,12 @@ const ReadBackCase kInputCases[] = {
     {"x span of 199", PANEL "set 1042 199\n", {"message: 错误！: x向跨度不能小于200mm ！"}, false},
     {"blank g", PANEL "set 1007\n", {"message: 错误！: 恒荷载设计值g不能小于 0 ！"}, false},
     {"negative q", PANEL "set 1015 -1\n", {"message: 错误！: 活荷载设计值q不能小于 0 ！"}, false},
-    // No load is designed (formerly refused): see TwoWayEdges.
+    // GB 50010 3.3.2: a design is made for a load, and the slab's own weight is one; a
+    // panel without load is refused, as 1402 refuses q of 0 (it was designed with the
+    // least steel). A dead load alone, or a live load alone, is designed.
+    {"no load", PANEL "set 1007 0\nset 1015 0\n", {"message: 错误！: 荷载设计值g+q不能是 0 ！"}, false},
+    {"a dead load alone", PANEL "set 1007 0.01\nset 1015 0\n", {}, true},
+    {"a live load alone", PANEL "set 1007 0\nset 1015 0.01\n", {}, true},
     // The book writes g and q in F6.3, the spans in four digits, h in three and a in two.
     {"g of 100", PANEL "set 1007 100\n", {"message: 错误！: 恒荷载设计值g不能大于 99.999 ！"}, false},
     {"q of 100", PANEL "set 1015 100\n", {"message: 错误！: 活荷载设计值q不能大于 99.999 ！"}, false},
@@ -432,23 +494,6 @@ void check_read_back(const ReadBackCase& c) {
   expect_read_back(run, c.messages, c.calculated, kFiles.input);
 }
 ZOQ_READ_BACK_CASES(TwoWay, kInputCases, check_read_back);
-
-// A panel without load (formerly refused at read-back): every moment is nothing and
-// the spans take the least steel, ρmin = max(0.2, 45 × 1.43/360 = 0.179) % of
-// 1000 × 120, As,min = 240.0 mm² (C30, grade 400).
-TEST(TwoWayEdges, APanelWithoutLoadTakesTheLeastSteel) {
-  ProgramRun run = run_program(
-      Script().menu(kElastic).raw(PANEL "set 1007 0\nset 1015 0\n").button(dlg130::kCalculate).print(dlg::kResult));
-  expect_read_back(run, {}, true, kFiles.input);
-  std::string all = run.transcript;
-  for (const std::string& name : {kFiles.report, kFiles.book}) {
-    for (const std::string& line : read_lines(run.file(name))) all += line + "\n";
-  }
-  expect_shows(all, {"%改配As,min=ρmin×b×h=  240.0mm^2"});
-  EXPECT_EQ(all.find("NaN"), std::string::npos);
-  EXPECT_EQ(all.find("Inf"), std::string::npos);
-  EXPECT_EQ(all.find("***"), std::string::npos);
-}
 
 // ------------------------------------------------------------------ the dialog
 

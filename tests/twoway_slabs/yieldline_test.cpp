@@ -112,9 +112,18 @@ const GoldenCase kCases[] = {
     {"1402-allowance-stops-at-minimum", "set 1042 4000\nset 1057 4800\nset 1059 168\nset 1089 20\npick 1035 3\n"
                                         "set 1007 57.5\n" LEFT TOP RIGHT BOTTOM,
      {" x向跨中配筋计算值Asx=  338.9mm^2", " x向跨中配φ 8@ 140, 实配Asr= 359.0mm^2"}},
-    // h 60 on a 6 m panel under 40 kN/m²: no root.
+    // h 60 on a 6 m panel under 40 kN/m² (no root of the strip's equation): below the 80
+    // mm of GB 50010 9.1.2, the design stops there (it went on to the root).
     {"1402-too-thin", "set 1042 6000\nset 1057 6000\nset 1059 60\nset 1089 15\npick 1035 3\nset 1007 40\n"
                       LEFT TOP RIGHT BOTTOM,
+     {"1025: 板厚h= 60mm<80mm,不满足第9.1.2条,请加厚楼板！"}},
+    // No root at 80 mm: the same panel, h0 65, C30. Worked by hand: α = 1, β = 2, the
+    // four-fixed panel's mx = q lx²(3ly - lx)/(12 × 6(ly + α lx)) = 40 × 36 × 12/(12 × 72)
+    // = 20.0 kN·m and m' = 2mx = 40.0 kN·m; the first strip designed gives αs = 20.0e6/
+    // (14.3 × 1000 × 65²) = 0.331 (a root) or 40.0e6/(14.3 × 1000 × 65²) = 0.662 (none):
+    // the supports, 1 - 2αs < 0.
+    {"1402-no-root-at-80", "set 1042 6000\nset 1057 6000\nset 1059 80\nset 1089 15\npick 1035 3\nset 1007 40\n"
+                           LEFT TOP RIGHT BOTTOM,
      {"1025: 根号下小于或等于0，说明板太薄或荷载过大！"}},
 };
 

@@ -58,7 +58,7 @@ const GoldenCase kCases[] = {
     {"906-intensity-nine", typed(beam(400, 1000, "300", "200", "50").pick(dlg132::kGrade, 1)),
      {"Vwb=1.1×(MLbus+MRbua)/Ln+Vgb=    600.0kN"}},
     {"906-shear-above-limit", typed(beam(400, 1000, "2000", "-2000", "50").pick(dlg132::kGrade, 6)),
-     {" Vwb>[V], 剪力不满足截面限制条件！", "1026: \n"}},
+     {" Vwb>[V], 剪力不满足截面限制条件！", "1026: 剪力不满足截面限制条件！\n"}},
     // Non-seismic and deep: b 400, h 2000, a 35, ln 1000, C25, Ml 1000, Mr -1000, Vg 200.
     // Mended: the section limit of GB 50010 6.3.1 by hw/b, as the ordinary coupling beam
     // takes it. Worked by hand in single precision: Vwb = 1.0 × 2000/1.00 + 200 = 2200
@@ -68,7 +68,7 @@ const GoldenCase kCases[] = {
     {"906-deep-non-seismic",
      typed(beam(400, 1000, "1000", "-1000", "200").set(dlg132::kH, 2000).pick(dlg132::kGrade, 6)),
      {" hw/b=h0/b=1965./ 400= 4.91>4, 按混凝土规范6.3.1条线性内插: 0.35-0.025hw/b=0.2272",
-      " [V]=0.2272βc×Fc×b×h0=0.2272×1.00×11.9× 400×1965=   2125.0kN", " Vwb>[V], 剪力不满足截面限制条件！", "1026: \n"}},
+      " [V]=0.2272βc×Fc×b×h0=0.2272×1.00×11.9× 400×1965=   2125.0kN", " Vwb>[V], 剪力不满足截面限制条件！", "1026: 剪力不满足截面限制条件！\n"}},
     // Worked by hand (python3 in single precision, independent of the program): grade
     // three, b 400, h 800, a 35, ln 3000, C25, 300 (fy 270), α 27.5, Ml 60, Mr -40, Vg 20.
     // Vwb = 1.0 × 100/3.00 + 20 = 53.3 kN ≤ [V] 1071.0 kN; Asd = 0.85 × 53333/(2 × 270 ×

@@ -657,6 +657,30 @@ const GoldenCase kCases[] = {
               .set(dlg115::kV, "600")),
      {" 提示：水平分布筋间距s=1000mm>300mm，上列为每1000mm墙高的水平分布筋，据混凝土规范9.4.4条，间距不宜大于300mm",
       "1026: 配2φ18水平分布筋Ash= 509.0mm^2;s=1000mm;ρ= 0.0025"}},
+    // GB 50010 11.7.12-1: a seismic wall of grades one and two is "不应小于" 160 mm thick
+    // (b 140, grade two, h 1000, C25, M 100, N 1000, V 100). Mended: it was designed
+    // without a word (6φ16 at the ends, 2φ8@200). Worked by hand: 140 < 160, the design
+    // stops after the inputs.
+    {"901-grade-two-below-160",
+     typed(Script().set(dlg115::kB, 140).pick(dlg115::kGrade, 2).set(dlg115::kM, "100").set(dlg115::kN, "1000")
+               .set(dlg115::kV, "100")),
+     {" 墙厚b= 140mm<160mm，据混凝土规范11.7.12条，二级抗震等级剪力墙墙厚不应小于160mm，请加大墙厚！",
+      "1025: 墙厚b= 140mm，不应小于160mm(混凝土规范11.7.12条)，请加大墙厚！"}},
+    // The same in the bottom strengthened part, 200 mm at the least (b 180, grade two).
+    // Worked by hand: 180 < 200, the design stops.
+    {"901-strengthened-below-200",
+     typed(Script().set(dlg115::kB, 180).pick(dlg115::kGrade, 2).check(dlg115::kStrengthened, true)
+               .set(dlg115::kM, "100").set(dlg115::kN, "1000").set(dlg115::kV, "100")),
+     {" 墙厚b= 180mm<200mm，据混凝土规范11.7.12条，二级抗震等级剪力墙底部加强部位墙厚不应小于200mm，请加大墙厚！",
+      "1025: 墙厚b= 180mm，不应小于200mm(混凝土规范11.7.12条)，请加大墙厚！"}},
+    // A wall of 200 in the strengthened part of grade two, without flanges, 3 m high: 11.7.12-1
+    // asks ("不宜") a twelfth of the storey height where neither end has an end column or a
+    // flange wall. Worked by hand: 3000/12 = 250.0 > 200, a reminder, and the design goes
+    // on as before.
+    {"901-storey-height-share",
+     typed(Script().pick(dlg115::kGrade, 2).check(dlg115::kStrengthened, true).set(dlg115::kM, "100")
+               .set(dlg115::kN, "1000").set(dlg115::kV, "100")),
+     {" 提示：墙厚b= 200mm<层高的1/12= 250.0mm，据混凝土规范11.7.12条，二级抗震等级剪力墙底部加强部位墙端无端柱或翼墙时墙厚不宜小于层高的1/12"}},
     {"901-hm-pure-bending",
      pier(Script()
               .radio(dlg115::kConcreteCode, 2)
@@ -826,6 +850,119 @@ void check_lines(const LineCase& c) {
   for (const char* s : c.lacks) EXPECT_EQ(report.find(s), std::string::npos) << s << "\n" << report;
 }
 ZOQ_CASE_TESTS(WallLines, OneValueEach, kLineCases, check_lines);
+
+// GB 50010 11.7.12-1, the least thickness of a seismic wall: grades one and two 160 mm,
+// 200 mm in their bottom strengthened part, grades three and four 140 mm ("不应小于":
+// the design stops below it); no such rule without seismic design (9.4). At 140, 160 and
+// 200 mm and a millimetre either side, every grade with and without the strengthened
+// box; a wall 1 m high keeps the storey height's shares (a twelfth at most, 83 mm) out of
+// the way. The expectation is formed here from the clause.
+struct ThicknessCase {
+  std::string name;
+  int grade;  // list position: 1-4 grades one to four, 5 non-seismic
+  bool strengthened;
+  int b;
+};
+
+std::vector<ThicknessCase> thickness_cases() {
+  std::vector<ThicknessCase> cases;
+  for (int grade = 1; grade <= 5; ++grade) {
+    for (const bool strengthened : {false, true}) {
+      for (const int at : {140, 160, 200}) {
+        for (const int b : {at - 1, at, at + 1}) {
+          cases.push_back({"grade " + std::to_string(grade) + (strengthened ? " strengthened" : "") + " b " +
+                               std::to_string(b),
+                           grade, strengthened, b});
+        }
+      }
+    }
+  }
+  return cases;
+}
+const std::vector<ThicknessCase> kThicknesses = thickness_cases();
+
+void check_thickness(const ThicknessCase& c) {
+  const ProgramRun run = run_in_process(Script()
+                                            .menu(40080)
+                                            .set(dlg115::kHeight, "1")
+                                            .set(dlg115::kB, c.b)
+                                            .pick(dlg115::kGrade, c.grade)
+                                            .check(dlg115::kStrengthened, c.strengthened)
+                                            .set(dlg115::kM, "100")
+                                            .set(dlg115::kN, "1000")
+                                            .set(dlg115::kV, "100")
+                                            .button(dlg115::kCalculate)
+                                            .print(dlg::kResult)
+                                            .str());
+  const int least = c.grade <= 2 ? (c.strengthened ? 200 : 160) : c.grade <= 4 ? 140 : 0;
+  const std::string report = from_gbk(read_bytes(run.file(kFiles.report)));
+  const bool stops = c.b < least;
+  char b[8];
+  std::snprintf(b, sizeof b, "%4d", c.b);
+  const std::string result =
+      std::string("1025: 墙厚b=") + b + "mm，不应小于" + std::to_string(least) + "mm(混凝土规范11.7.12条)，请加大墙厚！";
+  EXPECT_EQ(run.transcript.find(result) != std::string::npos, stops) << run.transcript;
+  EXPECT_EQ(report.find("11.7.12") != std::string::npos, stops) << report;
+  // The design goes on to the end steel and the shear exactly where the wall is thick
+  // enough.
+  EXPECT_EQ(report.find(" 构造要求As,min=") != std::string::npos, !stops) << report;
+  EXPECT_EQ(report.find(" 按混凝土规范11.7.3条") != std::string::npos, !stops) << report;
+}
+ZOQ_CASE_TESTS(WallThickness, LeastOf11_7_12, kThicknesses, check_thickness);
+
+// The storey height's shares of 11.7.12-1 ("不宜": a reminder, the design goes on): a
+// twentieth at grades one and two, a twenty-fifth at three and four (their strengthened
+// part too), a sixteenth in the strengthened part of one and two, a twelfth there where
+// neither end has an end column or a flange wall; none without seismic design. A wall of
+// 250 mm, its height at 250 times the share and 10 mm either side. Flanged walls have a
+// flange wall of 600 × 300 at both ends.
+struct ShareCase {
+  const char* name;
+  int grade;
+  bool strengthened;
+  bool flanges;
+  const char* height;  // m
+};
+
+const ShareCase kShares[] = {
+    {"grade one, 5.00 m", 1, false, false, "5.00"},
+    {"grade one, 5.01 m", 1, false, false, "5.01"},
+    {"grade two, flanged, 4.99 m", 2, false, true, "4.99"},
+    {"grade two, flanged, 5.01 m", 2, false, true, "5.01"},
+    {"grade three, 6.25 m", 3, false, false, "6.25"},
+    {"grade three, 6.26 m", 3, false, false, "6.26"},
+    {"grade four strengthened, 6.25 m", 4, true, false, "6.25"},
+    {"grade four strengthened, 6.26 m", 4, true, false, "6.26"},
+    {"grade one strengthened, flanged, 4.00 m", 1, true, true, "4.00"},
+    {"grade one strengthened, flanged, 4.01 m", 1, true, true, "4.01"},
+    {"grade two strengthened, 2.99 m", 2, true, false, "2.99"},
+    {"grade two strengthened, 3.00 m", 2, true, false, "3.00"},
+    {"grade two strengthened, 3.01 m", 2, true, false, "3.01"},
+    {"non-seismic, 20 m", 5, true, false, "20"},
+};
+
+void check_share(const ShareCase& c) {
+  Script fields;
+  fields.menu(40080).set(dlg115::kHeight, c.height).set(dlg115::kB, 250).set(dlg115::kH, 3000);
+  if (c.flanges) {
+    fields.set(dlg115::kBf, "600").set(dlg115::kHf, "300").set(dlg115::kBfp, "600").set(dlg115::kHfp, "300");
+  }
+  fields.pick(dlg115::kGrade, c.grade).check(dlg115::kStrengthened, c.strengthened).set(dlg115::kM, "100")
+      .set(dlg115::kN, "1000").set(dlg115::kV, "100").button(dlg115::kCalculate);
+  const ProgramRun run = run_in_process(fields.str());
+  const std::string report = from_gbk(read_bytes(run.file(kFiles.report)));
+  int share = 0;
+  if (c.grade <= 2) share = c.strengthened ? (c.flanges ? 16 : 12) : 20;
+  if (c.grade == 3 || c.grade == 4) share = 25;
+  const double storey = std::stod(c.height) * 1000.0;
+  const bool reminded = share > 0 && 250.0 * share < storey;
+  EXPECT_EQ(report.find(" 提示：墙厚b=") != std::string::npos, reminded) << report;
+  if (reminded) {
+    EXPECT_NE(report.find("墙厚不宜小于层高的1/" + std::to_string(share)), std::string::npos) << report;
+  }
+  EXPECT_NE(report.find(" 按混凝土规范11.7.3条"), std::string::npos) << report;
+}
+ZOQ_CASE_TESTS(WallThicknessShare, StoreyHeightOf11_7_12, kShares, check_share);
 
 // The shaded zone of a plain constrained end over lc/2 below, at and above 400 mm, on
 // both sides of the axial ratio that divides Table 11.7.18 (grade one 0.3, grades two

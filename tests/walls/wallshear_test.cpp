@@ -102,6 +102,17 @@ const GoldenCase kCases[] = {
                .pick(dlg136::kDiameter, 4)
                .pick(dlg136::kSpacing, 6)),
      {" 提示：水平分布筋间距s=1000mm>300mm，据混凝土规范9.4.4条，间距不宜大于300mm", "得剪力墙受剪承载力=537.63kN"}},
+    // GB 50010 11.7.12-1: a seismic wall is at least 140 mm thick at every grade (bw 120,
+    // hw 3000, a 100, C30, 2φ8@200, N 0, V 300, M 600). Mended: it was "满足要求". Worked by
+    // hand: λ = 600/(300 × 2.9) = 0.69, taken as 1.5; Vu = (0.4 × 1.43 × 120 × 2900 + 0.8 ×
+    // 270 × 100.6 × 2900/200)/0.85 = (199056 + 315079)/0.85 = 604.86 kN below [V] = 0.15
+    // × 14.3 × 120 × 2900/0.85 = 878.19 kN, above V; 120 < 140: not met for the wall's
+    // thickness.
+    {"902-seismic-below-140",
+     typed(wall(120, 3000, 100, "0", "300", "600").pick(dlg136::kConcrete, 3).pick(dlg136::kDiameter, 3)
+               .check(dlg136::kSeismic, true)),
+     {" 墙厚bw= 120mm<140mm，据混凝土规范11.7.12条，剪力墙墙厚不应小于140mm(一、二级抗震等级不应小于160mm，底部加强部位不应小于200mm)",
+      "1026: 取[V]和Vu较小值, 得剪力墙受剪承载力=604.86kN≥V=300.00kN，但墙厚不满足构造要求！"}},
 };
 
 void golden_run(const GoldenCase& c) {
@@ -178,6 +189,40 @@ void check_least_ratio(const LeastRatioCase& c) {
   EXPECT_EQ(report.find("提示：水平分布筋配筋率") != std::string::npos, !c.seismic && rho < 0.20) << report;
 }
 ZOQ_CASE_TESTS(WallShearBars, LeastRatioOfTheHorizontalBars, kLeastRatios, check_least_ratio);
+
+// The least thickness of GB 50010 11.7.12-1 in seismic design, without the grade: 140 mm
+// at every grade ("不应小于": not met below it), 160 mm at grades one and two and 200 mm in
+// their bottom strengthened part (reminded below 200 mm); nothing without seismic design.
+// At 140, 160 and 200 mm and a millimetre either side (hw 3000, a 100, C30, 2φ8@200 of
+// grade 300, N 0, V 300, M 600: the capacity holds V at every thickness).
+struct ShearThicknessCase {
+  const char* name;
+  int b;
+  bool seismic;
+};
+
+const ShearThicknessCase kShearThicknesses[] = {
+    {"seismic 139", 139, true},  {"seismic 140", 140, true},  {"seismic 141", 141, true},
+    {"seismic 159", 159, true},  {"seismic 160", 160, true},  {"seismic 161", 161, true},
+    {"seismic 199", 199, true},  {"seismic 200", 200, true},  {"seismic 201", 201, true},
+    {"non-seismic 139", 139, false}, {"non-seismic 199", 199, false},
+};
+
+void check_shear_thickness(const ShearThicknessCase& c) {
+  const ProgramRun run =
+      run_in_process(typed(wall(c.b, 3000, 100, "0", "300", "600").pick(dlg136::kConcrete, 3).pick(dlg136::kDiameter, 3)
+                               .check(dlg136::kSeismic, c.seismic)) +
+                     Script().button(dlg136::kCalculate).print(dlg::kResult2).str());
+  const std::string report = from_gbk(read_bytes(run.file(kFiles.report)));
+  const bool not_met = c.seismic && c.b < 140;
+  const bool reminded = c.seismic && !not_met && c.b < 200;
+  EXPECT_EQ(run.transcript.find("，但墙厚不满足构造要求！") != std::string::npos, not_met) << run.transcript;
+  EXPECT_EQ(run.transcript.find("，满足要求！") != std::string::npos, !not_met) << run.transcript;
+  EXPECT_EQ(report.find(" 提示：墙厚bw=") != std::string::npos, reminded) << report;
+  EXPECT_EQ(report.find("至少200mm") != std::string::npos, reminded) << report;
+  EXPECT_EQ(report.find("墙厚至少160mm") != std::string::npos, reminded && c.b < 160) << report;
+}
+ZOQ_CASE_TESTS(WallShearThickness, LeastOf11_7_12, kShearThicknesses, check_shear_thickness);
 
 // ------------------------------------------------------------------ read-back checks
 
