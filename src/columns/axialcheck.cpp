@@ -139,10 +139,10 @@ void CENTPJC(const BccVars& v) {
   // capacity of any A's was given without a word on the least and the largest ratio of the
   // bars (400 x 400 with 600 mm², 0.38 %, below 0.55 %); the check says so.
   const std::string short_of = least_ratio_not_met(rho, least_total_percent(v.ISS, v.ICC), "全部纵向钢筋", "全部纵向钢筋");
-  largest_ratio_reminder(rho);
-  // The result field of dialog 102 holds the capacity and Nk; the words take their short
-  // form there (the brief report and the book say them whole).
-  result = verdict_with(result, short_of.empty() ? "" : "ρ<ρmin");
+  const std::string most = largest_ratio_reminder(rho);
+  // The result field of dialog 102 holds the capacity and Nk; the words of the least ratio
+  // take their short form there (the brief report and the book say them whole).
+  result = verdict_with(result, both_words(short_of.empty() ? "" : "ρ<ρmin", most));
   WDialogPutReal(dlg102::kRatioOut, rho, "(F6.4)");
   put_result(dlg::kResult, result, 2);
   finish_files();

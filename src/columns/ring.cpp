@@ -564,6 +564,10 @@ void RCRINGPJ(const RingVars& v, float lc) {
 
   const float ne = target_ratio_lines(v, g);
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
+  if (v.KDZ > 0 && stopped_at_axial_ratio_ceiling(ne, {})) {
+    finish_files();
+    return;
+  }
   g.rho_min = 0.01f * least_ratio(v.ratio, v.JS, v.CC);
   g.ratio = v.ratio;
   if (v.KDZ > 0) seismic_actions(ne, v, g);

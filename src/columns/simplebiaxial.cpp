@@ -766,6 +766,10 @@ bool simplified_biaxial_start(const BgpVars& v, Biaxial213& c) {
     book << R"(非抗震设计\\[9pt])" << endl;
   }
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
+  if (v.KDZ == 1 && stopped_at_axial_ratio_ceiling(n_ratio, {dlg::kResult2, dlg101::kResult3})) {
+    finish_files();
+    return false;
+  }
   report << " C" << I(2, c.grade) << " 两方向上下支撑点间距离=" << widened(9, 0, 1000.0f * c.lc) << " mm" << endl;
   if (c.nn >= 0.0f) c.rho_min = least_ratio(v.PJLMIN, v.JS, v.CC);
   if (v.KDZ == 1) {

@@ -528,8 +528,8 @@ void CENTPJS(int module, const SgpVars& v) {
   // were taken whatever their ratio; below the least of all bars the result says so.
   const float rho = 100.0f * v.AS / k.area;
   const std::string short_of = least_ratio_not_met(rho, least_total_percent(v.ISS, v.ICC), "全部纵向钢筋", "全部纵向钢筋");
-  largest_ratio_reminder(rho);
-  put_result(dlg::kResult, verdict_with(capacity_result(k, nord, nu), short_of), 2);
+  const std::string most = largest_ratio_reminder(rho);
+  put_result(dlg::kResult, verdict_with(capacity_result(k, nord, nu), both_words(short_of, most)), 2);
   finish_files();
 }
 

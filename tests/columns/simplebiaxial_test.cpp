@@ -94,6 +94,12 @@ const GoldenRun kRuns[] = {
     // unscaled); ψ0 = 0.546, Nex = 2198450, Ney = 2642236; the x iteration 1779.6 → 1407.1 →
     // 1365.9, the y iteration 1716.0 → 1505.4; As1x = 424.6, As1y = 325.6: ten bars of 25
     // mm, 4908.7 mm², which carry 1316.6 kN by 6.2.21.
+    // Worked by hand (GB 50010 11.4.16, Table 11.4.16 and its notes): n = 3700000 / (14.3 ×
+    // 400 × 600) = 1.0781 > 1.05, within the method's 1.1: the design stops, and the result
+    // line says why (the brief report alone said the ratio; the section was designed).
+    {"213-seismic-axial-ratio-above-the-ceiling", {40, 400, 600, "4.0", 2, 1, 1, "3700", "400", "0", "200", "0", true},
+     {"1025: 轴压比n=1.078大于规范11.4.16条的上限1.05,不满足,不能设计！",
+      " 轴压比n=1.078>1.05,大于规范11.4.16条调整后轴压比限值的上限,不满足,不能设计!应加大截面或提高混凝土等级"}},
     {"213-seismic", {40, 400, 600, "4.0", 2, 1, 1, "1500", "400", "0", "200", "0", true},
      {"γRE=0.80", "1050:  抗震计算将轴力N和弯矩M同乘以γRE=0.80, γRE×N=  1200.00kN用于计算",
       "1050:  挠曲二阶效应按未乘γRE的N、M计算",
