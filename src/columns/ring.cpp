@@ -128,7 +128,7 @@ FieldTable<RingVars> table155(int module, const char* file) {
   t.informs([](const V& v) { note_concrete_grade(v.CC); });
   t.grade(dlg155::kSteel, &V::JS, I_(6), "JS", kSteel).at(1, 4);
   t.check({dlg155::kConcrete, dlg155::kSteel}, [](V& v, int& ierr) {
-    if (!grade_accepted(v.CC, v.JS)) ierr = 1;
+    if (!concrete_for_bars_accepted(v.CC, v.JS)) ierr = 1;
   });
   t.control(
        dlg155::kSeismic, &V::KDZ, I_(6), "KDZ",

@@ -135,11 +135,13 @@ FieldTable<SgpVars> table118(int module) {
         v.AS = as_kept(1, v.AS);
       })
       .at_least(0.0001, "输入的纵筋面积值应大于零！", "严重错误!")
+      // Mended (GB 50010 4.1.2): bars of 500 were refused with C25 and bars of 400 taken with
+      // C20; C25 and above is the rule for bars of 400 MPa and above.
       .check({kConcrete, kSteel}, [](V& v, int& ierr) {
-        if (v.ICC < 30 && v.ISS >= 500) refuse("500级和以上钢筋不能用在低于C30混凝土中 ！", "错误！", ierr);
+        if (!concrete_for_bars_accepted(v.ICC, v.ISS)) ierr = 1;
       })
       .check({kConcrete, kSpiralSteel}, [](V& v, int& ierr) {
-        if (v.ICC < 30 && v.JSS >= 500) refuse("500级和以上钢筋不能用在低于C30混凝土中 ！", "错误！", ierr);
+        if (!concrete_for_bars_accepted(v.ICC, v.JSS)) ierr = 1;
       })
       .grade(kSpiralBar, &V::IDG, I_(5), "IDG", Choice<int>{STCOMBGD, GTCOMBGD, kStirrupDiameterList, 3, 7, 1})
       .at(1, 4)

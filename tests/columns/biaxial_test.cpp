@@ -213,8 +213,8 @@ const ReadBackCase kInputCases[] = {
     {"200 x 1000", typed({1, 18, "3.0", 2, 2, "500", "100", "0", "50", "0", false}),
      {"message: 警告！: b=200mm,h>900mm的柱暂不能配筋！"}, false},
     {"300 x 1200 passes", typed({4, 20, "3.0", 2, 2, "500", "100", "0", "50", "0", false}), {}, true},
-    {"C25 with 500", typed({6, 10, "3.0", 1, 3, "500", "100", "0", "50", "0", false}),
-     {"message: 错误！: 500级和以上钢筋不能用在低于C30混凝土中 ！"}, false},
+    // GB 50010 4.1.2: C25 takes bars of 400 MPa and above; the capacity tables hold it.
+    {"C25 with 500 passes", typed({6, 10, "3.0", 1, 3, "500", "100", "0", "50", "0", false}), {}, true},
     {"C30 with 500 passes", typed({6, 10, "3.0", 2, 3, "500", "100", "0", "50", "0", false}), {}, true},
     {"Mx2 0 with My2 50 passes", typed({6, 10, "3.0", 2, 2, "500", "0", "0", "50", "0", false}), {}, true},
 };

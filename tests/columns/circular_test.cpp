@@ -413,7 +413,8 @@ const InputCase kInputCases[] = {
     {"214 with N -300", 214, "set 1015 50\nset 1007 -300\n", {}, true},
     {"a 0 with Lc 0", 214, "set 1015 50\nset 1057 0\nset 1059 0\n",
      {"message: 错误！: 钢筋中心至混凝土近边距离不能是 0 ！", "message: 错误！: 柱高度不能是 0 ！"}, false},
-    {"C25 with 500", 214, "set 1015 50\npick 1036 3\n", {"message: 错误！: 500级和以上钢筋不能用在低于C30混凝土中 ！"}, false},
+    // GB 50010 4.1.2: C25 takes bars of 400 MPa and above.
+    {"C25 with 500", 214, "set 1015 50\npick 1035 1\npick 1036 3\n", {}, true},
     {"C30 with 500", 214, "set 1015 50\npick 1035 2\npick 1036 3\n", {}, true},
     {"D 299", 214, "set 1015 50\nset 1042 299\n", {"message: 错误！: 圆截面直径 D 不得小于 300 mm！"}, false},
     {"D 300", 214, "set 1015 50\nset 1042 300\n", {}, true},

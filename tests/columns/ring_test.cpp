@@ -232,7 +232,8 @@ const ReadBackCase kInputCases[] = {
     {"M1 above M2", "set 1017 -80\n", {"message: 错误！: M1 的绝对值不能大于 M2 ！"}, false},
     {"M1 of M2", "set 1017 -72\n", {}, true},
     {"N 0.0005", "set 1007 0.0005\n", {"message: 错误！: 偏心受力环形截面柱不能用于受拉柱计算！"}, false},
-    {"C25 with 500", "pick 1036 3\n", {"message: 错误！: 500级和以上钢筋不能用在低于C30混凝土中 ！"}, false},
+    // GB 50010 4.1.2: C25 takes bars of 400 MPa and above.
+    {"C25 with 500", "pick 1035 1\npick 1036 3\n", {}, true},
     {"N too wide for the file", "set 1007 1000000000\n", {"message: 错误！: 输入的轴力超出允许范围！"}, false},
 };
 
