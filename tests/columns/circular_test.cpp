@@ -99,7 +99,7 @@ const Case kCases[] = {
       "  8根14mm As=  1231.2 α=0.3075 Mu=    134.28kN·m 满足"}},
     // At n 0.382, γRE 0.80: ζc 0.936, ηns 1.114 (Cm ηns 0.913, taken as 1.0); γRE N = 1200
     // kN, N ei = 200 + 1200 × 0.020 = 224.00 kN·m; 8 of 20 take 257.01 (α 0.4481).
-    // Worked by hand (GB 50010 11.4.16 and Table 11.4.16), the column of the issue: D 600,
+    // Worked by hand (GB 50010 11.4.16 and Table 11.4.16): D 600,
     // C35 (fc 16.7), n = 5666000 / (16.7 × 3.1416 × 300²) = 1.2000 > 1.05: the design
     // stops (it gave nine bars of 18 mm).
     {"214-seismic-axial-ratio-above-the-ceiling", 214, {600, 40, 4000, 3, 2, 1, true, "5666", "200", "100"},

@@ -85,7 +85,7 @@ const GoldenCase kCases[] = {
     // Seismic design, n 0.53: γRE 0.80 on the moments and on N; D2 600 keeps ea at 20. E.0.3
     // worked by hand (python, from the clause): no second order (lc/i 33.3 ≤ 36.4), γRE N =
     // 960 kN, N ei = 200 + 960 × 0.020 = 219.20 kN·m; 9 of 12 take 230.28 (α 0.4194).
-    // Worked by hand (GB 50010 11.4.16 and Table 11.4.16), the ring of the issue: 400/280,
+    // Worked by hand (GB 50010 11.4.16 and Table 11.4.16): the ring 400/280,
     // C25 (fc 11.9), A = π (200² − 140²) = 64088.5 mm², n = 900000 / (11.9 × 64088.5) =
     // 1.1801 > 1.05: the design stops (it gave six bars of 12 mm).
     {"216-seismic-axial-ratio-above-the-ceiling", typed({400, 280, 40, 4000, 1, 2, 1, true, "900", "50", "0"}),

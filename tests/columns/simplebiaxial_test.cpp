@@ -129,7 +129,7 @@ const GoldenRun kRuns[] = {
     {"213-corner-bars-minimum",
      {40, 400, 600, "4.0", 2, 3, 12, "1000", "50", "0", "20", "0", false},
      {"1025: 4根14+ 6根20mm直径钢筋，As=2500.7mm^2"}},
-    // Worked by hand (GB 50010 Table 8.5.1, 一侧纵向钢筋 0.2 %), the column of the issue: a 80,
+    // Worked by hand (GB 50010 Table 8.5.1, 一侧纵向钢筋 0.2 %): a 80,
     // 451 × 1452, corner bars of 20 mm: NH = 4 bars on a face of 451, NV = 9 on one of 1452,
     // 22 bars, 18 of them middle bars of 25 mm (sized by m_b = (451 − 150)/200 = 1 and m_h =
     // 6). The face of 451 holds 2φ20 + 2φ25 = 628.3 + 981.7 = 1610.0 mm², 0.25 % of 654852
