@@ -156,7 +156,7 @@ FieldTable<BccVars> table102(int module) {
       .informs([](const V& v) { note_concrete_grade(v.ICC); })
       .grade(kSteel, &V::ISS, I_(6), "ISS", Choice<int>{STCOMBGJ, GTCOMBGJ, kSteelGradeList, 3, 6, 2}).at(1, 3)
       .check({kConcrete, kSteel}, [](V& v, int& ierr) {
-        if (!grade_accepted(v.ICC, v.ISS)) ierr = 1;
+        if (!concrete_for_bars_accepted(v.ICC, v.ISS)) ierr = 1;
       });
   if (design) {
     t.grade(kRatio, &V::PJLMIN, F_(7, 2), "PJLMIN", Choice<float>{STCOMBPJL, GETCMPJL, kRatioList, 4, 18, 1});

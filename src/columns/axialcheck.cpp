@@ -99,6 +99,12 @@ void CENTPJC(const BccVars& v) {
   report << " φ=" << widened(7, 4, phi) << endl;
 
   std::string result;
+  // Bars below the least ratio of Table 8.5.1: the result line names it in short words,
+  // "不满足ρmin", and its Nk goes without "标准值", as above 3 %, so that the field of dialog
+  // 102 holds them beside the capacities of a section of metres (the brief report and the
+  // book say the words whole).
+  const float least = least_total_percent(v.ISS, v.ICC);
+  const bool short_of_least = rho < least;
   if (asp / area <= 0.03f) {
     const float nu = 0.9f * phi * (fc * area + fyp * asp) / 1000.0f;
     const float nuk = 0.9f * phi * (fck * area + fyk * asp) / 1000.0f;
@@ -108,7 +114,8 @@ void CENTPJC(const BccVars& v) {
     report << " Nk=0.9φ[Fck×Ac+Fyk×As]" << endl;
     report << "  =0.9×" << widened(5, 3, phi) << "×(" << widened(4, 1, fck) << "×" << widened(9, 0, area) << "+" << widened(4, 0, fyk) << "×"
            << widened(7, 1, asp) << ")=" << widened(11, 2, nuk) << "kN" << endl;
-    result = Line() << "N=0.9φ(Fc×Ac+As×Fy)=" << widened(11, 2, nu) << "kN,标准值Nk=" << widened(11, 2, nuk) << "kN";
+    result = Line() << "N=0.9φ(Fc×Ac+As×Fy)=" << widened(11, 2, nu) << (short_of_least ? "kN,Nk=" : "kN,标准值Nk=")
+                    << widened(11, 2, nuk) << "kN";
     book << R"($N_u=0.9\varphi(f_cA+f"_yA_s)$\\[9pt])" << endl;
     book << R"($=0.9\times)" << widened(5, 3, phi) << R"(\times()" << widened(4, 1, fc) << R"(\times)" << widened(9, 0, area) << "+"
          << widened(4, 0, fyp) << R"(\times)" << widened(7, 1, asp) << ")=" << widened(11, 2, nu) << R"(\ kN$\\[9pt])" << endl;
@@ -138,11 +145,12 @@ void CENTPJC(const BccVars& v) {
   // Mended (GB 50010 Table 8.5.1: 全部纵向钢筋的配筋百分率不应小于; 9.3.1: 不宜大于5%): the
   // capacity of any A's was given without a word on the least and the largest ratio of the
   // bars (400 x 400 with 600 mm², 0.38 %, below 0.55 %); the check says so.
-  const std::string short_of = least_ratio_not_met(rho, least_total_percent(v.ISS, v.ICC), "全部纵向钢筋", "全部纵向钢筋");
+  const std::string short_of = least_ratio_not_met(rho, least, "全部纵向钢筋", "全部纵向钢筋");
+  // Mended: the result line named a ratio below the least by its sign alone, "ρ<ρmin".
+  // The reminder above 5 % (9.3.1, 不宜) stays in the brief report and the book: the field
+  // of dialog 102 has no room for it beside the capacities of a section of metres.
   largest_ratio_reminder(rho);
-  // The result field of dialog 102 holds the capacity and Nk; the words take their short
-  // form there (the brief report and the book say them whole).
-  result = verdict_with(result, short_of.empty() ? "" : "ρ<ρmin");
+  result = verdict_with(result, short_of.empty() ? "" : "不满足ρmin");
   WDialogPutReal(dlg102::kRatioOut, rho, "(F6.4)");
   put_result(dlg::kResult, result, 2);
   finish_files();

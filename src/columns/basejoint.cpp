@@ -94,7 +94,7 @@ const FieldTable<ZhudiVars>& fields143() {
           .grade(kSteel, &V::ISS, I_(6), "ISS", Choice<int>{STCOMBGJ, GTCOMBGJ, kSteelGradeList, 3, 6, 2})
           .at(1, 1)
           .check({kConcrete, kSteel}, [](V& v, int& ierr) {
-            if (!grade_accepted(v.ICC, v.ISS)) ++ierr;
+            if (!concrete_for_bars_accepted(v.ICC, v.ISS)) ++ierr;
           })
           .note(" 这是KUV屏幕交互输入形成的输入数据文件")
           // Mended: A_sd and N are checked and calculated as the input data file keeps

@@ -621,6 +621,11 @@ void YEQPJ(const RecordStore& bank, const CapacityLookup& database, int module, 
       book << R"(非抗震设计\\[9pt])" << endl;
     }
     book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
+    if (c.seismic > 0 && stopped_at_axial_ratio_ceiling(n, {dlg::kResult2, dlg153::kResult3})) {
+      ierr = 1;
+      finish_files();
+      return;
+    }
   }
   book << "由截面尺寸确定的截面尺寸编号为：KSSCH=" << I(9, key) << R"(\\[9pt])" << endl;
   // Mended (GB 50010 11.1.6): S ≤ R/γRE is solved as the static problem γRE S ≤ R, the

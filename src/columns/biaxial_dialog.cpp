@@ -202,11 +202,10 @@ FieldTable<GpdlgrVars> make_fields153(int module) {
   t.grade(kConcrete, &V::ICC, I_(6), "ICC", Choice<int>{STCOMBCC, GTCOMBCC, kShortConcreteGradeList, 3, 6, 1})
       .at(1, 3);
   t.grade(kSteel, &V::ISS, I_(6), "ISS", Choice<int>{STCOMBJQ, GTCOMBJQ, kBarGradeList, 3, 3, 2}).at(1, 4);
+  // Mended (GB 50010 4.1.2): bars of 500 were refused with C25, which takes bars of 400 MPa
+  // and above; the capacity tables hold C25 for them.
   t.check({kConcrete, kSteel}, [](V& v, int& ierr) {
-    if (v.ICC < 30 && v.ISS >= 500) {
-      message_box("500级和以上钢筋不能用在低于C30混凝土中 ！", "错误！");
-      ierr = 1;
-    }
+    if (!concrete_for_bars_accepted(v.ICC, v.ISS)) ierr = 1;
   });
   t.control(
        kSeismic, &V::KDZ, I_(2), "KDZ",

@@ -509,6 +509,10 @@ void RCCPJ(int flag, const CircleVars& v, float lc) {
   input_lines(v, lc);
   const float ne = target_ratio_lines(v);
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
+  if (v.KDZ > 0 && stopped_at_axial_ratio_ceiling(ne, {dlg::kResult2})) {
+    finish_files();
+    return;
+  }
 
   Section s;
   s.flag = flag;

@@ -12,6 +12,7 @@
 #include "kernel/materials.h"
 #include "kit/kit.h"
 #include "modules/toolkit.h"
+#include "shared/axial_ratio.h"
 #include "shell/shell.h"
 #include "text/fortran.h"
 #include "text/units.h"
@@ -213,7 +214,12 @@ void ZOQCPJFH(const CircleVars& v, float lc) {
   }
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
   float gamma = 1.0f;
+  // The second result line holds the verdict of the axial ratio of a seismic column
+  // (GB 50010 11.4.16), which the check states and goes on; the first keeps its own.
+  std::string ceiling = " ";
   if (v.KDZ == 1) {
+    const CeilingVerdict verdict = axial_ratio_ceiling(ne, CeilingUse::Check);
+    if (verdict.above) ceiling = verdict.result;
     gamma = seismic_factor(ne);
     scaled_moments_heading();
     static_problem_follows();
@@ -227,6 +233,7 @@ void ZOQCPJFH(const CircleVars& v, float lc) {
   // divided by γRE again in the verdict. Only M2max was divided by γRE, its N kept
   // whole: at a low axial force that overstated the capacity.
   if (v.KDZ == 1) scaled_force_line(gamma, v.N);
+  put_result(dlg::kResult2, ceiling, 0);
 
   float emax = 0.0f;
   if (!RCCPJFH(v.a, v.D, fc, fy, gamma * v.N, v.As, emax)) return;
@@ -320,8 +327,8 @@ void ZOQCPJFH(const CircleVars& v, float lc) {
   // any bars without a word on the least and the largest ratio of all bars.
   const float rho = 100.0f * v.As / ac;
   const std::string short_of = least_ratio_not_met(rho, least_total_percent(v.JS, v.CC), "全部纵向钢筋", "全部纵向钢筋");
-  largest_ratio_reminder(rho);
-  put_result(dlg::kResult, verdict_with(result, short_of), 2);
+  const std::string most = largest_ratio_reminder(rho);
+  put_result(dlg::kResult, verdict_with(result, both_words(short_of, most)), 2);
   finish_files();
 }
 

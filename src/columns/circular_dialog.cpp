@@ -207,7 +207,7 @@ FieldTable<CircleVars> table154(int module, const char* file) {
   t.informs([](const V& v) { note_concrete_grade(v.CC); });
   t.grade(dlg154::kSteel, &V::JS, I_(6), "JS", kSteel).at(1, 3);
   t.check({dlg154::kConcrete, dlg154::kSteel}, [](V& v, int& ierr) {
-    if (!grade_accepted(v.CC, v.JS)) ierr = 1;
+    if (!concrete_for_bars_accepted(v.CC, v.JS)) ierr = 1;
   });
   t.control(
        dlg154::kSeismic, &V::KDZ, I_(6), "KDZ",

@@ -9,6 +9,7 @@
 #include "kernel/lists.h"
 #include "kernel/materials.h"
 #include "kit/kit.h"
+#include "shared/axial_ratio.h"
 #include "shared/widening_fields.h"
 #include "text/fortran.h"
 
@@ -112,6 +113,14 @@ void scaled_force_line(float gamma, float n_kn) {
               << widened(9, 2, gamma * n_kn) << R"(kN$用于计算\\[9pt])" << endl;
 }
 
+bool stopped_at_axial_ratio_ceiling(float n, std::initializer_list<int> blanks) {
+  const CeilingVerdict ceiling = axial_ratio_ceiling(n, CeilingUse::Design);
+  if (!ceiling.above) return false;
+  put_result(dlg::kResult, ceiling.result, 0);
+  for (int field : blanks) put_result(field, " ", 0);
+  return true;
+}
+
 void second_order_of_actual_forces_line() {
   brief_report() << " 挠曲二阶效应按未乘γRE的N、M计算" << endl;
   calc_book() << R"(挠曲二阶效应按未乘$\gamma_{RE}$的$N$、$M$计算\\[9pt])" << endl;
@@ -160,10 +169,21 @@ void side_bars_reminder(int h) {
               << endl;
 }
 
-void largest_ratio_reminder(float rho) {
-  if (!(rho > 5.0f)) return;
+// Mended: the reminder stood in the book alone; the brief report and the result line, where
+// the user reads the check, said nothing of the bars above 5 %.
+std::string largest_ratio_reminder(float rho) {
+  if (!(rho > 5.0f)) return {};
   calc_book() << R"(全部纵向钢筋配筋率$\rho=)" << widened(5, 2, rho)
               << R"(\%>5\%$,\ GB50010-2010第9.3.1条:\ 全部纵向钢筋的配筋率不宜大于5\%\\[9pt])" << endl;
+  brief_report() << " 全部纵向钢筋配筋率ρ=" << widened(5, 2, rho) << "%＞5%, GB50010-2010第9.3.1条:全部纵向钢筋的配筋率不宜大于5%"
+                 << endl;
+  return "配筋率超过5%";
+}
+
+std::string both_words(const std::string& first, const std::string& second) {
+  if (first.empty()) return second;
+  if (second.empty()) return first;
+  return first + "," + second;
 }
 
 void check_h_not_less_than_b(int b, int h) {

@@ -6,6 +6,7 @@
 //
 // The stability factors φ are in columns/stability.h, the bars on a circle in
 // columns/circlebars.h.
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -81,6 +82,12 @@ void static_problem_follows();
 // solved as the static problem γRE S ≤ R), in both files, with γRE N in kN.
 void scaled_force_line(float gamma, float n_kn);
 
+// A seismic design whose axial ratio n = N / (fc A) passes the ceiling of GB 50010 11.4.16
+// (1.05 at every grade, shared/axial_ratio.h): the lines of both files, field 1025
+// with the stop and the further result fields `blanks` blank; true then, and the caller
+// ends its files. Nothing is written at 1.05 or below.
+bool stopped_at_axial_ratio_ceiling(float n, std::initializer_list<int> blanks);
+
 // The line before the second-order effects of such a design: they are those of the actual
 // forces (GB 50010 6.2.4, ζc of N), not of the forces times γRE.
 void second_order_of_actual_forces_line();
@@ -118,9 +125,13 @@ std::string verdict_with(std::string result, const std::string& words);
 // nothing below 600 mm.
 void side_bars_reminder(int h);
 
-// The reminder in the book of a check whose bars pass 5 % of the section (GB 50010 9.3.1:
-// 全部纵向钢筋的配筋率不宜大于5%); nothing at 5 % or below.
-void largest_ratio_reminder(float rho);
+// A check whose bars pass 5 % of the section (GB 50010 9.3.1: 全部纵向钢筋的配筋率不宜大于5%),
+// ρ in per cent: a line in both files and the words of the result line ("配筋率超过5%");
+// nothing at 5 % or below, and the words "".
+std::string largest_ratio_reminder(float rho);
+
+// Two words of a result line, joined by a comma where both are given.
+std::string both_words(const std::string& first, const std::string& second);
 
 // ------------------------------------------------------------------ the shell's checks
 

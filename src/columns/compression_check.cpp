@@ -13,6 +13,7 @@
 #include "kernel/materials.h"
 #include "kit/kit.h"
 #include "modules/toolkit.h"
+#include "shared/axial_ratio.h"
 #include "text/fortran.h"
 #include "text/units.h"
 
@@ -100,7 +101,8 @@ bool second_order_lines(const Column& c, bool applied) {
 
 // The given bars against GB 50010 Table 8.5.1 (all bars at least ρmin, each face 0.2 % of
 // b h: 不应小于) and 9.3.1 (all bars 不宜大于5%): a line in both files for each least not
-// met, the reminder above 5 %; the words for the result line where a least is not met.
+// met and above 5 %; the words for the result line where a least is not met or the bars
+// pass 5 %.
 std::string given_bars_lines(const Column& c, int steel, int grade) {
   // Mended (GB 50010 Table 8.5.1): the checks gave the capacity of any bars without a word
   // on the least ratios (As 400 mm² on 400 x 600, 0.17 % of a face).
@@ -109,9 +111,8 @@ std::string given_bars_lines(const Column& c, int steel, int grade) {
   std::string words = least_ratio_not_met(total, least_total_percent(steel, grade), "全部纵向钢筋", "全部纵向钢筋");
   const std::string far = least_ratio_not_met(100.0f * c.as / area, 0.2f, R"(一侧纵向钢筋$A_s$)", "一侧纵向钢筋As");
   const std::string near = least_ratio_not_met(100.0f * c.asp / area, 0.2f, R"(一侧纵向钢筋$A"_s$)", R"(一侧纵向钢筋A"s)");
-  largest_ratio_reminder(total);
   if (words.empty()) words = far.empty() ? near : far;
-  return words;
+  return both_words(words, largest_ratio_reminder(total));
 }
 
 // ------------------------------------------------------------------ 209, the axial capacity
@@ -779,6 +780,14 @@ MomentFound small_eccentricity_210(const Column& c, const AxialForce& f) {
   return r;
 }
 
+// The words of the result line of 210: those of the given bars and, in a seismic design,
+// those of the axial ratio above the ceiling of GB 50010 11.4.16 (N as given over fc b h),
+// each with its lines.
+std::string check_words_210(const Column& c, const EnmVars& v, const AxialForce& f) {
+  const std::string bars = given_bars_lines(c, v.JS, v.CC);
+  return both_words(bars, f.seismic ? axial_ratio_ceiling(f.ratio, CeilingUse::Check).note : std::string());
+}
+
 }  // namespace
 
 void ZOQENM(const EnmVars& v) {
@@ -805,7 +814,7 @@ void ZOQENM(const EnmVars& v) {
   const float np = f.np;
   const MomentFound r = np <= nb ? large_eccentricity(c, f) : small_eccentricity_210(c, f);
   if (!r.stop.empty()) {
-    put_result(dlg::kResult, verdict_with(r.stop, given_bars_lines(c, v.JS, v.CC)), 1);
+    put_result(dlg::kResult, verdict_with(r.stop, check_words_210(c, v, f)), 1);
     finish_files();
     return;
   }
@@ -825,8 +834,7 @@ void ZOQENM(const EnmVars& v) {
     result = "小偏心受压,Mu=0 kN·m, 建议按轴压计算";
   }
   calc_book() << R"($\eta_{ns}=)" << widened(5, 3, eta) << R"($\\[9pt])" << endl;
-  const std::string short_of = given_bars_lines(c, v.JS, v.CC);
-  result = verdict_with(result, short_of);
+  result = verdict_with(result, check_words_210(c, v, f));
   put_result(dlg::kResult, result, 1);
   finish_files();
 }

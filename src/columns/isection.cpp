@@ -478,6 +478,10 @@ void ZOQPJI(const BgpVars& v) {
     book << R"(非抗震设计\\[9pt])" << endl;
   }
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
+  if (v.KDZ == 1 && stopped_at_axial_ratio_ceiling(n_ratio, {dlg::kResult2, dlg101::kResult3})) {
+    finish_files();
+    return;
+  }
   if (v.N < 0.0f) {
     if (v.KDZ == 1) {
       report << " 受拉，暂不能进行抗震设计" << endl;

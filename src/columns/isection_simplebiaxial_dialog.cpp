@@ -320,7 +320,7 @@ FieldTable<BgpVars> make_fields101(int module) {
   t.grade(kSteel, &V::JS, I_(6), "JS", Choice<int>{STCOMBJH, GTCOMBJH, kBarGradeListTo600, 3, 4, 2})
       .at(1, isection ? 6 : 4);
   t.check({kConcrete, kSteel}, [](V& v, int& ierr) {
-    if (!grade_accepted(v.CC, v.JS)) ierr = 1;
+    if (!concrete_for_bars_accepted(v.CC, v.JS)) ierr = 1;
   });
   t.grade(kRatio, &V::PJLMIN, F_(9, 4), "PJLMIN", Choice<float>{STCOMBPJL, GETCMPJL, kRatioList, 4, 18, 1})
       .at(1, isection ? 9 : 8);

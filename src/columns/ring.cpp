@@ -128,7 +128,7 @@ FieldTable<RingVars> table155(int module, const char* file) {
   t.informs([](const V& v) { note_concrete_grade(v.CC); });
   t.grade(dlg155::kSteel, &V::JS, I_(6), "JS", kSteel).at(1, 4);
   t.check({dlg155::kConcrete, dlg155::kSteel}, [](V& v, int& ierr) {
-    if (!grade_accepted(v.CC, v.JS)) ierr = 1;
+    if (!concrete_for_bars_accepted(v.CC, v.JS)) ierr = 1;
   });
   t.control(
        dlg155::kSeismic, &V::KDZ, I_(6), "KDZ",
@@ -564,6 +564,10 @@ void RCRINGPJ(const RingVars& v, float lc) {
 
   const float ne = target_ratio_lines(v, g);
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
+  if (v.KDZ > 0 && stopped_at_axial_ratio_ceiling(ne, {})) {
+    finish_files();
+    return;
+  }
   g.rho_min = 0.01f * least_ratio(v.ratio, v.JS, v.CC);
   g.ratio = v.ratio;
   if (v.KDZ > 0) seismic_actions(ne, v, g);

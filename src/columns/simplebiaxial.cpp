@@ -499,11 +499,18 @@ bool arrangement_with_corners(const Biaxial213& c, const Eccentricity& g, const 
   if (r.d > 50) return false;
   book << "矩形边中部纵筋直径d=" << I(2, r.d) << R"(mm\\[9pt])" << endl;
   const int n_mid = s.n - 4;
+  // Mended (GB 50010 Table 8.5.1, 一侧纵向钢筋 0.2 %): the one-side ratio and its least step
+  // counted m_b middle bars on a face of width b, the count that sizes them, where the
+  // arrangement lays NH − 2 there (b 451: one counted, two laid, "一侧配筋率=0.17%" for the
+  // 0.25 % of 2φ20 + 2φ25, and a requirement of 1309.7 mm² that the report left unmet).
+  // Both now take the face of the arrangement that holds fewer bars, as the check of
+  // 6.2.21 and the field of the bars do.
+  const int fewer_middle = std::min(s.nh, s.nv) - 2;
   auto totals = [&]() {
     const float dd = real(r.d) * real(r.d);
     r.as = 0.7853981f * (real(n_mid) * dd + 4.0f * dc2);
     r.rho = r.as / c.area;
-    r.rho1 = 0.7853981f * (real(m_b) * dd + 2.0f * dc2) / c.area;
+    r.rho1 = fewer_face_area({s.nh, s.nv, c.dc, r.d}) / c.area;
   };
   auto arrangement_lines = [&]() {
     book << "4根" << I(2, c.dc) << "+" << I(2, n_mid) << "根" << I(2, r.d) << "mm直径钢筋，$A_s=" << widened(7, 1, r.as)
@@ -547,7 +554,7 @@ bool arrangement_with_corners(const Biaxial213& c, const Eccentricity& g, const 
     raise(0.01f * c.rho_min * c.area, 4.0f, n_mid, "PJMIN", " 计算结果小于配筋率要求，按全截面最小配筋率配筋，结果为:");
   }
   if (r.rho1 < 0.002f) {
-    raise(0.002f * c.area, 2.0f, m_b, "PJSMIN", " 计算结果小于配筋率要求，按截面一侧最小配筋率配筋，结果为:");
+    raise(0.002f * c.area, 2.0f, fewer_middle, "PJSMIN", " 计算结果小于配筋率要求，按截面一侧最小配筋率配筋，结果为:");
   }
   put_result(dlg::kResult,
              Line() << "4根" << I(2, c.dc) << "+" << I(2, n_mid) << "根" << I(2, r.d)
@@ -766,6 +773,10 @@ bool simplified_biaxial_start(const BgpVars& v, Biaxial213& c) {
     book << R"(非抗震设计\\[9pt])" << endl;
   }
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
+  if (v.KDZ == 1 && stopped_at_axial_ratio_ceiling(n_ratio, {dlg::kResult2, dlg101::kResult3})) {
+    finish_files();
+    return false;
+  }
   report << " C" << I(2, c.grade) << " 两方向上下支撑点间距离=" << widened(9, 0, 1000.0f * c.lc) << " mm" << endl;
   if (c.nn >= 0.0f) c.rho_min = least_ratio(v.PJLMIN, v.JS, v.CC);
   if (v.KDZ == 1) {

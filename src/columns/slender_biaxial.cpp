@@ -488,6 +488,11 @@ bool bars_by_6221(const RecordStore& bank, const Slender& k, const Arrangements&
 void BSLESQRPJ(const RecordStore& bank, const CapacityLookup& database, const SlenderColumn& c, int& ierr) {
   Slender k = slender_section(c);
   const float n_seismic = input_lines(k);
+  if (c.seismic > 0 && stopped_at_axial_ratio_ceiling(n_seismic, {dlg::kResult2})) {
+    ierr = 1;
+    end_files();
+    return;
+  }
   if (c.seismic > 0) seismic_actions(k, n_seismic);
   const Arrangements a = arrangements(bank, k);
   const Relative r = relative_forces(k, a.n1);

@@ -135,11 +135,13 @@ FieldTable<SgpVars> table118(int module) {
         v.AS = as_kept(1, v.AS);
       })
       .at_least(0.0001, "输入的纵筋面积值应大于零！", "严重错误!")
+      // Mended (GB 50010 4.1.2): bars of 500 were refused with C25 and bars of 400 taken with
+      // C20; C25 and above is the rule for bars of 400 MPa and above.
       .check({kConcrete, kSteel}, [](V& v, int& ierr) {
-        if (v.ICC < 30 && v.ISS >= 500) refuse("500级和以上钢筋不能用在低于C30混凝土中 ！", "错误！", ierr);
+        if (!concrete_for_bars_accepted(v.ICC, v.ISS)) ierr = 1;
       })
       .check({kConcrete, kSpiralSteel}, [](V& v, int& ierr) {
-        if (v.ICC < 30 && v.JSS >= 500) refuse("500级和以上钢筋不能用在低于C30混凝土中 ！", "错误！", ierr);
+        if (!concrete_for_bars_accepted(v.ICC, v.JSS)) ierr = 1;
       })
       .grade(kSpiralBar, &V::IDG, I_(5), "IDG", Choice<int>{STCOMBGD, GTCOMBGD, kStirrupDiameterList, 3, 7, 1})
       .at(1, 4)
@@ -528,8 +530,8 @@ void CENTPJS(int module, const SgpVars& v) {
   // were taken whatever their ratio; below the least of all bars the result says so.
   const float rho = 100.0f * v.AS / k.area;
   const std::string short_of = least_ratio_not_met(rho, least_total_percent(v.ISS, v.ICC), "全部纵向钢筋", "全部纵向钢筋");
-  largest_ratio_reminder(rho);
-  put_result(dlg::kResult, verdict_with(capacity_result(k, nord, nu), short_of), 2);
+  const std::string most = largest_ratio_reminder(rho);
+  put_result(dlg::kResult, verdict_with(capacity_result(k, nord, nu), both_words(short_of, most)), 2);
   finish_files();
 }
 

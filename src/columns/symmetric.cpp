@@ -30,6 +30,7 @@ struct Column208 {
   float fc = 0, ft = 0, fy = 0;
   float as_min = 0;     // one face
   bool seismic = false;
+  float n = 0;          // the axial ratio N / (fc b h)
   float gamma = 1.0f;   // γRE; 1.0 without seismic design
   StressBlock block;    // set on the compression road
   float xib = 0;        // likewise
@@ -83,7 +84,8 @@ Column208 start_208(const CgpVars& v) {
   book << "轴力(压为正)$N=" << widened(12, 2, v.N) << R"(kN,\ M_2=)" << widened(8, 2, v.M2) << R"(kN\bullet m,\ M_1=)"
        << widened(8, 2, v.M1)
        << (c.seismic ? R"(kN\bullet m$,\ 抗震设计\\[9pt])" : R"(kN\bullet m$,\ 非抗震设计\\[9pt])") << endl;
-  if (c.seismic) c.gamma = seismic_factor_book(1000.0f * v.N / (c.fc * bh));
+  c.n = 1000.0f * v.N / (c.fc * bh);
+  if (c.seismic) c.gamma = seismic_factor_book(c.n);
   return c;
 }
 
@@ -579,6 +581,10 @@ void minimum_check(const CgpVars& v, const Column208& c, float as) {
 
 void RECPJSN(const CgpVars& v) {
   Column208 c = start_208(v);
+  if (c.seismic && stopped_at_axial_ratio_ceiling(c.n, {dlg::kResult2, dlg140::kResult3})) {
+    finish_files();
+    return;
+  }
   float as = 0.0f;
   bool slender = false;
   if (v.N < 0.0f) {

@@ -245,8 +245,11 @@ FieldTable<EnmVars> make_fields128(int module, const char* file) {
       ++ierr;
     }
   });
+  // Mended (GB 50010 4.1.2): bars of 500 were refused with C25, and bars of 400 taken with
+  // C20 after a box that only informs; C25 and above is the rule for bars of 400 MPa and
+  // above.
   t.check({kSteel, kConcrete}, [](V& v, int& ierr) {
-    if (v.JS >= 500 && v.CC < 30) refuse("HRB500及以上钢筋不应用于混凝土强度等级低于C30 ！", ierr);
+    if (!concrete_for_bars_accepted(v.CC, v.JS)) ++ierr;
   });
   check_widths(t, module);
   t.note(" 这是ZOQ屏幕交互输入形成的输入数据文件").without_name_lines();

@@ -327,7 +327,7 @@ FieldTable<V> make_fields140(int module) {
   t.grade(kSteel, &V::JS, I_(wide), "JS", Choice<int>{STCOMBJH, GTCOMBJH, kBarGradeListTo600, 3, 4, 2})
       .at(1, isection ? 6 : 4);
   t.check({kConcrete, kSteel}, [](V& v, int& ierr) {
-    if (!grade_accepted(v.CC, v.JS)) ierr = 1;
+    if (!concrete_for_bars_accepted(v.CC, v.JS)) ierr = 1;
   });
   t.check({kB, kH, kSteel}, [eccentric = eccentric(module)](V& v, int& ierr) {
     if (!eccentric && v.JS < 360 && v.b > v.h && !(v.b == 1000 && v.h <= 400)) refuse("H 不得小于 B！", ierr);

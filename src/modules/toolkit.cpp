@@ -71,6 +71,16 @@ bool grade_accepted(int cs, int grade) {
   return true;
 }
 
+// Mended (GB 50010 4.1.2): the column modules refused bars of 500 with C25, which the
+// clause allows, and took bars of 400 with C20, which it does not.
+bool concrete_for_bars_accepted(int cs, int grade) {
+  if (cs < 25 && grade >= 400) {
+    message_box("400级和以上钢筋不能用在低于C25混凝土中 ！", "错误！");
+    return false;
+  }
+  return true;
+}
+
 bool fits(int w, int d, float v) { return std::isfinite(v) && format_f(w, d, v).find('*') == std::string::npos; }
 
 bool kept_by_file(int d, float v) {

@@ -77,6 +77,11 @@ void note_concrete_grade(int cs);
 // Bars of grade 500 and above need concrete of C30 or above.
 bool grade_accepted(int cs, int grade);
 
+// GB 50010 4.1.2 (采用强度等级400MPa及以上的钢筋时，混凝土强度等级不应低于C25): bars of 400
+// MPa and above need concrete of C25 or above; C25 takes bars of 500. A concrete below it
+// is named in a box ("错误！"); false then.
+bool concrete_for_bars_accepted(int cs, int grade);
+
 // Whether a value can be written into an Fw.d field of the input data file and read
 // back from it: finite, and narrow enough to leave no asterisks.
 bool fits(int w, int d, float v);

@@ -230,8 +230,10 @@ const ReadBackCase kInputCases[] = {
     {"M1 above M2", "set 1019 -100.01\n", {"message: 错误！: M2不是截面最大弯矩！"}, false},
     {"b 0 with h 250", "set 1086 0\nset 1089 250\n",
      {"message: 错误！: 输入的 b 不能小于允许值 50 mm！"}, false},
-    {"C20 informs", "pick 1035 1\n", {"message: 错误！: 钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！"}, true},
-    {"C25 with 500 blocks", "pick 1036 3\n", {"message: 错误！: 500级和以上钢筋不能用在低于C30混凝土中 ！"}, false},
+    // GB 50010 4.1.2: C20 takes bars below 400 MPa, bars of 400 MPa and above C25 and above.
+    {"C20 with 335 informs", "pick 1035 1\npick 1036 1\n", {"message: 错误！: 钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！"}, true},
+    {"C20 with 400 blocks", "pick 1035 1\n", {"message: 错误！: 钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！", "message: 错误！: 400级和以上钢筋不能用在低于C25混凝土中 ！"}, false},
+    {"C25 with 500 passes", "pick 1035 2\npick 1036 3\n", {}, true},
     {"N too wide for the file", "set 1015 1000000\n", {"message: 错误！: 输入的轴力超出允许范围！"}, false},
     {"A's too wide for the file", "set 1021 10000000\n", {"message: 错误！: 输入的A\"s超出允许范围！"}, false},
     {"lc too wide for the file", "set 1057 1000000\nset 1059 1000000\n",

@@ -262,10 +262,10 @@ const ReadBackCase kInputCases[] = {
     {"b of 50", "set 1042 4000\nset 1015 100\nset 1057 50\n", {}, true},
     {"D of 250 informs", "set 1042 4000\nset 1015 100\nset 1059 250\n",
      {"message: 错误！: 圆截面直径 D 不得小于 300 mm !"}, true},
-    {"C20 with 400 informs", "set 1042 4000\nset 1015 100\npick 1035 1\npick 1036 4\n",
-     {"message: 错误！: 钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！"}, true},
-    {"C25 with 500 blocks", "set 1042 4000\nset 1015 100\npick 1036 5\n",
-     {"message: 错误！: 500级和以上钢筋不能用在低于C30混凝土中 ！"}, false},
+    // GB 50010 4.1.2: C20 takes bars below 400 MPa, bars of 400 MPa and above C25 and above.
+    {"C20 with 335 informs", "set 1042 4000\nset 1015 100\npick 1035 1\npick 1036 3\n", {"message: 错误！: 钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！"}, true},
+    {"C20 with 400 blocks", "set 1042 4000\nset 1015 100\npick 1035 1\npick 1036 4\n", {"message: 错误！: 钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！", "message: 错误！: 400级和以上钢筋不能用在低于C25混凝土中 ！"}, false},
+    {"C25 with 500 passes", "set 1042 4000\nset 1015 100\npick 1035 2\npick 1036 5\n", {}, true},
     {"C30 with 600 passes", "set 1042 4000\nset 1015 100\npick 1035 3\npick 1036 6\n", {}, true},
 };
 

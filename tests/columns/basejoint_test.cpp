@@ -77,8 +77,9 @@ const ReadBackCase kInputCases[] = {
     {"A_sd at the widest", "set 1007 9999.9\n", {}, true},
     {"N too wide", "set 1015 -1000000\n", {"message: 错误！: 轴向力太大！"}, false},
     {"C30 with 500", "pick 1036 5\n", {}, true},
-    // The list begins at C25: the information box of a grade below it never shows.
-    {"C25 with 500", "pick 1035 1\npick 1036 5\n", {"message: 错误！: 500级和以上钢筋不能用在低于C30混凝土中 ！"}, false},
+    // The list begins at C25: the information box of a grade below it never shows, and C25
+    // takes bars of 500 (GB 50010 4.1.2).
+    {"C25 with 500", "pick 1035 1\npick 1036 5\n", {}, true},
 };
 
 void check_read_back(const ReadBackCase& c) {

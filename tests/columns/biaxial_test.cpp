@@ -104,6 +104,10 @@ const Case kCases[] = {
      {"1025: 10根16mm直径钢筋，As=2010.6mm^2"}},
     {"212-seismic-n010", {6, 10, "3.0", 2, 2, "343.2", "200", "0", "50", "0", true}, {}},
     {"212-seismic-n015", {6, 10, "3.0", 2, 2, "514.8", "200", "0", "50", "0", true}, {}},
+    // Worked by hand (GB 50010 11.4.16 and Table 11.4.16): n = 3700 / (14.3 × 400 × 600) =
+    // 1.0781 > 1.05, within the method's 1.1: the design stops.
+    {"212-seismic-axial-ratio-above-the-ceiling", {6, 10, "3.0", 2, 2, "3700", "200", "0", "50", "0", true},
+     {"1025: 轴压比n=1.078大于规范11.4.16条的上限1.05,不满足,不能设计！"}},
     // n = 686.4 / (14.3 × 400 × 600) = 0.200, γRE 0.80 on N and the moments, worked by hand
     // in float: γRE N = 549.12 kN, γRE Mx2 = 280 and γRE My2 = 80 (lc/i 17.3 and 26.0 need no
     // second order), with γRE N ea (20 mm about each axis) Mx 290.98 and My 90.98 kN·m, Ms
@@ -209,8 +213,8 @@ const ReadBackCase kInputCases[] = {
     {"200 x 1000", typed({1, 18, "3.0", 2, 2, "500", "100", "0", "50", "0", false}),
      {"message: 警告！: b=200mm,h>900mm的柱暂不能配筋！"}, false},
     {"300 x 1200 passes", typed({4, 20, "3.0", 2, 2, "500", "100", "0", "50", "0", false}), {}, true},
-    {"C25 with 500", typed({6, 10, "3.0", 1, 3, "500", "100", "0", "50", "0", false}),
-     {"message: 错误！: 500级和以上钢筋不能用在低于C30混凝土中 ！"}, false},
+    // GB 50010 4.1.2: C25 takes bars of 400 MPa and above; the capacity tables hold it.
+    {"C25 with 500 passes", typed({6, 10, "3.0", 1, 3, "500", "100", "0", "50", "0", false}), {}, true},
     {"C30 with 500 passes", typed({6, 10, "3.0", 2, 3, "500", "100", "0", "50", "0", false}), {}, true},
     {"Mx2 0 with My2 50 passes", typed({6, 10, "3.0", 2, 2, "500", "0", "0", "50", "0", false}), {}, true},
 };

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "columns/circular_dialog.h"
@@ -54,6 +55,16 @@ const GoldenCase kCases[] = {
      {"1025: M2max=241.97kN·m＜M2, 柱承载力不足！"}},
     // γRE 0.80 (nE 0.53): the section solved for γRE N = 1200 kN, the end moment it carries
     // at N, 269.69 kN·m, divided by 0.80 (GB 50010 11.1.6).
+    // Worked by hand (GB 50010 11.4.16 and Table 11.4.16): D 400, n = 2000000 / (14.3 ×
+    // 3.1416 × 200²) = 1.1130 > 1.05, not met at any grade; the check still gives its
+    // moment (it said "柱承载力足够" alone).
+    {"215-seismic-axial-ratio-above-the-ceiling", typed({400, 40, 4000, 2, 2, true, "3000", "2000", "50", "50"}),
+     {" 轴压比n=1.113>1.05,大于规范11.4.16条调整后轴压比限值的上限,不满足要求!应加大截面或提高混凝土等级",
+      "1025: M2maxE=112.08kN·m≥M2, 柱承载力足够。", "1026: 轴压比n=1.113大于规范11.4.16条的上限1.05,不满足要求！"}},
+    // Worked by hand: 10000 mm² on D 500 (196350 mm²) is 5.09 %, above the 5 % of GB 50010
+    // 9.3.1 (不宜); the line stood in the book alone.
+    {"215-bars-above-5pct", typed({500, 40, 4000, 2, 2, false, "10000", "1500", "250", "100"}),
+     {" 全部纵向钢筋配筋率ρ= 5.09%＞5%, GB50010-2010第9.3.1条:全部纵向钢筋的配筋率不宜大于5%", "柱承载力足够,但配筋率超过5%。"}},
     {"215-seismic", typed({500, 40, 4000, 2, 2, true, "4000", "1500", "250", "100"}),
      {" 抗震设计, n≥0.15, γRE=0.80", " 抗震计算将轴力N和弯矩M同乘以γRE=0.80, γRE×N=  1200.00kN用于计算",
       "1025: M2maxE=337.11kN·m≥M2, 柱承载力足够。"}},
@@ -83,10 +94,16 @@ const GoldenCase kCases[] = {
      {"1025: 迭代不收敛，不能求得α，请修改截面后再算"}},
 };
 
+// The second result line is printed where a case expects it (a seismic column above the
+// ceiling of its axial ratio).
 void golden_run(const GoldenCase& c) {
-  expect_golden_run(run_program(Script().menu(40123).str() + c.fields +
-                                Script().button(dlg154::kCalculate).print(dlg::kResult).print(dlg154::kReport).str()),
-                    "columns", c, kFiles);
+  Script s;
+  s.button(dlg154::kCalculate).print(dlg::kResult);
+  if (std::any_of(c.expect.begin(), c.expect.end(), [](const char* e) { return std::string(e).starts_with("1026:"); })) {
+    s.print(dlg::kResult2);
+  }
+  expect_golden_run(run_program(Script().menu(40123).str() + c.fields + s.print(dlg154::kReport).str()), "columns", c,
+                    kFiles);
 }
 
 ZOQ_GOLDEN_CASES(CircularCheck, "columns", kCases, golden_run);

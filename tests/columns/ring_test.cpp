@@ -85,6 +85,12 @@ const GoldenCase kCases[] = {
     // Seismic design, n 0.53: γRE 0.80 on the moments and on N; D2 600 keeps ea at 20. E.0.3
     // worked by hand (python, from the clause): no second order (lc/i 33.3 ≤ 36.4), γRE N =
     // 960 kN, N ei = 200 + 960 × 0.020 = 219.20 kN·m; 9 of 12 take 230.28 (α 0.4194).
+    // Worked by hand (GB 50010 11.4.16 and Table 11.4.16): the ring 400/280,
+    // C25 (fc 11.9), A = π (200² − 140²) = 64088.5 mm², n = 900000 / (11.9 × 64088.5) =
+    // 1.1801 > 1.05: the design stops (it gave six bars of 12 mm).
+    {"216-seismic-axial-ratio-above-the-ceiling", typed({400, 280, 40, 4000, 1, 2, 1, true, "900", "50", "0"}),
+     {" 轴压比n=1.180>1.05,大于规范11.4.16条调整后轴压比限值的上限,不满足,不能设计!应加大截面或提高混凝土等级",
+      "1025: 轴压比n=1.180大于规范11.4.16条的上限1.05,不满足,不能设计！"}},
     {"216-seismic", typed({600, 400, 40, 6000, 2, 2, 1, true, "1200", "250", "-50"}),
      {" 抗震设计, n≥0.15, γRE=0.80", " Mx2=     200.00, Mx1=     -40.00kN·m",
       " 抗震计算将轴力N和弯矩M同乘以γRE=0.80, γRE×N=   960.00kN用于计算",
@@ -226,7 +232,8 @@ const ReadBackCase kInputCases[] = {
     {"M1 above M2", "set 1017 -80\n", {"message: 错误！: M1 的绝对值不能大于 M2 ！"}, false},
     {"M1 of M2", "set 1017 -72\n", {}, true},
     {"N 0.0005", "set 1007 0.0005\n", {"message: 错误！: 偏心受力环形截面柱不能用于受拉柱计算！"}, false},
-    {"C25 with 500", "pick 1036 3\n", {"message: 错误！: 500级和以上钢筋不能用在低于C30混凝土中 ！"}, false},
+    // GB 50010 4.1.2: C25 takes bars of 400 MPa and above.
+    {"C25 with 500", "pick 1035 1\npick 1036 3\n", {}, true},
     {"N too wide for the file", "set 1007 1000000000\n", {"message: 错误！: 输入的轴力超出允许范围！"}, false},
 };
 

@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <ostream>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -94,6 +96,12 @@ const GoldenRun kRuns[] = {
     // unscaled); ψ0 = 0.546, Nex = 2198450, Ney = 2642236; the x iteration 1779.6 → 1407.1 →
     // 1365.9, the y iteration 1716.0 → 1505.4; As1x = 424.6, As1y = 325.6: ten bars of 25
     // mm, 4908.7 mm², which carry 1316.6 kN by 6.2.21.
+    // Worked by hand (GB 50010 11.4.16, Table 11.4.16 and its notes): n = 3700000 / (14.3 ×
+    // 400 × 600) = 1.0781 > 1.05, within the method's 1.1: the design stops, and the result
+    // line says why (the brief report alone said the ratio; the section was designed).
+    {"213-seismic-axial-ratio-above-the-ceiling", {40, 400, 600, "4.0", 2, 1, 1, "3700", "400", "0", "200", "0", true},
+     {"1025: 轴压比n=1.078大于规范11.4.16条的上限1.05,不满足,不能设计！",
+      " 轴压比n=1.078>1.05,大于规范11.4.16条调整后轴压比限值的上限,不满足,不能设计!应加大截面或提高混凝土等级"}},
     {"213-seismic", {40, 400, 600, "4.0", 2, 1, 1, "1500", "400", "0", "200", "0", true},
      {"γRE=0.80", "1050:  抗震计算将轴力N和弯矩M同乘以γRE=0.80, γRE×N=  1200.00kN用于计算",
       "1050:  挠曲二阶效应按未乘γRE的N、M计算",
@@ -121,6 +129,15 @@ const GoldenRun kRuns[] = {
     {"213-corner-bars-minimum",
      {40, 400, 600, "4.0", 2, 3, 12, "1000", "50", "0", "20", "0", false},
      {"1025: 4根14+ 6根20mm直径钢筋，As=2500.7mm^2"}},
+    // Worked by hand (GB 50010 Table 8.5.1, 一侧纵向钢筋 0.2 %): a 80,
+    // 451 × 1452, corner bars of 20 mm: NH = 4 bars on a face of 451, NV = 9 on one of 1452,
+    // 22 bars, 18 of them middle bars of 25 mm (sized by m_b = (451 − 150)/200 = 1 and m_h =
+    // 6). The face of 451 holds 2φ20 + 2φ25 = 628.3 + 981.7 = 1610.0 mm², 0.25 % of 654852
+    // mm²: met. One middle bar was counted there: 1119.2 mm², "0.17%", and a requirement of
+    // 1309.7 mm² left unmet in the report.
+    {"213-corner-bars-face-of-451",
+     {80, 451, 1452, "3.8", 2, 6, 1, "937", "178", "0", "329", "0", false},
+     {"1025: 4根20+18根25mm直径钢筋，As=10092.4mm^2", "1026: 配筋率=1.54%, 一侧配筋率=0.25%"}},
     // The method's ten bars of 18 mm carry 1424.7 kN by 6.2.21 (no moment about y: Nuy =
     // Nu0, Nu = Nux, worked by hand); ten of 20 mm 1565.1.
     {"213-no-moment-about-y",
@@ -636,6 +653,36 @@ TEST_F(SimplifiedBiaxialTest, SectionsTheSimplifiedMethodRefusedAreCheckedBy6221
     if (r.lighter > 0) {
       EXPECT_GT(nn, nu(r.lighter));
     }
+  }
+}
+
+// Beside the user's corner bars, the one-side ratio of the result (GB 50010 Table 8.5.1,
+// 一侧纵向钢筋 0.2 % of b h) is that of the face of the arrangement that holds fewer bars:
+// KFDNDL bars on it, two of them the corner bars. Sections where the count that sizes the
+// middle bars, (side − 150)/200, differs from it (451 and 540 wide: one counted, two laid;
+// 250: one counted, none laid) and one where it does not (400 × 2000, whose one middle bar
+// reaches 0.2 % only by the walk of 6.2.21). The expectation is worked here from the bars
+// that field 1025 names.
+TEST_F(SimplifiedBiaxialTest, WithCornerBarsAFaceHoldsTheBarsOfItsArrangement) {
+  const Case rows[] = {
+      {"451 x 1452", 80, 451, 1452, 400, 20, 0.0f, 937.0f, 178.0f, 329.0f, {}},
+      {"540 x 1194", 80, 540, 1194, 400, 20, 0.0f, 937.0f, 178.0f, 329.0f, {}},
+      {"250 x 600", 40, 250, 600, 400, 14, 0.0f, 900.0f, 120.0f, 40.0f, {}},
+      {"400 x 2000", 40, 400, 2000, 400, 12, 0.0f, 900.0f, 400.0f, 40.0f, {}},
+  };
+  const std::regex bars("1025: 4根([0-9]+)\\+ *([0-9]+)根([0-9]+)mm");
+  const std::regex ratios("1026: 配筋率= *([0-9.]+)%, 一侧配筋率= *([0-9.]+)%");
+  for (const Case& c : rows) {
+    SCOPED_TRACE(c.name);
+    const std::string text = run(c);
+    std::smatch b, r;
+    ASSERT_TRUE(std::regex_search(text, b, bars)) << text;
+    ASSERT_TRUE(std::regex_search(text, r, ratios)) << text;
+    const int dc = std::stoi(b[1]), d = std::stoi(b[3]);
+    const int fewer = std::min(KFDNDL(c.b), KFDNDL(c.h));
+    const double face = 0.7853981 * (2.0 * dc * dc + (fewer - 2) * d * d) / (double(c.b) * c.h);
+    EXPECT_NEAR(std::stod(r[2]), 100.0 * face, 0.005 + 1e-9);
+    EXPECT_GE(100.0 * face, 0.2);
   }
 }
 

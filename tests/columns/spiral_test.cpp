@@ -62,6 +62,13 @@ const GoldenCase kCases[] = {
     // 8.5.1 for bars of 400; Acor 152053, Ass0 = 3.1416 × 440 × 78.5 / 50 = 2171.3, Nu = 0.9
     // (14.3 × 152053 + 360 × 1000 + 2 × 270 × 2171.3) = 3336.2 kN within 1.5 × 0.9 × 0.958 ×
     // (14.3 × 196350 + 360 × 1000); not met.
+    // Worked by hand: 10000 mm² on D 500 (196350 mm²) is 5.09 %, above the 5 % of GB 50010
+    // 9.3.1 (不宜); s 40: Ass0 = 3.1416 × 440 × 78.5 / 40 = 2714.1 ≥ 0.25 As, Nu = 0.9 (14.3
+    // × 152053 + 360 × 10000 + 2 × 270 × 2714.1) = 6516.0 kN, within 1.5 times the plain
+    // column's 0.9 φ [14.3 (196350 − 10000) + 360 × 10000] = 5398.70 kN (φ 0.9575, the bars
+    // above 3 % out of the area). The line stood in the book alone.
+    {"204-bars-above-5pct", typed({204, 500, 5000, 30, 3, 4, 2, 4, "10000", "40"}),
+     {" 全部纵向钢筋配筋率ρ= 5.09%＞5%, GB50010-2010第9.3.1条:全部纵向钢筋的配筋率不宜大于5%", ",配筋率超过5%\n"}},
     {"204-bars-below-the-least", typed({204, 500, 5000, 30, 3, 4, 2, 4, "1000", "50"}),
      {" 全部纵向钢筋配筋率ρ= 0.51%＜0.55%(GB50010-2010表8.5.1), 不满足最小配筋率要求", ",Nu=3336.2kN,不满足最小配筋率\n"}},
     {"203-design", typed({203, 500, 5000, 30, 3, 4, 2, 4, "2000", "3500"}), {" 取s= 50.0mm;Ass0=", "≥N满足。"}},
@@ -146,8 +153,11 @@ const ReadBackCase kInputCases[] = {
     {"204 s 85", 40127, "set 1021 2000\nset 1015 85\n",
      {"message: 错误！: 螺旋式箍筋的间距 S 不得大于 80 mm！", "message: 错误！: 螺旋式箍筋的间距 S 不得大于 80 mm！"}, false},
     {"204 s 39", 40127, "set 1021 2000\nset 1015 39\n", {"message: 错误！: 螺旋式箍筋的间距 S 不得小于 40 mm！"}, false},
-    {"spiral 500 with C25", 40127, "set 1021 2000\npick 1037 5\n",
-     {"message: 错误！: 500级和以上钢筋不能用在低于C30混凝土中 ！"}, false},
+    // GB 50010 4.1.2: C25 takes bars of 400 MPa and above, C20 does not.
+    {"spiral 500 with C25", 40127, "set 1021 2000\npick 1035 2\npick 1037 5\n", {}, true},
+    {"spiral 400 with C20", 40127, "set 1021 2000\npick 1035 1\npick 1036 3\npick 1037 4\n",
+     {"message: 错误！: 钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！", "message: 错误！: 400级和以上钢筋不能用在低于C25混凝土中 ！"},
+     false},
     {"D 250", 40127, "set 1021 2000\nset 1059 250\n", {"message: 错误！: 圆截面直径 D 不得小于 300 mm！"}, false},
     {"D above 9999", 40127, "set 1021 2000\nset 1059 10000\n", {"message: 错误！: 输入的 D 不能大于允许值 9999 mm！"}, false},
     {"cover 0", 40127, "set 1021 2000\nset 1042 0\n", {"message: 错误！: 保护层厚度不能是 0 ！"}, false},
@@ -173,10 +183,12 @@ void check_read_back(const ReadBackCase& c) {
 }
 ZOQ_READ_BACK_CASES(Spiral, kInputCases, check_read_back);
 
-// Both grades 500 with C25: the box twice.
-TEST(SpiralInput, BothGrades500WithC25ShowTheBoxTwice) {
-  const ProgramRun run = run_in_process("menu 40127\nset 1057 4000\nset 1021 2000\npick 1036 5\npick 1037 5\nbutton 1027\n");
-  EXPECT_EQ(boxes(run.transcript), 2u) << run.transcript;
+// Both grades 400 with C20 (GB 50010 4.1.2): the box of the grade below C25, then the box
+// of the rule once for each.
+TEST(SpiralInput, BothGrades400WithC20ShowTheBoxTwice) {
+  const ProgramRun run =
+      run_in_process("menu 40127\nset 1057 4000\nset 1021 2000\npick 1035 1\npick 1036 4\npick 1037 4\nbutton 1027\n");
+  EXPECT_EQ(boxes(run.transcript), 3u) << run.transcript;
 }
 
 TEST(SpiralDialog, DefaultsAndTheViewItems) {

@@ -80,6 +80,12 @@ const Case kCases[] = {
     {"208-seismic-small", {400, 600, 40, 6000, 6000, 3, 2, "2500", "300", "200", true},
      {"1026: ξ=γRE×N/(α1×Fc×b×h0)=0.624＞ξb=0.518,属小偏心受压", " ξ=           0.614",
       "1028: As=A\"s=311.4mm^2取ρmin×A/2=    660.0mm^2"}},
+    // Worked by hand (GB 50010 11.4.16, Table 11.4.16 and its notes): n = 6178000 / (14.3 ×
+    // 600 × 600) = 1.2001 > 1.05, the ceiling at every grade after every note's increase:
+    // the design stops (it gave As = A's = 2578.5 mm² without a word).
+    {"208-seismic-axial-ratio-above-the-ceiling", {600, 600, 40, 6000, 6000, 3, 2, "6178", "400", "300", true},
+     {"1025: 轴压比n=1.200大于规范11.4.16条的上限1.05,不满足,不能设计！",
+      " 轴压比n=1.200>1.05,大于规范11.4.16条调整后轴压比限值的上限,不满足,不能设计!应加大截面或提高混凝土等级"}},
     {"208-seismic-tension", {400, 600, 40, 6000, 6000, 3, 2, "-500", "200", "0", true},
      {"1026: A\"s=As=γRE×N×e\"/(Fy×(h0-a))", "1028: As=A\"s=1498.4mm^2"}},
     {"208-ea-below-20", {400, 500, 40, 6000, 6000, 3, 2, "1000", "300", "200", false},
