@@ -1007,7 +1007,8 @@ INSTANTIATE_TEST_SUITE_P(Modules, ResultSpread, testing::ValuesIn(modules_with_a
 
 // Every design over the same spread provides what its own brief report requires: the
 // bars, legs, spacings and meshes it gives, turned into the quantity of each requirement
-// that the report prints, are not less than it (a spacing not more than its limit). The
+// that the report prints, are not less than it (a spacing not more than its limit), and
+// each bar, tie and stirrup it chooses is not thinner than its clause allows. The
 // spread is the one calculated above where that test has run in the same process. A
 // shortfall already known on its family's list of mends (provision::known) is let pass;
 // a known one that the spread no longer finds is named, so that the list stays true.
