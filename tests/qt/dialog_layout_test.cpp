@@ -815,7 +815,6 @@ TEST_F(ResultLines, EveryGoldenCaseShowsItsResultLinesWhole) {
                               << lines(faults);
 }
 
-
 // Every module with a dialog calculated over the spread of the values its dialog
 // takes: the dialog as its golden case fills it, then each field that the user can
 // change alone at the least and at the greatest value that the read-back takes (found
@@ -1072,7 +1071,6 @@ std::vector<int> design_modules() {
 INSTANTIATE_TEST_SUITE_P(Modules, ProvisionSpread, testing::ValuesIn(design_modules()),
                          [](const testing::TestParamInfo<int>& info) { return "module_" + std::to_string(info.param); });
 
-
 // ------------------------------------------------------------------ every verdict
 
 // Every module with a dialog over the calculations made above (the spread of its fields,
@@ -1135,12 +1133,12 @@ TEST_P(VerdictSpread, EveryVerdictOfNotMetIsSaidInTheResultLines) {
   const int code = GetParam();
   const std::vector<SpreadCalculation>& calculations = made(code);
   std::vector<std::pair<std::string, std::string>> found;
-  int verdicts = 0;
+  int with_verdict = 0;
   for (const SpreadCalculation& c : calculations) {
     std::vector<std::string> lines = verdicts::not_met(c.report);
     for (const std::string& l : verdicts::not_met(c.book)) lines.push_back(l);
     if (lines.empty()) continue;
-    ++verdicts;
+    ++with_verdict;
     std::string results;
     std::vector<std::string> texts;
     for (const auto& [id, text] : c.results) {
@@ -1153,7 +1151,7 @@ TEST_P(VerdictSpread, EveryVerdictOfNotMetIsSaidInTheResultLines) {
   }
   const std::vector<std::string> faults = against_known(code, found, "verdict");
   EXPECT_TRUE(faults.empty()) << faults.size() << " faults over " << calculations.size() << " calculations, "
-                              << verdicts << " with a verdict of not met:\n"
+                              << with_verdict << " with a verdict of not met:\n"
                               << lines(faults);
 }
 
