@@ -1129,7 +1129,7 @@ class VerdictSpread : public ResultSpread {
   }
 };
 
-TEST_P(VerdictSpread, EveryVerdictOfNotMetIsSaidInTheResultLines) {
+TEST_P(VerdictSpread, EveryVerdictOfNotMetIsSaidInTheResultFields) {
   const int code = GetParam();
   const std::vector<SpreadCalculation>& calculations = made(code);
   std::vector<std::pair<std::string, std::string>> found;
