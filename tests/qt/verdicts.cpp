@@ -18,7 +18,7 @@ namespace {
 // The words that say a check is not met.
 const std::vector<std::string_view> kWords = {
     "不满足", "不足",     "不符合",   "不够",       "近似满足", "太小",   "过大",   "偏少",   "过少",   "不可用", "不能承",
-    "加大截面", "增大截面", "增大后再算", "请增大", "请加大",   "须加大", "应加大", "请增加", "须增加", "加厚"};
+    "加大截面", "增大截面", "修改截面", "增大后再算", "请增大", "请加大", "须加大", "应加大", "请增加", "须增加", "加厚"};
 
 // The words of a limit: 超过 a limit, and a rule quoted with its limit (不应小于 150 mm).
 const std::vector<std::string_view> kLimits = {"超过", "不应", "不得"};

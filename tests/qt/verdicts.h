@@ -5,8 +5,9 @@
 //
 // A line says a check is not met where it has one of the words the reports use for it
 // (不满足, 不足, 不符合, 不够, 近似满足, 太小, 过大, 偏少, 过少, 不可用, 不能承受, a section
-// to be enlarged or a slab thickened, 超过 a limit, and 不应/不得 with a limit that the
-// line shows broken), and is the outcome of its check, not a step of the calculation:
+// to be enlarged or changed or a slab thickened, 超过 a limit, and 不应/不得 with a limit
+// that the line shows broken), and is the outcome of its check, not a step of the
+// calculation:
 //   - a rule quoted (不应小于 200 mm, 取h=600) is a verdict only where the line shows the
 //     value beyond it (h1 = 167 < 200 … 不应小于 200);
 //   - a rule of 宜 (不宜大于, 宜加大截面, 宜用上限) and a reminder (提示, 提醒) inform;

@@ -30,6 +30,8 @@ const LineCase kLines[] = {
     {"beyond a limit", " ρ= 6.28%,超过5%表明截面太小，承载力不足！", true},
     {"a section to be enlarged", " ξ＞ξb=0.576; 须加大截面", true},
     {"a stop that asks the user for a larger section", " 钢筋直径取50mm时根数超过99根，请加大截面后再算", true},
+    {"a section that cannot hold its least bars",
+     " 截面各边纵筋按净距不小于50mm(GB50010-2010第9.3.1条)布置，达不到最小配筋率要求(全截面 0.55%, 一侧0.20%)，请修改截面", true},
     {"a limit quoted and broken", " 板厚h= 100mm<150mm,配置抗冲切钢筋的板厚度不应小于150mm(第9.1.11条),需加厚楼板.", true},
     {"a least ratio quoted and broken",
      " 水平分布筋配筋率ρ_sh=0.2012%<0.25%，据混凝土规范11.7.14条，一、二、三级抗震等级不应小于0.25%", true},
