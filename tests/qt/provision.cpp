@@ -13,10 +13,10 @@
 #include "beams/shear.h"
 #include "column_bars/column_bars.h"
 #include "column_shear/column_shear.h"
-#include "modules/toolkit.h"
-#include "torsion/torsion_dialog.h"
 #include "joints/joint_dialog.h"
+#include "modules/toolkit.h"
 #include "openings/openings.h"
+#include "torsion/torsion_dialog.h"
 #include "twoway_slabs/twoway.h"
 #include "walls/coupling.h"
 #include "walls/coupling_diagonal_brace.h"
@@ -623,7 +623,6 @@ const std::vector<ModuleRule>& rules() {
   return table;
 }
 
-
 // ------------------------------------------------------------------ the least diameters
 
 // The seismic grade of a list's item: 1 to 4, 0 for "非抗震", -1 where the item names none.
@@ -745,15 +744,17 @@ const std::vector<ModuleRule>& least_diameter_rules() {
          column_ties(c, (*t)[0], bar, ratio, report_grade(r), small, r.last("λ="));
        }},
       // Joint cores (301, 302): the ties chosen, by 11.6.8 those of the columns' dense zone
-      // (Table 11.4.12-2) at the grade of the report.
+      // (Table 11.4.12-2, its note 3 on the column's section) at the grade of the report.
       {{301, 302},
        [](const Report& r, const Fields& f, Checks& c) {
          std::optional<Groups> m = match(text(f, dlg103::kResult3), std::regex("[0-9]+肢,d= *([0-9]+)mm"));
          if (!m) m = r.last_match(std::regex(" d *([0-9]+)mm; s *[0-9]+mm; λv"));
          const int grade = report_grade(r);
          if (!m || grade < 0) return;
+         const std::optional<Figure> bc = field(f, dlg103::kBc), hc = field(f, dlg103::kHc);
+         const bool small = bc && hc && std::min(bc->mid() > 0 ? bc->mid() : hc->mid(), hc->mid()) <= 400;
          least_diameter(c, "9.3.2 (6 mm)", (*m)[0], exact(6));
-         if (grade > 0) least_diameter(c, "Table 11.4.12-2", (*m)[0], column_ties_least(grade, false, std::nullopt));
+         if (grade > 0) least_diameter(c, "Table 11.4.12-2", (*m)[0], column_ties_least(grade, small, std::nullopt));
        }},
       // Column shear (501, 503): the ties of the result line against 9.3.2 with the bars'
       // diameter that the design takes, and against Table 11.4.12-2 at the grade of the list.
