@@ -53,6 +53,7 @@
 #include "qt/golden_cases.h"
 #include "qt/picture_measure.h"
 #include "qt/provision.h"
+#include "qt/verdicts.h"
 #include "app/program.h"
 #include "qt/qt_kit.h"
 #include "kernel/bank.h"
@@ -615,6 +616,32 @@ std::vector<std::string> result_faults(int dialog, QtFrontend& fe, const std::st
   return faults;
 }
 
+// A calculation that the read-back took: where it stands, the fields of its dialogs
+// (the inputs and, after it, the result lines), its brief report and book as written,
+// and the text of the report pane after it (empty where the module has none).
+struct SpreadCalculation {
+  std::string where;
+  provision::Fields fields;
+  std::string report;
+  std::string book;
+  std::string pane;
+  bool has_pane = false;
+  provision::Fields results;  // the result lines among the fields
+};
+
+// The calculations of every golden case, each module's, kept for the tests that read
+// them after the one that played them.
+std::map<int, std::vector<SpreadCalculation>>& golden_made() {
+  static std::map<int, std::vector<SpreadCalculation>> made;
+  return made;
+}
+
+// Whether every golden case has been played in this process.
+bool& goldens_played() {
+  static bool played = false;
+  return played;
+}
+
 // The program after its start-up on the Qt frontend, without its event loop: a test
 // plays a module's commands and lets the shell handle the events they make as the loop
 // would, then measures the dialogs that are open.
@@ -683,6 +710,75 @@ class ResultLines : public testing::Test {
     return !player.malformed();
   }
 
+  // The fields of the dialogs open, the module's own (`dialog`) last, over those taken
+  // before: the inputs as a stage starts, and after the calculation its result lines.
+  void take_fields(int dialog, provision::Fields& fields) {
+    for (int id : dialogs_) {
+      if (id == dialog) continue;
+      if (const Dialog* d = kit().dialog(id)) {
+        for (auto& [field, text] : provision::fields_of(*d)) fields[field] = text;
+      }
+    }
+    if (const Dialog* d = kit().dialog(dialog)) {
+      for (auto& [field, text] : provision::fields_of(*d)) fields[field] = text;
+    }
+  }
+
+  // The brief report and the book of the module, as the last calculation left them in
+  // the project folder, and the text of its report pane (where its dialog has one);
+  // false where the calculation wrote no brief report.
+  bool files_of(const ModuleRow& row, int dialog, SpreadCalculation& done) {
+    const std::optional<fs::path> report = host_path("D:\\ZOQPROJ\\" + std::string(rtrim(row.report)));
+    if (!report || !fs::exists(*report)) return false;
+    done.report = from_gbk(test::read_bytes(*report));
+    if (const std::optional<fs::path> book = host_path(book_of(row.code)); book && fs::exists(*book)) {
+      done.book = from_gbk(test::read_bytes(*book));
+    }
+    for (int id : dialogs_) {
+      const Dialog* open = kit().dialog(id);
+      if (open == nullptr) continue;
+      for (const Control& c : open->res->controls) {
+        if (c.kind != ControlKind::Result) continue;
+        const auto f = open->fields.find(c.id);
+        if (f != open->fields.end() && open->visible(c.id)) done.results[c.id] = f->second.text;
+      }
+    }
+    const Dialog* d = kit().dialog(dialog);
+    if (row.seq.report_field != 0 && d != nullptr) {
+      if (const auto f = d->fields.find(row.seq.report_field); f != d->fields.end()) {
+        done.pane = f->second.text;
+        done.has_pane = true;
+      }
+    }
+    return true;
+  }
+
+  // The book of a module in the project folder.
+  static std::string book_of(int code) {
+    char name[32];
+    std::snprintf(name, sizeof name, "D:\\ZOQPROJ\\zoq%04d.tex", code);
+    return name;
+  }
+
+  // Removes the brief report and the book of the module, so that what a calculation
+  // leaves is its own.
+  void remove_files(const ModuleRow& row) {
+    for (const std::string& name : {"D:\\ZOQPROJ\\" + std::string(rtrim(row.report)), book_of(row.code)}) {
+      if (const std::optional<fs::path> file = host_path(name)) fs::remove(*file);
+    }
+  }
+
+  // Keeps the golden case just played with what its last calculation left.
+  void keep_golden(const PlayedCase& c) {
+    SpreadCalculation done;
+    done.where = c.name;
+    take_fields(c.dialog, done.fields);
+    const ModuleRow* row = registry_.find(c.module);
+    if (row != nullptr && shell_->ierr == 0 && files_of(*row, c.dialog, done)) {
+      golden_made()[c.module].push_back(std::move(done));
+    }
+  }
+
   // The result lines of every dialog that is open.
   std::vector<std::string> open_dialogs_faults(const std::string& where) {
     std::vector<std::string> faults;
@@ -704,24 +800,20 @@ class ResultLines : public testing::Test {
 TEST_F(ResultLines, EveryGoldenCaseShowsItsResultLinesWhole) {
   std::vector<std::string> faults;
   int measured = 0;
+  golden_made().clear();
+  goldens_played() = false;
   for (const PlayedCase& c : golden_cases()) {
     start();
     EXPECT_TRUE(play(c.script)) << c.name;
     ++measured;
     for (const std::string& f : open_dialogs_faults(c.name)) faults.push_back(f);
+    keep_golden(c);
   }
+  goldens_played() = true;
   EXPECT_GT(measured, 0);
   EXPECT_TRUE(faults.empty()) << faults.size() << " result lines cut over " << measured << " golden cases:\n"
                               << lines(faults);
 }
-
-// A calculation of the spread that the read-back took: where it stands, the fields of
-// its dialogs (the inputs and, after it, the result lines) and its brief report.
-struct SpreadCalculation {
-  std::string where;
-  provision::Fields fields;
-  std::string report;
-};
 
 // Every module with a dialog calculated over the spread of the values its dialog
 // takes: the dialog as its golden case fills it, then each field that the user can
@@ -793,39 +885,21 @@ class ResultSpread : public ResultLines, public testing::WithParamInterface<int>
   std::vector<std::string> calculate(const std::string& where) {
     SpreadCalculation done;
     done.where = where;
-    const std::optional<fs::path> report = host_path("D:\\ZOQPROJ\\" + std::string(rtrim(row_->report)));
-    if (report) fs::remove(*report);
-    take_fields(done.fields);
+    remove_files(*row_);
+    take_fields(dialog_, done.fields);
     PROCESSBUTTON(*shell_, row_->seq.button);
     drain();
     std::vector<std::string> faults = open_dialogs_faults(where);
     for (int button : row_->seq.more_buttons) {
       if (kit().dialog(dialog_) != nullptr) break;
-      take_fields(done.fields);
+      take_fields(dialog_, done.fields);
       PROCESSBUTTON(*shell_, button);
       drain();
       for (const std::string& f : open_dialogs_faults(where)) faults.push_back(f);
     }
-    take_fields(done.fields);
-    if (shell_->ierr == 0 && report && fs::exists(*report)) {
-      done.report = from_gbk(test::read_bytes(*report));
-      calculations_.push_back(std::move(done));
-    }
+    take_fields(dialog_, done.fields);
+    if (shell_->ierr == 0 && files_of(*row_, dialog_, done)) calculations_.push_back(std::move(done));
     return faults;
-  }
-
-  // The fields of the dialogs open, the module's own last, over those taken before:
-  // the inputs as a stage starts, and after the calculation its result lines.
-  void take_fields(provision::Fields& fields) {
-    for (int id : dialogs_) {
-      if (id == dialog_) continue;
-      if (const Dialog* d = kit().dialog(id)) {
-        for (auto& [field, text] : provision::fields_of(*d)) fields[field] = text;
-      }
-    }
-    if (const Dialog* d = kit().dialog(dialog_)) {
-      for (auto& [field, text] : provision::fields_of(*d)) fields[field] = text;
-    }
   }
 
   // The settings of the spread of a module: its golden case, each field alone at its
@@ -932,7 +1006,8 @@ INSTANTIATE_TEST_SUITE_P(Modules, ResultSpread, testing::ValuesIn(modules_with_a
 
 // Every design over the same spread provides what its own brief report requires: the
 // bars, legs, spacings and meshes it gives, turned into the quantity of each requirement
-// that the report prints, are not less than it (a spacing not more than its limit). The
+// that the report prints, are not less than it (a spacing not more than its limit), and
+// each bar, tie and stirrup it chooses is not thinner than its clause allows. The
 // spread is the one calculated above where that test has run in the same process. A
 // shortfall already known on its family's list of mends (provision::known) is let pass;
 // a known one that the spread no longer finds is named, so that the list stays true.
@@ -977,6 +1052,7 @@ TEST_P(ProvisionSpread, EveryDesignProvidesWhatItsReportRequires) {
       faults.push_back(k.setting + ": " + k.what + " is on the known list and is met now");
     }
   }
+  spread_made()[code] = calculations_;
   EXPECT_GT(compared, 0) << "module " << code << ": no requirement compared over " << calculations_.size()
                          << " calculations with a brief report";
   EXPECT_TRUE(faults.empty()) << faults.size() << " shortfalls over " << calculations_.size() << " calculations:\n"
@@ -993,6 +1069,109 @@ std::vector<int> design_modules() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modules, ProvisionSpread, testing::ValuesIn(design_modules()),
+                         [](const testing::TestParamInfo<int>& info) { return "module_" + std::to_string(info.param); });
+
+// ------------------------------------------------------------------ every verdict
+
+// Every module with a dialog over the calculations made above (the spread of its fields,
+// the further spreads and settings of the provision, every golden case) and the settings
+// where a fault that no spread reaches is known: a check that the brief report or the
+// book finds not met is said in the dialog's result lines too, and the report pane holds
+// every line of the brief report as the read-back gives it (verdicts.h says how a line of
+// not met is told from a step of the calculation, and how a result line says it). A fault
+// on the known list (verdicts::known) is let pass; a known one no longer found is named,
+// so that the list stays true.
+class VerdictSpread : public ResultSpread {
+ protected:
+  // The calculations of the module: those that the tests above made in this process
+  // (made again where none did), and those of the settings of known verdicts.
+  const std::vector<SpreadCalculation>& made(int code) {
+    static std::map<int, std::vector<SpreadCalculation>> all;
+    if (const auto it = all.find(code); it != all.end()) return it->second;
+    if (spread_made().count(code) == 0) {
+      spread(code);
+      spread_made()[code] = std::move(calculations_);
+    }
+    calculations_ = spread_made()[code];
+    for (const provision::FurtherSetting& further : verdicts::further_settings(code)) calculate_over(code, further);
+    base_.clear();
+    if (!goldens_played()) {
+      for (const PlayedCase& c : golden_cases()) {
+        if (c.module != code) continue;
+        start();
+        play(c.script);
+        keep_golden(c);
+      }
+    }
+    for (const SpreadCalculation& c : golden_made()[code]) calculations_.push_back(c);
+    return all[code] = std::move(calculations_);
+  }
+
+  // The faults found against the known list of `what`, with the known ones that are met
+  // now.
+  std::vector<std::string> against_known(int code, const std::vector<std::pair<std::string, std::string>>& found,
+                                         const std::string& what) {
+    std::set<const verdicts::Known*> seen;
+    std::vector<std::string> faults;
+    for (const auto& [where, fault] : found) {
+      if (const verdicts::Known* k = verdicts::known_fault(code, where, what)) {
+        seen.insert(k);
+      } else {
+        faults.push_back(fault);
+      }
+    }
+    for (const verdicts::Known& k : verdicts::known()) {
+      if (k.module == code && k.what == what && seen.count(&k) == 0) {
+        faults.push_back(k.setting + ": " + k.what + " is on the known list and is met now");
+      }
+    }
+    return faults;
+  }
+};
+
+TEST_P(VerdictSpread, EveryVerdictOfNotMetIsSaidInTheResultFields) {
+  const int code = GetParam();
+  const std::vector<SpreadCalculation>& calculations = made(code);
+  std::vector<std::pair<std::string, std::string>> found;
+  int with_verdict = 0;
+  for (const SpreadCalculation& c : calculations) {
+    std::vector<std::string> lines = verdicts::not_met(c.report);
+    for (const std::string& l : verdicts::not_met(c.book)) lines.push_back(l);
+    if (lines.empty()) continue;
+    ++with_verdict;
+    std::string results;
+    std::vector<std::string> texts;
+    for (const auto& [id, text] : c.results) {
+      texts.push_back(text);
+      results += (results.empty() ? "" : " | ") + std::to_string(id) + ": " + std::string(rtrim(text));
+    }
+    if (verdicts::results_say(lines, texts)) continue;
+    found.emplace_back(c.where, c.where + ": the report or the book says \"" + lines.front() +
+                                    "\" and the result lines do not: " + results);
+  }
+  const std::vector<std::string> faults = against_known(code, found, "verdict");
+  EXPECT_TRUE(faults.empty()) << faults.size() << " faults over " << calculations.size() << " calculations, "
+                              << with_verdict << " with a verdict of not met:\n"
+                              << lines(faults);
+}
+
+TEST_P(VerdictSpread, EveryReportPaneHoldsTheWholeBriefReport) {
+  const int code = GetParam();
+  const std::vector<SpreadCalculation>& calculations = made(code);
+  std::vector<std::pair<std::string, std::string>> found;
+  for (const SpreadCalculation& c : calculations) {
+    if (!c.has_pane) continue;
+    const std::vector<std::string> missed = verdicts::pane_misses(c.report, c.pane);
+    if (missed.empty()) continue;
+    found.emplace_back(c.where, c.where + ": the pane lacks " + std::to_string(missed.size()) +
+                                    " lines of the brief report, the first \"" + missed.front() + "\"");
+  }
+  const std::vector<std::string> faults = against_known(code, found, "pane");
+  EXPECT_TRUE(faults.empty()) << faults.size() << " faults over " << calculations.size() << " calculations:\n"
+                              << lines(faults);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modules, VerdictSpread, testing::ValuesIn(modules_with_a_dialog()),
                          [](const testing::TestParamInfo<int>& info) { return "module_" + std::to_string(info.param); });
 
 }  // namespace

@@ -13,9 +13,14 @@
 #include "beams/shear.h"
 #include "column_bars/column_bars.h"
 #include "column_shear/column_shear.h"
+#include "joints/joint_dialog.h"
 #include "modules/toolkit.h"
+#include "openings/openings.h"
 #include "torsion/torsion_dialog.h"
 #include "twoway_slabs/twoway.h"
+#include "walls/coupling.h"
+#include "walls/coupling_diagonal_brace.h"
+#include "walls/wall.h"
 
 namespace zoq::provision {
 
@@ -618,21 +623,261 @@ const std::vector<ModuleRule>& rules() {
   return table;
 }
 
+// ------------------------------------------------------------------ the least diameters
+
+// The seismic grade of a list's item: 1 to 4, 0 for "非抗震", -1 where the item names none.
+int seismic_grade(const std::string& item) {
+  if (item.find("非抗震") != std::string::npos) return 0;
+  if (item.find("1级") != std::string::npos) return 1;  // "9度1级"
+  const char* const names[] = {"一级", "二级", "三级", "四级"};
+  for (int g = 1; g <= 4; ++g) {
+    if (item.find(names[g - 1]) != std::string::npos) return g;
+  }
+  return -1;
+}
+
+// The grade that a report names in its "N级构造" (joints, 401).
+int report_grade(const Report& r) {
+  const std::optional<Groups> m = r.last_match(std::regex("([1-4])级构造"));
+  return m ? static_cast<int>(std::lround((*m)[0].mid())) : -1;
+}
+
+// 9.2.9-2: a beam's stirrups 8 mm above 800 mm of height, 6 mm up to it.
+Figure beam_stirrups_least(Figure h) { return exact(h.mid() > 800 ? 8 : 6); }
+
+// Table 11.3.6-2: the stirrups at a frame beam's ends by grade, 2 mm more where the tension
+// bars at the end exceed 2 % (note 2); 11.7.11 holds a seismic coupling beam's stirrups to
+// the same.
+Figure beam_end_stirrups_least(int grade, bool above_2pc) {
+  const int least[] = {6, 10, 8, 8, 6};
+  return exact(least[grade] + (above_2pc && grade > 0 ? 2 : 0));
+}
+
+// Table 11.4.12-2: a column's ties in the dense zone by grade; note 3 lets grade three take
+// 6 mm where the section is not above 400 mm, and holds grade four to 8 mm where λ is not
+// above 2; without seismic design 9.3.2-1's 6 mm.
+Figure column_ties_least(int grade, bool small_section, std::optional<Figure> lambda) {
+  switch (grade) {
+    case 1: return exact(10);
+    case 2: return exact(8);
+    case 3: return exact(small_section ? 6 : 8);
+    case 4: return exact(lambda && lambda->hi <= 2 ? 8 : 6);
+    default: return exact(6);
+  }
+}
+
+void least_diameter(Checks& c, const std::string& what, std::optional<Figure> d, std::optional<Figure> least) {
+  c.at_least("the least diameter of " + what, d, least);
+}
+
+// A column's ties (9.3.2-1): not below a quarter of the longitudinal bars' diameter nor
+// below 6 mm; 8 mm where the bars exceed 3 % of the section (9.3.2-6); in seismic design
+// not below Table 11.4.12-2 either.
+void column_ties(Checks& c, Figure d, std::optional<Figure> bar, std::optional<Figure> ratio, int grade,
+                 bool small_section, std::optional<Figure> lambda) {
+  least_diameter(c, "9.3.2 (6 mm)", d, exact(6));
+  if (bar) least_diameter(c, "9.3.2 (d/4 of the bars)", d, 0.25 * *bar);
+  if (ratio && ratio->lo > 3) least_diameter(c, "9.3.2 (8 mm above 3 %)", d, exact(8));
+  if (grade > 0) least_diameter(c, "Table 11.4.12-2", d, column_ties_least(grade, small_section, lambda));
+}
+
+// The bars that a column design chooses in its result line ("12根28mm直径钢筋", the corner
+// bars of 213 first: "4根20+ 6根12mm直径钢筋"): 12 mm at least (9.3.1-1).
+void column_bars(const Fields& f, Checks& c) {
+  std::smatch m;
+  const std::string line = text(f, dlg::kResult);
+  if (!std::regex_search(line, m, std::regex("([0-9]+)根([0-9]+)(?:\\+ *([0-9]+)根([0-9]+))?mm直径钢筋"))) return;
+  least_diameter(c, "9.3.1", number_at(m.str(2)), exact(12));
+  if (m[4].matched) least_diameter(c, "9.3.1", number_at(m.str(4)), exact(12));
+}
+
+// The bars, ties and stirrups that each design chooses against the least diameter that the
+// clause sets for its member.
+const std::vector<ModuleRule>& least_diameter_rules() {
+  static const std::vector<ModuleRule> table = {
+      // Beam stirrups (109, 118) where the design spaces the diameter given: 9.2.9.
+      {{109, 118},
+       [](const Report& r, const Fields&, Checks& c) {
+         if (!r.has("mm^2/mm; s=") && !r.has("最小配箍率定的s=") && !r.has("按构造配箍, 箍筋间距=")) return;
+         const std::optional<Figure> h = r.first(" h=");
+         if (h) least_diameter(c, "9.2.9", r.last("箍筋直径="), beam_stirrups_least(*h));
+       }},
+      // Seismic beam ends (115): the stirrups of the result line by the grade (Table
+      // 11.3.6-2, raised 2 mm above 2 %) and by the height (9.2.9).
+      {{115},
+       [](const Report& r, const Fields& f, Checks& c) {
+         const std::optional<Groups> m = match(text(f, dlg::kResult2), std::regex("箍筋φ *([0-9]+);肢数"));
+         const std::optional<Figure> h = r.first(" h=");
+         const int grade = seismic_grade(text(f, dlg117::kDetailGrade));
+         if (!m) return;
+         if (h) least_diameter(c, "9.2.9", (*m)[0], beam_stirrups_least(*h));
+         if (grade > 0) {
+           const bool above = r.has("箍筋最小直径增大2mm");
+           least_diameter(c, "Table 11.3.6-2", (*m)[0], beam_end_stirrups_least(grade, above));
+         }
+       }},
+      // Axial columns in compression (201): the bars chosen, 9.3.1.
+      {{201},
+       [](const Report& r, const Fields&, Checks& c) {
+         if (const std::optional<Groups> m = r.last_match(std::regex("([0-9]+)φ([0-9]+)钢筋"))) {
+           least_diameter(c, "9.3.1", (*m)[1], exact(12));
+         }
+       }},
+      {{212, 213, 214, 216, 220, 221}, [](const Report&, const Fields& f, Checks& c) { column_bars(f, c); }},
+      // Column bars and ties from the beams' bars (401): the bars as the columns' designs,
+      // the ties of the dense zone by 9.3.2 with the bars chosen and by the grade of the
+      // report's "N级构造".
+      {{401},
+       [](const Report& r, const Fields& f, Checks& c) {
+         column_bars(f, c);
+         const std::optional<Groups> t = r.last_match(std::regex("箍筋肢数= *[0-9]+; 箍直径 *([0-9]+)mm"));
+         if (!t) return;
+         std::optional<Figure> bar, ratio;
+         if (const std::optional<Groups> m = match(text(f, dlg::kResult), std::regex("[0-9]+根([0-9]+)mm直径钢筋"))) {
+           bar = (*m)[0];
+         }
+         if (const std::optional<Groups> m = r.last_match(std::regex("bars *[0-9]+D[0-9]+ As= *[0-9.]+ ρs= *([0-9.]+)%"))) {
+           ratio = (*m)[0];
+         }
+         const std::optional<Groups> bh = r.last_match(std::regex("b×h= *([0-9]+)× *([0-9]+)"));
+         const bool small = bh && std::min((*bh)[0].mid(), (*bh)[1].mid()) <= 400;
+         column_ties(c, (*t)[0], bar, ratio, report_grade(r), small, r.last("λ="));
+       }},
+      // Joint cores (301, 302): the ties chosen, by 11.6.8 those of the columns' dense zone
+      // (Table 11.4.12-2, its note 3 on the column's section) at the grade of the report.
+      {{301, 302},
+       [](const Report& r, const Fields& f, Checks& c) {
+         std::optional<Groups> m = match(text(f, dlg103::kResult3), std::regex("[0-9]+肢,d= *([0-9]+)mm"));
+         if (!m) m = r.last_match(std::regex(" d *([0-9]+)mm; s *[0-9]+mm; λv"));
+         const int grade = report_grade(r);
+         if (!m || grade < 0) return;
+         const std::optional<Figure> bc = field(f, dlg103::kBc), hc = field(f, dlg103::kHc);
+         const bool small = bc && hc && std::min(bc->mid() > 0 ? bc->mid() : hc->mid(), hc->mid()) <= 400;
+         least_diameter(c, "9.3.2 (6 mm)", (*m)[0], exact(6));
+         if (grade > 0) least_diameter(c, "Table 11.4.12-2", (*m)[0], column_ties_least(grade, small, std::nullopt));
+       }},
+      // Column shear (501, 503): the ties of the result line against 9.3.2 with the bars'
+      // diameter that the design takes, and against Table 11.4.12-2 at the grade of the list.
+      {{501, 503},
+       [](const Report& r, const Fields& f, Checks& c) {
+         std::optional<Groups> m = match(text(f, dlg::kResult2), std::regex("φ *([0-9]+)＠"));
+         if (!m) m = match(text(f, dlg::kResult2), std::regex("箍筋直径 *([0-9]+);"));
+         if (!m) return;
+         const std::optional<Figure> b = field(f, dlg131::kB), h = field(f, dlg131::kH);
+         const bool small = b && h && std::min(b->mid() > 0 ? b->mid() : h->mid(), h->mid()) <= 400;
+         column_ties(c, (*m)[0], r.first("假定纵筋直径"), std::nullopt, seismic_grade(text(f, dlg131::kSeismic)), small,
+                     std::nullopt);
+       }},
+      // Annular columns in shear (504): the hoops against 9.3.2, and where the report takes
+      // the dense zone of grade one, against Table 11.4.12-2's 10 mm.
+      {{504},
+       [](const Report& r, const Fields& f, Checks& c) {
+         const std::optional<Groups> m = match(text(f, dlg::kResult), std::regex("φ *([0-9]+)＠"));
+         if (!m) return;
+         const int grade = r.has("柱端箍筋加密区按一级抗震等级") ? 1 : 0;
+         column_ties(c, (*m)[0], r.first("假定纵筋直径"), std::nullopt, grade, false, std::nullopt);
+       }},
+      // Torsion (601, 603, 604): the ties, which are a beam's stirrups (9.2.9), and the
+      // torsion bars that 601 and 604 choose by detailing, which are a beam's longitudinal
+      // bars: 10 mm where h is 300 mm or more, 8 mm below it (9.2.1-2).
+      {{601, 603, 604},
+       [](const Report& r, const Fields& f, Checks& c) {
+         const std::optional<Figure> h = field(f, dlg108::kH), d = field(f, dlg108::kTieDiameter);
+         if (!h) return;
+         const std::string lines = text(f, dlg::kResult2) + text(f, dlg108::kTieLine) + text(f, dlg::kResult3);
+         if (d && (lines.find("采用") != std::string::npos || lines.find("算出s=") != std::string::npos ||
+                   lines.find("箍筋间距s=") != std::string::npos || lines.find(";s=") != std::string::npos)) {
+           least_diameter(c, "9.2.9", d, beam_stirrups_least(*h));
+         }
+         if (const std::optional<Groups> m = r.last_match(std::regex("配 *([0-9]+)根纵筋，直径= *([0-9]+) mm"))) {
+           least_diameter(c, "9.2.1", (*m)[1], exact(h->mid() >= 300 ? 10 : 8));
+         }
+       }},
+      // Walls (901): the horizontal distributed bars, 8 mm (11.7.15; 9.4.4 without seismic
+      // design); the bars of the ends, the least group's diameter of the boundary element by
+      // its kind, zone and grade (11.7.18, Table 11.7.19, and JGJ 3 7.2.15 and Table 7.2.16
+      // as the report cites them).
+      {{901},
+       [](const Report&, const Fields& f, Checks& c) {
+         std::optional<Groups> m = match(text(f, dlg::kResult2), std::regex("水平分布钢筋φ *([0-9]+)@"));
+         if (!m) m = match(text(f, dlg::kResult2), std::regex("配[0-9]+φ *([0-9]+)水平分布筋"));
+         if (m) least_diameter(c, "11.7.15 and 9.4.4", (*m)[0], exact(8));
+         const std::optional<Groups> e = match(text(f, dlg::kResult), std::regex("墙端配 *[0-9]+φ([0-9]+)"));
+         const int grade = seismic_grade(text(f, dlg115::kGrade));
+         const bool constrained = text(f, dlg115::kConstrained) == "1", bottom = text(f, dlg115::kStrengthened) == "1";
+         if (!e || grade < 0 || (constrained && grade == 0)) return;
+         // By grade 0 (without seismic design) to 4.
+         const int constrained_least[] = {0, 16, 16, 14, 14}, bottom_least[] = {12, 16, 14, 12, 12},
+                   other_least[] = {12, 14, 12, 12, 12};
+         const int least = constrained ? constrained_least[grade] : bottom ? bottom_least[grade] : other_least[grade];
+         least_diameter(c, "the boundary element (11.7.18, 11.7.19)", (*e)[0], exact(least));
+       }},
+      // Coupling beams (903): the bars of each face 12 mm (9.4.7, 11.7.11); the stirrups 6 mm
+      // without seismic design (9.4.7) and 8 mm above 800 mm of height (9.2.9), and in
+      // seismic design those of a frame beam's ends (11.7.11, Table 11.3.6-2).
+      {{903},
+       [](const Report& r, const Fields& f, Checks& c) {
+         if (const std::optional<Groups> m = match(text(f, dlg::kResult), std::regex("配 *[0-9]+φ([0-9]+),As"))) {
+           least_diameter(c, "9.4.7 and 11.7.11 (the face bars)", (*m)[0], exact(12));
+         }
+         std::optional<Groups> s = match(text(f, dlg116::kResult3), std::regex("[0-9]+肢直径 *([0-9]+)mm"));
+         if (!s) s = r.last_match(std::regex("按构造配箍筋：[0-9]+肢直径 *([0-9]+)mm"));
+         const int grade = seismic_grade(text(f, dlg116::kGrade));
+         const std::optional<Figure> h = field(f, dlg116::kH);
+         if (!s || grade < 0) return;
+         least_diameter(c, "9.4.7 (the stirrups)", (*s)[0], exact(6));
+         if (h) least_diameter(c, "9.2.9", (*s)[0], beam_stirrups_least(*h));
+         if (grade > 0) {
+           const bool above = r.has("箍筋最小直径增大2mm");
+           least_diameter(c, "11.7.11 and Table 11.3.6-2", (*s)[0], beam_end_stirrups_least(grade, above));
+         }
+       }},
+      // Concentrated diagonals (906): each group of at least 14 mm (11.7.10).
+      {{906},
+       [](const Report&, const Fields& f, Checks& c) {
+         std::optional<Groups> m = match(text(f, dlg::kResult2), std::regex("可配[0-9]+直径([0-9]+)mm"));
+         if (!m) m = match(text(f, dlg::kResult2), std::regex("需配[0-9]+根直径大于([0-9]+)mm"));
+         if (m) least_diameter(c, "11.7.10", (*m)[0], exact(14));
+       }},
+      // Corbels (1001): the horizontal stirrups of 6 to 12 mm (9.3.13).
+      {{1001},
+       [](const Report&, const Fields& f, Checks& c) {
+         if (const std::optional<Groups> m = match(text(f, dlg::kResult2), std::regex("箍筋[0-9]+肢φ([0-9]+)"))) {
+           least_diameter(c, "9.3.13", (*m)[0], exact(6));
+           c.at_most("the greatest diameter of 9.3.13", (*m)[0], exact(12));
+         }
+       }},
+      // Circular openings (1302): the chords' two-leg stirrups, those of the beam (9.2.9).
+      {{1302},
+       [](const Report&, const Fields& f, Checks& c) {
+         const std::optional<Groups> m = match(text(f, dlg::kResult), std::regex("二肢箍φ *([0-9]+)"));
+         const std::optional<Figure> h = field(f, dlg127::kH);
+         if (m && h) least_diameter(c, "9.2.9", (*m)[0], beam_stirrups_least(*h));
+       }},
+  };
+  return table;
+}
+
 }  // namespace
 
 Outcome compare(int module, const std::string& report, const Fields& fields) {
   Checks c;
   const Report r(report);
-  for (const ModuleRule& m : rules()) {
-    if (std::find(m.modules.begin(), m.modules.end(), module) != m.modules.end()) m.rule(r, fields, c);
+  for (const auto* table : {&rules(), &least_diameter_rules()}) {
+    for (const ModuleRule& m : *table) {
+      if (std::find(m.modules.begin(), m.modules.end(), module) != m.modules.end()) m.rule(r, fields, c);
+    }
   }
   return c.out_;
 }
 
 bool has_rule(int module) {
-  return std::any_of(rules().begin(), rules().end(), [&](const ModuleRule& m) {
-    return std::find(m.modules.begin(), m.modules.end(), module) != m.modules.end();
-  });
+  auto in = [&](const std::vector<ModuleRule>& table) {
+    return std::any_of(table.begin(), table.end(), [&](const ModuleRule& m) {
+      return std::find(m.modules.begin(), m.modules.end(), module) != m.modules.end();
+    });
+  };
+  return in(rules()) || in(least_diameter_rules());
 }
 
 std::vector<std::string> further_bases(int module) {
@@ -672,6 +917,23 @@ std::vector<FurtherSetting> further_settings(int module) {
       {501,
        {{"501-circle-seismic-3-short",
          {{dlg131::kH, "500"}, {dlg131::kHn, "3.0"}, {dlg131::kN, "842"}, {dlg131::kVy, "384.9"}}}}},
+      // Torsion bars by detailing (9.2.1-2: 10 mm from h 300, 8 mm below): 601's rectangles
+      // of 250 × 299, 250 × 400, 540 × 600 and 119 × 629 under T 5; 604's boxes of 300 × 380
+      // and 494 × 514 under T 4.
+      {601,
+       {{"601-detailing-shallow-beam", {{dlg108::kH, "299"}}},
+        {"601-detailing-shallow-beam", {{dlg108::kH, "400"}}},
+        {"601-detailing-shallow-beam", {{dlg108::kB, "540"}, {dlg108::kH, "600"}}},
+        {"601-detailing-shallow-beam", {{dlg108::kB, "119"}, {dlg108::kH, "629"}}}}},
+      {604,
+       {{"604-torque-above-the-box-threshold", {{dlg108::kB, "300"}, {dlg108::kH, "380"}}},
+        {"604-torque-above-the-box-threshold", {{dlg108::kB, "494"}, {dlg108::kH, "514"}}}}},
+      // A circular opening in a beam of 900 and of 800 mm with Av 120 and Ad 300 mm² given,
+      // whose chords take stirrups by detailing (the spread of the case played, without Av
+      // and Ad, stops at the least area Avmin).
+      {1302,
+       {{"1302-deep-beam-eight-mm-stirrups", {{dlg137::kAv, "120"}, {dlg137::kAd, "300"}}},
+        {"1302-deep-beam-eight-mm-stirrups", {{dlg127::kH, "800"}, {dlg137::kAv, "120"}, {dlg137::kAd, "300"}}}}},
       // Slabs of 3000 × 3000 fixed on four edges, 80 and 100 mm thick.
       {1401,
        {{"1401-four-fixed", {{dlg130::kLx, "3000"}, {dlg130::kLy, "3000"}, {dlg130::kThickness, "80"}}},
@@ -750,7 +1012,6 @@ const std::map<int, std::string>& without_rule() {
       {1102, "works out the volumetric ratio and λv of the hoops given"},
       {1201, "checks the fatigue of the bars and stirrups given"},
       {1301, "works out the areas of the chords' bars and stirrups, and chooses no bars"},
-      {1302, "works out the areas of the chords' bars and stirrups, and chooses no bars"},
       {1501, "checks the prestressed member with the tendons given"},
       {1502, "checks the prestressed member with the tendons given"},
       {1503, "checks the prestressed member with the tendons given"},

@@ -5,7 +5,14 @@
 // compared with it. The figures are read from the report lines (and, where a report
 // does not repeat an input such as the number of legs, from the dialog's fields); each
 // is taken with the rounding of its printed digits in the design's favour, so that only
-// a real shortfall counts.
+// a real shortfall counts. Beside them, every bar, tie and stirrup that a design chooses
+// against the least diameter that the clause sets for its member, worked out here from
+// the member's own figures (its height, grade, bars and ratio): a beam's stirrups (9.2.9)
+// and bars (9.2.1), a column's bars (9.3.1) and ties (9.3.2, Table 11.4.12-2, which
+// 11.6.8 gives the joint cores), a seismic beam's end stirrups (Table 11.3.6-2), a wall's
+// distributed bars and boundary elements (9.4.4, 11.7.15, 11.7.18, 11.7.19), a coupling
+// beam's bars and stirrups (9.4.7, 11.7.11) and diagonals (11.7.10), a corbel's stirrups
+// (9.3.13).
 #include <map>
 #include <string>
 #include <vector>

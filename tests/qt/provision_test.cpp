@@ -125,6 +125,45 @@ const RuleCase kRuleCases[] = {
      "12φ14钢筋,A\"s= 1847.3 mm^2, ρ= 0.58%,单侧配筋率ρs= 0.14%\n",
      {},
      {"one face's ratio 0.2 %"}},
+    // The least diameters that the clauses set for the bars a design chooses.
+    // 9.2.9: a beam of 900 mm takes stirrups of 8 mm; a chord's φ6 falls short.
+    {"chord stirrups of a deep beam",
+     1302,
+     " 孔侧垂直箍Av=120.0;斜筋Ad=300.0;AsvC=按构造,可配二肢箍φ 6\n",
+     {{1025, "孔侧垂直箍Av=120.0;斜筋Ad=300.0;AsvC=按构造,可配二肢箍φ 6"}, {1120, "900"}},
+     {"the least diameter of 9.2.9"}},
+    // 9.2.1-2: torsion bars are a beam's longitudinal bars, 10 mm from h 300 on; 8 mm below.
+    {"torsion bars of 8 mm in a beam of 400",
+     601,
+     " 配  6根纵筋，直径= 8 mm,总纵筋面积=   301.6 mm^2\n",
+     {{1089, "250"}, {1119, "400"}},
+     {"the least diameter of 9.2.1"}},
+    {"torsion bars of 8 mm in a beam of 299",
+     601,
+     " 配  6根纵筋，直径= 8 mm,总纵筋面积=   301.6 mm^2\n",
+     {{1089, "250"}, {1119, "299"}},
+     {}},
+    // 9.3.2-1 and Table 11.4.12-2: ties of 6 mm beside bars of 28 (7 mm) at grade two (8 mm).
+    {"column ties below a quarter of the bars and the grade",
+     401,
+     " 矩形 b×h= 500× 500; Bb= 200 Bh= 250 C30 Fc= 14.3 fyv= 210.,2级构造\n"
+     " bars12D28 As= 7389.0 ρs=2.96%,ρss=0.99%\n"
+     " 箍筋肢数= 4; 箍直径 6mm; 间距100.mm; Asv/s= 1.13mm^2/mm; λv= 0.08; ρv= 0.60 %\n",
+     {{1025, "12根28mm直径钢筋，As=7389.0mm^2"}},
+     {"the least diameter of 9.3.2 (d/4 of the bars)", "the least diameter of Table 11.4.12-2"}},
+    // Table 11.3.6-2: grade one's beam ends take stirrups of 10 mm, 12 where the bars exceed 2 %.
+    {"seismic beam end stirrups of 10 mm above 2 %",
+     115,
+     " b=   400.; h=   800.; h0=  760.0; h0\"=  800.0 mm\n"
+     " 梁端纵向受拉钢筋配筋率ρ= 2.17%＞2%, 箍筋最小直径增大2mm\n",
+     {{1026, "V＞Vc=300.0kN;箍筋φ10;肢数=4;s=100;ρsv=0.785%"}, {1053, "  一级"}},
+     {"the least diameter of Table 11.3.6-2"}},
+    // 11.7.18 (JGJ 3 7.2.15): a constrained boundary element of grade two takes bars of 16 mm.
+    {"constrained wall ends of 14 mm at grade two",
+     901,
+     "",
+     {{1025, "计算得As=A\"s=550.9mm^2墙端配 6φ14;As=923.6mm^2"}, {1053, "  二级"}, {1060, "1"}, {1103, "0"}},
+     {"the least diameter of the boundary element (11.7.18, 11.7.19)"}},
 };
 
 class ProvisionRules : public testing::TestWithParam<RuleCase> {};
