@@ -29,6 +29,10 @@ constexpr double kMovedClear = 2.5;
 // drawn, more than the 0.71 from a pixel's centre to its corner: a text clear of them
 // by the map is clear of the lines as painted.
 constexpr double kMapRim = 1.0;
+// The feet of two leaders side by side stay this far apart (their widths and a little
+// more: the eye parts them), and one stays within this of its span.
+constexpr double kFeetApart = 1.6;
+constexpr double kFootSpare = 0.4;
 
 bool is_text(const DrawOp& op) {
   return op.kind == DrawKind::Text || op.kind == DrawKind::IntegerText || op.kind == DrawKind::RealText;
@@ -85,20 +89,25 @@ class DrawnMap {
 
   // Whether the straight way from `a` to `b` crosses a line of the drawing: runs onto
   // drawn pixels from blank ones and off them again (a way that begins on a line and
-  // leaves it crosses none).
-  bool crossed(const QPointF& a, const QPointF& b) const {
-    const double length = QLineF(a, b).length();
-    const int steps = static_cast<int>(std::ceil(length));
+  // leaves it crosses none, nor one that ends on a line).
+  bool crossed(const QPointF& a, const QPointF& b) const { return crossed(QPolygonF{a, b}); }
+
+  // The same of a way of a few pieces (a leader).
+  bool crossed(const QPolygonF& way) const {
     bool blank_before = false, on = false;
-    for (int k = 0; k <= steps; ++k) {
-      const QPointF p = steps == 0 ? a : a + (b - a) * (static_cast<double>(k) / steps);
-      const bool drawn = holds(QRectF(p.x() - 0.5, p.y() - 0.5, 1, 1));
-      if (drawn && !on) on = true;
-      if (!drawn && on) {
-        if (blank_before) return true;
-        on = false;
+    for (qsizetype i = 0; i + 1 < way.size(); ++i) {
+      const QPointF a = way[i], b = way[i + 1];
+      const int steps = static_cast<int>(std::ceil(QLineF(a, b).length()));
+      for (int k = i == 0 ? 0 : 1; k <= steps; ++k) {
+        const QPointF p = steps == 0 ? a : a + (b - a) * (static_cast<double>(k) / steps);
+        const bool drawn = holds(QRectF(p.x() - 0.5, p.y() - 0.5, 1, 1));
+        if (drawn && !on) on = true;
+        if (!drawn && on) {
+          if (blank_before) return true;
+          on = false;
+        }
+        if (!drawn) blank_before = true;
       }
-      if (!drawn) blank_before = true;
     }
     return false;
   }
@@ -200,8 +209,8 @@ bool is_label(const DrawOp& op) {
 class Dimensions {
  public:
   // The dimension line of a text (an index, -1 for none), its span along the line, and
-  // the point of the span that a leader reaches: where the text was written, at its edge
-  // towards the line.
+  // the point of the span that a leader reaches: the middle of the span, at the text's
+  // edge towards the line as written.
   struct Of {
     int line = -1;
     double lo = 0, hi = 0;
@@ -234,8 +243,14 @@ class Dimensions {
     d.line = line;
     if (d.line < 0) return d;
     const Segment& l = lines_[static_cast<size_t>(d.line)];
+    // Its place along the line: the point it is written at, the middle of its span (its
+    // letters may sit low or high on their line, and a centred text's point is the middle
+    // of its blanks and letters), but for a text not centred the middle of its letters
+    // where the line runs along them.
+    const bool along_letters = l.level == across && op.gs.text_align != 1;
     const QPointF c = ink.center();
-    const double at = l.level ? c.x() : c.y();
+    const double at = l.level ? (along_letters ? c.x() : std::clamp(point.x(), ink.left(), ink.right()))
+                              : (along_letters ? c.y() : std::clamp(point.y(), ink.top(), ink.bottom()));
     d.lo = l.from;
     d.hi = l.to;
     d.level = l.level;
@@ -246,9 +261,8 @@ class Dimensions {
       if (t.off <= at) d.lo = std::max(d.lo, t.off);
       if (t.off >= at) d.hi = std::min(d.hi, t.off);
     }
-    // The foot stands level with the point the text is written at (its letters may reach
-    // further up than down), within the span.
-    const double foot_at = std::clamp(l.level ? point.x() : point.y(), std::min(d.lo, d.hi), std::max(d.lo, d.hi));
+    // The foot stands at the middle of the span.
+    const double foot_at = (d.lo + d.hi) / 2;
     if (l.level) {
       d.foot = {foot_at, std::clamp(l.off, ink.top(), ink.bottom())};
     } else {
@@ -334,6 +348,12 @@ struct Letters {
   bool size = false;         // a number or a letter naming a span
   double em = 0;             // the height of its letters: the em of its font, in pixels
   double letter = 0;         // the width of one of its letters, along its line
+  // The point it names: where it is written, or where the figure writes it outside the
+  // picture the point of the drawing nearest to that; and the points of the drawing within
+  // a letter's height of it (what is drawn there: a label may stand across the edge it
+  // names, beside it).
+  QPointF anchor;
+  std::vector<QPointF> there;
 };
 
 // The values of a diagram's scale, axis by axis (those written at one height across,
@@ -489,13 +509,15 @@ std::optional<std::pair<QPointF, int>> ranked_place(const QPointF& start, const 
   return std::make_pair(best, best_rank);
 }
 
-// The distance from a point to a segment.
-double point_apart(const QPointF& p, const QLineF& l) {
+// The point of a segment nearest to a point, and the distance between them.
+QPointF nearest_on(const QPointF& p, const QLineF& l) {
   const QPointF d = l.p2() - l.p1();
   const double len2 = d.x() * d.x() + d.y() * d.y();
   const double t = len2 > 0 ? std::clamp(((p.x() - l.x1()) * d.x() + (p.y() - l.y1()) * d.y()) / len2, 0.0, 1.0) : 0.0;
-  return QLineF(p, l.p1() + t * d).length();
+  return l.p1() + t * d;
 }
+
+double point_apart(const QPointF& p, const QLineF& l) { return QLineF(p, nearest_on(p, l)).length(); }
 
 // Whether the segment, `half` wide either side (and round at its ends), meets the box.
 bool segment_meets(const QLineF& l, double half, const QRectF& box) {
@@ -562,23 +584,24 @@ QPolygonF leader_of(const QRectF& ground, const QPointF& foot, bool level, bool 
 }
 
 // A leader of a crowded chain, from the middle of the side of a size's ground that faces
-// the chain: a shoulder straight out from the ground, a slant, and a last piece straight
-// into the foot, so that two leaders side by side reach their spans as far apart as
-// their feet are.
-QPolygonF fan_leader(const QRectF& ground, const QPointF& foot, bool level) {
+// the chain: a shoulder straight out from the ground, a slant, and a last piece of
+// `last` pixels straight into the foot, so that two leaders side by side reach their
+// spans as far apart as their feet are.
+QPolygonF fan_leader(const QRectF& ground, const QPointF& foot, bool level, double last) {
   const double shoulder = 3;
   if (level) {
     const double y = foot.y() < ground.center().y() ? ground.top() : ground.bottom();
     const double way = foot.y() < y ? -1 : 1;
     const QPointF from(ground.center().x(), y);
-    if (std::abs(foot.x() - from.x()) <= 0.5) return {from, foot};
-    return {from, from + QPointF(0, way * shoulder), foot - QPointF(0, way * shoulder), foot};
+    // Straight in where the size stands level with its foot.
+    if (std::abs(foot.x() - from.x()) <= 0.5) return {QPointF(foot.x(), y), foot};
+    return {from, from + QPointF(0, way * shoulder), foot - QPointF(0, way * last), foot};
   }
   const double x = foot.x() < ground.center().x() ? ground.left() : ground.right();
   const double way = foot.x() < x ? -1 : 1;
   const QPointF from(x, ground.center().y());
-  if (std::abs(foot.y() - from.y()) <= 0.5) return {from, foot};
-  return {from, from + QPointF(way * shoulder, 0), foot - QPointF(way * shoulder, 0), foot};
+  if (std::abs(foot.y() - from.y()) <= 0.5) return {QPointF(x, foot.y()), foot};
+  return {from, from + QPointF(way * shoulder, 0), foot - QPointF(way * last, 0), foot};
 }
 
 // The distance between two leaders.
@@ -594,6 +617,61 @@ double leaders_apart(const QPolygonF& a, const QPolygonF& b) {
     }
   }
   return nearest;
+}
+
+// The lines of a picture as painted, in pixels: lines, arrows with their heads, the edges
+// of rectangles and polygons, and circles and arcs as chords of a pixel or two.
+std::vector<QLineF> drawn_lines(const QRectF& drawing, const DisplayList& list, size_t from, size_t to) {
+  std::vector<QLineF> lines;
+  auto ring = [&](const QPolygonF& poly, bool closed) {
+    for (qsizetype k = 0; k + 1 < poly.size(); ++k) lines.emplace_back(poly[k], poly[k + 1]);
+    if (closed && poly.size() > 2) lines.emplace_back(poly.back(), poly.front());
+  };
+  for (size_t i = from; i < to; ++i) {
+    const DrawOp& op = list[i];
+    const std::vector<double>& v = op.v;
+    const QTransform px = user_to_pixels(drawing, op.gs, true);
+    auto at = [&](double x, double y) { return px.map(QPointF(x, y)); };
+    switch (op.kind) {
+      case DrawKind::Line:
+        if (v.size() >= 4) lines.emplace_back(at(v[0], v[1]), at(v[2], v[3]));
+        break;
+      case DrawKind::Arrow:
+        if (v.size() >= 4) {
+          lines.emplace_back(at(v[0], v[1]), at(v[2], v[3]));
+          ring(arrow_head(drawing, op, true), true);
+        }
+        break;
+      case DrawKind::Rectangle:
+        if (v.size() >= 4) ring(QPolygonF(QRectF(at(v[0], v[1]), at(v[2], v[3])).normalized()), true);
+        break;
+      case DrawKind::Polygon: {
+        QPolygonF poly;
+        for (size_t k = 0; k + 1 < v.size(); k += 2) poly << at(v[k], v[k + 1]);
+        ring(poly, true);
+        break;
+      }
+      case DrawKind::Circle:
+      case DrawKind::Arc:
+        if (v.size() >= 3 && v[2] > 0) {
+          const QPointF c = at(v[0], v[1]);
+          const double r = v[2] * std::abs(px.m11());
+          const bool arc = op.kind == DrawKind::Arc && v.size() >= 5;
+          const double start = arc ? v[3] : 0, sweep = arc ? v[4] : 360;
+          const int steps = std::max(8, static_cast<int>(std::ceil(std::abs(sweep) * M_PI / 180 * r / 1.5)));
+          QPolygonF poly;
+          for (int k = 0; k <= steps; ++k) {
+            const double t = (start + sweep * k / steps) * M_PI / 180;
+            poly << c + QPointF(r * std::cos(t), -r * std::sin(t));
+          }
+          ring(poly, false);
+        }
+        break;
+      default:
+        break;
+    }
+  }
+  return lines;
 }
 
 // The texts of one picture, from one clearing of the field to the next, as they are
@@ -613,7 +691,8 @@ class PicturePlacer {
         drawing_(drawing_area(area, list, from, to)),
         drawn_(area, drawing_, list, from, to),
         dimensions_(drawing_, list, from, to),
-        room_(area.adjusted(kTouch, kTouch, -kTouch, -kTouch)) {}
+        room_(area.adjusted(kTouch, kTouch, -kTouch, -kTouch)),
+        lines_(drawn_lines(drawing_, list, from, to)) {}
 
   void place() {
     read_texts();
@@ -637,9 +716,10 @@ class PicturePlacer {
   }
 
  private:
-  // Two sizes written the same way, in one row, keep a gap of a quarter of their
-  // letters' height between them, so that two end to end ("170" and "200") do not read
-  // as one ("170200").
+  // Two sizes written the same way keep a gap of half their letters' height (a word's
+  // space) between them in one row, and a quarter of it one above the other, so that two
+  // end to end ("170" and "200", "c" and "b1") or two turned side by side do not read as
+  // one ("170200").
   struct Row {
     QRectF ink;
     bool across;
@@ -663,12 +743,12 @@ class PicturePlacer {
     return std::any_of(rows_.begin(), rows_.end(), [&](const Row& r) {
       if (r.across != across) return false;
       const double letters = across ? std::max(ink.height(), r.ink.height()) : std::max(ink.width(), r.ink.width());
-      const bool one_row = across ? ink.top() < r.ink.bottom() && r.ink.top() < ink.bottom()
-                                  : ink.left() < r.ink.right() && r.ink.left() < ink.right();
-      if (!one_row) return false;
-      const double apart = across ? std::max(ink.left() - r.ink.right(), r.ink.left() - ink.right())
-                                  : std::max(ink.top() - r.ink.bottom(), r.ink.top() - ink.bottom());
-      return apart < 0.25 * letters;
+      const bool level = ink.top() < r.ink.bottom() && r.ink.top() < ink.bottom();
+      const bool upright = ink.left() < r.ink.right() && r.ink.left() < ink.right();
+      const double along = std::max(ink.left() - r.ink.right(), r.ink.left() - ink.right());
+      const double upwards = std::max(ink.top() - r.ink.bottom(), r.ink.top() - ink.bottom());
+      const double in_row = across ? along : upwards, in_column = across ? upwards : along;
+      return ((across ? level : upright) && in_row < 0.5 * letters) || ((across ? upright : level) && in_column < 0.25 * letters);
     });
   }
 
@@ -680,13 +760,14 @@ class PicturePlacer {
                        [&](const QPolygonF& l) { return polyline_meets(l, leader_half(), box); });
   }
 
-  // A leader that runs from a text's ground meets no ground of another text and crosses
-  // no other leader.
+  // A leader that runs from a text's ground meets no ground of another text, crosses no
+  // other leader, and crosses no line of the drawing on its way to what it names.
   bool leader_clear(const QPolygonF& l) const {
     for (const QRectF& k : grounds_) {
       if (polyline_meets(l, leader_half(), k)) return false;
     }
-    return std::none_of(leaders_.begin(), leaders_.end(), [&](const QPolygonF& o) { return polylines_cross(l, o); });
+    return std::none_of(leaders_.begin(), leaders_.end(), [&](const QPolygonF& o) { return polylines_cross(l, o); }) &&
+           !drawn_.crossed(l);
   }
 
   // The least move that brings a box inside the picture.
@@ -726,6 +807,7 @@ class PicturePlacer {
     l.em = boxes.size.pixels;
     const qsizetype letters = std::max<qsizetype>(1, QString::fromStdString(op.text).trimmed().size());
     l.letter = (l.across ? ink.width() : ink.height()) / static_cast<double>(letters);
+    name_of(l);
     if (op.role == TextRole::ScaleValue && i > from_ && list_[i - 1].kind == DrawKind::Line &&
         list_[i - 1].v.size() >= 4) {
       // The tick drawn just before its value, as the map has it: widened by the rim and
@@ -897,23 +979,55 @@ class PicturePlacer {
     std::optional<QPolygonF> leader;
   };
 
-  // The point a text names: where the figure writes it, or the nearest point of the
-  // picture where the figure writes it outside.
-  QPointF anchor(const Letters& t) const {
-    return {std::clamp(t.point.x(), area_.left(), area_.right()), std::clamp(t.point.y(), area_.top(), area_.bottom())};
-  }
+  // The point a text names: where the figure writes it, or where the figure writes it
+  // outside the picture the nearest point of the drawing (a size that the drawing's
+  // scale has carried out of it names the part of the drawing it was written by).
+  QPointF anchor(const Letters& t) const { return t.anchor; }
 
-  // Whether every text of the phrase, moved by `d`, stands by what it names: its letters
-  // within a letter's height of its point.
-  bool near(const Phrase& p, const QPointF& d) const {
-    return std::all_of(p.members.begin(), p.members.end(), [&](size_t k) {
-      const Letters& t = texts_[k];
-      const QPointF a = anchor(t);
-      const QRectF box = t.ink.translated(along_[k] + d);
+  // Whether a box stands by what a text names: within a letter's height of its point, or
+  // of what is drawn there (a label across the edge it names). The points drawn are
+  // taken a little nearer, as they lie on the lines' middles.
+  static bool by(const Letters& t, const QRectF& box) {
+    auto off = [&](const QPointF& a) {
       const double dx = std::max({box.left() - a.x(), 0.0, a.x() - box.right()});
       const double dy = std::max({box.top() - a.y(), 0.0, a.y() - box.bottom()});
-      return dx * dx + dy * dy <= (t.em - 0.01) * (t.em - 0.01);
-    });
+      return dx * dx + dy * dy;
+    };
+    if (off(t.anchor) <= (t.em - 0.01) * (t.em - 0.01)) return true;
+    const double within = (t.em - 0.5) * (t.em - 0.5);
+    return std::any_of(t.there.begin(), t.there.end(), [&](const QPointF& q) { return off(q) <= within; });
+  }
+
+  // Whether every text of the phrase, moved by `d`, stands by what it names.
+  bool near(const Phrase& p, const QPointF& d) const {
+    return std::all_of(p.members.begin(), p.members.end(),
+                       [&](size_t k) { return by(texts_[k], texts_[k].ink.translated(along_[k] + d)); });
+  }
+
+  // The point a text names, and the points of the drawing within a letter's height of it.
+  void name_of(Letters& t) const {
+    t.anchor = t.point;
+    if (!area_.contains(t.point)) {
+      double nearest = std::numeric_limits<double>::max();
+      for (const QLineF& l : lines_) {
+        const QPointF q = nearest_on(t.point, l);
+        if (QLineF(t.point, q).length() < nearest) {
+          nearest = QLineF(t.point, q).length();
+          t.anchor = q;
+        }
+      }
+      if (nearest == std::numeric_limits<double>::max()) {
+        t.anchor = {std::clamp(t.point.x(), area_.left(), area_.right()), std::clamp(t.point.y(), area_.top(), area_.bottom())};
+      }
+    }
+    for (const QLineF& l : lines_) {
+      if (point_apart(t.anchor, l) > t.em) continue;
+      const int steps = std::max(1, static_cast<int>(std::ceil(l.length() / 0.5)));
+      for (int k = 0; k <= steps; ++k) {
+        const QPointF q = l.pointAt(static_cast<double>(k) / steps);
+        if (QLineF(t.anchor, q).length() <= t.em) t.there.push_back(q);
+      }
+    }
   }
 
   void place_phrase(size_t first) {
@@ -976,7 +1090,7 @@ class PicturePlacer {
       for (const QPointF& c : {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()}) {
         far = std::max(far, QLineF(c, anchor(t)).length());
       }
-      reach = std::min(reach, t.em + far);
+      reach = std::min(reach, t.em + far + (t.there.empty() ? 0 : t.em));
     }
     reach += std::hypot(start.x(), start.y());
     const bool sizes = std::all_of(p.members.begin(), p.members.end(), [&](size_t k) { return texts_[k].size; });
@@ -1154,84 +1268,75 @@ class PicturePlacer {
     return place;
   }
 
-  // The feet of a chain's leaders along it, in the chain's order: each level with the
-  // point its size is written at (the middle of its span), within its span and clear of
-  // its ends; two side by side a letter's width apart at least where their spans leave
-  // the room, so that each leader shows which span it names. Two spans of no length at
-  // one point share their foot, and so do two sizes of one span (where the figure draws
-  // the parts between them as nothing), and two spans that leave no room for the width
-  // of a letter between their feet (a span of no length beside a short one), where they
-  // meet.
+  // The feet of a chain's leaders along it, in the chain's order: each at the middle of
+  // its own span, so that a reader tells which of two spans side by side each size names;
+  // two closer than the leaders need to stay apart move apart, each within its span (a
+  // span of a pixel or less and the two beside it). Two spans of no length at one point
+  // (parts that the drawing's scale draws as nothing) name one point, and their sizes
+  // share it; no other two share a foot.
   std::vector<double> feet_along(const std::vector<size_t>& chain) const {
-    const bool level = texts_[chain.front()].dimension.level;
-    // A foot shared by sizes chain[first..last]: where it may stand, and where it stands.
     struct Foot {
-      size_t first, last;
       double lo, hi, at;
-      bool point;
-      double span_lo, span_hi;  // the spans of its sizes together, to their ends
     };
     std::vector<Foot> feet;
-    for (size_t k = 0; k < chain.size(); ++k) {
-      const Dimensions::Of& d = texts_[chain[k]].dimension;
-      const double a = std::min(d.lo, d.hi), b = std::max(d.lo, d.hi), end = std::min(1.0, 0.25 * (b - a));
-      Foot f{k, k, a + end, b - end, 0, b - a < 1, a, b};
-      f.at = std::clamp(level ? d.foot.x() : d.foot.y(), f.lo, f.hi);
-      if (!feet.empty()) {
-        Foot& prev = feet.back();
-        const bool one_span = std::abs(prev.lo - f.lo) < 0.5 && std::abs(prev.hi - f.hi) < 0.5;
-        if (one_span || (prev.point && f.point && std::abs(f.at - prev.at) <= 1)) {
-          prev.last = k;
-          prev.span_lo = std::max(prev.span_lo, f.span_lo);
-          prev.span_hi = std::min(prev.span_hi, f.span_hi);
+    for (size_t k : chain) {
+      const Dimensions::Of& d = texts_[k].dimension;
+      const double a = std::min(d.lo, d.hi), b = std::max(d.lo, d.hi);
+      feet.push_back({a - kFootSpare, b + kFootSpare, (a + b) / 2});
+    }
+    std::vector<size_t> order(feet.size());
+    for (size_t k = 0; k < order.size(); ++k) order[k] = k;
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return feet[a].at < feet[b].at; });
+    auto one_point = [&](const Foot& a, const Foot& b) {
+      return a.hi - a.lo <= 2 * kFootSpare + 0.5 && b.hi - b.lo <= 2 * kFootSpare + 0.5 && std::abs(a.at - b.at) <= 0.5;
+    };
+    for (int round = 0; round < 100; ++round) {
+      bool moved = false;
+      for (size_t j = 0; j + 1 < order.size(); ++j) {
+        Foot& a = feet[order[j]];
+        Foot& b = feet[order[j + 1]];
+        if (one_point(a, b)) continue;
+        const double need = kFeetApart - (b.at - a.at);
+        if (need <= 1e-6) continue;
+        double back = std::min(need / 2, a.at - a.lo);
+        const double on = std::min(need - back, b.hi - b.at);
+        back = std::min(need - on, a.at - a.lo);
+        if (back + on < 1e-6) continue;
+        a.at -= back;
+        b.at += on;
+        moved = true;
+      }
+      if (!moved) break;
+    }
+    std::vector<double> at;
+    for (const Foot& f : feet) at.push_back(f.at);
+    return at;
+  }
+
+  // The straight last pieces of a fan of leaders, from their feet out: 3 pixels, and
+  // where feet close together lead to sizes on one side (two spans of a pixel or two
+  // side by side), each leader nearer the middle of the fan a little longer than the one
+  // outside it, so that the slants part where they leave their last pieces.
+  static std::vector<double> last_pieces(const std::vector<double>& place, const std::vector<double>& feet) {
+    constexpr double kStraight = 3, kStep = 2, kClose = 4;
+    std::vector<double> last(feet.size(), kStraight);
+    std::vector<size_t> order(feet.size());
+    for (size_t k = 0; k < order.size(); ++k) order[k] = k;
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return feet[a] < feet[b]; });
+    // Outwards of a fan lie the sizes before their feet at its start, after them at its end.
+    for (int way : {1, -1}) {
+      size_t prev = order.size();
+      for (size_t n = 0; n < order.size(); ++n) {
+        const size_t k = way > 0 ? order[n] : order[order.size() - 1 - n];
+        if (way * (feet[k] - place[k]) <= 0.5) {
+          prev = order.size();
           continue;
         }
+        if (prev < order.size() && std::abs(feet[k] - feet[prev]) < kClose) last[k] = last[prev] + kStep;
+        prev = k;
       }
-      feet.push_back(f);
     }
-    auto apart = [&](size_t j) {
-      return std::max(texts_[chain[feet[j].last]].letter, texts_[chain[feet[j + 1].first]].letter) + 0.25;
-    };
-    for (size_t pass = 0; pass < chain.size(); ++pass) {
-      // Pairs too close are pushed apart, each as far as its span allows, until none is.
-      for (int round = 0; round < 200; ++round) {
-        bool moved = false;
-        for (size_t j = 0; j + 1 < feet.size(); ++j) {
-          Foot& a = feet[j];
-          Foot& b = feet[j + 1];
-          const double need = apart(j) - (b.at - a.at);
-          if (need <= 1e-6) continue;
-          double back = std::min(need / 2, a.at - a.lo);
-          const double on = std::min(need - back, b.hi - b.at);
-          back = std::min(need - on, a.at - a.lo);
-          if (back + on < 1e-6) continue;
-          a.at -= back;
-          b.at += on;
-          moved = true;
-        }
-        if (!moved) break;
-      }
-      // The closest pair still too close shares its foot where the spans meet, and the
-      // others are pushed apart again.
-      size_t worst = feet.size();
-      for (size_t j = 0; j + 1 < feet.size(); ++j) {
-        const double gap = feet[j + 1].at - feet[j].at;
-        if (gap < apart(j) - 1e-6 && (worst == feet.size() || gap < feet[worst + 1].at - feet[worst].at)) worst = j;
-      }
-      if (worst == feet.size()) break;
-      Foot& a = feet[worst];
-      const Foot& b = feet[worst + 1];
-      const double from = std::max(a.span_lo, b.span_lo), to = std::min(a.span_hi, b.span_hi);
-      a.at = a.lo = a.hi = std::clamp((a.at + b.at) / 2, std::min(from, to), std::max(from, to));
-      a.span_lo = a.span_hi = a.at;
-      a.last = b.last;
-      feet.erase(feet.begin() + static_cast<std::ptrdiff_t>(worst) + 1);
-    }
-    std::vector<double> at(chain.size());
-    for (const Foot& f : feet) {
-      for (size_t k = f.first; k <= f.last; ++k) at[k] = f.at;
-    }
-    return at;
+    return last;
   }
 
   void spread_chain(std::vector<size_t>& chain) {
@@ -1270,7 +1375,9 @@ class PicturePlacer {
     // allows.
     double steepest = 0;
     for (size_t k = 0; k < chain.size(); ++k) steepest = std::max(steepest, std::abs(place[k] - feet[k]));
-    double out = std::max(letters, 0.6 * steepest + 6 - std::abs(edge - foot_off));
+    const std::vector<double> last = last_pieces(place, feet);
+    const double longest = *std::max_element(last.begin(), last.end());
+    double out = std::max(letters, 0.6 * steepest + 3 + longest - std::abs(edge - foot_off));
     for (size_t k : chain) {
       const QRectF& g = texts_[k].ground;
       const double room_left = side > 0 ? (level ? room_.bottom() - g.bottom() : room_.right() - g.right())
@@ -1289,7 +1396,7 @@ class PicturePlacer {
       const QPointF d = level ? QPointF(d_run, d_out) : QPointF(d_out, d_run);
       const QRectF ground = t.ground.translated(d);
       const QPointF foot = level ? QPointF(feet[k], foot_off) : QPointF(foot_off, feet[k]);
-      const QPolygonF l = fan_leader(ground, foot, level);
+      const QPolygonF l = fan_leader(ground, foot, level, last[k]);
       fits = room_.contains(ground) && !drawn_.holds(ground.adjusted(-kTouch, -kTouch, kTouch, kTouch)) &&
              !meets_kept(t.ink.translated(d)) && !runs_into(t.ink.translated(d), t.across) && !meets_leaders(ground) &&
              leader_clear(l);
@@ -1303,7 +1410,7 @@ class PicturePlacer {
         if (j == k) continue;
         const QRectF other = texts_[chain[j]].ground.translated(shifts[j]);
         fits = !polyline_meets(fan[k], leader_half(), other) &&
-               (j < k || QLineF(fan[k].back(), fan[j].back()).length() <= 0.5 || leaders_apart(fan[k], fan[j]) > 2.5);
+               (j < k || QLineF(fan[k].back(), fan[j].back()).length() <= 0.5 || leaders_apart(fan[k], fan[j]) > kFeetApart - 0.05);
       }
     }
     if (!fits) return;
@@ -1324,6 +1431,7 @@ class PicturePlacer {
   const DrawnMap drawn_;
   const Dimensions dimensions_;
   const QRectF room_;
+  const std::vector<QLineF> lines_;  // the lines of the drawing, in pixels
 
   std::vector<Letters> texts_, values_;
   bool diagram_ = false;  // a picture with a scale or a caption
