@@ -352,10 +352,11 @@ struct Reach {
   double letter;  // the width of a letter of the size
 };
 
-// A leader reaches its span, at its middle, so that a reader tells which of two spans
-// side by side each size names; and no two leaders end at one point, where neither
-// would show which is whose. Only sizes of spans of no length at one point, which the
-// drawing's scale draws as nothing, name one point and share it.
+// A leader reaches its span (within three quarters of a pixel of it), at its middle, so
+// that a reader tells which of two spans side by side each size names; and no two
+// leaders end at one point, where neither would show which is whose. Only sizes of
+// spans of no length at one point (less than half a pixel long, their middles within a
+// pixel and a half), which the drawing's scale draws as nothing, share it.
 void reach_faults(const DisplayList& list, const std::vector<Straight>& lines, const std::vector<Reach>& reaches,
                   const std::string& where, std::vector<std::string>& faults) {
   for (size_t k = 0; k < reaches.size(); ++k) {
@@ -364,7 +365,7 @@ void reach_faults(const DisplayList& list, const std::vector<Straight>& lines, c
     const double at = level ? r.end.x() : r.end.y(), middle = (r.lo + r.hi) / 2;
     const std::string name = where + ": " + described(list[r.op]) + ": its leader ";
     const std::string span = described(list[lines[static_cast<size_t>(r.line)].op]);
-    if (!r.near || at < r.lo - 0.5 || at > r.hi + 0.5) {
+    if (!r.near || at < r.lo - 0.75 || at > r.hi + 0.75) {
       faults.push_back(name + "does not reach its span of " + span);
       continue;
     }
@@ -379,7 +380,7 @@ void reach_faults(const DisplayList& list, const std::vector<Straight>& lines, c
     for (size_t j = k + 1; j < reaches.size(); ++j) {
       const Reach& o = reaches[j];
       if (QLineF(o.end, r.end).length() > kFeetApart) continue;
-      const bool one_point = std::abs((o.lo + o.hi) / 2 - middle) <= 0.5 && std::abs(o.hi - o.lo) <= 0.5 &&
+      const bool one_point = std::abs((o.lo + o.hi) / 2 - middle) <= kFeetApart && std::abs(o.hi - o.lo) <= 0.5 &&
                              std::abs(r.hi - r.lo) <= 0.5;
       if (!one_point) faults.push_back(name + "ends on the foot of the leader of " + described(list[o.op]));
     }

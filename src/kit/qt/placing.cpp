@@ -32,7 +32,9 @@ constexpr double kMapRim = 1.0;
 // The feet of two leaders side by side stay this far apart (their widths and a little
 // more: the eye parts them), and one stays within this of its span.
 constexpr double kFeetApart = 1.6;
-constexpr double kFootSpare = 0.4;
+constexpr double kFootSpare = 0.7;
+// Spans of no length whose middles lie within this of each other name one point.
+constexpr double kOnePoint = 1.4;
 
 bool is_text(const DrawOp& op) {
   return op.kind == DrawKind::Text || op.kind == DrawKind::IntegerText || op.kind == DrawKind::RealText;
@@ -60,7 +62,10 @@ class DrawnMap {
     w_ = std::max(1, static_cast<int>(std::ceil(area.width())));
     h_ = std::max(1, static_cast<int>(std::ceil(area.height())));
     QImage& img = map_buffers().image;
-    if (img.width() != w_ || img.height() != h_) img = QImage(w_, h_, QImage::Format_Grayscale8);
+    // Pixels of 32 bits, which the painter paints into as they are: into pixels of a
+    // byte it paints by way of conversions, handed to other threads, several times the
+    // time on a busy machine (the 9,801 bars of a mesh of 99 by 99).
+    if (img.width() != w_ || img.height() != h_) img = QImage(w_, h_, QImage::Format_RGB32);
     img.fill(0);
     {
       // Without smoothing: a pixel is taken where its centre lies within a line widened
@@ -74,11 +79,11 @@ class DrawnMap {
     sums_.resize(static_cast<size_t>(w_ + 1) * static_cast<size_t>(h_ + 1));
     for (int x = 0; x <= w_; ++x) at(x, 0) = 0;
     for (int y = 0; y < h_; ++y) {
-      const uchar* row = img.constScanLine(y);
+      const QRgb* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
       int run = 0;
       at(0, y + 1) = 0;
       for (int x = 0; x < w_; ++x) {
-        run += row[x] != 0 ? 1 : 0;
+        run += (row[x] & 0xffffff) != 0 ? 1 : 0;
         at(x + 1, y + 1) = at(x + 1, y) + run;
       }
     }
@@ -89,25 +94,20 @@ class DrawnMap {
 
   // Whether the straight way from `a` to `b` crosses a line of the drawing: runs onto
   // drawn pixels from blank ones and off them again (a way that begins on a line and
-  // leaves it crosses none, nor one that ends on a line).
-  bool crossed(const QPointF& a, const QPointF& b) const { return crossed(QPolygonF{a, b}); }
-
-  // The same of a way of a few pieces (a leader).
-  bool crossed(const QPolygonF& way) const {
+  // leaves it crosses none).
+  bool crossed(const QPointF& a, const QPointF& b) const {
+    const double length = QLineF(a, b).length();
+    const int steps = static_cast<int>(std::ceil(length));
     bool blank_before = false, on = false;
-    for (qsizetype i = 0; i + 1 < way.size(); ++i) {
-      const QPointF a = way[i], b = way[i + 1];
-      const int steps = static_cast<int>(std::ceil(QLineF(a, b).length()));
-      for (int k = i == 0 ? 0 : 1; k <= steps; ++k) {
-        const QPointF p = steps == 0 ? a : a + (b - a) * (static_cast<double>(k) / steps);
-        const bool drawn = holds(QRectF(p.x() - 0.5, p.y() - 0.5, 1, 1));
-        if (drawn && !on) on = true;
-        if (!drawn && on) {
-          if (blank_before) return true;
-          on = false;
-        }
-        if (!drawn) blank_before = true;
+    for (int k = 0; k <= steps; ++k) {
+      const QPointF p = steps == 0 ? a : a + (b - a) * (static_cast<double>(k) / steps);
+      const bool drawn = holds(QRectF(p.x() - 0.5, p.y() - 0.5, 1, 1));
+      if (drawn && !on) on = true;
+      if (!drawn && on) {
+        if (blank_before) return true;
+        on = false;
       }
+      if (!drawn) blank_before = true;
     }
     return false;
   }
@@ -353,7 +353,8 @@ struct Letters {
   // a letter's height of it (what is drawn there: a label may stand across the edge it
   // names, beside it).
   QPointF anchor;
-  std::vector<QPointF> there;
+  std::vector<QLineF> there;
+  QRectF there_box;  // the box of them
 };
 
 // The values of a diagram's scale, axis by axis (those written at one height across,
@@ -447,14 +448,13 @@ std::optional<QPointF> nearest_place(const QPointF& start, const QPointF& out, d
     const int step = lattice(r, coarse);
     std::optional<QPointF> best;
     double best_score = 0;
-    for (int dx = -r; dx <= r; ++dx) {
+    for (int dx = -(r / step) * step; dx <= r; dx += step) {
       const int lo = static_cast<int>(std::sqrt(std::max(0.0, double(r - 1) * (r - 1) - dx * dx)));
-      for (int dy = lo; dx * dx + dy * dy <= r * r; ++dy) {
+      for (int dy = (lo + step - 1) / step * step; dx * dx + dy * dy <= r * r; dy += step) {
         if (dx * dx + dy * dy <= (r - 1) * (r - 1)) continue;
         for (int sign : {1, -1}) {
           if (dy == 0 && sign < 0) continue;
           const QPointF d(dx, sign * dy);
-          if (dx % step != 0 || dy % step != 0) continue;
           const double score = d.x() * out.x() + d.y() * out.y();
           if (best && score <= best_score) continue;
           if (!fits(start + d)) continue;
@@ -494,10 +494,10 @@ std::optional<std::pair<QPointF, int>> ranked_place(const QPointF& start, const 
   consider(QPointF(), 0);
   for (int r = 1; r <= reach && best_rank > 0; ++r) {
     const int step = lattice(r, coarse);
-    for (int dx = -r; dx <= r; ++dx) {
+    for (int dx = -(r / step) * step; dx <= r; dx += step) {
       const int lo = static_cast<int>(std::sqrt(std::max(0.0, double(r - 1) * (r - 1) - dx * dx)));
-      for (int dy = lo; dx * dx + dy * dy <= r * r; ++dy) {
-        if (dx * dx + dy * dy <= (r - 1) * (r - 1) || dx % step != 0 || dy % step != 0) continue;
+      for (int dy = (lo + step - 1) / step * step; dx * dx + dy * dy <= r * r; dy += step) {
+        if (dx * dx + dy * dy <= (r - 1) * (r - 1)) continue;
         for (int sign : {1, -1}) {
           if (dy == 0 && sign < 0) continue;
           consider(QPointF(dx, sign * dy), r);
@@ -518,6 +518,37 @@ QPointF nearest_on(const QPointF& p, const QLineF& l) {
 }
 
 double point_apart(const QPointF& p, const QLineF& l) { return QLineF(p, nearest_on(p, l)).length(); }
+
+// The square of the distance between a box and a segment (0 where they meet).
+double box_apart2(const QRectF& box, const QLineF& l) {
+  auto off = [&](const QPointF& a) {
+    const double dx = std::max({box.left() - a.x(), 0.0, a.x() - box.right()});
+    const double dy = std::max({box.top() - a.y(), 0.0, a.y() - box.bottom()});
+    return dx * dx + dy * dy;
+  };
+  auto to_line = [&](const QPointF& p) {
+    const QPointF q = nearest_on(p, l);
+    return (p.x() - q.x()) * (p.x() - q.x()) + (p.y() - q.y()) * (p.y() - q.y());
+  };
+  // Nearer than the boxes of the two allow it is not.
+  const double gx = std::max({box.left() - std::max(l.x1(), l.x2()), 0.0, std::min(l.x1(), l.x2()) - box.right()});
+  const double gy = std::max({box.top() - std::max(l.y1(), l.y2()), 0.0, std::min(l.y1(), l.y2()) - box.bottom()});
+  if (gx > 0 || gy > 0) {
+    double nearest = std::min(off(l.p1()), off(l.p2()));
+    if (nearest <= gx * gx + gy * gy) return nearest;
+    for (const QPointF& c : {box.topLeft(), box.topRight(), box.bottomRight(), box.bottomLeft()}) nearest = std::min(nearest, to_line(c));
+    return nearest;
+  }
+  if (box.contains(l.p1()) || box.contains(l.p2())) return 0;
+  const QPointF corners[4] = {box.topLeft(), box.topRight(), box.bottomRight(), box.bottomLeft()};
+  double nearest = std::min(off(l.p1()), off(l.p2()));
+  for (int k = 0; k < 4; ++k) {
+    const QLineF side(corners[k], corners[(k + 1) % 4]);
+    if (l.p1() != l.p2() && l.intersects(side, nullptr) == QLineF::BoundedIntersection) return 0;
+    nearest = std::min(nearest, to_line(corners[k]));
+  }
+  return nearest;
+}
 
 // Whether the segment, `half` wide either side (and round at its ends), meets the box.
 bool segment_meets(const QLineF& l, double half, const QRectF& box) {
@@ -619,26 +650,34 @@ double leaders_apart(const QPolygonF& a, const QPolygonF& b) {
   return nearest;
 }
 
-// The lines of a picture as painted, in pixels: lines, arrows with their heads, the edges
-// of rectangles and polygons, and circles and arcs as chords of a pixel or two.
-std::vector<QLineF> drawn_lines(const QRectF& drawing, const DisplayList& list, size_t from, size_t to) {
-  std::vector<QLineF> lines;
+// A line of a picture as painted, in pixels, and half the width of its pen.
+struct Drawn {
+  QLineF line;
+  double half;
+};
+
+// The lines of a picture as painted: lines, arrows with their heads, the edges of
+// rectangles and polygons, and circles and arcs as chords of a pixel or two.
+std::vector<Drawn> drawn_lines(const QRectF& drawing, const DisplayList& list, size_t from, size_t to) {
+  std::vector<Drawn> lines;
+  double half = 0.5;
   auto ring = [&](const QPolygonF& poly, bool closed) {
-    for (qsizetype k = 0; k + 1 < poly.size(); ++k) lines.emplace_back(poly[k], poly[k + 1]);
-    if (closed && poly.size() > 2) lines.emplace_back(poly.back(), poly.front());
+    for (qsizetype k = 0; k + 1 < poly.size(); ++k) lines.push_back({QLineF(poly[k], poly[k + 1]), half});
+    if (closed && poly.size() > 2) lines.push_back({QLineF(poly.back(), poly.front()), half});
   };
   for (size_t i = from; i < to; ++i) {
     const DrawOp& op = list[i];
     const std::vector<double>& v = op.v;
     const QTransform px = user_to_pixels(drawing, op.gs, true);
     auto at = [&](double x, double y) { return px.map(QPointF(x, y)); };
+    half = pen_width(op.gs) / 2;
     switch (op.kind) {
       case DrawKind::Line:
-        if (v.size() >= 4) lines.emplace_back(at(v[0], v[1]), at(v[2], v[3]));
+        if (v.size() >= 4) lines.push_back({QLineF(at(v[0], v[1]), at(v[2], v[3])), half});
         break;
       case DrawKind::Arrow:
         if (v.size() >= 4) {
-          lines.emplace_back(at(v[0], v[1]), at(v[2], v[3]));
+          lines.push_back({QLineF(at(v[0], v[1]), at(v[2], v[3])), half});
           ring(arrow_head(drawing, op, true), true);
         }
         break;
@@ -762,12 +801,51 @@ class PicturePlacer {
 
   // A leader that runs from a text's ground meets no ground of another text, crosses no
   // other leader, and crosses no line of the drawing on its way to what it names.
-  bool leader_clear(const QPolygonF& l) const {
+  bool leader_clear(const QPolygonF& l, const Dimensions::Of& span) const {
     for (const QRectF& k : grounds_) {
       if (polyline_meets(l, leader_half(), k)) return false;
     }
     return std::none_of(leaders_.begin(), leaders_.end(), [&](const QPolygonF& o) { return polylines_cross(l, o); }) &&
-           !drawn_.crossed(l);
+           !crosses_drawing(l, span);
+  }
+
+  // Whether a leader crosses a line of the drawing on its way: what it ends on (within
+  // the widths of the two lines and half a pixel of its foot) it reaches, and the leader
+  // of a size may pass a line that ends its span (`span`, of no line for another text),
+  // into a span too short for the size.
+  bool crosses_drawing(const QPolygonF& l, const Dimensions::Of& span) const {
+    const QPointF foot = l.back();
+    const QRectF reach = l.boundingRect().adjusted(-1, -1, 1, 1);
+    for (const Drawn& d : lines_) {
+      const QLineF& line = d.line;
+      if (std::max(line.x1(), line.x2()) < reach.left() || std::min(line.x1(), line.x2()) > reach.right() ||
+          std::max(line.y1(), line.y2()) < reach.top() || std::min(line.y1(), line.y2()) > reach.bottom()) {
+        continue;
+      }
+      const double spare = d.half + leader_width() / 2 + kTouch;
+      if (point_apart(foot, line) <= spare || ends_span(line, span)) continue;
+      for (qsizetype i = 0; i + 1 < l.size(); ++i) {
+        QLineF piece(l[i], l[i + 1]);
+        if (i + 2 == l.size()) {
+          if (piece.length() <= spare) break;
+          piece.setP2(piece.pointAt(1 - spare / piece.length()));
+        }
+        if (piece.intersects(line, nullptr) == QLineF::BoundedIntersection) return true;
+      }
+    }
+    return false;
+  }
+
+  // Whether a line ends a span: it runs across its dimension line at one of its ends,
+  // touching the dimension line.
+  static bool ends_span(const QLineF& line, const Dimensions::Of& span) {
+    if (span.line < 0) return false;
+    const double along = span.level ? line.x1() : line.y1();
+    const bool across = span.level ? std::abs(line.dx()) <= 0.5 : std::abs(line.dy()) <= 0.5;
+    const double from = span.level ? std::min(line.y1(), line.y2()) : std::min(line.x1(), line.x2());
+    const double to = span.level ? std::max(line.y1(), line.y2()) : std::max(line.x1(), line.x2());
+    return across && (std::abs(along - span.lo) < 0.01 || std::abs(along - span.hi) < 0.01) && from <= span.off + 1 &&
+           to >= span.off - 1;
   }
 
   // The least move that brings a box inside the picture.
@@ -987,21 +1065,28 @@ class PicturePlacer {
   // Whether a box stands by what a text names: within a letter's height of its point, or
   // of what is drawn there (a label across the edge it names). The points drawn are
   // taken a little nearer, as they lie on the lines' middles.
-  static bool by(const Letters& t, const QRectF& box) {
+  static bool by(const Letters& t, const QRectF& box, bool beside) {
     auto off = [&](const QPointF& a) {
       const double dx = std::max({box.left() - a.x(), 0.0, a.x() - box.right()});
       const double dy = std::max({box.top() - a.y(), 0.0, a.y() - box.bottom()});
       return dx * dx + dy * dy;
     };
     if (off(t.anchor) <= (t.em - 0.01) * (t.em - 0.01)) return true;
-    const double within = (t.em - 0.5) * (t.em - 0.5);
-    return std::any_of(t.there.begin(), t.there.end(), [&](const QPointF& q) { return off(q) <= within; });
+    if (!beside) return false;
+    const double within = t.em - 0.5;
+    if (t.there.empty() || !t.there_box.adjusted(-within, -within, within, within).intersects(box)) return false;
+    return std::any_of(t.there.begin(), t.there.end(), [&](const QLineF& l) {
+      const double gx = std::max({box.left() - std::max(l.x1(), l.x2()), 0.0, std::min(l.x1(), l.x2()) - box.right()});
+      const double gy = std::max({box.top() - std::max(l.y1(), l.y2()), 0.0, std::min(l.y1(), l.y2()) - box.bottom()});
+      return gx * gx + gy * gy <= within * within && box_apart2(box, l) <= within * within;
+    });
   }
 
-  // Whether every text of the phrase, moved by `d`, stands by what it names.
-  bool near(const Phrase& p, const QPointF& d) const {
+  // Whether every text of the phrase, moved by `d`, stands by its point, or `beside`
+  // by what is drawn there.
+  bool near(const Phrase& p, const QPointF& d, bool beside) const {
     return std::all_of(p.members.begin(), p.members.end(),
-                       [&](size_t k) { return by(texts_[k], texts_[k].ink.translated(along_[k] + d)); });
+                       [&](size_t k) { return by(texts_[k], texts_[k].ink.translated(along_[k] + d), beside); });
   }
 
   // The point a text names, and the points of the drawing within a letter's height of it.
@@ -1009,8 +1094,8 @@ class PicturePlacer {
     t.anchor = t.point;
     if (!area_.contains(t.point)) {
       double nearest = std::numeric_limits<double>::max();
-      for (const QLineF& l : lines_) {
-        const QPointF q = nearest_on(t.point, l);
+      for (const Drawn& drawn : lines_) {
+        const QPointF q = nearest_on(t.point, drawn.line);
         if (QLineF(t.point, q).length() < nearest) {
           nearest = QLineF(t.point, q).length();
           t.anchor = q;
@@ -1020,14 +1105,22 @@ class PicturePlacer {
         t.anchor = {std::clamp(t.point.x(), area_.left(), area_.right()), std::clamp(t.point.y(), area_.top(), area_.bottom())};
       }
     }
-    for (const QLineF& l : lines_) {
-      if (point_apart(t.anchor, l) > t.em) continue;
-      const int steps = std::max(1, static_cast<int>(std::ceil(l.length() / 0.5)));
-      for (int k = 0; k <= steps; ++k) {
-        const QPointF q = l.pointAt(static_cast<double>(k) / steps);
-        if (QLineF(t.anchor, q).length() <= t.em) t.there.push_back(q);
+    // Each line's part within a letter's height of the point.
+    for (const Drawn& drawn : lines_) {
+      const QLineF& l = drawn.line;
+      const QPointF d = l.p2() - l.p1(), f = l.p1() - t.anchor;
+      const double a = d.x() * d.x() + d.y() * d.y(), b = 2 * (f.x() * d.x() + f.y() * d.y());
+      const double c = f.x() * f.x() + f.y() * f.y() - t.em * t.em;
+      if (a < 1e-12) {
+        if (c <= 0) t.there.emplace_back(l.p1(), l.p1());
+        continue;
       }
+      const double disc = b * b - 4 * a * c;
+      if (disc < 0) continue;
+      const double t0 = std::max(0.0, (-b - std::sqrt(disc)) / (2 * a)), t1 = std::min(1.0, (-b + std::sqrt(disc)) / (2 * a));
+      if (t0 <= t1) t.there.emplace_back(l.pointAt(t0), l.pointAt(t1));
     }
+    for (const QLineF& l : t.there) t.there_box = t.there_box.united(QRectF(l.p1(), l.p2()).normalized().adjusted(0, 0, 1e-6, 1e-6));
   }
 
   void place_phrase(size_t first) {
@@ -1076,38 +1169,54 @@ class PicturePlacer {
   // on a leader to what it names: a size to its span, another text to its point; a
   // leader may cross a line, as leaders do on a drawing, but no text and no other leader.
   std::optional<Spot> spot_by(const Phrase& p) const {
-    const QPointF start = inside(p.box);
+    QPointF start = inside(p.box);
+    // A text that the figure writes away from what it names (outside the picture) is
+    // sought from beside the point it names.
+    const Letters& head = texts_[p.members.front()];
+    const QRectF written_box = head.ink.translated(along_[p.members.front()] + start);
+    const bool away = !by(head, written_box, false);
+    if (away) {
+      const QPointF a = head.anchor;
+      start += a - QPointF(std::clamp(a.x(), written_box.left(), written_box.right()),
+                           std::clamp(a.y(), written_box.top(), written_box.bottom()));
+      start += inside(p.box.translated(start));
+    }
     const QPointF out = p.box.center() - area_.center();
     double em = 0;
     for (size_t k : p.members) em = std::max(em, texts_[k].em);
-    // No move takes a text further than a letter's height past the farthest corner of
-    // its letters from its point and still leaves it near.
-    double reach = std::numeric_limits<double>::max();
-    for (size_t k : p.members) {
-      const Letters& t = texts_[k];
-      const QRectF box = t.ink.translated(along_[k]);
-      double far = 0;
-      for (const QPointF& c : {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()}) {
-        far = std::max(far, QLineF(c, anchor(t)).length());
-      }
-      reach = std::min(reach, t.em + far + (t.there.empty() ? 0 : t.em));
-    }
-    reach += std::hypot(start.x(), start.y());
     const bool sizes = std::all_of(p.members.begin(), p.members.end(), [&](size_t k) { return texts_[k].size; });
-    // The ranks of a place: keeping its distance from the lines, only clearing them, and
-    // for sizes with a narrow rim; each first on the side of the lines where the figure
-    // writes it (a text moved across an edge leaves what it names), then across.
-    const QPointF written = p.box.center();
-    auto rank = [&](const QPointF& d, int below) {
-      if (below == 0 || !near(p, d)) return below;
-      const bool clear = phrase_clear(p, d, kTouch, true, false);
-      if (!clear && (!sizes || below <= 2 || !phrase_clear(p, d, kTouch, true, true))) return below;
-      const int across = drawn_.crossed(written, written + d) ? 3 : 0;
-      const int r = across + (!clear ? 2 : phrase_clear(p, d, kMovedClear, true, false) ? 0 : 1);
-      return std::min(r, below);
-    };
-    if (const auto at = ranked_place(start, out, reach, 6, rank)) {
-      return Spot{at->first, at->second % 3 == 2, std::nullopt};
+    // Near its point first; where no place is clear there, beside what is drawn at it.
+    for (bool beside : {false, true}) {
+      if (beside && std::all_of(p.members.begin(), p.members.end(), [&](size_t k) { return texts_[k].there.empty(); })) break;
+      // No move takes a text further than a letter's height past the farthest corner of
+      // its letters from its point (or than that from what is drawn there) and still
+      // leaves it near.
+      double reach = std::numeric_limits<double>::max();
+      for (size_t k : p.members) {
+        const Letters& t = texts_[k];
+        const QRectF box = t.ink.translated(along_[k] + (away ? start : QPointF()));
+        double far = 0;
+        for (const QPointF& c : {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()}) {
+          far = std::max(far, QLineF(c, anchor(t)).length());
+        }
+        reach = std::min(reach, t.em + far + (beside ? t.em : 0));
+      }
+      if (!away) reach += std::hypot(start.x(), start.y());
+      // The ranks of a place: keeping its distance from the lines, only clearing them,
+      // and for sizes with a narrow rim; each first on the side of the lines where the
+      // figure writes it (a text moved across an edge leaves what it names), then across.
+      const QPointF written = p.box.center();
+      auto rank = [&](const QPointF& d, int below) {
+        if (below == 0 || !near(p, d, beside)) return below;
+        const bool clear = phrase_clear(p, d, kTouch, true, false);
+        if (!clear && (!sizes || below <= 2 || !phrase_clear(p, d, kTouch, true, true))) return below;
+        const int across = drawn_.crossed(written, written + d) ? 3 : 0;
+        const int r = across + (!clear ? 2 : phrase_clear(p, d, kMovedClear, true, false) ? 0 : 1);
+        return std::min(r, below);
+      };
+      if (const auto at = ranked_place(start, out, reach, 6, rank)) {
+        return Spot{at->first, at->second % 3 == 2, std::nullopt};
+      }
     }
     if (p.members.size() == 1) {
       const Letters& t = texts_[p.members.front()];
@@ -1120,7 +1229,9 @@ class PicturePlacer {
       };
       const auto at = nearest_place(
           start, out, 8 * em,
-          [&](const QPointF& d) { return phrase_clear(p, d, kMovedClear, false, false) && leader_clear(leader_to(d)); },
+          [&](const QPointF& d) {
+            return phrase_clear(p, d, kMovedClear, false, false) && leader_clear(leader_to(d), t.dimension);
+          },
           true);
       if (at) return Spot{*at, false, leader_to(*at)};
     }
@@ -1153,7 +1264,9 @@ class PicturePlacer {
       auto leader_to = [&](const QPointF& d) { return leader_of(t.ground.translated(from + d), t.dimension.foot, t.dimension.level); };
       const auto at = nearest_place(
           start, out, std::max(area_.width(), area_.height()),
-          [&](const QPointF& d) { return phrase_clear(p, d, kMovedClear, false, false) && leader_clear(leader_to(d)); },
+          [&](const QPointF& d) {
+            return phrase_clear(p, d, kMovedClear, false, false) && leader_clear(leader_to(d), t.dimension);
+          },
           true);
       if (at) return {*at, false, leader_to(*at)};
     }
@@ -1271,31 +1384,42 @@ class PicturePlacer {
   // The feet of a chain's leaders along it, in the chain's order: each at the middle of
   // its own span, so that a reader tells which of two spans side by side each size names;
   // two closer than the leaders need to stay apart move apart, each within its span (a
-  // span of a pixel or less and the two beside it). Two spans of no length at one point
-  // (parts that the drawing's scale draws as nothing) name one point, and their sizes
-  // share it; no other two share a foot.
+  // span of a pixel or less and the two beside it). Spans of no length at one point
+  // (parts that the drawing's scale draws as nothing, less than half a pixel long and
+  // within a pixel and a half together) name one point, and their sizes share it; no
+  // other two share a foot.
   std::vector<double> feet_along(const std::vector<size_t>& chain) const {
     struct Foot {
       double lo, hi, at;
+      bool point;                 // of spans of no length
+      double first, last;         // the middles of its first and last span
+      std::vector<size_t> sizes;  // by their place in the chain
     };
-    std::vector<Foot> feet;
-    for (size_t k : chain) {
-      const Dimensions::Of& d = texts_[k].dimension;
-      const double a = std::min(d.lo, d.hi), b = std::max(d.lo, d.hi);
-      feet.push_back({a - kFootSpare, b + kFootSpare, (a + b) / 2});
+    std::vector<Foot> one;
+    for (size_t k = 0; k < chain.size(); ++k) {
+      const Dimensions::Of& d = texts_[chain[k]].dimension;
+      const double a = std::min(d.lo, d.hi), b = std::max(d.lo, d.hi), middle = (a + b) / 2;
+      one.push_back({a - kFootSpare, b + kFootSpare, middle, b - a <= 0.5, middle, middle, {k}});
     }
-    std::vector<size_t> order(feet.size());
-    for (size_t k = 0; k < order.size(); ++k) order[k] = k;
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return feet[a].at < feet[b].at; });
-    auto one_point = [&](const Foot& a, const Foot& b) {
-      return a.hi - a.lo <= 2 * kFootSpare + 0.5 && b.hi - b.lo <= 2 * kFootSpare + 0.5 && std::abs(a.at - b.at) <= 0.5;
-    };
+    std::stable_sort(one.begin(), one.end(), [](const Foot& a, const Foot& b) { return a.at < b.at; });
+    std::vector<Foot> feet;
+    for (const Foot& f : one) {
+      if (!feet.empty() && feet.back().point && f.point && f.last - feet.back().first <= kOnePoint) {
+        Foot& g = feet.back();
+        g.lo = std::max(g.lo, f.lo);
+        g.hi = std::min(g.hi, f.hi);
+        g.last = f.last;
+        g.at = (g.first + g.last) / 2;
+        g.sizes.push_back(f.sizes.front());
+      } else {
+        feet.push_back(f);
+      }
+    }
     for (int round = 0; round < 100; ++round) {
       bool moved = false;
-      for (size_t j = 0; j + 1 < order.size(); ++j) {
-        Foot& a = feet[order[j]];
-        Foot& b = feet[order[j + 1]];
-        if (one_point(a, b)) continue;
+      for (size_t j = 0; j + 1 < feet.size(); ++j) {
+        Foot& a = feet[j];
+        Foot& b = feet[j + 1];
         const double need = kFeetApart - (b.at - a.at);
         if (need <= 1e-6) continue;
         double back = std::min(need / 2, a.at - a.lo);
@@ -1308,8 +1432,10 @@ class PicturePlacer {
       }
       if (!moved) break;
     }
-    std::vector<double> at;
-    for (const Foot& f : feet) at.push_back(f.at);
+    std::vector<double> at(chain.size());
+    for (const Foot& f : feet) {
+      for (size_t k : f.sizes) at[k] = f.at;
+    }
     return at;
   }
 
@@ -1399,7 +1525,7 @@ class PicturePlacer {
       const QPolygonF l = fan_leader(ground, foot, level, last[k]);
       fits = room_.contains(ground) && !drawn_.holds(ground.adjusted(-kTouch, -kTouch, kTouch, kTouch)) &&
              !meets_kept(t.ink.translated(d)) && !runs_into(t.ink.translated(d), t.across) && !meets_leaders(ground) &&
-             leader_clear(l);
+             leader_clear(l, t.dimension);
       shifts.push_back(d);
       fan.push_back(l);
     }
@@ -1431,7 +1557,7 @@ class PicturePlacer {
   const DrawnMap drawn_;
   const Dimensions dimensions_;
   const QRectF room_;
-  const std::vector<QLineF> lines_;  // the lines of the drawing, in pixels
+  const std::vector<Drawn> lines_;  // the lines of the drawing, in pixels
 
   std::vector<Letters> texts_, values_;
   bool diagram_ = false;  // a picture with a scale or a caption
