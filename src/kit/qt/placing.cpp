@@ -30,7 +30,7 @@ constexpr double kMovedClear = 2.5;
 // by the map is clear of the lines as painted.
 constexpr double kMapRim = 1.0;
 // The feet of two leaders side by side stay this far apart (their widths and a little
-// more: the eye parts them), and one stays within this of its span.
+// more: the eye parts them), each within kFootSpare of its span.
 constexpr double kFeetApart = 1.6;
 constexpr double kFootSpare = 0.7;
 // Spans of no length whose middles lie within this of each other name one point.
@@ -349,12 +349,12 @@ struct Letters {
   double em = 0;             // the height of its letters: the em of its font, in pixels
   double letter = 0;         // the width of one of its letters, along its line
   // The point it names: where it is written, or where the figure writes it outside the
-  // picture the point of the drawing nearest to that; and the points of the drawing within
-  // a letter's height of it (what is drawn there: a label may stand across the edge it
-  // names, beside it).
+  // picture the point of the drawing nearest to that; and the parts of the drawing's
+  // lines within a letter's height of it (what is drawn there: a label may stand across
+  // the edge it names, beside it), with their box.
   QPointF anchor;
   std::vector<QLineF> there;
-  QRectF there_box;  // the box of them
+  QRectF there_box;
 };
 
 // The values of a diagram's scale, axis by axis (those written at one height across,
@@ -530,7 +530,8 @@ double box_apart2(const QRectF& box, const QLineF& l) {
     const QPointF q = nearest_on(p, l);
     return (p.x() - q.x()) * (p.x() - q.x()) + (p.y() - q.y()) * (p.y() - q.y());
   };
-  // Nearer than the boxes of the two allow it is not.
+  // Where the boxes of the two lie apart, the nearest is an end of the segment or a
+  // corner of the box.
   const double gx = std::max({box.left() - std::max(l.x1(), l.x2()), 0.0, std::min(l.x1(), l.x2()) - box.right()});
   const double gy = std::max({box.top() - std::max(l.y1(), l.y2()), 0.0, std::min(l.y1(), l.y2()) - box.bottom()});
   if (gx > 0 || gy > 0) {
@@ -1162,12 +1163,14 @@ class PicturePlacer {
   }
 
   // A text of the drawing names what it stands by (a bar, an arrow, a span, a ring's
-  // diameter): moved, it stays within a letter's height of its point, the least move
-  // that clears it, keeping its distance from the lines where it finds room for it, else
-  // only clearing them, and for sizes between two lines closer than their rims leave room
-  // for, with a narrow rim. Where it finds no such place, it stands clear further off,
-  // on a leader to what it names: a size to its span, another text to its point; a
-  // leader may cross a line, as leaders do on a drawing, but no text and no other leader.
+  // diameter, an edge): moved, it stays within a letter's height of its point, the least
+  // move that clears it, keeping its distance from the lines where it finds room for it,
+  // else only clearing them, and for sizes between two lines closer than their rims leave
+  // room for, with a narrow rim; where no place by its point is clear, beside what is
+  // drawn there, across the edge it names. Where it finds no such place, it stands clear
+  // further off, on a leader to what it names: a size to the middle of its span, another
+  // text to its point; a leader crosses no line of the drawing, no text and no other
+  // leader.
   std::optional<Spot> spot_by(const Phrase& p) const {
     QPointF start = inside(p.box);
     // A text that the figure writes away from what it names (outside the picture) is
