@@ -12,8 +12,9 @@
 // It prints, for this build and each other, the median repaint over all pictures and over
 // the pictures of the dialogs as they open, the slowest picture, the pictures slower than
 // a frame (16 ms), the time of this build's placing of the texts alone, the ratio of the
-// medians, and the modules whose pictures take longest. --photos writes each picture as
-// each build paints it, to look at side by side.
+// medians, the modules whose pictures take longest, and a table of every module: its
+// picture as its dialog opens and of its largest inputs, each against a frame. --photos
+// writes each picture as each build paints it, to look at side by side.
 #include <dlfcn.h>
 
 #include <QDir>
@@ -264,6 +265,41 @@ void print_slowest_modules(size_t builds, const std::vector<Picture>& pictures) 
   }
 }
 
+// Every module's picture of its dialog as it opens and of its largest inputs (every
+// field at the greatest value the read-back takes with the others), this build's
+// repaint of each against a frame; the modules whose pictures were kept without them
+// (the fiber curves) by their slowest picture.
+void print_every_module(const std::vector<Picture>& pictures) {
+  struct Module {
+    double opened = -1, largest = -1, slowest = 0;
+  };
+  std::map<std::string, Module> modules;
+  for (const Picture& p : pictures) {
+    Module& m = modules[p.module];
+    m.slowest = std::max(m.slowest, p.ms[0]);
+    if (p.kept.where.find(" with its defaults") != std::string::npos) m.opened = p.ms[0];
+    if (p.kept.where.find(" with its largest inputs") != std::string::npos) m.largest = p.ms[0];
+  }
+  auto shown = [](double x) {
+    char s[32];
+    if (x < 0) {
+      std::snprintf(s, sizeof s, "%9s", "-");
+    } else {
+      std::snprintf(s, sizeof s, "%9.3f", x);
+    }
+    return std::string(s);
+  };
+  std::printf("\nevery module, this build (ms): as opened, largest inputs, slowest picture; over a frame marked\n");
+  bool within = true;
+  for (const auto& [name, m] : modules) {
+    const bool over = m.opened > kFrame || m.largest > kFrame;
+    within = within && !over;
+    std::printf("%-26s %s %s %s%s\n", name.c_str(), shown(m.opened).c_str(), shown(m.largest).c_str(),
+                shown(m.slowest).c_str(), over ? "  over a frame" : "");
+  }
+  std::printf("every module's picture as opened and of its largest inputs within a frame: %s\n", within ? "yes" : "no");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -291,5 +327,6 @@ int main(int argc, char** argv) {
               pictures.size(), files.size(), o->folder.c_str(), o->rounds);
   print_builds(o->builds, pictures);
   print_slowest_modules(o->builds.size(), pictures);
+  print_every_module(pictures);
   return 0;
 }

@@ -23,7 +23,9 @@ namespace zoq {
 // result and the buttons under them. The brief report fills the pane below the closed
 // height of 148.
 DialogResource dialog102() {
-  DialogBuilder d(102, "ZOQ-201矩形、圆形截面柱轴心受压（拉）计算", 365, dlg102::kOpenHeight, dlg102::kClose);
+  // The result line of a check holds its capacity and Nk at their widest (two sizes of
+  // 9944 mm of C80) and the least ratio's warning: 20 units wider than the fields above.
+  DialogBuilder d(102, "ZOQ-201矩形、圆形截面柱轴心受压（拉）计算", 385, dlg102::kOpenHeight, dlg102::kClose);
   d.add(dlg::kPreview, ControlKind::Picture, "", 5, 5, 115, 138);
 
   d.frame(1001, "柱尺寸/mm(输入)", 125, 3, 78).cells({{0, 20}, {2, 46}});
@@ -49,14 +51,14 @@ DialogResource dialog102() {
   d.pair(dlg102::kForceLabel, "轴压(拉填负值)力/kN", dlg102::kForce, ControlKind::Real, "0.00");
   d.end_frame();
 
-  d.frame(1024, "输出结果", 125, 79, 235, 64).rows(12, 19).cells({{0, 225}});
+  d.frame(1024, "输出结果", 125, 79, 255, 64).rows(12, 19).cells({{0, 245}});
   d.cell(dlg::kResult, ControlKind::Result, "等待计算");
   d.cells({{0, 70, 13}, {5, 70, 13}, {5, 75, 13}});
   d.cell(dlg102::kCalculate, ControlKind::PushButton, "计算")
       .cell(dlg::kPaneButton, ControlKind::PushButton, "打开简报")
       .cell(dlg102::kClose, ControlKind::PushButton, "关闭");
   d.end_frame();
-  d.add(dlg102::kReport, ControlKind::Report, "", 5, 150, 355, 165);
+  d.add(dlg102::kReport, ControlKind::Report, "", 5, 150, 375, 165);
 
   d.control(dlg102::kForce).format = "(f9.2)";
   Control& ratio = d.control(dlg102::kRatioOut);

@@ -42,7 +42,8 @@ DialogResource dialog116() {
   using namespace dlg116;
   constexpr double kSize = 9000000.0;
   constexpr double kReal = 0.34028e39;
-  DialogBuilder d(116, "ZOQ-903剪力墙连梁配筋计算", 430, 300, 1105);
+  // The report field holds the line of a web's side bars whole (9.2.13), 109 columns.
+  DialogBuilder d(116, "ZOQ-903剪力墙连梁配筋计算", 440, 300, 1105);
   d.add(dlg::kPreview, ControlKind::Picture, "", 5, 5, 110, 98);
 
   d.frame(1001, "尺寸/mm(输入)", 120, 3, 100).cells({{0, 40}, {1, 48}});
@@ -74,7 +75,7 @@ DialogResource dialog116() {
   d.cell(1105, ControlKind::PushButton, "关闭");
   d.end_frame();
 
-  d.add(kReport, ControlKind::Report, "等待计算", 5, 154, 420, 142);
+  d.add(kReport, ControlKind::Report, "等待计算", 5, 154, 430, 142);
 
   for (int id : {kM, kV}) d.control(id).format = "(F7.2)";
   return d.build();

@@ -986,6 +986,38 @@ void ResultSpread::calculate_over(int code, const provision::FurtherSetting& fur
   calculate("module " + std::to_string(code) + " from " + further.base + " with " + zoq::spread::shown(changes));
 }
 
+// The result lines whose numbers grow with two values together beyond what the spread
+// of one value at a time reaches, from their golden case: each shown whole.
+class WidestResultLines : public ResultSpread {};
+
+TEST_F(WidestResultLines, AreShownWhole) {
+  struct Case {
+    int code;
+    std::string golden;
+    std::vector<std::pair<int, std::string>> values;
+  };
+  // 202: the capacity and Nk of a section of 9944 x 9944 with the least ratio's warning.
+  const std::vector<Case> cases = {{202, "202-below-least-ratio", {{1057, "9944"}, {1059, "9944"}}}};
+  std::vector<std::string> faults;
+  for (const Case& c : cases) {
+    base_ = c.golden;
+    open(c.code);
+    ASSERT_FALSE(HasFatalFailure());
+    const Setting base = inputs();
+    Setting changes;
+    for (const auto& [field, value] : c.values) {
+      const auto b = std::find_if(base.begin(), base.end(), [&](const Choice& x) { return x.field == field; });
+      ASSERT_NE(b, base.end()) << c.golden << " has no field " << field;
+      changes.push_back({field, b->kind, value, 0});
+    }
+    apply(over(base, changes));
+    const std::vector<std::string> found = calculate(c.golden + " with " + zoq::spread::shown(changes));
+    EXPECT_EQ(shell_->ierr, 0) << c.golden;
+    faults.insert(faults.end(), found.begin(), found.end());
+  }
+  EXPECT_TRUE(faults.empty()) << faults.size() << " result lines cut:\n" << lines(faults);
+}
+
 // The calculations of the spread of each module, kept for the tests that read them
 // after the one that made them.
 std::map<int, std::vector<SpreadCalculation>>& spread_made() {
@@ -1002,6 +1034,52 @@ TEST_P(ResultSpread, EveryCalculationShowsItsResultLinesWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modules, ResultSpread, testing::ValuesIn(modules_with_a_dialog()),
+                         [](const testing::TestParamInfo<int>& info) { return "module_" + std::to_string(info.param); });
+
+// The brief report of every calculation of the same spread in the report field of its
+// module's dialog, as the golden reports are measured above: every line shown whole.
+// The spread is the one calculated above where that test has run in the same process.
+class ResultSpreadReports : public ResultSpread {};
+
+TEST_P(ResultSpreadReports, EveryLineOfEveryReportShownWhole) {
+  const int code = GetParam();
+  if (spread_made().count(code) == 0) {
+    spread(code);
+    spread_made()[code] = std::move(calculations_);
+  }
+  const std::vector<SpreadCalculation>& made = spread_made()[code];
+  const ModuleRow* row = registry_.find(code);
+  ASSERT_NE(row, nullptr);
+  start();
+  WDialogLoad(row->item.dialog);
+  QWidget* w = fe_->dialog_window(row->item.dialog);
+  ASSERT_NE(w, nullptr) << code;
+  w->show();
+  QCoreApplication::processEvents();
+  auto* e = qobject_cast<QPlainTextEdit*>(fe_->field_widget(row->item.dialog, row->seq.report_field));
+  ASSERT_NE(e, nullptr) << code;
+  std::vector<std::string> faults;
+  for (const SpreadCalculation& c : made) {
+    WDialogPutString(row->seq.report_field, c.report);
+    QCoreApplication::processEvents();
+    for (const std::string& f : report_faults(e, c.where)) faults.push_back(f);
+  }
+  WDialogUnload();
+  EXPECT_TRUE(faults.empty()) << faults.size() << " lines cut over " << made.size() << " reports:\n" << lines(faults);
+}
+
+// The modules whose dialog shows their brief report.
+std::vector<int> modules_with_a_report_field() {
+  Registry registry;
+  register_all_modules(registry);
+  std::vector<int> codes;
+  for (const auto& [code, row] : registry.rows()) {
+    if (row.item.dialog != 0 && row.seq.report_field != 0) codes.push_back(code);
+  }
+  return codes;
+}
+
+INSTANTIATE_TEST_SUITE_P(Modules, ResultSpreadReports, testing::ValuesIn(modules_with_a_report_field()),
                          [](const testing::TestParamInfo<int>& info) { return "module_" + std::to_string(info.param); });
 
 // Every design over the same spread provides what its own brief report requires: the

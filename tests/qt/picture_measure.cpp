@@ -14,6 +14,8 @@
 #include <cstdlib>
 #include <iterator>
 #include <limits>
+#include <map>
+#include <set>
 #include <sstream>
 
 #include "kit/qt/painting.h"
@@ -197,6 +199,9 @@ bool meets(const PaintedPicture::Rim& rim, double more, const QPainterPath& area
 
 // Half a pixel round the letters: a text that touches a line stands on it.
 constexpr double kTouch = 0.5;
+// Two leaders whose ends are closer than this (their widths and half a pixel) end on
+// one point: the eye cannot part them.
+constexpr double kFeetApart = 1.5;
 
 bool is_text(const DrawOp& op) {
   return op.kind == DrawKind::Text || op.kind == DrawKind::IntegerText || op.kind == DrawKind::RealText;
@@ -347,36 +352,43 @@ struct Reach {
   double letter;  // the width of a letter of the size
 };
 
-// A leader reaches its span. Several that end at one point of a dimension line name
-// spans too short to be told apart there (spans of no length, or spans that leave no
-// room for their feet a letter's width apart): each reaches the spans of them all,
-// taken together.
+// A leader reaches its span (within three quarters of a pixel of it), at its middle, so
+// that a reader tells which of two spans side by side each size names; and no two
+// leaders end at one point, where neither would show which is whose. Only sizes of
+// spans of no length at one point (less than half a pixel long, their middles within a
+// pixel and a half), which the drawing's scale draws as nothing, share it.
 void reach_faults(const DisplayList& list, const std::vector<Straight>& lines, const std::vector<Reach>& reaches,
                   const std::string& where, std::vector<std::string>& faults) {
-  for (const Reach& r : reaches) {
+  for (size_t k = 0; k < reaches.size(); ++k) {
+    const Reach& r = reaches[k];
     const bool level = lines[static_cast<size_t>(r.line)].level;
-    double lo = r.lo, hi = r.hi, letter = r.letter;
-    int sharing = 0;
-    for (const Reach& o : reaches) {
-      if (o.line == r.line && QLineF(o.end, r.end).length() <= 0.5) {
-        lo = std::min(lo, o.lo);
-        hi = std::max(hi, o.hi);
-        letter = std::max(letter, o.letter);
-        ++sharing;
-      }
-    }
-    const double at = level ? r.end.x() : r.end.y();
+    const double at = level ? r.end.x() : r.end.y(), middle = (r.lo + r.hi) / 2;
     const std::string name = where + ": " + described(list[r.op]) + ": its leader ";
     const std::string span = described(list[lines[static_cast<size_t>(r.line)].op]);
-    if (!r.near || at < lo - 0.5 || at > hi + 0.5) {
+    if (!r.near || at < r.lo - 0.75 || at > r.hi + 0.75) {
       faults.push_back(name + "does not reach its span of " + span);
-    } else if (sharing > 1 && at >= r.lo - 0.5 && at <= r.hi + 0.5) {
       continue;
-    } else if (sharing > 1 && hi - lo >= (sharing - 1) * letter) {
-      faults.push_back(name + "shares its foot on " + span + " with others, though their spans leave room to part them");
+    }
+    // At the middle, within a pixel and a quarter where two feet of spans of a pixel or
+    // two side by side part, or a quarter of a longer span.
+    if (std::abs(at - middle) > std::max(1.25, (r.hi - r.lo) / 4)) {
+      std::ostringstream os;
+      os << name << "ends " << std::lround(std::abs(at - middle) * 10) / 10.0 << " px from the middle of its span of "
+         << span;
+      faults.push_back(os.str());
+    }
+    for (size_t j = k + 1; j < reaches.size(); ++j) {
+      const Reach& o = reaches[j];
+      if (QLineF(o.end, r.end).length() > kFeetApart) continue;
+      const bool one_point = std::abs((o.lo + o.hi) / 2 - middle) <= kFeetApart && std::abs(o.hi - o.lo) <= 0.5 &&
+                             std::abs(r.hi - r.lo) <= 0.5;
+      if (!one_point) faults.push_back(name + "ends on the foot of the leader of " + described(list[o.op]));
     }
   }
 }
+
+// The lines that end the span of each size (ticks, extension lines), by the size.
+using SpanEnds = std::map<std::string, std::set<std::string>>;
 
 // A size stays beside the dimension line it is written beside, and in its span, or
 // stands on a leader that reaches its span. Its dimension line is the line of the
@@ -390,7 +402,7 @@ void reach_faults(const DisplayList& list, const std::vector<Straight>& lines, c
 // within its own length of its ends. A size moved further stands on a leader drawn from
 // its ground to a point of its span beside the line.
 void dimension_faults(const QRectF& drawn, const DisplayList& list, const std::vector<TextPlace>& places,
-                      const std::string& where, std::vector<std::string>& faults) {
+                      const std::string& where, std::vector<std::string>& faults, SpanEnds& ends) {
   std::vector<Straight> lines;
   std::vector<Reach> reaches;
   const size_t from = first_of_last_picture(list);
@@ -441,11 +453,24 @@ void dimension_faults(const QRectF& drawn, const DisplayList& list, const std::v
     auto across = [&](const QPointF& p) { return level ? p.y() : p.x(); };
     const double length = level ? ink.width() : ink.height(), thick = level ? ink.height() : ink.width();
     const QPointF was = ink.center(), now = places[i].move.mapRect(ink).center();
+    // Its place along the line: the point it is written at, the middle of its span (its
+    // letters may sit low or high on their line), but for a text not centred the middle
+    // of its letters where the line runs along them.
+    const bool along_letters = level == across_written && op.gs.text_align != 1;
+    const QPointF point = user_to_pixels(drawn, op.gs, true).map(QPointF(op.v[0], op.v[1]));
+    const double written = level ? (along_letters ? was.x() : std::clamp(point.x(), ink.left(), ink.right()))
+                                 : (along_letters ? was.y() : std::clamp(point.y(), ink.top(), ink.bottom()));
     double lo = line.a, hi = line.b;
     for (const Straight& t : lines) {
       if (t.level == level || t.off < line.a || t.off > line.b || t.a > line.off + 1 || t.b < line.off - 1) continue;
-      if (t.off <= along(was)) lo = std::max(lo, t.off);
-      if (t.off >= along(was)) hi = std::min(hi, t.off);
+      if (t.off <= written) lo = std::max(lo, t.off);
+      if (t.off >= written) hi = std::min(hi, t.off);
+    }
+    for (const Straight& t : lines) {
+      if (t.level != level && (std::abs(t.off - lo) < 1e-9 || std::abs(t.off - hi) < 1e-9) && t.a <= line.off + 1 &&
+          t.b >= line.off - 1) {
+        ends[described(op)].insert(described(list[t.op]));
+      }
     }
     const int next = beside(places[i].move.mapRect(ink), level).first;
     const bool fits = length <= hi - lo;
@@ -473,14 +498,51 @@ void dimension_faults(const QRectF& drawn, const DisplayList& list, const std::v
   reach_faults(list, lines, reaches, where, faults);
 }
 
-// A text stands by what it names (a bar, an arrow, a span, a ring's diameter): its
-// letters within a letter's height (the em of its font) of the point the figure writes
-// it at, or of the nearest point of the picture where the figure writes it outside, or
-// on a leader. A leader of a size reaches its span (dimension_faults); that of another
-// text reaches as near to its point. The notes of a diagram (a picture with a scale or a
-// caption: its values and their names) name no object of the drawing; they stand where
-// its curves leave them room.
-void anchor_faults(const QRectF& area, const QRectF& drawn, const DisplayList& list,
+// The points of the drawing, every half pixel along its lines, rims and the edges of its
+// bars and areas, within `reach` of a point.
+std::vector<QPointF> drawn_near(const PaintedPicture& pic, const QPointF& p, double reach) {
+  std::vector<QPointF> near;
+  auto along = [&](const QPointF& a, const QPointF& b) {
+    const double len = QLineF(a, b).length();
+    const int steps = std::max(1, static_cast<int>(std::ceil(len / 0.5)));
+    for (int k = 0; k <= steps; ++k) {
+      const QPointF q = a + (b - a) * (static_cast<double>(k) / steps);
+      if (QLineF(p, q).length() <= reach) near.push_back(q);
+    }
+  };
+  for (const auto& s : pic.strokes) along(s.a, s.b);
+  for (const auto& r : pic.rims) {
+    const int steps = std::max(8, static_cast<int>(std::ceil(2 * M_PI * r.r / 0.5)));
+    for (int k = 0; k < steps; ++k) {
+      const double t = 2 * M_PI * k / steps;
+      const QPointF q = r.centre + QPointF(r.r * std::cos(t), r.r * std::sin(t));
+      if (QLineF(p, q).length() <= reach) near.push_back(q);
+    }
+  }
+  for (const auto& s : pic.solids) {
+    for (const QPolygonF& poly : s.shape.toFillPolygons()) {
+      for (qsizetype k = 0; k + 1 < poly.size(); ++k) along(poly[k], poly[k + 1]);
+    }
+  }
+  return near;
+}
+
+// The distance from a point to a box (0 inside it).
+double off_box(const QPointF& p, const QRectF& box) {
+  return std::hypot(std::max({box.left() - p.x(), 0.0, p.x() - box.right()}),
+                    std::max({box.top() - p.y(), 0.0, p.y() - box.bottom()}));
+}
+
+// A text stands by what it names (a bar, an arrow, a span, a ring's diameter, an edge):
+// its letters within a letter's height (the em of its font) of the point the figure
+// writes it at, or beside what is drawn there (within a letter's height of a line, rim
+// or bar that passes within a letter's height of that point: a label across the edge it
+// names), or on a leader that ends as near. Where the figure writes a text outside the
+// picture, it names the part of the drawing nearest to where it is written. A leader of
+// a size reaches its span (dimension_faults). The notes of a diagram (a picture with a
+// scale or a caption: its values and their names) name no object of the drawing; they
+// stand where its curves leave them room.
+void anchor_faults(const QRectF& area, const QRectF& drawn, const DisplayList& list, const PaintedPicture& pic,
                    const std::vector<TextPlace>& places, const std::string& where, std::vector<std::string>& faults) {
   const size_t from = first_of_last_picture(list);
   if (std::any_of(list.begin() + static_cast<std::ptrdiff_t>(from), list.end(),
@@ -492,27 +554,42 @@ void anchor_faults(const QRectF& area, const QRectF& drawn, const DisplayList& l
     if (!is_text(op) || !places[i].shown || op.v.size() < 2) continue;
     const QRectF ink = text_ink(drawn, op, true);
     if (ink.isEmpty()) continue;
-    const QPointF written = user_to_pixels(drawn, op.gs, true).map(QPointF(op.v[0], op.v[1]));
-    const QPointF point(std::clamp(written.x(), area.left(), area.right()), std::clamp(written.y(), area.top(), area.bottom()));
     const double reach = text_size(drawn, op, true).pixels;
+    const QPointF written = user_to_pixels(drawn, op.gs, true).map(QPointF(op.v[0], op.v[1]));
+    QPointF point = written;
+    if (!area.contains(written)) {
+      double nearest = std::numeric_limits<double>::max();
+      for (const QPointF& q : drawn_near(pic, written, std::numeric_limits<double>::max())) {
+        if (QLineF(written, q).length() < nearest) {
+          nearest = QLineF(written, q).length();
+          point = q;
+        }
+      }
+      if (nearest == std::numeric_limits<double>::max()) continue;
+    }
+    const std::vector<QPointF> there = drawn_near(pic, point, reach);
+    // How far the box lies from the point, or from what is drawn at it.
+    auto off = [&](const QRectF& box) {
+      double d = off_box(point, box);
+      for (const QPointF& q : there) d = std::min(d, off_box(q, box));
+      return d;
+    };
     const QPolygonF& leader = places[i].leader;
     if (leader.size() >= 2) {
       if (is_size(op)) continue;
-      const double off = QLineF(leader.back(), point).length();
-      if (off > reach) {
+      const QPointF end = leader.back();
+      const double d = off(QRectF(end, end));
+      if (d > reach) {
         std::ostringstream os;
-        os << where << ": " << described(op) << ": its leader ends " << std::lround(off) << " px from the point it names";
+        os << where << ": " << described(op) << ": its leader ends " << std::lround(d) << " px from the point it names";
         faults.push_back(os.str());
       }
       continue;
     }
-    const QRectF now = places[i].move.mapRect(ink);
-    const double dx = std::max({now.left() - point.x(), 0.0, point.x() - now.right()});
-    const double dy = std::max({now.top() - point.y(), 0.0, point.y() - now.bottom()});
-    const double off = std::hypot(dx, dy);
-    if (off > reach) {
+    const double d = off(places[i].move.mapRect(ink));
+    if (d > reach) {
       std::ostringstream os;
-      os << where << ": " << described(op) << ": stands " << std::lround(off) << " px from the point it names, without a leader (its letters "
+      os << where << ": " << described(op) << ": stands " << std::lround(d) << " px from the point it names, without a leader (its letters "
          << std::lround(reach) << " px high)";
       faults.push_back(os.str());
     }
@@ -531,10 +608,9 @@ double apart(const QLineF& a, const QLineF& b) {
   return std::min({to_segment(a.p1(), b), to_segment(a.p2(), b), to_segment(b.p1(), a), to_segment(b.p2(), a)});
 }
 
-// The leaders: each inside the picture; no two cross or touch (two that end at one point
-// of the drawing, spans of no length, meet there), so that a reader follows each from its
-// text to what it names; and two that come to their spans from one side meet them a
-// letter's width apart at least, so that each shows which span it names.
+// The leaders: each inside the picture; no two cross or touch, so that a reader follows
+// each from its text to what it names (two that end on one point are judged by
+// reach_faults and anchor_faults).
 void leader_faults(const QRectF& area, const PaintedPicture& pic, const std::string& where,
                    std::vector<std::string>& faults) {
   for (size_t a = 0; a < pic.leaders.size(); ++a) {
@@ -546,10 +622,7 @@ void leader_faults(const QRectF& area, const PaintedPicture& pic, const std::str
     }
     for (size_t b = a + 1; b < pic.leaders.size(); ++b) {
       const PaintedPicture::Leader& other = pic.leaders[b];
-      const std::string other_name = pic.texts[other.text].what;
-      const QPointF foot = one.line.back(), other_foot = other.line.back();
-      const double feet = QLineF(foot, other_foot).length();
-      if (feet <= 0.5) continue;
+      if (QLineF(one.line.back(), other.line.back()).length() <= kFeetApart) continue;
       double nearest = std::numeric_limits<double>::max();
       for (qsizetype i = 0; i + 1 < one.line.size(); ++i) {
         for (qsizetype j = 0; j + 1 < other.line.size(); ++j) {
@@ -557,18 +630,67 @@ void leader_faults(const QRectF& area, const PaintedPicture& pic, const std::str
         }
       }
       if (nearest <= one.half + other.half + kTouch) {
-        faults.push_back(where + ": the leaders of " + name + " and " + other_name + " cross");
-        continue;
+        faults.push_back(where + ": the leaders of " + name + " and " + pic.texts[other.text].what + " cross");
       }
-      const QLineF last(one.line[one.line.size() - 2], foot), other_last(other.line[other.line.size() - 2], other_foot);
-      const bool one_side = last.length() > 0 && other_last.length() > 0 &&
-                            (last.dx() * other_last.dx() + last.dy() * other_last.dy()) > 0.5 * last.length() * other_last.length();
-      const double letter = std::min(pic.texts[one.text].letter, pic.texts[other.text].letter);
-      if (one_side && feet < letter) {
-        std::ostringstream os;
-        os << where << ": the leaders of " << name << " and " << other_name << " meet their spans " << std::lround(feet * 10) / 10.0
-           << " px apart, less than a letter's width (" << std::lround(letter * 10) / 10.0 << ")";
-        faults.push_back(os.str());
+    }
+  }
+}
+
+// A leader crosses no line, rim or bar of the drawing on its way (least of all the break
+// mark of a member cut off): where a text cannot stand by what it names without a
+// leader through the drawing, it stands beside it. What the leader ends on (the bar or
+// the line it names, the dimension line of a size) it reaches, and does not cross; the
+// leader of a size may pass a line that ends its own span, into a span too short for it.
+void leader_crossing_faults(const PaintedPicture& pic, const SpanEnds& ends, const std::string& where,
+                            std::vector<std::string>& faults) {
+  for (const PaintedPicture::Leader& l : pic.leaders) {
+    const auto own = ends.find(pic.texts[l.text].what);
+    const QPointF foot = l.line.back();
+    const std::string name = where + ": the leader of " + pic.texts[l.text].what + " crosses ";
+    // The part of the leader short of its foot by the width of what it might end on.
+    auto way = [&](double spare) {
+      QPolygonF w = l.line;
+      const QLineF last(w[w.size() - 2], foot);
+      if (last.length() <= spare) {
+        w.removeLast();
+      } else {
+        w.last() = last.pointAt(1 - spare / last.length());
+      }
+      return w;
+    };
+    std::set<std::string> named;
+    for (const auto& s : pic.strokes) {
+      if (own != ends.end() && own->second.count(s.what) != 0) continue;
+      const double spare = s.half + l.half + kTouch;
+      // The line it ends on, or runs along into its foot.
+      if (apart(QLineF(s.a, s.b), QLineF(foot, foot)) <= spare) continue;
+      const QPolygonF w = way(spare);
+      for (qsizetype i = 0; i + 1 < w.size(); ++i) {
+        if (QLineF(w[i], w[i + 1]).intersects(QLineF(s.a, s.b), nullptr) == QLineF::BoundedIntersection &&
+            named.insert(s.what).second) {
+          faults.push_back(name + "the line of " + s.what);
+        }
+      }
+    }
+    for (const auto& r : pic.rims) {
+      const double d = QLineF(r.centre, foot).length();
+      if (std::abs(d - r.r) <= r.half + l.half + kTouch || d < r.r) continue;
+      const QPolygonF w = way(0);
+      for (qsizetype i = 0; i + 1 < w.size(); ++i) {
+        const bool in1 = QLineF(r.centre, w[i]).length() < r.r, in2 = QLineF(r.centre, w[i + 1]).length() < r.r;
+        const QLineF seg(w[i], w[i + 1]);
+        const QPointF d2 = seg.p2() - seg.p1();
+        const double len2 = d2.x() * d2.x() + d2.y() * d2.y();
+        const double t = len2 > 0 ? std::clamp(((r.centre.x() - seg.x1()) * d2.x() + (r.centre.y() - seg.y1()) * d2.y()) / len2, 0.0, 1.0) : 0.0;
+        const bool through = QLineF(r.centre, seg.p1() + t * d2).length() < r.r;
+        if ((in1 != in2 || through) && named.insert(r.what).second) faults.push_back(name + "the rim of " + r.what);
+      }
+    }
+    for (const auto& s : pic.solids) {
+      if (s.shape.contains(foot) || s.shape.intersects(QRectF(foot.x() - 1.5, foot.y() - 1.5, 3, 3))) continue;
+      const QPolygonF w = way(0);
+      for (qsizetype i = 0; i + 1 < w.size(); ++i) {
+        if (meets(w[i], w[i + 1], l.half, s.shape) && named.insert(s.what).second) faults.push_back(name + s.what);
       }
     }
   }
@@ -638,8 +760,9 @@ std::vector<std::string> picture_faults(const QRectF& area, const DisplayList& l
   painted_size_faults(drawn, list, where, faults);
   scale_faults(drawn, list, places, pic, where, faults);
   caption_faults(drawn, list, places, pic, where, faults);
-  dimension_faults(drawn, list, places, where, faults);
-  anchor_faults(area, drawn, list, places, where, faults);
+  SpanEnds ends;
+  dimension_faults(drawn, list, places, where, faults, ends);
+  anchor_faults(area, drawn, list, pic, places, where, faults);
   extent_faults(area, drawn, list, where, faults);
   for (size_t i = 0; i < pic.texts.size(); ++i) {
     const PaintedPicture::Letters& t = pic.texts[i];
@@ -671,19 +794,24 @@ std::vector<std::string> picture_faults(const QRectF& area, const DisplayList& l
         faults.push_back(name + ": on " + u.what);
         continue;
       }
-      // Two sizes written the same way in one row keep a gap of a quarter of their
-      // letters' height: end to end, "170" and "200" read "170200".
+      // Two sizes written the same way keep a gap of half their letters' height (a word's
+      // space) in one row, and a quarter of it one above the other: end to end, "170" and
+      // "200" read "170200", and two turned side by side read as one too.
       if (t.across != u.across || !t.size || !u.size) continue;
       const QRectF& a = t.ink;
       const QRectF& b = u.ink;
       const bool one_row = t.across ? a.top() < b.bottom() && b.top() < a.bottom() : a.left() < b.right() && b.left() < a.right();
+      const bool one_column = t.across ? a.left() < b.right() && b.left() < a.right() : a.top() < b.bottom() && b.top() < a.bottom();
       const double letters = t.across ? std::max(a.height(), b.height()) : std::max(a.width(), b.width());
-      const double apart = t.across ? std::max(a.left() - b.right(), b.left() - a.right())
-                                    : std::max(a.top() - b.bottom(), b.top() - a.bottom());
-      if (one_row && apart < 0.25 * letters) faults.push_back(name + ": runs into " + u.what);
+      const double along = std::max(a.left() - b.right(), b.left() - a.right());
+      const double upwards = std::max(a.top() - b.bottom(), b.top() - a.bottom());
+      const double in_row = t.across ? along : upwards, in_column = t.across ? upwards : along;
+      if (one_row && in_row < 0.5 * letters) faults.push_back(name + ": runs into " + u.what);
+      if (one_column && in_column < 0.25 * letters) faults.push_back(name + ": stands against " + u.what);
     }
   }
   leader_faults(area, pic, where, faults);
+  leader_crossing_faults(pic, ends, where, faults);
   // A text on two edges of one shape is named once.
   std::vector<std::string> once;
   for (const std::string& f : faults) {

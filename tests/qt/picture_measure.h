@@ -69,9 +69,11 @@ std::string described(const DrawOp& op);
 // words, and whole; a diagram shows its scales and keeps its caption clear of its frame;
 // a size, a number or a letter that names a span, stays beside its dimension line, its
 // letters within its span where they fit it; every text stands within a letter's height
-// of the point the figure writes it at, or on a leader to what it names; no leader
-// crosses or touches another, and two that come to their spans from one side meet them
-// a letter's width apart; and the drawing stays inside the picture. One line a fault, each begun with `where`.
+// of the point the figure writes it at (or of what is drawn there), or on a leader to
+// what it names; a leader of a size ends at the middle of its own span, no two leaders
+// end on one point, cross or touch, and none crosses a line of the drawing; two sizes
+// keep a word's space in a row and a quarter of their height one above the other; and
+// the drawing stays inside the picture. One line a fault, each begun with `where`.
 // `moved`, where given, gets the longest move of a text in pixels.
 std::vector<std::string> picture_faults(QWidget* picture, const DisplayList& list, const std::string& where,
                                         double* moved = nullptr);

@@ -94,14 +94,17 @@ void photograph_setting(QWidget* picture, const std::string& what, const std::st
 }
 
 // Keeps the picture in $ZOQ_SPREAD_LISTS, where it is set, as the next picture of
-// <what>.txt there, for the preview benchmark to paint again (bench/preview_bench.cpp).
-void keep_setting(QWidget* picture, const DisplayList& list, const std::string& what, const std::string& setting) {
+// <what>.txt there, for the preview benchmark to paint again (bench/preview_bench.cpp),
+// under the name of its setting: "its defaults", "its largest inputs: ..." for every
+// field at the greatest value the read-back takes with the others, or the setting.
+void keep_setting(QWidget* picture, const DisplayList& list, const std::string& what, const std::string& setting,
+                  bool largest = false) {
   const char* dir = std::getenv("ZOQ_SPREAD_LISTS");
   if (dir == nullptr || *dir == '\0') return;
   QDir().mkpath(QString::fromUtf8(dir));
   std::ofstream out(std::string(dir) + "/" + what + ".txt", std::ios::app | std::ios::binary);
-  write_picture(out, {what + " with " + (setting.empty() ? "its defaults" : setting),
-                      static_cast<QFrame*>(picture)->contentsRect(), list});
+  const std::string name = largest ? "its largest inputs: " + setting : setting.empty() ? "its defaults" : setting;
+  write_picture(out, {what + " with " + name, static_cast<QFrame*>(picture)->contentsRect(), list});
 }
 
 // The display list as a text, to tell two pictures apart.
@@ -339,6 +342,20 @@ TEST_P(PreviewSpread, NoTextOfThePreviewMeetsTheDrawingOrLeavesIt) {
     if (moved > furthest) {
       furthest = moved;
       furthest_at = s;
+    }
+  }
+  // For the preview benchmark, the picture of every field at its greatest, as far as the
+  // read-back takes them together: the last fields are put back as the dialog opens, one
+  // by one, until it does.
+  if (std::getenv("ZOQ_SPREAD_LISTS") != nullptr) {
+    for (size_t n = greatest.size() + 1; n-- > 0;) {
+      const Setting largest(greatest.begin(), greatest.begin() + static_cast<std::ptrdiff_t>(n));
+      apply(over(base, largest));
+      if (!taken()) continue;
+      apply(over(base, largest));
+      keep_setting(picture(kPicture), kit().display_list(dialog_, kPicture), "module-" + std::to_string(code),
+                   shown(largest), true);
+      break;
     }
   }
   EXPECT_GT(measured, 0) << "module " << code << ": no setting that the read-back takes";

@@ -29,6 +29,12 @@ constexpr double kMovedClear = 2.5;
 // drawn, more than the 0.71 from a pixel's centre to its corner: a text clear of them
 // by the map is clear of the lines as painted.
 constexpr double kMapRim = 1.0;
+// The feet of two leaders side by side stay this far apart (their widths and a little
+// more: the eye parts them), each within kFootSpare of its span.
+constexpr double kFeetApart = 1.6;
+constexpr double kFootSpare = 0.7;
+// Spans of no length whose middles lie within this of each other name one point.
+constexpr double kOnePoint = 1.4;
 
 bool is_text(const DrawOp& op) {
   return op.kind == DrawKind::Text || op.kind == DrawKind::IntegerText || op.kind == DrawKind::RealText;
@@ -56,7 +62,10 @@ class DrawnMap {
     w_ = std::max(1, static_cast<int>(std::ceil(area.width())));
     h_ = std::max(1, static_cast<int>(std::ceil(area.height())));
     QImage& img = map_buffers().image;
-    if (img.width() != w_ || img.height() != h_) img = QImage(w_, h_, QImage::Format_Grayscale8);
+    // Pixels of 32 bits, which the painter paints into as they are: into pixels of a
+    // byte it paints by way of conversions, handed to other threads, several times the
+    // time on a busy machine (the 9,801 bars of a mesh of 99 by 99).
+    if (img.width() != w_ || img.height() != h_) img = QImage(w_, h_, QImage::Format_RGB32);
     img.fill(0);
     {
       // Without smoothing: a pixel is taken where its centre lies within a line widened
@@ -70,11 +79,11 @@ class DrawnMap {
     sums_.resize(static_cast<size_t>(w_ + 1) * static_cast<size_t>(h_ + 1));
     for (int x = 0; x <= w_; ++x) at(x, 0) = 0;
     for (int y = 0; y < h_; ++y) {
-      const uchar* row = img.constScanLine(y);
+      const QRgb* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
       int run = 0;
       at(0, y + 1) = 0;
       for (int x = 0; x < w_; ++x) {
-        run += row[x] != 0 ? 1 : 0;
+        run += (row[x] & 0xffffff) != 0 ? 1 : 0;
         at(x + 1, y + 1) = at(x + 1, y) + run;
       }
     }
@@ -200,8 +209,8 @@ bool is_label(const DrawOp& op) {
 class Dimensions {
  public:
   // The dimension line of a text (an index, -1 for none), its span along the line, and
-  // the point of the span that a leader reaches: where the text was written, at its edge
-  // towards the line.
+  // the point of the span that a leader reaches: the middle of the span, at the text's
+  // edge towards the line as written.
   struct Of {
     int line = -1;
     double lo = 0, hi = 0;
@@ -234,8 +243,14 @@ class Dimensions {
     d.line = line;
     if (d.line < 0) return d;
     const Segment& l = lines_[static_cast<size_t>(d.line)];
+    // Its place along the line: the point it is written at, the middle of its span (its
+    // letters may sit low or high on their line, and a centred text's point is the middle
+    // of its blanks and letters), but for a text not centred the middle of its letters
+    // where the line runs along them.
+    const bool along_letters = l.level == across && op.gs.text_align != 1;
     const QPointF c = ink.center();
-    const double at = l.level ? c.x() : c.y();
+    const double at = l.level ? (along_letters ? c.x() : std::clamp(point.x(), ink.left(), ink.right()))
+                              : (along_letters ? c.y() : std::clamp(point.y(), ink.top(), ink.bottom()));
     d.lo = l.from;
     d.hi = l.to;
     d.level = l.level;
@@ -246,9 +261,8 @@ class Dimensions {
       if (t.off <= at) d.lo = std::max(d.lo, t.off);
       if (t.off >= at) d.hi = std::min(d.hi, t.off);
     }
-    // The foot stands level with the point the text is written at (its letters may reach
-    // further up than down), within the span.
-    const double foot_at = std::clamp(l.level ? point.x() : point.y(), std::min(d.lo, d.hi), std::max(d.lo, d.hi));
+    // The foot stands at the middle of the span.
+    const double foot_at = (d.lo + d.hi) / 2;
     if (l.level) {
       d.foot = {foot_at, std::clamp(l.off, ink.top(), ink.bottom())};
     } else {
@@ -334,6 +348,13 @@ struct Letters {
   bool size = false;         // a number or a letter naming a span
   double em = 0;             // the height of its letters: the em of its font, in pixels
   double letter = 0;         // the width of one of its letters, along its line
+  // The point it names: where it is written, or where the figure writes it outside the
+  // picture the point of the drawing nearest to that; and the parts of the drawing's
+  // lines within a letter's height of it (what is drawn there: a label may stand across
+  // the edge it names, beside it), with their box.
+  QPointF anchor;
+  std::vector<QLineF> there;
+  QRectF there_box;
 };
 
 // The values of a diagram's scale, axis by axis (those written at one height across,
@@ -427,14 +448,13 @@ std::optional<QPointF> nearest_place(const QPointF& start, const QPointF& out, d
     const int step = lattice(r, coarse);
     std::optional<QPointF> best;
     double best_score = 0;
-    for (int dx = -r; dx <= r; ++dx) {
+    for (int dx = -(r / step) * step; dx <= r; dx += step) {
       const int lo = static_cast<int>(std::sqrt(std::max(0.0, double(r - 1) * (r - 1) - dx * dx)));
-      for (int dy = lo; dx * dx + dy * dy <= r * r; ++dy) {
+      for (int dy = (lo + step - 1) / step * step; dx * dx + dy * dy <= r * r; dy += step) {
         if (dx * dx + dy * dy <= (r - 1) * (r - 1)) continue;
         for (int sign : {1, -1}) {
           if (dy == 0 && sign < 0) continue;
           const QPointF d(dx, sign * dy);
-          if (dx % step != 0 || dy % step != 0) continue;
           const double score = d.x() * out.x() + d.y() * out.y();
           if (best && score <= best_score) continue;
           if (!fits(start + d)) continue;
@@ -474,10 +494,10 @@ std::optional<std::pair<QPointF, int>> ranked_place(const QPointF& start, const 
   consider(QPointF(), 0);
   for (int r = 1; r <= reach && best_rank > 0; ++r) {
     const int step = lattice(r, coarse);
-    for (int dx = -r; dx <= r; ++dx) {
+    for (int dx = -(r / step) * step; dx <= r; dx += step) {
       const int lo = static_cast<int>(std::sqrt(std::max(0.0, double(r - 1) * (r - 1) - dx * dx)));
-      for (int dy = lo; dx * dx + dy * dy <= r * r; ++dy) {
-        if (dx * dx + dy * dy <= (r - 1) * (r - 1) || dx % step != 0 || dy % step != 0) continue;
+      for (int dy = (lo + step - 1) / step * step; dx * dx + dy * dy <= r * r; dy += step) {
+        if (dx * dx + dy * dy <= (r - 1) * (r - 1)) continue;
         for (int sign : {1, -1}) {
           if (dy == 0 && sign < 0) continue;
           consider(QPointF(dx, sign * dy), r);
@@ -489,12 +509,46 @@ std::optional<std::pair<QPointF, int>> ranked_place(const QPointF& start, const 
   return std::make_pair(best, best_rank);
 }
 
-// The distance from a point to a segment.
-double point_apart(const QPointF& p, const QLineF& l) {
+// The point of a segment nearest to a point, and the distance between them.
+QPointF nearest_on(const QPointF& p, const QLineF& l) {
   const QPointF d = l.p2() - l.p1();
   const double len2 = d.x() * d.x() + d.y() * d.y();
   const double t = len2 > 0 ? std::clamp(((p.x() - l.x1()) * d.x() + (p.y() - l.y1()) * d.y()) / len2, 0.0, 1.0) : 0.0;
-  return QLineF(p, l.p1() + t * d).length();
+  return l.p1() + t * d;
+}
+
+double point_apart(const QPointF& p, const QLineF& l) { return QLineF(p, nearest_on(p, l)).length(); }
+
+// The square of the distance between a box and a segment (0 where they meet).
+double box_apart2(const QRectF& box, const QLineF& l) {
+  auto off = [&](const QPointF& a) {
+    const double dx = std::max({box.left() - a.x(), 0.0, a.x() - box.right()});
+    const double dy = std::max({box.top() - a.y(), 0.0, a.y() - box.bottom()});
+    return dx * dx + dy * dy;
+  };
+  auto to_line = [&](const QPointF& p) {
+    const QPointF q = nearest_on(p, l);
+    return (p.x() - q.x()) * (p.x() - q.x()) + (p.y() - q.y()) * (p.y() - q.y());
+  };
+  // Where the boxes of the two lie apart, the nearest is an end of the segment or a
+  // corner of the box.
+  const double gx = std::max({box.left() - std::max(l.x1(), l.x2()), 0.0, std::min(l.x1(), l.x2()) - box.right()});
+  const double gy = std::max({box.top() - std::max(l.y1(), l.y2()), 0.0, std::min(l.y1(), l.y2()) - box.bottom()});
+  if (gx > 0 || gy > 0) {
+    double nearest = std::min(off(l.p1()), off(l.p2()));
+    if (nearest <= gx * gx + gy * gy) return nearest;
+    for (const QPointF& c : {box.topLeft(), box.topRight(), box.bottomRight(), box.bottomLeft()}) nearest = std::min(nearest, to_line(c));
+    return nearest;
+  }
+  if (box.contains(l.p1()) || box.contains(l.p2())) return 0;
+  const QPointF corners[4] = {box.topLeft(), box.topRight(), box.bottomRight(), box.bottomLeft()};
+  double nearest = std::min(off(l.p1()), off(l.p2()));
+  for (int k = 0; k < 4; ++k) {
+    const QLineF side(corners[k], corners[(k + 1) % 4]);
+    if (l.p1() != l.p2() && l.intersects(side, nullptr) == QLineF::BoundedIntersection) return 0;
+    nearest = std::min(nearest, to_line(corners[k]));
+  }
+  return nearest;
 }
 
 // Whether the segment, `half` wide either side (and round at its ends), meets the box.
@@ -562,23 +616,24 @@ QPolygonF leader_of(const QRectF& ground, const QPointF& foot, bool level, bool 
 }
 
 // A leader of a crowded chain, from the middle of the side of a size's ground that faces
-// the chain: a shoulder straight out from the ground, a slant, and a last piece straight
-// into the foot, so that two leaders side by side reach their spans as far apart as
-// their feet are.
-QPolygonF fan_leader(const QRectF& ground, const QPointF& foot, bool level) {
+// the chain: a shoulder straight out from the ground, a slant, and a last piece of
+// `last` pixels straight into the foot, so that two leaders side by side reach their
+// spans as far apart as their feet are.
+QPolygonF fan_leader(const QRectF& ground, const QPointF& foot, bool level, double last) {
   const double shoulder = 3;
   if (level) {
     const double y = foot.y() < ground.center().y() ? ground.top() : ground.bottom();
     const double way = foot.y() < y ? -1 : 1;
     const QPointF from(ground.center().x(), y);
-    if (std::abs(foot.x() - from.x()) <= 0.5) return {from, foot};
-    return {from, from + QPointF(0, way * shoulder), foot - QPointF(0, way * shoulder), foot};
+    // Straight in where the size stands level with its foot.
+    if (std::abs(foot.x() - from.x()) <= 0.5) return {QPointF(foot.x(), y), foot};
+    return {from, from + QPointF(0, way * shoulder), foot - QPointF(0, way * last), foot};
   }
   const double x = foot.x() < ground.center().x() ? ground.left() : ground.right();
   const double way = foot.x() < x ? -1 : 1;
   const QPointF from(x, ground.center().y());
-  if (std::abs(foot.y() - from.y()) <= 0.5) return {from, foot};
-  return {from, from + QPointF(way * shoulder, 0), foot - QPointF(way * shoulder, 0), foot};
+  if (std::abs(foot.y() - from.y()) <= 0.5) return {QPointF(x, foot.y()), foot};
+  return {from, from + QPointF(way * shoulder, 0), foot - QPointF(way * last, 0), foot};
 }
 
 // The distance between two leaders.
@@ -594,6 +649,69 @@ double leaders_apart(const QPolygonF& a, const QPolygonF& b) {
     }
   }
   return nearest;
+}
+
+// A line of a picture as painted, in pixels, and half the width of its pen.
+struct Drawn {
+  QLineF line;
+  double half;
+};
+
+// The lines of a picture as painted: lines, arrows with their heads, the edges of
+// rectangles and polygons, and circles and arcs as chords of a pixel or two.
+std::vector<Drawn> drawn_lines(const QRectF& drawing, const DisplayList& list, size_t from, size_t to) {
+  std::vector<Drawn> lines;
+  double half = 0.5;
+  auto ring = [&](const QPolygonF& poly, bool closed) {
+    for (qsizetype k = 0; k + 1 < poly.size(); ++k) lines.push_back({QLineF(poly[k], poly[k + 1]), half});
+    if (closed && poly.size() > 2) lines.push_back({QLineF(poly.back(), poly.front()), half});
+  };
+  for (size_t i = from; i < to; ++i) {
+    const DrawOp& op = list[i];
+    const std::vector<double>& v = op.v;
+    const QTransform px = user_to_pixels(drawing, op.gs, true);
+    auto at = [&](double x, double y) { return px.map(QPointF(x, y)); };
+    half = pen_width(op.gs) / 2;
+    switch (op.kind) {
+      case DrawKind::Line:
+        if (v.size() >= 4) lines.push_back({QLineF(at(v[0], v[1]), at(v[2], v[3])), half});
+        break;
+      case DrawKind::Arrow:
+        if (v.size() >= 4) {
+          lines.push_back({QLineF(at(v[0], v[1]), at(v[2], v[3])), half});
+          ring(arrow_head(drawing, op, true), true);
+        }
+        break;
+      case DrawKind::Rectangle:
+        if (v.size() >= 4) ring(QPolygonF(QRectF(at(v[0], v[1]), at(v[2], v[3])).normalized()), true);
+        break;
+      case DrawKind::Polygon: {
+        QPolygonF poly;
+        for (size_t k = 0; k + 1 < v.size(); k += 2) poly << at(v[k], v[k + 1]);
+        ring(poly, true);
+        break;
+      }
+      case DrawKind::Circle:
+      case DrawKind::Arc:
+        if (v.size() >= 3 && v[2] > 0) {
+          const QPointF c = at(v[0], v[1]);
+          const double r = v[2] * std::abs(px.m11());
+          const bool arc = op.kind == DrawKind::Arc && v.size() >= 5;
+          const double start = arc ? v[3] : 0, sweep = arc ? v[4] : 360;
+          const int steps = std::max(8, static_cast<int>(std::ceil(std::abs(sweep) * M_PI / 180 * r / 1.5)));
+          QPolygonF poly;
+          for (int k = 0; k <= steps; ++k) {
+            const double t = (start + sweep * k / steps) * M_PI / 180;
+            poly << c + QPointF(r * std::cos(t), -r * std::sin(t));
+          }
+          ring(poly, false);
+        }
+        break;
+      default:
+        break;
+    }
+  }
+  return lines;
 }
 
 // The texts of one picture, from one clearing of the field to the next, as they are
@@ -613,7 +731,8 @@ class PicturePlacer {
         drawing_(drawing_area(area, list, from, to)),
         drawn_(area, drawing_, list, from, to),
         dimensions_(drawing_, list, from, to),
-        room_(area.adjusted(kTouch, kTouch, -kTouch, -kTouch)) {}
+        room_(area.adjusted(kTouch, kTouch, -kTouch, -kTouch)),
+        lines_(drawn_lines(drawing_, list, from, to)) {}
 
   void place() {
     read_texts();
@@ -637,9 +756,10 @@ class PicturePlacer {
   }
 
  private:
-  // Two sizes written the same way, in one row, keep a gap of a quarter of their
-  // letters' height between them, so that two end to end ("170" and "200") do not read
-  // as one ("170200").
+  // Two sizes written the same way keep a gap of half their letters' height (a word's
+  // space) between them in one row, and a quarter of it one above the other, so that two
+  // end to end ("170" and "200", "c" and "b1") or two turned side by side do not read as
+  // one ("170200").
   struct Row {
     QRectF ink;
     bool across;
@@ -663,12 +783,12 @@ class PicturePlacer {
     return std::any_of(rows_.begin(), rows_.end(), [&](const Row& r) {
       if (r.across != across) return false;
       const double letters = across ? std::max(ink.height(), r.ink.height()) : std::max(ink.width(), r.ink.width());
-      const bool one_row = across ? ink.top() < r.ink.bottom() && r.ink.top() < ink.bottom()
-                                  : ink.left() < r.ink.right() && r.ink.left() < ink.right();
-      if (!one_row) return false;
-      const double apart = across ? std::max(ink.left() - r.ink.right(), r.ink.left() - ink.right())
-                                  : std::max(ink.top() - r.ink.bottom(), r.ink.top() - ink.bottom());
-      return apart < 0.25 * letters;
+      const bool level = ink.top() < r.ink.bottom() && r.ink.top() < ink.bottom();
+      const bool upright = ink.left() < r.ink.right() && r.ink.left() < ink.right();
+      const double along = std::max(ink.left() - r.ink.right(), r.ink.left() - ink.right());
+      const double upwards = std::max(ink.top() - r.ink.bottom(), r.ink.top() - ink.bottom());
+      const double in_row = across ? along : upwards, in_column = across ? upwards : along;
+      return ((across ? level : upright) && in_row < 0.5 * letters) || ((across ? upright : level) && in_column < 0.25 * letters);
     });
   }
 
@@ -680,13 +800,53 @@ class PicturePlacer {
                        [&](const QPolygonF& l) { return polyline_meets(l, leader_half(), box); });
   }
 
-  // A leader that runs from a text's ground meets no ground of another text and crosses
-  // no other leader.
-  bool leader_clear(const QPolygonF& l) const {
+  // A leader that runs from a text's ground meets no ground of another text, crosses no
+  // other leader, and crosses no line of the drawing on its way to what it names.
+  bool leader_clear(const QPolygonF& l, const Dimensions::Of& span) const {
     for (const QRectF& k : grounds_) {
       if (polyline_meets(l, leader_half(), k)) return false;
     }
-    return std::none_of(leaders_.begin(), leaders_.end(), [&](const QPolygonF& o) { return polylines_cross(l, o); });
+    return std::none_of(leaders_.begin(), leaders_.end(), [&](const QPolygonF& o) { return polylines_cross(l, o); }) &&
+           !crosses_drawing(l, span);
+  }
+
+  // Whether a leader crosses a line of the drawing on its way: what it ends on (within
+  // the widths of the two lines and half a pixel of its foot) it reaches, and the leader
+  // of a size may pass a line that ends its span (`span`, of no line for another text),
+  // into a span too short for the size.
+  bool crosses_drawing(const QPolygonF& l, const Dimensions::Of& span) const {
+    const QPointF foot = l.back();
+    const QRectF reach = l.boundingRect().adjusted(-1, -1, 1, 1);
+    for (const Drawn& d : lines_) {
+      const QLineF& line = d.line;
+      if (std::max(line.x1(), line.x2()) < reach.left() || std::min(line.x1(), line.x2()) > reach.right() ||
+          std::max(line.y1(), line.y2()) < reach.top() || std::min(line.y1(), line.y2()) > reach.bottom()) {
+        continue;
+      }
+      const double spare = d.half + leader_width() / 2 + kTouch;
+      if (point_apart(foot, line) <= spare || ends_span(line, span)) continue;
+      for (qsizetype i = 0; i + 1 < l.size(); ++i) {
+        QLineF piece(l[i], l[i + 1]);
+        if (i + 2 == l.size()) {
+          if (piece.length() <= spare) break;
+          piece.setP2(piece.pointAt(1 - spare / piece.length()));
+        }
+        if (piece.intersects(line, nullptr) == QLineF::BoundedIntersection) return true;
+      }
+    }
+    return false;
+  }
+
+  // Whether a line ends a span: it runs across its dimension line at one of its ends,
+  // touching the dimension line.
+  static bool ends_span(const QLineF& line, const Dimensions::Of& span) {
+    if (span.line < 0) return false;
+    const double along = span.level ? line.x1() : line.y1();
+    const bool across = span.level ? std::abs(line.dx()) <= 0.5 : std::abs(line.dy()) <= 0.5;
+    const double from = span.level ? std::min(line.y1(), line.y2()) : std::min(line.x1(), line.x2());
+    const double to = span.level ? std::max(line.y1(), line.y2()) : std::max(line.x1(), line.x2());
+    return across && (std::abs(along - span.lo) < 0.01 || std::abs(along - span.hi) < 0.01) && from <= span.off + 1 &&
+           to >= span.off - 1;
   }
 
   // The least move that brings a box inside the picture.
@@ -726,6 +886,7 @@ class PicturePlacer {
     l.em = boxes.size.pixels;
     const qsizetype letters = std::max<qsizetype>(1, QString::fromStdString(op.text).trimmed().size());
     l.letter = (l.across ? ink.width() : ink.height()) / static_cast<double>(letters);
+    name_of(l);
     if (op.role == TextRole::ScaleValue && i > from_ && list_[i - 1].kind == DrawKind::Line &&
         list_[i - 1].v.size() >= 4) {
       // The tick drawn just before its value, as the map has it: widened by the rim and
@@ -897,23 +1058,70 @@ class PicturePlacer {
     std::optional<QPolygonF> leader;
   };
 
-  // The point a text names: where the figure writes it, or the nearest point of the
-  // picture where the figure writes it outside.
-  QPointF anchor(const Letters& t) const {
-    return {std::clamp(t.point.x(), area_.left(), area_.right()), std::clamp(t.point.y(), area_.top(), area_.bottom())};
-  }
+  // The point a text names: where the figure writes it, or where the figure writes it
+  // outside the picture the nearest point of the drawing (a size that the drawing's
+  // scale has carried out of it names the part of the drawing it was written by).
+  QPointF anchor(const Letters& t) const { return t.anchor; }
 
-  // Whether every text of the phrase, moved by `d`, stands by what it names: its letters
-  // within a letter's height of its point.
-  bool near(const Phrase& p, const QPointF& d) const {
-    return std::all_of(p.members.begin(), p.members.end(), [&](size_t k) {
-      const Letters& t = texts_[k];
-      const QPointF a = anchor(t);
-      const QRectF box = t.ink.translated(along_[k] + d);
+  // Whether a box stands by what a text names: within a letter's height of its point, or
+  // of what is drawn there (a label across the edge it names). The points drawn are
+  // taken a little nearer, as they lie on the lines' middles.
+  static bool by(const Letters& t, const QRectF& box, bool beside) {
+    auto off = [&](const QPointF& a) {
       const double dx = std::max({box.left() - a.x(), 0.0, a.x() - box.right()});
       const double dy = std::max({box.top() - a.y(), 0.0, a.y() - box.bottom()});
-      return dx * dx + dy * dy <= (t.em - 0.01) * (t.em - 0.01);
+      return dx * dx + dy * dy;
+    };
+    if (off(t.anchor) <= (t.em - 0.01) * (t.em - 0.01)) return true;
+    if (!beside) return false;
+    const double within = t.em - 0.5;
+    if (t.there.empty() || !t.there_box.adjusted(-within, -within, within, within).intersects(box)) return false;
+    return std::any_of(t.there.begin(), t.there.end(), [&](const QLineF& l) {
+      const double gx = std::max({box.left() - std::max(l.x1(), l.x2()), 0.0, std::min(l.x1(), l.x2()) - box.right()});
+      const double gy = std::max({box.top() - std::max(l.y1(), l.y2()), 0.0, std::min(l.y1(), l.y2()) - box.bottom()});
+      return gx * gx + gy * gy <= within * within && box_apart2(box, l) <= within * within;
     });
+  }
+
+  // Whether every text of the phrase, moved by `d`, stands by its point, or `beside`
+  // by what is drawn there.
+  bool near(const Phrase& p, const QPointF& d, bool beside) const {
+    return std::all_of(p.members.begin(), p.members.end(),
+                       [&](size_t k) { return by(texts_[k], texts_[k].ink.translated(along_[k] + d), beside); });
+  }
+
+  // The point a text names, and the points of the drawing within a letter's height of it.
+  void name_of(Letters& t) const {
+    t.anchor = t.point;
+    if (!area_.contains(t.point)) {
+      double nearest = std::numeric_limits<double>::max();
+      for (const Drawn& drawn : lines_) {
+        const QPointF q = nearest_on(t.point, drawn.line);
+        if (QLineF(t.point, q).length() < nearest) {
+          nearest = QLineF(t.point, q).length();
+          t.anchor = q;
+        }
+      }
+      if (nearest == std::numeric_limits<double>::max()) {
+        t.anchor = {std::clamp(t.point.x(), area_.left(), area_.right()), std::clamp(t.point.y(), area_.top(), area_.bottom())};
+      }
+    }
+    // Each line's part within a letter's height of the point.
+    for (const Drawn& drawn : lines_) {
+      const QLineF& l = drawn.line;
+      const QPointF d = l.p2() - l.p1(), f = l.p1() - t.anchor;
+      const double a = d.x() * d.x() + d.y() * d.y(), b = 2 * (f.x() * d.x() + f.y() * d.y());
+      const double c = f.x() * f.x() + f.y() * f.y() - t.em * t.em;
+      if (a < 1e-12) {
+        if (c <= 0) t.there.emplace_back(l.p1(), l.p1());
+        continue;
+      }
+      const double disc = b * b - 4 * a * c;
+      if (disc < 0) continue;
+      const double t0 = std::max(0.0, (-b - std::sqrt(disc)) / (2 * a)), t1 = std::min(1.0, (-b + std::sqrt(disc)) / (2 * a));
+      if (t0 <= t1) t.there.emplace_back(l.pointAt(t0), l.pointAt(t1));
+    }
+    for (const QLineF& l : t.there) t.there_box = t.there_box.united(QRectF(l.p1(), l.p2()).normalized().adjusted(0, 0, 1e-6, 1e-6));
   }
 
   void place_phrase(size_t first) {
@@ -955,45 +1163,63 @@ class PicturePlacer {
   }
 
   // A text of the drawing names what it stands by (a bar, an arrow, a span, a ring's
-  // diameter): moved, it stays within a letter's height of its point, the least move
-  // that clears it, keeping its distance from the lines where it finds room for it, else
-  // only clearing them, and for sizes between two lines closer than their rims leave room
-  // for, with a narrow rim. Where it finds no such place, it stands clear further off,
-  // on a leader to what it names: a size to its span, another text to its point; a
-  // leader may cross a line, as leaders do on a drawing, but no text and no other leader.
+  // diameter, an edge): moved, it stays within a letter's height of its point, the least
+  // move that clears it, keeping its distance from the lines where it finds room for it,
+  // else only clearing them, and for sizes between two lines closer than their rims leave
+  // room for, with a narrow rim; where no place by its point is clear, beside what is
+  // drawn there, across the edge it names. Where it finds no such place, it stands clear
+  // further off, on a leader to what it names: a size to the middle of its span, another
+  // text to its point; a leader crosses no line of the drawing, no text and no other
+  // leader.
   std::optional<Spot> spot_by(const Phrase& p) const {
-    const QPointF start = inside(p.box);
+    QPointF start = inside(p.box);
+    // A text that the figure writes away from what it names (outside the picture) is
+    // sought from beside the point it names.
+    const Letters& head = texts_[p.members.front()];
+    const QRectF written_box = head.ink.translated(along_[p.members.front()] + start);
+    const bool away = !by(head, written_box, false);
+    if (away) {
+      const QPointF a = head.anchor;
+      start += a - QPointF(std::clamp(a.x(), written_box.left(), written_box.right()),
+                           std::clamp(a.y(), written_box.top(), written_box.bottom()));
+      start += inside(p.box.translated(start));
+    }
     const QPointF out = p.box.center() - area_.center();
     double em = 0;
     for (size_t k : p.members) em = std::max(em, texts_[k].em);
-    // No move takes a text further than a letter's height past the farthest corner of
-    // its letters from its point and still leaves it near.
-    double reach = std::numeric_limits<double>::max();
-    for (size_t k : p.members) {
-      const Letters& t = texts_[k];
-      const QRectF box = t.ink.translated(along_[k]);
-      double far = 0;
-      for (const QPointF& c : {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()}) {
-        far = std::max(far, QLineF(c, anchor(t)).length());
-      }
-      reach = std::min(reach, t.em + far);
-    }
-    reach += std::hypot(start.x(), start.y());
     const bool sizes = std::all_of(p.members.begin(), p.members.end(), [&](size_t k) { return texts_[k].size; });
-    // The ranks of a place: keeping its distance from the lines, only clearing them, and
-    // for sizes with a narrow rim; each first on the side of the lines where the figure
-    // writes it (a text moved across an edge leaves what it names), then across.
-    const QPointF written = p.box.center();
-    auto rank = [&](const QPointF& d, int below) {
-      if (below == 0 || !near(p, d)) return below;
-      const bool clear = phrase_clear(p, d, kTouch, true, false);
-      if (!clear && (!sizes || below <= 2 || !phrase_clear(p, d, kTouch, true, true))) return below;
-      const int across = drawn_.crossed(written, written + d) ? 3 : 0;
-      const int r = across + (!clear ? 2 : phrase_clear(p, d, kMovedClear, true, false) ? 0 : 1);
-      return std::min(r, below);
-    };
-    if (const auto at = ranked_place(start, out, reach, 6, rank)) {
-      return Spot{at->first, at->second % 3 == 2, std::nullopt};
+    // Near its point first; where no place is clear there, beside what is drawn at it.
+    for (bool beside : {false, true}) {
+      if (beside && std::all_of(p.members.begin(), p.members.end(), [&](size_t k) { return texts_[k].there.empty(); })) break;
+      // No move takes a text further than a letter's height past the farthest corner of
+      // its letters from its point (or than that from what is drawn there) and still
+      // leaves it near.
+      double reach = std::numeric_limits<double>::max();
+      for (size_t k : p.members) {
+        const Letters& t = texts_[k];
+        const QRectF box = t.ink.translated(along_[k] + (away ? start : QPointF()));
+        double far = 0;
+        for (const QPointF& c : {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()}) {
+          far = std::max(far, QLineF(c, anchor(t)).length());
+        }
+        reach = std::min(reach, t.em + far + (beside ? t.em : 0));
+      }
+      if (!away) reach += std::hypot(start.x(), start.y());
+      // The ranks of a place: keeping its distance from the lines, only clearing them,
+      // and for sizes with a narrow rim; each first on the side of the lines where the
+      // figure writes it (a text moved across an edge leaves what it names), then across.
+      const QPointF written = p.box.center();
+      auto rank = [&](const QPointF& d, int below) {
+        if (below == 0 || !near(p, d, beside)) return below;
+        const bool clear = phrase_clear(p, d, kTouch, true, false);
+        if (!clear && (!sizes || below <= 2 || !phrase_clear(p, d, kTouch, true, true))) return below;
+        const int across = drawn_.crossed(written, written + d) ? 3 : 0;
+        const int r = across + (!clear ? 2 : phrase_clear(p, d, kMovedClear, true, false) ? 0 : 1);
+        return std::min(r, below);
+      };
+      if (const auto at = ranked_place(start, out, reach, 6, rank)) {
+        return Spot{at->first, at->second % 3 == 2, std::nullopt};
+      }
     }
     if (p.members.size() == 1) {
       const Letters& t = texts_[p.members.front()];
@@ -1006,7 +1232,9 @@ class PicturePlacer {
       };
       const auto at = nearest_place(
           start, out, 8 * em,
-          [&](const QPointF& d) { return phrase_clear(p, d, kMovedClear, false, false) && leader_clear(leader_to(d)); },
+          [&](const QPointF& d) {
+            return phrase_clear(p, d, kMovedClear, false, false) && leader_clear(leader_to(d), t.dimension);
+          },
           true);
       if (at) return Spot{*at, false, leader_to(*at)};
     }
@@ -1039,7 +1267,9 @@ class PicturePlacer {
       auto leader_to = [&](const QPointF& d) { return leader_of(t.ground.translated(from + d), t.dimension.foot, t.dimension.level); };
       const auto at = nearest_place(
           start, out, std::max(area_.width(), area_.height()),
-          [&](const QPointF& d) { return phrase_clear(p, d, kMovedClear, false, false) && leader_clear(leader_to(d)); },
+          [&](const QPointF& d) {
+            return phrase_clear(p, d, kMovedClear, false, false) && leader_clear(leader_to(d), t.dimension);
+          },
           true);
       if (at) return {*at, false, leader_to(*at)};
     }
@@ -1154,84 +1384,88 @@ class PicturePlacer {
     return place;
   }
 
-  // The feet of a chain's leaders along it, in the chain's order: each level with the
-  // point its size is written at (the middle of its span), within its span and clear of
-  // its ends; two side by side a letter's width apart at least where their spans leave
-  // the room, so that each leader shows which span it names. Two spans of no length at
-  // one point share their foot, and so do two sizes of one span (where the figure draws
-  // the parts between them as nothing), and two spans that leave no room for the width
-  // of a letter between their feet (a span of no length beside a short one), where they
-  // meet.
+  // The feet of a chain's leaders along it, in the chain's order: each at the middle of
+  // its own span, so that a reader tells which of two spans side by side each size names;
+  // two closer than the leaders need to stay apart move apart, each within its span (a
+  // span of a pixel or less and the two beside it). Spans of no length at one point
+  // (parts that the drawing's scale draws as nothing, less than half a pixel long and
+  // within a pixel and a half together) name one point, and their sizes share it; no
+  // other two share a foot.
   std::vector<double> feet_along(const std::vector<size_t>& chain) const {
-    const bool level = texts_[chain.front()].dimension.level;
-    // A foot shared by sizes chain[first..last]: where it may stand, and where it stands.
     struct Foot {
-      size_t first, last;
       double lo, hi, at;
-      bool point;
-      double span_lo, span_hi;  // the spans of its sizes together, to their ends
+      bool point;                 // of spans of no length
+      double first, last;         // the middles of its first and last span
+      std::vector<size_t> sizes;  // by their place in the chain
     };
-    std::vector<Foot> feet;
+    std::vector<Foot> one;
     for (size_t k = 0; k < chain.size(); ++k) {
       const Dimensions::Of& d = texts_[chain[k]].dimension;
-      const double a = std::min(d.lo, d.hi), b = std::max(d.lo, d.hi), end = std::min(1.0, 0.25 * (b - a));
-      Foot f{k, k, a + end, b - end, 0, b - a < 1, a, b};
-      f.at = std::clamp(level ? d.foot.x() : d.foot.y(), f.lo, f.hi);
-      if (!feet.empty()) {
-        Foot& prev = feet.back();
-        const bool one_span = std::abs(prev.lo - f.lo) < 0.5 && std::abs(prev.hi - f.hi) < 0.5;
-        if (one_span || (prev.point && f.point && std::abs(f.at - prev.at) <= 1)) {
-          prev.last = k;
-          prev.span_lo = std::max(prev.span_lo, f.span_lo);
-          prev.span_hi = std::min(prev.span_hi, f.span_hi);
-          continue;
-        }
-      }
-      feet.push_back(f);
+      const double a = std::min(d.lo, d.hi), b = std::max(d.lo, d.hi), middle = (a + b) / 2;
+      one.push_back({a - kFootSpare, b + kFootSpare, middle, b - a <= 0.5, middle, middle, {k}});
     }
-    auto apart = [&](size_t j) {
-      return std::max(texts_[chain[feet[j].last]].letter, texts_[chain[feet[j + 1].first]].letter) + 0.25;
-    };
-    for (size_t pass = 0; pass < chain.size(); ++pass) {
-      // Pairs too close are pushed apart, each as far as its span allows, until none is.
-      for (int round = 0; round < 200; ++round) {
-        bool moved = false;
-        for (size_t j = 0; j + 1 < feet.size(); ++j) {
-          Foot& a = feet[j];
-          Foot& b = feet[j + 1];
-          const double need = apart(j) - (b.at - a.at);
-          if (need <= 1e-6) continue;
-          double back = std::min(need / 2, a.at - a.lo);
-          const double on = std::min(need - back, b.hi - b.at);
-          back = std::min(need - on, a.at - a.lo);
-          if (back + on < 1e-6) continue;
-          a.at -= back;
-          b.at += on;
-          moved = true;
-        }
-        if (!moved) break;
+    std::stable_sort(one.begin(), one.end(), [](const Foot& a, const Foot& b) { return a.at < b.at; });
+    std::vector<Foot> feet;
+    for (const Foot& f : one) {
+      if (!feet.empty() && feet.back().point && f.point && f.last - feet.back().first <= kOnePoint) {
+        Foot& g = feet.back();
+        g.lo = std::max(g.lo, f.lo);
+        g.hi = std::min(g.hi, f.hi);
+        g.last = f.last;
+        g.at = (g.first + g.last) / 2;
+        g.sizes.push_back(f.sizes.front());
+      } else {
+        feet.push_back(f);
       }
-      // The closest pair still too close shares its foot where the spans meet, and the
-      // others are pushed apart again.
-      size_t worst = feet.size();
+    }
+    for (int round = 0; round < 100; ++round) {
+      bool moved = false;
       for (size_t j = 0; j + 1 < feet.size(); ++j) {
-        const double gap = feet[j + 1].at - feet[j].at;
-        if (gap < apart(j) - 1e-6 && (worst == feet.size() || gap < feet[worst + 1].at - feet[worst].at)) worst = j;
+        Foot& a = feet[j];
+        Foot& b = feet[j + 1];
+        const double need = kFeetApart - (b.at - a.at);
+        if (need <= 1e-6) continue;
+        double back = std::min(need / 2, a.at - a.lo);
+        const double on = std::min(need - back, b.hi - b.at);
+        back = std::min(need - on, a.at - a.lo);
+        if (back + on < 1e-6) continue;
+        a.at -= back;
+        b.at += on;
+        moved = true;
       }
-      if (worst == feet.size()) break;
-      Foot& a = feet[worst];
-      const Foot& b = feet[worst + 1];
-      const double from = std::max(a.span_lo, b.span_lo), to = std::min(a.span_hi, b.span_hi);
-      a.at = a.lo = a.hi = std::clamp((a.at + b.at) / 2, std::min(from, to), std::max(from, to));
-      a.span_lo = a.span_hi = a.at;
-      a.last = b.last;
-      feet.erase(feet.begin() + static_cast<std::ptrdiff_t>(worst) + 1);
+      if (!moved) break;
     }
     std::vector<double> at(chain.size());
     for (const Foot& f : feet) {
-      for (size_t k = f.first; k <= f.last; ++k) at[k] = f.at;
+      for (size_t k : f.sizes) at[k] = f.at;
     }
     return at;
+  }
+
+  // The straight last pieces of a fan of leaders, from their feet out: 3 pixels, and
+  // where feet close together lead to sizes on one side (two spans of a pixel or two
+  // side by side), each leader nearer the middle of the fan a little longer than the one
+  // outside it, so that the slants part where they leave their last pieces.
+  static std::vector<double> last_pieces(const std::vector<double>& place, const std::vector<double>& feet) {
+    constexpr double kStraight = 3, kStep = 2, kClose = 4;
+    std::vector<double> last(feet.size(), kStraight);
+    std::vector<size_t> order(feet.size());
+    for (size_t k = 0; k < order.size(); ++k) order[k] = k;
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return feet[a] < feet[b]; });
+    // Outwards of a fan lie the sizes before their feet at its start, after them at its end.
+    for (int way : {1, -1}) {
+      size_t prev = order.size();
+      for (size_t n = 0; n < order.size(); ++n) {
+        const size_t k = way > 0 ? order[n] : order[order.size() - 1 - n];
+        if (way * (feet[k] - place[k]) <= 0.5) {
+          prev = order.size();
+          continue;
+        }
+        if (prev < order.size() && std::abs(feet[k] - feet[prev]) < kClose) last[k] = last[prev] + kStep;
+        prev = k;
+      }
+    }
+    return last;
   }
 
   void spread_chain(std::vector<size_t>& chain) {
@@ -1270,7 +1504,9 @@ class PicturePlacer {
     // allows.
     double steepest = 0;
     for (size_t k = 0; k < chain.size(); ++k) steepest = std::max(steepest, std::abs(place[k] - feet[k]));
-    double out = std::max(letters, 0.6 * steepest + 6 - std::abs(edge - foot_off));
+    const std::vector<double> last = last_pieces(place, feet);
+    const double longest = *std::max_element(last.begin(), last.end());
+    double out = std::max(letters, 0.6 * steepest + 3 + longest - std::abs(edge - foot_off));
     for (size_t k : chain) {
       const QRectF& g = texts_[k].ground;
       const double room_left = side > 0 ? (level ? room_.bottom() - g.bottom() : room_.right() - g.right())
@@ -1289,10 +1525,10 @@ class PicturePlacer {
       const QPointF d = level ? QPointF(d_run, d_out) : QPointF(d_out, d_run);
       const QRectF ground = t.ground.translated(d);
       const QPointF foot = level ? QPointF(feet[k], foot_off) : QPointF(foot_off, feet[k]);
-      const QPolygonF l = fan_leader(ground, foot, level);
+      const QPolygonF l = fan_leader(ground, foot, level, last[k]);
       fits = room_.contains(ground) && !drawn_.holds(ground.adjusted(-kTouch, -kTouch, kTouch, kTouch)) &&
              !meets_kept(t.ink.translated(d)) && !runs_into(t.ink.translated(d), t.across) && !meets_leaders(ground) &&
-             leader_clear(l);
+             leader_clear(l, t.dimension);
       shifts.push_back(d);
       fan.push_back(l);
     }
@@ -1303,7 +1539,7 @@ class PicturePlacer {
         if (j == k) continue;
         const QRectF other = texts_[chain[j]].ground.translated(shifts[j]);
         fits = !polyline_meets(fan[k], leader_half(), other) &&
-               (j < k || QLineF(fan[k].back(), fan[j].back()).length() <= 0.5 || leaders_apart(fan[k], fan[j]) > 2.5);
+               (j < k || QLineF(fan[k].back(), fan[j].back()).length() <= 0.5 || leaders_apart(fan[k], fan[j]) > kFeetApart - 0.05);
       }
     }
     if (!fits) return;
@@ -1324,6 +1560,7 @@ class PicturePlacer {
   const DrawnMap drawn_;
   const Dimensions dimensions_;
   const QRectF room_;
+  const std::vector<Drawn> lines_;  // the lines of the drawing, in pixels
 
   std::vector<Letters> texts_, values_;
   bool diagram_ = false;  // a picture with a scale or a caption

@@ -8,14 +8,16 @@
 // written one under another on one point (the two diameters of a ring) move as one too,
 // and keep their order. A text is clear where its white ground (the plate of a number,
 // the rim round a word) hides nothing of the drawing.
-// A text names what it stands by (a bar, an arrow, a span, a ring's diameter): moved, it
-// stays within a letter's height of the point the figure writes it at, on the same side
-// of the lines where it can; one that finds no clear place there stands further off on a
-// leader, a size to its span, another text to its point. A size stays beside its span,
-// its letters within it where they fit it. The sizes of one crowded chain are spread
-// along it in their order, each on its leader, the leaders a letter's width apart where
-// they meet their spans (spans too short for it share a foot). A leader crosses no other
-// leader and no text.
+// A text names what it stands by (a bar, an arrow, a span, a ring's diameter, an edge):
+// moved, it stays within a letter's height of the point the figure writes it at, on the
+// same side of the lines where it can, or beside what is drawn there (a label across the
+// edge it names); one that finds no clear place there stands further off on a leader, a
+// size to the middle of its span, another text to its point. A text that the figure
+// writes outside the picture names the part of the drawing nearest to where it is
+// written. A size stays beside its span, its letters within it where they fit it. The
+// sizes of one crowded chain are spread along it in their order, each on its leader to
+// the middle of its own span (no two share a foot but sizes of spans of no length at one
+// point). A leader crosses no other leader, no text and no line of the drawing.
 // The notes of a diagram (a picture with a scale or a caption) name no object of the
 // drawing: they are moved the least that clears them, however far. The values of a
 // diagram's scale stay at their ticks: where they would meet, every second (third, ...)
