@@ -49,11 +49,16 @@ std::string project_folder() {
 
 }  // namespace
 
-int ZOQ() {
-  Registry registry;
-  register_all_modules(registry);
-  return run_shell(registry);
+const Registry& all_modules() {
+  static const Registry registry = [] {
+    Registry r;
+    register_all_modules(r);
+    return r;
+  }();
+  return registry;
 }
+
+int ZOQ() { return run_shell(all_modules()); }
 
 int run_shell(const Registry& registry) {
   for (const DialogResource& d : registry.dialogs()) kit().add_dialog_resource(d);

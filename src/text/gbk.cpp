@@ -34,6 +34,24 @@ class Converter {
     return true;
   }
 
+  // The conversion of a whole text in one pass; false (and `out` as it was) where any
+  // character of it has none, so that the caller can go character by character. For the
+  // stateless code pages here a text that converts whole gives the bytes of its
+  // characters converted one by one.
+  bool all(std::string_view in, std::string& out) {
+    if (!ok()) return false;
+    const size_t kept = out.size();
+    out.resize(kept + in.size() * 2 + 16);
+    char* src = const_cast<char*>(in.data());
+    size_t left = in.size();
+    char* dst = out.data() + kept;
+    size_t room = out.size() - kept;
+    iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+    const bool done = iconv(cd_, &src, &left, &dst, &room) != static_cast<size_t>(-1) && left == 0;
+    out.resize(done ? static_cast<size_t>(dst - out.data()) : kept);
+    return done;
+  }
+
  private:
   iconv_t cd_;
 };
@@ -95,6 +113,7 @@ void each_gbk_char(std::string_view utf8, Take take) {
 std::string to_gbk(std::string_view utf8) {
   if (ascii(utf8)) return std::string(utf8);
   std::string out;
+  if (Converter("GBK", "UTF-8").all(utf8, out)) return out;
   each_gbk_char(utf8, [&](std::string_view, const std::string& g) {
     out += g;
     return true;
@@ -106,6 +125,7 @@ std::string from_gbk(std::string_view gbk) {
   if (ascii(gbk)) return std::string(gbk);
   Converter from("UTF-8", "GBK");
   std::string out;
+  if (from.all(gbk, out)) return out;
   for (size_t i = 0; i < gbk.size();) {
     size_t n = gbk_char(gbk.substr(i));
     std::string_view ch = gbk.substr(i, n);

@@ -15,7 +15,7 @@
 #include "support/script.h"
 #include "support/test_support.h"
 
-namespace zoq::test {
+namespace zoq::test::first_use_test {
 namespace {
 namespace fs = std::filesystem;
 
@@ -277,4 +277,4 @@ TEST(NoDisplay, TheProgramSaysSoAndEnds) {
 }
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::first_use_test

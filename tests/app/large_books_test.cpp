@@ -14,7 +14,7 @@
 #include "support/script.h"
 #include "support/test_support.h"
 
-namespace zoq::test {
+namespace zoq::test::large_books_test {
 namespace {
 namespace fs = std::filesystem;
 
@@ -64,4 +64,4 @@ TEST(LargestInputsTypeset, EveryBookGetsItsPdf) {
 }
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::large_books_test

@@ -16,7 +16,7 @@
 #include "support/script.h"
 #include "text/paths.h"
 
-namespace zoq::test {
+namespace zoq::test::axialshear_test {
 namespace {
 
 bool has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
@@ -360,4 +360,4 @@ TEST_F(AxialShearFill, AnInputDataFileThatCannotBeWrittenIsAnInputError) {
 }
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::axialshear_test

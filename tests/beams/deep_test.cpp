@@ -16,7 +16,7 @@
 #include "support/script.h"
 #include "text/paths.h"
 
-namespace zoq::test {
+namespace zoq::test::deep_test {
 namespace {
 
 ModuleFiles files_of(int menu) {
@@ -501,4 +501,4 @@ TEST(DeepDialog, FromTheMenuThroughCalculateToTheViewItem) {
 }
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::deep_test

@@ -18,7 +18,7 @@
 #include "support/module_test.h"
 #include "support/script.h"
 
-namespace zoq::test {
+namespace zoq::test::doubly_test {
 namespace {
 
 ModuleFiles files_of(int menu) {
@@ -644,4 +644,4 @@ TEST_F(SeismicGradeList, CodesAndPositions) {
 }
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::doubly_test

@@ -13,7 +13,7 @@
 #include "text/paths.h"
 #include "text/units.h"
 
-namespace zoq::test {
+namespace zoq::test::endjoint_test {
 namespace {
 
 bool has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
@@ -313,4 +313,4 @@ TEST_F(TexFigBmdTest, KeysOverTheWholeWidthAreEightLines) {
 }
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::endjoint_test

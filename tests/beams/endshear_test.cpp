@@ -18,7 +18,7 @@
 #include "text/paths.h"
 #include "text/units.h"
 
-namespace zoq::test {
+namespace zoq::test::endshear_test {
 namespace {
 
 const ModuleFiles kFiles{"实配纵筋梁斜截面.OUT", "zoq0115.tex", "zoq-0115.TXT"};
@@ -614,4 +614,4 @@ TEST_F(EndShearCalculation, ASpanRatioOfExactly2Point5IsAShortBeam) {
 }
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::endshear_test

@@ -14,7 +14,7 @@
 #include "support/module_test.h"
 #include "support/script.h"
 
-namespace zoq::test {
+namespace zoq::test::folded_test {
 namespace {
 
 const ModuleFiles kFiles{"折梁附加箍筋计算.OUT", "zoq0116.tex", "zoq-0116.TXT"};
@@ -278,4 +278,4 @@ TEST_F(FoldedBookPicture, TheInnerApexSitsTheScaledHeightBelowTheOuterOne) {
 }
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::folded_test

@@ -20,7 +20,7 @@
 #include "support/script.h"
 #include "text/gbk.h"
 
-namespace zoq::test {
+namespace zoq::test::hostile_test {
 namespace {
 
 // List positions: concrete C25 2, C30 3; steel 300 2, 400 4; stirrup diameter 8 3.
@@ -195,4 +195,4 @@ TEST(BeamsWideResults, AreShownWhole) {
 }
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::hostile_test

@@ -22,7 +22,7 @@
 #include "text/paths.h"
 #include "text/units.h"
 
-namespace zoq::test {
+namespace zoq::test::shear_test {
 namespace {
 
 constexpr int kDesign = 40033;     // 109
@@ -739,4 +739,4 @@ TEST_F(ShearCalculation, ThinStirrupsOfADeepBeamAreRaisedTo8mm) {
 }
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::shear_test

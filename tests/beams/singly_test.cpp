@@ -13,7 +13,7 @@
 #include "support/module_test.h"
 #include "support/script.h"
 
-namespace zoq::test {
+namespace zoq::test::singly_test {
 namespace {
 
 ModuleFiles files_of(int menu) {
@@ -222,4 +222,4 @@ TEST(SinglyDialog, FromTheMenuThroughCalculateToTheViewItem) {
 }
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::singly_test

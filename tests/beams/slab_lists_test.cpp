@@ -4,7 +4,7 @@
 #include "kit/kit.h"
 #include "support/test_support.h"
 
-namespace zoq::test {
+namespace zoq::test::slab_lists_test {
 namespace {
 
 class SlabListsTest : public KitFixture {
@@ -55,4 +55,4 @@ TEST_F(SlabListsTest, ValuesRoundTripAndOthersFallBack) {
 }
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::slab_lists_test

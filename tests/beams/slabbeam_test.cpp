@@ -17,7 +17,7 @@
 #include "text/paths.h"
 #include "text/units.h"
 
-namespace zoq::test {
+namespace zoq::test::slabbeam_test {
 namespace {
 
 const ModuleFiles kFiles{"实配钢筋梁Mu计算.OUT", "zoq0114.tex", "zoq-0114.TXT"};
@@ -621,4 +621,4 @@ TEST(SlabBeamDialog, FromTheMenuThroughCalculateToTheViewItem) {
 }
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::slabbeam_test

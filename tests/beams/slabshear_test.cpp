@@ -11,7 +11,7 @@
 #include "support/script.h"
 #include "text/paths.h"
 
-namespace zoq::test {
+namespace zoq::test::slabshear_test {
 namespace {
 
 bool has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
@@ -178,4 +178,4 @@ TEST(SlabShearDialog, FromTheMenuThroughCalculateToTheViewItem) {
 }
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::slabshear_test

@@ -18,7 +18,7 @@
 #include "text/gbk.h"
 #include "text/paths.h"
 
-namespace zoq::test {
+namespace zoq::test::tbeams_test {
 namespace {
 
 ModuleFiles files_of(int menu) {
@@ -696,4 +696,4 @@ TEST(FlangedDialog, FromTheMenuThroughCalculateToTheViewItem) {
 }
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::tbeams_test

@@ -6,7 +6,7 @@
 
 #include "book/fig_support.h"
 
-namespace zoq::test {
+namespace zoq::test::figanchor_test {
 namespace {
 
 class AnchoragePreview : public PreviewTest {
@@ -78,4 +78,4 @@ TEST_F(AnchoragePreview, ScaledAboveEightHundredMillimetresAndNoBarsForOne) {
 }
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::figanchor_test

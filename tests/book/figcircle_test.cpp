@@ -3,7 +3,7 @@
 #include "book/fig_support.h"
 #include "text/fortran.h"
 
-namespace zoq::test {
+namespace zoq::test::figcircle_test {
 namespace {
 
 using ColumnPreview = PreviewTest;
@@ -240,4 +240,4 @@ TEST_F(ColumnPreview, ColumnOutlineAndNumbers) {
 }
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::figcircle_test

@@ -4,7 +4,7 @@
 
 #include "book/fig_support.h"
 
-namespace zoq::test {
+namespace zoq::test::fighv_test {
 namespace {
 
 using FiberPreview = PreviewTest;
@@ -159,4 +159,4 @@ TEST_F(FiberPreview, TypedValuesGiveFiniteCoordinates) {
 }
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::fighv_test

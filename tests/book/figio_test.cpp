@@ -4,7 +4,7 @@
 
 #include "book/fig_support.h"
 
-namespace zoq::test {
+namespace zoq::test::figio_test {
 namespace {
 
 using FlangedPreview = PreviewTest;
@@ -232,4 +232,4 @@ TEST_F(FlangedPreview, TypedValuesGiveFiniteCoordinates) {
 }
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::figio_test

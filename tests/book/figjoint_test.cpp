@@ -4,7 +4,7 @@
 
 #include "book/fig_support.h"
 
-namespace zoq::test {
+namespace zoq::test::figjoint_test {
 namespace {
 
 using JointPreviewTest = PreviewTest;
@@ -202,4 +202,4 @@ TEST_F(JointPreviewTest, TypedValuesGiveFiniteCoordinates) {
 }
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::figjoint_test

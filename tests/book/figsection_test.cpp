@@ -2,7 +2,7 @@
 
 #include "book/fig_support.h"
 
-namespace zoq::test {
+namespace zoq::test::figsection_test {
 namespace {
 
 using SectionPreview = PreviewTest;
@@ -352,4 +352,4 @@ TEST_F(SectionPreview, BlankOrHugeSizesGiveFiniteCoordinates) {
 }
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::figsection_test

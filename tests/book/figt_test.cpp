@@ -4,7 +4,7 @@
 
 #include "book/fig_support.h"
 
-namespace zoq::test {
+namespace zoq::test::figt_test {
 namespace {
 
 using TPreview = PreviewTest;
@@ -124,4 +124,4 @@ TEST_F(TPreview, BlankAndHugeSizesDrawWithoutFault) {
 }
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::figt_test

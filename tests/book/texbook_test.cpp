@@ -18,7 +18,7 @@
 #include "text/gbk.h"
 #include "text/units.h"
 
-namespace zoq {
+namespace zoq::texbook_test {
 namespace {
 
 // The preparation for xelatex that the user's command and the tests share
@@ -356,4 +356,4 @@ TEST(BookLines, NoBarePerCentSign) {
 }
 
 }  // namespace
-}  // namespace zoq
+}  // namespace zoq::texbook_test

@@ -5,7 +5,7 @@
 #include "book/texrhead.h"
 #include "text/gbk.h"
 
-namespace zoq {
+namespace zoq::texheader_test {
 namespace {
 using test::joined;
 using test::lines;
@@ -101,4 +101,4 @@ TEST_F(Header, InputErrorPreamble) {
 }
 
 }  // namespace
-}  // namespace zoq
+}  // namespace zoq::texheader_test

@@ -9,7 +9,7 @@
 #include "book/book_fixture.h"
 #include "book/texlocal.h"
 
-namespace zoq {
+namespace zoq::texlocal_test {
 namespace {
 using test::count_containing;
 using test::has_run;
@@ -304,4 +304,4 @@ TEST_F(LocalCompression, AnchorageCases) {
 }
 
 }  // namespace
-}  // namespace zoq
+}  // namespace zoq::texlocal_test

@@ -5,7 +5,7 @@
 #include "book/book_fixture.h"
 #include "book/texmembers.h"
 
-namespace zoq {
+namespace zoq::texmembers_test {
 namespace {
 using test::count_containing;
 using test::has_run;
@@ -394,4 +394,4 @@ TEST_F(Members, JointBeamLargerThanThePictureSetsTheScale) {
 }
 
 }  // namespace
-}  // namespace zoq
+}  // namespace zoq::texmembers_test

@@ -5,7 +5,7 @@
 #include "book/book_fixture.h"
 #include "book/texprimitives.h"
 
-namespace zoq {
+namespace zoq::texprimitives_test {
 namespace {
 using test::joined;
 using test::lines;
@@ -100,4 +100,4 @@ TEST_F(Primitives, WorkedShapes) {
 }
 
 }  // namespace
-}  // namespace zoq
+}  // namespace zoq::texprimitives_test

@@ -9,7 +9,7 @@
 #include "book/book_fixture.h"
 #include "book/texsections.h"
 
-namespace zoq {
+namespace zoq::texsections_test {
 namespace {
 using test::count_containing;
 using test::has_run;
@@ -518,4 +518,4 @@ TEST_F(Sections, ConfinedColumnDiamondAndLegCounts) {
 }
 
 }  // namespace
-}  // namespace zoq
+}  // namespace zoq::texsections_test

@@ -5,7 +5,7 @@
 #include "book/book_fixture.h"
 #include "book/texwall.h"
 
-namespace zoq {
+namespace zoq::texwall_test {
 namespace {
 using test::count_containing;
 using test::has_run;
@@ -244,4 +244,4 @@ TEST_F(WallElement, SecondPictureKeepsNothingFromTheFirst) {
 }
 
 }  // namespace
-}  // namespace zoq
+}  // namespace zoq::texwall_test

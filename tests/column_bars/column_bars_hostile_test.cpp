@@ -2,7 +2,7 @@
 // dialog 104, from a case that it calculates.
 #include "support/hostile.h"
 
-namespace zoq::test {
+namespace zoq::test::column_bars_hostile_test {
 namespace {
 
 // A 400 x 400 column of C30 with bars of 400 between beams 200 x 250 with 1000 mm² each.
@@ -18,4 +18,4 @@ const HostileModule kColumnBars[] = {
 ZOQ_HOSTILE_INPUT(ColumnBars, kColumnBars);
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::column_bars_hostile_test

@@ -21,7 +21,7 @@
 #include "support/module_test.h"
 #include "support/script.h"
 
-namespace zoq::test {
+namespace zoq::test::column_bars_test {
 namespace {
 
 const ModuleFiles kFiles{"按梁实配筋算柱筋.OUT", "zoq0401.tex", "zoq-0401.TXT"};
@@ -646,4 +646,4 @@ TEST_F(ColumnBarsDesignTest, NoTieDemand) {
 }
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::column_bars_test

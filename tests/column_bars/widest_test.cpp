@@ -3,7 +3,7 @@
 // the book prints whole, whatever the verdict.
 #include "support/hostile.h"
 
-namespace zoq::test {
+namespace zoq::test::widest_test {
 namespace {
 
 // b, h, N, NG, the storey heights above, here and below, As and A's of the beams at the
@@ -27,4 +27,8 @@ void widest(const LimitsCase& c) { expect_limits_kept(c, {1025}); }
 ZOQ_CASE_TESTS(ColumnBarsWidest, EveryValuePrintsWhole, kWidest, widest);
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::widest_test
+
+// The test files of a program are compiled together: its macros end with it.
+#undef COLUMN
+#undef COLUMN_FILES

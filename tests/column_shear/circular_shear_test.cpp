@@ -14,7 +14,7 @@
 #include "support/module_test.h"
 #include "support/script.h"
 
-namespace zoq::test {
+namespace zoq::test::circular_shear_test {
 namespace {
 
 const ModuleFiles kFiles501{"柱单向受剪的设计.OUT", "zoq0501.tex", "zoq-0501.TXT"};
@@ -273,4 +273,4 @@ TEST(CircularShearInput, ACircleBelow300IsRefusedIn502) {
 }
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::circular_shear_test

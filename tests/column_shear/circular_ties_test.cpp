@@ -9,7 +9,7 @@
 
 #include "kernel/calculation_fixture.h"
 
-namespace zoq {
+namespace zoq::circular_ties_test {
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -71,4 +71,4 @@ TEST_F(CircularTies, SeismicShearTermUnderLargeTensionAndWhenTheConcreteSuffices
 }
 
 }  // namespace
-}  // namespace zoq
+}  // namespace zoq::circular_ties_test

@@ -5,7 +5,7 @@
 #include "support/hostile.h"
 #include "support/module_test.h"
 
-namespace zoq::test {
+namespace zoq::test::hostile_test {
 namespace {
 
 // Dialog 131: b 400, h 600, a 40, Hn 2.4 m, C30, ties of grade 300, non-seismic, N 500 kN.
@@ -87,4 +87,12 @@ const LimitsCase kLimits[] = {
 ZOQ_CASE_TESTS(ColumnShearLimits, TheLargestValuesLeaveNoAsterisks, kLimits, expect_limits_kept);
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::hostile_test
+
+// The test files of a program are compiled together: its macros end with it.
+#undef COLUMN
+#undef SECTION
+#undef LEAST_CORE
+#undef FILES_501
+#undef FILES_502
+#undef FILES_503

@@ -4,7 +4,7 @@
 #include "support/hostile.h"
 #include "support/script.h"
 
-namespace zoq::test {
+namespace zoq::test::ring_shear_hostile_test {
 namespace {
 
 // A ring other than the dialog's defaults, so that a refusal on a first entry shows
@@ -32,4 +32,4 @@ const LimitsCase kLimits[] = {
 ZOQ_CASE_TESTS(RingShearLimits, TheLargestValuesLeaveNoAsterisks, kLimits, expect_limits_kept);
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::ring_shear_hostile_test

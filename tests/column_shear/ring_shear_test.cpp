@@ -18,7 +18,7 @@
 #include "support/script.h"
 #include "text/units.h"
 
-namespace zoq::test {
+namespace zoq::test::ring_shear_test {
 namespace {
 
 bool has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
@@ -311,4 +311,4 @@ TEST(RingShearDialog, FromTheMenuThroughCalculateToTheViewItem) {
 }
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::ring_shear_test

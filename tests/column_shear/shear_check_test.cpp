@@ -17,7 +17,7 @@
 #include "support/module_test.h"
 #include "support/script.h"
 
-namespace zoq::test {
+namespace zoq::test::shear_check_test {
 namespace {
 
 const ModuleFiles kFiles502{"柱单向受剪的复核.OUT", "zoq0502.tex", "zoq-0502.TXT"};
@@ -440,4 +440,4 @@ TEST(ShearCheckDialog, EachModuleRelabelsAndHides) {
 }
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::shear_check_test

@@ -15,7 +15,7 @@
 #include "support/module_test.h"
 #include "support/script.h"
 
-namespace zoq::test {
+namespace zoq::test::shear_design_test {
 namespace {
 
 const ModuleFiles kFiles{"柱单向受剪的设计.OUT", "zoq0501.tex", "zoq-0501.TXT"};
@@ -270,4 +270,4 @@ void check_legs(const LegCase& c) {
 ZOQ_CASE_TESTS(ShearDesignLegClauses, LegsWithinTheirSpacing, kLegCases, check_legs);
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::shear_design_test

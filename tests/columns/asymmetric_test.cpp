@@ -18,7 +18,7 @@
 #include "text/paths.h"
 #include "text/units.h"
 
-namespace zoq::test {
+namespace zoq::test::asymmetric_test {
 namespace {
 
 bool has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
@@ -325,4 +325,4 @@ const LimitsCase kLimits[] = {
 ZOQ_CASE_TESTS(AsymmetricLimits, TheLargestValuesLeaveNoAsterisks, kLimits, expect_limits_kept);
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::asymmetric_test

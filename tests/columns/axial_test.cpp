@@ -21,7 +21,7 @@
 #include "text/paths.h"
 #include "text/units.h"
 
-namespace zoq::test {
+namespace zoq::test::axial_test {
 namespace {
 
 bool has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
@@ -413,4 +413,4 @@ const HostileModule kAxialHostile[] = {
 ZOQ_HOSTILE_INPUT(Axial, kAxialHostile);
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::axial_test

@@ -13,7 +13,7 @@
 #include "support/module_test.h"
 #include "support/script.h"
 
-namespace zoq::test {
+namespace zoq::test::axialcheck_test {
 namespace {
 
 std::string shown(const ProgramRun& run, const std::string& book_name) {
@@ -113,4 +113,4 @@ TEST(AxialCheckDialog, TheFileAndTheViewItem) {
 }
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::axialcheck_test

@@ -17,7 +17,7 @@
 #include "text/paths.h"
 #include "text/units.h"
 
-namespace zoq::test {
+namespace zoq::test::basejoint_test {
 namespace {
 
 const ModuleFiles kFiles{"预制柱底受剪复核.OUT", "zoq0222.tex", "zoq-0222.TXT"};
@@ -190,4 +190,4 @@ TEST_F(BaseJointBook, TheFixedPicture) {
 }
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::basejoint_test

@@ -15,7 +15,7 @@
 #include "kernel/calculation_fixture.h"
 #include "text/fortran.h"
 
-namespace zoq::test {
+namespace zoq::test::biaxial_data_test {
 namespace {
 
 class BiaxialDataTest : public CalculationFixture {};
@@ -548,4 +548,4 @@ TEST_F(BiaxialDataTest, Grade500KeyListsFollowTheBarLayoutTable) {
 }
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::biaxial_data_test

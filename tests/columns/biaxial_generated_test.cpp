@@ -24,7 +24,7 @@
 #include "../../tools/biaxial/printed_c3.cpp"
 #include "../../tools/biaxial/printed_c4.cpp"
 
-namespace zoq::test {
+namespace zoq::test::biaxial_generated_test {
 namespace {
 
 const Layout1Entry* find1(const BiaxialTables& t, int key) {
@@ -293,4 +293,4 @@ TEST(BiaxialGenerated, EveryListedSectionHasItsRowsAndTheGivenOnesStandUnchanged
 }
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::biaxial_generated_test

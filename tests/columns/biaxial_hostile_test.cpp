@@ -3,7 +3,7 @@
 #include "columns/biaxial_dialog.h"
 #include "support/hostile.h"
 
-namespace zoq::test {
+namespace zoq::test::biaxial_hostile_test {
 namespace {
 
 // 212: 300 x 600, lc 3 m, C35, bars of 500, N 1503, Mx2 760, My2 10 (a moment about each
@@ -26,4 +26,4 @@ const HostileModule kBiaxial[] = {
 ZOQ_HOSTILE_INPUT(Biaxial, kBiaxial);
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::biaxial_hostile_test

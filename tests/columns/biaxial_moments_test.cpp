@@ -12,7 +12,7 @@
 
 #include "kernel/calculation_fixture.h"
 
-namespace zoq::test {
+namespace zoq::test::biaxial_moments_test {
 namespace {
 
 struct Moments {
@@ -163,4 +163,4 @@ TEST_F(BiaxialMomentsTest, NoAxialForce) {
 }
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::biaxial_moments_test

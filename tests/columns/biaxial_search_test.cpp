@@ -12,7 +12,7 @@
 #include "kernel/barlayout.h"
 #include "kernel/calculation_fixture.h"
 
-namespace zoq::test {
+namespace zoq::test::biaxial_search_test {
 namespace {
 
 class BiaxialSearchTest : public CalculationFixture {
@@ -294,4 +294,4 @@ TEST_F(BiaxialSearchTest, WorkedSearchWithGrade500Bars) {
 }
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::biaxial_search_test

@@ -28,7 +28,7 @@
 #include "support/module_test.h"
 #include "support/script.h"
 
-namespace zoq::test {
+namespace zoq::test::biaxial_test {
 namespace {
 
 const ModuleFiles kFiles{"双偏压(拉)柱设计.OUT", "zoq0212.tex", "zoq-0212.TXT"};
@@ -600,4 +600,4 @@ TEST_F(BiaxialDesignTest, TensionDesignsCarryBy6225AndTheNextLighterDoesNot) {
 }
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::biaxial_test

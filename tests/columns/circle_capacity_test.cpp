@@ -14,7 +14,7 @@
 #include "text/paths.h"
 #include "text/units.h"
 
-namespace zoq::test {
+namespace zoq::test::circle_capacity_test {
 namespace {
 
 bool has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
@@ -158,4 +158,4 @@ TEST_F(CircleCheck, LinesOnlyWhereTheyTellSomething) {
 }
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::circle_capacity_test

@@ -16,7 +16,7 @@
 #include "support/script.h"
 #include "text/units.h"
 
-namespace zoq::test {
+namespace zoq::test::circular_check_test {
 namespace {
 
 bool has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
@@ -201,4 +201,4 @@ TEST(CircularCheckDialog, FromTheMenuThroughCalculateToTheViewItem) {
 }
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::circular_check_test

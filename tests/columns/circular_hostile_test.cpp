@@ -2,7 +2,7 @@
 // table in every field of dialogs 154 and 155, from a case that each module calculates.
 #include "support/hostile.h"
 
-namespace zoq::test {
+namespace zoq::test::circular_hostile_test {
 namespace {
 
 // N of 214 (compression or tension) and M1 (My of 221) are signed.
@@ -24,4 +24,4 @@ const HostileModule kCircular[] = {
 ZOQ_HOSTILE_INPUT(Circular, kCircular);
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::circular_hostile_test

@@ -24,7 +24,7 @@
 #include "text/paths.h"
 #include "text/units.h"
 
-namespace zoq::test {
+namespace zoq::test::circular_test {
 namespace {
 
 bool has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
@@ -551,4 +551,4 @@ TEST_F(Dialog154Test, TheSavedFileOf214KeepsAsAtZero) {
 }
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::circular_test

@@ -21,7 +21,7 @@
 #include "text/paths.h"
 #include "text/units.h"
 
-namespace zoq::test {
+namespace zoq::test::common_test {
 namespace {
 
 // A kit, the project folder, the data bank, and the brief report and the book open as
@@ -283,4 +283,4 @@ TEST_F(ColumnCommonTest, SecondOrderFactor) {
 }
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::common_test

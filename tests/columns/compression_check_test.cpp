@@ -16,7 +16,7 @@
 #include "support/module_test.h"
 #include "support/script.h"
 
-namespace zoq::test {
+namespace zoq::test::compression_check_test {
 namespace {
 
 bool has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
@@ -435,4 +435,4 @@ TEST(CompressionCheckDialog, FromTheMenusThroughCalculateToTheViewItems) {
 }
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::compression_check_test

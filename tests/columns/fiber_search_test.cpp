@@ -12,7 +12,7 @@
 #include "columns/fiber_curves.h"
 #include "columns/fiber_section.h"
 
-namespace zoq::test {
+namespace zoq::test::fiber_search_test {
 namespace {
 
 constexpr float kFc = 14.3f, kFy = 360;
@@ -259,4 +259,4 @@ TEST(FiberMxMyDepth, LowRatioSearchesDownwardsWithoutStepLines) {
 }
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::fiber_search_test

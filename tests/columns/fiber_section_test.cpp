@@ -10,7 +10,7 @@
 
 #include "columns/fiber_section.h"
 
-namespace zoq::test {
+namespace zoq::test::fiber_section_test {
 namespace {
 
 constexpr float kFc = 14.3f, kFy = 360;
@@ -409,4 +409,4 @@ TEST(FiberResponse, ClosedFormValuesOfTheSquareColumn) {
 }
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::fiber_section_test

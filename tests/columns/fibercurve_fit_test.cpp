@@ -15,7 +15,7 @@
 #include "text/gbk.h"
 #include "text/paths.h"
 
-namespace zoq::test {
+namespace zoq::test::fibercurve_fit_test {
 namespace {
 
 using namespace dlg111;
@@ -279,4 +279,4 @@ TEST(FiberFit, AfterTheFitTheModuleCodeIs0) {
 }
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::fibercurve_fit_test

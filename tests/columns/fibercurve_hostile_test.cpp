@@ -3,7 +3,7 @@
 #include "columns/fibercurve.h"
 #include "support/hostile.h"
 
-namespace zoq::test {
+namespace zoq::test::fibercurve_hostile_test {
 namespace {
 
 // 200 x 200 at cells of 20 mm, with 8 bars of 12 mm at a cover of 25 and strengths other
@@ -20,4 +20,4 @@ const HostileModule kHostile[] = {
 ZOQ_HOSTILE_INPUT(FiberCurves, kHostile);
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::fibercurve_hostile_test

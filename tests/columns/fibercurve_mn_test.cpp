@@ -17,7 +17,7 @@
 #include "text/gbk.h"
 #include "text/paths.h"
 
-namespace zoq::test {
+namespace zoq::test::fibercurve_mn_test {
 namespace {
 
 using namespace dlg111;
@@ -634,4 +634,4 @@ TEST_F(FiberDialog, ListHelpers) {
 }
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::fibercurve_mn_test

@@ -16,7 +16,7 @@
 #include "support/script.h"
 #include "text/gbk.h"
 
-namespace zoq::test {
+namespace zoq::test::fibercurve_mxmy_test {
 namespace {
 
 using namespace dlg111;
@@ -362,4 +362,4 @@ TEST_F(FiberMxMyFigure, TheLargestOfEitherMomentAndACurveOnItsAxes) {
 }
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::fibercurve_mxmy_test

@@ -11,7 +11,7 @@
 #include "support/test_support.h"
 #include "text/gbk.h"
 
-namespace zoq::test {
+namespace zoq::test::hostile_checks_test {
 namespace {
 
 const HostileModule kChecks[] = {
@@ -106,4 +106,7 @@ void check_limits(const Limits& c) {
 ZOQ_CASE_TESTS(ColumnChecksLimits, TheLargestValuesLeaveNoAsterisks, kLimits, check_limits);
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::hostile_checks_test
+
+// The test files of a program are compiled together: its macros end with it.
+#undef SECTION_MAX

@@ -17,7 +17,7 @@
 #include "text/paths.h"
 #include "text/units.h"
 
-namespace zoq::test {
+namespace zoq::test::isection_test {
 namespace {
 
 bool has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
@@ -309,4 +309,4 @@ const HostileModule kISectionHostile[] = {
 ZOQ_HOSTILE_INPUT(ISection, kISectionHostile);
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::isection_test

@@ -19,7 +19,7 @@
 #include "support/module_test.h"
 #include "support/script.h"
 
-namespace zoq::test {
+namespace zoq::test::largest_ratio_test {
 namespace {
 
 bool has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
@@ -188,4 +188,4 @@ INSTANTIATE_TEST_SUITE_P(Columns, LargestRatioAbove, testing::ValuesIn(kAbove),
                          [](const auto& info) { return words_test_name(info.param.name); });
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::largest_ratio_test

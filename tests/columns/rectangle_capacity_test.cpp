@@ -30,7 +30,7 @@
 #include "kit/kit.h"
 #include "modules/toolkit.h"
 
-namespace zoq::test {
+namespace zoq::test::rectangle_capacity_test {
 namespace {
 
 // C30 (α1 1.0, β1 0.8, εcu 0.0033), Es 2.0E5; fy 360 unless a case says 435 or 300.
@@ -518,4 +518,4 @@ TEST_F(BiaxialDesignsBy6221, TheLeastRatioOfTable851) {
 }
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::rectangle_capacity_test

@@ -16,7 +16,7 @@
 #include "text/paths.h"
 #include "text/units.h"
 
-namespace zoq::test {
+namespace zoq::test::ring_test {
 namespace {
 
 bool has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
@@ -340,4 +340,4 @@ TEST_F(Dialog155Test, TheCheckVariant) {
 }
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::ring_test

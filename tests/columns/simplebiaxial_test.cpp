@@ -28,7 +28,7 @@
 #include "text/paths.h"
 #include "text/units.h"
 
-namespace zoq::test {
+namespace zoq::test::simplebiaxial_test {
 namespace {
 
 bool has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
@@ -727,4 +727,4 @@ const HostileModule kSimplifiedBiaxialHostile[] = {
 ZOQ_HOSTILE_INPUT(SimplifiedBiaxial, kSimplifiedBiaxialHostile);
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::simplebiaxial_test

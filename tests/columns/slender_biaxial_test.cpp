@@ -27,7 +27,7 @@
 #include "support/module_test.h"
 #include "support/script.h"
 
-namespace zoq::test {
+namespace zoq::test::slender_biaxial_test {
 namespace {
 
 const ModuleFiles kFiles{"细长柱双偏压设计.OUT", "zoq0220.tex", "zoq-0220.TXT"};
@@ -330,4 +330,4 @@ TEST_F(SlenderDesignTest, EqualEndMomentsWithoutM1) {
 }
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::slender_biaxial_test

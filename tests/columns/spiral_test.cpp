@@ -13,7 +13,7 @@
 #include "support/module_test.h"
 #include "support/script.h"
 
-namespace zoq::test {
+namespace zoq::test::spiral_test {
 namespace {
 
 bool has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
@@ -207,4 +207,4 @@ TEST(SpiralDialog, DefaultsAndTheViewItems) {
 }
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::spiral_test

@@ -14,7 +14,7 @@
 #include "support/module_test.h"
 #include "support/script.h"
 
-namespace zoq::test {
+namespace zoq::test::symmetric_test {
 namespace {
 
 bool has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
@@ -209,4 +209,4 @@ const HostileModule kSymmetricHostile[] = {
 ZOQ_HOSTILE_INPUT(Symmetric, kSymmetricHostile);
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::symmetric_test

@@ -19,7 +19,7 @@
 #include "text/paths.h"
 #include "text/units.h"
 
-namespace zoq::test {
+namespace zoq::test::tension_check_test {
 namespace {
 
 bool has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
@@ -186,4 +186,4 @@ TEST(TensionCheckDialog, FromTheMenusThroughCalculateToTheViewItems) {
 }
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::tension_check_test

@@ -15,7 +15,7 @@
 #include "text/paths.h"
 #include "text/units.h"
 
-namespace zoq::test {
+namespace zoq::test::two_faces_dialog_test {
 namespace {
 
 class Dialog128Test : public KitFixture {
@@ -215,4 +215,4 @@ TEST_F(Dialog128Test, FillWithABadHeight) {
 }
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::two_faces_dialog_test

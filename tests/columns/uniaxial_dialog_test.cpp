@@ -14,7 +14,7 @@
 #include "text/paths.h"
 #include "text/units.h"
 
-namespace zoq::test {
+namespace zoq::test::uniaxial_dialog_test {
 namespace {
 
 class Dialog140Test : public KitFixture {
@@ -183,4 +183,4 @@ TEST_F(Dialog140Test, FillsFromTheFileAndNamesAMissingLength) {
 }
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::uniaxial_dialog_test

@@ -8,7 +8,7 @@
 #include "support/hostile.h"
 #include "text/gbk.h"
 
-namespace zoq::test {
+namespace zoq::test::widest_test {
 namespace {
 
 // 210: b 400, h 600, a 40, lc 3000, C80, bars of 400, As = A's = 1000, N, M1/M2 1, the
@@ -63,4 +63,7 @@ void curves_whole(const CurveCase& c) {
 ZOQ_CASE_TESTS(CurveWidest, EveryValuePrintsWhole, kWidestCurves, curves_whole);
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::widest_test
+
+// The test files of a program are compiled together: its macros end with it.
+#undef CHECK_210

@@ -15,7 +15,7 @@
 #include "support/script.h"
 #include "text/units.h"
 
-namespace zoq::test {
+namespace zoq::test::boundary_test {
 namespace {
 
 using namespace dlg123;
@@ -556,4 +556,4 @@ TEST(BoundaryPreview, TheLengthOfAConstrainedElementSurvivesALookAtTheOtherType)
 }
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::boundary_test

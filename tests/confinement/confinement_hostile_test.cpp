@@ -3,7 +3,7 @@
 // module calculates.
 #include "support/hostile.h"
 
-namespace zoq::test {
+namespace zoq::test::confinement_hostile_test {
 namespace {
 
 const HostileModule kConfinement[] = {
@@ -14,4 +14,4 @@ const HostileModule kConfinement[] = {
 ZOQ_HOSTILE_INPUT(Confinement, kConfinement);
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::confinement_hostile_test

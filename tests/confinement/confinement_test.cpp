@@ -13,7 +13,7 @@
 #include "support/script.h"
 #include "text/units.h"
 
-namespace zoq::test {
+namespace zoq::test::confinement_test {
 namespace {
 
 using namespace dlg121;
@@ -221,4 +221,4 @@ TEST(ConfinementDialog, FromTheMenuThroughCalculateToTheViewItem) {
 }
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::confinement_test

@@ -17,7 +17,7 @@
 #include "support/script.h"
 #include "text/units.h"
 
-namespace zoq::test {
+namespace zoq::test::corbel_test {
 namespace {
 
 const ModuleFiles kFiles{"牛腿配筋构造设计.OUT", "zoq1001.tex", "zoq-1001.TXT"};
@@ -390,4 +390,4 @@ TEST(CorbelPictures, ThePreviewIsTheSameForEveryInput) {
 }
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::corbel_test

@@ -18,7 +18,7 @@
 #include "support/script.h"
 #include "text/paths.h"
 
-namespace zoq::test {
+namespace zoq::test::embedded_test {
 namespace {
 
 const ModuleFiles kFiles1002{"直锚筋预埋件设计.OUT", "zoq1002.tex", "zoq-1002.TXT"};
@@ -398,4 +398,4 @@ TEST(EmbeddedPictures, LoadsAndBentBarsFollowTheInputs) {
 }
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::embedded_test

@@ -2,7 +2,7 @@
 // table in every field of their dialogs, from a worked case that each module calculates.
 #include "support/hostile.h"
 
-namespace zoq::test {
+namespace zoq::test::hostile_test {
 namespace {
 
 const HostileModule kCorbels[] = {
@@ -46,4 +46,7 @@ const LimitsCase kLimits[] = {
 ZOQ_CASE_TESTS(CorbelLimits, TheLargestValuesLeaveNoAsterisks, kLimits, expect_limits_kept);
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::hostile_test
+
+// The test files of a program are compiled together: its macros end with it.
+#undef CORBEL

@@ -4,7 +4,7 @@
 // whatever the verdict.
 #include "support/hostile.h"
 
-namespace zoq::test {
+namespace zoq::test::widest_test {
 namespace {
 
 // t, z, the bar diameter, the concrete, the steel, layers, rows, V, N, M.
@@ -31,4 +31,8 @@ void widest(const LimitsCase& c) { expect_limits_kept(c, {1025}); }
 ZOQ_CASE_TESTS(PlateWidest, EveryValuePrintsWhole, kWidest, widest);
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::widest_test
+
+// The test files of a program are compiled together: its macros end with it.
+#undef PLATE
+#undef PLATE_FILES

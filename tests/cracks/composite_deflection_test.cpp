@@ -15,7 +15,7 @@
 #include "text/gbk.h"
 #include "text/paths.h"
 
-namespace zoq::test {
+namespace zoq::test::composite_deflection_test {
 namespace {
 
 bool has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
@@ -241,4 +241,4 @@ TEST(CompositeDeflectionBooks, ExtremesOfEveryFieldAtOnce) {
 }
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::composite_deflection_test

@@ -16,7 +16,7 @@
 #include "support/script.h"
 #include "text/paths.h"
 
-namespace zoq::test {
+namespace zoq::test::composite_test {
 namespace {
 
 bool has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
@@ -358,4 +358,4 @@ TEST(CompositeDialog, FromTheMenuThroughCalculateToTheViewItem) {
 }
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::composite_test

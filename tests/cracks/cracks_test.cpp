@@ -15,7 +15,7 @@
 #include "text/gbk.h"
 #include "text/paths.h"
 
-namespace zoq::test {
+namespace zoq::test::cracks_test {
 namespace {
 
 bool has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
@@ -419,4 +419,4 @@ TEST(CracksBooks, ExtremesOfEveryFieldAtOnce) {
 }
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::cracks_test

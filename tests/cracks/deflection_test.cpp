@@ -14,7 +14,7 @@
 #include "text/gbk.h"
 #include "text/paths.h"
 
-namespace zoq::test {
+namespace zoq::test::deflection_test {
 namespace {
 
 bool has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
@@ -214,4 +214,4 @@ TEST(DeflectionBooks, ExtremesOfEveryFieldAtOnce) {
 }
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::deflection_test

@@ -8,7 +8,7 @@
 #include "cracks/eccentric_and_deflection_dialog.h"
 #include "support/script.h"
 
-namespace zoq::test {
+namespace zoq::test::hostile_test {
 namespace {
 
 // A rectangular member of dialog 113 in C30 (801 hides a and e0, 803 hides e0).
@@ -82,4 +82,4 @@ const HostileModule kCracksAndDeflections[] = {
 ZOQ_HOSTILE_INPUT(CracksAndDeflections, kCracksAndDeflections);
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::hostile_test

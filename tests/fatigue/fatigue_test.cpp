@@ -16,7 +16,7 @@
 #include "support/script.h"
 #include "text/units.h"
 
-namespace zoq::test {
+namespace zoq::test::fatigue_test {
 namespace {
 
 const ModuleFiles kFiles{"受弯构件疲劳验算.OUT", "zoq1201.tex", "zoq-1201.TXT"};
@@ -295,4 +295,4 @@ TEST(FatigueDialog, DefaultsAndAFlangeHeightThatComesBack) {
 }
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::fatigue_test

@@ -2,7 +2,7 @@
 // field of dialog 124, from its worked case.
 #include "support/hostile.h"
 
-namespace zoq::test {
+namespace zoq::test::hostile_test {
 namespace {
 
 const HostileModule kFatigue[] = {
@@ -19,4 +19,4 @@ const HostileModule kFatigue[] = {
 ZOQ_HOSTILE_INPUT(Fatigue, kFatigue);
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::hostile_test

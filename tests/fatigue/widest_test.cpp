@@ -3,7 +3,7 @@
 // result lines, the brief report and the book prints whole, whatever the verdict.
 #include "support/hostile.h"
 
-namespace zoq::test {
+namespace zoq::test::widest_test {
 namespace {
 
 #define FATIGUE_FILES {"受弯构件疲劳验算.OUT", "zoq1201.tex", "zoq-1201.TXT"}
@@ -36,4 +36,8 @@ const LimitsCase kWidest[] = {
 ZOQ_CASE_TESTS(FatigueWidest, EveryValuePrintsWhole, kWidest, expect_limits_kept);
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::widest_test
+
+// The test files of a program are compiled together: its macros end with it.
+#undef FATIGUE_FILES
+#undef FATIGUE

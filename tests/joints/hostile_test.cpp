@@ -2,7 +2,7 @@
 // modules 301-303 leave open on dialog 103, each from a case of its golden runs.
 #include "support/hostile.h"
 
-namespace zoq::test {
+namespace zoq::test::hostile_test {
 namespace {
 
 // Dialog 103: C30, ties of grade 300 and 8 mm, ηj 1.00, a = a' = 40, e0 0.
@@ -51,4 +51,7 @@ const LimitsCase kLimits[] = {
 ZOQ_CASE_TESTS(JointLimits, TheLargestValuesLeaveNoAsterisks, kLimits, expect_limits_kept);
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::hostile_test
+
+// The test files of a program are compiled together: its macros end with it.
+#undef JOINT

@@ -14,7 +14,7 @@
 #include "support/module_test.h"
 #include "support/script.h"
 
-namespace zoq::test {
+namespace zoq::test::joint_check_test {
 namespace {
 
 bool has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
@@ -735,4 +735,4 @@ TEST(JointCheckDialog, ThePaneAndTheViewItemOf302) {
 }
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::joint_check_test

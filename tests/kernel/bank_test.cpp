@@ -15,7 +15,7 @@
 #include "text/paths.h"
 #include "text/units.h"
 
-namespace zoq {
+namespace zoq::bank_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -465,4 +465,4 @@ TEST_F(BankTest, StartUpNamesTheBankInTheWorkingPath) {
 }
 
 }  // namespace
-}  // namespace zoq
+}  // namespace zoq::bank_test

@@ -12,7 +12,7 @@
 #include "support/test_support.h"
 #include "text/paths.h"
 
-namespace zoq {
+namespace zoq::barlayout_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -127,4 +127,4 @@ TEST_F(BarLayoutTest, LookupsWithoutTheTable) {
 }
 
 }  // namespace
-}  // namespace zoq
+}  // namespace zoq::barlayout_test

@@ -8,7 +8,7 @@
 #include "kernel/calculation_fixture.h"
 #include "text/gbk.h"
 
-namespace zoq {
+namespace zoq::bars_test {
 namespace {
 
 using BarsTest = test::CalculationFixture;
@@ -64,4 +64,4 @@ TEST_F(BarsTest, AreaAboveTheLargestBarGives60) {
 }
 
 }  // namespace
-}  // namespace zoq
+}  // namespace zoq::bars_test

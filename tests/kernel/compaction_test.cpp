@@ -7,7 +7,7 @@
 
 #include "text/gbk.h"
 
-namespace zoq {
+namespace zoq::compaction_test {
 namespace {
 
 // A result line as the calculation routines build it: 95 GBK bytes, blank-padded.
@@ -80,4 +80,4 @@ TEST(Compaction, CharacterCodes) {
 }
 
 }  // namespace
-}  // namespace zoq
+}  // namespace zoq::compaction_test

@@ -11,7 +11,7 @@
 #include "support/test_support.h"
 #include "text/gbk.h"
 
-namespace zoq {
+namespace zoq::lists_test {
 namespace {
 
 constexpr int kListField = 1035;
@@ -293,4 +293,4 @@ TEST_F(ListsTest, KeptPositionsLastAsLongAsTheKit) {
 }
 
 }  // namespace
-}  // namespace zoq
+}  // namespace zoq::lists_test

@@ -8,7 +8,7 @@
 #include "kernel/calculation_fixture.h"
 #include "kit/kit.h"
 
-namespace zoq {
+namespace zoq::materials_test {
 namespace {
 
 using MaterialsTest = test::CalculationFixture;
@@ -241,4 +241,4 @@ TEST(DeflectionLimit, SpanBandsOfTheTable) {
 }
 
 }  // namespace
-}  // namespace zoq
+}  // namespace zoq::materials_test

@@ -5,7 +5,7 @@
 #include "kit/kit.h"
 #include "support/test_support.h"
 
-namespace zoq::test {
+namespace zoq::test::kit_test {
 namespace {
 
 DialogResource sample() {
@@ -272,4 +272,4 @@ TEST(DialogBuilderTest, FrameBandsGapsAndSubscripts) {
 }
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::kit_test

@@ -10,7 +10,7 @@
 #include "kit/kit.h"
 #include "support/test_support.h"
 
-namespace zoq::test {
+namespace zoq::test::plot_test {
 namespace {
 
 class PlotTest : public KitFixture {
@@ -99,4 +99,4 @@ TEST_F(PlotTest, TheCaptionStandsAboveTheFrame) {
 }
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::plot_test

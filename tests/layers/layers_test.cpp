@@ -17,7 +17,7 @@
 
 #include "support/test_support.h"
 
-namespace zoq::test {
+namespace zoq::test::layers_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -172,4 +172,4 @@ TEST(Layers, EachRuleFindsItsFault) {
 }
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::layers_test

@@ -15,7 +15,7 @@
 #include "text/gbk.h"
 #include "text/paths.h"
 
-namespace zoq::test {
+namespace zoq::test::fields_test {
 namespace {
 
 constexpr int kDepth = 1101;
@@ -579,4 +579,4 @@ TEST_F(FieldTableTest, AValueNamedAsTheDialogOpenedIsNeverReplacedByThePress) {
 }
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::fields_test

@@ -15,7 +15,7 @@
 #include "support/test_support.h"
 #include "text/paths.h"
 
-namespace zoq::test {
+namespace zoq::test::input_file_test {
 namespace {
 
 // Two records: a depth, a grade and a bar count (integers), then a load (a real); each
@@ -238,4 +238,4 @@ TEST_F(InputFileTest, AFileThatCannotBeReadAsItsRecordsStandIsNamed) {
 }
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::input_file_test

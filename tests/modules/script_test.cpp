@@ -6,7 +6,7 @@
 #include "beams/slabshear.h"
 #include "modules/toolkit.h"
 
-namespace zoq::test {
+namespace zoq::test::script_test {
 namespace {
 
 TEST(Script, NamedFieldsBecomeTheirLines) {
@@ -30,4 +30,4 @@ TEST(Script, NamedFieldsBecomeTheirLines) {
 }
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::script_test

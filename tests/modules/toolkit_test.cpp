@@ -12,7 +12,7 @@
 #include "modules/materials.h"
 #include "shell/registry.h"
 
-namespace zoq::test {
+namespace zoq::test::toolkit_test {
 namespace {
 
 TEST(Fits, RealsThatAnFwdFieldKeeps) {
@@ -124,4 +124,4 @@ TEST(RegistryRows, CalculateButtonsComeFromTheRows) {
 }
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::toolkit_test

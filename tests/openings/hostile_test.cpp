@@ -4,7 +4,7 @@
 #include "support/hostile.h"
 #include "support/script.h"
 
-namespace zoq::test {
+namespace zoq::test::hostile_test {
 namespace {
 
 // List positions: concrete C25 2; steel 400 4; stirrups of grade 300 2.
@@ -54,4 +54,4 @@ const LimitsCase kLimits[] = {
 ZOQ_CASE_TESTS(OpeningsLimits, TheLargestValuesLeaveNoAsterisks, kLimits, expect_limits_kept);
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::hostile_test

@@ -18,7 +18,7 @@
 #include "text/gbk.h"
 #include "text/paths.h"
 
-namespace zoq::test {
+namespace zoq::test::openings_test {
 namespace {
 
 // The fields of a rectangular opening of 200 x 400 in a beam 250 x 600 (hc = ht = 200),
@@ -789,4 +789,4 @@ TEST_F(OpeningPreview, CircularOpeningEccentric) {
 }
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::openings_test

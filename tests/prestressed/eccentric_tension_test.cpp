@@ -10,7 +10,7 @@
 #include "support/module_test.h"
 #include "support/script.h"
 
-namespace zoq::test {
+namespace zoq::test::eccentric_tension_test {
 namespace {
 
 bool has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
@@ -156,4 +156,4 @@ TEST(EccentricTensionDialog, FromTheMenuThroughCalculateToTheViewItem) {
 }
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::eccentric_tension_test

@@ -15,7 +15,7 @@
 #include "support/read_back_bounds.h"
 #include "support/script.h"
 
-namespace zoq::test {
+namespace zoq::test::posttensioned_check_test {
 namespace {
 
 bool has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
@@ -549,4 +549,4 @@ TEST_F(PosttensionedCrackingMoment, CapacityAgainstTheCrackingMomentOfTheClause)
 }
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::posttensioned_check_test

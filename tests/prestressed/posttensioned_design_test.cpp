@@ -15,7 +15,7 @@
 #include "support/read_back_bounds.h"
 #include "support/script.h"
 
-namespace zoq::test {
+namespace zoq::test::posttensioned_design_test {
 namespace {
 
 bool has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
@@ -346,4 +346,4 @@ TEST(PosttensionedDesignDialog, FromTheMenuThroughCalculateToTheViewItem) {
 }
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::posttensioned_design_test

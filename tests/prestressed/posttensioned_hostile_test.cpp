@@ -3,7 +3,7 @@
 // case that each module calculates.
 #include "support/hostile.h"
 
-namespace zoq::test {
+namespace zoq::test::posttensioned_hostile_test {
 namespace {
 
 const HostileModule kTensionAndPostTensioned[] = {
@@ -22,4 +22,4 @@ const HostileModule kTensionAndPostTensioned[] = {
 ZOQ_HOSTILE_INPUT(TensionAndPostTensioned, kTensionAndPostTensioned);
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::posttensioned_hostile_test

@@ -4,7 +4,7 @@
 #include "support/hostile.h"
 #include "support/module_test.h"
 
-namespace zoq::test {
+namespace zoq::test::prestress_hostile_test {
 namespace {
 
 const HostileModule kPrestressed[] = {
@@ -51,4 +51,4 @@ const LimitsCase kLimits[] = {
 ZOQ_CASE_TESTS(PrestressedLimits, TheLargestValuesLeaveNoAsterisks, kLimits, expect_limits_kept);
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::prestress_hostile_test

@@ -12,7 +12,7 @@
 #include "kit/kit.h"
 #include "kit/resource.h"
 
-namespace zoq::test {
+namespace zoq::test::prestress_lists_test {
 namespace {
 
 constexpr int kDialog = 903;
@@ -241,4 +241,4 @@ TEST_F(PrestressListsTest, ControlStressNotBelowTheLeastOfTheClause) {
 }
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::prestress_lists_test

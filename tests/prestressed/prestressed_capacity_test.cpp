@@ -11,7 +11,7 @@
 
 #include "kernel/calculation_fixture.h"
 
-namespace zoq::test {
+namespace zoq::test::prestressed_capacity_test {
 namespace {
 
 using Capacity = CalculationFixture;
@@ -185,4 +185,4 @@ TEST_F(Capacity, DepthEqualToTheFlangeStaysInIt) {
 }
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::prestressed_capacity_test

@@ -11,7 +11,7 @@
 #include "support/script.h"
 #include "text/paths.h"
 
-namespace zoq::test {
+namespace zoq::test::prestressed_ties_test {
 namespace {
 
 bool has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
@@ -349,4 +349,4 @@ TEST(TiesDialog, FromTheMenuThroughCalculateToTheViewItem) {
 }
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::prestressed_ties_test

@@ -16,7 +16,7 @@
 #include "text/gbk.h"
 #include "text/paths.h"
 
-namespace zoq::test {
+namespace zoq::test::pretensioned_test {
 namespace {
 
 bool has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
@@ -711,4 +711,4 @@ TEST(PretensionedDialog, FocusMoveRedrawsTheSection) {
 }
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::pretensioned_test

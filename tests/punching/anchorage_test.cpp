@@ -15,7 +15,7 @@
 #include "support/script.h"
 #include "text/gbk.h"
 
-namespace zoq::test {
+namespace zoq::test::anchorage_test {
 namespace {
 
 constexpr int kRectangular = 40270;  // 711
@@ -329,4 +329,4 @@ TEST(AnchorageDialog, BothModulesFromTheMenuThroughCalculateToTheViewItem) {
 }
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::anchorage_test

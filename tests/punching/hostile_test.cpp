@@ -9,7 +9,7 @@
 #include "support/test_support.h"
 #include "text/gbk.h"
 
-namespace zoq::test {
+namespace zoq::test::hostile_test {
 namespace {
 
 #define COLUMN_500 "set 1086 500\nset 1089 500\nset 1057 250\npick 1035 3\npick 1039 3\n"
@@ -115,4 +115,13 @@ const LimitsCase kLimits[] = {
 ZOQ_CASE_TESTS(PunchingLimits, TheLargestValuesLeaveNoAsterisks, kLimits, expect_limits_kept);
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::hostile_test
+
+// The test files of a program are compiled together: its macros end with it.
+#undef COLUMN_500
+#undef COLUMN_400
+#undef SLAB_200
+#undef PUNCH_MAX
+#undef PUNCH_SLENDER
+#undef PUNCH_CIRCLE
+#undef PUNCH_THIN

@@ -19,7 +19,7 @@
 #include "text/gbk.h"
 #include "text/paths.h"
 
-namespace zoq::test {
+namespace zoq::test::local_compression_test {
 namespace {
 
 constexpr int kMesh = 40176;         // 707
@@ -472,4 +472,4 @@ TEST_F(LocalCompressionPreview, SizesStandOutsideTheBarMesh) {
 }
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::local_compression_test

@@ -18,7 +18,7 @@
 #include "text/gbk.h"
 #include "text/paths.h"
 
-namespace zoq::test {
+namespace zoq::test::punching_test {
 namespace {
 
 constexpr int kDesign = 40044;   // 701
@@ -625,4 +625,8 @@ TEST(PunchingDialogRuns, EachCheckHidesWhatItDoesNotUse) {
 }
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::punching_test
+
+// The test files of a program are compiled together: its macros end with it.
+#undef COLUMN_500
+#undef COLUMN_400

@@ -16,7 +16,7 @@
 #include "support/module_test.h"
 #include "support/script.h"
 
-namespace zoq::test {
+namespace zoq::test::slab_column_joint_test {
 namespace {
 
 constexpr int kJoint = 40173;
@@ -209,4 +209,7 @@ TEST(SlabJointDialog, FromTheMenuThroughCalculateToTheViewItem) {
 }
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::slab_column_joint_test
+
+// The test files of a program are compiled together: its macros end with it.
+#undef SLAB_200

@@ -13,7 +13,7 @@
 #include "support/module_test.h"
 #include "support/script.h"
 
-namespace zoq::test {
+namespace zoq::test::stepped_footing_test {
 namespace {
 
 constexpr int kFooting = 40170;
@@ -269,4 +269,4 @@ TEST(FootingDialog, FromTheMenuThroughCalculateToTheViewItem) {
 }
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::stepped_footing_test

@@ -9,7 +9,7 @@
 
 #include "kernel/calculation_fixture.h"
 
-namespace zoq {
+namespace zoq::circular_hoops_test {
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -64,4 +64,4 @@ TEST_F(CircularHoops, NoCoreAndNoSpacingAreRefusedWithoutDividing) {
 }
 
 }  // namespace
-}  // namespace zoq
+}  // namespace zoq::circular_hoops_test

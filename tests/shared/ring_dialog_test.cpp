@@ -4,7 +4,7 @@
 
 #include "book/fig_support.h"
 
-namespace zoq::test {
+namespace zoq::test::ring_dialog_test {
 namespace {
 
 using RingPreview = PreviewTest;
@@ -47,4 +47,4 @@ TEST_F(RingPreview, ZeroDiameters) {
 }
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::ring_dialog_test

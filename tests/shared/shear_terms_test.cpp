@@ -9,7 +9,7 @@
 
 #include "kernel/calculation_fixture.h"
 
-namespace zoq {
+namespace zoq::shear_terms_test {
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -213,4 +213,4 @@ TEST_F(ShearTermsTest, ModerateTensionKeepsTheSum) {
 }
 
 }  // namespace
-}  // namespace zoq
+}  // namespace zoq::shear_terms_test

@@ -12,7 +12,7 @@
 #include "kit/kit.h"
 #include "text/gbk.h"
 
-namespace zoq {
+namespace zoq::tie_spacing_test {
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -246,4 +246,4 @@ TEST_F(TieSpacingTest, TieStrengthBelow210IsTakenAs210) {
 }
 
 }  // namespace
-}  // namespace zoq
+}  // namespace zoq::tie_spacing_test

@@ -11,7 +11,7 @@
 #include "kit/kit.h"
 #include "text/gbk.h"
 
-namespace zoq {
+namespace zoq::ties_test {
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -171,4 +171,4 @@ TEST_F(TiesTest, VolumetricRatioTakesTheSidesInEitherOrder) {
 }
 
 }  // namespace
-}  // namespace zoq
+}  // namespace zoq::ties_test

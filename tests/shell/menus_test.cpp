@@ -4,7 +4,7 @@
 #include "shell_fixture.h"
 #include "text/units.h"
 
-namespace zoq::test {
+namespace zoq::test::menus_test {
 namespace {
 
 bool has(const std::string& out, const std::string& what) { return out.find(what) != std::string::npos; }
@@ -113,4 +113,4 @@ TEST_F(ShellTest, FieldChangeWithdrawsResultsAndRedraws) {
 }
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::menus_test

@@ -6,7 +6,7 @@
 #include "kit/resource.h"
 #include "shell/registry.h"
 
-namespace zoq {
+namespace zoq::registry_test {
 namespace {
 
 TEST(Registry, RefusesADialogThatGivesTwoControlsOneId) {
@@ -23,4 +23,4 @@ TEST(Registry, RefusesADialogThatGivesTwoControlsOneId) {
 }
 
 }  // namespace
-}  // namespace zoq
+}  // namespace zoq::registry_test

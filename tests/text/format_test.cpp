@@ -5,7 +5,7 @@
 #include "text/fortran.h"
 #include "text/gbk.h"
 
-namespace zoq {
+namespace zoq::format_test {
 namespace {
 
 struct Case {
@@ -77,4 +77,4 @@ TEST(Fortran, FormatByTakesADescriptorText) {
 }
 
 }  // namespace
-}  // namespace zoq
+}  // namespace zoq::format_test

@@ -13,7 +13,7 @@
 #include "support/test_support.h"
 #include "text/fortran.h"
 
-namespace zoq {
+namespace zoq::fortran_table_test {
 namespace {
 
 struct TableCase {
@@ -102,4 +102,4 @@ TEST(FortranTable, EveryFieldAsGfortranWritesIt) {
 }
 
 }  // namespace
-}  // namespace zoq
+}  // namespace zoq::fortran_table_test

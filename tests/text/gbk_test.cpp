@@ -4,7 +4,7 @@
 
 #include "text/gbk.h"
 
-namespace zoq {
+namespace zoq::gbk_test {
 namespace {
 
 // The GBK bytes of a text written as hex pairs.
@@ -109,4 +109,4 @@ TEST(Gbk, RtrimDropsTrailingBlanksOnly) {
 }
 
 }  // namespace
-}  // namespace zoq
+}  // namespace zoq::gbk_test

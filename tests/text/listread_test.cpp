@@ -11,7 +11,7 @@
 #include "text/listread.h"
 #include "text/units.h"
 
-namespace zoq {
+namespace zoq::listread_test {
 namespace {
 
 // "ok 1 2 3" or "fail 1 2 3": the result of a READ and the variables after it.
@@ -240,4 +240,4 @@ TEST_F(ListReadFile, AnUnreadableFileIsReported) {
 }
 
 }  // namespace
-}  // namespace zoq
+}  // namespace zoq::listread_test

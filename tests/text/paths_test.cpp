@@ -9,7 +9,7 @@
 #include "text/gbk.h"
 #include "text/paths.h"
 
-namespace zoq {
+namespace zoq::paths_test {
 namespace {
 namespace fs = std::filesystem;
 
@@ -170,4 +170,4 @@ TEST_F(Paths, AWorkingPathNamesItsFile) {
 }
 
 }  // namespace
-}  // namespace zoq
+}  // namespace zoq::paths_test

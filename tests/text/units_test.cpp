@@ -8,7 +8,7 @@
 #include "text/gbk.h"
 #include "text/units.h"
 
-namespace zoq {
+namespace zoq::units_test {
 namespace {
 namespace fs = std::filesystem;
 
@@ -206,4 +206,4 @@ TEST_F(Units, CloseAllUnitsClosesEveryUnit) {
 }
 
 }  // namespace
-}  // namespace zoq
+}  // namespace zoq::units_test

@@ -19,7 +19,7 @@
 #include "torsion/torsion.h"
 #include "torsion/torsion_dialog.h"
 
-namespace zoq::test {
+namespace zoq::test::check_test {
 namespace {
 
 const ModuleFiles kCheckFiles{"矩形截面纯扭复核.OUT", "zoq0602.tex", "zoq-0602.TXT"};
@@ -549,4 +549,4 @@ TEST_F(BoxBending, TheBendingSteelIsHeldToTheLeastRatio) {
 }
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::check_test

@@ -23,7 +23,7 @@
 #include "torsion/torsion.h"
 #include "torsion/torsion_dialog.h"
 
-namespace zoq::test {
+namespace zoq::test::design_test {
 namespace {
 
 const ModuleFiles kFiles{"矩形截面受扭设计.OUT", "zoq0601.tex", "zoq-0601.TXT"};
@@ -721,4 +721,4 @@ TEST(DesignDialog, FromTheMenuThroughCalculateToTheViewItem) {
 }
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::design_test

@@ -7,7 +7,7 @@
 #include "support/hostile.h"
 #include "torsion/torsion_dialog.h"
 
-namespace zoq::test {
+namespace zoq::test::hostile_test {
 namespace {
 
 // N (1017) and M (1021) are signed: a tension and a reversed moment are negative.
@@ -68,4 +68,7 @@ void expect_every_value_whole(const LimitsCase& c) {
 ZOQ_CASE_TESTS(TorsionLimits, EveryValueIsWrittenWhole, kLimits, expect_every_value_whole);
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::hostile_test
+
+// The test files of a program are compiled together: its macros end with it.
+#undef TORSION_SECTION

@@ -12,7 +12,7 @@
 #include "torsion/torsion_dialog.h"
 #include "torsion/tsection.h"
 
-namespace zoq::test {
+namespace zoq::test::tsection_test {
 namespace {
 
 const ModuleFiles kFiles{"Ｔ形截面受扭设计.OUT", "zoq0603.tex", "zoq-0603.TXT"};
@@ -200,4 +200,4 @@ TEST(TeeDialog, DefaultsTheFileAndTheViewItem) {
 }
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::tsection_test

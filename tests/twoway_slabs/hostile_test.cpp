@@ -9,7 +9,7 @@
 #include "support/test_support.h"
 #include "text/gbk.h"
 
-namespace zoq::test {
+namespace zoq::test::hostile_test {
 namespace {
 
 #define PANEL "set 1042 4000\nset 1057 4000\nset 1059 120\nset 1089 20\npick 1035 3\n"
@@ -56,4 +56,8 @@ const LimitsCase kLimits[] = {
 ZOQ_CASE_TESTS(TwoWaySlabsLimits, TheLargestValuesLeaveNoAsterisks, kLimits, expect_limits_kept);
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::hostile_test
+
+// The test files of a program are compiled together: its macros end with it.
+#undef PANEL
+#undef ALL_FIXED

@@ -16,7 +16,7 @@
 #include "text/paths.h"
 #include "text/units.h"
 
-namespace zoq {
+namespace zoq::twoway_tables_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -310,4 +310,4 @@ TEST_F(TwoWayTest, SlabTypeOfTheEdgeFlags) {
 }
 
 }  // namespace
-}  // namespace zoq
+}  // namespace zoq::twoway_tables_test

@@ -18,7 +18,7 @@
 #include "text/gbk.h"
 #include "text/paths.h"
 
-namespace zoq::test {
+namespace zoq::test::twoway_test {
 namespace {
 
 constexpr int kElastic = 40243;  // 1401
@@ -549,4 +549,8 @@ TEST(TwoWayDialogRuns, FromTheMenuThroughCalculateToTheViewItem) {
 }
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::twoway_test
+
+// The test files of a program are compiled together: its macros end with it.
+#undef PANEL
+#undef ALL_FIXED

@@ -14,7 +14,7 @@
 #include "support/script.h"
 #include "text/gbk.h"
 
-namespace zoq::test {
+namespace zoq::test::yieldline_test {
 namespace {
 
 constexpr int kYield = 40212;
@@ -216,4 +216,12 @@ TEST(YieldLineDialog, TheEnteredMomentsComeBackAndTheViewItemShowsTheReport) {
 }
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::yieldline_test
+
+// The test files of a program are compiled together: its macros end with it.
+#undef PANEL
+#undef LEFT
+#undef TOP
+#undef RIGHT
+#undef BOTTOM
+#undef BENT

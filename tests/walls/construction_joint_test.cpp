@@ -13,7 +13,7 @@
 #include "text/gbk.h"
 #include "walls/construction_joint.h"
 
-namespace zoq::test {
+namespace zoq::test::construction_joint_test {
 namespace {
 
 const ModuleFiles kFiles{"墙施工缝滑移复核.OUT", "zoq0907.tex", "zoq-0907.TXT"};
@@ -118,4 +118,4 @@ TEST_F(ConstructionJointPreview, TheWallAndItsEightBars) {
 }
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::construction_joint_test

@@ -12,7 +12,7 @@
 #include "text/gbk.h"
 #include "walls/coupling_check.h"
 
-namespace zoq::test {
+namespace zoq::test::coupling_check_test {
 namespace {
 
 const ModuleFiles kFiles{"剪力墙连梁的复核.OUT", "zoq0904.tex", "zoq-0904.TXT"};
@@ -217,4 +217,4 @@ TEST(CouplingCheckDialog, DefaultsWithoutAFileAndNoPreview) {
 }
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::coupling_check_test

@@ -16,7 +16,7 @@
 #include "walls/coupling_cross_diagonal.h"
 #include "walls/coupling_figures.h"
 
-namespace zoq::test {
+namespace zoq::test::coupling_cross_diagonal_test {
 namespace {
 
 const ModuleFiles kFiles{"交叉斜筋连梁复核.OUT", "zoq0905.tex", "zoq-0905.TXT"};
@@ -270,4 +270,4 @@ TEST_F(CouplingBookPicture, The905PictureIsOfAFixedBeamWithItsOwnLabels) {
 }
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::coupling_cross_diagonal_test

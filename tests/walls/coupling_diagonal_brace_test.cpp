@@ -12,7 +12,7 @@
 #include "text/gbk.h"
 #include "walls/coupling_diagonal_brace.h"
 
-namespace zoq::test {
+namespace zoq::test::coupling_diagonal_brace_test {
 namespace {
 
 const ModuleFiles kFiles{"集中对角斜筋连梁.OUT", "zoq0906.tex", "zoq-0906.TXT"};
@@ -156,4 +156,4 @@ TEST(DiagonalBraceDialog, DefaultsWithoutAFileAndTheFileOfARun) {
 }
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::coupling_diagonal_brace_test

@@ -14,7 +14,7 @@
 #include "text/gbk.h"
 #include "walls/coupling.h"
 
-namespace zoq::test {
+namespace zoq::test::coupling_test {
 namespace {
 
 const ModuleFiles kFiles{"剪力墙连梁的配筋.OUT", "zoq0903.tex", "zoq-0903.TXT"};
@@ -411,4 +411,4 @@ TEST(CouplingDialog, FillsFromTheFile) {
 }
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::coupling_test

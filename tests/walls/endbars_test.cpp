@@ -15,7 +15,7 @@
 #include "text/gbk.h"
 #include "walls/wallsteps.h"
 
-namespace zoq::test {
+namespace zoq::test::endbars_test {
 namespace {
 
 class EndBarsTest : public CalculationFixture {};
@@ -342,4 +342,4 @@ TEST(WallSteps, EquivalentThicknessTakesEachFlangeWithItsOwnWidth) {
 }
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::endbars_test

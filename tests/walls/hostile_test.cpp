@@ -12,7 +12,7 @@
 #include "walls/wall.h"
 #include "walls/wallshear.h"
 
-namespace zoq::test {
+namespace zoq::test::hostile_test {
 namespace {
 
 // Equal flanges at both ends by the concrete code, grade two with N0 (the golden case
@@ -115,4 +115,9 @@ const LimitsCase kLimits[] = {
 ZOQ_CASE_TESTS(WallsLimits, TheLargestValuesLeaveNoAsterisks, kLimits, expect_limits_kept);
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::hostile_test
+
+// The test files of a program are compiled together: its macros end with it.
+#undef WALL_FILES
+#undef COUPLING_FILES
+#undef WALL_LOADS

@@ -20,7 +20,7 @@
 #include "text/gbk.h"
 #include "walls/wall.h"
 
-namespace zoq::test {
+namespace zoq::test::wall_test {
 namespace {
 
 const ModuleFiles kFiles{"剪力墙承载力计算.OUT", "zoq0901.tex", "zoq-0901.TXT"};
@@ -1119,4 +1119,4 @@ TEST(WallDialog, ScriptedRunToTheViewItem) {
 }
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::wall_test

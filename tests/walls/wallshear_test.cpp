@@ -14,7 +14,7 @@
 #include "text/gbk.h"
 #include "walls/wallshear.h"
 
-namespace zoq::test {
+namespace zoq::test::wallshear_test {
 namespace {
 
 const ModuleFiles kFiles{"剪力墙斜截面复核.OUT", "zoq0902.tex", "zoq-0902.TXT"};
@@ -355,4 +355,4 @@ TEST_F(WallShearCalculation, AShearFactorBelowOneIsRaisedInTheCallersVariable) {
 }
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::wallshear_test

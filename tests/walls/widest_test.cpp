@@ -4,7 +4,7 @@
 // the verdict.
 #include "support/hostile.h"
 
-namespace zoq::test {
+namespace zoq::test::widest_test {
 namespace {
 
 #define WALL_SHEAR_FILES {"剪力墙斜截面复核.OUT", "zoq0902.tex", "zoq-0902.TXT"}
@@ -60,4 +60,13 @@ void widest(const LimitsCase& c) { expect_limits_kept(c, {1025, 1026, 1028}); }
 ZOQ_CASE_TESTS(WallsWidest, EveryValuePrintsWhole, kWidest, widest);
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::widest_test
+
+// The test files of a program are compiled together: its macros end with it.
+#undef WALL_SHEAR_FILES
+#undef COUPLING_FILES
+#undef CROSS_FILES
+#undef BRACE_FILES
+#undef WALL
+#undef COUPLING
+#undef BRACE
