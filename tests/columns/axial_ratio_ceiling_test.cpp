@@ -27,7 +27,7 @@
 #include "support/script.h"
 #include "text/fortran.h"
 
-namespace zoq::test {
+namespace zoq::test::axial_ratio_ceiling_test {
 namespace {
 
 bool has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
@@ -237,4 +237,4 @@ void at_the_ceiling(const Case& c) {
 ZOQ_CASE_TESTS(AxialRatioCeiling, EveryModuleWithASeismicInput, kCases, at_the_ceiling);
 
 }  // namespace
-}  // namespace zoq::test
+}  // namespace zoq::test::axial_ratio_ceiling_test
