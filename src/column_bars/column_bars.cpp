@@ -15,6 +15,7 @@
 #include "modules/fields.h"
 #include "modules/materials.h"
 #include "modules/toolkit.h"
+#include "shared/axial_ratio.h"
 #include "shared/biaxial_design.h"
 #include "shared/shear_terms.h"
 #include "shared/tie_spacing.h"

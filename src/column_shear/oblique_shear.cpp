@@ -13,6 +13,7 @@
 #include "kit/kit.h"
 #include "modules/materials.h"
 #include "modules/toolkit.h"
+#include "shared/axial_ratio.h"
 #include "shared/column_terms.h"
 #include "shared/shear_terms.h"
 #include "shared/tie_spacing.h"

@@ -12,6 +12,7 @@
 #include "kit/kit.h"
 #include "modules/materials.h"
 #include "modules/toolkit.h"
+#include "shared/axial_ratio.h"
 #include "shared/column_terms.h"
 #include "shared/section_limit.h"
 #include "shared/shear_terms.h"

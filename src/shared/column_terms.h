@@ -20,7 +20,7 @@ float column_betac(int cs);
 void section_too_small(bool book_line = true);
 
 // The detailing of a seismic column that stops at an axial ratio beyond Table 11.4.17
-// (axial_ratio_check of shared/tie_spacing.h, which has written the lines): field 1025
+// (axial_ratio_check of shared/axial_ratio.h, which has written the lines): field 1025
 // with the stop text, field 1026 a blank, "\end{document}", both files closed.
 void axial_ratio_too_large(float n);
 

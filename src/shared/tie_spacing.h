@@ -58,21 +58,4 @@ struct MinimumTies {
 // grades 1 to 4.
 MinimumTies PVMINR1(int grade, int d_in, int short_flag, float fc, float fyv, float n, float b, float h);
 
-// The axial compression ratio n = N / (fc A) of a seismic column against Table 11.4.16
-// and its notes, n compared as the lines print it (three decimals).
-enum class AxialRatio {
-  Within,       // n not above the limit
-  AboveLimit,   // above the limit (不宜): a reminder in both files, the design goes on
-  BeyondTable,  // above the last column of Table 11.4.17 for the grade (0.90 at grade 1,
-                // 1.05 at grades 2 to 4, the greatest limit that note 7 and notes 4, 5
-                // admit): no λv,min, the design stops; its lines are written
-};
-
-// The limit of a column of a frame structure (grade 1 0.65, 2 0.75, 3 0.85, 4 0.90), the
-// row of frame-shear-wall and tube structures beside it (0.75 to 0.95) in the lines, both
-// lowered by 0.05 for C65-C70 and 0.10 for C75-C80 (note 2) and by 0.05 where the shear
-// span ratio λ is not above 2 (note 3). `cs` is the concrete grade number. Writes the
-// reminder or the stop into the brief report and the book; the caller ends the files.
-AxialRatio axial_ratio_check(int grade, float n, int cs, float lambda);
-
 }  // namespace zoq
