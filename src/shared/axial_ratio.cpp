@@ -28,14 +28,14 @@ CeilingVerdict axial_ratio_ceiling(float n, CeilingUse use) {
   if (!above_axial_ratio_ceiling(n)) return v;
   v.above = true;
   const bool design = use == CeilingUse::Design;
-  brief_report() << " 轴压比n=" << widened(5, 3, n) << ">1.05,超过规范11.4.16条调整后轴压比限值的上限1.05,"
-                 << (design ? "不能设计!" : "不满足要求!") << "应加大截面或提高混凝土等级" << endl;
+  brief_report() << " 轴压比n=" << widened(5, 3, n) << ">1.05,大于规范11.4.16条调整后轴压比限值的上限,"
+                 << (design ? "不满足,不能设计!" : "不满足要求!") << "应加大截面或提高混凝土等级" << endl;
   calc_book() << "轴压比$n=" << widened(5, 3, n)
-              << R"(>1.05$，超过规范第11.4.16条调整后柱轴压比限值的上限（表注：调整后的柱轴压比限值不应大于1.05），)"
-              << (design ? "不能设计" : "不满足要求") << R"(，应加大柱截面或提高混凝土强度等级\\[9pt])" << endl;
-  v.result = Line() << "轴压比n=" << widened(5, 3, n) << "超过规范11.4.16条的上限1.05,"
-                    << (design ? "不能设计！" : "不满足要求！");
-  v.note = "轴压比超过11.4.16条上限1.05,不满足";
+              << R"(>1.05$，大于规范第11.4.16条调整后柱轴压比限值的上限（表注：调整后的柱轴压比限值不应大于1.05），)"
+              << (design ? "不满足要求，不能设计" : "不满足要求") << R"(，应加大柱截面或提高混凝土强度等级\\[9pt])" << endl;
+  v.result = Line() << "轴压比n=" << widened(5, 3, n) << "大于规范11.4.16条的上限1.05,"
+                    << (design ? "不满足,不能设计！" : "不满足要求！");
+  v.note = "轴压比>1.05,不满足11.4.16条";
   return v;
 }
 

@@ -24,11 +24,11 @@ enum class CeilingUse { Design, Check };
 // A ratio above the ceiling, told where the user reads it.
 struct CeilingVerdict {
   bool above = false;
-  // The one-line result of a field: "轴压比n=1.200超过规范11.4.16条的上限1.05,不能设计！"
+  // The one-line result of a field: "轴压比n=1.200大于规范11.4.16条的上限1.05,不满足,不能设计！"
   // (a design) or "…,不满足要求！" (a check).
   std::string result;
   // The words that a check adds to a result line of its own (its capacity):
-  // "轴压比超过11.4.16条上限1.05,不满足".
+  // "轴压比>1.05,不满足11.4.16条".
   std::string note;
 };
 
