@@ -367,13 +367,13 @@ Circle equivalent_rectangle(const VcVars& v, int module) {
   return k;
 }
 
-// The resistance Vu, the smaller of [Vy] and Vcal, in both files and field 1026; the
-// end of module 502.
-void capacity_result(float vu) {
+// The resistance Vu, the smaller of [Vy] and Vcal, in both files and field 1026, which
+// ends with the `notes` of the rules the column does not meet; the end of module 502.
+void capacity_result(float vu, const std::string& notes) {
   brief_report() << " Vu取[Vy]和计算值Vcal的较小者，即Vu=" << R(9, 2, vu / 1000.0f) << "kN" << endl;
   calc_book() << R"($V_u$取$[V_y]$和计算值$V_{cal}$的较小者，即$V_{u}=)" << R(9, 2, vu / 1000.0f) << R"(kN$\\[9pt])"
               << endl;
-  put_shear_result(dlg::kResult2, Line() << "Vu取[Vy]和Vcal的较小者,即Vu=" << R(9, 2, vu / 1000.0f) << "kN", 4);
+  put_shear_result(dlg::kResult2, Line() << "Vu取[Vy]和Vcal的较小者,即Vu=" << R(9, 2, vu / 1000.0f) << "kN" << notes, 4);
   finish_files();
 }
 
@@ -423,8 +423,10 @@ void static_capacity(const Circle& k, float vlim) {
       CALCRVNE({k.area, k.b, k.h0, k.fc, k.ft, k.fyv}, {k.code, k.legs, asv, s_given}, 1000.0f * k.hn, k.n_kn);
   report << " 截面限制条件! [Vy]=" << R(4, 2, 0.25f) << "βc×Fc×b×h0=" << R(12, 1, vlim / 1000.0f) << "kN" << endl;
   put_shear_result(dlg::kResult, Line() << "截面限制条件! [Vy]=" << R(12, 1, vlim / 1000.0f) << "kN", 2);
-  given_ties_detailing(k.grade, static_cast<float>(k.d), static_cast<float>(k.d), k.code, s_given, k.lambda);
-  capacity_result(std::min(vlim, vcal));
+  std::string notes;
+  add_note(notes, given_ties_detailing(k.grade, static_cast<float>(k.d), static_cast<float>(k.d), k.code, s_given,
+                                       k.lambda));
+  capacity_result(std::min(vlim, vcal), notes);
 }
 
 // 9.1: the seismic section limit, [Vy] = α βc fc b h0 / γRE with α 0.2 or 0.15 by λ
@@ -533,8 +535,16 @@ void seismic_capacity(const Circle& k, float vlim) {
     report << " Vu不能大于[Vy]，取Vu=[Vy]=" << R(9, 0, vlim / 1000.0f) << "kN" << endl;
     vu = vlim;
   }
-  given_ties_detailing(k.grade, static_cast<float>(k.d), static_cast<float>(k.d), k.code, s_given, k.lambda);
-  capacity_result(vu);
+  std::string notes;
+  add_note(notes, given_ties_detailing(k.grade, static_cast<float>(k.d), static_cast<float>(k.d), k.code, s_given,
+                                       k.lambda));
+  const CeilingVerdict ceiling = axial_ratio_ceiling(k.nc, CeilingUse::Check);
+  if (ceiling.above) {
+    add_note(notes, ceiling.note);
+  } else {
+    axial_ratio_reminder(k.grade, k.nc, k.cs, k.lambda);
+  }
+  capacity_result(vu, notes);
 }
 
 }  // namespace
