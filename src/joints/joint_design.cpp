@@ -125,8 +125,9 @@ void input_block(const J9Vars& v, const BeamMoments& m) {
   }
 }
 
-// Steps 7 to 11: the joint shear Vj in N.
-float joint_shear(const J9Vars& v, const BeamMoments& m, float fyk, const JointMaterials& mat) {
+// Steps 7 to 11: the joint shear Vj in N; a rule of the beam bars not met adds its words
+// to `notes`.
+float joint_shear(const J9Vars& v, const BeamMoments& m, float fyk, const JointMaterials& mat, std::string& notes) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   const int hb0 = v.HB - v.IA;
@@ -159,7 +160,11 @@ float joint_shear(const J9Vars& v, const BeamMoments& m, float fyk, const JointM
     if (v.KSBM > 0) {
       // The top bars of a top end joint (11.6.9 via 9.3.8): at most 0.35 βc fc bb hb0 / fy.
       const float most = 0.35f * mat.betac * mat.fc * static_cast<float>(v.BB) * static_cast<float>(hb0) / GETFY(v.MS);
-      if (v.ASP > most) report << " 顶层端节点As不应大于0.35*βc*Fc*Bb*H0/FY=" << R(9, 1, most) << endl;
+      if (v.ASP > most) {
+        report << " 顶层端节点As不应大于0.35*βc*Fc*Bb*H0/FY=" << R(9, 1, most) << endl;
+        // Mended: the limit's line was in the brief report alone; the result line says it.
+        add_note(notes, "顶层端节点As不应大于0.35βcFcBbH0/FY");
+      }
     }
     return top;
   }
@@ -219,8 +224,9 @@ void ZOQJPJ9(const J9Vars& v, int& ierr) {
     return;
   }
   const Restraint eta = restraint_factor(v.ETA, v.BB, v.BC, v.E0, false);
-  const float vj = joint_shear(v, m, fyk, mat);
-  put_shear_result(dlg::kResult, Line() << "算出的节点剪力Vje=" << R(9, 0, vj / 1000.0f) << "kN", 1);
+  std::string notes;
+  const float vj = joint_shear(v, m, fyk, mat, notes);
+  put_shear_result(dlg::kResult, Line() << "算出的节点剪力Vje=" << R(9, 0, vj / 1000.0f) << "kN" << notes, 1);
 
   if (core_supported(v.BC, v.HC, dlg::kResult2)) {
     JointCore j;
