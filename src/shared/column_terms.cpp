@@ -62,7 +62,7 @@ std::string given_ties_detailing(int grade, float b, float h, int code, float s,
            << endl;
     book << "箍筋间距$s=" << R(5, 0, s) << "mm$大于规范9.3.2条的限值" << R(5, 0, most)
          << R"(mm（400mm及截面短边），不满足构造要求\\[9pt])" << endl;
-    return "箍筋间距不满足9.3.2条";
+    return "箍距>9.3.2限值";
   }
   TieRule dense = SMAXDENR(grade, 20, b, h, 0.0f);
   if (grade == 4 && lambda <= 2.0f) dense.d = std::max(dense.d, 8);
@@ -73,7 +73,15 @@ std::string given_ties_detailing(int grade, float b, float h, int code, float s,
   book << "箍筋直径" << R(4, 1, d) << "mm、间距" << R(5, 0, s) << "mm不满足规范表11.4.12-2对" << N(1, grade)
        << "级抗震柱端加密区的要求（直径不小于" << N(2, dense.d) << "mm，间距不大于" << R(5, 0, dense.s)
        << R"(mm，纵筋按直径20mm），不应用作柱端加密区箍筋（规范第11.4.12条）\\[9pt])" << endl;
-  return "箍筋不满足表11.4.12-2";
+  return "加密区箍筋";
+}
+
+std::string capacity_line(float vu_kn, const std::vector<std::string>& unmet) {
+  if (unmet.empty()) return Line() << "Vu取[Vy]和Vcal的较小者,即Vu=" << R(9, 2, vu_kn) << "kN";
+  Line line;
+  line << "Vu=" << R(9, 2, vu_kn) << "kN";
+  for (std::size_t i = 0; i < unmet.size(); ++i) line << (i == 0 ? ";" : ",") << unmet[i];
+  return line << "不满足";
 }
 
 void add_note(std::string& notes, const std::string& words) {

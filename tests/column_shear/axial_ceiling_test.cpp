@@ -140,8 +140,8 @@ void check_row(const CeilingRow& r) {
     EXPECT_TRUE(has(t, ">1.05,大于规范11.4.16条")) << t;
   }
   if (check) {
-    EXPECT_TRUE(has(t, "1026: Vu取[Vy]和Vcal的较小者,即Vu=")) << t;
-    EXPECT_EQ(has(t, ";轴压比>1.05,不满足11.4.16条"), above_ceiling) << t;
+    EXPECT_TRUE(has(t, "1026: Vu")) << t;
+    EXPECT_EQ(has(t, ";轴压比>1.05"), above_ceiling) << t;
   } else if (r.shape == Shape::Ring504) {
     EXPECT_EQ(has(t, "1025: 轴压比n="), above_ceiling) << t;
     EXPECT_EQ(has(t, "1025: Asv/s="), !above_ceiling) << t;

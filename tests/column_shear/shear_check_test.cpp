@@ -96,11 +96,11 @@ const Case kCases[] = {
      {"1026: Vu取[Vy]和Vcal的较小者,即Vu=315.17kN", R"(A_{sv}= 2\times  50.5= 101.0mm^2$)"}},
     // Grade 2: [V] = 0.2 × 14.3 × 400 × 560 / 0.85 = 753.7 kN; Vcal = (107016 + 28000 +
     // 270 × 100.6 × 560 / 150) / 0.85 = 278.14 kN.
-    {"502-seismic-2", check(with([](Check& c) { c.grade = 2; })), {"1026: Vu取[Vy]和Vcal的较小者,即Vu=278.14kN"}},
+    {"502-seismic-2", check(with([](Check& c) { c.grade = 2; })), {"1026: Vu=278.14kN;加密区箍筋不满足"}},
     // N -1500: 178360 - 300000 + 101808 < V_s; held at V_s = 101.81 kN.
     {"502-large-tension", check(with([](Check& c) { c.n = "-1500"; })),
      {" y方向箍筋不满足0.36Ft×b×ho,应按此配箍, Asv/sY=0.763", " 公式右端小于FyvAsvh0/sY=   101.81kN, 取此值做为抗力值",
-      "1026: Vu取[Vy]和Vcal的较小者,即Vu=101.81kN"}},
+      "1026: Vu=101.81kN;箍筋<0.36ftbh0不满足"}},
     {"502-limit-governs", check(with([](Check& c) {
        c.b = 250;
        c.h = 300;
@@ -147,7 +147,7 @@ const Case kCases[] = {
        c.n = "6178";
      })),
      {" 轴压比n=1.200>1.05,大于规范11.4.16条调整后轴压比限值的上限,不满足要求!",
-      "1026: Vu取[Vy]和Vcal的较小者,即Vu=849.15kN;轴压比>1.05,不满足11.4.16条"}},
+      "1026: Vu=849.15kN;轴压比>1.05不满足"}},
     // Worked by hand (GB 50010 11.4.12-2, 应): grade 1 asks ties of 10 mm at most 100 mm
     // apart at the column ends; φ6 at 100 are not fit there, and the result line says so
     // (before: "不宜" in the brief report and the book only). Vs = 270 × 2 × 28.3 × 560 / 100
@@ -158,7 +158,7 @@ const Case kCases[] = {
        c.s = "100";
      })),
      {" 箍筋( 6.0mm@ 100.mm)不满足表11.4.12-2柱端加密区要求(直径≥10mm,间距≤ 100.mm),不应用作加密区箍筋",
-      "1026: Vu取[Vy]和Vcal的较小者,即Vu=259.52kN;箍筋不满足表11.4.12-2"}},
+      "1026: Vu=259.52kN;加密区箍筋不满足"}},
     {"502-c60-grade-600", check(with([](Check& c) {
        c.concrete = 9;
        c.steel = 6;
@@ -340,15 +340,15 @@ void check_given(const GivenRow& r) {
   const double least = std::min(r.b, r.h);
   if (r.grade > 4) {
     EXPECT_EQ(book.find("不满足构造要求") != std::string::npos, s > std::min(400.0, least)) << book;
-    EXPECT_EQ(run.transcript.find(";箍筋间距不满足9.3.2条") != std::string::npos, s > std::min(400.0, least));
+    EXPECT_EQ(run.transcript.find(";箍距>9.3.2限值不满足") != std::string::npos, s > std::min(400.0, least));
     return;
   }
   const double s_most = std::min(r.grade <= 2 ? 100.0 : 150.0, least);
   const double d_least = r.grade == 1 ? 10.0 : r.grade == 2 ? 8.0 : r.grade == 4 ? 6.0 : (r.b <= 400 && r.h <= 400 ? 6.0 : 8.0);
   const bool short_of_the_table = s > s_most || d < d_least;
   EXPECT_EQ(book.find("不应用作柱端加密区箍筋") != std::string::npos, short_of_the_table) << book;
-  EXPECT_NE(run.transcript.find("1026: Vu取[Vy]和Vcal的较小者"), std::string::npos) << run.transcript;
-  EXPECT_EQ(run.transcript.find(";箍筋不满足表11.4.12-2") != std::string::npos, short_of_the_table) << run.transcript;
+  EXPECT_EQ(run.transcript.find("1026: Vu=") != std::string::npos, short_of_the_table) << run.transcript;
+  EXPECT_EQ(run.transcript.find(";加密区箍筋不满足") != std::string::npos, short_of_the_table) << run.transcript;
 }
 ZOQ_CASE_TESTS(ShearCheckGivenTies, TheGivenTiesAgainstTheRules, kGivenRows, check_given);
 
