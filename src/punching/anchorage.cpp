@@ -325,10 +325,15 @@ void zone_verdict(const AncVars& v, const Zone& z, float fu, const char* passes,
     WDialogPutString(dlg::kResult, squeezed("Fl>[F]不满足截面限制条件要求", 2));
     return;
   }
-  calc_book() << (v.FL <= fu / 1000.0f ? passes : fails) << endl;
-  brief_report() << " [F]=" << widened(7, 1, z.flim / 1000.0f) << ";Fu=" << widened(7, 1, fu / 1000.0f) << "kN" << endl;
+  // Mended: a load between the capacity and the section limit was said not met in the
+  // book alone; the brief report and the result give the numbers and say it too.
+  const bool carried = v.FL <= fu / 1000.0f;
+  calc_book() << (carried ? passes : fails) << endl;
+  brief_report() << " [F]=" << widened(7, 1, z.flim / 1000.0f) << ";Fu=" << widened(7, 1, fu / 1000.0f) << "kN"
+                 << (carried ? "" : ",Fl>Fu,不满足要求") << endl;
   WDialogPutString(dlg::kResult, squeezed(Line() << "[F]=" << widened(6, 0, z.flim / 1000.0f)
-                                                 << ";Fu=" << widened(6, 0, fu / 1000.0f) << "kN" << tail,
+                                                 << ";Fu=" << widened(6, 0, fu / 1000.0f) << "kN" << tail
+                                                 << (carried ? "" : ",不满足要求"),
                                           2));
 }
 

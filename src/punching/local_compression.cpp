@@ -459,10 +459,14 @@ void capacity_verdict(const LocVars& v, float flmax, float fu, bool within, cons
     put_result("Fl>Fl,max不满足截面限制条件要求");
     return;
   }
-  calc_book() << (v.FL <= fu / 1000.0f ? passes : fails) << endl;
-  brief_report() << "F尺限=" << widened(9, 1, flmax / 1000.0f) << ";F承载=" << widened(9, 1, fu / 1000.0f) << "kN" << endl;
+  // Mended: a load between the capacity and the section limit was said not met in the
+  // book alone; the brief report and the result give the numbers and say it too.
+  const bool carried = v.FL <= fu / 1000.0f;
+  calc_book() << (carried ? passes : fails) << endl;
+  brief_report() << "F尺限=" << widened(9, 1, flmax / 1000.0f) << ";F承载=" << widened(9, 1, fu / 1000.0f) << "kN"
+                 << (carried ? "" : ",Fl>F承载,不满足要求") << endl;
   put_result(Line() << "F尺限=" << widened(9, 0, flmax / 1000.0f) << ";F承载=" << widened(9, 0, fu / 1000.0f) << "kN"
-                    << tail);
+                    << tail << (carried ? "" : ",不满足要求"));
 }
 
 // The capacity of the concrete alone, 6.6.3-1 without the term of the indirect

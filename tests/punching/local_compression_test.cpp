@@ -56,6 +56,15 @@ const GoldenCase kCases[] = {
      "pick 1037 13\npick 1039 13\npick 1040 13\npick 1051 13\npick 1035 3\npick 1054 3\nset 1089 400\nset 1042 5\n"
      "set 1086 300\nset 1057 4\nset 1119 80\nset 1007 1500\n",
      {" =[( 4×  400+ 5×  300)× 50.3]/[     120000.× 80]=  0.0162"}},
+    // Worked by hand (GB 50010 6.6.3-1): the mesh of 707-unequal-mesh under Fl 2200, between
+    // the capacity and the section limit. Al = 40000, Ab = 600² = 360000, βl = 3; Acor =
+    // 120000, βcor = √3 = 1.732; ρv = 0.016243; Fl,max = 1.35 × 3 × 14.3 × 40000 = 2316.6
+    // kN, Fu = 0.9 × (3 × 14.3 + 2 × 0.016243 × 1.732 × 270) × 40000 = 2091.3 kN < 2200:
+    // not met, in the result line and the brief report too (the book alone before).
+    {"707-load-above-the-capacity", kMesh,
+     "pick 1037 13\npick 1039 13\npick 1040 13\npick 1051 13\npick 1035 3\npick 1054 3\nset 1089 400\nset 1042 5\n"
+     "set 1086 300\nset 1057 4\nset 1119 80\nset 1007 2200\n",
+     {"1025: F尺限=2317.;F承载=2091.kN,不满足要求", "F尺限=   2316.6;F承载=   2091.3kN,Fl>F承载,不满足要求"}},
     // Acor = 320² = 102400 below 1.25 Al = 112500: βcor = 1.
     {"707-small-core", kMesh,
      "set 1090 300\nset 1120 300\npick 1037 7\npick 1039 7\npick 1040 7\npick 1051 7\npick 1035 3\nset 1089 320\n"
@@ -89,6 +98,15 @@ const GoldenCase kCases[] = {
      "set 1090 300\nset 1120 320\npick 1037 13\npick 1039 13\npick 1040 13\npick 1051 13\npick 1035 3\n"
      "pick 1054 3\nset 1119 50\nset 1007 800\n",
      {" Acor=3.1416×  320^2/4=   80425.mm^2"}},
+    // Worked by hand (GB 50010 6.6.3-1): the spiral of 708-small-spiral under Fl 3000. Al =
+    // 70686, e = 200, Ab = 3.1416 × 350² = 384846, βl = 2.3333; Acor = 80425 < 1.25 Al:
+    // βcor = 1; ρv = 4 × 50.3 / (320 × 50) = 0.012575; Fl,max = 1.35 × 2.3333 × 14.3 ×
+    // 70686 = 3184.1 kN, Fu = 0.9 × (2.3333 × 14.3 + 2 × 0.012575 × 270) × 70686 = 2554.7
+    // kN < 3000: not met, in the result line and the brief report too.
+    {"708-load-above-the-capacity", kSpiral,
+     "set 1090 300\nset 1120 320\npick 1037 13\npick 1039 13\npick 1040 13\npick 1051 13\npick 1035 3\n"
+     "pick 1054 3\nset 1119 50\nset 1007 3000\n",
+     {"1025: F尺限=3184.;F承载=2555.kN,不满足要求", "F尺限=   3184.1;F承载=   2554.7kN,Fl>F承载,不满足要求"}},
     // C60: βc = 1 − 0.00667 × 10 = 0.933 (α = 0.95 does not enter: the core of 380 is
     // smaller than the circle of 400, 113412 < 125664 mm², and is not credited, 6.6.3):
     // Fu = 0.9 × 0.933 × 2.5 × 27.5 × 125664 = 7256.8 kN (8024.8 with the spiral).
