@@ -354,6 +354,8 @@ bool mesh_capacity(const AncVars& v, const Zone& z, const ExactArea& mesh) {
   Unit& book = calc_book();
   const float as1 = FASGJ(v.IDG);
   const float rho = mesh_ratio_lines({v.L1, v.N1, v.L2, v.N2}, as1, mesh.mm2, v.JS, 8, 4);
+  mesh_ratio_reminder({v.L1, v.N1, v.L2, v.N2});
+  spacing_reminder(v.JS, false);
   // Mended: the meshes under a tendon's bearing plate take a volume ratio of at least
   // 0.5 % (GB 50010 10.3.8, 不应小于); sparser meshes were credited all the same, and the
   // book ended "满足要求" beside the line that the ratio fails (plate 200 × 200, h2 400,
