@@ -430,6 +430,8 @@ bool core_ratio_reminder(const JointVars& v, bool nine, float fc, float fyv) {
   const float as1 = 3.1416f * d * d / 4.0f;
   const float bcor = static_cast<float>(v.BC - 60);
   const float hcor = static_cast<float>(v.HC - 60);
+  // A column of 60 mm or less has no core inside its ties to take a ratio over.
+  if (bcor <= 0.0f || hcor <= 0.0f || v.JS <= 0) return false;
   const float rho = static_cast<float>(v.JZS) * as1 * (bcor + hcor) / (bcor * hcor * static_cast<float>(v.JS));
   const float fcc = std::max(fc, 16.7f);
   const float lambda = rho * fyv / fcc;

@@ -686,8 +686,11 @@ OuterCapacity outer_capacity(const PunchVars& v, const Geometry& g, float ft, fl
 // reaches as far as the perimeter that carries it, 0.5 h0 inside it, found by halving (60
 // steps, far finer than the mm it is given in). The lines of both files; returns the
 // extent from the faces in mm.
+// The load is within the section limit, 1.2 ft η um h0 (0.72 ft η um h0 / γRE seismic),
+// which a perimeter a few times um carries (η not below 0.5, βh not below 0.9): the
+// doubling that brackets it ends within a few of its 60 steps.
 // Mended: the check was never made (column 1000 × 1000, slab 250, C30, Fl 1700: the zone
-// of 1.5 h0 leaves 1312.6 kN at its perimeter 0.5 h0 out, and the steel must reach 3.5 h0).
+// of 1.5 h0 leaves 1312.5 kN at its perimeter 0.5 h0 out, and the steel must reach 3.5 h0).
 int outer_perimeter(const PunchVars& v, const Geometry& g, float ft) {
   Unit& report = brief_report();
   Unit& book = calc_book();
@@ -695,7 +698,8 @@ int outer_perimeter(const PunchVars& v, const Geometry& g, float ft) {
   const float h0 = g.h0;
   const OuterCapacity at = outer_capacity(v, g, ft, 2.0f * h0);
   const char* formula = v.KDZ == 1 ? R"(0.42\beta_hf_t\eta u_mh_0/\gamma_{RE})" : R"(0.7\beta_hf_t\eta u_mh_0)";
-  const int zone = static_cast<int>(std::ceil(1.5f * h0));
+  // 1.5 h0 as 9.1.11's reminder writes it, in whole mm.
+  const int zone = 3 * static_cast<int>(h0) / 2;
   book << R"(按规范第6.5.4条，配置抗冲切钢筋的冲切破坏锥体以外0.5$h_0$处（自柱边$2h_0=)" << widened(5, 0, 2.0f * h0)
        << R"(mm$）：$u_m=)" << widened(7, 0, at.u) << R"(mm,\ \eta=)" << widened(5, 3, at.eta) << ",\\ " << formula << "="
        << widened(8, 2, at.flu / 1000.0f) << "kN";
@@ -785,9 +789,7 @@ void design_reinforcement(const PunchVars& v, const Geometry& g, float ft, float
          << widened(4, 2, eta) << R"(\times)" << widened(9, 0, g.um) << R"(\times)" << widened(5, 0, g.h0)
          << R"(}{0.8\times)" << widened(4, 0, fyv) << "}=" << widened(8, 1, asvu) << R"(mm^2$\\[9pt])" << endl;
     put_result(dlg109::kResult3, Line() << "Asvu=" << widened(8, 1, asvu) << "mm^2(仅配箍筋)");
-    if (const int extent = outer_perimeter(v, g, ft); extent > static_cast<int>(std::ceil(1.5f * g.h0))) {
-      limit_result(extent);
-    }
+    if (const int extent = outer_perimeter(v, g, ft); extent > 3 * static_cast<int>(g.h0) / 2) limit_result(extent);
     punching_steel_reminder(static_cast<int>(g.h0), v.IBH, true, 0);
     return;
   }
@@ -816,9 +818,7 @@ void design_reinforcement(const PunchVars& v, const Geometry& g, float ft, float
        << widened(8, 1, asbu) << R"(mm^2$\\[9pt])" << endl;
   put_result(dlg109::kResult3, Line() << "Asvu=" << widened(8, 1, asvu)
                                       << "mm^2(如仅配箍筋);Asbu=" << widened(8, 1, asbu) << "mm^2(仅配弯起筋)");
-  if (const int extent = outer_perimeter(v, g, ft); extent > static_cast<int>(std::ceil(1.5f * g.h0))) {
-    limit_result(extent);
-  }
+  if (const int extent = outer_perimeter(v, g, ft); extent > 3 * static_cast<int>(g.h0) / 2) limit_result(extent);
   punching_steel_reminder(static_cast<int>(g.h0), v.IBH, true, v.LTHE);
 }
 

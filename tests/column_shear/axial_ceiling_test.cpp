@@ -10,8 +10,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -28,7 +28,8 @@ bool has(const std::string& text, const std::string& what) { return text.find(wh
 
 // The modules and the shapes: 501 and 502 on a 500 x 500 rectangle (a 40, h0 460) and a
 // circle of D 500 (c 30), 503 on the rectangle, 504 on a ring of 500 / 300; C30 (fc 14.3),
-// ties of grade 300, Hn 2.4 m (λ 2.61, 3.00 and 3.75: no note 3).
+// ties of grade 300, Hn 2.4 m (λ 2.61 on the rectangle, 3.00 on the circle and the ring:
+// no note 3).
 enum class Shape { Rectangle501, Circle501, Rectangle502, Circle502, Oblique503, Ring504 };
 
 struct CeilingRow {
