@@ -4,8 +4,8 @@
 // C30 with λ above 2: a reminder, 不宜, where the module knows the grade) and against the
 // ceiling that every note's increase stays under, 1.05 at every grade (不应: a design stops,
 // a check says it is not met in its result line). A design that takes λv,min from Table
-// 11.4.17 also stops beyond its last column (0.90 at grade 1). Each row puts n at the
-// grade's limit, a step above it, at 1.05 and a step above.
+// 11.4.17 also stops beyond its last column (0.90 at grade 1). The rows put n at the
+// grade's limit and at 1.05, and a step of 0.001 either side of each.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -107,8 +107,10 @@ std::vector<CeilingRow> rows() {
     for (int grade = 1; grade <= 4; ++grade) {
       const double limit = limits[grade - 1];
       const std::string g = std::string(m.name) + ", grade " + std::to_string(grade);
+      r.push_back({g + ", n a step below the limit", m.shape, grade, limit - 0.001});
       r.push_back({g + ", n at the limit", m.shape, grade, limit});
       r.push_back({g + ", n a step above the limit", m.shape, grade, limit + 0.001});
+      r.push_back({g + ", n 1.049", m.shape, grade, 1.049});
       r.push_back({g + ", n 1.05", m.shape, grade, 1.05});
       r.push_back({g + ", n 1.051", m.shape, grade, 1.051});
     }

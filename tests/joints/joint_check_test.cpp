@@ -487,9 +487,11 @@ std::vector<ColumnRatioRow> column_ratio_rows() {
     for (int grade = module == 302 ? 1 : 0; grade <= (module == 302 ? 3 : 1); ++grade) {
       const std::string g = std::to_string(module) + (grade == 0 ? ", no grade" : ", grade " + std::to_string(grade));
       if (grade > 0) {
+        r.push_back({g + ", n a step below the limit", module, grade, limits[grade - 1] - 0.001});
         r.push_back({g + ", n at the limit", module, grade, limits[grade - 1]});
         r.push_back({g + ", n a step above the limit", module, grade, limits[grade - 1] + 0.001});
       }
+      r.push_back({g + ", n 1.049", module, grade, 1.049});
       r.push_back({g + ", n 1.05", module, grade, 1.05});
       r.push_back({g + ", n 1.051", module, grade, 1.051});
     }
