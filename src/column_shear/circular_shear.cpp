@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "book/texheader.h"
 #include "book/texsections.h"
@@ -159,12 +160,30 @@ float held_to_the_shear(float s, int ny, int d, float asv_s) {
   return std::floor(held);
 }
 
+// The legs of a hoop set across a section, in either direction (GB 50010 6.3.15 with 6.3.4:
+// Asv is the area of the legs that the section crosses): the circular hoop gives two, and
+// of the straight ties of the pattern those that run along the shear: pattern 3 crosses
+// two full ties at right angles (one along it), 4 sets two pairs of 0.9 D at right angles
+// (two), 5 both (three); a column of 990 mm or more has the hoop alone.
+int hoop_legs(int pattern) {
+  switch (pattern) {
+    case 3: return 3;
+    case 4: return 4;
+    case 5: return 5;
+    default: return 2;
+  }
+}
+
 // The hoop choice of module 501.
+// Mended: the legs each way were those of a rectangle of the width 0.88 D (JFZSOFGZ),
+// more than the hoop set has: D 500, one hoop and two full ties crossing, counted 4 legs
+// where a section crosses 3 (grade 3, N 842, V 384.9: 4φ8@101, 1.992 for the 1.981 asked,
+// gave 1.494 with its 3 legs).
 Hoops hoop_choice(const Circle& k, float asv_s, int& d_out, int& pattern) {
   Unit& report = brief_report();
   Unit& book = calc_book();
-  const int nx = JFZSOFGZ(k.b);
-  const int ny = JFZSOFGZ(k.b);
+  const int nx = hoop_legs(pattern);
+  const int ny = nx;
   book << "根据截面尺寸确定箍筋肢数：x向" << N(2, nx) << "肢，y向" << N(2, ny) << R"(肢\\[6pt])" << endl;
   int d = 6;
   float smax = 300.0f;
@@ -367,13 +386,13 @@ Circle equivalent_rectangle(const VcVars& v, int module) {
   return k;
 }
 
-// The resistance Vu, the smaller of [Vy] and Vcal, in both files and field 1026; the
-// end of module 502.
-void capacity_result(float vu) {
+// The resistance Vu, the smaller of [Vy] and Vcal, in both files and field 1026, which
+// names what the column does not meet; the end of module 502.
+void capacity_result(float vu, const std::vector<std::string>& unmet) {
   brief_report() << " Vu取[Vy]和计算值Vcal的较小者，即Vu=" << R(9, 2, vu / 1000.0f) << "kN" << endl;
   calc_book() << R"($V_u$取$[V_y]$和计算值$V_{cal}$的较小者，即$V_{u}=)" << R(9, 2, vu / 1000.0f) << R"(kN$\\[9pt])"
               << endl;
-  put_shear_result(dlg::kResult2, Line() << "Vu取[Vy]和Vcal的较小者,即Vu=" << R(9, 2, vu / 1000.0f) << "kN", 4);
+  put_shear_result(dlg::kResult2, capacity_line(vu / 1000.0f, unmet), 4);
   finish_files();
 }
 
@@ -423,8 +442,11 @@ void static_capacity(const Circle& k, float vlim) {
       CALCRVNE({k.area, k.b, k.h0, k.fc, k.ft, k.fyv}, {k.code, k.legs, asv, s_given}, 1000.0f * k.hn, k.n_kn);
   report << " 截面限制条件! [Vy]=" << R(4, 2, 0.25f) << "βc×Fc×b×h0=" << R(12, 1, vlim / 1000.0f) << "kN" << endl;
   put_shear_result(dlg::kResult, Line() << "截面限制条件! [Vy]=" << R(12, 1, vlim / 1000.0f) << "kN", 2);
-  given_ties_detailing(k.grade, static_cast<float>(k.d), static_cast<float>(k.d), k.code, s_given, k.lambda);
-  capacity_result(std::min(vlim, vcal));
+  std::vector<std::string> unmet;
+  const std::string ties =
+      given_ties_detailing(k.grade, static_cast<float>(k.d), static_cast<float>(k.d), k.code, s_given, k.lambda);
+  if (!ties.empty()) unmet.push_back(ties);
+  capacity_result(std::min(vlim, vcal), unmet);
 }
 
 // 9.1: the seismic section limit, [Vy] = α βc fc b h0 / γRE with α 0.2 or 0.15 by λ
@@ -533,8 +555,16 @@ void seismic_capacity(const Circle& k, float vlim) {
     report << " Vu不能大于[Vy]，取Vu=[Vy]=" << R(9, 0, vlim / 1000.0f) << "kN" << endl;
     vu = vlim;
   }
-  given_ties_detailing(k.grade, static_cast<float>(k.d), static_cast<float>(k.d), k.code, s_given, k.lambda);
-  capacity_result(vu);
+  std::vector<std::string> unmet;
+  if (axial_ratio_ceiling(k.nc, CeilingUse::Check).above) {
+    unmet.push_back("轴压比>1.05");
+  } else {
+    axial_ratio_reminder(k.grade, k.nc, k.cs, k.lambda);
+  }
+  const std::string ties =
+      given_ties_detailing(k.grade, static_cast<float>(k.d), static_cast<float>(k.d), k.code, s_given, k.lambda);
+  if (!ties.empty()) unmet.push_back(ties);
+  capacity_result(vu, unmet);
 }
 
 }  // namespace

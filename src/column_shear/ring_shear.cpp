@@ -16,6 +16,7 @@
 #include "kit/kit.h"
 #include "modules/fields.h"
 #include "modules/toolkit.h"
+#include "shared/axial_ratio.h"
 #include "shared/column_terms.h"
 #include "shared/tie_spacing.h"
 #include "shared/widening_fields.h"
@@ -351,11 +352,21 @@ void ZOQRINGV(const RingShearVars& v, float hn) {
        << R(12, 0, g.area) << R"(mm^2$\\[9pt])" << endl;
   // Mended: a section or a force of the greatest accepted size gives values wider than
   // these fields; they grow instead of showing asterisks.
-  report << " 轴压比n=" << widened(6, 3, g.nn / (g.fc * g.area)) << endl;
+  const float ratio = g.nn / (g.fc * g.area);
+  report << " 轴压比n=" << widened(6, 3, ratio) << endl;
   report << " 假定纵筋直径20mm,柱净高Hn=" << R(8, 1, 1000.0f * hn) << "mm; λy=0.5Hn/h0=" << R(7, 2, g.lambda) << endl;
   book << R"($h_0=1.6r_2=1.6\times)" << R(5, 1, g.r2) << "=" << R(7, 1, g.h0) << R"(mm$\\[9pt])" << endl;
   book << R"($\lambda=H_n/(2h_0)=)" << R(9, 0, 1000.0f * hn) << R"(/(2\times)" << R(6, 1, g.h0) << ")="
        << R(6, 2, g.lambda) << R"($\\[9pt])" << endl;
+
+  // The dialog gives no seismic grade: of 11.4.16 the ceiling alone, which holds at every
+  // grade, reaches a seismic ring.
+  if (g.seismic) {
+    if (const CeilingVerdict ceiling = axial_ratio_ceiling(ratio, CeilingUse::Design); ceiling.above) {
+      finish(ceiling.result);
+      return;
+    }
+  }
 
   // Step 5: the section limit (6.3.1; seismic 11.4.6 with γRE 0.85).
   float limit = 0.0f;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "book/texheader.h"
 #include "book/texsections.h"
@@ -12,6 +13,7 @@
 #include "kit/kit.h"
 #include "modules/materials.h"
 #include "modules/toolkit.h"
+#include "shared/axial_ratio.h"
 #include "shared/column_terms.h"
 #include "shared/section_limit.h"
 #include "shared/shear_terms.h"
@@ -243,12 +245,15 @@ float seismic_capacity(const Section& c, const Ties& t) {
 }
 
 // Under tension, both branches: the least ties 0.36 ft b h0 and Vcal not below the ties'
-// own share (6.3.14, 11.4.8).
-float tension_checks(const Section& c, const Ties& t, float vcal) {
+// own share (6.3.14, 11.4.8). Ties below the least are added to what is not met.
+float tension_checks(const Section& c, const Ties& t, float vcal, std::vector<std::string>& unmet) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   const float ftbh0 = c.ft * c.bf * c.h0f;
   if (t.vs < 0.36f * ftbh0) {
+    // Mended (GB 50010 6.3.14, 11.4.8, 不应小于): the ties below the least were said not
+    // to meet it in the brief report and the book only; the result line says so too.
+    unmet.push_back("箍筋<0.36ftbh0");
     const float least = 0.36f * ftbh0 / (c.fyv * c.h0f);
     report << " y方向箍筋不满足0.36Ft×b×ho,应按此配箍, Asv/sY=" << R(5, 3, least) << endl;
     book << R"(y方向箍筋不满足$0.36f_tbh_0$,\ 应按此配箍$A_{sv}/s=)" << R(5, 3, least) << R"(mm^2/mm$\\[9pt])" << endl;
@@ -261,8 +266,9 @@ float tension_checks(const Section& c, const Ties& t, float vcal) {
   return vcal;
 }
 
-// The result: Vu, the smaller of [Vy] and Vcal, in both files and fields 1025 and 1026.
-void capacity_result(float vlim, float vcal) {
+// The result: Vu, the smaller of [Vy] and Vcal, in both files and fields 1025 and 1026,
+// which names what the column does not meet.
+void capacity_result(float vlim, float vcal, const std::vector<std::string>& unmet) {
   put_shear_result(dlg::kResult,
                    Line() << " [Vy]=" << R(8, 1, vlim / 1000.0f) << " kN; 计算值Vcal=" << R(8, 1, vcal / 1000.0f) << "kN",
                    2);
@@ -270,7 +276,7 @@ void capacity_result(float vlim, float vcal) {
   brief_report() << " Vu取[Vy]和计算值Vcal的较小者，即Vu=" << R(9, 2, vu / 1000.0f) << "kN" << endl;
   calc_book() << R"($V_u$取$[V_y]$和计算值$V_{cal}$的较小者，即$V_{u}=)" << R(9, 2, vu / 1000.0f) << R"(kN$\\[9pt])"
               << endl;
-  put_shear_result(dlg::kResult2, Line() << "Vu取[Vy]和Vcal的较小者,即Vu=" << R(9, 2, vu / 1000.0f) << "kN", 1);
+  put_shear_result(dlg::kResult2, capacity_line(vu / 1000.0f, unmet), 1);
 }
 
 }  // namespace
@@ -288,9 +294,20 @@ void RCVPJC(const VcVars& v) {
     vlim = seismic_limit(c);
     vcal = seismic_capacity(c, t);
   }
-  if (c.tension) vcal = tension_checks(c, t, vcal);
-  given_ties_detailing(v.NF, c.bf, c.hf, c.code, c.s, c.lambda);
-  capacity_result(vlim, vcal);
+  std::vector<std::string> unmet;
+  if (c.tension) vcal = tension_checks(c, t, vcal, unmet);
+  if (c.seismic) {
+    const float n = c.n_n / (c.fc * c.area);
+    if (axial_ratio_ceiling(n, CeilingUse::Check).above) {
+      unmet.push_back("轴压比>1.05");
+    } else {
+      axial_ratio_reminder(v.NF, n, v.ICS, c.lambda);
+    }
+  }
+  if (std::string ties = given_ties_detailing(v.NF, c.bf, c.hf, c.code, c.s, c.lambda); !ties.empty()) {
+    unmet.push_back(ties);
+  }
+  capacity_result(vlim, vcal, unmet);
   finish_files();
 }
 

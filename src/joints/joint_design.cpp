@@ -16,6 +16,7 @@
 #include "kit/kit.h"
 #include "modules/materials.h"
 #include "modules/toolkit.h"
+#include "shared/axial_ratio.h"
 #include "shared/column_terms.h"
 #include "shared/ties.h"
 #include "shared/widening_fields.h"
@@ -124,8 +125,9 @@ void input_block(const J9Vars& v, const BeamMoments& m) {
   }
 }
 
-// Steps 7 to 11: the joint shear Vj in N.
-float joint_shear(const J9Vars& v, const BeamMoments& m, float fyk, const JointMaterials& mat) {
+// Steps 7 to 11: the joint shear Vj in N; a rule of the beam bars not met adds its words
+// to `notes`.
+float joint_shear(const J9Vars& v, const BeamMoments& m, float fyk, const JointMaterials& mat, std::string& notes) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   const int hb0 = v.HB - v.IA;
@@ -158,7 +160,11 @@ float joint_shear(const J9Vars& v, const BeamMoments& m, float fyk, const JointM
     if (v.KSBM > 0) {
       // The top bars of a top end joint (11.6.9 via 9.3.8): at most 0.35 βc fc bb hb0 / fy.
       const float most = 0.35f * mat.betac * mat.fc * static_cast<float>(v.BB) * static_cast<float>(hb0) / GETFY(v.MS);
-      if (v.ASP > most) report << " 顶层端节点As不应大于0.35*βc*Fc*Bb*H0/FY=" << R(9, 1, most) << endl;
+      if (v.ASP > most) {
+        report << " 顶层端节点As不应大于0.35*βc*Fc*Bb*H0/FY=" << R(9, 1, most) << endl;
+        // Mended: the limit's line was in the brief report alone; the result line says it.
+        add_note(notes, "顶层端节点As不应大于0.35βcFcBbH0/FY");
+      }
     }
     return top;
   }
@@ -172,6 +178,25 @@ float joint_shear(const J9Vars& v, const BeamMoments& m, float fyk, const JointM
        << "})=" << R(9, 1, vj / 1000.0f) << R"(kN$\\[9pt])" << endl;
   report << " (1.0-(Hb0-A\"s)/(Hc-Hb))=" << R(6, 3, k) << " 节点剪力Vj" << R(13, 1, vj / 1000.0f) << " kN" << endl;
   return vj;
+}
+
+// The axial ratio of the column above the joint, n = N / (fc A), which the joint takes
+// with its force: the column is a seismic frame column in the scope of GB 50010 11.4.16,
+// and the joint's design takes its section and force as they stand. Above the ceiling of
+// 1.05 (调整后的柱轴压比限值不应大于1.05) no such column is allowed at any grade, and the
+// design stops with field 1025 saying so; above the grade's limit of the table a reminder
+// (the shear span of the column is no input: the table's values without note 3).
+// Mended: the design was completed at n 1.311 (400 x 400, C30, N 3000) with "zyb= 1.311".
+bool column_ratio_stops(float ratio, int grade, int cs) {
+  if (const CeilingVerdict c = axial_ratio_ceiling(ratio, CeilingUse::Design); c.above) {
+    put_shear_result(dlg::kResult, c.result, 1);
+    WDialogPutString(dlg::kResult2, " ");
+    WDialogPutString(dlg103::kResult3, " ");
+    finish_files();
+    return true;
+  }
+  axial_ratio_reminder(grade, ratio, cs, 3.0f);
+  return false;
 }
 
 }  // namespace
@@ -199,8 +224,9 @@ void ZOQJPJ9(const J9Vars& v, int& ierr) {
     return;
   }
   const Restraint eta = restraint_factor(v.ETA, v.BB, v.BC, v.E0, false);
-  const float vj = joint_shear(v, m, fyk, mat);
-  put_shear_result(dlg::kResult, Line() << "算出的节点剪力Vje=" << R(9, 0, vj / 1000.0f) << "kN", 1);
+  std::string notes;
+  const float vj = joint_shear(v, m, fyk, mat, notes);
+  put_shear_result(dlg::kResult, Line() << "算出的节点剪力Vje=" << R(9, 0, vj / 1000.0f) << "kN" << notes, 1);
 
   if (core_supported(v.BC, v.HC, dlg::kResult2)) {
     JointCore j;
@@ -300,6 +326,8 @@ void ZOQJPJ(const JointVars& v, int one_side, int& ierr) {
   book << R"(上柱底轴压比$n=\frac{N}{f_cA}=\frac{)" << R(9, 2, v.N) << R"(\times10^3}{)" << R(4, 1, mat.fc) << R"(\times)"
        << R(9, 0, area) << "}=" << R(9, 3, ratio) << R"($\\[9pt])" << endl;
 
+  if (column_ratio_stops(ratio, v.JS, v.IC)) return;
+
   const float hb0 = static_cast<float>(v.HB - v.IA);
   if (circle) {
     int legs = v.JZS;
@@ -376,17 +404,56 @@ float check_width(const JointVars& v) {
 // most. A reminder in both files where the ties fall short; the check goes on.
 // Mended: the given ties were never compared (spacings of 180 and 200 mm of the list
 // passed without a word).
-void core_ties_reminder(const JointVars& v, bool nine) {
+bool core_ties_reminder(const JointVars& v, bool nine) {
   const float d = v.IEC == 7 ? 6.5f : static_cast<float>(v.IEC);
   const float d_least = nine ? 10.0f : (v.BC <= 400 && v.HC <= 400 ? 6.0f : 8.0f);
   const int s_most = nine ? 100 : 150;
-  if (v.JS <= s_most && d >= d_least) return;
+  if (v.JS <= s_most && d >= d_least) return false;
   const char* rule = nine ? "对9度一级抗震" : "对三级抗震";
   brief_report() << " 核心区箍筋(" << R(4, 1, d) << "mm@" << N(3, v.JS) << "mm)不满足11.6.8条按表11.4.12-2" << rule << "的要求(直径≥"
                  << R(4, 1, d_least) << "mm,间距≤" << N(3, s_most) << "mm)" << endl;
   calc_book() << "核心区箍筋直径" << R(4, 1, d) << "mm、间距" << N(3, v.JS) << "mm不满足规范11.6.8条按表11.4.12-2" << rule
               << "的要求（直径不小于" << R(4, 1, d_least) << "mm，间距不大于" << N(3, s_most) << "mm"
               << (nine ? "" : "；一、二级的要求更严") << R"(），宜加密或加粗箍筋\\[9pt])" << endl;
+  return true;
+}
+
+// The volumetric ratio of the given ties of the core against 11.6.8 (宜): ρv at least 0.6 %
+// and λv at least 0.12 in a joint of a grade-1 frame at intensity 9; the dialog gives no
+// grade otherwise, and grade 3 asks the least, 0.4 % and 0.08. The ties are n legs each way
+// over the core (bc - 60)(hc - 60), ρv = n As1 (bcor + hcor) / (bcor hcor s), and λv = ρv
+// fyv / fc with fc taken at C35 at least (11.4.17). A reminder in both files where either
+// falls short, with the ratio; nothing where both are met.
+// Mended: the ratio was never compared (2φ6@200 on 400 x 400, 0.166 %, passed without a word).
+bool core_ratio_reminder(const JointVars& v, bool nine, float fc, float fyv) {
+  const float d = v.IEC == 7 ? 6.5f : static_cast<float>(v.IEC);
+  const float as1 = 3.1416f * d * d / 4.0f;
+  const float bcor = static_cast<float>(v.BC - 60);
+  const float hcor = static_cast<float>(v.HC - 60);
+  // A column of 60 mm or less has no core inside its ties to take a ratio over.
+  if (bcor <= 0.0f || hcor <= 0.0f || v.JS <= 0) return false;
+  const float rho = static_cast<float>(v.JZS) * as1 * (bcor + hcor) / (bcor * hcor * static_cast<float>(v.JS));
+  const float fcc = std::max(fc, 16.7f);
+  const float lambda = rho * fyv / fcc;
+  const float rho_least = nine ? 0.006f : 0.004f;
+  const float lambda_least = nine ? 0.12f : 0.08f;
+  if (std::lround(rho * 100000.0f) >= std::lround(rho_least * 100000.0f) &&
+      std::lround(lambda * 1000.0f) >= std::lround(lambda_least * 1000.0f)) {
+    return false;
+  }
+  const char* rule = nine ? "9度一级抗震" : "三级抗震";
+  brief_report() << " 核心区ρv=" << R(5, 3, 100.0f * rho) << "%,λv=" << R(5, 3, lambda) << ",不满足11.6.8条" << rule
+                 << "节点的要求(ρv≥" << R(3, 1, 100.0f * rho_least) << "%,λv≥" << R(4, 2, lambda_least) << "),宜加密或加粗箍筋"
+                 << endl;
+  calc_book() << R"(核心区体积配箍率$\rho_v=\frac{nA_{s1}(b_{cor}+h_{cor})}{b_{cor}h_{cor}s}=\frac{)" << N(2, v.JZS)
+              << R"(\times)" << R(5, 1, as1) << R"(\times()" << R(5, 0, bcor) << "+" << R(5, 0, hcor) << ")}{"
+              << R(5, 0, bcor) << R"(\times)" << R(5, 0, hcor) << R"(\times)" << N(3, v.JS) << "}=" << R(5, 3, 100.0f * rho)
+              << R"(\%$（两方向各按)" << N(2, v.JZS) << R"(肢计），$\lambda_v=\rho_vf_{yv}/f_c=)" << R(5, 3, lambda)
+              << R"($\\[9pt])" << endl;
+  calc_book() << "不满足规范11.6.8条对" << rule << "节点核心区的要求（体积配箍率不宜小于" << R(3, 1, 100.0f * rho_least)
+              << R"(\%，配箍特征值不宜小于)" << R(4, 2, lambda_least) << (nine ? "" : "；一、二级的要求更严")
+              << R"(），宜加密或加粗箍筋\\[9pt])" << endl;
+  return true;
 }
 
 }  // namespace
@@ -441,7 +508,14 @@ void ZOQJPJC(const JointVars& v, int one_side, int& /*ierr*/) {
   report << " 上层柱底压力=" << R(9, 2, v.N) << "kN" << endl;
   book << R"(上柱底轴压比$n=\frac{N}{f_cA}=\frac{)" << R(9, 2, v.N) << R"(\times10^3}{)" << R(4, 1, mat.fc) << R"(\times)"
        << R(9, 0, area) << "}=" << R(9, 2, 1000.0f * v.N / (mat.fc * area)) << R"($\\[9pt])" << endl;
+  // The column above against 11.4.16: the ceiling at every grade (不应: the check is not
+  // met), the limit of grade 1 where the joint belongs to a grade-1 frame at intensity 9.
+  // Mended: a ratio of 1.311 (400 x 400, C30, N 3000) was checked without a word.
+  const float ratio = 1000.0f * v.N / (mat.fc * area);
+  const CeilingVerdict ceiling = axial_ratio_ceiling(ratio, CeilingUse::Check);
+  if (!ceiling.above && nine) axial_ratio_reminder(1, ratio, v.IC, 3.0f);
   if (!core_supported(v.BC, v.HC, dlg::kResult)) {
+    if (ceiling.above) put_shear_result(dlg::kResult2, ceiling.result, 1);
     finish_files();
     return;
   }
@@ -494,10 +568,15 @@ void ZOQJPJC(const JointVars& v, int one_side, int& /*ierr*/) {
     put_shear_result(dlg::kResult2, Line() << "Vr=[Vc+Fyv×Asvj×(hb0-a\")/s]/0.85=" << R(9, 2, vr / 1000.0f) << "kN", 1);
   }
 
-  core_ties_reminder(v, nine);
+  // The rules the column and the core do not meet end the result line of the capacity.
+  // Mended: the core's ties short of 11.6.8 were said in the brief report and the book only.
+  std::string notes;
+  if (ceiling.above) add_note(notes, ceiling.note);
+  const bool ties_short = core_ties_reminder(v, nine);
+  if (core_ratio_reminder(v, nine, mat.fc, mat.fyv) || ties_short) add_note(notes, "核心区箍筋不满足11.6.8条");
   // Step 11.
   const float vj = std::min(limit, vr);
-  put_shear_result(dlg103::kResult3, Line() << "Vj=min{[Vj],Vr}=" << R(9, 2, vj / 1000.0f) << "kN", 1);
+  put_shear_result(dlg103::kResult3, Line() << "Vj=min{[Vj],Vr}=" << R(9, 2, vj / 1000.0f) << "kN" << notes, 1);
   report << " Vj=min{[Vj],Vr}=" << R(9, 2, vj / 1000.0f) << "kN" << endl;
   book << R"(取两者较小值$V_j=min{\{[V_j],V_r\}}=)" << R(9, 2, vj / 1000.0f) << R"(kN$\\[9pt])" << endl;
   finish_files();

@@ -325,10 +325,15 @@ void zone_verdict(const AncVars& v, const Zone& z, float fu, const char* passes,
     WDialogPutString(dlg::kResult, squeezed("Fl>[F]不满足截面限制条件要求", 2));
     return;
   }
-  calc_book() << (v.FL <= fu / 1000.0f ? passes : fails) << endl;
-  brief_report() << " [F]=" << widened(7, 1, z.flim / 1000.0f) << ";Fu=" << widened(7, 1, fu / 1000.0f) << "kN" << endl;
+  // Mended: a load between the capacity and the section limit was said not met in the
+  // book alone; the brief report and the result give the numbers and say it too.
+  const bool carried = v.FL <= fu / 1000.0f;
+  calc_book() << (carried ? passes : fails) << endl;
+  brief_report() << " [F]=" << widened(7, 1, z.flim / 1000.0f) << ";Fu=" << widened(7, 1, fu / 1000.0f) << "kN"
+                 << (carried ? "" : ",Fl>Fu,不满足要求") << endl;
   WDialogPutString(dlg::kResult, squeezed(Line() << "[F]=" << widened(6, 0, z.flim / 1000.0f)
-                                                 << ";Fu=" << widened(6, 0, fu / 1000.0f) << "kN" << tail,
+                                                 << ";Fu=" << widened(6, 0, fu / 1000.0f) << "kN" << tail
+                                                 << (carried ? "" : ",不满足要求"),
                                           2));
 }
 
@@ -349,6 +354,8 @@ bool mesh_capacity(const AncVars& v, const Zone& z, const ExactArea& mesh) {
   Unit& book = calc_book();
   const float as1 = FASGJ(v.IDG);
   const float rho = mesh_ratio_lines({v.L1, v.N1, v.L2, v.N2}, as1, mesh.mm2, v.JS, 8, 4);
+  mesh_ratio_reminder({v.L1, v.N1, v.L2, v.N2});
+  spacing_reminder(v.JS, false);
   // Mended: the meshes under a tendon's bearing plate take a volume ratio of at least
   // 0.5 % (GB 50010 10.3.8, 不应小于); sparser meshes were credited all the same, and the
   // book ended "满足要求" beside the line that the ratio fails (plate 200 × 200, h2 400,

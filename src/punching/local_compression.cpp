@@ -424,6 +424,38 @@ float mesh_ratio_lines(const BarMesh& mesh, float as1, float acor, int s, int wi
   return rho;
 }
 
+// Mended (GB 50010 6.6.3, 宜): a mesh of 10 bars one way and 2 the other (areas per unit
+// length 5 times apart) was credited without a word; the rule is one of detailing, and the
+// bars stay counted in full as 6.6.3-2 counts them, which the reminder says.
+void mesh_ratio_reminder(const BarMesh& mesh) {
+  // The level bars (n2 of l1) spread over l2, the upright ones (n1 of l2) over l1.
+  const long long level = static_cast<long long>(mesh.n2) * mesh.l1;
+  const long long upright = static_cast<long long>(mesh.n1) * mesh.l2;
+  const long long more = std::max(level, upright), less = std::min(level, upright);
+  if (2 * more <= 3 * less) return;
+  const float ratio = static_cast<float>(more) / static_cast<float>(less);
+  brief_report() << " 钢筋网两方向单位长度内钢筋截面面积之比=" << widened(5, 2, ratio)
+                 << ">1.5,第6.6.3条宜不大于1.5;间接钢筋仍按式(6.6.3-2)全部计入" << endl;
+  // The larger over the smaller.
+  const bool level_more = level >= upright;
+  calc_book() << R"(钢筋网两个方向上单位长度内钢筋截面面积的比值$)"
+              << (level_more ? R"(\frac{n_2/l_2}{n_1/l_1})" : R"(\frac{n_1/l_1}{n_2/l_2})") << R"(=\frac{)"
+              << I(2, level_more ? mesh.n2 : mesh.n1) << "/" << I(5, level_more ? mesh.l2 : mesh.l1) << "}{"
+              << I(2, level_more ? mesh.n1 : mesh.n2) << "/" << I(5, level_more ? mesh.l1 : mesh.l2) << "}="
+              << widened(5, 2, ratio)
+              << R"(>1.5$，规范第6.6.3条：此比值不宜大于1.5；计算中间接钢筋仍按式(6.6.3-2)全部计入\\[9pt])" << endl;
+}
+
+// Mended (GB 50010 6.6.3, 宜): a spacing of the meshes or of the spiral outside 30 to 80 mm
+// was taken without a word.
+void spacing_reminder(int s, bool spiral) {
+  if (s >= 30 && s <= 80) return;
+  const char* kind = spiral ? "螺旋式" : "方格网式";
+  brief_report() << " 间接钢筋间距s=" << I(3, s) << "mm,第6.6.3条" << kind << "间接钢筋的间距宜取30mm~80mm" << endl;
+  calc_book() << "间接钢筋间距$s=" << I(3, s) << R"(mm$，规范第6.6.3条：)" << kind << R"(间接钢筋的间距宜取30mm～80mm\\[9pt])"
+              << endl;
+}
+
 // ------------------------------------------------------------------ calculations
 
 namespace {
@@ -459,10 +491,14 @@ void capacity_verdict(const LocVars& v, float flmax, float fu, bool within, cons
     put_result("Fl>Fl,max不满足截面限制条件要求");
     return;
   }
-  calc_book() << (v.FL <= fu / 1000.0f ? passes : fails) << endl;
-  brief_report() << "F尺限=" << widened(9, 1, flmax / 1000.0f) << ";F承载=" << widened(9, 1, fu / 1000.0f) << "kN" << endl;
+  // Mended: a load between the capacity and the section limit was said not met in the
+  // book alone; the brief report and the result give the numbers and say it too.
+  const bool carried = v.FL <= fu / 1000.0f;
+  calc_book() << (carried ? passes : fails) << endl;
+  brief_report() << "F尺限=" << widened(9, 1, flmax / 1000.0f) << ";F承载=" << widened(9, 1, fu / 1000.0f) << "kN"
+                 << (carried ? "" : ",Fl>F承载,不满足要求") << endl;
   put_result(Line() << "F尺限=" << widened(9, 0, flmax / 1000.0f) << ";F承载=" << widened(9, 0, fu / 1000.0f) << "kN"
-                    << tail);
+                    << tail << (carried ? "" : ",不满足要求"));
 }
 
 // The capacity of the concrete alone, 6.6.3-1 without the term of the indirect
@@ -566,6 +602,8 @@ Indirect mesh_indirect(const LocVars& v, const ExactArea& loaded, float ab, cons
   // mesh larger than Ab had its ratio raised by Acor/Ab (the defaults, 300 × 400 over Ab =
   // 280²: 0.0212 for 0.0138, F承载 1176 kN for 976).
   const float rho = mesh_ratio_lines({v.L1, v.N1, v.L2, v.N2}, as1, mesh.mm2, v.JS, 9, 5);
+  mesh_ratio_reminder({v.L1, v.N1, v.L2, v.N2});
+  spacing_reminder(v.JS, false);
   report << " Ab=" << widened(9, 0, ab) << "; Al=" << widened(9, 0, al) << "; ρv=" << widened(7, 5, rho)
          << "; βl=" << widened(5, 2, beta_l) << "; βcor=" << widened(5, 2, beta_cor) << endl;
   return {true, rho, beta_cor};
@@ -649,6 +687,7 @@ Indirect spiral_indirect(const LocVars& v, const ExactArea& loaded, const ExactA
          << "]=" << widened(8, 4, rho) << endl;
   book << R"($\rho=\frac{4A_{ss1}}{d_{cor}s}=\frac{4\times)" << widened(5, 1, as1) << "}{" << I(5, v.IH) << R"(\times)"
        << I(3, v.JS) << "}=" << widened(9, 5, rho) << R"($\\[9pt])" << endl;
+  spacing_reminder(v.JS, true);
   return {true, rho, beta_cor};
 }
 

@@ -79,6 +79,14 @@ float mesh_volume_ratio(int n1, int l1, int n2, int l2, float as1, float acor, i
 // report and, ρv written `width`.`decimals` wide, in the book.
 float mesh_ratio_lines(const BarMesh& mesh, float as1, float acor, int s, int width, int decimals);
 
+// The detailing of the indirect reinforcement that 6.6.3 asks (宜), a reminder in both files
+// where it is not kept; the capacity goes on with the bars as they are, counted in full by
+// 6.6.3-2 and 6.6.3-3. Meshes: the area of the bars per unit length in one direction not
+// above 1.5 times that in the other, (n2/l2) against (n1/l1); meshes and spirals: a
+// spacing s of 30 to 80 mm.
+void mesh_ratio_reminder(const BarMesh& mesh);
+void spacing_reminder(int s, bool spiral);
+
 // The sides X and Y of the distribution area of FDAB, whole millimetres.
 struct DistributionSides {
   int x = 0, y = 0;

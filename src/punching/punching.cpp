@@ -646,6 +646,85 @@ EtaFactors design_eta(const PunchVars& v, const Geometry& g) {
   return e;
 }
 
+// The perimeter at a distance d from the faces of the loaded area, as um is taken at
+// h0/2 (6.5.1): a rectangle with its corners square, 2(bt + ht) + 8d, three sides at an
+// edge column, 2 short + long + 4d, two at a corner, short + long + 2d; a circle π(D + 2d),
+// or its arc inside the free edges.
+float perimeter_at(const PunchVars& v, const Geometry& g, float d) {
+  const Perimeter& p = g.p;
+  if (!g.circle) {
+    const float s = static_cast<float>(p.short_side), l = static_cast<float>(p.long_side);
+    switch (p.free_edges) {
+      case 1: return 2.0f * s + l + 4.0f * d;
+      case 2: return s + l + 2.0f * d;
+      default: return 2.0f * (static_cast<float>(v.IB) + static_cast<float>(v.IH)) + 8.0f * d;
+    }
+  }
+  const float dd = static_cast<float>(v.IH) + 2.0f * d;
+  if (p.free_edges == 0) return 3.1416f * dd;
+  const float phi = std::acos(static_cast<float>(v.IH) / dd);
+  return p.free_edges == 1 ? dd * (3.1416f - phi) : dd / 2.0f * (1.5f * 3.1416f - 2.0f * phi);
+}
+
+// The capacity of the plain slab, 6.5.1-1 (seismic 11.9.4 with γRE 0.85), on a perimeter
+// u from which the openings take the share they take of um at h0/2; η2 of that perimeter.
+struct OuterCapacity {
+  float u = 0, eta = 0, flu = 0;
+};
+OuterCapacity outer_capacity(const PunchVars& v, const Geometry& g, float ft, float d) {
+  OuterCapacity c;
+  c.u = perimeter_at(v, g, d) * (g.um / g.p.um);
+  c.eta = punching_eta(g.p.beta_s_used, v.KZHU, g.h0, c.u).eta;
+  const float k = v.KDZ == 1 ? 0.42f / 0.85f : 0.7f;
+  c.flu = k * g.beta_h * ft * c.eta * c.u * g.h0;
+  return c;
+}
+
+// GB 50010 6.5.4: outside the cone of the punching steel the slab is checked by 6.5.1 on
+// the least perimeter 0.5 h0 beyond it. The steel stands at least 1.5 h0 out from the faces
+// (9.1.11); where the perimeter 0.5 h0 beyond that, at 2 h0, does not carry Fl, the steel
+// reaches as far as the perimeter that carries it, 0.5 h0 inside it, found by halving (60
+// steps, far finer than the mm it is given in). The lines of both files; returns the
+// extent from the faces in mm.
+// The load is within the section limit, 1.2 ft η um h0 (0.72 ft η um h0 / γRE seismic),
+// which a perimeter a few times um carries (η not below 0.5, βh not below 0.9): the
+// doubling that brackets it ends within a few of its 60 steps.
+// Mended: the check was never made (column 1000 × 1000, slab 250, C30, Fl 1700: the zone
+// of 1.5 h0 leaves 1312.5 kN at its perimeter 0.5 h0 out, and the steel must reach 3.5 h0).
+int outer_perimeter(const PunchVars& v, const Geometry& g, float ft) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const float fl = 1000.0f * v.FL;
+  const float h0 = g.h0;
+  const OuterCapacity at = outer_capacity(v, g, ft, 2.0f * h0);
+  const char* formula = v.KDZ == 1 ? R"(0.42\beta_hf_t\eta u_mh_0/\gamma_{RE})" : R"(0.7\beta_hf_t\eta u_mh_0)";
+  // 1.5 h0 as 9.1.11's reminder writes it, in whole mm.
+  const int zone = 3 * static_cast<int>(h0) / 2;
+  book << R"(按规范第6.5.4条，配置抗冲切钢筋的冲切破坏锥体以外0.5$h_0$处（自柱边$2h_0=)" << widened(5, 0, 2.0f * h0)
+       << R"(mm$）：$u_m=)" << widened(7, 0, at.u) << R"(mm,\ \eta=)" << widened(5, 3, at.eta) << ",\\ " << formula << "="
+       << widened(8, 2, at.flu / 1000.0f) << "kN";
+  report << " 6.5.4条:配筋区(1.5h0)以外0.5h0处Um=" << widened(7, 0, at.u) << "mm,η=" << widened(5, 3, at.eta)
+         << ",Flu=" << widened(8, 1, at.flu / 1000.0f) << "kN";
+  if (fl <= at.flu) {
+    book << R"(\geq F_l$，满足要求；抗冲切钢筋自柱边向外的分布长度取$1.5h_0=)" << I(5, zone) << R"(mm$\\[9pt])" << endl;
+    report << "≥Fl" << endl;
+    return zone;
+  }
+  float lo = 2.0f * h0, hi = 4.0f * h0;
+  for (int i = 0; i < 60 && outer_capacity(v, g, ft, hi).flu < fl; ++i) hi *= 2.0f;
+  for (int i = 0; i < 60; ++i) {
+    const float mid = 0.5f * (lo + hi);
+    (outer_capacity(v, g, ft, mid).flu < fl ? lo : hi) = mid;
+  }
+  const int extent = static_cast<int>(std::ceil(hi - 0.5f * h0));
+  const OuterCapacity there = outer_capacity(v, g, ft, static_cast<float>(extent) + 0.5f * h0);
+  book << R"(<F_l$，抗冲切钢筋自柱边向外的分布长度应不小于)" << I(5, extent) << "mm（" << widened(4, 2, extent / h0)
+       << R"($h_0$），其外0.5$h_0$处$u_m=)" << widened(7, 0, there.u) << R"(mm,\ \eta=)" << widened(5, 3, there.eta) << ",\\ "
+       << formula << "=" << widened(8, 2, there.flu / 1000.0f) << R"(kN\geq F_l$\\[9pt])" << endl;
+  report << "<Fl,抗冲切钢筋应自柱边向外配置至" << I(5, extent) << "mm(" << widened(4, 2, extent / h0) << "h0)" << endl;
+  return extent;
+}
+
 // Module 701 with a load above the section limit or within it: the lines of the limit
 // and, within it, of the areas Asvu and Asbu.
 void design_reinforcement(const PunchVars& v, const Geometry& g, float ft, float eta, float flu) {
@@ -685,8 +764,13 @@ void design_reinforcement(const PunchVars& v, const Geometry& g, float ft, float
     WDialogPutString(dlg109::kResult3, " ");
     return;
   }
-  put_result(dlg::kResult2, Line() << (seismic ? "0.72×Ft×η×Um×h0/0.85=" : "1.2×Ft×η×Um×h0=")
-                                   << widened(12, 1, flim / 1000.0f) << "kN＞Fl,板厚满足配筋要求。");
+  // The limit's result, and, where the steel must reach beyond 1.5 h0 (6.5.4), how far.
+  const auto limit_result = [&](int extent) {
+    put_result(dlg::kResult2, Line() << (seismic ? "0.72×Ft×η×Um×h0/0.85=" : "1.2×Ft×η×Um×h0=")
+                                     << widened(12, 1, flim / 1000.0f) << "kN＞Fl,板厚满足配筋要求。"
+                                     << (extent > 0 ? "配筋区≥" + std::to_string(extent) + "mm" : std::string()));
+  };
+  limit_result(0);
   const Materials m = Materials::concrete(v.ICS).bars(v.ISS).stirrups(v.JSS);
   const float fy = m.fy;
   const float fyv = m.fyv;
@@ -705,6 +789,7 @@ void design_reinforcement(const PunchVars& v, const Geometry& g, float ft, float
          << widened(4, 2, eta) << R"(\times)" << widened(9, 0, g.um) << R"(\times)" << widened(5, 0, g.h0)
          << R"(}{0.8\times)" << widened(4, 0, fyv) << "}=" << widened(8, 1, asvu) << R"(mm^2$\\[9pt])" << endl;
     put_result(dlg109::kResult3, Line() << "Asvu=" << widened(8, 1, asvu) << "mm^2(仅配箍筋)");
+    if (const int extent = outer_perimeter(v, g, ft); extent > 3 * static_cast<int>(g.h0) / 2) limit_result(extent);
     punching_steel_reminder(static_cast<int>(g.h0), v.IBH, true, 0);
     return;
   }
@@ -733,6 +818,7 @@ void design_reinforcement(const PunchVars& v, const Geometry& g, float ft, float
        << widened(8, 1, asbu) << R"(mm^2$\\[9pt])" << endl;
   put_result(dlg109::kResult3, Line() << "Asvu=" << widened(8, 1, asvu)
                                       << "mm^2(如仅配箍筋);Asbu=" << widened(8, 1, asbu) << "mm^2(仅配弯起筋)");
+  if (const int extent = outer_perimeter(v, g, ft); extent > 3 * static_cast<int>(g.h0) / 2) limit_result(extent);
   punching_steel_reminder(static_cast<int>(g.h0), v.IBH, true, v.LTHE);
 }
 

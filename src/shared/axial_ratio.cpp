@@ -20,9 +20,9 @@ long shown(float n) { return std::lround(n * 1000.0f); }
 bool above_axial_ratio_ceiling(float n) { return shown(n) > std::lround(kAxialRatioCeiling * 1000.0f); }
 
 // Mended (GB 50010 11.4.16, 调整后的柱轴压比限值不应大于1.05): a check of a seismic column
-// (502: 600 x 600, C30, grade 1, N 6178, n 1.200, Vu 682.01 kN), a design that knows no
-// grade (504: a ring of C25 under N 900, n 1.18) and the joints on such a column were
-// calculated without a word.
+// (502: 600 x 600, C30, grade 1, N 6178, n 1.200: its Vu alone), a design that knows no
+// grade (504: a ring 400/280 of C25 under N 900, n 1.180: Asv/s 0.213) and the joints on
+// such a column (302, 303: 400 x 400, C30, N 3000, n 1.311) were calculated without a word.
 CeilingVerdict axial_ratio_ceiling(float n, CeilingUse use) {
   CeilingVerdict v;
   if (!above_axial_ratio_ceiling(n)) return v;

@@ -48,30 +48,44 @@ int short_column_tie(int grade, float lambda, int d) {
   return 8;
 }
 
-void given_ties_detailing(int grade, float b, float h, int code, float s, float lambda) {
+// Mended (GB 50010 11.4.12-2, 应): ties below the dense zone's diameter or beyond its
+// spacing were said not to suit it (不宜) in the brief report and the book only; the clause
+// asks them (应), and the result line says so too, as it says a spacing beyond 9.3.2's.
+std::string given_ties_detailing(int grade, float b, float h, int code, float s, float lambda) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   const float least_side = std::min(b, h);
   if (grade < 1 || grade > 4) {
     const float most = std::min(400.0f, least_side);
-    if (s > most) {
-      report << " 箍筋间距s=" << R(5, 0, s) << "mm大于规范9.3.2条的限值" << R(5, 0, most) << "mm(400mm及截面短边),不满足构造要求"
-             << endl;
-      book << "箍筋间距$s=" << R(5, 0, s) << "mm$大于规范9.3.2条的限值" << R(5, 0, most)
-           << R"(mm（400mm及截面短边），不满足构造要求\\[9pt])" << endl;
-    }
-    return;
+    if (s <= most) return "";
+    report << " 箍筋间距s=" << R(5, 0, s) << "mm大于规范9.3.2条的限值" << R(5, 0, most) << "mm(400mm及截面短边),不满足构造要求"
+           << endl;
+    book << "箍筋间距$s=" << R(5, 0, s) << "mm$大于规范9.3.2条的限值" << R(5, 0, most)
+         << R"(mm（400mm及截面短边），不满足构造要求\\[9pt])" << endl;
+    return "箍距>9.3.2限值";
   }
   TieRule dense = SMAXDENR(grade, 20, b, h, 0.0f);
   if (grade == 4 && lambda <= 2.0f) dense.d = std::max(dense.d, 8);
   const float d = code == 7 ? 6.5f : static_cast<float>(code);
-  if (s > dense.s || d < static_cast<float>(dense.d)) {
-    report << " 箍筋(" << R(4, 1, d) << "mm@" << R(5, 0, s) << "mm)不满足表11.4.12-2柱端加密区要求(直径≥" << N(2, dense.d)
-           << "mm,间距≤" << R(5, 0, dense.s) << "mm),不宜用于加密区" << endl;
-    book << "箍筋直径" << R(4, 1, d) << "mm、间距" << R(5, 0, s) << "mm不满足规范表11.4.12-2对" << N(1, grade)
-         << "级抗震柱端加密区的要求（直径不小于" << N(2, dense.d) << "mm，间距不大于" << R(5, 0, dense.s)
-         << R"(mm，纵筋按直径20mm），不宜用作柱端加密区箍筋\\[9pt])" << endl;
-  }
+  if (s <= dense.s && d >= static_cast<float>(dense.d)) return "";
+  report << " 箍筋(" << R(4, 1, d) << "mm@" << R(5, 0, s) << "mm)不满足表11.4.12-2柱端加密区要求(直径≥" << N(2, dense.d)
+         << "mm,间距≤" << R(5, 0, dense.s) << "mm),不应用作加密区箍筋" << endl;
+  book << "箍筋直径" << R(4, 1, d) << "mm、间距" << R(5, 0, s) << "mm不满足规范表11.4.12-2对" << N(1, grade)
+       << "级抗震柱端加密区的要求（直径不小于" << N(2, dense.d) << "mm，间距不大于" << R(5, 0, dense.s)
+       << R"(mm，纵筋按直径20mm），不应用作柱端加密区箍筋（规范第11.4.12条）\\[9pt])" << endl;
+  return "加密区箍筋";
+}
+
+std::string capacity_line(float vu_kn, const std::vector<std::string>& unmet) {
+  if (unmet.empty()) return Line() << "Vu取[Vy]和Vcal的较小者,即Vu=" << R(9, 2, vu_kn) << "kN";
+  Line line;
+  line << "Vu=" << R(9, 2, vu_kn) << "kN";
+  for (std::size_t i = 0; i < unmet.size(); ++i) line << (i == 0 ? ";" : ",") << unmet[i];
+  return line << "不满足";
+}
+
+void add_note(std::string& notes, const std::string& words) {
+  if (!words.empty()) notes += ";" + words;
 }
 
 void put_shear_result(int field, const std::string& text, int passes) { WDialogPutString(field, squeezed(text, passes)); }

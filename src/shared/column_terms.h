@@ -3,6 +3,7 @@
 // detailing library: their own strength table of the ties, βc, the stop at the section
 // limit and the one-line results of the dialog.
 #include <string>
+#include <vector>
 
 namespace zoq {
 
@@ -28,14 +29,24 @@ void axial_ratio_too_large(float n);
 // line in both files where they fall short: without seismic design the spacing within
 // 400 mm and the section's least side (GB 50010 9.3.2, 应: "不满足"); with a seismic grade
 // the spacing and the diameter of the dense zone by Table 11.4.12-2 (the longitudinal bars
-// taken as 20 mm, as the designs take them), a reminder, as the ties may be those of the
-// zone outside it. `code` is the tie diameter code (7 for 6.5 mm).
-void given_ties_detailing(int grade, float b, float h, int code, float s, float lambda);
+// taken as 20 mm, as the designs take them; 11.4.12-2, 应: not fit for the column ends).
+// `code` is the tie diameter code (7 for 6.5 mm). Returns what the check's result line
+// names as not met ("箍距>9.3.2限值", "加密区箍筋"; "" where the ties meet the rules).
+std::string given_ties_detailing(int grade, float b, float h, int code, float s, float lambda);
+
+// The result line of a check's capacity Vu (kN): "Vu取[Vy]和Vcal的较小者,即Vu=…kN" where the
+// column meets its rules, else "Vu=…kN;" with what it does not meet, joined by ",", and
+// "不满足", short enough for its field.
+std::string capacity_line(float vu_kn, const std::vector<std::string>& unmet);
 
 // The first tie diameter of a seismic design, d, raised to 8 mm for a column of grade 4
 // whose shear span ratio λ is not above 2 (note 3 of Table 11.4.12-2, 不应), with a line
 // in both files where it is raised.
 int short_column_tie(int grade, float lambda, int d);
+
+// The words of a rule not met appended to the notes of a check's result line, each after a
+// ";"; an empty `words` adds nothing.
+void add_note(std::string& notes, const std::string& words);
 
 // A one-line result into its field: written into a text of 95 characters and passed
 // `passes` times through ACOMP, so that the blanks after as many "=" go.

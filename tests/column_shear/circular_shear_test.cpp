@@ -135,9 +135,13 @@ const Case kCases[] = {
 // Worked by hand (GB 50010 11.4.7 with 6.3.15: the dense spacing holds the shear too):
 // D 500, c 30, Hn 3.0, C30, grade 3, N 842, V 384.9: b 440, h0 400, λ 3.75 → 3; V_cN =
 // 1.05 × 1.43 × 440 × 400 / 4 + 0.056 × 842000 = 113218; Asv/s = (327165 - 113218) /
-// (270 × 400) = 1.981; 4 legs of 8 mm at 4 × 50.3 / 1.981 = 101.6 mm. The least ratio
-// 0.4 % asks 199.2 mm, the dense rule 150: 150 was taken (4 × 50.3 / 150 = 1.341, 32 %
-// short); now 101 mm, ρv = 2237 × 64π / (4 × 141196 × 101) = 0.79 %.
+// (270 × 400) = 1.981. The hoop set of D 500 is the hoop and two full ties crossing
+// (pattern 3): a section crosses 3 legs (6.3.15 with 6.3.4; 4 were counted, as for a
+// rectangle of 0.88 D, and 4φ8@101 gave 1.992 where its 3 legs give 1.494). 3 legs of 8 mm
+// at 150.8 / 1.981 = 76.1 mm, below 100: 10 mm, 235.6 / 1.981 = 118.9 mm. The least ratio
+// 0.4 % asks 78.5 × 2231 / (138545 × 0.004) = 316.0 mm, the dense rule 150; the shear 118
+// (cut down): 3φ10@118, Asv/s = 3 × 78.5 / 118 = 1.996, ρv = 2231 × 100π / (4 × 138545 ×
+// 118) = 1.07 %.
 const Case kDenseCases[] = {
     {"501-circle-dense-spacing-by-the-shear", script(column([](Column& c) {
        c.d = 500;
@@ -145,7 +149,7 @@ const Case kDenseCases[] = {
        c.n = "842";
        c.v = "384.9";
      })),
-     {"1026: Asv/s=1.992按构造配4肢φ 8＠101.ρv=0.79%", " 加密区箍筋间距尚应满足受剪要求s≤ 101.6mm，取s= 101.mm"}},
+     {"1026: Asv/s=1.996按构造配3肢φ10＠118.ρv=1.07%", " 加密区箍筋间距尚应满足受剪要求s≤ 118.9mm，取s= 118.mm"}},
 };
 
 class CircularShearTest : public testing::TestWithParam<Case> {};
@@ -171,9 +175,12 @@ INSTANTIATE_TEST_SUITE_P(Dense, CircularShearTest, testing::ValuesIn(kDenseCases
 // - 0.056 N) / (fyv h0), λ 3.75 held to 3, N not above 0.3 fc A; 11.4.12 a dense spacing
 // of 150 at most at grades 3 and 4 (100 at 1 and 2); 11.4.17 ρv not below λv fc / fyv
 // (fc taken as 16.7; n 0.2999: λv 0.10, 0.08, 0.06, 0.06) nor 0.8, 0.6, 0.4, 0.4 %. The
-// hoops shown, n legs of π d²/4 at the spacing shown, hold Asv/s; the shear asks more than
-// the hoops of the least ratio and the dense rule give (4 legs of 8 mm at 150 at grade 3,
-// of 6 mm at 150 at grade 4) on one side of each pair and less on the other.
+// hoop set of D 500 (pattern (500 - 190) / 200 + 2 = 3) is the hoop and two full ties
+// crossing at right angles: a section crosses its 2 legs and the one tie along the shear,
+// 3 legs (6.3.15 with 6.3.4). The hoops shown, 3 legs of π d²/4 at the spacing shown, hold
+// Asv/s; the shear asks more than the hoops of the least ratio and the dense rule give (3
+// legs of 8 mm at 150 at grade 3, of 6 mm at 150 at grade 4) on one side of each pair and
+// less on the other.
 struct DenseRow {
   const char* name;
   int grade;
@@ -183,7 +190,7 @@ struct DenseRow {
 
 const DenseRow kDenseRows[] = {
     {"grade 3, V 384.9", 3, "384.9", true}, {"grade 3, V 250", 3, "250", false},
-    {"grade 3, V 310", 3, "310", true},     {"grade 3, V 300", 3, "300", false},
+    {"grade 3, V 265", 3, "265", true},     {"grade 3, V 255", 3, "255", false},
     {"grade 4, V 384.9", 4, "384.9", true}, {"grade 4, V 200", 4, "200", false},
     {"grade 2, V 400", 2, "400", true}, {"grade 1, V 250", 1, "250", false},
 };
@@ -214,12 +221,12 @@ void check_dense_row(const DenseRow& r) {
   const double floor_rho[] = {0.008, 0.006, 0.004, 0.004};
   const double rho_min = std::max(lambda_v[r.grade - 1] * 16.7 / fyv, floor_rho[r.grade - 1]);
   const double s_max = r.grade <= 2 ? 100.0 : 150.0;
-  EXPECT_EQ(legs, 4) << line;
+  EXPECT_EQ(legs, 3) << line;
   EXPECT_LE(s, s_max) << line;
   EXPECT_GE(legs * 3.14159265 * d * d / 4.0 / s, demand) << line;
   EXPECT_GE(rho, 100.0 * rho_min - 0.005) << line;
   const int d_least = r.grade == 1 ? 10 : r.grade == 4 ? 6 : 8;
-  EXPECT_EQ(demand > 4.0 * 3.14159265 * d_least * d_least / 4.0 / s_max, r.shear_governs) << line << " Asv/s " << demand;
+  EXPECT_EQ(demand > 3.0 * 3.14159265 * d_least * d_least / 4.0 / s_max, r.shear_governs) << line << " Asv/s " << demand;
 }
 ZOQ_CASE_TESTS(CircularShearDenseClauses, DenseHoopsHoldTheShear, kDenseRows, check_dense_row);
 

@@ -61,6 +61,13 @@ const GoldenCase kCases[] = {
      {" 0.20βcFcBHo/γRE=     94617.6", " 箍筋间距s= 365.5mm>100mm, 取s=100mm", "1025: Asv/s=0.430按构造配2肢φ10＠100.0mm"}},
     // λ 3.125 is taken as 3.
     {"504-d600", typed({600, 400, 3000, 1, 2, false, "500", "150"}), {" λy=0.5Hn/h0=   3.13"}},
+    // Worked by hand (GB 50010 11.4.16, 调整后的柱轴压比限值不应大于1.05, whatever the grade,
+    // which the dialog does not give): the ring of the defaults, C25, seismic, N 900: A =
+    // π (200² - 140²) = 64088.5, n = 900000 / (11.9 × 64088.5) = 1.180; the design stops
+    // after the section's lines (before: Asv/s 0.213 without a word).
+    {"504-seismic-axial-ratio-above-1-05", typed({400, 280, 3000, 1, 2, true, "900", "72"}),
+     {" 轴压比n= 1.180", " 轴压比n=1.180>1.05,大于规范11.4.16条调整后轴压比限值的上限,不满足,不能设计!",
+      "1025: 轴压比n=1.180大于规范11.4.16条的上限1.05,不满足,不能设计！"}},
     // V_N exactly [V] = 209440 N passes; above it stops.
     // Worked by hand: Asv/s = (209440 − 39116 − 0.07 × 448619.5) / (270 × 400) = 1.2863; 6 mm
     // at 43.96 and 8 mm at 78.16 are below 100, 10 mm at 122.12 is not (the single step

@@ -96,11 +96,11 @@ const Case kCases[] = {
      {"1026: Vu取[Vy]和Vcal的较小者,即Vu=315.17kN", R"(A_{sv}= 2\times  50.5= 101.0mm^2$)"}},
     // Grade 2: [V] = 0.2 × 14.3 × 400 × 560 / 0.85 = 753.7 kN; Vcal = (107016 + 28000 +
     // 270 × 100.6 × 560 / 150) / 0.85 = 278.14 kN.
-    {"502-seismic-2", check(with([](Check& c) { c.grade = 2; })), {"1026: Vu取[Vy]和Vcal的较小者,即Vu=278.14kN"}},
+    {"502-seismic-2", check(with([](Check& c) { c.grade = 2; })), {"1026: Vu=278.14kN;加密区箍筋不满足"}},
     // N -1500: 178360 - 300000 + 101808 < V_s; held at V_s = 101.81 kN.
     {"502-large-tension", check(with([](Check& c) { c.n = "-1500"; })),
      {" y方向箍筋不满足0.36Ft×b×ho,应按此配箍, Asv/sY=0.763", " 公式右端小于FyvAsvh0/sY=   101.81kN, 取此值做为抗力值",
-      "1026: Vu取[Vy]和Vcal的较小者,即Vu=101.81kN"}},
+      "1026: Vu=101.81kN;箍筋<0.36ftbh0不满足"}},
     {"502-limit-governs", check(with([](Check& c) {
        c.b = 250;
        c.h = 300;
@@ -130,6 +130,35 @@ const Case kCases[] = {
        c.grade = 3;
      })),
      {R"(MPa,\ 直径6.5mm,\ 2肢)", R"(A_{sv}= 2\times  33.2=  66.4mm^2$)"}},
+    // Worked by hand (GB 50010 11.4.16, 调整后的柱轴压比限值不应大于1.05): 600 x 600, C30,
+    // grade 1, N 6178: n = 6178000 / (14.3 × 360000) = 1.200, above the ceiling at every
+    // grade: the check goes on and says it is not met (before: Vu alone, without a word).
+    // φ10 four legs at 100 (Asv 314, within the 10 mm at 100 of grade 1); λ 2.14, [V] = 0.2
+    // × 14.3 × 600 × 560 / 0.85 = 1130.5 kN; Vc = 1.05 × 1.43 × 600 × 560 / 3.143 = 160524,
+    // 0.056 × 0.3 × 14.3 × 360000 = 86486, Vs = 270 × 314 × 560 / 100 = 474768: Vcal =
+    // 721778 / 0.85 = 849.15 kN.
+    {"502-axial-ratio-above-1-05", check(with([](Check& c) {
+       c.b = 600;
+       c.h = 600;
+       c.grade = 1;
+       c.diameter = 4;
+       c.legs = 4;
+       c.s = "100";
+       c.n = "6178";
+     })),
+     {" 轴压比n=1.200>1.05,大于规范11.4.16条调整后轴压比限值的上限,不满足要求!",
+      "1026: Vu=849.15kN;轴压比>1.05不满足"}},
+    // Worked by hand (GB 50010 11.4.12-2, 应): grade 1 asks ties of 10 mm at most 100 mm
+    // apart at the column ends; φ6 at 100 are not fit there, and the result line says so
+    // (before: "不宜" in the brief report and the book only). Vs = 270 × 2 × 28.3 × 560 / 100
+    // = 85579, Vc 107016, 0.056 × 500000 = 28000: Vcal = 220595 / 0.85 = 259.52 kN.
+    {"502-grade-1-ties-of-6", check(with([](Check& c) {
+       c.grade = 1;
+       c.diameter = 1;
+       c.s = "100";
+     })),
+     {" 箍筋( 6.0mm@ 100.mm)不满足表11.4.12-2柱端加密区要求(直径≥10mm,间距≤ 100.mm),不应用作加密区箍筋",
+      "1026: Vu=259.52kN;加密区箍筋不满足"}},
     {"502-c60-grade-600", check(with([](Check& c) {
        c.concrete = 9;
        c.steel = 6;
@@ -279,7 +308,8 @@ ZOQ_CASE_TESTS(ObliqueShearClauses, TiesOutsideTheDenseZoneHoldTheShear, kOutsid
 // without seismic design 9.3.2 asks a spacing not above 400 mm nor the section's least side
 // (应: "不满足构造要求"); with a grade, Table 11.4.12-2 asks of the dense zone at most 100,
 // 100, 150, 150 mm (6 d of 20-mm bars at grade 1 is 120) and the least side, and at least
-// 10, 8, 8 and 6 mm (6 at grade 3 where neither side exceeds 400), a reminder.
+// 10, 8, 8 and 6 mm (6 at grade 3 where neither side exceeds 400), 应: not fit for the
+// column ends. Either is said in the result line of the capacity too.
 struct GivenRow {
   const char* name;
   int b, h, grade;
@@ -310,12 +340,15 @@ void check_given(const GivenRow& r) {
   const double least = std::min(r.b, r.h);
   if (r.grade > 4) {
     EXPECT_EQ(book.find("不满足构造要求") != std::string::npos, s > std::min(400.0, least)) << book;
+    EXPECT_EQ(run.transcript.find(";箍距>9.3.2限值不满足") != std::string::npos, s > std::min(400.0, least));
     return;
   }
   const double s_most = std::min(r.grade <= 2 ? 100.0 : 150.0, least);
   const double d_least = r.grade == 1 ? 10.0 : r.grade == 2 ? 8.0 : r.grade == 4 ? 6.0 : (r.b <= 400 && r.h <= 400 ? 6.0 : 8.0);
-  EXPECT_EQ(book.find("不宜用作柱端加密区箍筋") != std::string::npos, s > s_most || d < d_least) << book;
-  EXPECT_NE(run.transcript.find("1026: Vu取[Vy]和Vcal的较小者"), std::string::npos) << run.transcript;
+  const bool short_of_the_table = s > s_most || d < d_least;
+  EXPECT_EQ(book.find("不应用作柱端加密区箍筋") != std::string::npos, short_of_the_table) << book;
+  EXPECT_EQ(run.transcript.find("1026: Vu=") != std::string::npos, short_of_the_table) << run.transcript;
+  EXPECT_EQ(run.transcript.find(";加密区箍筋不满足") != std::string::npos, short_of_the_table) << run.transcript;
 }
 ZOQ_CASE_TESTS(ShearCheckGivenTies, TheGivenTiesAgainstTheRules, kGivenRows, check_given);
 

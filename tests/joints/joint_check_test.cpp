@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -101,6 +103,36 @@ const Case kCases[] = {
      {"1025: [Vj]=0.3ηj×βc×Fc×bj×hj/0.85=806.52kN", "1028: Vj=min{[Vj],Vr}=622.81kN", R"(\times 399.5\times)"}},
     // (0.9 × 1.43 × 160000 + 229068) / 0.85 = 511.75 kN.
     {"303-intensity-9", script(joint([](Joint& j) { j.nine = true; })), {"1028: Vj=min{[Vj],Vr}=511.75kN"}},
+    // Worked by hand (GB 50010 11.4.16: the column above is a seismic frame column, whose
+    // ratio after every note's increase is not above 1.05): 400 x 400, C30, N 3000: n =
+    // 3000000 / (14.3 × 160000) = 1.311; the check goes on and says it is not met (before:
+    // the capacity alone). N' = 0.5 × 14.3 × 160000 = 1144000; Vr = (251680 + 0.05 ×
+    // 1144000 + 270 × 202 × 420 / 100) / 0.85 = 537948 / 0.85 = 632.88 kN.
+    {"303-axial-ratio-above-1-05", script(joint([](Joint& j) { j.n = "3000"; })),
+     {"1028: Vj=min{[Vj],Vr}=632.88kN;轴压比>1.05,不满足11.4.16条",
+      " 轴压比n=1.311>1.05,大于规范11.4.16条调整后轴压比限值的上限,不满足要求!"}},
+    // Worked by hand (GB 50010 11.6.8, 宜): 2φ6 at 200 on 400 x 400: ρv = 2 × 28.27 × (340 +
+    // 340) / (340 × 340 × 200) = 0.166 % below 0.4 % (grade 3, the least of the grades the
+    // check may be), λv = 0.00166 × 270 / 16.7 = 0.027 below 0.08: a reminder, and the
+    // spacing beyond 150 mm; the result line says the core's ties fall short (before: not a
+    // word of the ratio). Asvj = 2 × 57 / 2 = 57; Vr = (251680 + 50000 + 270 × 57 × 420 /
+    // 200) / 0.85 = 392.94 kN.
+    {"303-core-ratio-below-11-6-8", script(joint([](Joint& j) {
+       j.legs = 2;
+       j.tie_diameter = 1;
+       j.spacing = 8;
+     })),
+     {" 核心区ρv=0.166%,λv=0.027,不满足11.6.8条三级抗震节点的要求(ρv≥0.4%,λv≥0.08),宜加密或加粗箍筋",
+      "1028: Vj=min{[Vj],Vr}=392.94kN;核心区箍筋不满足11.6.8条"}},
+    // Worked by hand (GB 50010 11.4.16): the joint of 303-axial-ratio-above-1-05 designed
+    // at grade 3 for Vj 500: n 1.311 above 1.05, no column of a seismic frame carries it:
+    // the design stops (before: designed, the ratio shown as "zyb= 1.311").
+    {"302-axial-ratio-above-1-05", script(joint([](Joint& j) {
+       j.module = 302;
+       j.n = "3000";
+     })),
+     {"1025: 轴压比n=1.311大于规范11.4.16条的上限1.05,不满足,不能设计！",
+      " 轴压比n=1.311>1.05,大于规范11.4.16条调整后轴压比限值的上限,不满足,不能设计!"}},
     {"302-grade-3-concrete-sufficient", script(joint([](Joint& j) {
        j.module = 302;
        j.vj = "300";
@@ -430,10 +462,70 @@ void check_core_ties(const CoreTieCase& c) {
   const int s = c.spacing == 1 ? 100 : c.spacing == 2 ? 110 : c.spacing == 6 ? 150 : 180;
   const double d_least = c.nine ? 10.0 : (c.hc <= 400 ? 6.0 : 8.0);
   const int s_most = c.nine ? 100 : 150;
-  EXPECT_EQ(has(lines_of(run.file(kFiles303.book)), "宜加密或加粗箍筋"), d < d_least || s > s_most) << run.transcript;
+  EXPECT_EQ(has(lines_of(run.file(kFiles303.book)), "核心区箍筋直径"), d < d_least || s > s_most) << run.transcript;
   EXPECT_TRUE(has(run.transcript, "1028: Vj=min{[Vj],Vr}=")) << run.transcript;
 }
 ZOQ_CASE_TESTS(JointCheckCoreTies, TheGivenTiesAgainstTable11_4_12_2, kCoreTieCases, check_core_ties);
+
+// The column above the joint by GB 50010 11.4.16, worked here from the clause: n = N / (fc
+// A) of the 400 x 400 column of C30 (14.3 × 160000 N for n = 1), as the lines print it,
+// against the limit of Table 11.4.16 for a frame structure by the grade (302: grades 1 to
+// 3, 0.65, 0.75 and 0.85; 303: 0.65 of grade 1 at intensity 9, no grade otherwise; a
+// reminder, 不宜) and against the ceiling that every note's increase stays under, 1.05 at
+// every grade (不应: 302's design stops, 303 says in its result line that it is not met).
+struct ColumnRatioRow {
+  std::string name;
+  int module;
+  int grade;  // 302: 1-3; 303: 1 at intensity 9, 0 otherwise
+  double n;
+};
+
+std::vector<ColumnRatioRow> column_ratio_rows() {
+  std::vector<ColumnRatioRow> r;
+  const double limits[] = {0.65, 0.75, 0.85};
+  for (int module : {302, 303}) {
+    for (int grade = module == 302 ? 1 : 0; grade <= (module == 302 ? 3 : 1); ++grade) {
+      const std::string g = std::to_string(module) + (grade == 0 ? ", no grade" : ", grade " + std::to_string(grade));
+      if (grade > 0) {
+        r.push_back({g + ", n a step below the limit", module, grade, limits[grade - 1] - 0.001});
+        r.push_back({g + ", n at the limit", module, grade, limits[grade - 1]});
+        r.push_back({g + ", n a step above the limit", module, grade, limits[grade - 1] + 0.001});
+      }
+      r.push_back({g + ", n 1.049", module, grade, 1.049});
+      r.push_back({g + ", n 1.05", module, grade, 1.05});
+      r.push_back({g + ", n 1.051", module, grade, 1.051});
+    }
+  }
+  return r;
+}
+
+const std::vector<ColumnRatioRow> kColumnRatioRows = column_ratio_rows();
+
+void check_column_ratio(const ColumnRatioRow& r) {
+  char force[32];
+  std::snprintf(force, sizeof force, "%.2f", r.n * 14.3 * 160000.0 / 1000.0);
+  Joint j;
+  j.module = r.module;
+  j.n = force;
+  if (r.module == 302) j.grade = r.grade;
+  j.nine = r.module == 303 && r.grade == 1;
+  const ProgramRun run = run_in_process(script(j));
+  const std::string& t = run.transcript;
+  const long shown = std::lround(std::atof(force) * 1000.0 / (14.3 * 160000.0) * 1000.0);
+  const double limits[] = {0.65, 0.75, 0.85};
+  const bool above_ceiling = shown > 1050;
+  const bool above_limit = r.grade > 0 && shown > std::lround(limits[r.grade - 1] * 1000.0);
+  EXPECT_EQ(has(t, ">1.05,大于规范11.4.16条"), above_ceiling) << t;
+  EXPECT_EQ(has(t, ">表11.4.16中"), above_limit && !above_ceiling) << t;
+  if (r.module == 302) {
+    EXPECT_EQ(has(t, "1025: 轴压比n="), above_ceiling) << t;
+    EXPECT_EQ(has(t, "1026: 计算需配Asvj/s="), !above_ceiling) << t;
+  } else {
+    EXPECT_TRUE(has(t, "1028: Vj=min{[Vj],Vr}=")) << t;
+    EXPECT_EQ(has(t, ";轴压比>1.05,不满足11.4.16条"), above_ceiling) << t;
+  }
+}
+ZOQ_CASE_TESTS(JointColumnRatio, TheColumnAboveAgainst11_4_16, kColumnRatioRows, check_column_ratio);
 
 // GB 50010 11.6.3: the ηj of 1.50 chosen in the list holds only where the beam and column
 // axes coincide and the beam is at least half the column's width (不小于: bb = bc/2 keeps

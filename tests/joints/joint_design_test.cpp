@@ -93,7 +93,7 @@ const Case kCases[] = {
        j.as = "600";
        j.asp = "2000";
      })),
-     {" 顶层端节点As不应大于0.35*βc*Fc*Bb*H0/FY=   1918.6"}},
+     {" 顶层端节点As不应大于0.35*βc*Fc*Bb*H0/FY=   1918.6", "1025: 算出的节点剪力Vje=1227.kN;顶层端节点As不应大于0.35βcFcBbH0/FY"}},
     {"301-section-limit", script(joint([](Joint& j) {
        j.bc = j.hc = 400;
        j.bb = 250;

@@ -38,6 +38,11 @@ const GoldenCase kCases[] = {
     {"711-example", kRectangular, "pick 1035 3\nset 1042 6\nset 1086 200\nset 1057 6\nset 1007 500\n",
      {"1025: [F]=853.;Fu=569.kN,Acor≤Al间接钢筋不计入", " Aln=Al-n×π×(D/2)^2=   40000.- 2×3.1416×( 50/2)^2=    36073.mm^2",
       " Acor=    40000.≤Al=    40000.mm^2, 间接钢筋不计入"}},
+    // Worked by hand (GB 50010 6.6.3-1): 711-example under Fl 700: Fu 568.6 kN of the
+    // concrete alone < 700 ≤ [F] 852.9: not met, in the result line and the brief report too
+    // (the book alone before).
+    {"711-load-above-the-capacity", kRectangular, "pick 1035 3\nset 1042 6\nset 1086 200\nset 1057 6\nset 1007 700\n",
+     {"1025: [F]=853.;Fu=569.kN,Acor≤Al间接钢筋不计入,不满足要求", " [F]=  852.9;Fu=  568.6kN,Fl>Fu,不满足要求"}},
     // N1 5 upright bars of 400, N2 7 level bars of 280: ρv = (7 × 280 + 5 × 400) × 50.3/
     // (112000 × 60) = 0.02964.
     {"711-unequal-mesh", kRectangular,
@@ -55,6 +60,15 @@ const GoldenCase kCases[] = {
      "set 1120 400\nset 1121 500\npick 1035 3\nset 1089 400\nset 1042 5\nset 1086 250\nset 1057 5\nset 1119 80\n"
      "set 1007 1000\n",
      {" Al=nπ×D^2/4=2×3.1416× 200^2/4=    62832.mm^2", "=    58905.mm^2"}},
+    // Worked by hand (GB 50010 6.6.3-1): 712-two-plates under Fl 1900. Al = 62832, Ab =
+    // 200000, βl = 1.7841, Aln = 62832 - 3927 = 58905, [F] = 1.35 × 1.7841 × 14.3 × 58905 =
+    // 2028.8 kN; ρv = (5 × 400 + 5 × 250) × 33.2 / (100000 × 80) = 0.013488, βcor = √(100000
+    // / 62832) = 1.2616; Fu = 0.9 × (1.7841 × 14.3 + 2 × 0.013488 × 1.2616 × 270) × 58905 =
+    // 1839.7 kN < 1900: not met, in the result line and the brief report too.
+    {"712-load-above-the-capacity", kCircular,
+     "set 1120 400\nset 1121 500\npick 1035 3\nset 1089 400\nset 1042 5\nset 1086 250\nset 1057 5\nset 1119 80\n"
+     "set 1007 1900\n",
+     {"1025: [F]=2029.;Fu=1840.kN,不满足要求", " [F]= 2028.8;Fu= 1839.7kN,Fl>Fu,不满足要求"}},
     // C80: α 0.85, βc 0.7999, fc 35.9: [F] 1712.7; Acor 50000 is 1.25 Al exactly, so βcor
     // = 1.0 (6.6.3, 不大于); ρv 0.02125, Fu 1458.5 (1495.8 with √1.25).
     {"711-c80", kRectangular, "pick 1035 13\nset 1086 250\nset 1007 800\n", {"1.35×0.80×", "+2×0.85×", "×1.00×270.)"}},

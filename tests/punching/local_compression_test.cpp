@@ -56,6 +56,15 @@ const GoldenCase kCases[] = {
      "pick 1037 13\npick 1039 13\npick 1040 13\npick 1051 13\npick 1035 3\npick 1054 3\nset 1089 400\nset 1042 5\n"
      "set 1086 300\nset 1057 4\nset 1119 80\nset 1007 1500\n",
      {" =[( 4×  400+ 5×  300)× 50.3]/[     120000.× 80]=  0.0162"}},
+    // Worked by hand (GB 50010 6.6.3-1): the mesh of 707-unequal-mesh under Fl 2200, between
+    // the capacity and the section limit. Al = 40000, Ab = 600² = 360000, βl = 3; Acor =
+    // 120000, βcor = √3 = 1.732; ρv = 0.016243; Fl,max = 1.35 × 3 × 14.3 × 40000 = 2316.6
+    // kN, Fu = 0.9 × (3 × 14.3 + 2 × 0.016243 × 1.732 × 270) × 40000 = 2091.3 kN < 2200:
+    // not met, in the result line and the brief report too (the book alone before).
+    {"707-load-above-the-capacity", kMesh,
+     "pick 1037 13\npick 1039 13\npick 1040 13\npick 1051 13\npick 1035 3\npick 1054 3\nset 1089 400\nset 1042 5\n"
+     "set 1086 300\nset 1057 4\nset 1119 80\nset 1007 2200\n",
+     {"1025: F尺限=2317.;F承载=2091.kN,不满足要求", "F尺限=   2316.6;F承载=   2091.3kN,Fl>F承载,不满足要求"}},
     // Acor = 320² = 102400 below 1.25 Al = 112500: βcor = 1.
     {"707-small-core", kMesh,
      "set 1090 300\nset 1120 300\npick 1037 7\npick 1039 7\npick 1040 7\npick 1051 7\npick 1035 3\nset 1089 320\n"
@@ -89,6 +98,15 @@ const GoldenCase kCases[] = {
      "set 1090 300\nset 1120 320\npick 1037 13\npick 1039 13\npick 1040 13\npick 1051 13\npick 1035 3\n"
      "pick 1054 3\nset 1119 50\nset 1007 800\n",
      {" Acor=3.1416×  320^2/4=   80425.mm^2"}},
+    // Worked by hand (GB 50010 6.6.3-1): the spiral of 708-small-spiral under Fl 3000. Al =
+    // 70686, e = 200, Ab = 3.1416 × 350² = 384846, βl = 2.3333; Acor = 80425 < 1.25 Al:
+    // βcor = 1; ρv = 4 × 50.3 / (320 × 50) = 0.012575; Fl,max = 1.35 × 2.3333 × 14.3 ×
+    // 70686 = 3184.1 kN, Fu = 0.9 × (2.3333 × 14.3 + 2 × 0.012575 × 270) × 70686 = 2554.7
+    // kN < 3000: not met, in the result line and the brief report too.
+    {"708-load-above-the-capacity", kSpiral,
+     "set 1090 300\nset 1120 320\npick 1037 13\npick 1039 13\npick 1040 13\npick 1051 13\npick 1035 3\n"
+     "pick 1054 3\nset 1119 50\nset 1007 3000\n",
+     {"1025: F尺限=3184.;F承载=2555.kN,不满足要求", "F尺限=   3184.1;F承载=   2554.7kN,Fl>F承载,不满足要求"}},
     // C60: βc = 1 − 0.00667 × 10 = 0.933 (α = 0.95 does not enter: the core of 380 is
     // smaller than the circle of 400, 113412 < 125664 mm², and is not credited, 6.6.3):
     // Fu = 0.9 × 0.933 × 2.5 × 27.5 × 125664 = 7256.8 kN (8024.8 with the spiral).
@@ -117,6 +135,26 @@ const GoldenCase kCases[] = {
      "set 1090 300\nset 1120 280\npick 1037 7\npick 1039 7\npick 1040 7\npick 1051 7\npick 1035 3\npick 1036 3\n"
      "pick 1054 3\nset 1119 50\nset 1007 2000\n",
      {" Acor=    61575.≤Al=    70686.mm^2, 间接钢筋不计入", "F尺限=   2274.3;F承载=   1516.2kN"}},
+    // Worked by hand (GB 50010 6.6.3, 宜): a mesh 300 × 300 of φ8 at 60, 2 upright bars and
+    // 10 level bars, under a load 200 × 200, 200 mm to every edge, C30, Fl 2000. The area
+    // of the bars per unit length is 10/300 one way and 2/300 the other, 5 times apart,
+    // above the 1.5 that 6.6.3 asks (宜): a reminder, and the bars are counted in full as
+    // 6.6.3-2 counts them (ρv = (10 × 300 + 2 × 300) × 50.3 / (90000 × 60) = 0.03353;
+    // before: the same capacity without a word). βl = 3, βcor = √(90000 / 40000) = 1.5:
+    // Fu = 0.9 × (3 × 14.3 + 2 × 0.03353 × 1.5 × 270) × 40000 = 2522.2 kN, Fl,max 2316.6.
+    {"707-mesh-ten-bars-and-two", kMesh,
+     "pick 1037 13\npick 1039 13\npick 1040 13\npick 1051 13\npick 1035 3\npick 1054 3\nset 1089 300\nset 1042 2\n"
+     "set 1086 300\nset 1057 10\nset 1119 60\nset 1007 2000\n",
+     {" 钢筋网两方向单位长度内钢筋截面面积之比= 5.00>1.5,第6.6.3条宜不大于1.5;间接钢筋仍按式(6.6.3-2)全部计入",
+      "1025: F尺限=2317.;F承载=2522.kN"}},
+    // Worked by hand (GB 50010 6.6.3, 宜): the spiral of 708-small-spiral at a pitch of 100,
+    // beyond the 30 to 80 mm that 6.6.3 asks: a reminder (before: not a word). ρv = 4 ×
+    // 50.3 / (320 × 100) = 0.0062875, βcor = 1: Fu = 0.9 × (2.3333 × 14.3 + 2 × 0.0062875
+    // × 270) × 70686 = 2338.7 kN ≥ Fl 2000.
+    {"708-spiral-pitch-above-80", kSpiral,
+     "set 1090 300\nset 1120 320\npick 1037 13\npick 1039 13\npick 1040 13\npick 1051 13\npick 1035 3\n"
+     "pick 1054 3\nset 1119 100\nset 1007 2000\n",
+     {" 间接钢筋间距s=100mm,第6.6.3条螺旋式间接钢筋的间距宜取30mm~80mm", "1025: F尺限=3184.;F承载=2339.kN"}},
     // d 300 with every distance 300: e = d, Ab = π(3d)²/4.
     {"710-plain-circle", kPlainCircle,
      "set 1090 300\npick 1037 17\npick 1039 17\npick 1040 17\npick 1051 17\npick 1035 3\nset 1007 1500\n",
@@ -263,6 +301,45 @@ void check_core(const CoreCase& c) {
 }
 ZOQ_CASE_TESTS(LocalCompressionCore, CreditedOnlyWhereLargerThanTheLoadedArea, kCoreCases, check_core);
 
+// The detailing of the indirect reinforcement by GB 50010 6.6.3 (宜), worked here from the
+// clause on the meshes of kCoreCases' shape (707: a load 200 × 200, 200 mm to the edges;
+// 708: a circle of 300 with a spiral of 380): the area of the bars per unit length one way
+// not above 1.5 times the other, (n2 / l2) against (n1 / l1), and a spacing of 30 to 80
+// mm; a reminder where either is not kept, and the capacity as 6.6.3-2 counts the bars.
+struct DetailingCase {
+  const char* name;
+  int module;
+  int l1, n1, l2, n2;  // 707
+  int s;
+};
+
+const DetailingCase kDetailingCases[] = {
+    {"707 ratio 1.5", 707, 300, 4, 300, 6, 50},        {"707 ratio just above 1.5", 707, 301, 4, 300, 6, 50},
+    {"707 ratio 1.5 the other way", 707, 300, 6, 300, 4, 50}, {"707 ratio 5", 707, 300, 2, 300, 10, 50},
+    {"707 spacing 30", 707, 300, 5, 300, 5, 30},      {"707 spacing 29", 707, 300, 5, 300, 5, 29},
+    {"707 spacing 80", 707, 300, 5, 300, 5, 80},      {"707 spacing 81", 707, 300, 5, 300, 5, 81},
+    {"708 pitch 30", 708, 0, 0, 0, 0, 30},            {"708 pitch 29", 708, 0, 0, 0, 0, 29},
+    {"708 pitch 80", 708, 0, 0, 0, 0, 80},            {"708 pitch 81", 708, 0, 0, 0, 0, 81},
+};
+
+void check_detailing(const DetailingCase& c) {
+  const CoreCase k = c.module == 707 ? CoreCase{c.name, 707, 200, 200, 200, 30, 300, 8, c.l1, c.n1, c.l2, c.n2, c.s}
+                                     : CoreCase{c.name, 708, 300, 380, 100, 30, 300, 10, 0, 0, 0, 0, c.s};
+  ProgramRun run = run_in_process(core_script(k));
+  const std::string report = from_gbk(read_bytes(run.file(files_of(c.module == 707 ? kMesh : kSpiral).report)));
+  const double one_way = c.module == 707 ? double(c.n2) / c.l2 : 1.0;
+  const double other = c.module == 707 ? double(c.n1) / c.l1 : 1.0;
+  const double ratio = std::max(one_way, other) / std::min(one_way, other);
+  EXPECT_EQ(has(report, "第6.6.3条宜不大于1.5"), ratio > 1.5 + 1e-9) << report;
+  EXPECT_EQ(has(report, "间接钢筋的间距宜取30mm~80mm"), c.s < 30 || c.s > 80) << report;
+  const size_t at = report.find(";F承载=");
+  ASSERT_NE(at, std::string::npos) << report;
+  EXPECT_NEAR(std::strtod(report.c_str() + at + std::string(";F承载=").size(), nullptr), core_by_the_clause(k).fu,
+              0.05 + 2e-4 * core_by_the_clause(k).fu)
+      << report;
+}
+ZOQ_CASE_TESTS(LocalCompressionDetailing, MeshesAndSpiralsAsTheClauseAsks, kDetailingCases, check_detailing);
+
 // Fl at a limit passes it (6.6.1-1, 6.6.3-1 and D.5.1-1: Fl ≤ …), the next value above
 // fails, at the two decimals in which the input data file keeps Fl and the calculation
 // takes it. The sizes give limits that are the same number in single precision as those
@@ -295,6 +372,9 @@ TEST(LocalCompressionVerdict, TheLoadUpToEachLimitPasses) {
                                         .print(dlg::kResult));
     EXPECT_TRUE(has(run.transcript, l.result)) << run.transcript;
     if (l.menu != kMesh || has(l.name, "above Fl,max")) continue;
+    // Above Fu the result line says it is not met, as the book does.
+    EXPECT_EQ(has(run.transcript, "1025: F尺限=193.;F承载=129.kN,Acor≤Al间接钢筋不计入,不满足要求"), !has(l.name, "at Fu"))
+        << run.transcript;
     const std::string book = read_bytes(run.file(files_of(kMesh).book));
     EXPECT_EQ(has(book, "$F_l\\leq F_{l,max}$"), true) << book;
     EXPECT_EQ(has(book, "$F_l\\leq 0.9\\beta_c"), has(l.name, "at Fu")) << book;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -54,6 +55,17 @@ const GoldenCase kCases[] = {
     {"701-stirrups-or-bent-bars", kDesign, COLUMN_500 "pick 1040 2\nset 1007 900\n",
      {"1025: Fl=900.0＞Flu=634.2kN需要配钢筋.", "1026: 1.2×Ft×η×Um×h0=1087.3kN＞Fl,板厚满足配筋要求。",
       "1028: Asvu=2069.3mm^2(如仅配箍筋);Asbu=2926.5mm^2(仅配弯起筋)", " α= 45; SINα= 0.707"}},
+    // Worked by hand (GB 50010 6.5.4): a column 1000 × 1000 on a slab 250 (h0 220), C30,
+    // Fl 1700. um = 4880, η2 = 0.5 + 40 × 220 / (4 × 4880) = 0.9508: Flu = 1021.8 kN, Flim =
+    // 1751.7 kN, Asvu = (1700000 - 0.5 × 1.43 × 0.9508 × 4880 × 220) / 216 = 4491.3 mm². The
+    // steel of 1.5 h0 = 330 leaves at 2 h0 = 440 from the faces um = 4000 + 8 × 440 = 7520,
+    // η2 = 0.7926, 0.7 × 1.43 × 0.7926 × 7520 × 220 = 1312.5 kN < 1700; the perimeter that
+    // carries it: 1001 × 220 × 10⁻³ (0.5 u + 2200) = 1700 gives u = 11039, 880 mm from the
+    // faces: the steel reaches 880 - 110 = 770 mm (3.50 h0) (before: 1.5 h0 named alone).
+    {"701-steel-beyond-one-and-a-half-h0", kDesign,
+     "set 1086 1000\nset 1089 1000\nset 1057 250\npick 1035 3\npick 1039 3\nset 1007 1700\n",
+     {"1026: 1.2×Ft×η×Um×h0=1751.7kN＞Fl,板厚满足配筋要求。配筋区≥770mm",
+      " 6.5.4条:配筋区(1.5h0)以外0.5h0处Um=  7520.mm,η=0.793,Flu=  1312.5kN<Fl,抗冲切钢筋应自柱边向外配置至  770mm(3.50h0)"}},
     {"701-beyond-limit", kDesign, COLUMN_500 "set 1007 1200\n",
      {"1025: Fl=1200.0＞Flu=634.2kN需要配钢筋.", "1026: Fl＞1.2FtηumH0=1087.3kN不满足配筋的截面条件."}},
     // Seismic (γRE 0.85): Flu 447.7 kN, Flim 767.5 kN, Asvu = (595000 − 271814.4)/216.
@@ -141,6 +153,65 @@ void golden_run(const GoldenCase& c) {
   expect_golden_files(run, golden_folder("punching", c.name), files_of(c.menu));
 }
 ZOQ_GOLDEN_CASES(Punching, "punching", kCases, golden_run);
+
+// GB 50010 6.5.4 in the design of 701, worked here from the clause: outside the punching
+// steel, which stands at least 1.5 h0 out from the faces (9.1.11), the slab carries Fl by
+// 6.5.1 on the perimeter 0.5 h0 beyond it, 0.7 ft η um h0 (C30, h 250, as 30: h0 220; η
+// the smaller of 1.0 and 0.5 + αs h0 / (4 um)). um at a distance d from the faces: 2(b +
+// h) + 8d all round, 2 short + long + 4d at an edge column. Where the perimeter at 2 h0
+// carries Fl the steel of 1.5 h0 holds; else it reaches d - 0.5 h0, with d the perimeter's
+// distance that carries Fl.
+struct OuterCase {
+  const char* name;
+  int b, h, alpha_s;  // αs list position: 20 1, 30 2, 40 3
+  double fl;          // kN
+};
+
+const OuterCase kOuterCases[] = {
+    {"interior 1000, Fl 1300", 1000, 1000, 3, 1300.0}, {"interior 1000, Fl 1313", 1000, 1000, 3, 1313.0},
+    {"interior 1000, Fl 1700", 1000, 1000, 3, 1700.0}, {"edge 400 x 600, Fl 450", 400, 600, 2, 450.0},
+    {"edge 400 x 600, Fl 600", 400, 600, 2, 600.0},
+};
+
+void check_outer(const OuterCase& c) {
+  const double h0 = 220.0, ft = 1.43;
+  const int alpha = c.alpha_s == 2 ? 30 : 40;
+  const auto perimeter = [&](double d) {
+    return alpha == 30 ? 2.0 * std::min(c.b, c.h) + std::max(c.b, c.h) + 4.0 * d : 2.0 * (c.b + c.h) + 8.0 * d;
+  };
+  const auto capacity = [&](double d) {
+    const double u = perimeter(d);
+    return 0.7 * ft * std::min(1.0, 0.5 + alpha * h0 / (4.0 * u)) * u * h0 / 1000.0;
+  };
+  char load[32];
+  std::snprintf(load, sizeof load, "%.2f", c.fl);
+  const ProgramRun run = run_in_process(Script()
+                                            .menu(kDesign)
+                                            .set(dlg109::kB, c.b)
+                                            .set(dlg109::kH, c.h)
+                                            .set(dlg109::kSlab, 250)
+                                            .pick(dlg109::kConcrete, 3)
+                                            .pick(dlg109::kColumn, c.alpha_s)
+                                            .set(dlg109::kLoad, load)
+                                            .button(dlg109::kCalculate)
+                                            .print(dlg::kResult2)
+                                            .print(dlg109::kReport));
+  const std::string& t = run.transcript;
+  ASSERT_TRUE(has(t, "6.5.4条:配筋区(1.5h0)以外0.5h0处")) << t;
+  if (c.fl <= capacity(2.0 * h0)) {
+    EXPECT_TRUE(has(t, "kN≥Fl")) << t;
+    EXPECT_FALSE(has(t, "配筋区≥")) << t;
+    return;
+  }
+  double lo = 2.0 * h0, hi = 20.0 * h0;
+  for (int i = 0; i < 100; ++i) (capacity(0.5 * (lo + hi)) < c.fl ? lo : hi) = 0.5 * (lo + hi);
+  const long extent = std::lround(std::ceil(hi - 0.5 * h0));
+  const std::string shown = "配筋区≥";
+  const size_t at = t.find(shown);
+  ASSERT_NE(at, std::string::npos) << t;
+  EXPECT_NEAR(std::atol(t.c_str() + at + shown.size()), extent, 1) << t;
+}
+ZOQ_CASE_TESTS(PunchingOuterPerimeter, TheSteelReachesWhereTheSlabCarriesTheLoad, kOuterCases, check_outer);
 
 // ------------------------------------------------------------------ shared quantities
 
