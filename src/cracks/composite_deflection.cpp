@@ -56,6 +56,7 @@ void inputs(const SpVars& v, float l0) {
        << endl;
   book << "$M_{2gk}=" << R(7, 2, v.XM2g) << R"(kN\bullet m,\ M_{2qk}=)" << R(7, 2, v.XM2q) << R"(kN\bullet m$\\[9pt])"
        << endl;
+  propping_reminder(v);
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
 }
 
@@ -237,6 +238,22 @@ void ZOQSPDEF(const SpVars& v) {
     finish_files();
     return;
   }
+  // Mended (GB 50010 H.0.7-1): the bar stresses of the two stages were never held to 0.9
+  // fy, as 806 holds them; b 250, h1 400, h 600, b'f 600 × 100, As 600, C25, HRB400, M1Gk
+  // 60, M2Gk 80, M2Qk 40 at ψq 0.5: σsq = 319.3 + 285.1 = 604.4 for 324, and the
+  // deflections were given as met. Beyond 0.9 fy the calculation stops, as in 806.
+  brief_report() << " 叠合梁纵向受拉钢筋应力验算" << endl;
+  calc_book() << R"(叠合梁纵向受拉钢筋应力验算\\[5pt])" << endl;
+  const CompositeStress stress = composite_bar_stress(v, false);
+  composite_stress_book_line(stress);
+  const std::string propping = propping_note(v);
+  if (!stress.met) {
+    WDialogPutString(dlg::kResult, fixed(stress.verdict, 95));
+    WDialogPutString(dlg::kResult2, " ");
+    WDialogPutString(dlg139::kResult3, propping.empty() ? std::string(" ") : squeezed(propping, 1));
+    finish_files();
+    return;
+  }
   const Stage precast = precast_stage(v, l0m, l0);
   // Mended (GB 50010 Table 3.4.3): the composite beam was held to l0/200 at every span;
   // the table takes l0/250 from 7 m to 9 m and l0/300 above, and the lines name it. The
@@ -244,7 +261,8 @@ void ZOQSPDEF(const SpVars& v) {
   const int n = deflection_limit_ratio(l0m);
   const bool composite_fails = composite_stage(v, l0m, l0, precast.Bs, n);
   // The verdict is formed afresh in every calculation.
-  WDialogPutString(dlg139::kResult3, fixed(verdict(precast.fails, composite_fails, n), 95));
+  WDialogPutString(dlg139::kResult3,
+                   fixed(verdict(precast.fails, composite_fails, n) + (propping.empty() ? "" : "；" + propping), 95));
   finish_files();
 }
 
