@@ -90,22 +90,6 @@ float uniform_load_deflection(float m, float l0, float stiffness) {
   return 5.0f * (m * 1.0e6f) * l0 * l0 / (48.0f * stiffness);
 }
 
-// The verdict lines of a stage against l0/n (l0 in m); true when the limit is passed.
-bool beyond_limit(float f, float l0m, int n) {
-  // l0 in m over n/1000: 0.3, 0.25 and 0.2 as single-precision constants.
-  const float limit = l0m / (static_cast<float>(n) / 1000.0f);
-  const std::string ratio = format_i(3, n);
-  const bool fails = f > limit;
-  if (!fails) {
-    brief_report() << " fmax ≤ Lo/" << ratio << "=" << R(7, 3, limit) << "mm，满足要求！" << endl;
-    calc_book() << R"($f_{max}\leq l_0/)" << ratio << "=" << R(6, 1, limit) << R"(mm$满足要求！\\[9pt])" << endl;
-  } else {
-    brief_report() << " fmax > Lo/" << ratio << "=" << R(7, 3, limit) << "mm，不满足要求！" << endl;
-    calc_book() << R"($f_{max}> l_0/)" << ratio << "=" << R(6, 1, limit) << R"(mm$不满足要求！\\[9pt])" << endl;
-  }
-  return fails;
-}
-
 struct Stage {
   float Bs = 0;  // N·mm²
   bool fails = false;
@@ -164,7 +148,7 @@ Stage precast_stage(const SpVars& v, float l0m, float l0) {
   book << R"($f_{max}=\frac{5M_{1k}l^2_0}{48B_{s1}}=\frac{5\times)" << R(7, 2, m1k) << R"(\times10^6\times)"
        << R(6, 0, l0) << R"(^2}{48\times)" << R(7, 3, s.Bs / 1.0e12f) << R"(\times10^{12}}=)" << R(8, 2, f1)
        << R"(mm$\\[9pt])" << endl;
-  s.fails = beyond_limit(f1, l0m, 300);
+  s.fails = deflection_beyond_limit(f1, l0m, 300);
   WDialogPutString(dlg::kResult, squeezed(Line() << "均布荷载下预制简支梁跨中挠度fmax=" << R(7, 2, f1) << "mm", 2));
   return s;
 }
@@ -209,7 +193,7 @@ bool composite_stage(const SpVars& v, float l0m, float l0, float bs1, int n) {
   report << " 使用阶段简支梁跨中挠度Fmax=" << R(7, 2, f2) << "mm" << endl;
   book << R"($f_{max}=\frac{5M_{q}l^2_0}{48B_L}=\frac{5\times)" << R(7, 2, mq) << R"(\times10^6\times)" << R(6, 0, l0)
        << R"(^2}{48\times)" << R(7, 3, bl / 1.0e12f) << R"(\times10^{12}}=)" << R(8, 2, f2) << R"(mm$\\[9pt])" << endl;
-  const bool fails = beyond_limit(f2, l0m, n);
+  const bool fails = deflection_beyond_limit(f2, l0m, n);
   WDialogPutString(dlg::kResult2, squeezed(Line() << "使用阶段简支梁跨中挠度Fmax=" << R(7, 2, f2) << "mm", 2));
   return fails;
 }

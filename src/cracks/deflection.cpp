@@ -302,7 +302,31 @@ void ZOQDEFLE(const DflVars& v) {
   book << R"($f_{max}=\frac{5M_ql^2_0}{48B}=\frac{5\times)" << R(7, 2, v.XM2) << R"(\times10^6\times)" << N(6, v.LH0)
        << R"(^2}{48\times)" << R(12, 3, b_long / 1.0e12f) << R"(\times10^{12}}=)" << R(11, 5, f)
        << R"(mm;\ f_{max}=l_0/)" << R(6, 1, l0 / f) << R"($\\[9pt])" << endl;
-  WDialogPutString(dlg::kResult, squeezed(Line() << "简支梁跨中挠度Fmax=" << R(7, 2, f) << "mm", 1));
+  // Mended (GB 50010 Table 3.4.3): the deflection was compared with no limit (l0 8 m: f
+  // 52.99 mm for l0/250 = 32.0 without a word), where 808 and 1504 hold theirs to it.
+  const float l0m = l0 / 1000.0f;
+  const int n = deflection_limit_ratio(l0m);
+  const bool beyond = deflection_beyond_limit(f, l0m, n);
+  // Table 8.5.1 on the section less the compression flange, bh + (bf − b)hf (its note 5).
+  TensionRatio r;
+  const bool flange = v.BF > real(v.IB);
+  r.steel = v.AS;
+  r.area = real(v.IB) * real(v.IH) + (flange ? (v.BF - real(v.IB)) * v.HF : 0.0f);
+  r.name = "受拉钢筋";
+  r.book_symbol = R"(\rho)";
+  r.brief_symbol = "ρ";
+  r.book_formula = flange ? R"(\frac{A_s}{bh+(b_f-b)h_f})" : R"(\frac{A_s}{bh})";
+  r.brief_formula = flange ? "As/[bh+(bf-b)hf]" : "As/(bh)";
+  r.book_values = flange ? std::string(Line() << R"(\frac{)" << R(7, 1, v.AS) << "}{" << I(4, v.IB) << R"(\times)"
+                                              << I(4, v.IH) << "+(" << R(6, 1, v.BF) << "-" << I(4, v.IB) << R"()\times)"
+                                              << R(5, 1, v.HF) << "}")
+                         : std::string(Line() << R"(\frac{)" << R(7, 1, v.AS) << "}{" << I(4, v.IB) << R"(\times)"
+                                              << I(4, v.IH) << "}");
+  const std::string notes = least_tension_ratio(r);
+  Line result;
+  result << "简支梁跨中挠度Fmax=" << R(7, 2, f) << "mm";
+  if (beyond) result << ">Lo/" << I(3, n) << ",不满足要求";
+  WDialogPutString(dlg::kResult, squeezed(with_notes(result, notes), 1));
   finish_book_first();
 }
 
