@@ -493,7 +493,8 @@ void propping_reminder(const SpVars& v) {
 
 std::string propping_note(const SpVars& v) {
   if (!needs_props(v)) return {};
-  return Line() << "h1/h=" << R(6, 4, real(v.IH1) / real(v.IH)) << "<0.4,施工阶段应有可靠支撑(第9.5.1条)";
+  // The ratio stands in both files; the note fits beside 808's verdict in its 95 bytes.
+  return "h1<0.4h,预制梁高度不足,施工阶段应有可靠支撑";
 }
 
 void ZOQSPCRK(const SpVars& v) {

@@ -105,7 +105,7 @@ const Case kCases[] = {
     // 176.2 ≤ 324, and the deflections are worked as before.
     {"808-precast-below-04h", beam().set(dlg139::kH, 1100),
      {" h1/h=0.3636<0.4,GB50010-2010第9.5.1条:施工阶段应有可靠的支撑",
-      "1028: 预制部分满足Lo/300，叠合后满足Lo/200的要求；h1/h=0.3636<0.4,施工阶段应有可靠支撑(第9.5.1条)"}},
+      "1028: 预制部分满足Lo/300，叠合后满足Lo/200的要求；h1<0.4h,预制梁高度不足,施工阶段应有可靠支撑"}},
     // The example over 8.5 m, worked by hand: f1 = 14.40 × (8.5 / 6)² = 28.90 > 28.33 and
     // f2 = 22.02 × (8.5 / 6)² = 44.20 > l0/250 = 34.0 both fail: code 3.
     {"808-both-fail", beam().set(dlg139::kDeqL0, "8.5"), {"1028: 预制部分不满足Lo/300，叠合后不满足Lo/250的要求"}},

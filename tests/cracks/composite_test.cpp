@@ -106,7 +106,7 @@ const Case kCases[] = {
     // 41.99: k = 0.650; σsq = 147.36 + 72.64 = 220.0, wmax 0.1788), with the clause named in
     // both files and in the third result line (it was taken without a word).
     {"806-precast-below-04h", beam().set(dlg139::kH1, 300),
-     {" h1/h=0.3000<0.4,GB50010-2010第9.5.1条:施工阶段应有可靠的支撑", "1028: h1/h=0.3000<0.4,施工阶段应有可靠支撑(第9.5.1条)",
+     {" h1/h=0.3000<0.4,GB50010-2010第9.5.1条:施工阶段应有可靠的支撑", "1028: h1<0.4h,预制梁高度不足,施工阶段应有可靠支撑",
       "=   0.1788mm"}},
     // Worked by hand from GB 50010 4.1.2 (400 MPa and above: not below C25): bars of 500 in
     // C25, refused before, are taken: fy 435, x = 435 × 1500 / 7140 = 91.39 in the flange,
@@ -269,7 +269,7 @@ TEST(CompositePropping, PrecastHeightAgainstFourTenthsOfH) {
       const std::string book = from_gbk(read_bytes(run.file(module == 806 ? kFiles.book : "zoq0808.tex")));
       EXPECT_EQ(has(report, "GB50010-2010第9.5.1条:施工阶段应有可靠的支撑"), props) << report;
       EXPECT_EQ(has(book, "GB50010-2010第9.5.1条：预制构件高度不足全截面高度的40\\%时"), props) << book;
-      EXPECT_EQ(has(run.transcript, "施工阶段应有可靠支撑(第9.5.1条)"), props) << run.transcript;
+      EXPECT_EQ(has(run.transcript, "h1<0.4h,预制梁高度不足,施工阶段应有可靠支撑"), props) << run.transcript;
       EXPECT_TRUE(has(run.transcript, "≤0.9Fy,满足混凝土规范(H.0.7-1)要求") || module == 808) << run.transcript;
       EXPECT_TRUE(has(book, module == 806 ? "w_{max}" : "f_{max}")) << book;
     }
