@@ -487,14 +487,13 @@ void propping_reminder(const SpVars& v) {
   const float ratio = real(v.IH1) / real(v.IH);
   brief_report() << " h1/h=" << R(6, 4, ratio) << "<0.4,GB50010-2010第9.5.1条:施工阶段应有可靠的支撑" << endl;
   calc_book() << "$h_1/h=" << R(6, 4, ratio)
-              << R"(<0.4$，GB50010-2010第9.5.1条：预制构件高度不足全截面高度的40\%时，施工阶段应有可靠的支撑，)"
+              << R"(<0.4$，GB50010-2010第9.5.1条：预制构件高度小于全截面高度的40\%时，施工阶段应有可靠的支撑，)"
               << R"(有可靠支撑的叠合受弯构件可按整体受弯构件计算\\[9pt])" << endl;
 }
 
 std::string propping_note(const SpVars& v) {
   if (!needs_props(v)) return {};
-  // The ratio stands in both files; the note fits beside 808's verdict in its 95 bytes.
-  return "h1<0.4h,预制梁高度不足,施工阶段应有可靠支撑";
+  return "h1<0.4h,施工阶段应有可靠支撑";
 }
 
 void ZOQSPCRK(const SpVars& v) {

@@ -103,8 +103,8 @@ CompositeStress composite_bar_stress(const SpVars& v, bool with_deq);
 void composite_stress_book_line(const CompositeStress& c);
 
 // A precast beam lower than 0.4 h (GB 50010 9.5.1, 施工阶段应有可靠的支撑): the clause's
-// lines in the brief report and the book where it applies, and the note of the result
-// field (empty where it does not).
+// lines in the brief report and the book where it applies, and the note of 806's third
+// result line (empty where it does not; 808's holds its verdict, with no room beside it).
 void propping_reminder(const SpVars& v);
 std::string propping_note(const SpVars& v);
 

@@ -230,11 +230,10 @@ void ZOQSPDEF(const SpVars& v) {
   calc_book() << R"(叠合梁纵向受拉钢筋应力验算\\[5pt])" << endl;
   const CompositeStress stress = composite_bar_stress(v, false);
   composite_stress_book_line(stress);
-  const std::string propping = propping_note(v);
   if (!stress.met) {
     WDialogPutString(dlg::kResult, fixed(stress.verdict, 95));
     WDialogPutString(dlg::kResult2, " ");
-    WDialogPutString(dlg139::kResult3, propping.empty() ? std::string(" ") : squeezed(propping, 1));
+    WDialogPutString(dlg139::kResult3, " ");
     finish_files();
     return;
   }
@@ -245,8 +244,7 @@ void ZOQSPDEF(const SpVars& v) {
   const int n = deflection_limit_ratio(l0m);
   const bool composite_fails = composite_stage(v, l0m, l0, precast.Bs, n);
   // The verdict is formed afresh in every calculation.
-  WDialogPutString(dlg139::kResult3,
-                   fixed(verdict(precast.fails, composite_fails, n) + (propping.empty() ? "" : "；" + propping), 95));
+  WDialogPutString(dlg139::kResult3, fixed(verdict(precast.fails, composite_fails, n), 95));
   finish_files();
 }
 

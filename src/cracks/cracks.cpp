@@ -494,16 +494,15 @@ void put_width(const Field& wmax, const std::string& notes) {
 // at the faces in two equal halves, and the table holds each face's half to the whole
 // section (its note 4), 0.5As/(bh).
 std::string rectangle_rules(const CrackVars& v, bool axial) {
-  TensionRatio r;
-  r.steel = axial ? 0.5f * v.AS : v.AS;
-  r.area = real(v.IB) * real(v.IH);
-  r.name = axial ? "一侧受拉钢筋" : "受拉钢筋";
-  r.book_symbol = R"(\rho)";
-  r.brief_symbol = "ρ";
-  r.book_formula = axial ? R"(\frac{0.5A_s}{bh})" : R"(\frac{A_s}{bh})";
-  r.brief_formula = axial ? "0.5As/(bh)" : "As/(bh)";
-  r.book_values = Line() << R"(\frac{)" << (axial ? R"(0.5\times)" : "") << R(7, 1, v.AS) << "}{" << I(4, v.IB)
-                         << R"(\times)" << I(4, v.IH) << "}";
+  TensionRatio r = tension_bars_ratio(v.AS, v.IB, v.IH, 0.0f, 0.0f, "");
+  if (axial) {
+    r.steel = 0.5f * v.AS;
+    r.name = "一侧受拉钢筋";
+    r.book_formula = R"(\frac{0.5A_s}{bh})";
+    r.brief_formula = "0.5As/(bh)";
+    r.book_values = Line() << R"(\frac{0.5\times)" << R(7, 1, v.AS) << "}{" << I(4, v.IB) << R"(\times)" << I(4, v.IH)
+                           << "}";
+  }
   const std::string grade = repeated_load_grade(v.KZY, v.ICS);
   return joined(grade, least_tension_ratio(r));
 }
@@ -727,21 +726,8 @@ void ZOQCRKVT(const CrackTVars& v) {
        << R"(\frac{0.08\times)" << R(5, 1, v.DEQ) << "}{" << R(7, 5, rho) << "})=" << R(9, 4, wmax) << R"(mm$\\[9pt])"
        << endl;
   // The rules on the inputs: 4.1.2 under repeated load and table 8.5.1 on the section of
-  // web and tension flange, bh + (bf − b)hf (its note 5).
-  TensionRatio r;
-  const bool flange = v.IBF > v.IB;
-  r.steel = v.AS;
-  r.area = real(v.IB) * real(v.IH) + (flange ? real(v.IBF - v.IB) * v.HF : 0.0f);
-  r.name = "受拉钢筋";
-  r.book_symbol = R"(\rho)";
-  r.brief_symbol = "ρ";
-  r.book_formula = flange ? R"(\frac{A_s}{bh+(b_f-b)h_f})" : R"(\frac{A_s}{bh})";
-  r.brief_formula = flange ? "As/[bh+(bf-b)hf]" : "As/(bh)";
-  r.book_values = flange ? std::string(Line() << R"(\frac{)" << R(7, 1, v.AS) << "}{" << I(4, v.IB) << R"(\times)"
-                                              << I(4, v.IH) << "+(" << I(4, v.IBF) << "-" << I(4, v.IB) << R"()\times)"
-                                              << R(5, 1, v.HF) << "}")
-                         : std::string(Line() << R"(\frac{)" << R(7, 1, v.AS) << "}{" << I(4, v.IB) << R"(\times)"
-                                              << I(4, v.IH) << "}");
+  // web and tension flange.
+  const TensionRatio r = tension_bars_ratio(v.AS, v.IB, v.IH, real(v.IBF), v.HF, I(4, v.IBF).text);
   const std::string grade = repeated_load_grade(v.KZY, v.ICS);
   const std::string notes = joined(grade, least_tension_ratio(r));
   WDialogPutString(dlg::kResult, squeezed(with_notes(Line() << "输出Wmax=" << R(9, 4, wmax) << " mm", notes), 1));

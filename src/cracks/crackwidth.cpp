@@ -114,7 +114,7 @@ std::string repeated_load_grade(int kzy, int grade) {
               << widened(2, grade) << R"(\\[9pt])" << endl;
   brief_report() << " 受重复荷载构件,混凝土强度等级不应低于C30(GB50010-2010第4.1.2条),本构件为C" << widened(2, grade)
                  << endl;
-  return "受重复荷载,混凝土不应低于C30";
+  return "不应低于C30";
 }
 
 // Mended (GB 50010 table 8.5.1): the bars that the check takes were never held to the
@@ -128,7 +128,25 @@ std::string least_tension_ratio(const TensionRatio& r) {
               << endl;
   brief_report() << " " << r.name << r.brief_symbol << "=" << r.brief_formula << "=" << percent
                  << "%<0.20%,不满足GB50010-2010表8.5.1的最小配筋率" << endl;
-  return Line() << r.brief_symbol << "=" << percent << "%<0.20%,不满足最小配筋率";
+  return "配筋率不足";
+}
+
+TensionRatio tension_bars_ratio(float as, int b, int h, float bf, float hf, const std::string& bf_text) {
+  const float web = static_cast<float>(b);
+  const bool flange = bf > web;
+  TensionRatio r;
+  r.steel = as;
+  r.area = web * static_cast<float>(h) + (flange ? (bf - web) * hf : 0.0f);
+  r.name = "受拉钢筋";
+  r.book_symbol = R"(\rho)";
+  r.brief_symbol = "ρ";
+  r.book_formula = flange ? R"(\frac{A_s}{bh+(b_f-b)h_f})" : R"(\frac{A_s}{bh})";
+  r.brief_formula = flange ? "As/[bh+(bf-b)hf]" : "As/(bh)";
+  Line values;
+  values << R"(\frac{)" << R(7, 1, as) << "}{" << I(4, b) << R"(\times)" << I(4, h);
+  if (flange) values << "+(" << bf_text << "-" << I(4, b) << R"()\times)" << R(5, 1, hf);
+  r.book_values = values << "}";
+  return r;
 }
 
 std::string joined(const std::string& a, const std::string& b) {

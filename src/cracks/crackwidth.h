@@ -76,7 +76,8 @@ void finish_book_first();
 
 // The rules on the inputs that a check states and goes on past, each with its line in the
 // book and the brief report where it is not met and the note that the result field adds
-// (empty where it is met). The result is the module's own, followed by the notes.
+// (empty where it is met), short enough to stand beside the module's own result in its
+// field ("不应低于C30", "配筋率不足"). The result is the module's own, followed by the notes.
 
 // GB 50010 4.1.2: a member under directly repeated load, concrete not below C30 (不应).
 std::string repeated_load_grade(int kzy, int grade);
@@ -91,6 +92,11 @@ struct TensionRatio {
   std::string name, book_symbol, brief_symbol, book_formula, brief_formula, book_values;
 };
 std::string least_tension_ratio(const TensionRatio& r);
+
+// The ratio of the tension bars As of a web b × h with a tension flange bf × hf (none
+// where bf is not wider than b) on bh + (bf − b)hf, note 5 of table 8.5.1; `bf_text`
+// writes bf as the module's lines write it.
+TensionRatio tension_bars_ratio(float as, int b, int h, float bf, float hf, const std::string& bf_text);
 
 // The result with the notes of the rules after it.
 std::string with_notes(const std::string& result, const std::string& notes);

@@ -307,25 +307,12 @@ void ZOQDEFLE(const DflVars& v) {
   const float l0m = l0 / 1000.0f;
   const int n = deflection_limit_ratio(l0m);
   const bool beyond = deflection_beyond_limit(f, l0m, n);
-  // Table 8.5.1 on the section less the compression flange, bh + (bf − b)hf (its note 5).
-  TensionRatio r;
-  const bool flange = v.BF > real(v.IB);
-  r.steel = v.AS;
-  r.area = real(v.IB) * real(v.IH) + (flange ? (v.BF - real(v.IB)) * v.HF : 0.0f);
-  r.name = "受拉钢筋";
-  r.book_symbol = R"(\rho)";
-  r.brief_symbol = "ρ";
-  r.book_formula = flange ? R"(\frac{A_s}{bh+(b_f-b)h_f})" : R"(\frac{A_s}{bh})";
-  r.brief_formula = flange ? "As/[bh+(bf-b)hf]" : "As/(bh)";
-  r.book_values = flange ? std::string(Line() << R"(\frac{)" << R(7, 1, v.AS) << "}{" << I(4, v.IB) << R"(\times)"
-                                              << I(4, v.IH) << "+(" << R(6, 1, v.BF) << "-" << I(4, v.IB) << R"()\times)"
-                                              << R(5, 1, v.HF) << "}")
-                         : std::string(Line() << R"(\frac{)" << R(7, 1, v.AS) << "}{" << I(4, v.IB) << R"(\times)"
-                                              << I(4, v.IH) << "}");
-  const std::string notes = least_tension_ratio(r);
+  // Table 8.5.1 on the section less the compression flange.
+  const std::string notes = least_tension_ratio(tension_bars_ratio(v.AS, v.IB, v.IH, v.BF, v.HF, R(6, 1, v.BF).text));
   Line result;
   result << "简支梁跨中挠度Fmax=" << R(7, 2, f) << "mm";
-  if (beyond) result << ">Lo/" << I(3, n) << ",不满足要求";
+  // The limit l0/n stands in both files; the field holds the verdict beside the notes.
+  if (beyond) result << ";超过限值";
   WDialogPutString(dlg::kResult, squeezed(with_notes(result, notes), 1));
   finish_book_first();
 }

@@ -242,9 +242,9 @@ const FieldTable<Pc3Vars>& fields149() {
               refuse(ierr, "预应力筋Fptk=" + std::to_string(v.JSS) + "MPa没有强度设计值，请另选！");
             }
             // Mended (GB 50010 10.1.3, table 4.2.2-2): the steel of 650 is none of the
-            // prestressing steels of the code, whose 10.1.3 bounds its control stress;
-            // it was calculated at any ψ, 0.95 and 0.30 alike ("满足…四项要求" at σcon
-            // 618 = 0.95 fptk and 195 < 0.4 fptk), outside the method.
+            // prestressing steels of the code's table, and 10.1.3 sets its control stress
+            // no bounds; it was calculated at any ψ, 0.95 and 0.30 alike ("满足…四项要求"
+            // at σcon 617.5 = 0.95 fptk and 195 < 0.4 fptk), outside the method.
             if (v.JSS == 650) {
               refuse(ierr, "预应力筋Fptk=650MPa不是GB50010-2010表4.2.2-2的预应力筋，无第10.1.3条张拉控制应力限值，请另选！");
             }

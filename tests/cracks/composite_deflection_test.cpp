@@ -100,12 +100,12 @@ const Case kCases[] = {
          .set(dlg139::kM2g, "80").set(dlg139::kM2q, "40"),
      {"1025: σsq= 604.4＞0.9Fy,不满足混凝土规范(H.0.7-1)要求", "1026: \n", " Mu=   74.49kN-m", " σs1k=  319.285; σs2q=  285.076;"}},
     // Worked by hand from GB 50010 9.5.1: the example on h 1100, h1/h = 0.3636 < 0.4: the
-    // precast beam must be propped while the layer is cast, which the brief report, the book
-    // and the third result line name; σsq = 133.04 + 0.682 × 70e6 / (0.87 × 1200 × 1060) =
-    // 176.2 ≤ 324, and the deflections are worked as before.
+    // precast beam must be propped while the layer is cast, which the brief report and the
+    // book name (the third result line holds the verdict alone); σsq = 133.04 + 0.682 × 70e6
+    // / (0.87 × 1200 × 1060) = 176.2 ≤ 324, and the deflections are worked as before.
     {"808-precast-below-04h", beam().set(dlg139::kH, 1100),
      {" h1/h=0.3636<0.4,GB50010-2010第9.5.1条:施工阶段应有可靠的支撑",
-      "1028: 预制部分满足Lo/300，叠合后满足Lo/200的要求；h1<0.4h,预制梁高度不足,施工阶段应有可靠支撑"}},
+      "1028: 预制部分满足Lo/300，叠合后满足Lo/200的要求\n"}},
     // The example over 8.5 m, worked by hand: f1 = 14.40 × (8.5 / 6)² = 28.90 > 28.33 and
     // f2 = 22.02 × (8.5 / 6)² = 44.20 > l0/250 = 34.0 both fail: code 3.
     {"808-both-fail", beam().set(dlg139::kDeqL0, "8.5"), {"1028: 预制部分不满足Lo/300，叠合后不满足Lo/250的要求"}},

@@ -95,7 +95,7 @@ const Case kCases[] = {
     // × 1200 × 560) = 185.67: σsq = 324.00 = 0.9 × 360, which the clause's ≤ passes (it
     // failed). ρte1 = 0.024, ρte = 0.016, ψ = 1.1 − 1.157 / (3.320 + 2.971) = 0.916; wmax =
     // 2.0 × 0.916 × 324.0 / 200000 × (47.5 + 66.67) = 0.3389.
-    {"806-at-09fy",
+    {"806-stress-at-09fy",
      beam().set(dlg139::kH, 600).set(dlg139::kAs, "1200").set(dlg139::kM1g, "51.99").set(dlg139::kM2g, "120.26")
          .set(dlg139::kM2q, "20"),
      {"1025: σsq= 324.0≤0.9Fy,满足混凝土规范(H.0.7-1)要求", " Mu=  142.45kN-m", " 0.5(1+h1/h)=0.833; 取=0.833;",
@@ -106,13 +106,13 @@ const Case kCases[] = {
     // 41.99: k = 0.650; σsq = 147.36 + 72.64 = 220.0, wmax 0.1788), with the clause named in
     // both files and in the third result line (it was taken without a word).
     {"806-precast-below-04h", beam().set(dlg139::kH1, 300),
-     {" h1/h=0.3000<0.4,GB50010-2010第9.5.1条:施工阶段应有可靠的支撑", "1028: h1<0.4h,预制梁高度不足,施工阶段应有可靠支撑",
+     {" h1/h=0.3000<0.4,GB50010-2010第9.5.1条:施工阶段应有可靠的支撑", "1028: h1<0.4h,施工阶段应有可靠支撑",
       "=   0.1788mm"}},
     // Worked by hand from GB 50010 4.1.2 (400 MPa and above: not below C25): bars of 500 in
     // C25, refused before, are taken: fy 435, x = 435 × 1500 / 7140 = 91.39 in the flange,
     // M1u = 7140 × 91.39 × (360 − 45.69) = 205.09, 50 < 71.78: k = 1.0; σsq = 106.43 +
     // 111.75 = 218.2 ≤ 0.9 × 435 = 391.5.
-    {"806-c25-hrb500", beam().pick(dlg139::kSteel, 3),
+    {"806-hrb500-in-c25", beam().pick(dlg139::kSteel, 3),
      {" Mu=  205.09kN-m", "1025: σsq= 218.2≤0.9Fy,满足混凝土规范(H.0.7-1)要求"}},
     // As 400: ρte1 = 400 / 50000 = 0.008 and ρte = 400 / 125000 = 0.0032, both raised.
     {"806-rho-floor", beam().set(dlg139::kAs, "400").set(dlg139::kM2g, "20").set(dlg139::kM2q, "10")
@@ -254,7 +254,7 @@ TEST(CompositeBarStress, AtNinetyPerCentOfFy) {
 
 // GB 50010 9.5.1: a precast beam lower than 0.4 h is propped while the layer is cast. h1
 // of 399, 400 and 401 under h 1000, in 806 and 808: the clause is named below 400 alone,
-// in the brief report, the book and the third result line, and the calculation goes on.
+// in the brief report, the book and (806) the third result line, and the calculation goes on.
 TEST(CompositePropping, PrecastHeightAgainstFourTenthsOfH) {
   for (const int module : {806, 808}) {
     for (const int h1 : {399, 400, 401}) {
@@ -268,8 +268,8 @@ TEST(CompositePropping, PrecastHeightAgainstFourTenthsOfH) {
       const std::string report = from_gbk(read_bytes(run.file(module == 806 ? kFiles.report : "叠合梁挠度计算.out")));
       const std::string book = from_gbk(read_bytes(run.file(module == 806 ? kFiles.book : "zoq0808.tex")));
       EXPECT_EQ(has(report, "GB50010-2010第9.5.1条:施工阶段应有可靠的支撑"), props) << report;
-      EXPECT_EQ(has(book, "GB50010-2010第9.5.1条：预制构件高度不足全截面高度的40\\%时"), props) << book;
-      EXPECT_EQ(has(run.transcript, "h1<0.4h,预制梁高度不足,施工阶段应有可靠支撑"), props) << run.transcript;
+      EXPECT_EQ(has(book, "GB50010-2010第9.5.1条：预制构件高度小于全截面高度的40\\%时"), props) << book;
+      EXPECT_EQ(has(run.transcript, "h1<0.4h,施工阶段应有可靠支撑"), props && module == 806) << run.transcript;
       EXPECT_TRUE(has(run.transcript, "≤0.9Fy,满足混凝土规范(H.0.7-1)要求") || module == 808) << run.transcript;
       EXPECT_TRUE(has(book, module == 806 ? "w_{max}" : "f_{max}")) << book;
     }

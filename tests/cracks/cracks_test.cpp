@@ -137,22 +137,22 @@ const Case kCases[] = {
     // (it was checked without a word).
     {"803-repeated-load-c25", 40067, rectangle(250, 600, 45, 35, "1520", "22", "150") + kRepeated,
      {" 受重复荷载构件,混凝土强度等级不应低于C30(GB50010-2010第4.1.2条),本构件为C25",
-      "1025: 输出Wmax=0.2977mm;受重复荷载,混凝土不应低于C30"}},
+      "1025: 输出Wmax=0.2977mm;不应低于C30"}},
     // Worked by hand from GB 50010 table 8.5.1: As 150 on 250 × 500 in C25 under Mq 20, ρ =
     // 150 / 125000 = 0.120 % below 0.20 %. h0 = 460, σsq = 20e6 / (0.87 × 460 × 150) =
     // 333.2; ρte = 0.0024 raised to 0.01; ψ = 1.1 − 0.65 × 1.78 / 3.332 = 0.7528; wmax = 1.9 ×
     // 0.7528 × 333.2 / 200000 × (57 + 160) = 0.5170 (given without a word).
-    {"803-below-least-ratio", 40067, rectangle(250, 500, 40, 30, "150", "20", "20"),
+    {"803-ratio-below-least", 40067, rectangle(250, 500, 40, 30, "150", "20", "20"),
      {" 受拉钢筋ρ=As/(bh)=0.120%<0.20%,不满足GB50010-2010表8.5.1的最小配筋率",
-      "1025: 输出Wmax=0.5170mm;ρ=0.120%<0.20%,不满足最小配筋率"}},
+      "1025: 输出Wmax=0.5170mm;配筋率不足"}},
     // Worked by hand from GB 50010 table 8.5.1 (note 4, the bars of each face on the whole
     // section): the tie 250 × 250 with As 240 in C25 has 120 at each face, 0.5 × 240 /
     // 62500 = 0.192 % below 0.20 %. Nq 50: σsq = 208.3, ρte = 0.00384 raised to 0.01, ψ =
     // 1.1 − 1.157 / 2.0833 = 0.5446; wmax = 2.7 × 0.5446 × 208.33 / 200000 × (57 + 128) =
     // 0.2834.
-    {"801-one-face-below-least-ratio", 40064, rectangle(250, 250, 0, 30, "240", "16", "50"),
+    {"801-ratio-of-a-face-below-least", 40064, rectangle(250, 250, 0, 30, "240", "16", "50"),
      {" 一侧受拉钢筋ρ=0.5As/(bh)=0.192%<0.20%,不满足GB50010-2010表8.5.1的最小配筋率",
-      "1025: 输出Wmax=0.2834mm;ρ=0.192%<0.20%,不满足最小配筋率"}},
+      "1025: 输出Wmax=0.2834mm;配筋率不足"}},
     {"804-repeated-load", 40158,
      flanged(250, 600, 500, "120", 45, 35, "1520", "22", "150") + kC30 + Script().check(dlg125::kRepeated, true).str(),
      {" 重复荷载作用, 取ψ=1.0", "1025: 输出Wmax=0.3652 mm"}},
@@ -200,7 +200,7 @@ TEST(CrackRules, RepeatedLoadAndTheLeastGrade) {
         const std::string book = from_gbk(read_bytes(run.file(files.book)));
         EXPECT_EQ(has(report, "不应低于C30(GB50010-2010第4.1.2条),本构件为C25"), expected) << report;
         EXPECT_EQ(has(book, "不应低于C30（GB50010-2010第4.1.2条），本构件为C25"), expected) << book;
-        EXPECT_EQ(has(run.transcript, ";受重复荷载,混凝土不应低于C30"), expected) << run.transcript;
+        EXPECT_EQ(has(run.transcript, ";不应低于C30"), expected) << run.transcript;
         EXPECT_TRUE(has(run.transcript, "1025: 输出Wmax=")) << run.transcript;
         named += expected ? 1 : 0;
       }
@@ -241,7 +241,7 @@ TEST(CrackRules, LeastRatioOfTheTensionBars) {
                                             Script().button(dlg113::kCalculate).print(dlg::kResult).str());
       const std::string report = from_gbk(read_bytes(run.file(files_of(m.menu).report)));
       EXPECT_EQ(has(report, "%<0.20%,不满足GB50010-2010表8.5.1的最小配筋率"), expected) << report;
-      EXPECT_EQ(has(run.transcript, "%<0.20%,不满足最小配筋率"), expected) << run.transcript;
+      EXPECT_EQ(has(run.transcript, ";配筋率不足"), expected) << run.transcript;
       named += expected ? 1 : 0;
     }
   }

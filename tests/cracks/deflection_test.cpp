@@ -71,15 +71,15 @@ const Case kCases[] = {
     // 6)² = 32.82 beyond l0/250 = 32.0 of a span from 7 m to 9 m (compared with no limit
     // before): named in both files and the result.
     {"807-span-8m-beyond-l0-250", beam().set(dlg114::kL0, 8000).str(),
-     {" fmax > Lo/250= 32.000mm，不满足要求！", "1025: 简支梁跨中挠度Fmax=32.82mm>Lo/250,不满足要求"}},
+     {" fmax > Lo/250= 32.000mm，不满足要求！", "1025: 简支梁跨中挠度Fmax=32.82mm;超过限值"}},
     // Worked by hand from GB 50010 table 8.5.1: As 180 on 200 × 500, 0.180 % below 0.20 %,
     // under Mq 15: σsq = 15e6 / (0.87 × 460 × 180) = 208.2, ρte = 0.0036 raised to 0.01, ψ =
     // 1.1 − 1.3065 / 2.082 = 0.4725; ρ = 180 / 92000 = 0.00196, αEρ = 0.01304: Bs = 200000 ×
     // 180 × 460² / (0.5434 + 0.2 + 0.0783) = 9.268e12, B = Bs / 2.0; f = 5 × 15e6 × 6000² /
     // (48 × 4.634e12) = 12.14 ≤ 30.
-    {"807-below-least-ratio", beam().set(dlg114::kAs, "180").set(dlg114::kMq, "15").str(),
+    {"807-ratio-below-least", beam().set(dlg114::kAs, "180").set(dlg114::kMq, "15").str(),
      {" 受拉钢筋ρ=As/(bh)=0.180%<0.20%,不满足GB50010-2010表8.5.1的最小配筋率",
-      "1025: 简支梁跨中挠度Fmax=12.14mm;ρ=0.180%<0.20%,不满足最小配筋率"}},
+      "1025: 简支梁跨中挠度Fmax=12.14mm;配筋率不足"}},
     // h'f / h0 = 120 / 460 > 0.2: γ'f = 0.2 × 400 / 200 = 0.400 with h'f taken as 0.2 h0.
     {"807-compression-flange-beyond", beam().str() + flanges("600", "120", "0", "0"),
      {" 有受压翼缘截面γ\"f=  0.400"}},
@@ -122,7 +122,7 @@ TEST(DeflectionRules, LeastRatioOfTheTensionBars) {
                                                             .button(dlg114::kCalculate).print(dlg::kResult).str());
       const std::string report = from_gbk(read_bytes(run.file(kFiles.report)));
       EXPECT_EQ(has(report, "%<0.20%,不满足GB50010-2010表8.5.1的最小配筋率"), expected) << report;
-      EXPECT_EQ(has(run.transcript, "%<0.20%,不满足最小配筋率"), expected) << run.transcript;
+      EXPECT_EQ(has(run.transcript, ";配筋率不足"), expected) << run.transcript;
       named += expected ? 1 : 0;
     }
   }
@@ -141,7 +141,7 @@ TEST(DeflectionRules, LimitOfTheSpan) {
     const std::string report = from_gbk(read_bytes(run.file(kFiles.report)));
     EXPECT_TRUE(has(report, " fmax " + std::string(has(report, "不满足要求") ? ">" : "≤") + " Lo/" + std::to_string(n) + "="))
         << report;
-    EXPECT_EQ(has(run.transcript, ">Lo/" + std::to_string(n) + ",不满足要求"), has(report, "，不满足要求！"))
+    EXPECT_EQ(has(run.transcript, ";超过限值"), has(report, "，不满足要求！"))
         << run.transcript;
   }
 }

@@ -103,7 +103,7 @@ const Case kCases[] = {
     // is named at the end of both files and in the result (it was checked without a word).
     {"805-repeated-load-c25", member().pick(dlg114::kConcrete, 1).check(dlg114::kRepeated, true).str(),
      {" 受重复荷载构件,混凝土强度等级不应低于C30(GB50010-2010第4.1.2条),本构件为C25",
-      "1025: 偏压裂缝宽度Wmax=0.2512mm;受重复荷载,混凝土不应低于C30"}},
+      "1025: 偏压裂缝宽度Wmax=0.2512mm;不应低于C30"}},
     {"805-t-section-centroid",
      Script()
              .set(dlg114::kB, 400)
@@ -160,7 +160,7 @@ TEST(EccentricRules, RepeatedLoadAndTheLeastGrade) {
         const std::string book = from_gbk(read_bytes(run.file(kFiles.book)));
         EXPECT_EQ(has(report, "不应低于C30(GB50010-2010第4.1.2条),本构件为C25"), expected) << report;
         EXPECT_EQ(has(book, "不应低于C30（GB50010-2010第4.1.2条），本构件为C25"), expected) << book;
-        EXPECT_EQ(has(run.transcript, ";受重复荷载,混凝土不应低于C30"), expected) << run.transcript;
+        EXPECT_EQ(has(run.transcript, ";不应低于C30"), expected) << run.transcript;
         named += expected ? 1 : 0;
       }
     }

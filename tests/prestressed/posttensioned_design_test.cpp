@@ -303,7 +303,7 @@ ZOQ_CASE_TESTS(PosttensionedDesignBounds, AtTheBoundOfTheMessage, kBoundCases, c
 // ------------------------------------------------------------------ the dialog
 
 // Without a file the defaults show, no section is drawn, and they design as they stand
-// (h'f = hf = 0 and l = l0), the tendons at ep = y − ap = 400 − 80 = 320 (1505-defaults).
+// (h'f = hf = 0 and l = l0), the tendons at ep = y − ap = 400 − 80 = 320 (1505-the-defaults).
 TEST(PosttensionedDesignDialog, DefaultsWithoutAFile) {
   Script s;
   s.menu(40291).raw("print title").raw("print size");
@@ -335,7 +335,7 @@ TEST(PosttensionedDesignDialog, DefaultsWithoutAFile) {
 // 152.7, taken as 153 (Mu 110.14 ≥ Mcr 110.02). With ep 625 the defaults stopped on
 // Mu < Mcr.
 const GoldenCase kDefaultCases[] = {
-    {"1505-defaults", "",
+    {"1505-the-defaults", "",
      {"=  132.8mm^2", "1025: 承载要求Ap=133.,抗裂要求Ap,k=61.mm^2,Mu≥Mcr要求Ap=153.mm^2", " 按Mu≥Mcr取Ap=  153.0mm^2"}},
 };
 

@@ -122,7 +122,7 @@ const Case kCases[] = {
      Script().set(dlg149::kMk, "130").set(dlg149::kMq, "100").set(dlg149::kM, "180").set(dlg149::kCs, 15).str(),
      {" ρte＜0.01 取ρte= 0.01000", "=0.1983$\\\\[9pt]\n$\\psi<0.2$", "(1.9× 20+0.08×16.00/0.01000)/190000.=      0.0380mm",
       "$\\kappa_{cr}>1.0$,\\ 取$\\kappa_{cr}=1.0$", " Mu≥0.98M, 正截面承载力近似满足要求。",
-      "1025: 满足承载力、抗裂、变形和施工阶段四项要求(承载力近似满足;不满足二级抗裂,裂缝宽度满足)"}},
+      "1025: 满足承载力、抗裂、变形和施工阶段四项要求(承载力近似满足;二级抗裂不满足)"}},
     // Mk 170 over l0 12 m: κcr = 130.64 / 170 = 0.768, ρ = 400 / (200 × 500) = 0.004, ω =
     // (1 + 0.21 / (6.333 × 0.004)) − 0.7 = 8.589, Bs = 218.14e12 / (0.768 + 0.232 × 8.589)
     // = 79.12e12, B = 170 / 320 × Bs = 42.03e12; fl = 5 × 170e6 × 12000² / (48 × 42.03e12)
@@ -225,7 +225,7 @@ const Case kCases[] = {
          .set(dlg149::kApp, 50).set(dlg149::kAreaPp, "430").set(dlg149::kAs, 40).set(dlg149::kAreaS, "1820")
          .set(dlg149::kM, "400").set(dlg149::kMk, "250").set(dlg149::kMq, "200").str(),
      {"=     323939.N$", "=-479.77mm$", "= 937.79mm$", "=1709.54mm$", " 189.1N/mm^2$", "=      0.1258mm",
-      "1025: 满足承载力、抗裂、变形和施工阶段四项要求(不满足二级抗裂,裂缝宽度满足)"}},
+      "1025: 满足承载力、抗裂、变形和施工阶段四项要求(二级抗裂不满足)"}},
     // Worked by hand from GB 50010 7.1.4: a web 150 × 700 with a top flange 1200 × 150 at
     // C30, Ap 600 at ap 60, As 300 at as 40, under Mk 330. h0 = 646.67, h'f taken as 0.2h0
     // = 129.3, γ'f = 1050 × 129.3 / (150 × 646.67) = 1.400; Np0II = 351453, ep = 10.10, e =
@@ -334,7 +334,7 @@ const Case kCases[] = {
     // 0.98 × 180 = 176.40 and 180, the approximate pass of the capacity that the count
     // leaves out; Mu ≥ Mcr = (3.44 + 1.3175 × 2.01) × 21456544 = 130.64. The result field
     // says it, where it read "满足…四项要求" alone.
-    {"1504-approximate-capacity-in-the-result", Script().set(dlg149::kM, "180").str(),
+    {"1504-capacity-approximate-in-the-result", Script().set(dlg149::kM, "180").str(),
      {" Mu=   177.75kN·m", " Mu≥0.98M, 正截面承载力近似满足要求。",
       "1025: 满足承载力、抗裂、变形和施工阶段四项要求(承载力近似满足)"}},
     // Worked by hand, 200 × 400 with Ap 900 at ap 80 under M 10, Mk 150, Mq 120: x =
@@ -346,7 +346,7 @@ const Case kCases[] = {
      Script().set(dlg149::kH, 400).set(dlg149::kAp, "80").set(dlg149::kAreaP, "900").set(dlg149::kM, "10")
          .set(dlg149::kMk, "150").set(dlg149::kMq, "120").str(),
      {" 取x=ξb×h0=  114.0mm", "1028:  Mu≥M, 正截面承载力满足要求。\n1028:  Mu＜Mcr=   123.03kN·m, 不满足GB50010-2010第10.1.17条要求！",
-      "1025: 承载力、抗裂、变形和施工阶段要求中有 4项不满足要求(不满足二级抗裂,裂缝宽度满足)"}},
+      "1025: 承载力、抗裂、变形和施工阶段要求中有 4项不满足要求\n"}},
     // Worked by hand from GB 50010 10.1.3 and table 4.2.2-2: the steel of 650 is none of the
     // code's prestressing steels, and 10.1.3 bounds no control stress of it; refused at ψ
     // 0.95 (σcon = 617.5 = 0.95 fptk, calculated to "满足…四项要求" before).
