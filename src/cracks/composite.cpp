@@ -212,8 +212,11 @@ FieldTable<SpVars> make_fields139(int module) {
   t.grade(kPrecast, &V::ICS, I_(5), "ICS", concrete_grades()).at(1, 4);
   t.informs([](const V& v) { note_concrete_grade(v.ICS); });
   t.grade(kSteel, &V::ISS, I_(4), "ISS", Choice<int>{STCOMBJQ, GTCOMBJQ, kBarGradeList, 3, 3, 2}).at(1, 6);
+  // Mended (GB 50010 4.1.2: 采用强度等级400MPa及以上的钢筋时，混凝土强度等级不应低于C25):
+  // bars of 500 were refused with C25, which the clause allows, and bars of 400 taken with
+  // C20, which it does not.
   t.check({kPrecast, kSteel}, [](V& v, int& ierr) {
-    if (!grade_accepted(v.ICS, v.ISS)) ierr = 1;
+    if (v.ICS < 25 && v.ISS >= 400) refuse(ierr, "400级和以上钢筋不能用在低于C25混凝土中 ！");
   });
   if (deflection) {
     t.grade(kCastInPlace, &V::JCS, I_(4), "JCS", concrete_grades()).at(1, 5);
@@ -413,18 +416,88 @@ void book_inputs(const SpVars& v) {
        << R"(N/mm^2,\ A_s=)" << R(7, 1, v.AS) << R"(mm^2,\ d_{eq}=)" << R(6, 2, v.DEQ) << R"(mm$\\[9pt])" << endl;
   book << "$M_{1gk}=" << R(7, 2, v.XM1g) << R"(kN\bullet m,\ M_{2gk}=)" << R(7, 2, v.XM2g)
        << R"(kN\bullet m,\ M_{2qk}=)" << R(11, 2, v.XM2q) << R"(kN\bullet m$\\[9pt])" << endl;
+  propping_reminder(v);
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
 }
 
 }  // namespace
 
-void ZOQSPCRK(const SpVars& v) {
+CompositeStress composite_bar_stress(const SpVars& v, bool with_deq) {
   Unit& report = brief_report();
   Unit& book = calc_book();
-  const float fcu = real(v.ICS);
   const Materials m = Materials::compressive(v.ICS).bars(v.ISS);
-  const float alpha1 = alpha1_of_precast(fcu);
+  const float alpha1 = alpha1_of_precast(real(v.ICS));
   const float fy = fy_of_precast(v.ISS);
+  const int h01 = v.IH1 - v.Ia;
+  const int h0 = v.IH - v.Ia;
+  CompositeStress c;
+  c.mu = precast_capacity(v, alpha1, m.fc, fy, m.xib) / 1.0e6f;
+  report << " Mu=" << R(8, 2, c.mu) << "kN-m,M1gk/Mu=" << R(6, 3, v.XM1g / c.mu) << endl;
+
+  // k of formula H.0.7-3, 0.5(1 + h1/h) when M1Gk reaches 0.35 M1u.
+  const float half = 0.5f * (1.0f + real(v.IH1) / real(v.IH));
+  c.k = v.XM1g >= 0.35f * c.mu ? half : 1.0f;
+  c.m2q = v.XM2g + v.PSI * v.XM2q;
+  report << " 0.5(1+h1/h)=" << R(5, 3, half) << "; 取=" << R(5, 3, c.k) << "; M2q=" << R(9, 2, c.m2q) << " kN-m"
+         << endl;
+
+  // The bar stresses of the two stages (H.0.7-2, H.0.7-3).
+  c.s1 = 1.0e6f * v.XM1g / (0.87f * v.AS * real(h01));
+  c.s2 = 1.0e6f * c.k * c.m2q / (0.87f * v.AS * real(h0));
+  c.sq = c.s1 + c.s2;
+  if (with_deq) report << " deq=" << R(6, 2, v.DEQ) << "mm;";
+  report << " σs1k=" << R(9, 3, c.s1) << "; σs2q=" << R(9, 3, c.s2) << "; σsq=" << R(9, 3, c.sq) << "MPa" << endl;
+  book << R"($\sigma_{1k}=\frac{M_{1gk}}{0.87A_sh_{10}}=\frac{)" << R(8, 2, v.XM1g) << R"(\times10^6}{0.87\times)"
+       << R(7, 1, v.AS) << R"(\times)" << I(4, h01) << "}=" << R(5, 1, c.s1) << R"(N/mm^2$\\[9pt])" << endl;
+  book << R"($M_{2q}=M_{2Gk}+\psi_qM_{2Qk}=)" << R(5, 1, v.XM2g) << "+" << R(3, 1, v.PSI) << R"(\times)"
+       << R(5, 1, v.XM2q) << "=" << R(9, 1, c.m2q) << R"(kN\bullet m$\\[9pt])" << endl;
+  book << R"($\sigma_{s2q}=\frac{M_{2q}}{0.87A_sh_{0}}=\frac{)" << R(8, 2, c.m2q) << R"(\times10^6}{0.87\times)"
+       << R(7, 1, v.AS) << R"(\times)" << R(5, 0, real(h0)) << "}=" << R(5, 1, c.s2) << R"(N/mm^2$\\[9pt])" << endl;
+
+  // σsq ≤ 0.9 fy (H.0.7-1).
+  // Mended (GB 50010 H.0.7-1, σsq ≤ 0.9fy): a sum of exactly 0.9 fy failed the check.
+  c.limit = 0.9f * fy;
+  c.met = c.sq <= c.limit;
+  c.verdict = Line() << "σsq=" << R(6, 1, c.sq)
+                     << (c.met ? "≤0.9Fy,满足混凝土规范(H.0.7-1)要求" : "＞0.9Fy,不满足混凝土规范(H.0.7-1)要求");
+  report << " " << c.verdict << endl;
+  return c;
+}
+
+void composite_stress_book_line(const CompositeStress& c) {
+  calc_book() << R"($\sigma_{sq}=\sigma_{s1k}+\sigma_{s2q}=)" << R(5, 1, c.s1) << "+" << R(5, 1, c.s2) << "="
+              << R(6, 1, c.sq) << (c.met ? R"(\leq)" : ">") << "0.9f_y=" << R(5, 1, c.limit)
+              << (c.met ? R"(N/mm^2$，满足GB50010-2010式(H.0.7-1)要求\\[9pt])"
+                        : R"(N/mm^2$，不满足GB50010-2010式(H.0.7-1)要求\\[9pt])")
+              << endl;
+}
+
+namespace {
+
+// 9.5.1 of GB 50010: a precast beam lower than 0.4 h.
+bool needs_props(const SpVars& v) { return 5LL * v.IH1 < 2LL * v.IH; }
+
+}  // namespace
+
+// Mended (GB 50010 9.5.1): a precast beam lower than 0.4 h, which must be propped while
+// the layer is cast (施工阶段应有可靠的支撑) and is then calculated as a monolithic member,
+// was taken through the two stages without a word (h1/h 0.30: 806 "满足", wmax 0.1788).
+void propping_reminder(const SpVars& v) {
+  if (!needs_props(v)) return;
+  const float ratio = real(v.IH1) / real(v.IH);
+  brief_report() << " h1/h=" << R(6, 4, ratio) << "<0.4,GB50010-2010第9.5.1条:施工阶段应有可靠的支撑" << endl;
+  calc_book() << "$h_1/h=" << R(6, 4, ratio)
+              << R"(<0.4$，GB50010-2010第9.5.1条：预制构件高度小于全截面高度的40\%时，施工阶段应有可靠的支撑，)"
+              << R"(有可靠支撑的叠合受弯构件可按整体受弯构件计算\\[9pt])" << endl;
+}
+
+std::string propping_note(const SpVars& v) {
+  if (!needs_props(v)) return {};
+  return "h1<0.4h,施工阶段应有可靠支撑";
+}
+
+void ZOQSPCRK(const SpVars& v) {
+  Unit& report = brief_report();
   const int h01 = v.IH1 - v.Ia;
   const int h0 = v.IH - v.Ia;
   report << " b=" << R(5, 0, real(v.IB)) << "; h1=" << I(4, v.IH1) << "; h=" << I(4, v.IH) << "; a=" << N(2, v.Ia)
@@ -433,45 +506,19 @@ void ZOQSPCRK(const SpVars& v) {
          << R(9, 2, v.XM2g) << R(9, 2, v.XM2q) << " kN-m" << endl;
   book_inputs(v);
 
-  const float mu = precast_capacity(v, alpha1, m.fc, fy, m.xib) / 1.0e6f;
-  report << " Mu=" << R(8, 2, mu) << "kN-m,M1gk/Mu=" << R(6, 3, v.XM1g / mu) << endl;
-  WDialogPutString(dlg::kResult2,
-                   squeezed(Line() << "Mu=" << R(8, 2, mu) << "kN·m,M1gk/Mu=" << R(5, 2, v.XM1g / mu), 2));
-
-  // Step 3: k of formula H.0.7-3, 0.5(1 + h1/h) when M1Gk reaches 0.35 M1u.
-  const float half = 0.5f * (1.0f + real(v.IH1) / real(v.IH));
-  const float k = v.XM1g >= 0.35f * mu ? half : 1.0f;
-  const float m2q = v.XM2g + v.PSI * v.XM2q;
-  report << " 0.5(1+h1/h)=" << R(5, 3, half) << "; 取=" << R(5, 3, k) << "; M2q=" << R(9, 2, m2q) << " kN-m" << endl;
-
-  // Step 4: the bar stresses of the two stages (H.0.7-2, H.0.7-3).
-  const float s1 = 1.0e6f * v.XM1g / (0.87f * v.AS * real(h01));
-  const float s2 = 1.0e6f * k * m2q / (0.87f * v.AS * real(h0));
-  const float sq = s1 + s2;
-  report << " deq=" << R(6, 2, v.DEQ) << "mm; σs1k=" << R(9, 3, s1) << "; σs2q=" << R(9, 3, s2)
-         << "; σsq=" << R(9, 3, sq) << "MPa" << endl;
-  book << R"($\sigma_{1k}=\frac{M_{1gk}}{0.87A_sh_{10}}=\frac{)" << R(8, 2, v.XM1g) << R"(\times10^6}{0.87\times)"
-       << R(7, 1, v.AS) << R"(\times)" << I(4, h01) << "}=" << R(5, 1, s1) << R"(N/mm^2$\\[9pt])" << endl;
-  book << R"($M_{2q}=M_{2Gk}+\psi_qM_{2Qk}=)" << R(5, 1, v.XM2g) << "+" << R(3, 1, v.PSI) << R"(\times)"
-       << R(5, 1, v.XM2q) << "=" << R(9, 1, m2q) << R"(kN\bullet m$\\[9pt])" << endl;
-  book << R"($\sigma_{s2q}=\frac{M_{2q}}{0.87A_sh_{0}}=\frac{)" << R(8, 2, m2q) << R"(\times10^6}{0.87\times)"
-       << R(7, 1, v.AS) << R"(\times)" << R(5, 0, real(h0)) << "}=" << R(5, 1, s2) << R"(N/mm^2$\\[9pt])" << endl;
-
-  // Step 5: σsq < 0.9 fy (H.0.7-1).
-  if (sq >= 0.9f * fy) {
-    const Line verdict = Line() << "σsq=" << R(6, 1, sq) << "＞0.9Fy,不满足混凝土规范(H.0.7-1)要求";
-    report << " " << verdict << endl;
-    WDialogPutString(dlg::kResult, fixed(verdict, 95));
+  const CompositeStress c = composite_bar_stress(v, true);
+  const std::string propping = propping_note(v);
+  WDialogPutString(dlg::kResult, fixed(c.verdict, 95));
+  WDialogPutString(dlg139::kResult3, propping.empty() ? std::string(" ") : squeezed(propping, 1));
+  if (!c.met) {
+    // Mended: the book stopped after σs2q without the verdict that ends the calculation.
+    composite_stress_book_line(c);
     WDialogPutString(dlg::kResult2, " ");
-    WDialogPutString(dlg139::kResult3, " ");
     finish_files();
     return;
   }
-  const Line verdict = Line() << "σsq=" << R(6, 1, sq) << "≤0.9Fy,满足混凝土规范(H.0.7-1)要求";
-  report << " " << verdict << endl;
-  WDialogPutString(dlg::kResult, fixed(verdict, 95));
-  WDialogPutString(dlg139::kResult3, " ");
-  composite_crack_width(v, s1, s2, GETFTK(fcu));
+  WDialogPutString(dlg::kResult2, squeezed(Line() << "Mu=" << R(8, 2, c.mu) << "kN·m,M1gk/Mu=" << R(5, 2, v.XM1g / c.mu), 2));
+  composite_crack_width(v, c.s1, c.s2, GETFTK(real(v.ICS)));
   finish_files();
 }
 

@@ -2,6 +2,8 @@
 // Two-stage composite beams (GB 50010-2010, Appendix H): dialog 139 and its dialog
 // routine GPDLGSP, which serve the bar stresses and crack width of module 806 and the
 // deflection of module 808, and the calculation ZOQSPCRK of module 806.
+#include <string>
+
 #include "book/section_outline.h"
 #include "kit/resource.h"
 #include "modules/fields.h"
@@ -81,9 +83,30 @@ void GPDLGSP(DialogContext& c, SpVars& v);
 SectionOutline composite_section(const SpVars& v);
 void composite_preview(const SpVars& v);
 
-// 806: M1u of the precast section, k, σs1k and σs2q, the check σsq < 0.9 fy of formula
+// 806: M1u of the precast section, k, σs1k and σs2q, the check σsq ≤ 0.9 fy of formula
 // H.0.7-1, ψ and wmax with αcr = 2.0.
 void ZOQSPCRK(const SpVars& v);
+
+// The bar stresses of a composite beam under the quasi-permanent combination and their
+// check (GB 50010 H.0.7): M1u of the precast section (kN·m), k, M2q, σs1k, σs2q and σsq
+// (N/mm²) against 0.9 fy, and the verdict's text.
+struct CompositeStress {
+  float mu = 0, k = 0, m2q = 0, s1 = 0, s2 = 0, sq = 0, limit = 0;
+  bool met = false;
+  std::string verdict;
+};
+
+// Works the stresses of H.0.7 with the brief report's lines of the capacity, k, the
+// stresses (806's with deq) and the verdict, and the book's lines of σs1k, M2q and σs2q.
+CompositeStress composite_bar_stress(const SpVars& v, bool with_deq);
+// The book's line of the check σsq ≤ 0.9 fy (H.0.7-1).
+void composite_stress_book_line(const CompositeStress& c);
+
+// A precast beam lower than 0.4 h (GB 50010 9.5.1, 施工阶段应有可靠的支撑): the clause's
+// lines in the brief report and the book where it applies, and the note of 806's third
+// result line (empty where it does not; 808's holds its verdict, with no room beside it).
+void propping_reminder(const SpVars& v);
+std::string propping_note(const SpVars& v);
 
 void register_composite_crack_width(Registry& r);
 

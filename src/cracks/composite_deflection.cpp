@@ -56,6 +56,7 @@ void inputs(const SpVars& v, float l0) {
        << endl;
   book << "$M_{2gk}=" << R(7, 2, v.XM2g) << R"(kN\bullet m,\ M_{2qk}=)" << R(7, 2, v.XM2q) << R"(kN\bullet m$\\[9pt])"
        << endl;
+  propping_reminder(v);
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
 }
 
@@ -87,22 +88,6 @@ float precast_flange_ratio(const SpVars& v, int h01) {
 // in mm, with the moment in kN·m and l0 in mm.
 float uniform_load_deflection(float m, float l0, float stiffness) {
   return 5.0f * (m * 1.0e6f) * l0 * l0 / (48.0f * stiffness);
-}
-
-// The verdict lines of a stage against l0/n (l0 in m); true when the limit is passed.
-bool beyond_limit(float f, float l0m, int n) {
-  // l0 in m over n/1000: 0.3, 0.25 and 0.2 as single-precision constants.
-  const float limit = l0m / (static_cast<float>(n) / 1000.0f);
-  const std::string ratio = format_i(3, n);
-  const bool fails = f > limit;
-  if (!fails) {
-    brief_report() << " fmax ≤ Lo/" << ratio << "=" << R(7, 3, limit) << "mm，满足要求！" << endl;
-    calc_book() << R"($f_{max}\leq l_0/)" << ratio << "=" << R(6, 1, limit) << R"(mm$满足要求！\\[9pt])" << endl;
-  } else {
-    brief_report() << " fmax > Lo/" << ratio << "=" << R(7, 3, limit) << "mm，不满足要求！" << endl;
-    calc_book() << R"($f_{max}> l_0/)" << ratio << "=" << R(6, 1, limit) << R"(mm$不满足要求！\\[9pt])" << endl;
-  }
-  return fails;
 }
 
 struct Stage {
@@ -163,7 +148,7 @@ Stage precast_stage(const SpVars& v, float l0m, float l0) {
   book << R"($f_{max}=\frac{5M_{1k}l^2_0}{48B_{s1}}=\frac{5\times)" << R(7, 2, m1k) << R"(\times10^6\times)"
        << R(6, 0, l0) << R"(^2}{48\times)" << R(7, 3, s.Bs / 1.0e12f) << R"(\times10^{12}}=)" << R(8, 2, f1)
        << R"(mm$\\[9pt])" << endl;
-  s.fails = beyond_limit(f1, l0m, 300);
+  s.fails = deflection_beyond_limit(f1, l0m, 300);
   WDialogPutString(dlg::kResult, squeezed(Line() << "均布荷载下预制简支梁跨中挠度fmax=" << R(7, 2, f1) << "mm", 2));
   return s;
 }
@@ -208,7 +193,7 @@ bool composite_stage(const SpVars& v, float l0m, float l0, float bs1, int n) {
   report << " 使用阶段简支梁跨中挠度Fmax=" << R(7, 2, f2) << "mm" << endl;
   book << R"($f_{max}=\frac{5M_{q}l^2_0}{48B_L}=\frac{5\times)" << R(7, 2, mq) << R"(\times10^6\times)" << R(6, 0, l0)
        << R"(^2}{48\times)" << R(7, 3, bl / 1.0e12f) << R"(\times10^{12}}=)" << R(8, 2, f2) << R"(mm$\\[9pt])" << endl;
-  const bool fails = beyond_limit(f2, l0m, n);
+  const bool fails = deflection_beyond_limit(f2, l0m, n);
   WDialogPutString(dlg::kResult2, squeezed(Line() << "使用阶段简支梁跨中挠度Fmax=" << R(7, 2, f2) << "mm", 2));
   return fails;
 }
@@ -232,6 +217,21 @@ void ZOQSPDEF(const SpVars& v) {
     brief_report() << " " << stop << endl;
     calc_book() << "$h_{10}=h_1-a_s=" << I(5, v.IH1 - v.Ia) << R"(mm\leq0$,\ 无法计算！\\[9pt])" << endl;
     WDialogPutString(dlg::kResult, squeezed(stop, 1));
+    WDialogPutString(dlg::kResult2, " ");
+    WDialogPutString(dlg139::kResult3, " ");
+    finish_files();
+    return;
+  }
+  // Mended (GB 50010 H.0.7-1): the bar stresses of the two stages were never held to 0.9
+  // fy, as 806 holds them; b 250, h1 400, h 600, b'f 600 × 100, As 600, C25, HRB400, M1Gk
+  // 60, M2Gk 80, M2Qk 40 at ψq 0.5: σsq = 319.3 + 285.1 = 604.4 for 324, and the
+  // deflections were given as met. Beyond 0.9 fy the calculation stops, as in 806.
+  brief_report() << " 叠合梁纵向受拉钢筋应力验算" << endl;
+  calc_book() << R"(叠合梁纵向受拉钢筋应力验算\\[5pt])" << endl;
+  const CompositeStress stress = composite_bar_stress(v, false);
+  composite_stress_book_line(stress);
+  if (!stress.met) {
+    WDialogPutString(dlg::kResult, fixed(stress.verdict, 95));
     WDialogPutString(dlg::kResult2, " ");
     WDialogPutString(dlg139::kResult3, " ");
     finish_files();

@@ -484,8 +484,28 @@ void book_width_formula() {
               << endl;
 }
 
-// The width into the status line.
-void put_width(const Field& wmax) { WDialogPutString(dlg::kResult, squeezed(Line() << "输出Wmax=" << wmax << "mm", 1)); }
+// The width into the status line, with the notes of the rules on the inputs.
+void put_width(const Field& wmax, const std::string& notes) {
+  WDialogPutString(dlg::kResult, squeezed(with_notes(Line() << "输出Wmax=" << wmax << "mm", notes), 1));
+}
+
+// The rules on the inputs of a rectangle (801-803): 4.1.2 under repeated load and the
+// least ratio of table 8.5.1 on the whole section bh. In axial tension (801) the bars lie
+// at the faces in two equal halves, and the table holds each face's half to the whole
+// section (its note 4), 0.5As/(bh).
+std::string rectangle_rules(const CrackVars& v, bool axial) {
+  TensionRatio r = tension_bars_ratio(v.AS, v.IB, v.IH, 0.0f, 0.0f, "");
+  if (axial) {
+    r.steel = 0.5f * v.AS;
+    r.name = "一侧受拉钢筋";
+    r.book_formula = R"(\frac{0.5A_s}{bh})";
+    r.brief_formula = "0.5As/(bh)";
+    r.book_values = Line() << R"(\frac{0.5\times)" << R(7, 1, v.AS) << "}{" << I(4, v.IB) << R"(\times)" << I(4, v.IH)
+                           << "}";
+  }
+  const std::string grade = repeated_load_grade(v.KZY, v.ICS);
+  return joined(grade, least_tension_ratio(r));
+}
 
 }  // namespace
 
@@ -528,7 +548,7 @@ void ZOQCRAN(const CrackVars& v) {
        << R"(\frac{0.08\times)" << R(5, 1, v.DEQ) << "}{" << R(9, 5, rho) << R"(})$\\[9pt])" << endl;
   book << R"(\indent$=2.7\times)" << R(7, 3, psi) << R"(\times\frac{)" << R(9, 1, sigma) << "}{" << R(9, 0, v.ES)
        << R"(}\times)" << R(6, 2, term) << "=" << R(12, 4, wmax) << R"(mm$\\[9pt])" << endl;
-  put_width(R(9, 4, wmax));
+  put_width(R(9, 4, wmax), rectangle_rules(v, true));
   finish_book_first();
 }
 
@@ -576,7 +596,7 @@ void ZOQCRANE(const CrackVars& v) {
        << R"(}(1.9\times)" << I(2, cs) << "+"
        << R"(\frac{0.08\times)" << R(5, 1, v.DEQ) << "}{" << R(7, 5, rho) << "})=" << R(12, 4, wmax) << R"(mm$\\[9pt])"
        << endl;
-  put_width(R(9, 4, wmax));
+  put_width(R(9, 4, wmax), rectangle_rules(v, false));
   finish_book_first();
 }
 
@@ -619,7 +639,7 @@ void ZOQCRACK(const CrackVars& v) {
        << R"(}(1.9\times)" << I(2, cs) << "+"
        << R"(\frac{0.08\times)" << R(5, 2, v.DEQ) << "}{" << R(7, 5, rho) << "})=" << R(12, 4, wmax) << R"(mm$\\[9pt])"
        << endl;
-  put_width(R(12, 4, wmax));
+  put_width(R(12, 4, wmax), rectangle_rules(v, false));
   finish_book_first();
 }
 
@@ -705,7 +725,12 @@ void ZOQCRKVT(const CrackTVars& v) {
        << R"(}(1.9\times)" << I(2, cs) << "+"
        << R"(\frac{0.08\times)" << R(5, 1, v.DEQ) << "}{" << R(7, 5, rho) << "})=" << R(9, 4, wmax) << R"(mm$\\[9pt])"
        << endl;
-  WDialogPutString(dlg::kResult, squeezed(Line() << "输出Wmax=" << R(9, 4, wmax) << " mm", 1));
+  // The rules on the inputs: 4.1.2 under repeated load and table 8.5.1 on the section of
+  // web and tension flange.
+  const TensionRatio r = tension_bars_ratio(v.AS, v.IB, v.IH, real(v.IBF), v.HF, I(4, v.IBF).text);
+  const std::string grade = repeated_load_grade(v.KZY, v.ICS);
+  const std::string notes = joined(grade, least_tension_ratio(r));
+  WDialogPutString(dlg::kResult, squeezed(with_notes(Line() << "输出Wmax=" << R(9, 4, wmax) << " mm", notes), 1));
   finish_book_first();
 }
 

@@ -8,6 +8,7 @@
 #include "kit/kit.h"
 #include "modules/toolkit.h"
 #include "shared/widening_fields.h"
+#include "text/fortran.h"
 #include "text/units.h"
 
 namespace zoq {
@@ -103,6 +104,74 @@ float compression_flange_ratio(int b, int h0, float bfa, float hfa) {
          << "}=" << R(5, 3, gamma) << R"($\\[9pt])" << endl;
   }
   return gamma;
+}
+
+// Mended (GB 50010 4.1.2: 承受重复荷载的钢筋混凝土构件，混凝土强度等级不应低于C30): a
+// member under repeated load in C25 was checked without a word (803: wmax 0.2582 mm).
+std::string repeated_load_grade(int kzy, int grade) {
+  if (kzy != 1 || grade >= 30) return {};
+  calc_book() << "受重复荷载作用的钢筋混凝土构件，混凝土强度等级不应低于C30（GB50010-2010第4.1.2条），本构件为C"
+              << widened(2, grade) << R"(\\[9pt])" << endl;
+  brief_report() << " 受重复荷载构件,混凝土强度等级不应低于C30(GB50010-2010第4.1.2条),本构件为C" << widened(2, grade)
+                 << endl;
+  return "不应低于C30";
+}
+
+// Mended (GB 50010 table 8.5.1): the bars that the check takes were never held to the
+// least ratio of the table (As 150 on 250 × 500: 0.12 % for 0.20 %, wmax 0.3428 mm in 803
+// and f 25.19 mm in 807 without a word).
+std::string least_tension_ratio(const TensionRatio& r) {
+  if (!(500.0 * static_cast<double>(r.steel) < static_cast<double>(r.area))) return {};
+  const Field percent = widened(5, 3, 100.0f * r.steel / r.area);
+  calc_book() << r.name << "配筋率$" << r.book_symbol << "=" << r.book_formula << "=" << r.book_values << "="
+              << percent << R"(\%<0.20\%$，不满足GB50010-2010表8.5.1的最小配筋率(0.20\%和$45f_t/f_y$中的较大值)\\[9pt])"
+              << endl;
+  brief_report() << " " << r.name << r.brief_symbol << "=" << r.brief_formula << "=" << percent
+                 << "%<0.20%,不满足GB50010-2010表8.5.1的最小配筋率" << endl;
+  return "配筋率不足";
+}
+
+TensionRatio tension_bars_ratio(float as, int b, int h, float bf, float hf, const std::string& bf_text) {
+  const float web = static_cast<float>(b);
+  const bool flange = bf > web;
+  TensionRatio r;
+  r.steel = as;
+  r.area = web * static_cast<float>(h) + (flange ? (bf - web) * hf : 0.0f);
+  r.name = "受拉钢筋";
+  r.book_symbol = R"(\rho)";
+  r.brief_symbol = "ρ";
+  r.book_formula = flange ? R"(\frac{A_s}{bh+(b_f-b)h_f})" : R"(\frac{A_s}{bh})";
+  r.brief_formula = flange ? "As/[bh+(bf-b)hf]" : "As/(bh)";
+  Line values;
+  values << R"(\frac{)" << R(7, 1, as) << "}{" << I(4, b) << R"(\times)" << I(4, h);
+  if (flange) values << "+(" << bf_text << "-" << I(4, b) << R"()\times)" << R(5, 1, hf);
+  r.book_values = values << "}";
+  return r;
+}
+
+std::string joined(const std::string& a, const std::string& b) {
+  if (a.empty()) return b;
+  if (b.empty()) return a;
+  return a + ";" + b;
+}
+
+std::string with_notes(const std::string& result, const std::string& notes) {
+  return notes.empty() ? result : result + ";" + notes;
+}
+
+bool deflection_beyond_limit(float f, float l0m, int n) {
+  // l0 in m over n/1000: 0.3, 0.25 and 0.2 as single-precision constants.
+  const float limit = l0m / (static_cast<float>(n) / 1000.0f);
+  const std::string ratio = format_i(3, n);
+  const bool fails = f > limit;
+  if (!fails) {
+    brief_report() << " fmax ≤ Lo/" << ratio << "=" << R(7, 3, limit) << "mm，满足要求！" << endl;
+    calc_book() << R"($f_{max}\leq l_0/)" << ratio << "=" << R(6, 1, limit) << R"(mm$满足要求！\\[9pt])" << endl;
+  } else {
+    brief_report() << " fmax > Lo/" << ratio << "=" << R(7, 3, limit) << "mm，不满足要求！" << endl;
+    calc_book() << R"($f_{max}> l_0/)" << ratio << "=" << R(6, 1, limit) << R"(mm$不满足要求！\\[9pt])" << endl;
+  }
+  return fails;
 }
 
 void finish_book_first() {

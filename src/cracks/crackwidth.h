@@ -14,6 +14,7 @@
 // take (compression_flange_ratio).
 // Each module writes the lines of its own formulas; the helpers write the lines that
 // the modules share (the floor line of W1, the bound lines of W4).
+#include <string>
 #include <string_view>
 
 namespace zoq {
@@ -70,5 +71,41 @@ float compression_flange_ratio(int b, int h0, float bfa, float hfa);
 // The end of the files of the crack-width calculations: "\end{document}", the book
 // closed before the brief report.
 void finish_book_first();
+
+// ------------------------------------------------------------------ rules on the inputs
+
+// The rules on the inputs that a check states and goes on past, each with its line in the
+// book and the brief report where it is not met and the note that the result field adds
+// (empty where it is met), short enough to stand beside the module's own result in its
+// field ("不应低于C30", "配筋率不足"). The result is the module's own, followed by the notes.
+
+// GB 50010 4.1.2: a member under directly repeated load, concrete not below C30 (不应).
+std::string repeated_load_grade(int kzy, int grade);
+
+// GB 50010 table 8.5.1: the ratio of the bars `steel` / `area`, at least 0.20 % (and 45
+// ft/fy, which the modules without a steel grade cannot form). `name` names the bars
+// ("受拉钢筋", "一侧受拉钢筋"), the symbols write the ratio in each file ("\rho" and "ρ"),
+// the formulas as the module takes it ("\frac{A_s}{bh}" and "As/(bh)"), `book_values`
+// its numbers.
+struct TensionRatio {
+  float steel = 0, area = 0;
+  std::string name, book_symbol, brief_symbol, book_formula, brief_formula, book_values;
+};
+std::string least_tension_ratio(const TensionRatio& r);
+
+// The ratio of the tension bars As of a web b × h with a tension flange bf × hf (none
+// where bf is not wider than b) on bh + (bf − b)hf, note 5 of table 8.5.1; `bf_text`
+// writes bf as the module's lines write it.
+TensionRatio tension_bars_ratio(float as, int b, int h, float bf, float hf, const std::string& bf_text);
+
+// The result with the notes of the rules after it.
+std::string with_notes(const std::string& result, const std::string& notes);
+// Two notes, or one, or none, in one text.
+std::string joined(const std::string& a, const std::string& b);
+
+// GB 50010 Table 3.4.3: the deflection f of a flexural member against l0/n (l0 in m),
+// with the lines "fmax ≤ Lo/n=…，满足要求！" or "fmax > Lo/n=…，不满足要求！" in both
+// files; true where the limit is passed.
+bool deflection_beyond_limit(float f, float l0m, int n);
 
 }  // namespace zoq

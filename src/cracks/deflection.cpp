@@ -302,7 +302,18 @@ void ZOQDEFLE(const DflVars& v) {
   book << R"($f_{max}=\frac{5M_ql^2_0}{48B}=\frac{5\times)" << R(7, 2, v.XM2) << R"(\times10^6\times)" << N(6, v.LH0)
        << R"(^2}{48\times)" << R(12, 3, b_long / 1.0e12f) << R"(\times10^{12}}=)" << R(11, 5, f)
        << R"(mm;\ f_{max}=l_0/)" << R(6, 1, l0 / f) << R"($\\[9pt])" << endl;
-  WDialogPutString(dlg::kResult, squeezed(Line() << "简支梁跨中挠度Fmax=" << R(7, 2, f) << "mm", 1));
+  // Mended (GB 50010 Table 3.4.3): the deflection was compared with no limit (l0 8 m: f
+  // 52.99 mm for l0/250 = 32.0 without a word), where 808 and 1504 hold theirs to it.
+  const float l0m = l0 / 1000.0f;
+  const int n = deflection_limit_ratio(l0m);
+  const bool beyond = deflection_beyond_limit(f, l0m, n);
+  // Table 8.5.1 on the section less the compression flange.
+  const std::string notes = least_tension_ratio(tension_bars_ratio(v.AS, v.IB, v.IH, v.BF, v.HF, R(6, 1, v.BF).text));
+  Line result;
+  result << "简支梁跨中挠度Fmax=" << R(7, 2, f) << "mm";
+  // The limit l0/n stands in both files; the field holds the verdict beside the notes.
+  if (beyond) result << ";超过限值";
+  WDialogPutString(dlg::kResult, squeezed(with_notes(result, notes), 1));
   finish_book_first();
 }
 

@@ -216,11 +216,33 @@ void book_inputs(const EcpVars& v) {
   }
 }
 
+// The rules on the inputs of a member in compression, at the end of every path: 4.1.2
+// under repeated load, and the least ratio of table 8.5.1 of the tension bars As that the
+// crack width takes (一侧纵向钢筋 0.20 %, on the whole section A, its note 4). A's, which
+// the crack width does not take, and the least ratio of all the bars (0.50 % to 0.60 % by
+// the steel's grade, which the module does not know) are not formed. The note of the
+// result field.
+std::string compression_member_rules(const EcpVars& v) {
+  const std::string grade = repeated_load_grade(v.KZY, v.ICS);
+  const float b = real(v.IB);
+  TensionRatio r;
+  r.steel = v.AS;
+  r.area = b * real(v.IH) + (v.BF > b ? (v.BF - b) * v.HF : 0.0f) + (v.BFA > b ? (v.BFA - b) * v.HFA : 0.0f);
+  r.name = "受拉一侧纵向钢筋";
+  r.book_symbol = R"(\rho)";
+  r.brief_symbol = "ρ";
+  r.book_formula = R"(\frac{A_s}{A})";
+  r.brief_formula = "As/A";
+  r.book_values = Line() << R"(\frac{)" << R(7, 1, v.AS) << "}{" << R(9, 0, r.area) << "}";
+  return joined(grade, least_tension_ratio(r));
+}
+
 // A calculation that ends without a width: its line in both files and the status line.
-void stop(const Line& brief, const Line& book, const Line& result) {
+void stop(const EcpVars& v, const Line& brief, const Line& book, const Line& result) {
   brief_report() << brief << endl;
   calc_book() << book << endl;
-  WDialogPutString(dlg::kResult, squeezed(result, 1));
+  const std::string notes = compression_member_rules(v);
+  WDialogPutString(dlg::kResult, squeezed(with_notes(result, notes), 1));
   finish_book_first();
 }
 
@@ -348,7 +370,8 @@ void crack_width_lines(const EcpVars& v, float ftk, float rho, float sigma, floa
        << R"(}(1.9\times)" << I(2, cs) << "+"
        << R"(\frac{0.08\times)" << R(5, 1, v.DEQ) << "}{" << R(7, 5, rho) << "})=" << R(9, 4, wmax) << R"(mm$\\[9pt])"
        << endl;
-  WDialogPutString(dlg::kResult, squeezed(Line() << "偏压裂缝宽度Wmax=" << R(9, 4, wmax) << "mm", 1));
+  const std::string notes = compression_member_rules(v);
+  WDialogPutString(dlg::kResult, squeezed(with_notes(Line() << "偏压裂缝宽度Wmax=" << R(9, 4, wmax) << "mm", notes), 1));
 }
 
 }  // namespace
@@ -379,7 +402,7 @@ void ZOQECP(const EcpVars& v) {
   // steps below gave it e < z, a negative σsq and a negative width.
   const float eh = e0 / h0;
   if (eh <= 0.55f) {
-    stop(Line() << " e0/h0=" << R(5, 3, eh) << "≤0.55,可不验算裂缝宽度",
+    stop(v, Line() << " e0/h0=" << R(5, 3, eh) << "≤0.55,可不验算裂缝宽度",
          Line() << "$e_0/h_0=" << R(5, 3, eh) << R"(\leq0.55$,\ 可不验算裂缝宽度\\[9pt])",
          Line() << "e0/h0=" << R(5, 3, eh) << "≤0.55,可不验算裂缝宽度");
     return;
@@ -407,7 +430,7 @@ void ZOQECP(const EcpVars& v) {
   // Mended: with e <= z (or no lever arm left) σsq is not a tension and no crack
   // width follows; the width was printed negative.
   if (z <= 0.0f || e <= z) {
-    stop(Line() << " σsq≤0,受拉钢筋未受拉,不必验算裂缝宽度", Line() << R"($\sigma_{sq}\leq0$,\ 受拉钢筋未受拉,\ 不必验算裂缝宽度\\[9pt])",
+    stop(v, Line() << " σsq≤0,受拉钢筋未受拉,不必验算裂缝宽度", Line() << R"($\sigma_{sq}\leq0$,\ 受拉钢筋未受拉,\ 不必验算裂缝宽度\\[9pt])",
          Line() << "σsq≤0,受拉钢筋未受拉,不必验算裂缝宽度");
     return;
   }

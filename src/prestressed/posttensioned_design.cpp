@@ -98,6 +98,46 @@ void GTCOMCRK(int field, std::string_view /*list*/, int& grade) {
   grade = position == 2 || position == 3 ? position : 1;
 }
 
+// The height y of the centroid of the gross section above its bottom face, mm, as the
+// crack control of step 5 works it.
+float gross_centroid(const Pc5Vars& v) {
+  const float h = real(v.IH), b = real(v.IB), bfa = real(v.IBB), hfa = real(v.IHFA), bf = real(v.IBF),
+              hf = real(v.IHF);
+  const float fhb = real(v.IH - v.IHFA - v.IHF);
+  const float Ac = bfa * hfa + b * fhb + bf * hf;
+  const float top = bfa * hfa * (h - hfa / 2.0f);
+  const float web = b * fhb * (hf + fhb / 2.0f);
+  const float bottom = bf * hf * hf / 2.0f;
+  return (top + web + bottom) / Ac;
+}
+
+// ep of the tendons at mid-span against the section and ap, once the sizes, ap and ep
+// have passed their own checks: the tendons lie inside the section (ep below y) and at
+// the level ap gives them (ep = y − ap, to the whole millimetre that ep is kept in).
+//
+// Mended: ep was held below h alone, and ap and ep are two inputs for one point, the
+// centroid of the tendons at mid-span: ap sets h0 of the strength, ep the precompression
+// of the crack control and of Mcr. The defaults (h 800, ap 80, ep 625) put the tendons
+// 225 mm below the bottom face and stopped on Mu < Mcr; an ep between y − ap and y
+// overstated Mcr and understated the crack-control area (ep 399: Ap,k 52 for 61 at ep
+// 320, −15 %), one below y − ap understated Mcr for a capacity taken at h − ap.
+void tendons_at_ap(Pc5Vars& v, int& ierr) {
+  const bool sizes = v.IB >= 50 && v.IH >= 50 && v.IB <= 9999 && v.IH <= 9999 && v.IBB >= 0 && v.IHFA >= 0 &&
+                     v.IBF >= 0 && v.IHF >= 0 && v.IBB <= 9999 && v.IBF <= 9999 &&
+                     static_cast<long long>(v.IHFA) + v.IHF <= v.IH && (v.IBB == 0) == (v.IHFA == 0) &&
+                     (v.IBF == 0) == (v.IHF == 0);
+  const bool inside = v.IAP >= 0 && v.IAP < v.IH && v.IEP >= 0 && v.IEP < v.IH;
+  if (!sizes || !inside) return;
+  const float y = gross_centroid(v);
+  if (!(y > 0.0f)) return;
+  if (real(v.IEP) >= y) {
+    refuse_input(ierr, Line() << "ep≥y=" << widened(1, 1, y) << "mm，跨中预应力筋在截面以外！");
+  } else if (std::fabs(real(v.IEP) - (y - real(v.IAP))) >= 1.0f) {
+    refuse_input(ierr, Line() << "ep应等于y-ap=" << widened(1, 1, y) << "-" << widened(1, v.IAP) << "="
+                              << widened(1, 1, y - real(v.IAP)) << "mm，与ap所定的预应力筋位置一致！");
+  }
+}
+
 // The fields in the order they are read back (the input data file keeps them in the
 // order of the record); the checks across fields at their places.
 const FieldTable<Pc5Vars>& fields152() {
@@ -133,7 +173,7 @@ const FieldTable<Pc5Vars>& fields152() {
         WDialogPutString(dlg::kResult, "等待计算。。。");
       }
     });
-    f.integer(kEp, &V::IEP, I_(6), "IEP").at(1, 7).preset(625)
+    f.integer(kEp, &V::IEP, I_(6), "IEP").at(1, 7).preset(320)
         // Mended: the reals are calculated as the input data file keeps them, ψ as
         // the dialog shows it again (two places): a ψ of 0.705, kept as 0.705 and
         // shown as 0.70 or 0.71, was calculated otherwise after reopening; a load that
@@ -155,6 +195,7 @@ const FieldTable<Pc5Vars>& fields152() {
     flanged_section_checks(f, {kB, kH, kBfa, kHfa, kBf, kHf});
     distance_checks(f, kAp, kH, &V::IAP, "ap");
     distance_checks(f, kEp, kH, &V::IEP, "ep");
+    f.check({kEp, kAp, kB, kH, kBfa, kHfa, kBf, kHf}, tendons_at_ap);
     f.check({kPsi}, [](V& v, int& ierr) { real_input(ierr, v.PSI, "ψ", true, 7, 3); });
     // Mended: l0, l, gk and qk stop where the dialog can show them again (F7.2, F8.2):
     // an l of 99999 m was kept in the file but came back as asterisks.
@@ -416,7 +457,7 @@ bool crack_control(const Pc5Vars& v, Design& s) {
   const float top = bfa * hfa * (h - hfa / 2.0f);
   const float web = b * fhb * (hf + fhb / 2.0f);
   const float bottom = bf * hf * hf / 2.0f;
-  const float y = (top + web + bottom) / Ac;
+  const float y = gross_centroid(v);
   const float yp = h - y;
   const float own_top = bfa * hfa * hfa * hfa / 12.0f;
   const float own_web = b * fhb * fhb * fhb / 12.0f;

@@ -190,6 +190,20 @@ std::string control_stress_beyond_limit(int code, float psi, float fptk) {
   return text;
 }
 
+// Mended (GB 50010 10.1.4): a transfer strength below 75 % of the grade (宜) was taken
+// without a word (1502 C60 with f'cu 30, 1504 β 0.50).
+void transfer_strength_reminder(const std::string& book_name, const std::string& brief_name, float transfer,
+                                int grade) {
+  const float least = 0.75f * static_cast<float>(grade);
+  if (transfer >= least) return;
+  calc_book() << "$" << book_name << widened(5, 1, transfer) << "MPa<0.75f_{cu}=0.75\\times" << widened(2, grade) << "="
+              << widened(5, 1, least)
+              << R"(MPa$，GB50010-2010第10.1.4条：施加预应力时混凝土立方体抗压强度不宜低于设计的混凝土强度等级值的75\%\\[9pt])"
+              << endl;
+  brief_report() << " " << brief_name << widened(5, 1, transfer) << "MPa<0.75Fcu=0.75×" << widened(2, grade) << "="
+                 << widened(5, 1, least) << "MPa,GB50010-2010第10.1.4条:不宜低于设计强度等级值的75%" << endl;
+}
+
 void duct_area_reminder(float ducts, float Ap) {
   if (ducts <= 0.0f || Ap <= 0.0f || ducts >= 3.0f * Ap) return;
   calc_book() << R"(孔道截面积$n\pi D^2/4=)" << widened(9, 0, ducts) << R"(mm^2$,\ 为预应力筋截面积的)"

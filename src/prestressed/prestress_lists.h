@@ -65,6 +65,14 @@ float control_stress_least(int code);
 // an empty text.
 std::string control_stress_beyond_limit(int code, float psi, float fptk);
 
+// The cube strength of the concrete when the prestress is applied against 75 % of the
+// design grade (GB 50010 10.1.4: 不宜低于设计的混凝土强度等级值的75%): where it is lower,
+// the clause's reminder in the book and in the brief report; the calculation goes on.
+// `book_name` and `brief_name` write the strength as the module has it ("f\"_{cu}=" and
+// "F\"cu=", or β fcu), `transfer` its value, `grade` the design grade.
+void transfer_strength_reminder(const std::string& book_name, const std::string& brief_name, float transfer,
+                                int grade);
+
 // The ducts' area n πD²/4 against the area Ap of the tendons they hold (GB 50010 10.3.7-3:
 // 宜为 3.0～4.0 倍): the book's reminder where it is below 3.0 times, which leaves the
 // tendons too little room to be threaded and grouted. Nothing where there are no ducts.

@@ -206,6 +206,8 @@ void ZOQ1501P(const Pc1Vars& v) {
   book << "拉杆长度$l=" << widened(6, v.LENGTH) << R"(mm$,\ 锚具变形和预应力筋内缩值$a=)" << widened(2, v.IA) << R"(mm$\\[9pt])"
        << endl;
   relaxation_line(v);
+  // The concrete's strength at release against 75 % of the grade (GB 50010 10.1.4, 宜).
+  transfer_strength_reminder("f\"_{cu}=", "F\"cu=", real(v.IFUK), v.ICS);
   // 6-7: the capacity, compared with nothing.
   capacity(v, t);
   // 8-12: the section.
@@ -318,6 +320,8 @@ void inputs_1502(const Pc1Vars& v, Tie& t, float gamma0) {
   book << R"(预应力与孔道壁之间的摩擦系数$\mu=)" << widened(7, 2, v.CMU) << R"($\\[9pt])" << endl;
   relaxation_line(v);
   WRT9(v.KD, 0);
+  // The concrete's strength at tensioning against 75 % of the grade (GB 50010 10.1.4, 宜).
+  transfer_strength_reminder("f\"_{cu}=", "F\"cu=", real(v.IFUK), v.ICS);
 }
 
 // Steps 6 and 7: Nu against γ0N; false, with the result text, when it falls short.
@@ -521,6 +525,13 @@ void ZOQ1502P(const Pc1Vars& v) {
   const float gamma0 = v.KZY == 1 ? 1.1f : 1.0f;
   inputs_1502(v, t, gamma0);
   if (!capacity_holds(v, t, gamma0)) {
+    // Mended (GB 50010 10.1.3): the rule of the control stress ψfptk, which the inputs
+    // alone decide, was not reached where the capacity stops first: a threaded bar at ψ
+    // 0.30, below 0.5 fpyk (不宜), had no reminder, as 1501 gives it; a σcon beyond the
+    // clause's bounds is named beside the capacity.
+    if (!control_stress_beyond_limit(v.JSS, v.PSI, t.fptk).empty()) {
+      t.result += "；σcon不符合GB50010-2010第10.1.3条！";
+    }
     finish(t);
     return;
   }

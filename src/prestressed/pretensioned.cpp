@@ -73,6 +73,10 @@ void entry(const Pc3Vars& v, PretensionedState& s) {
        << R"(;\ 放张时混凝土强度达到设计强度比$\beta=$)" << widened(5, 2, v.SCC) << R"(\\[9pt])" << endl;
   book << "下部钢筋的等效直径$d_{eq}=" << widened(6, 2, v.DEQ) << R"(mm$,\ 下部纵向钢筋保护层厚度$c_s=)" << widened(2, v.IC)
        << R"(mm$\\[9pt])" << endl;
+  // The release strength βfcu against 75 % of the grade (GB 50010 10.1.4, 宜).
+  transfer_strength_reminder(Line() << R"(\beta f_{cu}=)" << widened(4, 2, v.SCC) << R"(\times)" << widened(2, v.ICS) << "=",
+                             Line() << "βFcu=" << widened(4, 2, v.SCC) << "×" << widened(2, v.ICS) << "=",
+                             v.SCC * s.fcu, v.ICS);
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
   s.failures = 0;
 }

@@ -37,8 +37,10 @@ struct PretensionedState {
   float ep = 0, e = 0, z = 0, sigma_sk = 0, wmax = 0;
   // Deflection: the stiffnesses (N·mm²), the deflection under load and the camber (mm).
   float Bs = 0, B = 0, fl = 0, fpl = 0;
-  // The flexural capacity, N·mm.
+  // The flexural capacity, N·mm, and whether it falls short of M by 2 % at most (the
+  // approximate pass, not counted).
   float Mu = 0;
+  bool approximate_capacity = false;
   // γ of the section resistance moment (GB 50010 7.2.4), the cracking moment Mcr of
   // formula 7.2.3-6 (N·mm) and whether Mu falls below it (10.1.17).
   float gamma = 0, Mcr = 0;

@@ -519,6 +519,7 @@ void capacity(const Pc3Vars& v, PretensionedState& s) {
     book << R"($M_u\geq M$,\ 正截面承载力满足要求。\\[5pt])" << endl;
   } else if (mu >= 0.98f * m) {
     // A shortfall within 2 % is reported as an approximate pass and not counted.
+    s.approximate_capacity = true;
     report << " Mu≥0.98M, 正截面承载力近似满足要求。" << endl;
     book << R"($M_u\geq 0.98M$,\ 正截面承载力近似满足要求。\\[5pt])" << endl;
   } else {
@@ -631,6 +632,17 @@ void pretensioned_capacity_and_verdict(const Pc3Vars& v, PretensionedState& s) {
   } else {
     text = "满足承载力、抗裂、变形和施工阶段四项要求";
   }
+  // Mended: the two results that the brief report names and the count leaves out were
+  // not said here, where the user reads the verdict: a capacity up to 2 % below M
+  // (正截面承载力近似满足要求, Mu 177.75 for M 180 read "满足…四项要求") and, where every
+  // counted check is met, a section that is not crack-free (不满足二级抗裂要求) whose
+  // crack width passes. The notes stand in the field beside the count.
+  std::string notes;
+  if (s.approximate_capacity) notes = "承载力近似满足";
+  if (s.failures == 0 && !s.crack_free && s.wmax <= 0.2f) {
+    notes += std::string(notes.empty() ? "" : ";") + "二级抗裂不满足";
+  }
+  if (!notes.empty()) text += "(" + notes + ")";
   WDialogPutString(dlg::kResult, squeezed(text, 2));
 }
 

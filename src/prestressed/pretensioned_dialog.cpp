@@ -241,6 +241,13 @@ const FieldTable<Pc3Vars>& fields149() {
             if (!has_design_strength(v.JSS)) {
               refuse(ierr, "预应力筋Fptk=" + std::to_string(v.JSS) + "MPa没有强度设计值，请另选！");
             }
+            // Mended (GB 50010 10.1.3, table 4.2.2-2): the steel of 650 is none of the
+            // prestressing steels of the code's table, and 10.1.3 sets its control stress
+            // no bounds; it was calculated at any ψ, 0.95 and 0.30 alike ("满足…四项要求"
+            // at σcon 617.5 = 0.95 fptk and 195 < 0.4 fptk), outside the method.
+            if (v.JSS == 650) {
+              refuse(ierr, "预应力筋Fptk=650MPa不是GB50010-2010表4.2.2-2的预应力筋，无第10.1.3条张拉控制应力限值，请另选！");
+            }
           })
           .integer(kDrawIn, &V::NA, I_(5), "NA").at(1, 13).preset(5)
           .at_least(0, "预应力筋内缩a 不能< 0 ！").at_most(99, "预应力筋内缩a 不能大于 99 mm！")

@@ -37,7 +37,7 @@ void field_changed(Shell& s, int value1, int value2);
 
 // Loads the brief report named by the working path into the buffer of the report field:
 // a slot per line, the line padded with blanks to 120 bytes, or whole where it is
-// longer, and CR LF; at most 49 lines, blanks after them up to 6,000 bytes.
+// longer, and CR LF; every line of the report, blanks after them up to 6,000 bytes.
 void RDPUTSTR(const WorkingPath& fname, std::string& buf);
 
 // The title screen in the main window.

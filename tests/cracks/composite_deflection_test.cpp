@@ -82,11 +82,33 @@ const Case kCases[] = {
     {"808-span-746-beyond-l0-250", beam().set(dlg139::kDeqL0, "7.46"),
      {"1025: 均布荷载下预制简支梁跨中挠度fmax=22.26mm", "1026: 使用阶段简支梁跨中挠度Fmax=34.04mm",
       "1028: 预制部分满足Lo/300，叠合后不满足Lo/250的要求", " fmax > Lo/250= 29.840mm，不满足要求！"}},
-    // M2Gk 200: Mq = 260, f2 = 41.21 > 30: code 2.
-    {"808-composite-fails", beam().set(dlg139::kM2g, "200"),
-     {"1028: 预制部分满足Lo/300，叠合后不满足Lo/200的要求", " fmax > Lo/200= 30.000mm，不满足要求！"}},
-    // As 500 under the moments of the example: f1 = 30.67 and f2 = 46.77 both fail: code 3.
-    {"808-both-fail", beam().set(dlg139::kAs, "500"), {"1028: 预制部分不满足Lo/300，叠合后不满足Lo/200的要求"}},
+    // Worked by hand, M2Gk 110 over 6.9 m (M2Gk 200 and As 500 of these cases before pass
+    // 0.9 fy, 432.4 and 558.7, and stop now): σsq = 133.0 + 0.833 × 120e6 / (0.87 × 1200 ×
+    // 560) = 304.1 ≤ 324; f1 = 14.40 × (6.9 / 6)² = 19.05 ≤ 23.0; Mq = 170, BL = 170 ×
+    // 5.472e13 / (1.6267 × 50 + 340) = 2.208e13, f2 = 5 × 170e6 × 6900² / (48 × 2.208e13)
+    // = 38.19 > 34.5: code 2.
+    {"808-composite-fails", beam().set(dlg139::kM2g, "110").set(dlg139::kDeqL0, "6.9"),
+     {"1028: 预制部分满足Lo/300，叠合后不满足Lo/200的要求", " fmax > Lo/200= 34.500mm，不满足要求！"}},
+    // Worked by hand from GB 50010 H.0.7-1: b 250, h1 400, h 600, b'f 600 × 100, As 600,
+    // C25, 400, M1Gk 60, M1Qk 30, M2Gk 80, M2Qk 40 at ψq 0.5, l0 3 m. x = 360 × 600 / (11.9
+    // × 600) = 30.25, M1u = 7140 × 30.25 × (360 − 15.13) = 74.49; 60 ≥ 0.35 M1u: k = 0.833;
+    // σs1k = 60e6 / (0.87 × 600 × 360) = 319.28, σs2q = 0.833 × 100e6 / (0.87 × 600 × 560)
+    // = 285.08: σsq = 604.4 > 0.9 × 360 = 324, and the calculation stops as 806 stops (the
+    // deflections were given, "预制部分满足Lo/300，叠合后满足Lo/200的要求").
+    {"808-stress-beyond-09fy",
+     beam().set(dlg139::kAs, "600").set(dlg139::kDeqL0, "3").set(dlg139::kM1g, "60").set(dlg139::kM1q, "30")
+         .set(dlg139::kM2g, "80").set(dlg139::kM2q, "40"),
+     {"1025: σsq= 604.4＞0.9Fy,不满足混凝土规范(H.0.7-1)要求", "1026: \n", " Mu=   74.49kN-m", " σs1k=  319.285; σs2q=  285.076;"}},
+    // Worked by hand from GB 50010 9.5.1: the example on h 1100, h1/h = 0.3636 < 0.4: the
+    // precast beam must be propped while the layer is cast, which the brief report and the
+    // book name (the third result line holds the verdict alone); σsq = 133.04 + 0.682 × 70e6
+    // / (0.87 × 1200 × 1060) = 176.2 ≤ 324, and the deflections are worked as before.
+    {"808-precast-below-04h", beam().set(dlg139::kH, 1100),
+     {" h1/h=0.3636<0.4,GB50010-2010第9.5.1条:施工阶段应有可靠的支撑",
+      "1028: 预制部分满足Lo/300，叠合后满足Lo/200的要求\n"}},
+    // The example over 8.5 m, worked by hand: f1 = 14.40 × (8.5 / 6)² = 28.90 > 28.33 and
+    // f2 = 22.02 × (8.5 / 6)² = 44.20 > l0/250 = 34.0 both fail: code 3.
+    {"808-both-fail", beam().set(dlg139::kDeqL0, "8.5"), {"1028: 预制部分不满足Lo/300，叠合后不满足Lo/250的要求"}},
 };
 
 class CompositeDeflectionTest : public testing::TestWithParam<Case> {};
@@ -210,8 +232,10 @@ TEST_F(CompositeDeflectionStop, NoEffectiveDepthOfThePrecastBeam) {
 }
 
 // The extremes that every field accepts at once (a 50 mm rectangle with h01 = 1 mm and As
-// 0.1 mm² under moments of 99999.99 kN·m over 9999.99 m) give deflections of some 20
-// digits: written in full, never as asterisks.
+// 0.1 mm² under moments of 99999.99 kN·m over 9999.99 m) give bar stresses of some 20
+// digits, far beyond 0.9 fy (H.0.7-1), which stop the calculation: written in full, never
+// as asterisks. The worked beam over 9999.99 m, whose stresses pass, gives deflections of
+// some ten digits, written in full as well.
 TEST(CompositeDeflectionBooks, ExtremesOfEveryFieldAtOnce) {
   ProgramRun run = run_program(Script()
                                    .menu(40146)
@@ -234,10 +258,18 @@ TEST(CompositeDeflectionBooks, ExtremesOfEveryFieldAtOnce) {
                                    .str());
   const std::string report = read_bytes(run.file(kFiles.report));
   const std::string book = read_bytes(run.file(kFiles.book));
-  EXPECT_TRUE(has(run.transcript, "1026: 使用阶段简支梁跨中挠度Fmax=")) << run.transcript;
+  EXPECT_TRUE(has(run.transcript, "＞0.9Fy,不满足混凝土规范(H.0.7-1)要求")) << run.transcript;
   EXPECT_FALSE(has(run.transcript, "**")) << run.transcript;
   EXPECT_FALSE(has(report, "**")) << from_gbk(report);
   EXPECT_FALSE(has(book, "**")) << from_gbk(book);
+  ProgramRun span = run_program(Script().menu(40146).str() + beam().set(dlg139::kDeqL0, "9999.99").str() +
+                                Script().button(dlg139::kCalculate).print(dlg::kResult).print(dlg::kResult2).str());
+  const std::string span_report = read_bytes(span.file(kFiles.report));
+  const std::string span_book = read_bytes(span.file(kFiles.book));
+  EXPECT_TRUE(has(span.transcript, "1026: 使用阶段简支梁跨中挠度Fmax=")) << span.transcript;
+  EXPECT_FALSE(has(span.transcript, "**")) << span.transcript;
+  EXPECT_FALSE(has(span_report, "**")) << from_gbk(span_report);
+  EXPECT_FALSE(has(span_book, "**")) << from_gbk(span_book);
 }
 
 }  // namespace

@@ -8,12 +8,14 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 
 #include "kernel/calculation_fixture.h"
 #include "kit/kit.h"
 #include "modules/toolkit.h"
 #include "support/module_test.h"
 #include "support/script.h"
+#include "text/gbk.h"
 #include "text/paths.h"
 
 namespace zoq::test::composite_test {
@@ -86,6 +88,32 @@ const Case kCases[] = {
     // = 35.34 kN·m, x = (1080000 − 107100) / 2975 = 327.0 > 186.5, limited.
     {"806-web", beam().set(dlg139::kBf, 400).set(dlg139::kHf, "60").set(dlg139::kAs, "3000"),
      {"; 中和轴在腹板内", "; 翼缘Mu2=   35.3kN·m"}},
+    // Worked by hand from GB 50010 H.0.7-1 (σsq ≤ 0.9fy): h 600, As 1200 under M1gk 51.99,
+    // M2gk 120.26, M2qk 20. x = 360 × 1200 / (11.9 × 600) = 60.50 in the flange, M1u =
+    // 7140 × 60.50 × (360 − 30.25) = 142.45; 51.99 ≥ 0.35 M1u: k = 0.5 × (1 + 400/600) =
+    // 0.833; σs1k = 51.99e6 / (0.87 × 1200 × 360) = 138.33, σs2q = 0.833 × 130.26e6 / (0.87
+    // × 1200 × 560) = 185.67: σsq = 324.00 = 0.9 × 360, which the clause's ≤ passes (it
+    // failed). ρte1 = 0.024, ρte = 0.016, ψ = 1.1 − 1.157 / (3.320 + 2.971) = 0.916; wmax =
+    // 2.0 × 0.916 × 324.0 / 200000 × (47.5 + 66.67) = 0.3389.
+    {"806-stress-at-09fy",
+     beam().set(dlg139::kH, 600).set(dlg139::kAs, "1200").set(dlg139::kM1g, "51.99").set(dlg139::kM2g, "120.26")
+         .set(dlg139::kM2q, "20"),
+     {"1025: σsq= 324.0≤0.9Fy,满足混凝土规范(H.0.7-1)要求", " Mu=  142.45kN-m", " 0.5(1+h1/h)=0.833; 取=0.833;",
+      "1026: σs1k=138.3N/mm^2,ψ=0.916,Wmax=   0.3389mm"}},
+    // Worked by hand from GB 50010 9.5.1: a precast beam of 300 under the composite 1000,
+    // h1/h = 0.3000 < 0.4, must be propped while the layer is cast; the two stages are
+    // worked as before (x = 75.63, M1u = 7140 × 75.63 × (260 − 37.82) = 119.98, 50 ≥
+    // 41.99: k = 0.650; σsq = 147.36 + 72.64 = 220.0, wmax 0.1788), with the clause named in
+    // both files and in the third result line (it was taken without a word).
+    {"806-precast-below-04h", beam().set(dlg139::kH1, 300),
+     {" h1/h=0.3000<0.4,GB50010-2010第9.5.1条:施工阶段应有可靠的支撑", "1028: h1<0.4h,施工阶段应有可靠支撑",
+      "=   0.1788mm"}},
+    // Worked by hand from GB 50010 4.1.2 (400 MPa and above: not below C25): bars of 500 in
+    // C25, refused before, are taken: fy 435, x = 435 × 1500 / 7140 = 91.39 in the flange,
+    // M1u = 7140 × 91.39 × (360 − 45.69) = 205.09, 50 < 71.78: k = 1.0; σsq = 106.43 +
+    // 111.75 = 218.2 ≤ 0.9 × 435 = 391.5.
+    {"806-hrb500-in-c25", beam().pick(dlg139::kSteel, 3),
+     {" Mu=  205.09kN-m", "1025: σsq= 218.2≤0.9Fy,满足混凝土规范(H.0.7-1)要求"}},
     // As 400: ρte1 = 400 / 50000 = 0.008 and ρte = 400 / 125000 = 0.0032, both raised.
     {"806-rho-floor", beam().set(dlg139::kAs, "400").set(dlg139::kM2g, "20").set(dlg139::kM2q, "10")
                           .set(dlg139::kM1g, "10"),
@@ -142,8 +170,13 @@ const ReadBackCase kInputCases[] = {
     {"flange height without width", "set 1089 0\n",
      {"message: 错误！: 翼缘宽度不得小于腹板宽度！", "message: 错误！: b'f与h'f应同为0或同＞0！"}, false},
     {"blank flange height", "set 1065\n", {"message: 错误！: 翼缘厚度不能< 0 ！"}, false},
-    {"C20 only informs", "pick 1035 1\n", {"message: 错误！: 钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！"}, true},
-    {"500 bars in C25", "pick 1036 3\n", {"message: 错误！: 500级和以上钢筋不能用在低于C30混凝土中 ！"}, false},
+    // GB 50010 4.1.2: bars of 400 MPa and above ask at least C25.
+    {"500 bars in C25 pass", "pick 1036 3\n", {}, true},
+    {"400 bars in C20", "pick 1035 1\npick 1036 2\n",
+     {"message: 错误！: 钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！", "message: 错误！: 400级和以上钢筋不能用在低于C25混凝土中 ！"},
+     false},
+    {"335 bars in C20 only informs", "pick 1035 1\npick 1036 1\n",
+     {"message: 错误！: 钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！"}, true},
     {"zero deq", "set 1064 0\n", {"message: 错误！: Deq 不能≤ 0 ！"}, false},
     {"zero cover", "set 1057 0\n", {"message: 错误！: 纵筋净保护层厚度不能是 0 ！"}, false},
     {"blank cover", "set 1057\n", {"message: 错误！: 纵筋净保护层厚度不能小于 0 ！"}, false},
@@ -161,6 +194,87 @@ void check_read_back(const ReadBackCase& c) {
   EXPECT_EQ(boxes(run.transcript), c.messages.size()) << run.transcript;
 }
 ZOQ_READ_BACK_CASES(Composite, kInputCases, check_read_back);
+
+// ------------------------------------------------------------------ H.0.7-1 and 9.5.1
+
+// The beam of the worked example in 806, or in 808 with the span l0 6 m and M1Qk 10 in
+// place of deq and the cover, which 808 has not.
+Script composite_beam(int module) {
+  Script s;
+  s.set(dlg139::kB, 250).set(dlg139::kH1, 400).set(dlg139::kH, 1000).set(dlg139::kBf, 600).set(dlg139::kHf, "100");
+  s.set(dlg139::kA, 40).set(dlg139::kAs, "1500").set(dlg139::kPsi, "0.5").set(dlg139::kM1g, "50");
+  s.set(dlg139::kM2g, "100").set(dlg139::kM2q, "80");
+  if (module == 806) {
+    s.set(dlg139::kCover, 25).set(dlg139::kDeqL0, "20");
+  } else {
+    s.set(dlg139::kDeqL0, "6").set(dlg139::kM1q, "10");
+  }
+  return s;
+}
+
+// GB 50010 H.0.7-1, σsq = σs1k + σs2q ≤ 0.9 fy, in 806 and in 808, at 0.9 fy and a step
+// of M2Gk either side, on h 600, As 1200 (C25, 400, the flange 600 × 100): M1u of the
+// precast section (6.2.10, the neutral axis in the flange), k of H.0.7-3, σs1k of H.0.7-2
+// and σs2q of H.0.7-3 are worked here in single precision, as the modules work them. 806
+// goes on to its crack width where the check passes, 808 to its deflections; both stop
+// where it fails.
+TEST(CompositeBarStress, AtNinetyPerCentOfFy) {
+  const float fc = 11.9f, fy = 360.0f, As = 1200.0f, h01 = 360.0f, h0 = 560.0f, m1g = 51.99f;
+  const float x = fy * As / (fc * 600.0f);
+  const float mu = fc * 600.0f * x * (h01 - 0.5f * x) / 1.0e6f;
+  const float k = m1g >= 0.35f * mu ? 0.5f * (1.0f + 400.0f / 600.0f) : 1.0f;
+  int passed = 0, failed = 0;
+  for (const int module : {806, 808}) {
+    for (const char* m2g : {"120.25", "120.26", "120.27"}) {
+      SCOPED_TRACE(std::to_string(module) + " at M2Gk " + m2g);
+      const float m2q = std::stof(m2g) + 0.5f * 20.0f;
+      const float s1 = 1.0e6f * m1g / (0.87f * As * h01);
+      const float s2 = 1.0e6f * k * m2q / (0.87f * As * h0);
+      const bool met = s1 + s2 <= 0.9f * fy;
+      Script s = composite_beam(module);
+      s.set(dlg139::kH, 600).set(dlg139::kAs, "1200").set(dlg139::kM1g, "51.99").set(dlg139::kM2g, m2g);
+      s.set(dlg139::kM2q, "20");
+      const ProgramRun run = run_in_process(Script().menu(module == 806 ? 40070 : 40146).str() + s.str() +
+                                            Script().button(dlg139::kCalculate).print(dlg::kResult).str());
+      const std::string report = from_gbk(read_bytes(run.file(module == 806 ? kFiles.report : "叠合梁挠度计算.out")));
+      EXPECT_TRUE(has(report, met ? "≤0.9Fy,满足混凝土规范(H.0.7-1)要求" : "＞0.9Fy,不满足混凝土规范(H.0.7-1)要求"))
+          << report;
+      // A check not met is the result of the calculation.
+      if (!met) {
+        EXPECT_TRUE(has(run.transcript, "1025: σsq=")) << run.transcript;
+      }
+      const std::string book = from_gbk(read_bytes(run.file(module == 806 ? kFiles.book : "zoq0808.tex")));
+      EXPECT_EQ(has(book, module == 806 ? "w_{max}" : "f_{max}"), met) << book;
+      (met ? passed : failed) += 1;
+    }
+  }
+  EXPECT_EQ(passed, 4);
+  EXPECT_EQ(failed, 2);
+}
+
+// GB 50010 9.5.1: a precast beam lower than 0.4 h is propped while the layer is cast. h1
+// of 399, 400 and 401 under h 1000, in 806 and 808: the clause is named below 400 alone,
+// in the brief report, the book and (806) the third result line, and the calculation goes on.
+TEST(CompositePropping, PrecastHeightAgainstFourTenthsOfH) {
+  for (const int module : {806, 808}) {
+    for (const int h1 : {399, 400, 401}) {
+      SCOPED_TRACE(std::to_string(module) + " with h1 " + std::to_string(h1));
+      const bool props = 5 * h1 < 2 * 1000;
+      Script s = composite_beam(module);
+      s.set(dlg139::kH1, h1);
+      const ProgramRun run = run_in_process(
+          Script().menu(module == 806 ? 40070 : 40146).str() + s.str() +
+          Script().button(dlg139::kCalculate).print(dlg::kResult).print(dlg139::kResult3).str());
+      const std::string report = from_gbk(read_bytes(run.file(module == 806 ? kFiles.report : "叠合梁挠度计算.out")));
+      const std::string book = from_gbk(read_bytes(run.file(module == 806 ? kFiles.book : "zoq0808.tex")));
+      EXPECT_EQ(has(report, "GB50010-2010第9.5.1条:施工阶段应有可靠的支撑"), props) << report;
+      EXPECT_EQ(has(book, "GB50010-2010第9.5.1条：预制构件高度小于全截面高度的40\\%时"), props) << book;
+      EXPECT_EQ(has(run.transcript, "h1<0.4h,施工阶段应有可靠支撑"), props && module == 806) << run.transcript;
+      EXPECT_TRUE(has(run.transcript, "≤0.9Fy,满足混凝土规范(H.0.7-1)要求") || module == 808) << run.transcript;
+      EXPECT_TRUE(has(book, module == 806 ? "w_{max}" : "f_{max}")) << book;
+    }
+  }
+}
 
 // The flange test withdraws the result line as it refuses.
 TEST(CompositeInput, FlangeTestWithdrawsTheResult) {

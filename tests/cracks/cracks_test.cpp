@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
+
 #include "cracks/crackwidth.h"
 #include "kit/kit.h"
 #include "modules/toolkit.h"
@@ -128,6 +131,28 @@ const Case kCases[] = {
     // 804-rectangular and 803-worked, wmax = 0.2336.
     {"804-flange-as-wide-as-web", 40158, flanged(250, 600, 250, "120", 45, 35, "1520", "22", "150") + kC30,
      {"1025: 输出Wmax=0.2336 mm", "+( 250- 250)×120.0]=0.02027"}},
+    // Worked by hand from GB 50010 4.1.2 (承受重复荷载的钢筋混凝土构件，混凝土强度等级不应
+    // 低于C30): 803-repeated-load in C25, the grade the dialog opens with. ψ = 1.0 leaves
+    // wmax as in C30, 0.2977; the clause is named at the end of both files and in the result
+    // (it was checked without a word).
+    {"803-repeated-load-c25", 40067, rectangle(250, 600, 45, 35, "1520", "22", "150") + kRepeated,
+     {" 受重复荷载构件,混凝土强度等级不应低于C30(GB50010-2010第4.1.2条),本构件为C25",
+      "1025: 输出Wmax=0.2977mm;不应低于C30"}},
+    // Worked by hand from GB 50010 table 8.5.1: As 150 on 250 × 500 in C25 under Mq 20, ρ =
+    // 150 / 125000 = 0.120 % below 0.20 %. h0 = 460, σsq = 20e6 / (0.87 × 460 × 150) =
+    // 333.2; ρte = 0.0024 raised to 0.01; ψ = 1.1 − 0.65 × 1.78 / 3.332 = 0.7528; wmax = 1.9 ×
+    // 0.7528 × 333.2 / 200000 × (57 + 160) = 0.5170 (given without a word).
+    {"803-ratio-below-least", 40067, rectangle(250, 500, 40, 30, "150", "20", "20"),
+     {" 受拉钢筋ρ=As/(bh)=0.120%<0.20%,不满足GB50010-2010表8.5.1的最小配筋率",
+      "1025: 输出Wmax=0.5170mm;配筋率不足"}},
+    // Worked by hand from GB 50010 table 8.5.1 (note 4, the bars of each face on the whole
+    // section): the tie 250 × 250 with As 240 in C25 has 120 at each face, 0.5 × 240 /
+    // 62500 = 0.192 % below 0.20 %. Nq 50: σsq = 208.3, ρte = 0.00384 raised to 0.01, ψ =
+    // 1.1 − 1.157 / 2.0833 = 0.5446; wmax = 2.7 × 0.5446 × 208.33 / 200000 × (57 + 128) =
+    // 0.2834.
+    {"801-ratio-of-a-face-below-least", 40064, rectangle(250, 250, 0, 30, "240", "16", "50"),
+     {" 一侧受拉钢筋ρ=0.5As/(bh)=0.192%<0.20%,不满足GB50010-2010表8.5.1的最小配筋率",
+      "1025: 输出Wmax=0.2834mm;配筋率不足"}},
     {"804-repeated-load", 40158,
      flanged(250, 600, 500, "120", 45, 35, "1520", "22", "150") + kC30 + Script().check(dlg125::kRepeated, true).str(),
      {" 重复荷载作用, 取ψ=1.0", "1025: 输出Wmax=0.3652 mm"}},
@@ -150,6 +175,78 @@ TEST_P(CracksTest, FromTheMenuToTheFiles) {
 ZOQ_BOOK_CASES(Cracks, "cracks", kCases);
 
 INSTANTIATE_TEST_SUITE_P(Serviceability, CracksTest, testing::ValuesIn(kCases), CaseName());
+
+// ------------------------------------------------------------------ 4.1.2 and 8.5.1
+
+std::string valid_fields(int menu);
+
+// GB 50010 4.1.2 in 801-804: a member under directly repeated load in C25 and in C30, with
+// and without the box: the clause (不应低于C30) is named, in both files and in the result,
+// where the load is repeated and the grade below C30 alone; the width is calculated in
+// every case.
+TEST(CrackRules, RepeatedLoadAndTheLeastGrade) {
+  int named = 0;
+  for (const int menu : {40064, 40073, 40067, 40158}) {
+    for (const int grade : {25, 30}) {
+      for (const bool repeated : {false, true}) {
+        SCOPED_TRACE(std::to_string(menu) + " C" + std::to_string(grade) + (repeated ? " repeated" : ""));
+        const bool expected = repeated && grade < 30;
+        Script s;
+        s.pick(dlg113::kConcrete, grade == 25 ? 2 : 3).check(dlg113::kRepeated, repeated);
+        const ProgramRun run = run_in_process(Script().menu(menu).str() + valid_fields(menu) + s.str() +
+                                              Script().button(dlg113::kCalculate).print(dlg::kResult).str());
+        const ModuleFiles files = files_of(menu);
+        const std::string report = from_gbk(read_bytes(run.file(files.report)));
+        const std::string book = from_gbk(read_bytes(run.file(files.book)));
+        EXPECT_EQ(has(report, "不应低于C30(GB50010-2010第4.1.2条),本构件为C25"), expected) << report;
+        EXPECT_EQ(has(book, "不应低于C30（GB50010-2010第4.1.2条），本构件为C25"), expected) << book;
+        EXPECT_EQ(has(run.transcript, ";不应低于C30"), expected) << run.transcript;
+        EXPECT_TRUE(has(run.transcript, "1025: 输出Wmax=")) << run.transcript;
+        named += expected ? 1 : 0;
+      }
+    }
+  }
+  EXPECT_EQ(named, 4);
+}
+
+// GB 50010 table 8.5.1 in 801-804, the ratio of the tension bars at 0.20 % and a tenth of
+// a mm² either side: As/(bh) in 802 and 803 (250 × 500: As 250.0), the bars of each face
+// 0.5As/(bh) in 801 (250 × 250: As 250.0), As/(bh + (bf − b)hf) in 804 (250 × 600 with
+// the flange 500 × 120: As 360.0). Named where the ratio is below 0.20 % alone, worked
+// here from the areas.
+TEST(CrackRules, LeastRatioOfTheTensionBars) {
+  struct Member {
+    int menu;
+    std::string fields;
+    double area;     // the section of the ratio
+    double share;    // the part of As that the ratio takes
+    double at;       // As at 0.20 %
+  };
+  const Member members[] = {
+      {40064, rectangle(250, 250, 0, 30, "250", "16", "50"), 62500.0, 0.5, 250.0},
+      {40073, rectangle(250, 500, 40, 30, "250", "16", "50", "100"), 125000.0, 1.0, 250.0},
+      {40067, rectangle(250, 500, 40, 30, "250", "16", "20"), 125000.0, 1.0, 250.0},
+      {40158, flanged(250, 600, 500, "120", 45, 35, "360", "16", "20"), 180000.0, 1.0, 360.0},
+  };
+  int named = 0;
+  for (const Member& m : members) {
+    for (const double as : {m.at - 0.1, m.at, m.at + 0.1}) {
+      std::ostringstream typed;
+      typed << as;
+      SCOPED_TRACE(std::to_string(m.menu) + " As " + typed.str());
+      const bool expected = m.share * as < 0.002 * m.area;
+      Script s;
+      s.set(m.menu == 40158 ? dlg125::kAs : dlg113::kAs, typed.str());
+      const ProgramRun run = run_in_process(Script().menu(m.menu).str() + m.fields + s.str() +
+                                            Script().button(dlg113::kCalculate).print(dlg::kResult).str());
+      const std::string report = from_gbk(read_bytes(run.file(files_of(m.menu).report)));
+      EXPECT_EQ(has(report, "%<0.20%,不满足GB50010-2010表8.5.1的最小配筋率"), expected) << report;
+      EXPECT_EQ(has(run.transcript, ";配筋率不足"), expected) << run.transcript;
+      named += expected ? 1 : 0;
+    }
+  }
+  EXPECT_EQ(named, 4);
+}
 
 // ------------------------------------------------------------------ read-back checks
 

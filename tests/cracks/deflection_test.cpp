@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "kit/kit.h"
 #include "modules/toolkit.h"
 #include "support/module_test.h"
@@ -65,6 +67,19 @@ const Case kCases[] = {
     // Ate = 200000, ρte = 0.00628, raised to 0.01 for ψ only.
     {"807-both-flanges", beam().str() + flanges("600", "92", "1200", "150"),
      {"; ρte= 0.00628\n1028:  ρte<0.01, 取ρte=0.01\n", " 有受压翼缘截面γ\"f=  0.400", " ρ\"/ρ= 0.000 θ=2.000"}},
+    // Worked by hand from GB 50010 Table 3.4.3: the worked beam over 8 m, f = 18.46 × (8 /
+    // 6)² = 32.82 beyond l0/250 = 32.0 of a span from 7 m to 9 m (compared with no limit
+    // before): named in both files and the result.
+    {"807-span-8m-beyond-l0-250", beam().set(dlg114::kL0, 8000).str(),
+     {" fmax > Lo/250= 32.000mm，不满足要求！", "1025: 简支梁跨中挠度Fmax=32.82mm;超过限值"}},
+    // Worked by hand from GB 50010 table 8.5.1: As 180 on 200 × 500, 0.180 % below 0.20 %,
+    // under Mq 15: σsq = 15e6 / (0.87 × 460 × 180) = 208.2, ρte = 0.0036 raised to 0.01, ψ =
+    // 1.1 − 1.3065 / 2.082 = 0.4725; ρ = 180 / 92000 = 0.00196, αEρ = 0.01304: Bs = 200000 ×
+    // 180 × 460² / (0.5434 + 0.2 + 0.0783) = 9.268e12, B = Bs / 2.0; f = 5 × 15e6 × 6000² /
+    // (48 × 4.634e12) = 12.14 ≤ 30.
+    {"807-ratio-below-least", beam().set(dlg114::kAs, "180").set(dlg114::kMq, "15").str(),
+     {" 受拉钢筋ρ=As/(bh)=0.180%<0.20%,不满足GB50010-2010表8.5.1的最小配筋率",
+      "1025: 简支梁跨中挠度Fmax=12.14mm;配筋率不足"}},
     // h'f / h0 = 120 / 460 > 0.2: γ'f = 0.2 × 400 / 200 = 0.400 with h'f taken as 0.2 h0.
     {"807-compression-flange-beyond", beam().str() + flanges("600", "120", "0", "0"),
      {" 有受压翼缘截面γ\"f=  0.400"}},
@@ -85,6 +100,51 @@ TEST_P(DeflectionTest, FromTheMenuToTheFiles) {
 ZOQ_BOOK_CASES(Deflection, "cracks", kCases);
 
 INSTANTIATE_TEST_SUITE_P(Serviceability, DeflectionTest, testing::ValuesIn(kCases), CaseName());
+
+// GB 50010 table 8.5.1 in 807: As at 0.20 % of the worked beam's 200 × 500 (200.0) and a
+// tenth either side, with and without a tension flange 500 × 120 (bh + (bf − b)hf =
+// 136000: As 272.0); named where the ratio, worked here, is below 0.20 % alone.
+TEST(DeflectionRules, LeastRatioOfTheTensionBars) {
+  struct Section {
+    std::string flanges;
+    double area, at;
+  };
+  const Section sections[] = {{"", 100000.0, 200.0}, {flanges("0", "0", "500", "120"), 136000.0, 272.0}};
+  int named = 0;
+  for (const Section& c : sections) {
+    for (const double as : {c.at - 0.1, c.at, c.at + 0.1}) {
+      std::ostringstream typed;
+      typed << as;
+      SCOPED_TRACE("area " + std::to_string(c.area) + " As " + typed.str());
+      const bool expected = as < 0.002 * c.area;
+      const ProgramRun run = run_in_process(Script().menu(40143).str() + beam().set(dlg114::kMq, "15").str() +
+                                            c.flanges + Script().set(dlg114::kAs, typed.str())
+                                                            .button(dlg114::kCalculate).print(dlg::kResult).str());
+      const std::string report = from_gbk(read_bytes(run.file(kFiles.report)));
+      EXPECT_EQ(has(report, "%<0.20%,不满足GB50010-2010表8.5.1的最小配筋率"), expected) << report;
+      EXPECT_EQ(has(run.transcript, ";配筋率不足"), expected) << run.transcript;
+      named += expected ? 1 : 0;
+    }
+  }
+  EXPECT_EQ(named, 2);
+}
+
+// GB 50010 Table 3.4.3 in 807: the span either side of 7 m and 9 m, where the limit
+// passes from l0/200 to l0/250 and to l0/300; the deflection is held to the limit of its
+// span (f ≤ l0/n met), the limit worked here.
+TEST(DeflectionRules, LimitOfTheSpan) {
+  for (const int l0 : {6999, 7000, 9000, 9001}) {
+    SCOPED_TRACE(l0);
+    const int n = l0 < 7000 ? 200 : l0 <= 9000 ? 250 : 300;
+    const ProgramRun run = run_in_process(Script().menu(40143).str() + beam().set(dlg114::kL0, l0).str() +
+                                          Script().button(dlg114::kCalculate).print(dlg::kResult).str());
+    const std::string report = from_gbk(read_bytes(run.file(kFiles.report)));
+    EXPECT_TRUE(has(report, " fmax " + std::string(has(report, "不满足要求") ? ">" : "≤") + " Lo/" + std::to_string(n) + "="))
+        << report;
+    EXPECT_EQ(has(run.transcript, ";超过限值"), has(report, "，不满足要求！"))
+        << run.transcript;
+  }
+}
 
 // ------------------------------------------------------------------ read-back checks
 

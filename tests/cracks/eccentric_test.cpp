@@ -15,6 +15,7 @@
 #include "support/module_test.h"
 #include "support/read_back_bounds.h"
 #include "support/script.h"
+#include "text/gbk.h"
 #include "text/paths.h"
 
 namespace zoq::test::eccentric_test {
@@ -97,6 +98,12 @@ const Case kCases[] = {
     // (1212.1 × 343.7) = 208.4; ρte = 1212.1 / 90000 = 0.01347; ψ = 1.1 − 1.3065 / 2.806 =
     // 0.6344; wmax = 1.9 × 0.6344 × 208.4 / 200000 × (57 + 0.08 × 25 / 0.01347) = 0.2581
     // (0.2231 with ys = h/2 − a).
+    // Worked by hand from GB 50010 4.1.2: the worked member in C25 under repeated load, ψ
+    // = 1.0: wmax = 1.9 × 173.35 / 200000 × (57 + 95.54) = 0.2512; the clause (不应低于C30)
+    // is named at the end of both files and in the result (it was checked without a word).
+    {"805-repeated-load-c25", member().pick(dlg114::kConcrete, 1).check(dlg114::kRepeated, true).str(),
+     {" 受重复荷载构件,混凝土强度等级不应低于C30(GB50010-2010第4.1.2条),本构件为C25",
+      "1025: 偏压裂缝宽度Wmax=0.2512mm;不应低于C30"}},
     {"805-t-section-centroid",
      Script()
              .set(dlg114::kB, 400)
@@ -134,6 +141,32 @@ TEST_P(EccentricTest, FromTheMenuToTheFiles) {
 ZOQ_BOOK_CASES(Eccentric, "cracks", kCases);
 
 INSTANTIATE_TEST_SUITE_P(Serviceability, EccentricTest, testing::ValuesIn(kCases), CaseName());
+
+// GB 50010 4.1.2 in 805: the worked member in C25 and in C30, with and without repeated
+// load; the clause is named where the load is repeated in C25 alone, in both files and
+// the result, at the width and at the stop of e0/h0 ≤ 0.55.
+TEST(EccentricRules, RepeatedLoadAndTheLeastGrade) {
+  int named = 0;
+  for (const char* mq : {"150", "126.5"}) {
+    for (const int grade : {25, 30}) {
+      for (const bool repeated : {false, true}) {
+        SCOPED_TRACE(std::string("Mq ") + mq + " C" + std::to_string(grade) + (repeated ? " repeated" : ""));
+        const bool expected = repeated && grade < 30;
+        const ProgramRun run = run_in_process(
+            Script().menu(40076).str() +
+            member().set(dlg114::kMq, mq).pick(dlg114::kConcrete, grade == 25 ? 1 : 2).check(dlg114::kRepeated, repeated)
+                .button(dlg114::kCalculate).print(dlg::kResult).str());
+        const std::string report = from_gbk(read_bytes(run.file(kFiles.report)));
+        const std::string book = from_gbk(read_bytes(run.file(kFiles.book)));
+        EXPECT_EQ(has(report, "不应低于C30(GB50010-2010第4.1.2条),本构件为C25"), expected) << report;
+        EXPECT_EQ(has(book, "不应低于C30（GB50010-2010第4.1.2条），本构件为C25"), expected) << book;
+        EXPECT_EQ(has(run.transcript, ";不应低于C30"), expected) << run.transcript;
+        named += expected ? 1 : 0;
+      }
+    }
+  }
+  EXPECT_EQ(named, 2);
+}
 
 // ------------------------------------------------------------------ e = ηs e0 + ys
 

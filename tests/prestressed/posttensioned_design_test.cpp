@@ -55,23 +55,28 @@ const GoldenCase kCases[] = {
     // A top flange 600 × 125 at C65 (α1 0.97, β1 0.77, fc 29.7): Mf = 0.97 × 29.7 × 600 ×
     // 125 × (720 − 62) = 1421.72 ≥ 328, the first type; αs = 0.0366, ξ = 0.0373 < ξb =
     // 0.77 × 0.00315 / (0.00315 + 1320 / 195000) = 0.245 (εcu of 6.2.6); Ap = 0.97 ×
-    // 0.0373 × 29.7 × 600 × 720 / 1320 = 351.6; y = 100.875e6 / 210000 = 480.4.
+    // 0.0373 × 29.7 × 600 × 720 / 1320 = 351.6; y = 100.875e6 / 210000 = 480.4, the tendons
+    // at ep = 480.4 − 80 = 400; W = 12.938e9 / 480.4 = 26.93e6, Ap,k = (240e6 / W − 2.93) /
+    // ((1 / 210000 + 400 / W) × 1046.25) = 291.5.
     {"1505-first-type-c65",
-     Script().set(dlg152::kBfa, 600).set(dlg152::kHfa, 125).pick(dlg152::kConcrete, 8).str(),
+     Script().set(dlg152::kBfa, 600).set(dlg152::kHfa, 125).pick(dlg152::kConcrete, 8).set(dlg152::kEp, 400).str(),
      {"1025: 承载要求Ap=352.", "( 720-0.5\\times  125)=1421.72kN", "0.77\\times0.00315", "=0.245$", "=480.4mm"}},
     // b'f 400 × h'f 125, gk 40, qk 20: M = 656 > Mf = 19.1 × 400 × 125 × (720 − 62) =
     // 628.39, the second type; M2 = 19.1 × 200 × 125 × (720 − 62.5) = 313.96, αs = 0.1727,
-    // x = 137.49 ≤ 188.8; Ap = 19.1 × (200 × 137.49 + 200 × 125) / 1320 = 759.6.
-    {"1505-second-type", Script().set(dlg152::kBfa, 400).set(dlg152::kHfa, 125).str() + loads("40", "20").str(),
+    // x = 137.49 ≤ 188.8; Ap = 19.1 × (200 × 137.49 + 200 × 125) / 1320 = 759.6. y =
+    // 82.44e6 / 185000 = 445.6, ep = 366, W = 11.029e9 / 445.6 = 24.75e6: Ap,k = (480e6 /
+    // W − 2.39) / ((1 / 185000 + 366 / W) × 1046.25) = 804.7.
+    {"1505-second-type",
+     Script().set(dlg152::kBfa, 400).set(dlg152::kHfa, 125).set(dlg152::kEp, 366).str() + loads("40", "20").str(),
      {"= 628.39kN", " αs=(M-M2)/(α1×Fc×b×h0^2)=0.173", "= 137.49mm", "=  759.6mm^2"}},
     // The same with gk 60, qk 30: αs = 0.3383 < 0.409 but x = 310.6 > ξb h0 = 188.8.
     {"1505-second-type-too-shallow",
-     Script().set(dlg152::kBfa, 400).set(dlg152::kHfa, 125).str() + loads("60", "30").str(),
+     Script().set(dlg152::kBfa, 400).set(dlg152::kHfa, 125).set(dlg152::kEp, 366).str() + loads("60", "30").str(),
      {"1025: x>ξbh0截面高度太小，请增大后再算！", "x=ξh0=[1-√(1-2αs)]h0=  310.6mm", "= 188.8mm,截面高度太小"}},
     // b'f 400 × h'f 100, gk 60, qk 40: M = 1104, αs = (1104 − 255.94) / 1980.3 = 0.428 ≥
     // 0.409: the section is too small.
     {"1505-second-type-too-small",
-     Script().set(dlg152::kBfa, 400).set(dlg152::kHfa, 100).str() + loads("60", "40").str(),
+     Script().set(dlg152::kBfa, 400).set(dlg152::kHfa, 100).set(dlg152::kEp, 359).str() + loads("60", "40").str(),
      {"1025: ξ＞ξb=0.262; 须加大截面", "$\\alpha_s=0.428>\\alpha_{s,max}=0.410$"}},
     // The rectangle with gk 40, qk 20: αs = 656e6 / 1.9803e9 = 0.3313 < 0.41 but ξ = 0.419
     // > ξb = 0.262: the design stops (formerly an under-reinforced Ap).
@@ -88,24 +93,27 @@ const GoldenCase kCases[] = {
     // Worked by hand from GB 50010 10.1.17: a top flange 600 × 120 under gk 2, qk 1 (M =
     // 32.8, Mk = 24). Mf = 19.1 × 600 × 120 × (720 − 60) = 907.6 ≥ M, the first type: αs =
     // 0.00552, Ap = 34.6. The gross T section: Ac = 208000, y = 478.46, I = 12859e6, W =
-    // 26.876e6; Mk/W = 0.89 < ftk, no steel for crack control. γ = (0.7 + 120/800) × 1.50 =
-    // 1.275 (the T of table 7.2.4); Mcr = (1046.25 × A × (1/208000 + 320/W) + 1.275 ×
-    // 2.39) × W grows by 469986 N·mm per mm² from 81.90 kN·m, Mu = 1320A(720 −
-    // 1320A/(2 × 19.1 × 600)): Mu = Mcr at the smaller root of 76.02A² − 480414A + 81.90e6
-    // = 0, A = 175.3 (x = 20.2 within the flange), taken as 176; Ap 34.6 was given with
-    // Mu 32.8 for Mcr 98.2.
+    // 26.876e6; the tendons at ap 80 lie ep = y − ap = 398 from the centroid; Mk/W = 0.89 <
+    // ftk, no steel for crack control. γ = (0.7 + 120/800) × 1.50 = 1.275 (the T of table
+    // 7.2.4); Mcr = (1046.25 × A × (1/208000 + 398/W) + 1.275 × 2.39) × W grows by 551594
+    // N·mm per mm² from 81.90 kN·m, Mu = 1320A(720 − 1320A/(2 × 19.1 × 600)): Mu = Mcr at
+    // the smaller root of 76.02A² − 398806A + 81.90e6 = 0, A = 214.1 (x = 24.7 within the
+    // flange), taken as 215; Ap 34.6 was given with Mu 32.8 for Mcr 101.0.
     {"1505-first-type-raised-to-cracking-moment",
-     Script().set(dlg152::kBfa, 600).set(dlg152::kHfa, 120).str() + loads("2", "1").str(),
-     {"1025: 承载要求Ap=35.,抗裂要求不需配置预应力筋,Mu≥Mcr要求Ap=176.mm^2", " 按Mu≥Mcr取Ap=  176.0mm^2"}},
+     Script().set(dlg152::kBfa, 600).set(dlg152::kHfa, 120).set(dlg152::kEp, 398).str() + loads("2", "1").str(),
+     {"1025: 承载要求Ap=35.,抗裂要求不需配置预应力筋,Mu≥Mcr要求Ap=215.mm^2", " 按Mu≥Mcr取Ap=  215.0mm^2"}},
     // Strand 1570 (code 1577) at C80: fpy 1110, fptk 1570 in the book, α1 0.94, β1 0.74,
     // εcu 0.0030.
     {"1505-strand-1570-c80", Script().pick(dlg152::kTendon, 4).pick(dlg152::kConcrete, 11).str(),
      {"f_{pyk}=1570MPa", " C80;Fpy=1110.MPa", "0.74\\times0.00300", "=0.94\\times", "\\times1570.=1178."}},
     // An I section, b'f 600 × 150 and bf 400 × 150 on h 1000: every term of the section.
+    // Worked by hand: y = 157.75e6 / 290000 = 543.97, ep = y − ap = 464, I = 32.53e9, W =
+    // 59.80e6; γ = (0.7 + 120/1000) × 1.45 = 1.189; Mcr = 169.95e6 + 1046.25 × (206.2 +
+    // 464)A, Mu = 1320A(920 − 1320A/(2 × 19.1 × 600)): Mu = Mcr at A = 349.3, taken as 350.
     {"1505-i-section",
      Script().set(dlg152::kH, 1000).set(dlg152::kBfa, 600).set(dlg152::kHfa, 150).set(dlg152::kBf, 400)
-         .set(dlg152::kHf, 150).set(dlg152::kEp, 400).str(),
-     {"h_b=h-h^’_f-h_f=1000-  150-  150= 700mm", "=  290000.mm^2"}},
+         .set(dlg152::kHf, 150).set(dlg152::kEp, 464).str(),
+     {"h_b=h-h^’_f-h_f=1000-  150-  150= 700mm", "=  290000.mm^2", " 按Mu≥Mcr取Ap=  350.0mm^2"}},
     // A flange as wide as the web is designed as the rectangle b.
     {"1505-flange-as-wide-as-web", Script().set(dlg152::kBfa, 200).set(dlg152::kHfa, 100).str(),
      {"宽度为$b$的矩形梁", "1025: 承载要求Ap=380."}},
@@ -224,7 +232,7 @@ TEST(PosttensionedDesignCrackingMoment, RaisesApToTheCrackingMomentOfTheClause) 
 
 const ReadBackCase kInputCases[] = {
     {"b and h of 50 pass",
-     Script().set(dlg152::kB, 50).set(dlg152::kH, 50).set(dlg152::kAp, 10).set(dlg152::kEp, 10).str(), {}, true},
+     Script().set(dlg152::kB, 50).set(dlg152::kH, 50).set(dlg152::kAp, 10).set(dlg152::kEp, 15).str(), {}, true},
     {"b and h of 49", Script().set(dlg152::kB, 49).set(dlg152::kH, 49).set(dlg152::kAp, 10).set(dlg152::kEp, 10).str(),
      {"message: 错误！: 输入的 b 不能小于允许值 50 mm！", "message: 错误！: 输入的 h 不能小于允许值 50 mm！"}, false},
     {"b'f without h'f", Script().set(dlg152::kBfa, 600).str(), {"message: 错误！: b'f与h'f应同为0或同＞0！"}, false},
@@ -241,6 +249,26 @@ const ReadBackCase kInputCases[] = {
     {"load too wide for the file", Script().set(dlg152::kQk, "12345678").str(), {"message: 错误！: 输入的qk太大 ！"},
      false},
     {"blank ep", Script().blank(dlg152::kEp).str(), {"message: 错误！: ep 不能< 0 ！"}, false},
+    // ep against the centroid y of the gross section and ap, worked here: the rectangle
+    // 200 × 800 has y = 400, the tendons at ap 80 lie ep = 320 from it; the T 600 × 125 on
+    // it has y = 100.875e6 / 210000 = 480.36, ep = 400.36 (400 and 401 keep it to the mm).
+    {"ep at y - ap passes", Script().set(dlg152::kEp, 320).str(), {}, true},
+    {"ep a millimetre below y - ap", Script().set(dlg152::kEp, 319).str(),
+     {"message: 错误！: ep应等于y-ap=400.0-80=320.0mm，与ap所定的预应力筋位置一致！"}, false},
+    {"ep a millimetre above y - ap", Script().set(dlg152::kEp, 321).str(),
+     {"message: 错误！: ep应等于y-ap=400.0-80=320.0mm，与ap所定的预应力筋位置一致！"}, false},
+    {"ep 399 between y - ap and y", Script().set(dlg152::kEp, 399).str(),
+     {"message: 错误！: ep应等于y-ap=400.0-80=320.0mm，与ap所定的预应力筋位置一致！"}, false},
+    {"ep at y puts the tendons on the face", Script().set(dlg152::kEp, 400).str(),
+     {"message: 错误！: ep≥y=400.0mm，跨中预应力筋在截面以外！"}, false},
+    {"ep 625 of the old defaults, below the section", Script().set(dlg152::kEp, 625).str(),
+     {"message: 错误！: ep≥y=400.0mm，跨中预应力筋在截面以外！"}, false},
+    {"T section, ep to the mm below y - ap", Script().set(dlg152::kBfa, 600).set(dlg152::kHfa, 125).set(dlg152::kEp, 400).str(),
+     {}, true},
+    {"T section, ep to the mm above y - ap", Script().set(dlg152::kBfa, 600).set(dlg152::kHfa, 125).set(dlg152::kEp, 401).str(),
+     {}, true},
+    {"T section, ep beyond the mm", Script().set(dlg152::kBfa, 600).set(dlg152::kHfa, 125).set(dlg152::kEp, 402).str(),
+     {"message: 错误！: ep应等于y-ap=480.4-80=400.4mm，与ap所定的预应力筋位置一致！"}, false},
 };
 
 void check_read_back(const ReadBackCase& c) {
@@ -274,12 +302,8 @@ ZOQ_CASE_TESTS(PosttensionedDesignBounds, AtTheBoundOfTheMessage, kBoundCases, c
 
 // ------------------------------------------------------------------ the dialog
 
-// Without a file the defaults show, no section is drawn, and they calculate as they
-// stand (h'f = hf = 0 and l = l0) to the flexural capacity against the cracking moment
-// (GB 50010 10.1.17), which stops them: their tendons at ep 625, below the bottom face of
-// the section (y = 400), make Mcr grow with Ap nearly as fast as Mu, and at the peak of
-// Mu − Mcr (x = 720 − 771.75 × 758.3 / 1040 = 157.3, Ap 432.6) Mu = 288.5 kN·m is still
-// below Mcr = (11.87 + 1.3175 × 2.01) × 21.33e6 = 309.7.
+// Without a file the defaults show, no section is drawn, and they design as they stand
+// (h'f = hf = 0 and l = l0), the tendons at ep = y − ap = 400 − 80 = 320 (1505-the-defaults).
 TEST(PosttensionedDesignDialog, DefaultsWithoutAFile) {
   Script s;
   s.menu(40291).raw("print title").raw("print size");
@@ -295,12 +319,36 @@ TEST(PosttensionedDesignDialog, DefaultsWithoutAFile) {
                   "> print 1036\n1036: 二级\n> print 1037\n1037: 钢丝1470\n> print 1051\n1051: 190000\n"
                   "> print 1087\n1087: 20.50\n> print 1057\n1057: 80\n> print 1059\n1059: 200\n> print 1086\n1086: 800\n"
                   "> print 1089\n1089: 0\n> print 1091\n1091: 0\n> print 1119\n1119: 0\n> print 1093\n1093: 0\n"
-                  "> print 1061\n1061: 625\n> print 1043\n1043: 0.70\n> print 1065\n1065: 5.00\n> print 1066\n1066: 5.00\n"
+                  "> print 1061\n1061: 320\n> print 1043\n1043: 0.70\n> print 1065\n1065: 5.00\n> print 1066\n1066: 5.00\n"
                   "> print 1048\n1048: 0.00\n> print draw 1003\ndraw 1003: 0 items\n"))
       << run.transcript;
   EXPECT_EQ(boxes(run.transcript), 0u) << run.transcript;
-  EXPECT_TRUE(has(run.transcript, "1025: Mu<Mcr不满足GB50010-2010第10.1.17条，须加大截面！")) << run.transcript;
+  EXPECT_TRUE(has(run.transcript, "1025: 承载要求Ap=133.,抗裂要求Ap,k=61.mm^2,Mu≥Mcr要求Ap=153.mm^2")) << run.transcript;
 }
+
+// Worked by hand, the defaults as they stand (b 200, h 800, ap 80, ep 320, C30, wire 1470
+// at ψ 0.70, l0 5 m, gk 0, qk 20.5): q = 30.75, M = 96.09, Mk = 64.06; αs = 96.09e6 /
+// (14.3 × 200 × 720²) = 0.0648, ξ = 0.0670, Ap = 0.0670 × 14.3 × 200 × 720 / 1040 = 132.8;
+// W = 21.33e6, σpe = 0.75 × 1029 = 771.75, Ap,k = (3.003 − 2.01) / ((1 / 160000 + 320 /
+// W) × 771.75) = 60.5; Mcr = 1.3175 × 2.01 × W + 771.75 × (133.3 + 320)A falls above Mu
+// = 1040A(720 − 1040A / 5720) up to the root of 189.09A² − 398928A + 56.49e6 = 0, A =
+// 152.7, taken as 153 (Mu 110.14 ≥ Mcr 110.02). With ep 625 the defaults stopped on
+// Mu < Mcr.
+const GoldenCase kDefaultCases[] = {
+    {"1505-the-defaults", "",
+     {"=  132.8mm^2", "1025: 承载要求Ap=133.,抗裂要求Ap,k=61.mm^2,Mu≥Mcr要求Ap=153.mm^2", " 按Mu≥Mcr取Ap=  153.0mm^2"}},
+};
+
+TEST(PosttensionedDesignDialog, DefaultsDesign) {
+  const GoldenCase& c = kDefaultCases[0];
+  ProgramRun run = run_program(Script().menu(40291).button(dlg152::kCalculate).print(dlg::kResult)
+                                   .print(dlg152::kReport).str());
+  ASSERT_EQ(run.status, 0) << run.transcript;
+  EXPECT_EQ(run.transcript.find("message:"), std::string::npos) << run.transcript;
+  expect_shows(shown(run, kFiles.book), c.expect);
+  expect_golden_files(run, golden_folder("prestressed", c.name), kFiles);
+}
+ZOQ_BOOK_CASES(PosttensionedDefaults, "prestressed", kDefaultCases);
 
 // A file edited by hand with values that its lists do not offer (crack control grade 4,
 // steel code 1234): each is named, its list shows no item, and the press refuses it

@@ -104,6 +104,12 @@ const Case kCases[] = {
     {"1501-release-above-grade", 1501, Script().set(dlg148::kAp, "500").set(dlg148::kFcu, 80).str(),
      {"1025: 输入数据有误，或超出软件能力！"},
      {"message: 错误！: 张拉时混凝土立方体强度标准值不能高于28天后强度！"}},
+    // Worked by hand from GB 50010 10.1.4: C80 released at f'cu 30, below 0.75 × 80 = 60.0
+    // (宜): the reminder after the inputs, and the losses go on with f'cu 30 as before.
+    {"1501-release-below-075", 1501, Script().set(dlg148::kAp, "500").pick(dlg148::kConcrete, 11).str(),
+     {" F\"cu= 30.0MPa<0.75Fcu=0.75×80= 60.0MPa,GB50010-2010第10.1.4条:不宜低于设计强度等级值的75%",
+      "$f\"_{cu}= 30.0MPa<0.75f_{cu}=0.75\\times80= 60.0MPa$，GB50010-2010第10.1.4条"},
+     {}},
     // f'cu 15 at tensioning: σpcI = 10.40 > 7.5, beyond the validity of σl5: stop.
     {"1501-creep-limit", 1501, Script().set(dlg148::kAp, "500").set(dlg148::kFcu, 15).str(),
      {" σpc>F\"cu/2= 15.0/2，不符合GB50010-2010第10.2.5条！", "1025: σpc>F\"cu/2=15.0/2，不符合GB50010-2010第10.2.5条！"},
@@ -142,6 +148,28 @@ const Case kCases[] = {
     {"1502-duct-below-three-times", 1502, post_tensioned().set(dlg148::kDuct, 40).str(),
      {"孔道截面积$n\\pi D^2/4=    1257.mm^2$,\\ 为预应力筋截面积的 2.51倍，小于GB50010-2010第10.3.7条宜取的3.0～4.0倍",
       "1025: 满足抗裂要求！满足施工阶段混凝土应力要求！"},
+     {}},
+    // Worked by hand from GB 50010 10.1.4: C60 tensioned at f'cu 30, below 0.75 × 60 = 45.0
+    // (宜): the reminder, and the calculation goes on.
+    {"1502-tensioning-below-075", 1502, post_tensioned().pick(dlg148::kConcrete, 7).str(),
+     {" F\"cu= 30.0MPa<0.75Fcu=0.75×60= 45.0MPa,GB50010-2010第10.1.4条:不宜低于设计强度等级值的75%"},
+     {}},
+    // Worked by hand from GB 50010 10.1.3: the threaded bar of 980 (fpy 650, fpyk 785) at ψ
+    // 0.30: Nu = 650 × 500 = 325.0 kN < N 400 stops the calculation, and σcon = 0.30 × 980
+    // = 294.0 < 0.5 fpyk = 392.5 gets the clause's reminder (不宜) there, as 1501 gives it
+    // (the capacity's stop left it unsaid).
+    {"1502-threaded-bar-below-half-fpyk", 1502,
+     post_tensioned().pick(dlg148::kTendon, 8).set(dlg148::kPsi, "0.30").str(),
+     {" Nu<γ0×N=1.0×  400.0=   400.00kN,不满足承载力要求！",
+      "$\\sigma_{con}=\\psi f_{ptk}= 294.0<0.50f_{pyk}= 392.5MPa$，GB50010-2010第10.1.3条：预应力螺纹钢筋的张拉控制应力值不宜小于$0.5f_{pyk}$",
+      "1025: Nu<γ0×N,不满足承载力要求！"},
+     {}},
+    // The same bar at ψ 0.95 beyond the clause's 0.90 fpyk = 706.5: σcon = 931.0 is named
+    // beside the capacity's stop.
+    {"1502-capacity-stop-beyond-control-limit", 1502,
+     post_tensioned().pick(dlg148::kTendon, 8).set(dlg148::kPsi, "0.95").str(),
+     {" σcon=ψFptk= 931.0>0.90Fpyk= 706.5MPa，不符合GB50010-2010第10.1.3条！",
+      "1025: Nu<γ0×N,不满足承载力要求！；σcon不符合GB50010-2010第10.1.3条！"},
      {}},
     // N 600 above Nu = 520 kN: the capacity stops the calculation.
     {"1502-capacity-stop", 1502, post_tensioned().set(dlg148::kN, "600").str(),

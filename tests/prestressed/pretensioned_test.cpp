@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
 
 #include "kernel/calculation_fixture.h"
 #include "kit/kit.h"
@@ -13,6 +16,7 @@
 #include "support/module_test.h"
 #include "support/read_back_bounds.h"
 #include "support/script.h"
+#include "text/fortran.h"
 #include "text/gbk.h"
 #include "text/paths.h"
 
@@ -118,7 +122,7 @@ const Case kCases[] = {
      Script().set(dlg149::kMk, "130").set(dlg149::kMq, "100").set(dlg149::kM, "180").set(dlg149::kCs, 15).str(),
      {" ρte＜0.01 取ρte= 0.01000", "=0.1983$\\\\[9pt]\n$\\psi<0.2$", "(1.9× 20+0.08×16.00/0.01000)/190000.=      0.0380mm",
       "$\\kappa_{cr}>1.0$,\\ 取$\\kappa_{cr}=1.0$", " Mu≥0.98M, 正截面承载力近似满足要求。",
-      "1025: 满足承载力、抗裂、变形和施工阶段四项要求"}},
+      "1025: 满足承载力、抗裂、变形和施工阶段四项要求(承载力近似满足;二级抗裂不满足)"}},
     // Mk 170 over l0 12 m: κcr = 130.64 / 170 = 0.768, ρ = 400 / (200 × 500) = 0.004, ω =
     // (1 + 0.21 / (6.333 × 0.004)) − 0.7 = 8.589, Bs = 218.14e12 / (0.768 + 0.232 × 8.589)
     // = 79.12e12, B = 170 / 320 × Bs = 42.03e12; fl = 5 × 170e6 × 12000² / (48 × 42.03e12)
@@ -221,7 +225,7 @@ const Case kCases[] = {
          .set(dlg149::kApp, 50).set(dlg149::kAreaPp, "430").set(dlg149::kAs, 40).set(dlg149::kAreaS, "1820")
          .set(dlg149::kM, "400").set(dlg149::kMk, "250").set(dlg149::kMq, "200").str(),
      {"=     323939.N$", "=-479.77mm$", "= 937.79mm$", "=1709.54mm$", " 189.1N/mm^2$", "=      0.1258mm",
-      "1025: 满足承载力、抗裂、变形和施工阶段四项要求"}},
+      "1025: 满足承载力、抗裂、变形和施工阶段四项要求(二级抗裂不满足)"}},
     // Worked by hand from GB 50010 7.1.4: a web 150 × 700 with a top flange 1200 × 150 at
     // C30, Ap 600 at ap 60, As 300 at as 40, under Mk 330. h0 = 646.67, h'f taken as 0.2h0
     // = 129.3, γ'f = 1050 × 129.3 / (150 × 646.67) = 1.400; Np0II = 351453, ep = 10.10, e =
@@ -326,6 +330,35 @@ const Case kCases[] = {
     {"1504-release-top-in-tension", Script().set(dlg149::kAp, "200").str(),
      {"$-\\sigma_{ct}\\leq \\mu f_{tk}=1.00\\times 2.01= 2.01$MPa,满足混凝土拉应力要求",
       " 预拉区配筋率(A\"s+A\"p)/A= 0.000%<0.15%,GB50010-2010第10.1.11条:不宜小于0.15%"}},
+    // Worked by hand, the worked beam under M 180: Mu = 177.75 (1504-worked) lies between
+    // 0.98 × 180 = 176.40 and 180, the approximate pass of the capacity that the count
+    // leaves out; Mu ≥ Mcr = (3.44 + 1.3175 × 2.01) × 21456544 = 130.64. The result field
+    // says it, where it read "满足…四项要求" alone.
+    {"1504-capacity-approximate-in-the-result", Script().set(dlg149::kM, "180").str(),
+     {" Mu=   177.75kN·m", " Mu≥0.98M, 正截面承载力近似满足要求。",
+      "1025: 满足承载力、抗裂、变形和施工阶段四项要求(承载力近似满足)"}},
+    // Worked by hand, 200 × 400 with Ap 900 at ap 80 under M 10, Mk 150, Mq 120: x =
+    // 1040 × 900 / (14.3 × 200) = 327.3 above ξb h0 = 0.356 × 320 = 114.0 (ξb = 0.8 / (1 +
+    // 0.606 + (1040 − 638.63) / 627)), Mu = 2860 × 114.0 × (320 − 57.0) = 85.73 ≥ M, below
+    // Mcr = (17.88 + 1.55 × 2.01) × 5858334 = 123.03: 10.1.17 not met. The brief report
+    // holds 50 lines; the report field showed the first 49, without the verdict of 10.1.17.
+    {"1504-pane-whole-report",
+     Script().set(dlg149::kH, 400).set(dlg149::kAp, "80").set(dlg149::kAreaP, "900").set(dlg149::kM, "10")
+         .set(dlg149::kMk, "150").set(dlg149::kMq, "120").str(),
+     {" 取x=ξb×h0=  114.0mm", "1028:  Mu≥M, 正截面承载力满足要求。\n1028:  Mu＜Mcr=   123.03kN·m, 不满足GB50010-2010第10.1.17条要求！",
+      "1025: 承载力、抗裂、变形和施工阶段要求中有 4项不满足要求\n"}},
+    // Worked by hand from GB 50010 10.1.3 and table 4.2.2-2: the steel of 650 is none of the
+    // code's prestressing steels, and 10.1.3 bounds no control stress of it; refused at ψ
+    // 0.95 (σcon = 617.5 = 0.95 fptk, calculated to "满足…四项要求" before).
+    {"1504-tendon-650-refused", Script().pick(dlg149::kTendon, 1).set(dlg149::kPsi, "0.95").str(),
+     {"1025: 输入数据有误，或超出软件能力！"},
+     {"message: 错误！: 预应力筋Fptk=650MPa不是GB50010-2010表4.2.2-2的预应力筋，无第10.1.3条张拉控制应力限值，请另选！"}},
+    // Worked by hand from GB 50010 10.1.4: release at β 0.70 of C30, βfcu = 21.0 below 0.75
+    // × 30 = 22.5 (宜): the reminder after the inputs, and the calculation goes on as the
+    // worked beam's with its own β (σpc 2.84 ≤ 0.5 × 0.70 × 30 = 10.50).
+    {"1504-release-strength-below-075", Script().set(dlg149::kBeta, "0.70").str(),
+     {" βFcu=0.70×30= 21.0MPa<0.75Fcu=0.75×30= 22.5MPa,GB50010-2010第10.1.4条:不宜低于设计强度等级值的75%",
+      "σpc≤0.5μFcu=0.5×0.70× 30=10.50MPa"}},
     // Mq 80 above Mk 60, which no combination of the same loads gives, is refused (it was
     // taken: B = 60 / (80 + 60) × Bs, smaller than B of any Mq up to Mk).
     {"1504-mq-above-mk", Script().set(dlg149::kMq, "80").str(), {"1025: 输入数据有误，或超出软件能力！"},
@@ -521,6 +554,8 @@ const ReadBackCase kInputCases[] = {
      {"message: 错误！: 预应力筋Fptk=800MPa没有强度设计值，请另选！"}, false},
     {"tendon 1270", Script().pick(dlg149::kTendon, 7).str(),
      {"message: 错误！: 预应力筋Fptk=1270MPa没有强度设计值，请另选！"}, false},
+    {"tendon 650 at psi 0.30", Script().pick(dlg149::kTendon, 1).set(dlg149::kPsi, "0.30").str(),
+     {"message: 错误！: 预应力筋Fptk=650MPa不是GB50010-2010表4.2.2-2的预应力筋，无第10.1.3条张拉控制应力限值，请另选！"}, false},
     {"no lower steel", Script().set(dlg149::kAreaP, "0").set(dlg149::kAreaPp, "100").str(),
      {"message: 错误！: Ap与As不能同为0！"}, false},
     {"no tendons", Script().set(dlg149::kAreaP, "0").set(dlg149::kAreaS, "400").str(),
@@ -561,6 +596,78 @@ void check_read_back(const ReadBackCase& c) {
   EXPECT_EQ(boxes(run.transcript), c.messages.size()) << run.transcript;
 }
 ZOQ_READ_BACK_CASES(Pretensioned, kInputCases, check_read_back);
+
+// ------------------------------------------------------------------ 10.1.3 by steel
+
+// The bounds of the control stress of GB 50010 10.1.3 for every steel of the list, ψ a
+// hundredth either side of each bound, on the worked beam. The expectation is worked
+// here from the clause: wires and strands 0.40 fptk ≤ σcon ≤ (0.75 + 0.05) fptk; the
+// threaded bars σcon ≤ (0.85 + 0.05) fpyk, and below 0.5 fpyk the clause's reminder
+// (不宜); the steels that table 4.2.2-2 does not hold (650) or gives no fpy (800, 970,
+// 1270) are refused at the press.
+TEST(PretensionedControlStress, BoundsOfEverySteelOfTheList) {
+  enum class Kind { NotInTheCode, NoDesignStrength, WireOrStrand, ThreadedBar };
+  struct Steel {
+    int position, fptk;
+    Kind kind;
+    float fpyk;
+  };
+  const Steel steels[] = {
+      {1, 650, Kind::NotInTheCode, 0},       {2, 800, Kind::NoDesignStrength, 0},  {3, 970, Kind::NoDesignStrength, 0},
+      {4, 980, Kind::ThreadedBar, 785},      {5, 1080, Kind::ThreadedBar, 930},    {6, 1230, Kind::ThreadedBar, 1080},
+      {7, 1270, Kind::NoDesignStrength, 0},  {8, 1470, Kind::WireOrStrand, 0},     {9, 1570, Kind::WireOrStrand, 0},
+      {10, 1720, Kind::WireOrStrand, 0},     {11, 1860, Kind::WireOrStrand, 0},    {12, 1960, Kind::WireOrStrand, 0},
+  };
+  // ψ, to the hundredth the dialog keeps, at a bound of the clause and either side of it.
+  const auto around = [](float bound) {
+    const float below = std::floor(bound * 100.0f) / 100.0f;
+    return std::vector<float>{below - 0.01f, below, below + 0.01f, below + 0.02f};
+  };
+  int refusals = 0, stops_seen = 0, reminders = 0, passes = 0;
+  for (const Steel& steel : steels) {
+    const float fptk = static_cast<float>(steel.fptk);
+    std::vector<float> psis = {0.70f};
+    if (steel.kind == Kind::WireOrStrand) {
+      psis = around(0.40f);
+      for (float p : around(0.80f)) psis.push_back(p);
+    } else if (steel.kind == Kind::ThreadedBar) {
+      psis = around(0.5f * steel.fpyk / fptk);
+      for (float p : around(0.90f * steel.fpyk / fptk)) psis.push_back(p);
+    }
+    for (float psi : psis) {
+      const std::string typed = format_f(4, 2, psi);
+      SCOPED_TRACE(std::to_string(steel.fptk) + " at ψ " + typed);
+      const float kept = std::stof(typed);
+      const float sigma_con = kept * fptk;
+      bool refused = steel.kind == Kind::NotInTheCode || steel.kind == Kind::NoDesignStrength;
+      bool stops = false, reminded = false;
+      if (steel.kind == Kind::WireOrStrand) stops = sigma_con > 0.80f * fptk || sigma_con < 0.40f * fptk;
+      if (steel.kind == Kind::ThreadedBar) {
+        stops = sigma_con > 0.90f * steel.fpyk;
+        reminded = sigma_con < 0.5f * steel.fpyk;
+      }
+      const ProgramRun run = run_in_process(Script().menu(40289).str() + beam().str() +
+                                            Script().pick(dlg149::kTendon, steel.position).set(dlg149::kPsi, typed)
+                                                .button(dlg149::kCalculate).print(dlg::kResult).str());
+      const std::string book = refused ? "" : from_gbk(read_bytes(run.file(kFiles.book)));
+      EXPECT_EQ(has(run.transcript, "message: 错误！: 预应力筋Fptk="), refused) << run.transcript;
+      EXPECT_EQ(has(run.transcript, "不符合GB50010-2010第10.1.3条！"), stops) << run.transcript;
+      EXPECT_EQ(has(book, "不宜小于$0.5f_{pyk}$"), reminded) << book;
+      if (!refused && !stops) {
+        EXPECT_TRUE(has(run.transcript, "1025: ") && has(run.transcript, "要求")) << run.transcript;
+      }
+      refusals += refused ? 1 : 0;
+      stops_seen += stops ? 1 : 0;
+      reminders += reminded ? 1 : 0;
+      passes += !refused && !stops ? 1 : 0;
+    }
+  }
+  // Each outcome is met: the bounds lie inside the values tried.
+  EXPECT_EQ(refusals, 4);
+  EXPECT_EQ(stops_seen, 5 * 3 + 3 * 2);
+  EXPECT_EQ(reminders, 3 * 2);
+  EXPECT_GT(passes, 20);
+}
 
 // The flanges together at the height of the section that their message states (不得大于),
 // and a tenth of a millimetre either side, on the beam of the worked example (h 800):

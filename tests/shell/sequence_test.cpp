@@ -145,17 +145,21 @@ TEST_F(KitFixture, ReportReadBackPadsLinesTo120BytesAndKeepsLongerOnesWhole) {
     EXPECT_EQ(buf.substr(0, c.expected_start.size()), c.expected_start);
     EXPECT_EQ(buf.find_first_not_of(' ', c.blank_from), std::string::npos);
   }
+  // A report of 60 lines: every line in its slot, the last at 59 × 122, blanks after it.
   write_bytes(*host_path("D:\\ZOQPROJ\\r.OUT"), many);
   std::string buf;
   RDPUTSTR(WorkingPath("D:\\ZOQPROJ\\r.OUT"), buf);
   EXPECT_EQ(buf.substr(48 * 122, 3), "L49");
-  EXPECT_EQ(buf.find_first_not_of(' ', 49 * 122), std::string::npos);
-  // 49 long lines fill more than 6,000 bytes, each whole.
+  EXPECT_EQ(buf.substr(49 * 122, 3), "L50");
+  EXPECT_EQ(buf.substr(59 * 122, 4), "L60 ");
+  EXPECT_EQ(buf.substr(59 * 122 + 120, 2), "\r\n");
+  EXPECT_EQ(buf.size(), 60u * 122u);
+  // 50 long lines fill more than 6,000 bytes, each whole.
   std::string long_lines;
   for (int i = 1; i <= 50; ++i) long_lines += std::string(150, static_cast<char>('a' + i % 26)) + "\r\n";
   write_bytes(*host_path("D:\\ZOQPROJ\\r.OUT"), long_lines);
   RDPUTSTR(WorkingPath("D:\\ZOQPROJ\\r.OUT"), buf);
-  EXPECT_EQ(buf, long_lines.substr(0, 49 * 152));
+  EXPECT_EQ(buf, long_lines);
   EXPECT_FALSE(unit(6).is_open());
 }
 
