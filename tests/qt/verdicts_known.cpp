@@ -9,24 +9,6 @@ namespace zoq::verdicts {
 
 const std::vector<Known>& known() {
   static const std::vector<Known> table = {
-      // 213 (columns): a brief report of 226 lines where the iteration does not converge; the pane
-      // holds 49.
-      {213, "213-no-convergence", "pane"},
-      // 216 (columns): a brief report of 116 lines where α is not found; the pane holds 49.
-      {216, "216-no-root", "pane"},
-      // 1504 (prestressed): the crack control of grade two not met, the result line says the four
-      // checks are met.
-      {1504, "1504-cracked-approximate", "verdict"},
-      {1504, "1504-lower-share-negative", "verdict"},
-      {1504, "module 1504 with 1088 9969.727", "verdict"},
-      // 1504 (prestressed): brief reports of 50 and 51 lines; the pane holds 49.
-      {1504, "module 1504 from 1504-worked with 1086 400, 1087 80, 1019 900, 1021 10, 1023 150, 1066 120, 1048 1.0", "pane"},
-      {1504, "module 1504 with 1017 9939.235", "pane"},
-      {1504, "module 1504 with 1035 item 1", "pane"},
-      {1504, "module 1504 with 1048 0.305", "pane"},
-      {1504, "module 1504 with 1059 50", "pane"},
-      {1504, "module 1504 with 1088 9969.727", "pane"},
-      {1504, "module 1504 with 1120 99", "pane"},
   };
   return table;
 }
