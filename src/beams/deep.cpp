@@ -866,7 +866,7 @@ void ZOQDBMC(const DbmVars& in) {
 
 namespace {
 
-ModuleRow row(int code) {
+ModuleRow deep_row(int code) {
   ModuleRow r;
   r.code = code;
   r.pane_open = 330;
@@ -900,7 +900,7 @@ ModuleRow row(int code) {
 void register_deep_beams(Registry& r) {
   r.add_dialog(dialog107());
 
-  ModuleRow design = row(112);
+  ModuleRow design = deep_row(112);
   design.report = "深受弯构件的设计.OUT";
   design.seq.calc = [](Shell& s) {
     const DbmVars& v = s.calc_vars<DbmVars>();
@@ -908,7 +908,7 @@ void register_deep_beams(Registry& r) {
   };
   r.add(design);
 
-  ModuleRow check = row(113);
+  ModuleRow check = deep_row(113);
   check.report = "深受弯构件的复核.OUT";
   check.item.title = "ZOQ-113深受弯构件正截面承载力复核";
   check.item.edits = {{FieldEdit::Text, dlg107::kMLabel, "As(mm^2)"},

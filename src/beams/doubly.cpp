@@ -809,7 +809,7 @@ void ZOQBM2C(const Bm2Vars& v) {
 
 namespace {
 
-ModuleRow row(int code) {
+ModuleRow doubly_row(int code) {
   ModuleRow r;
   r.code = code;
   r.pane_open = 300;
@@ -842,7 +842,7 @@ ModuleRow row(int code) {
 void register_doubly_beams(Registry& r) {
   r.add_dialog(dialog129());
 
-  ModuleRow design = row(103);
+  ModuleRow design = doubly_row(103);
   design.report = "双筋梁正截面设计.OUT";
   design.seq.calc = [](Shell& s) {
     Bm2Vars& v = s.calc_vars<Bm2Vars>();
@@ -850,7 +850,7 @@ void register_doubly_beams(Registry& r) {
   };
   r.add(design);
 
-  ModuleRow check = row(104);
+  ModuleRow check = doubly_row(104);
   check.report = "双筋梁正截面复核.OUT";
   check.item.title = "ZOQ-104双筋矩形截面梁正截面承载力复核";
   check.item.edits = {

@@ -975,7 +975,7 @@ void SPOSEDV(const BmvVars& in, int n) {
 
 namespace {
 
-ModuleRow row(int code, const char* report, const char* title) {
+ModuleRow shear_row(int code, const char* report, const char* title) {
   ModuleRow r;
   r.code = code;
   r.report = report;
@@ -1019,20 +1019,20 @@ ModuleRow row(int code, const char* report, const char* title) {
 void register_shear_beams(Registry& r) {
   r.add_dialog(dialog106());
 
-  ModuleRow design = row(109, "矩形梁斜截面设计.OUT", "ZOQ-109矩形梁斜截面设计");
+  ModuleRow design = shear_row(109, "矩形梁斜截面设计.OUT", "ZOQ-109矩形梁斜截面设计");
   design.seq.calc = [](Shell& s) {
     ZOQBMV(s.calc_vars<BmvVars>(), s.JZS);
   };
   r.add(design);
 
-  ModuleRow check = row(110, "矩形梁斜截面复核.OUT", "ZOQ-110梁斜截面承载力复核");
+  ModuleRow check = shear_row(110, "矩形梁斜截面复核.OUT", "ZOQ-110梁斜截面承载力复核");
   check.item.edits = {{FieldEdit::Text, dlg106::kInputGroup, "箍S/mm(输入)"}};
   check.seq.calc = [](Shell& s) {
     ZOQBMVC(s.calc_vars<BmvVars>(), s.JZS);
   };
   r.add(check);
 
-  ModuleRow composite = row(111, "叠合梁叠合面受剪.OUT", "ZOQ-111叠合梁叠合面受剪承载力复核");
+  ModuleRow composite = shear_row(111, "叠合梁叠合面受剪.OUT", "ZOQ-111叠合梁叠合面受剪承载力复核");
   composite.item.edits = {{FieldEdit::Text, dlg106::kInputGroup, "箍S/mm(输入)"},
                           {FieldEdit::Blank, dlg106::kBentAngleLabel, ""},
                           {FieldEdit::Blank, dlg106::kLoadDistanceLabel, ""},

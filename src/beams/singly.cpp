@@ -445,7 +445,7 @@ void ZOQBM1C(const Bm1Vars& v) {
 
 namespace {
 
-ModuleRow row(int code) {
+ModuleRow singly_row(int code) {
   ModuleRow r;
   r.code = code;
   r.pane_open = 315;
@@ -474,7 +474,7 @@ ModuleRow row(int code) {
 void register_singly_beams(Registry& r) {
   r.add_dialog(dialog105());
 
-  ModuleRow design = row(101);
+  ModuleRow design = singly_row(101);
   design.report = "单筋梁正截面设计.OUT";
   design.view_title = "查看详细结果：单筋梁正截面设计.OUT";
   design.view_missing = "工作路径中找不到报告 单筋梁正截面设计.OUT！";
@@ -498,7 +498,7 @@ void register_singly_beams(Registry& r) {
   };
   r.add(design);
 
-  ModuleRow check = row(102);
+  ModuleRow check = singly_row(102);
   check.report = "单筋梁正截面复核.OUT";
   check.item.title = "ZOQ-102单筋矩形截面梁正截面承载力复核";
   check.item.edits = {{FieldEdit::Text, dlg105::kInputGroup, "纵筋面积(输入)"},

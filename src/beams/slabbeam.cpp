@@ -88,7 +88,7 @@ DialogResource dialog112() {
 
 namespace {
 
-constexpr std::array<int, 4> kDiameters = {6, 8, 10, 12};
+constexpr std::array<int, 4> kSlabBarDiameters = {6, 8, 10, 12};
 
 // The largest size that the I5 fields of the input data file hold.
 constexpr int kWidest = 99999;
@@ -97,7 +97,7 @@ constexpr int kWidest = 99999;
 bool selected_diameter(int field, int& d) {
   int pos = -999;
   WDialogGetMenu(field, pos);
-  if (pos >= 1 && pos <= 4) d = kDiameters[static_cast<size_t>(pos - 1)];
+  if (pos >= 1 && pos <= 4) d = kSlabBarDiameters[static_cast<size_t>(pos - 1)];
   return pos >= 1 && pos <= 4;
 }
 

@@ -38,7 +38,7 @@ namespace {
 bool narrow_top(int module) { return module == 107 || module == 108; }
 bool is_check(int module) { return module == 106 || module == 108; }
 
-std::string data_file(int module) {
+std::string flanged_data_file(int module) {
   char name[16];
   std::snprintf(name, sizeof name, "zoq-%04d.TXT", module);
   return name;
@@ -61,8 +61,6 @@ int top_width(int module, int b, int bf) {
   const long long w = static_cast<long long>(b) - bf;
   return static_cast<int>(std::clamp<long long>(w, INT_MIN, INT_MAX));
 }
-
-float real(int v) { return static_cast<float>(v); }
 
 // The top part of the section, b'f × h'f (the flange of a T, what the groove leaves of a
 // narrower top part), with the compression bars and the strengths that the steps of
@@ -1088,7 +1086,7 @@ void top_with_compression_bars(int module, const BmtVars& v, int& ierr) {
 
 // a' where there are compression bars, and none without them (at most one of these
 // messages applies).
-void compression_cover(const BmtVars& v, int& ierr) {
+void flange_compression_cover(const BmtVars& v, int& ierr) {
   if (v.Asp > 0.0f) {
     if (v.ap == 0) {
       message_box("A's＞0，a's不能等于0！", "错误！");
@@ -1108,7 +1106,7 @@ void compression_cover(const BmtVars& v, int& ierr) {
 }
 
 // The lever arm h0 - a' of the compression bars.
-void compression_lever_arm(const BmtVars& v, int& ierr) {
+void flange_compression_lever_arm(const BmtVars& v, int& ierr) {
   if (v.Asp > 0.0f && v.ap > 0 && v.ap <= 999 && v.Hb > v.a &&
       static_cast<long long>(v.ap) >= static_cast<long long>(v.Hb) - v.a) {
     // Mended: a non-finite value: compression bars at or below the tension bars leave
@@ -1120,9 +1118,9 @@ void compression_lever_arm(const BmtVars& v, int& ierr) {
 
 // The fields of dialog 105 for 105-108, in the order they are read back; the input
 // data file keeps them as Bb,Hb,CC,Fy,F"y,DZ,M,a,a",A"s,bf,hf.
-FieldTable<BmtVars> fields105(int module) {
+FieldTable<BmtVars> fields105_flanged(int module) {
   const bool check = is_check(module);
-  return FieldTable<BmtVars>(data_file(module))
+  return FieldTable<BmtVars>(flanged_data_file(module))
       .real(dlg105::kM, &BmtVars::M, F_(12, 2), "M", "(F11.2)").at(1, 6)
       .at_least(0.0001, check ? "输入的纵筋截面积值应大于零！" : "输入的弯矩设计值应大于零！", "严重错误!")
       // The input data file keeps M or As in F12.2: from 1e9 (the REAL above 999999936)
@@ -1182,8 +1180,8 @@ FieldTable<BmtVars> fields105(int module) {
         if (!depth_accepted(v.Hb, v.a)) ierr = 1;
       })
       .integer(dlg105::kAp, &BmtVars::ap, I_(3), "a\"").at(1, 8).preset(40)
-      .check({dlg105::kAp, dlg105::kAsp}, compression_cover)
-      .check({dlg105::kAp, dlg105::kAsp, dlg105::kH, dlg105::kA}, compression_lever_arm)
+      .check({dlg105::kAp, dlg105::kAsp}, flange_compression_cover)
+      .check({dlg105::kAp, dlg105::kAsp, dlg105::kH, dlg105::kA}, flange_compression_lever_arm)
       // Grade 500 and 600 bars need C30 or above.
       .check({dlg105::kConcrete, dlg105::kSteel}, [](BmtVars& v, int& ierr) {
         if (!grade_accepted(v.CC, v.Fy)) ierr = 1;
@@ -1198,11 +1196,11 @@ FieldTable<BmtVars> fields105(int module) {
       .note(" 这是ZOQ-BMT屏幕交互输入形成的输入数据文件");
 }
 
-const FieldTable<BmtVars>& fields105_of(int module) {
-  static const FieldTable<BmtVars> t105 = fields105(105);
-  static const FieldTable<BmtVars> t106 = fields105(106);
-  static const FieldTable<BmtVars> t107 = fields105(107);
-  static const FieldTable<BmtVars> t108 = fields105(108);
+const FieldTable<BmtVars>& fields105_flanged_of(int module) {
+  static const FieldTable<BmtVars> t105 = fields105_flanged(105);
+  static const FieldTable<BmtVars> t106 = fields105_flanged(106);
+  static const FieldTable<BmtVars> t107 = fields105_flanged(107);
+  static const FieldTable<BmtVars> t108 = fields105_flanged(108);
   return module == 106 ? t106 : module == 107 ? t107 : module == 108 ? t108 : t105;
 }
 
@@ -1216,7 +1214,7 @@ void GPDLGBMT(DialogContext& c, BmtVars& v) {
   WDialogPutString(dlg105::kHfLabel, "h\"");
   WDialogPutString(dlg105::kBfIndex, "f");
   WDialogPutString(dlg105::kHfIndex, "f");
-  const FieldTable<BmtVars>& t = fields105_of(module);
+  const FieldTable<BmtVars>& t = fields105_flanged_of(module);
   if (t.open(c, v)) {
     IGrSelect(3, dlg::kPreview);
     FIGT(module, 2, v.Bb, v.Hb, top_width(module, v.Bb, v.bf), cut(v.hf), v.Asp);
@@ -1536,7 +1534,7 @@ void ZOQBMTC8(int module, const BmtVars& v) {
 
 namespace {
 
-ModuleRow row(int code, const char* title, const char* report) {
+ModuleRow flanged_row(int code, const char* title, const char* report) {
   ModuleRow r;
   r.code = code;
   r.report = report;
@@ -1577,28 +1575,28 @@ ModuleRow row(int code, const char* title, const char* report) {
 }  // namespace
 
 void register_flanged_beams(Registry& r) {
-  ModuleRow t_design = row(105, "ZOQ-105Ｔ形截面梁正截面配筋计算", "Ｔ形梁正截面设计.OUT");
+  ModuleRow t_design = flanged_row(105, "ZOQ-105Ｔ形截面梁正截面配筋计算", "Ｔ形梁正截面设计.OUT");
   t_design.seq.calc = [](Shell& s) {
     const BmtVars& v = s.calc_vars<BmtVars>();
     ZOQBMT(105, v);
   };
   r.add(t_design);
 
-  ModuleRow t_check = row(106, "ZOQ-106Ｔ形截面梁正截面承载力复核", "Ｔ形梁正截面复核.OUT");
+  ModuleRow t_check = flanged_row(106, "ZOQ-106Ｔ形截面梁正截面承载力复核", "Ｔ形梁正截面复核.OUT");
   t_check.seq.calc = [](Shell& s) {
     const BmtVars& v = s.calc_vars<BmtVars>();
     ZOQBMTC(106, v);
   };
   r.add(t_check);
 
-  ModuleRow n_design = row(107, "ZOQ-107凸或凹形截面梁正截面承载力设计", "凹凸梁正截面设计.OUT");
+  ModuleRow n_design = flanged_row(107, "ZOQ-107凸或凹形截面梁正截面承载力设计", "凹凸梁正截面设计.OUT");
   n_design.seq.calc = [](Shell& s) {
     const BmtVars& v = s.calc_vars<BmtVars>();
     ZOQBMT7(107, v);
   };
   r.add(n_design);
 
-  ModuleRow n_check = row(108, "ZOQ-108凸或凹形截面梁正截面承载力复核", "凹凸梁正截面复核.OUT");
+  ModuleRow n_check = flanged_row(108, "ZOQ-108凸或凹形截面梁正截面承载力复核", "凹凸梁正截面复核.OUT");
   n_check.seq.calc = [](Shell& s) {
     const BmtVars& v = s.calc_vars<BmtVars>();
     ZOQBMTC8(108, v);

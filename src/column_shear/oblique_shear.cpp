@@ -339,7 +339,7 @@ Demand seismic_demand(const Oblique& o, float r) {
 }
 
 // The tie set: legs of each direction, the diameter and the largest spacing.
-struct Ties {
+struct ObliqueTies {
   int nx = 0, ny = 0;
   int d = 6;
   float smax = 300.0f;
@@ -348,9 +348,9 @@ struct Ties {
 
 // Step 10: the legs from the section, the first diameter and the dense-zone limit
 // (11.4.12; 100 mm for a short column).
-Ties first_ties(const Oblique& o, float r) {
+ObliqueTies first_ties(const Oblique& o, float r) {
   Unit& book = calc_book();
-  Ties t;
+  ObliqueTies t;
   t.nx = legs_within_spacing(o.hf, o.grade, "x");
   t.ny = legs_within_spacing(o.bf, o.grade, "y");
   book << "根据截面尺寸确定箍筋肢数：x向" << N(2, t.nx) << "肢，y向" << N(2, t.ny) << "肢" << endl;
@@ -372,7 +372,7 @@ Ties first_ties(const Oblique& o, float r) {
 
 // Steps 11 and 12: the spacing that serves both directions, with a larger diameter while
 // it is below 100 mm (four steps at most).
-float spacing_for_both(const Demand& dem, Ties& t) {
+float spacing_for_both(const Demand& dem, ObliqueTies& t) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   float s = 0.0f;
@@ -417,7 +417,7 @@ float spacing_for_both(const Demand& dem, Ties& t) {
 // Steps 14 to 17: the least volumetric ratio of a seismic column (11.4.17) and the
 // spacing of the dense zone; returns ρv of the ties taken, or a negative value where the
 // axial ratio is beyond Table 11.4.17 and the files are ended.
-float seismic_detailing(const Oblique& o, float r, float s_shear, Ties& t, float& s) {
+float seismic_detailing(const Oblique& o, float r, float s_shear, ObliqueTies& t, float& s) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   report << " 以下按规范11.4.17确定普通箍配箍特征值λv和最小配箍率" << endl;
@@ -469,7 +469,7 @@ float seismic_detailing(const Oblique& o, float r, float s_shear, Ties& t, float
 
 // Step 18: without seismic action the tie diameter and the spacing by 9.3.2; returns ρv
 // of the spacing used.
-float static_detailing(const Oblique& o, Ties& t, float& s) {
+float static_detailing(const Oblique& o, ObliqueTies& t, float& s) {
   const int s5 = SMAXR5(20, o.bf, o.hf, 0.0f, t.d);
   // Mended, as in module 501: the spacing is held to s5 (GB 50010 9.3.2: not above the
   // shorter side and 15 d), and ρv is that of the spacing used.
@@ -495,7 +495,7 @@ void RCVPJ(const VcVars& v) {
     if (!seismic_limits(o)) return;
     demand = seismic_demand(o, r);
   }
-  Ties t = first_ties(o, r);
+  ObliqueTies t = first_ties(o, r);
   const float s_shear = spacing_for_both(demand, t);
   float s = std::min(s_shear, t.smax);
   const float rho_v = o.seismic() ? seismic_detailing(o, r, s_shear, t, s) : static_detailing(o, t, s);

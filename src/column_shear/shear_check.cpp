@@ -42,7 +42,7 @@ struct Section {
 };
 
 // The given ties: the area of one leg, the legs' area and their share fyv Asv h0 / s.
-struct Ties {
+struct CheckTies {
   float bar = 0, asv = 0, vs = 0;
 };
 
@@ -114,7 +114,7 @@ Section shear_section(const VcVars& v) {
 
 // The area of the given ties with h0 and λ in both files; false (the files closed) when
 // the tie table has no area for the diameter.
-bool tie_area(const Section& c, Ties& t) {
+bool tie_area(const Section& c, CheckTies& t) {
   // Mended: the line showed the one-bar area of the kernel while the non-seismic branch
   // computes with half the two-leg area of the tie table; it shows the area used.
   const TieArea two_legs = c.seismic ? TieArea{} : GETAS2G(1, c.code);
@@ -133,7 +133,7 @@ bool tie_area(const Section& c, Ties& t) {
 
 // ① and ② without seismic action: [V] = k βc fc b h0 (6.3.12 with 6.3.1) and Vcal
 // (6.3.12, 6.3.14); returns [V] and sets Vcal.
-float static_capacity(const Section& c, const Ties& t, float& vcal) {
+float static_capacity(const Section& c, const CheckTies& t, float& vcal) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   report << " 非抗震设计" << endl;
@@ -214,7 +214,7 @@ float seismic_concrete_term(const Section& c, float& lambda_c) {
 
 // ② under seismic action: Vcal = [Vc + fyv Asv h0 / s ± the axial term] / γRE (11.4.7,
 // 11.4.8).
-float seismic_capacity(const Section& c, const Ties& t) {
+float seismic_capacity(const Section& c, const CheckTies& t) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   report << " ②计算受剪承载力" << endl;
@@ -245,8 +245,8 @@ float seismic_capacity(const Section& c, const Ties& t) {
 }
 
 // Under tension, both branches: the least ties 0.36 ft b h0 and Vcal not below the ties'
-// own share (6.3.14, 11.4.8). Ties below the least are added to what is not met.
-float tension_checks(const Section& c, const Ties& t, float vcal, std::vector<std::string>& unmet) {
+// own share (6.3.14, 11.4.8). CheckTies below the least are added to what is not met.
+float tension_checks(const Section& c, const CheckTies& t, float vcal, std::vector<std::string>& unmet) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   const float ftbh0 = c.ft * c.bf * c.h0f;
@@ -284,7 +284,7 @@ void capacity_result(float vlim, float vcal, const std::vector<std::string>& unm
 void RCVPJC(const VcVars& v) {
   input_lines(v);
   const Section c = shear_section(v);
-  Ties t;
+  CheckTies t;
   if (!tie_area(c, t)) return;
   float vlim = 0.0f;
   float vcal = 0.0f;

@@ -50,7 +50,7 @@ struct Column {
 };
 
 // The tie design: its demand and its choice.
-struct Ties {
+struct DesignTies {
   float asv_s = 0;  // Asv/s, mm²/mm
   int nx = 0, ny = 0;
   int d = 0;          // tie diameter, mm
@@ -299,7 +299,7 @@ bool seismic_limit(const Column& c) {
 }
 
 // 7c: the proportions of the column.
-void proportions(const Column& c, Ties& t) {
+void proportions(const Column& c, DesignTies& t) {
   Unit& report = brief_report();
   t.r = c.hn_mm / c.bmax;
   t.short_column = c.hn_mm / c.hf <= 3.99f ? 1 : 0;
@@ -330,7 +330,7 @@ float seismic_demand(const Column& c) {
 
 // Steps 8 and 9: the legs of both directions, the first diameter and the dense-zone limit
 // of the spacing.
-void legs_and_first_diameter(const Column& c, Ties& t) {
+void legs_and_first_diameter(const Column& c, DesignTies& t) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   t.nx = legs_within_spacing(c.hf, c.grade, "x");
@@ -355,7 +355,7 @@ void legs_and_first_diameter(const Column& c, Ties& t) {
 
 // Steps 10 and 11: the spacing of the ties for Asv/s, with a larger diameter (2 mm at a
 // time, four times at most) while the spacing comes out below 100 mm.
-void spacing_for_shear(Ties& t) {
+void spacing_for_shear(DesignTies& t) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   float asvy = 0.0f;
@@ -393,7 +393,7 @@ void spacing_for_shear(Ties& t) {
 // Steps 12 to 16: the dense zone of a seismic column, its minimum volumetric ratio
 // (11.4.17) and the spacing outside it (11.4.18); false, the files ended, where the axial
 // ratio is beyond Table 11.4.17.
-bool seismic_detailing(const Column& c, Ties& t) {
+bool seismic_detailing(const Column& c, DesignTies& t) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   book << R"(以下按规范11.4.17确定普通箍配箍特征值λv和最小配箍率\\[9pt])" << endl;
@@ -448,7 +448,7 @@ bool seismic_detailing(const Column& c, Ties& t) {
 
 // Step 17: a non-seismic column (9.3.2): the spacing not above the shorter side and
 // 15 times the bars, and the volumetric ratio of the ties at it.
-void static_detailing(const Column& c, Ties& t) {
+void static_detailing(const Column& c, DesignTies& t) {
   const int s5 = SMAXR5(20, c.bf, c.hf, 0.0f, t.d);
   // Mended: the spacing of the result was the shear's, up to 300 mm, past the limits of
   // 9.3.2 that s5 holds, while ρv was given at s5; both now take the spacing used.
@@ -459,7 +459,7 @@ void static_detailing(const Column& c, Ties& t) {
 }
 
 // Step 18: field 1026.
-void result_line(const Ties& t) {
+void result_line(const DesignTies& t) {
   Line line;
   line << "Asv/s=" << R(9, 3, t.asv_s) << (t.asv_s < 0.001f ? "按构造配" : "配") << N(1, t.ny) << "肢φ" << N(2, t.d) << "＠"
        << R(4, 0, t.s - 0.5f) << "ρv=" << R(4, 2, 100.0f * t.rho_v) << "%";
@@ -472,7 +472,7 @@ void RCVPJ1(const VcVars& v) {
   Column c = column_of(v);
   opening(c);
   materials_and_section(c);
-  Ties t;
+  DesignTies t;
   if (c.seismic()) {
     if (!seismic_limit(c)) return;
     proportions(c, t);

@@ -24,8 +24,6 @@ namespace zoq {
 
 namespace {
 
-float real(int v) { return static_cast<float>(v); }
-
 // The stop of a small-eccentricity quadratic without a real root.
 void no_real_root() {
   brief_report() << " 小偏压方程无实数解，请加大截面后再算" << endl;
@@ -246,7 +244,7 @@ struct Design207 {
 
 // f'y of the axial check perpendicular to the plane of bending: grade 500 and 600 take
 // 400 (GB 50010 4.2.3).
-float axial_fyp(int grade) {
+float compression_fy(int grade) {
   if (grade <= 335) return 300.0f;
   if (grade <= 400) return 360.0f;
   return 400.0f;
@@ -475,7 +473,7 @@ bool axial_check(const CgpVars& v, const EccentricSection& s, float nn, float as
   book << R"(④验算垂直弯矩作用平面的承载力\\[5pt])" << endl;
   const int bmin = std::min(v.b, v.h);
   const float area = real(v.b) * real(v.h);
-  const float fyp = axial_fyp(v.JS);
+  const float fyp = compression_fy(v.JS);
   const float lambda = real(v.l0) / real(bmin);
   const float phi = GETRPHI(1, 1, lambda);
   book << R"(长细比$l_0/b=)" << widened(7, v.l0) << "/" << widened(4, bmin) << "=" << widened(6, 1, lambda) << R"(,\ \varphi=)"

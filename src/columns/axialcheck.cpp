@@ -22,8 +22,6 @@ namespace zoq {
 
 namespace {
 
-float real(int v) { return static_cast<float>(v); }
-
 // f'y and fyk of the bars of an axially compressed member by their grade (GB 50010
 // 4.2.3: grade 500 takes 400 in compression, grade 600 420; grade 235 210 and 235).
 void axial_strengths(int grade, float& fyp, float& fyk) {

@@ -57,7 +57,7 @@ DialogResource dialog143() {
 namespace {
 
 // A value refused at read-back: its message, counted.
-void refuse(int& ierr, const char* text) {
+void refuse_joint(int& ierr, const char* text) {
   message_box(text, "错误！");
   ++ierr;
 }
@@ -80,13 +80,13 @@ const FieldTable<ZhudiVars>& fields143() {
             // could not read; the dialog shows A_sd in F6.1, so that 10000 or more came
             // back as asterisks.
             if (v.ASD < 0.0f) {
-              refuse(ierr, "纵筋面积不能小于0！");
+              refuse_joint(ierr, "纵筋面积不能小于0！");
             } else if (!fits(6, 1, v.ASD)) {
-              refuse(ierr, "纵筋面积太大！");
+              refuse_joint(ierr, "纵筋面积太大！");
             }
           })
           .check({kN}, [](V& v, int& ierr) {
-            if (!fits(9, 2, v.ZL)) refuse(ierr, "轴向力太大！");
+            if (!fits(9, 2, v.ZL)) refuse_joint(ierr, "轴向力太大！");
           })
           .grade(kConcrete, &V::ICC, I_(6), "ICC", Choice<int>{STCOMBCC, GTCOMBCC, kShortConcreteGradeList, 3, 6, 2})
           .at(1, 0)

@@ -30,8 +30,6 @@ namespace zoq {
 
 namespace {
 
-float real(int v) { return static_cast<float>(v); }
-
 // fy (in the plane, for both faces) by the steel grade.
 float steel_fy(int grade) {
   if (grade < 400) return 300.0f;

@@ -70,7 +70,7 @@ constexpr int kFallbackDiameters[6] = {12, 14, 16, 18, 20, 22};
 constexpr float kFallbackAreas[6] = {113.1f, 153.9f, 201.1f, 254.5f, 314.2f, 380.1f};
 
 // The section of the design and its slenderness, with their lines.
-struct BiaxialSection {
+struct BiaxialCase {
   int key = 0, kss = 0;
   float lc = 0;  // mm
   float b = 0, h = 0, area = 0, fc = 0;
@@ -83,10 +83,10 @@ struct BiaxialSection {
   int dmin = 12;
 };
 
-BiaxialSection biaxial_section(const RecordStore& bank, const BiaxialColumn& c, float gamma, int kss, int key) {
+BiaxialCase biaxial_section(const RecordStore& bank, const BiaxialColumn& c, float gamma, int kss, int key) {
   Unit& brief = brief_report();
   Unit& book = calc_book();
-  BiaxialSection k;
+  BiaxialCase k;
   k.gamma = gamma;
   k.key = key;
   k.kss = kss;
@@ -184,7 +184,7 @@ int bending_walk(const RectangleSection& s, float mx, float my, std::span<const 
 // their angle and the search over the stored arrangements. `actual` holds the forces
 // before γRE of a seismic design.
 Outcome compression_search(const RecordStore& bank, const CapacityLookup& database, BiaxialColumn& c,
-                           const BiaxialColumn& actual, const BiaxialSection& k, Ladder& l, BiaxialBars& bars) {
+                           const BiaxialColumn& actual, const BiaxialCase& k, Ladder& l, BiaxialBars& bars) {
   Unit& brief = brief_report();
   Unit& book = calc_book();
   const int as = 40;
@@ -291,7 +291,7 @@ Outcome compression_search(const RecordStore& bank, const CapacityLookup& databa
 
 // Tension: the end moments without a second-order step (the M1 moments are not used),
 // and the walk of BPJRT02.
-Outcome tension_walk(const RecordStore& bank, const BiaxialColumn& c, const BiaxialSection& k, Ladder& l) {
+Outcome tension_walk(const RecordStore& bank, const BiaxialColumn& c, const BiaxialCase& k, Ladder& l) {
   TensionRequest r;
   r.key = k.key;
   r.start = k.start;
@@ -313,7 +313,7 @@ Outcome tension_walk(const RecordStore& bank, const BiaxialColumn& c, const Biax
 
 // The bars of the arrangement found, or of the minimum-ratio fallback, with the ratios
 // of the section and of one side, in both files and the fields.
-void bars_found(const BiaxialColumn& c, const BiaxialSection& k, const Ladder& l, BiaxialBars& bars) {
+void bars_found(const BiaxialColumn& c, const BiaxialCase& k, const Ladder& l, BiaxialBars& bars) {
   Unit& brief = brief_report();
   Unit& book = calc_book();
   const float area = k.area;
@@ -408,7 +408,7 @@ void bars_found(const BiaxialColumn& c, const BiaxialSection& k, const Ladder& l
 // the faces; the moments of `c` become the design moments (N·mm) under compression.
 Outcome design(const RecordStore& bank, const CapacityLookup& database, BiaxialColumn& c, const BiaxialColumn& actual,
                float gamma, int kss, int key, BiaxialBars& bars) {
-  const BiaxialSection k = biaxial_section(bank, c, gamma, kss, key);
+  const BiaxialCase k = biaxial_section(bank, c, gamma, kss, key);
   bars.d = k.dmin;
   if (k.n > 1.1f) {
     calc_book() << "此柱轴压比=" << widened(7, 3, k.n) << R"(过大! 软件不能配筋,请修改截面。\\[9pt])" << endl;

@@ -15,7 +15,7 @@ namespace zoq {
 namespace {
 
 const int kDiameters[11] = {12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40};
-const float kFc[2] = {11.9f, 23.1f};  // C25, C50
+const float kFitFc[2] = {11.9f, 23.1f};  // C25, C50
 
 struct Arrangement {
   int nh, nv, d;  // bars per horizontal and per vertical face, corners included; mm
@@ -147,7 +147,7 @@ Layout1Fit biaxial_layout1_fit(const BiaxialSection& c, float fy) {
       for (int k = 0; k <= 10; ++k) {
         const float n = 0.1f * float(k);
         double x = 0, y = 0;
-        capacities(s, c, kFc[grade], fy, n, x, y);
+        capacities(s, c, kFitFc[grade], fy, n, x, y);
         const double d = a.d, nn = n;
         phi.push_back({1, nn, nn * nn, d, d * nn, d * nn * nn});
         m[0].push_back(x);
@@ -185,7 +185,7 @@ Layout2Fit biaxial_layout2_fit(const BiaxialSection& c, float fy) {
     for (int k = 0; k <= 10; ++k) {
       const float n = 0.1f * float(k);
       double x = 0, y = 0;
-      capacities(s, c, kFc[grade], fy, n, x, y);
+      capacities(s, c, kFitFc[grade], fy, n, x, y);
       phi.push_back({1, double(n), double(n) * n});
       m[0].push_back(x);
       m[1].push_back(y);

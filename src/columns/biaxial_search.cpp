@@ -12,7 +12,7 @@ namespace zoq {
 namespace {
 
 // The diameters of the arrangement indexes 1 ... 11, mm.
-constexpr int kDiameters[11] = {12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40};
+constexpr int kTrialDiameters[11] = {12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40};
 
 // The area of one bar of each of these diameters, mm² (as FASGJ gives it).
 constexpr float kBarArea[11] = {113.1f, 153.9f, 201.1f, 254.5f, 314.2f, 380.1f,
@@ -85,7 +85,7 @@ float resisting_radius(float mx0, float my0, float beta, float alpha) {
 
 void CapacityLookup::lookup(const CapacityQuery& q, CapacityAnswer& a) const { GETMXYR(q, 0, a); }
 
-int arrangement_diameter(int index) { return index >= 1 && index <= 11 ? kDiameters[index - 1] : 0; }
+int arrangement_diameter(int index) { return index >= 1 && index <= 11 ? kTrialDiameters[index - 1] : 0; }
 
 int BCHECKPR(int m1, float b, float h, float& rho, int n1) {
   const float as = 0.01f * rho * b * h;
@@ -129,7 +129,7 @@ Bars FINDDR(const RecordStore& bank, int index, int key, int layout, int d) {
   Bars bars{layout, d, 0};
   if (layout == 1) {
     bars.count = KFDND1(bank, key);
-    if (index >= 1 && index <= 11) bars.d = kDiameters[index - 1];
+    if (index >= 1 && index <= 11) bars.d = kTrialDiameters[index - 1];
   } else {
     bars.count = second_arrangement_count(bank, key);
     bars.d = KFDDIM2(bank, key);

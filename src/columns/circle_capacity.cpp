@@ -41,7 +41,7 @@ float moment(const CircleSection& s, float as, float alpha) {
 
 // The halving of α stops after this many steps (float has reached its last digit well
 // before).
-constexpr int kMostHalvings = 60;
+constexpr int kCapacityHalvings = 60;
 
 // The next arrangement of the bar rules within `most` (mm²): the next listed bar at the
 // same count; past the largest bar, or where that one would pass `most`, two bars more of
@@ -116,7 +116,7 @@ CircleCapacity circle_capacity(const CircleSection& s, float as, float nn) {
   c.held = true;
   float lo = 0.0f;
   float hi = 1.0f;
-  for (int k = 0; k < kMostHalvings; ++k) {
+  for (int k = 0; k < kCapacityHalvings; ++k) {
     const float mid = 0.5f * (lo + hi);
     if (mid == lo || mid == hi) break;
     if (force(s, as, mid) < nn) {

@@ -26,14 +26,14 @@ namespace zoq {
 
 namespace {
 
-constexpr float kPi = 3.1415925f;
+constexpr float kCirclePi = 3.1415925f;
 
 // The bars of the circle: diameters and the area of one bar (the last is 1256.1).
-constexpr int kDiameters[] = {12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40};
-constexpr float kAreas[] = {113.1f, 153.9f, 201.1f, 254.5f, 314.2f, 380.1f, 490.9f, 615.8f, 804.3f, 1017.9f, 1256.1f};
+constexpr int kCircleDiameters[] = {12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40};
+constexpr float kCircleBarAreas[] = {113.1f, 153.9f, 201.1f, 254.5f, 314.2f, 380.1f, 490.9f, 615.8f, 804.3f, 1017.9f, 1256.1f};
 
 // The bisection of the depth of the compression zone stops after this many steps.
-constexpr int kMostHalvings = 1000;
+constexpr int kCircleHalvings = 1000;
 
 // fy of the bars of the circular column (the dialog offers 335, 400 and 500).
 float circle_fy(int grade) {
@@ -43,7 +43,7 @@ float circle_fy(int grade) {
 }
 
 // The section and the forces as the steps use them.
-struct Section {
+struct CircleColumn {
   int flag = 0;
   int a = 0;
   int d = 0;
@@ -120,7 +120,7 @@ float seismic_actions(float ne, float n_kn, float& m1, float& m2) {
 // Module 214: ηns from Cm ηns of the column (of the actual forces `actual`), e0 = M2/N
 // and ea; X = (ηns e0 + ea)/rs. `n_kn` is the force of the static problem (γRE N).
 // `load` gets the load of the check by Appendix E.0.4: Cm ηns M2 and ea.
-float eccentricity_214(const Section& s, float i, const EndActions& actual, float n_kn, CircleDemand& load) {
+float eccentricity_214(const CircleColumn& s, float i, const EndActions& actual, float n_kn, CircleDemand& load) {
   Unit& book = calc_book();
   const SecondOrder so = SCPDELTA({s.a, s.ac, 0.0f, s.d, s.fc, s.lcmm, i}, actual);
   const float e0 = 1000.0f * s.m2 / n_kn;
@@ -139,7 +139,7 @@ float eccentricity_214(const Section& s, float i, const EndActions& actual, floa
 
 // Module 221: the deflection of the model column f = 0.1 l²/r and the second-order
 // moment N f (divided by 2n above n = 0.5); X = (M + Nf)/(N rs), no ea.
-float eccentricity_221(const Section& s, float kappa) {
+float eccentricity_221(const CircleColumn& s, float kappa) {
   Unit& book = calc_book();
   book << R"(模型柱顶点的变位\\[9pt])" << endl;
   const float f = 0.1f * kappa * s.lcmm * s.lcmm;
@@ -170,7 +170,7 @@ float eccentricity_221(const Section& s, float kappa) {
 
 // ------------------------------------------------------------------ the α search
 
-struct Search {
+struct CircleSearch {
   bool found = false;
   float alpha = 0;
   float nk = 0;  // the resistance of the last trial
@@ -179,32 +179,32 @@ struct Search {
 // Bisection of the depth x of the compression zone between 0.1 r and the upper end
 // 0.9 r (lowered until its resistance is no longer below the lower end's) to
 // |n − n(α)| < 0.0001.
-Search search_alpha(const Section& s, float x_rel) {
+CircleSearch search_alpha(const CircleColumn& s, float x_rel) {
   Unit& book = calc_book();
   float x1 = 0.1f * s.r;
   float beta = GETBETA(s.r, x1);
-  float alpha = beta / kPi;
+  float alpha = beta / kCirclePi;
   const float na = GETRN(0, alpha, x_rel);
   if (s.flag == 1) {
     brief_report() << R"( 柱下端吕(5")β,b,α=)" << widened(10, 4, beta) << widened(10, 4, x_rel) << widened(10, 4, alpha) << " RN1="
                    << widened(9, 2, na) << endl;
   }
   float x2 = 0.9f * s.r;
-  float nb = GETRN(1, GETBETA(s.r, x2) / kPi, x_rel);
+  float nb = GETRN(1, GETBETA(s.r, x2) / kCirclePi, x_rel);
   // The upper end comes down by 0.01 r at a time, at the latest to the lower end.
   for (int step = 0; nb < na && step < 80; ++step) {
     x2 = x2 - 0.01f * s.r;
-    nb = GETRN(1, GETBETA(s.r, x2) / kPi, x_rel);
+    nb = GETRN(1, GETBETA(s.r, x2) / kCirclePi, x_rel);
   }
-  Search out;
+  CircleSearch out;
   float last = -1.0f;
-  for (int k = 1; k <= kMostHalvings; ++k) {
+  for (int k = 1; k <= kCircleHalvings; ++k) {
     const float x = (x1 + x2) / 2.0f;
     // A depth that no longer moves cannot come nearer to the force: the search ends.
     if (x == last) break;
     last = x;
     beta = GETBETA(s.r, x);
-    alpha = beta / kPi;
+    alpha = beta / kCirclePi;
     out.nk = GETRN(k, alpha, x_rel);
     book << "$x=" << widened(7, 1, x) << R"(,\ \beta=)" << widened(6, 3, beta) << R"(,\ \alpha=)" << widened(6, 4, alpha) << R"(,\ n=)"
          << widened(6, 3, out.nk) << R"($\\[9pt])" << endl;
@@ -223,10 +223,10 @@ Search search_alpha(const Section& s, float x_rel) {
 
 // ------------------------------------------------------------------ the mechanical ratio s
 
-float mechanical_ratio(const Section& s, float alpha, float nk, float x) {
+float mechanical_ratio(const CircleColumn& s, float alpha, float nk, float x) {
   Unit& report = brief_report();
   Unit& book = calc_book();
-  const float pa = kPi * alpha;
+  const float pa = kCirclePi * alpha;
   const float pa2 = 2.0f * pa;
   const float s1 = std::sin(pa);
   const float s3 = s1 * s1 * s1;
@@ -246,22 +246,22 @@ float mechanical_ratio(const Section& s, float alpha, float nk, float x) {
   if (alpha <= 0.625f) {
     const float bracket = 0.707f * (s2 - c2) + s1;
     if (s.flag == 0) {
-      book << R"($\pi\alpha(1-sin2\pi\alpha/2\pi\alpha)=)" << widened(6, 3, kPi * t)
+      book << R"($\pi\alpha(1-sin2\pi\alpha/2\pi\alpha)=)" << widened(6, 3, kCirclePi * t)
            << R"(,\ [A]=0.707(sin2\pi\alpha-cos2\pi\alpha)+sin\pi\alpha=)" << widened(9, 3, bracket) << R"($\\[9pt])" << endl;
     } else {
       book << R"($cos2\pi\alpha=)" << widened(6, 3, c2) << R"(,\ [A]=0.707(sin2\pi\alpha-cos2\pi\alpha)+sin\pi\alpha=)"
            << widened(9, 3, bracket) << R"($\\[9pt])" << endl;
     }
-    sr = (0.775f * s3 - x * kPi * t) / (x * kPi * (3.0f * alpha - 1.25f) - bracket);
+    sr = (0.775f * s3 - x * kCirclePi * t) / (x * kCirclePi * (3.0f * alpha - 1.25f) - bracket);
     book << R"($s=\frac{0.775sin^3\pi\alpha-\pi\alpha(1-sin2\pi\alpha/2\pi\alpha))"
          << R"((\eta e_0+e_a)/r_s}{[(\eta e_0+e_a)/r_s]\pi(3\alpha-1.25)-[A]}=)" << widened(7, 3, sr) << R"($\\[9pt])" << endl;
     report << " α=" << widened(6, 4, alpha) << ", s=" << widened(7, 3, sr) << ", n=" << widened(5, 3, nk) << endl;
     return sr;
   }
-  sr = (0.775f * s3 - kPi * t * x) / (x * pa - s1);
+  sr = (0.775f * s3 - kCirclePi * t * x) / (x * pa - s1);
   book << R"($s=\frac{0.775sin^3\pi\alpha-\pi\alpha(1-sin2\pi\alpha/2\pi\alpha))"
        << R"((\eta e_0+e_a)/r_s}{[(\eta e_0+e_a)/r_s]\pi\alpha-sin\pi\alpha}$\\[9pt])" << endl;
-  book << R"($=\frac{0.775\times)" << widened(6, 3, s3) << "-" << widened(6, 3, kPi) << R"(\times)" << widened(6, 3, t) << R"(\times)"
+  book << R"($=\frac{0.775\times)" << widened(6, 3, s3) << "-" << widened(6, 3, kCirclePi) << R"(\times)" << widened(6, 3, t) << R"(\times)"
        << widened(6, 3, x) << "}{" << widened(6, 3, x) << R"(\times)" << widened(6, 3, pa) << "-" << widened(6, 3, s1) << "}=" << widened(7, 3, sr)
        << R"($\\[9pt])" << endl;
   const float np = (0.775f * alpha * s3 - t * s1) / (x * pa - s1);
@@ -275,7 +275,7 @@ float mechanical_ratio(const Section& s, float alpha, float nk, float x) {
 }
 
 // As = fc Ac s / fy, corrected for the bar circle at rs instead of 0.86 r: As × 0.86/q.
-float steel_area(const Section& s, float sr) {
+float steel_area(const CircleColumn& s, float sr) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   float as = s.fc * s.ac * sr / s.fy;
@@ -299,7 +299,7 @@ float steel_area(const Section& s, float sr) {
 // ------------------------------------------------------------------ the bars and the results
 
 // The section as Appendix E.0.4 takes it.
-CircleSection appendix_section(const Section& s) {
+CircleSection appendix_section(const CircleColumn& s) {
   CircleSection c;
   c.r = s.r;
   c.rs = s.rs;
@@ -315,7 +315,7 @@ CircleSection appendix_section(const Section& s) {
 // can be chosen (its lines and the result written, both files closed).
 // Mended: a circle of more than 99 bars printed its count as asterisks; the fields of the
 // count widen just enough.
-bool choose_bars(const Section& s, float as, CircleBars& bars, bool again = false) {
+bool choose_bars(const CircleColumn& s, float as, CircleBars& bars, bool again = false) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   const float required = as > 0.0f ? as : 0.0f;
@@ -326,7 +326,7 @@ bool choose_bars(const Section& s, float as, CircleBars& bars, bool again = fals
   float per_bar = required / static_cast<float>(nbar);
   int d = 0;
   float provided = 0.0f;
-  bool chosen = FDASD1T(nbar, per_bar, d, provided, kDiameters, kAreas);
+  bool chosen = FDASD1T(nbar, per_bar, d, provided, kCircleDiameters, kCircleBarAreas);
   const float rho = provided / s.ac;
   const float rho_min = s.rho_min;
   if (chosen && rho < rho_min) {
@@ -334,7 +334,7 @@ bool choose_bars(const Section& s, float as, CircleBars& bars, bool again = fals
     book << R"(计算配筋小于目标最小配筋率，采用以下最小配筋\\[9pt])" << endl;
     report << " 计算配筋小于目标最小配筋率，采用以下最小配筋" << endl;
     per_bar = s.ac * rho_min / static_cast<float>(nbar);
-    chosen = FDASD1T(nbar, per_bar, d, provided, kDiameters, kAreas);
+    chosen = FDASD1T(nbar, per_bar, d, provided, kCircleDiameters, kCircleBarAreas);
   }
   if (!chosen) {
     book << R"(钢筋无法选配，请加大截面再算\\[9pt])" << endl;
@@ -344,7 +344,7 @@ bool choose_bars(const Section& s, float as, CircleBars& bars, bool again = fals
     return false;
   }
   bars.count = nbar;
-  bars.index = static_cast<int>(std::find(std::begin(kDiameters), std::end(kDiameters), d) - std::begin(kDiameters));
+  bars.index = static_cast<int>(std::find(std::begin(kCircleDiameters), std::end(kCircleDiameters), d) - std::begin(kCircleDiameters));
   return true;
 }
 
@@ -355,12 +355,12 @@ void no_arrangement() {
   finish_files();
 }
 
-void write_results(const Section& s, const CircleVars& v, const CircleBars& bars) {
+void write_results(const CircleColumn& s, const CircleVars& v, const CircleBars& bars) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   const int nbar = bars.count;
-  const int d = kDiameters[bars.index];
-  const float provided = static_cast<float>(nbar) * kAreas[bars.index];
+  const int d = kCircleDiameters[bars.index];
+  const float provided = static_cast<float>(nbar) * kCircleBarAreas[bars.index];
   const float rho = provided / s.ac;
   book << " 配筋结果：" << N(3, nbar) << "根，直径D" << I(2, d) << "钢筋，$A_s=" << widened(7, 1, provided)
        << R"(mm^2,\ \rho_s=)" << widened(4, 2, 100.0f * rho) << R"(\%$\\[9pt])" << endl;
@@ -412,12 +412,12 @@ void estimate_s_beyond_one(float sr, float alpha) {
   brief_report() << " s=" << widened(7, 3, sr) << ",α=" << widened(6, 4, alpha) << " s＞1.0，由最小配筋起按附录E.0.4配筋" << endl;
 }
 
-float ratio_of(const Section& s, const CircleBars& bars) {
-  return static_cast<float>(bars.count) * kAreas[bars.index] / s.ac;
+float ratio_of(const CircleColumn& s, const CircleBars& bars) {
+  return static_cast<float>(bars.count) * kCircleBarAreas[bars.index] / s.ac;
 }
 
-void estimate_above_largest_ratio(const Section& s, const CircleBars& bars) {
-  estimate_above_largest_ratio_line(bars.count, kDiameters[bars.index], static_cast<float>(bars.count) * kAreas[bars.index],
+void estimate_above_largest_ratio(const CircleColumn& s, const CircleBars& bars) {
+  estimate_above_largest_ratio_line(bars.count, kCircleDiameters[bars.index], static_cast<float>(bars.count) * kCircleBarAreas[bars.index],
                                     100.0f * ratio_of(s, bars), "E.0.4");
 }
 
@@ -425,7 +425,7 @@ void estimate_above_largest_ratio(const Section& s, const CircleBars& bars) {
 // the vector moment M as M2, and as no other end moment is given, M1 = M2, so Cm = 1.0
 // and ηns = 1 + (lc/D)² ζc h0 / (1300 (M/N + ea)) with h0 = D − a = r + rs; ea = D/30, at
 // least 20 mm. `explain` writes how, for the lines of the check.
-CircleDemand load_221(const Section& s, std::function<void()>& explain) {
+CircleDemand load_221(const CircleColumn& s, std::function<void()>& explain) {
   float ea = static_cast<float>(s.d) / 30.0f;
   if (ea < 20.0f) ea = 20.0f;
   const float zeta = std::min(0.5f * s.fc * s.ac / s.nn_actual, 1.0f);
@@ -445,7 +445,7 @@ CircleDemand load_221(const Section& s, std::function<void()>& explain) {
 // bisection ended at one end of its trial depths), at a low axial ratio with a large e0,
 // where E.0.4 needs no steel; the design goes on from the least bars of the bar rules,
 // which the check below raises until they carry the load.
-void least_bars_instead(const Section& s, float nk) {
+void least_bars_instead(const CircleColumn& s, float nk) {
   brief_report() << " 迭代后n=" << widened(6, 3, s.n) << ",抗力n=" << widened(6, 3, nk) << ",不能求得α，由最小配筋起按附录E.0.4配筋"
                  << endl;
   calc_book() << R"(迭代后$n=)" << widened(6, 3, s.n) << R"(,\ n_k=)" << widened(6, 3, nk)
@@ -461,7 +461,7 @@ float GETBETA(float r, float b) { return 4.0f * std::atan2(b, std::sqrt(2.0f * r
 float GETRN(int icall, float alpha, float x) {
   if (x < 0.0f) brief_report() << " GETRN B=" << widened(7, 3, x) << endl;
   Unit& book = calc_book();
-  const float pa = kPi * alpha;
+  const float pa = kCirclePi * alpha;
   const float pa2 = 2.0f * pa;
   const float s1 = std::sin(pa);
   const float s3 = s1 * s1 * s1;
@@ -474,7 +474,7 @@ float GETRN(int icall, float alpha, float x) {
          << R"($\\[9pt])" << endl;
   }
   if (alpha > 0.625f) {
-    const float n = (0.775f * alpha * s3 - t * s1) / (kPi * alpha * x - s1);
+    const float n = (0.775f * alpha * s3 - t * s1) / (kCirclePi * alpha * x - s1);
     if (icall == 0) {
       book << R"($n=\frac{0.775\alpha sin^3\pi\alpha-)" << R"(\alpha(1-sin2\pi\alpha/2\pi\alpha)sin\pi\alpha})"
            << R"({\eta e_i\pi\alpha/r_s-sin\pi\alpha}$\\[9pt])" << endl;
@@ -482,7 +482,7 @@ float GETRN(int icall, float alpha, float x) {
     return n;
   }
   const float bracket = 0.707f * (s2 - c2) + s1;
-  const float n = (0.775f * s3 * (3.0f * alpha - 1.25f) - t * bracket) / (x * kPi * (3.0f * alpha - 1.25f) - bracket);
+  const float n = (0.775f * s3 * (3.0f * alpha - 1.25f) - t * bracket) / (x * kCirclePi * (3.0f * alpha - 1.25f) - bracket);
   if (icall == 0) {
     book << R"($[A]=0.707(sin2\pi\alpha-cos2\pi\alpha)+sin\pi\alpha=)" << widened(20, 3, bracket) << R"($\\[9pt])" << endl;
     book << R"($n=\frac{0.775sin^3\pi\alpha(3\alpha-1.25)-\alpha[1-(sin2\pi\alpha/2\pi\alpha)][A]})"
@@ -514,7 +514,7 @@ void RCCPJ(int flag, const CircleVars& v, float lc) {
     return;
   }
 
-  Section s;
+  CircleColumn s;
   s.flag = flag;
   s.a = v.a;
   s.d = v.D;
@@ -534,7 +534,7 @@ void RCCPJ(int flag, const CircleVars& v, float lc) {
   report << " 作用弯矩M1=" << widened(15, 1, s.m) << "N·mm" << endl;
 
   const float dr = static_cast<float>(v.D);
-  s.ac = dr * kPi * dr * 0.25f;
+  s.ac = dr * kCirclePi * dr * 0.25f;
   s.r = 0.5f * dr;
   s.rs = s.r - static_cast<float>(v.a);
   s.nn_actual = 1000.0f * v.N;
@@ -582,7 +582,7 @@ void RCCPJ(int flag, const CircleVars& v, float lc) {
     // (D 800, a 60, C35, bars of 500, N −2000, M2 100: 5173.2 mm² carry 0.967 of N), and the
     // bars chosen for it were not checked. They are checked, and while short the next
     // arrangement of the bar rules is taken.
-    if (!check_circle_bars_in_tension(appendix_section(s), n_abs, s.m, bars, kDiameters, kAreas)) {
+    if (!check_circle_bars_in_tension(appendix_section(s), n_abs, s.m, bars, kCircleDiameters, kCircleBarAreas)) {
       put_result(dlg::kResult, "配筋率达5%仍不满足第6.2.25条，请加大截面再算", 2);
       put_result(dlg::kResult2, " ", 0);
       finish_files();
@@ -607,7 +607,7 @@ void RCCPJ(int flag, const CircleVars& v, float lc) {
     load = load_221(s, explain);
   }
 
-  const Search found = search_alpha(s, x);
+  const CircleSearch found = search_alpha(s, x);
   bool least = false;
   if (!found.found) {
     least_bars_instead(s, found.nk);
@@ -634,7 +634,7 @@ void RCCPJ(int flag, const CircleVars& v, float lc) {
   // next arrangement of the bar rules is taken.
   // A seismic design shows the check of its bars whatever it finds: the load of E.0.4 is
   // then γRE N with γRE M, which the lines of the method above do not show.
-  if (!check_circle_bars(appendix_section(s), load, bars, kDiameters, kAreas, least || v.KDZ > 0, explain)) {
+  if (!check_circle_bars(appendix_section(s), load, bars, kCircleDiameters, kCircleBarAreas, least || v.KDZ > 0, explain)) {
     no_arrangement();
     return;
   }

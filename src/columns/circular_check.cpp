@@ -21,10 +21,10 @@ namespace zoq {
 
 namespace {
 
-constexpr float kPi = 3.1415925f;
+constexpr float kCheckPi = 3.1415925f;
 
 // The halving of α ends at the latest after this many steps.
-constexpr int kMostHalvings = 100;
+constexpr int kCheckHalvings = 100;
 
 // fy of the bars (the dialog offers 335, 400 and 500).
 float check_fy(int grade) {
@@ -51,7 +51,7 @@ Halving halve(float alpha, float lo, float hi, float nk, float nn, float fc_forc
   h.alpha = alpha;
   h.nk = nk;
   for (int k = 0; std::fabs(h.nk - nn) > 20.0f; ++k) {
-    if (k >= kMostHalvings) return h;
+    if (k >= kCheckHalvings) return h;
     if (nn - h.nk > 20.0f) {
       lo = h.alpha;
       h.alpha = (h.alpha + hi) / 2.0f;
@@ -71,9 +71,9 @@ Halving halve(float alpha, float lo, float hi, float nk, float nn, float fc_forc
 // little steel) is never reached from above it: the program hung. After 100 halvings
 // the check now stops here.
 void no_root(const Halving& h, float nn) {
-  brief_report() << " 迭代" << I(3, kMostHalvings) << "次后α=" << widened(7, 4, h.alpha) << ", Nk=" << widened(12, 0, h.nk)
+  brief_report() << " 迭代" << I(3, kCheckHalvings) << "次后α=" << widened(7, 4, h.alpha) << ", Nk=" << widened(12, 0, h.nk)
                  << "N, N=" << widened(12, 0, nn) << "N, 抗力与作用力仍相差20N以上，不能求得α" << endl;
-  calc_book() << R"(迭代)" << I(3, kMostHalvings) << R"(次后$\alpha=)" << widened(7, 4, h.alpha) << R"(,\ N_k=)"
+  calc_book() << R"(迭代)" << I(3, kCheckHalvings) << R"(次后$\alpha=)" << widened(7, 4, h.alpha) << R"(,\ N_k=)"
               << widened(12, 0, h.nk) << R"(N,\ N=)" << widened(12, 0, nn) << R"(N$,\ 抗力与作用力仍相差20N以上，不能求得$\alpha$\\[9pt])"
               << endl;
   put_result(dlg::kResult, "迭代不收敛，不能求得α，请修改截面后再算", 2);
@@ -83,7 +83,7 @@ void no_root(const Halving& h, float nn) {
 }  // namespace
 
 float CALZLK(float alpha, float fc_force, float fs_force) {
-  const float pa2 = 2.0f * kPi * alpha;
+  const float pa2 = 2.0f * kCheckPi * alpha;
   const float k = alpha <= 0.625f ? 3.0f * alpha - 1.25f : alpha;
   return alpha * fc_force * (1.0f - std::sin(pa2) / pa2) + k * fs_force;
 }
@@ -99,7 +99,7 @@ bool RCCPJFH(int a, int d, float fc, float fy, float n, float as, float& emax) {
   // high where the cover is small and the diameter large.
   const float fs_force = fy * as;
   const float dr = static_cast<float>(d);
-  const float ac = dr * kPi * dr * 0.25f;
+  const float ac = dr * kCheckPi * dr * 0.25f;
   book << R"($A=0.25\pi D^2=0.25\times3.1416\times)" << I(5, d) << "^2=" << widened(12, 0, ac) << R"(mm^2$\\[9pt])" << endl;
   report << " A=0.25πD^2=0.25×3.1416×" << I(5, d) << "^2=" << widened(12, 0, ac) << "mm^2" << endl;
   const float fc_force = 1.0f * ac * fc;
@@ -137,17 +137,17 @@ bool RCCPJFH(int a, int d, float fc, float fy, float n, float as, float& emax) {
   book << R"(求解得$\alpha=)" << widened(10, 4, alpha) << R"(,\ N_R=)" << widened(12, 0, h.nk) << R"(N$\\[9pt])" << endl;
   report << " 求解得α=" << widened(10, 4, alpha) << ", Nr=" << widened(12, 0, h.nk) << "N" << endl;
 
-  const float pa = kPi * alpha;
+  const float pa = kCheckPi * alpha;
   const float s1 = std::sin(pa);
   const float s3 = s1 * s1 * s1;
   const float r = 0.5f * dr;
   float mmax = 0.0f;
   if (alpha <= 0.625f) {
     const float at = 1.25f - 2.0f * alpha;
-    const float st = std::sin(kPi * at);
+    const float st = std::sin(kCheckPi * at);
     book << R"($\pi\alpha=)" << widened(6, 3, pa) << R"(,\ sin\pi\alpha=)" << widened(6, 3, s1) << R"(,\ \alpha_t=1.25-2\alpha=)"
          << widened(6, 3, at) << R"(,\ sin\pi\alpha_t=)" << widened(6, 3, st) << R"($\\[9pt])" << endl;
-    mmax = 0.667f * fc_force * r * s3 / kPi + (r - static_cast<float>(a)) * fs_force * (s1 + st) / kPi;
+    mmax = 0.667f * fc_force * r * s3 / kCheckPi + (r - static_cast<float>(a)) * fs_force * (s1 + st) / kCheckPi;
     report << " M=0.667α1×Fc×A×r×sin^3(πα)/π+Fy×As×rs×[sin(πα)+sin(παt)]/π" << endl;
     book << R"($M=\frac{2}{3}\alpha_1f_cAr\frac{sin^3\pi\alpha}{\pi}+f_yA_sr_s\frac{sin\pi\alpha+sin\pi\alpha_t}{\pi}$\\[9pt])"
          << endl;
@@ -161,7 +161,7 @@ bool RCCPJFH(int a, int d, float fc, float fy, float n, float as, float& emax) {
     book << "$=" << widened(12, 2, mmax / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
   } else {
     book << R"($\pi\alpha=)" << widened(6, 3, pa) << R"(,\ sin\pi\alpha=)" << widened(6, 3, s1) << R"(,\ \alpha_t=0$\\[9pt])" << endl;
-    mmax = 0.667f * fc_force * r * s3 / kPi + (r - static_cast<float>(a)) * fs_force * s1 / kPi;
+    mmax = 0.667f * fc_force * r * s3 / kCheckPi + (r - static_cast<float>(a)) * fs_force * s1 / kCheckPi;
     book << R"($M=\frac{2}{3}\alpha_1f_cAr\frac{sin^3\pi\alpha}{\pi}+f_yA_sr_s\frac{sin\pi\alpha}{\pi}$\\[9pt])" << endl;
     report << " M=0.667α1×Fc×A×r×sin^3(πα)/π+Fy×As×rs×sin(πα)/π" << endl;
     book << R"($=[0.667\times1.00\times)" << widened(5, 2, fc) << R"(\times)" << widened(12, 0, ac) << R"(\times)" << I(4, ri)
@@ -192,7 +192,7 @@ void ZOQCPJFH(const CircleVars& v, float lc) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   const float dr = static_cast<float>(v.D);
-  const float ac = dr * kPi * dr * 0.25f;
+  const float ac = dr * kCheckPi * dr * 0.25f;
   TEXHEADR(215, "zoq0215.pdf", "短或中长圆柱偏心受压复核");
   TEXZDCFIG(0, v.D, 0, v.D, 0);
   book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;

@@ -78,7 +78,7 @@ DialogResource dialog154() {
 namespace {
 
 // A refusal of the read-back: the box and the count.
-void refuse(const std::string& text, int& ierr) {
+void refuse_circle(const std::string& text, int& ierr) {
   message_box(text, "错误！");
   ierr = 1;
 }
@@ -91,22 +91,22 @@ void check_cover(CircleVars& v, int& ierr) {
   if (!cover_accepted(v.a)) ierr = 1;
 }
 void check_cover_in_circle(CircleVars& v, int& ierr) {
-  if (v.a > 0 && v.D >= 300 && 2LL * v.a >= v.D) refuse("钢筋中心至混凝土近边距离不能大于等于D/2 ！", ierr);
+  if (v.a > 0 && v.D >= 300 && 2LL * v.a >= v.D) refuse_circle("钢筋中心至混凝土近边距离不能大于等于D/2 ！", ierr);
 }
 void check_cover_written(CircleVars& v, int& ierr) {
-  if (v.a > 999) refuse("输入的 a 不能大于允许值 999 mm！", ierr);
+  if (v.a > 999) refuse_circle("输入的 a 不能大于允许值 999 mm！", ierr);
 }
 
 // N of each module. Mended: 214 let N = 0 through, and e0 = M2/N is then undefined; the
 // check 215 took any N: N = 0 leaves e2 = M2/N undefined and a tension is no case of it.
 void check_force(int module, CircleVars& v, int& ierr) {
-  if (module == 221 && v.N < 0.001f) refuse("偏心受压圆形细长柱不能用于受拉柱计算！", ierr);
-  if (module == 214 && !(std::fabs(v.N) >= 0.001f)) refuse("轴力不能是 0 ！", ierr);
+  if (module == 221 && v.N < 0.001f) refuse_circle("偏心受压圆形细长柱不能用于受拉柱计算！", ierr);
+  if (module == 214 && !(std::fabs(v.N) >= 0.001f)) refuse_circle("轴力不能是 0 ！", ierr);
   if (module != 215) return;
   if (!(std::fabs(v.N) >= 0.001f)) {
-    refuse("轴力不能是 0 ！", ierr);
+    refuse_circle("轴力不能是 0 ！", ierr);
   } else if (v.N < 0.0f) {
-    refuse("偏心受压圆柱复核不能用于受拉柱计算！", ierr);
+    refuse_circle("偏心受压圆柱复核不能用于受拉柱计算！", ierr);
   }
 }
 
@@ -116,7 +116,7 @@ void check_widths(FieldTable<CircleVars>& t) {
   using V = CircleVars;
   check_length_and_forces(t, dlg154::kLc, dlg154::kN, dlg154::kM2, dlg154::kM1);
   t.check({dlg154::kAs}, [](V& v, int& ierr) {
-    if (!fits(12, 2, v.As)) refuse("输入的纵筋面积超出允许范围！", ierr);
+    if (!fits(12, 2, v.As)) refuse_circle("输入的纵筋面积超出允许范围！", ierr);
   });
 }
 
@@ -126,17 +126,17 @@ void check_widths(FieldTable<CircleVars>& t) {
 // calculated otherwise: where 0 is a value of its own, such a value is refused.
 std::function<void(CircleVars&, int&)> kept(float CircleVars::*m, const char* too_small) {
   return [m, too_small](CircleVars& v, int& ierr) {
-    if (too_small != nullptr && !kept_by_file(2, v.*m)) refuse(too_small, ierr);
+    if (too_small != nullptr && !kept_by_file(2, v.*m)) refuse_circle(too_small, ierr);
     v.*m = as_kept(2, v.*m);
   };
 }
 
-const Choice<int> kConcrete{STCOMBCC, GTCOMBCC, kShortConcreteGradeList, 3, 6, 1};
-const Choice<int> kSteel{STCOMBJQ, GTCOMBJQ, kBarGradeList, 3, 3, 2};
-const Choice<float> kRatio{STCOMBPJL, GETCMPJL, kRatioList, 4, 18, 1};
+const Choice<int> kCircleConcreteChoice{STCOMBCC, GTCOMBCC, kShortConcreteGradeList, 3, 6, 1};
+const Choice<int> kCircleSteelChoice{STCOMBJQ, GTCOMBJQ, kBarGradeList, 3, 3, 2};
+const Choice<float> kCircleRatioChoice{STCOMBPJL, GETCMPJL, kRatioList, 4, 18, 1};
 // Module 215 hides the list: the place of the ratio in its input data file holds the
 // module's own 0.005 (read back as such), which the list is not asked to offer.
-const Choice<float> kHiddenRatio{STCOMBPJL, [](int, std::string_view, float& ratio) { ratio = 0.005f; }, kRatioList, 4,
+const Choice<float> kCircleHiddenRatioChoice{STCOMBPJL, [](int, std::string_view, float& ratio) { ratio = 0.005f; }, kRatioList, 4,
                                  18, 1};
 
 // The fields of dialog 154 for module 214, 215 or 221, in the order they are read back.
@@ -146,7 +146,7 @@ FieldTable<CircleVars> table154(int module, const char* file) {
   using V = CircleVars;
   FieldTable<V> t(file);
   // Mended: D was never checked: D = 0 divided by zero. The circle is refused below
-  // 300 mm as the spiral columns refuse it; the books write D in four digits.
+  // 300 mm as the spiral columns refuse_circle it; the books write D in four digits.
   t.integer(dlg154::kD, &V::D, I_(6), "D").at(1, 1).preset(400)
       .at_least(300, "圆截面直径 D 不得小于 300 mm！")
       .at_most(9999, "输入的 D 不能大于允许值 9999 mm！");
@@ -167,13 +167,13 @@ FieldTable<CircleVars> table154(int module, const char* file) {
     // and was saved as 0.00. As of 0 or less has no root of the equilibrium above α = 0.1.
     t.check({dlg154::kAs}, [](V& v, int& ierr) {
       v.As = as_kept(1, v.As);
-      if (!(v.As > 0.0f)) refuse("纵筋面积 As 必须大于 0 ！", ierr);
+      if (!(v.As > 0.0f)) refuse_circle("纵筋面积 As 必须大于 0 ！", ierr);
     });
     // Mended: the verdict compares M2 in both signs.
     t.real(dlg154::kM2, &V::M2, F_(12, 2), "M2", "(F11.2)").at(2, 2);
     t.check({dlg154::kM2}, kept(&V::M2, "输入的 M2 太小！"));
     t.check({dlg154::kM2}, [](V& v, int& ierr) {
-      if (!(v.M2 >= 0.0f)) refuse("M2 不能小于 0 ！", ierr);
+      if (!(v.M2 >= 0.0f)) refuse_circle("M2 不能小于 0 ！", ierr);
     });
     t.real(dlg154::kM1, &V::M1, F_(12, 2), "M1", "(F11.2)").at(2, 3);
     t.check({dlg154::kM1}, kept(&V::M1, "输入的 M1 太小！"));
@@ -200,12 +200,12 @@ FieldTable<CircleVars> table154(int module, const char* file) {
   // takes My here, which no such rule binds.
   if (module != 221) {
     t.check({dlg154::kM1, dlg154::kM2}, [](V& v, int& ierr) {
-      if (!(std::fabs(v.M1) <= std::fabs(v.M2))) refuse("M1 的绝对值不能大于 M2 ！", ierr);
+      if (!(std::fabs(v.M1) <= std::fabs(v.M2))) refuse_circle("M1 的绝对值不能大于 M2 ！", ierr);
     });
   }
-  t.grade(dlg154::kConcrete, &V::CC, I_(6), "CC", kConcrete).at(1, 2);
+  t.grade(dlg154::kConcrete, &V::CC, I_(6), "CC", kCircleConcreteChoice).at(1, 2);
   t.informs([](const V& v) { note_concrete_grade(v.CC); });
-  t.grade(dlg154::kSteel, &V::JS, I_(6), "JS", kSteel).at(1, 3);
+  t.grade(dlg154::kSteel, &V::JS, I_(6), "JS", kCircleSteelChoice).at(1, 3);
   t.check({dlg154::kConcrete, dlg154::kSteel}, [](V& v, int& ierr) {
     if (!concrete_for_bars_accepted(v.CC, v.JS)) ierr = 1;
   });
@@ -218,7 +218,7 @@ FieldTable<CircleVars> table154(int module, const char* file) {
        [](V& v) { WDialogGetCheckBox(dlg154::kSeismic, v.KDZ); })
       .at(1, 4)
       .otherwise([](const V&) { WDialogPutCheckBox(dlg154::kSeismic, 0); });
-  t.grade(dlg154::kRatio, &V::ratio, F_(9, 4), "ratio", module == 215 ? kHiddenRatio : kRatio).at(1, 6);
+  t.grade(dlg154::kRatio, &V::ratio, F_(9, 4), "ratio", module == 215 ? kCircleHiddenRatioChoice : kCircleRatioChoice).at(1, 6);
   // The check keeps the ratio of its bars apart: the file holds 0.005 in its place.
   if (module == 215) t.reads([](V& v) { v.ratio = 0.005f; });
   check_widths(t);

@@ -21,8 +21,6 @@ namespace zoq {
 
 namespace {
 
-float real(int v) { return static_cast<float>(v); }
-
 // The section, the bars and the strengths of both checks; f'y = fy.
 struct Column {
   int a = 0, b = 0, h = 0, h0 = 0, lc = 0;

@@ -12,14 +12,14 @@
 namespace zoq {
 
 namespace {
-constexpr float kPi = 3.1415925f;  // π as the search takes it
+constexpr float kSearchPi = 3.1415925f;  // π as the search takes it
 }
 
 // ------------------------------------------------------------------ SDJ
 
 void FiberSection::SDJ(float alpha_deg, float fc, float fy, float depth_step, float& N,
                        float& Mx, float& My) {
-  const float a = alpha_deg * kPi / 180;
+  const float a = alpha_deg * kSearchPi / 180;
   auto trial = [&](float x) {
     PlaneForces f = LC5(x, a, fc, fy);
     N = f.N;
@@ -72,15 +72,15 @@ void FiberSection::BTA(int L1, int L0, float& beta, float Mx, float& My) {
   if (My > 0) {
     beta = t >= 0 ? t : t + 6.283185f;
   } else {
-    beta = t + kPi;
+    beta = t + kSearchPi;
   }
   if (L1 == 1 && L0 == 1) {
     if (beta > 4.712389f) beta = beta - 6.283185f;
-    if (beta > kPi && beta < 4.712389f) beta = beta - kPi;
+    if (beta > kSearchPi && beta < 4.712389f) beta = beta - kSearchPi;
   }
-  if (L1 == 4 && beta < kPi) beta = beta + 6.283185f;
+  if (L1 == 4 && beta < kSearchPi) beta = beta + 6.283185f;
   if (L0 == 1 && L1 == 4 && beta > 4.712389f) beta = beta - 6.283185f;
-  if (L0 == 4 && L1 == 1 && beta < kPi) beta = beta + 6.283185f;
+  if (L0 == 4 && L1 == 1 && beta < kSearchPi) beta = beta + 6.283185f;
 }
 
 void FiberSection::TN(int mode) {
@@ -103,7 +103,7 @@ void FiberSection::MQ(const MqRequest& q, float& a, float& Mx, float& My, float*
   const int k = q.k, L0 = q.L0;
   const float theta = q.theta, step = q.angle_step, fc = q.fc, fy = q.fy, depth_step = q.depth_step;
   out.text(" MQ…\r\n");
-  const float target = theta * kPi / 180;
+  const float target = theta * kSearchPi / 180;
   float d = 0, d_prev = 0, N = 0;
   bool sdj_capped = false;
   // One trial: the plane of force PN at the current axis angle and its moment direction.
@@ -258,7 +258,7 @@ MxMyDepth mxmy_depth_search(FiberSection& s, float theta, float n, float Nt, flo
   const float XX = s.x_extent, YY = s.y_extent;
   const float RQ = std::sqrt(XX * XX + YY * YY) + 100;
   const float DR = RQ / 20;
-  const float a = theta * kPi / 180;
+  const float a = theta * kSearchPi / 180;
   out.line(Line() << " 角度=" << F(4, 0, theta) << "; RQ=" << F(9, 1, RQ) << "; DR=" << F(9, 2, DR)
                   << "mm");
   const float tolerance = 1.0f;  // N

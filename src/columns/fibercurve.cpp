@@ -207,7 +207,7 @@ float bar_ratio(const FiberVars& v) {
 }
 
 // A failed check shows its box and sets the count to 1.
-void refuse(const char* text, const char* title, int& ierr) {
+void refuse_curve(const char* text, const char* title, int& ierr) {
   message_box(text, title);
   ierr = 1;
 }
@@ -230,24 +230,24 @@ FieldTable<FiberVars> make_fields111(int module) {
   t.check({kCover}, [](V& v, int& ierr) {
     // Mended: the cover was not checked, so a blank field (-999) went into the bars'
     // places and into the file as "***", which the next fill could not read.
-    if (v.KAN < 0 || v.KAN > 150) refuse("纵筋保护层厚应在 0 至 150 mm 之间！", "错误", ierr);
+    if (v.KAN < 0 || v.KAN > 150) refuse_curve("纵筋保护层厚应在 0 至 150 mm 之间！", "错误", ierr);
   });
   t.check({kSideBar, kCornerBar}, [](V& v, int& ierr) {
-    if (v.IDL > v.KDM) refuse("边部纵筋直径不能大于角部纵筋直径！", "错误", ierr);
+    if (v.IDL > v.KDM) refuse_curve("边部纵筋直径不能大于角部纵筋直径！", "错误", ierr);
   });
   t.integer(kNH, &V::NH, I_(3), "NH").at(1, 2);
   t.integer(kNV, &V::NV, I_(3), "NV").at(1, 3);
   // Mended: blank bar counts (-999) passed the checks below and gave a negative number
   // of bars; both counts are held to the dialog's range 2 to 9.
   t.check({kNH}, [](V& v, int& ierr) {
-    if (v.NH < 2 || v.NH > 9) refuse("水平纵筋根数应在 2 至 9 之间！", "错误", ierr);
+    if (v.NH < 2 || v.NH > 9) refuse_curve("水平纵筋根数应在 2 至 9 之间！", "错误", ierr);
   });
   t.check({kNV}, [](V& v, int& ierr) {
-    if (v.NV < 2 || v.NV > 9) refuse("竖向纵筋根数应在 2 至 9 之间！", "错误", ierr);
+    if (v.NV < 2 || v.NV > 9) refuse_curve("竖向纵筋根数应在 2 至 9 之间！", "错误", ierr);
   });
   t.check({kNH, kNV}, [](V& v, int& ierr) {
-    if (v.NH > v.NV) refuse("水平纵筋根数不能大于竖向纵筋根数！", "错误", ierr);
-    if (v.NH == 2 && v.NV > 6) refuse("水平纵筋2根,竖向纵筋根数不能大于6！", "错误", ierr);
+    if (v.NH > v.NV) refuse_curve("水平纵筋根数不能大于竖向纵筋根数！", "错误", ierr);
+    if (v.NH == 2 && v.NV > 6) refuse_curve("水平纵筋2根,竖向纵筋根数不能大于6！", "错误", ierr);
   });
   // Mended: the report of the M-N curve gives the ratio of all bars to b·h as Rs in four
   // places (9.99 %); corner bars of 50 mm on 200 × 200 (19.6 %) printed it as asterisks.
@@ -256,18 +256,18 @@ FieldTable<FiberVars> make_fields111(int module) {
   if (module == 225) {
     t.check({kB, kH, kNH, kNV, kCornerBar, kSideBar}, [](V& v, int& ierr) {
       if (v.B < 50 || v.H < 50 || v.NH < 2 || v.NH > 9 || v.NV < 2 || v.NV > 9) return;  // refused above
-      if (!fits(4, 2, bar_ratio(v))) refuse("全部纵筋配筋率应小于 10% ！", "错误", ierr);
+      if (!fits(4, 2, bar_ratio(v))) refuse_curve("全部纵筋配筋率应小于 10% ！", "错误", ierr);
     });
   }
   // A strength too wide for its field of the file, or of the report's F7.2 (fy), is
   // refused as a wrong one.
   t.real(kFc, &V::FC, F_(6, 2), "FC", "(F7.2)").at(1, 8).preset(11.9, "(F9.2)");
   t.check({kFc}, [](V& v, int& ierr) {
-    if (v.FC < 5.0f || !fits(6, 2, v.FC)) refuse("混凝土抗压强度 Fc 有误！", "严重错误!", ierr);
+    if (v.FC < 5.0f || !fits(6, 2, v.FC)) refuse_curve("混凝土抗压强度 Fc 有误！", "严重错误!", ierr);
   });
   t.real(kFy, &V::FY, F_(7, 1), "FY", "(F7.1)").at(1, 7).preset(360.0, "(F9.1)");
   t.check({kFy}, [](V& v, int& ierr) {
-    if (v.FY < 5.0f || !fits(7, 1, v.FY) || !fits(7, 2, v.FY)) refuse("钢筋抗拉强度 Fy 有误！", "严重错误!", ierr);
+    if (v.FY < 5.0f || !fits(7, 1, v.FY) || !fits(7, 2, v.FY)) refuse_curve("钢筋抗拉强度 Fy 有误！", "严重错误!", ierr);
   });
   if (mxmy) {
     t.grade(kAngle, &V::ANG, F_(7, 2), "ZYB", Choice<float>{STCOMZYB, GTCOMZYB, kAxialRatioList, 3, 10, 1});
@@ -278,7 +278,7 @@ FieldTable<FiberVars> make_fields111(int module) {
   // Mended: the file kept what the fields showed, refused values included, and was not
   // written at all where one of them did not fit its field: refused on a first entry, the
   // dialog opened again showed its defaults. Each check names what it refuses, which the
-  // file does not keep, and every value that its checks refuse too wide for the file.
+  // file does not keep, and every value that its checks refuse_curve too wide for the file.
   t.note(" 这是ZavoV屏幕交互输入形成的输入数据文件");
   t.note(" KAN净保护层厚,KST截面形状,NH,NV纵筋根数,KDM,IDL直径,ISZE小网格尺寸");
   t.note(mxmy ? " FY钢,FC砼强度,ZYB轴压比,B1,H1尺寸" : " FY钢,FC砼强度,ANGLE荷载角度,B1,H1尺寸");

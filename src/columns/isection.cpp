@@ -21,8 +21,6 @@ namespace zoq {
 
 namespace {
 
-float real(int v) { return static_cast<float>(v); }
-
 // The section and strengths of one calculation.
 struct ISection {
   int a = 0, b = 0, bf = 0, h = 0, h0 = 0;

@@ -113,7 +113,7 @@ void preview(int module, const BgpVars& v) {
 }
 
 // A refusal of the read-back: the box and the count set to 1.
-void refuse(const std::string& text, int& ierr, const char* title = "错误！") {
+void refuse_isection(const std::string& text, int& ierr, const char* title = "错误！") {
   message_box(text, title);
   ierr = 1;
 }
@@ -132,17 +132,17 @@ void at_least_50(const char* name, int value, int& ierr) {
 // such a value is refused (`too_small`).
 std::function<void(BgpVars&, int&)> kept(int d, float BgpVars::*m, const char* too_small) {
   return [d, m, too_small](BgpVars& v, int& ierr) {
-    if (too_small != nullptr && !kept_by_file(d, v.*m)) refuse(too_small, ierr);
+    if (too_small != nullptr && !kept_by_file(d, v.*m)) refuse_isection(too_small, ierr);
     v.*m = as_kept(d, v.*m);
   };
 }
 
 // Sections for which no bars can be arranged.
 void check_arrangements(int module, const BgpVars& v, int& ierr) {
-  if (module == 213 && v.b == 200 && v.h > 900) refuse("b=200mm,h>900mm的柱暂不能配筋！", ierr, "警告！");
-  if (v.b == 300 && v.h > 1200) refuse("b=300mm,h>1200mm的柱暂不能配筋！", ierr, "警告！");
-  if (v.b == 350 && v.h > 1200) refuse("b=350mm,h>1200mm的柱暂不能配筋！", ierr, "警告！");
-  if (v.b == 250 && v.h > 900) refuse("B=250mm,H>900mm的柱暂不能配筋！", ierr, "警告！");
+  if (module == 213 && v.b == 200 && v.h > 900) refuse_isection("b=200mm,h>900mm的柱暂不能配筋！", ierr, "警告！");
+  if (v.b == 300 && v.h > 1200) refuse_isection("b=300mm,h>1200mm的柱暂不能配筋！", ierr, "警告！");
+  if (v.b == 350 && v.h > 1200) refuse_isection("b=350mm,h>1200mm的柱暂不能配筋！", ierr, "警告！");
+  if (v.b == 250 && v.h > 900) refuse_isection("B=250mm,H>900mm的柱暂不能配筋！", ierr, "警告！");
 }
 
 // Values that the records could not keep (they would be saved as asterisks): one row a
@@ -153,24 +153,24 @@ void check_widths(FieldTable<BgpVars>& t, int module) {
   check_section_widths(t, kA, kB, kH);
   if (module == 211) {
     t.check({kBf}, [](V& v, int& ierr) {
-      if (v.bf > 9999) refuse("输入的 bf 不能大于允许值 9999 mm！", ierr);
+      if (v.bf > 9999) refuse_isection("输入的 bf 不能大于允许值 9999 mm！", ierr);
     });
     t.check({kHf}, [](V& v, int& ierr) {
-      if (!fits(7, 1, v.hf)) refuse("输入的 hf 超出允许范围！", ierr);
+      if (!fits(7, 1, v.hf)) refuse_isection("输入的 hf 超出允许范围！", ierr);
     });
   }
   t.check({kLc}, [](V& v, int& ierr) {
-    if (!fits(9, 4, v.lc)) refuse("输入的 lc 超出允许范围！", ierr);
+    if (!fits(9, 4, v.lc)) refuse_isection("输入的 lc 超出允许范围！", ierr);
   });
   t.check({kN}, [](V& v, int& ierr) {
-    if (!fits(12, 2, v.N)) refuse("输入的轴力超出允许范围！", ierr);
+    if (!fits(12, 2, v.N)) refuse_isection("输入的轴力超出允许范围！", ierr);
   });
   t.check({kM2, kM1}, [](V& v, int& ierr) {
-    if (!fits(12, 2, v.M2) || !fits(12, 2, v.M1)) refuse("输入的弯矩超出允许范围！", ierr);
+    if (!fits(12, 2, v.M2) || !fits(12, 2, v.M1)) refuse_isection("输入的弯矩超出允许范围！", ierr);
   });
   if (module == 213) {
     t.check({kMy2, kMy1}, [](V& v, int& ierr) {
-      if (!fits(12, 2, v.My2) || !fits(12, 2, v.My1)) refuse("输入的弯矩超出允许范围！", ierr);
+      if (!fits(12, 2, v.My2) || !fits(12, 2, v.My1)) refuse_isection("输入的弯矩超出允许范围！", ierr);
     });
   }
 }
@@ -195,7 +195,7 @@ void moment_rows(FieldTable<BgpVars>& t, int module) {
   }
   t.check({kM2}, [](V& v, int& ierr) {
     // Mended: M2 = 0 gave M1/M2 = 0/0 in the second-order step.
-    if (!(v.M2 >= 0.01f)) refuse("弯矩M2不能小于 0.01 kN·m！", ierr);
+    if (!(v.M2 >= 0.01f)) refuse_isection("弯矩M2不能小于 0.01 kN·m！", ierr);
   });
   t.check({kM2}, kept(2, &V::M2, nullptr));
 }
@@ -209,7 +209,7 @@ void size_rows(FieldTable<BgpVars>& t, int module) {
     t.integer(kB, &V::b, I_(6), "b").at(1, 1).preset(400);
     t.check({kB}, [](V& v, int& ierr) {
       if (v.b == 0) {
-        refuse("柱双偏压(简捷法)不适用于圆截面柱！", ierr);
+        refuse_isection("柱双偏压(简捷法)不适用于圆截面柱！", ierr);
       } else {
         at_least_50("b", v.b, ierr);
       }
@@ -223,17 +223,17 @@ void size_rows(FieldTable<BgpVars>& t, int module) {
     t.real(kMy1, &V::My1, F_(12, 2), "My1", "(F11.2)").at(2, 3);
     t.check({kMy1}, kept(2, &V::My1, "输入的弯矩My1太小！"));
     t.check({kM1, kM2}, [](V& v, int& ierr) {
-      if (std::fabs(v.M1) > v.M2) refuse("M2不是截面最大弯矩！", ierr);
+      if (std::fabs(v.M1) > v.M2) refuse_isection("M2不是截面最大弯矩！", ierr);
     });
     t.check({kMy1, kMy2}, [](V& v, int& ierr) {
-      if (std::fabs(v.My1) > v.My2) refuse("My2不是截面最大弯矩！", ierr);
+      if (std::fabs(v.My1) > v.My2) refuse_isection("My2不是截面最大弯矩！", ierr);
     });
     return;
   }
   t.real(kM1, &V::M1, F_(12, 2), "M1", "(F11.2)").at(2, 1);
   t.check({kM1}, kept(2, &V::M1, "输入的弯矩M1太小！"));
   t.check({kM1, kM2}, [](V& v, int& ierr) {
-    if (std::fabs(v.M1) > v.M2) refuse("M2不是截面最大弯矩！", ierr);
+    if (std::fabs(v.M1) > v.M2) refuse_isection("M2不是截面最大弯矩！", ierr);
   });
   // 211 keeps a in the fourth and fifth values of its second record; its input item
   // hides the fields of My.
@@ -252,17 +252,17 @@ void size_rows(FieldTable<BgpVars>& t, int module) {
   t.check({kHf}, kept(1, &V::hf, "输入的 hf 太小！"));
   t.check({kHf}, [](V& v, int& ierr) {
     // Mended: a blank h'f (read as -999) was calculated.
-    if (v.hf < 0.0f) refuse("输入的 hf 不能小于 0 ！", ierr);
+    if (v.hf < 0.0f) refuse_isection("输入的 hf 不能小于 0 ！", ierr);
   });
   t.check({kBf, kB}, [](V& v, int& ierr) {
-    if (v.bf < v.b) refuse("翼缘宽度不得小于腹板宽度！", ierr);
+    if (v.bf < v.b) refuse_isection("翼缘宽度不得小于腹板宽度！", ierr);
   });
   t.check({kH, kHf}, [](V& v, int& ierr) {
     // Mended: with h'f above h/2 the flanges overlap and I, i and the web formulas have
     // no meaning; the box only informed. Its words accept half the height itself (no web
     // left, a rectangle b'f × h), which the check refused, and half of an odd h was taken
     // in whole millimetres.
-    if (v.h >= 50 && flange_too_thick(v.h, v.hf)) refuse("翼缘厚度不得大于截面高度的一半！", ierr);
+    if (v.h >= 50 && flange_too_thick(v.h, v.hf)) refuse_isection("翼缘厚度不得大于截面高度的一半！", ierr);
   });
 }
 
@@ -288,31 +288,31 @@ FieldTable<BgpVars> make_fields101(int module) {
   t.real(kLc, &V::lc, F_(9, 4), "lc", "(F9.2)").at(1, isection ? 8 : 7).preset(10.0, "(F7.2)");
   t.check({kLc}, kept(isection ? 2 : 4, &V::lc, nullptr));
   t.check({kLc}, [](V& v, int& ierr) {
-    if (!(v.lc >= 0.1f)) refuse("柱高度不能是 0 ！", ierr);
+    if (!(v.lc >= 0.1f)) refuse_isection("柱高度不能是 0 ！", ierr);
   });
   t.real(kN, &V::N, F_(12, 2), "N", "(F11.2)").at(2, 0);
   t.check({kN}, kept(2, &V::N, nullptr));
   t.check({kN}, [module](V& v, int& ierr) {
-    if (module == 213 && !(v.N >= 0.001f)) refuse("双向偏心受压矩形柱（简捷法）不能用于受拉柱计算！", ierr);
+    if (module == 213 && !(v.N >= 0.001f)) refuse_isection("双向偏心受压矩形柱（简捷法）不能用于受拉柱计算！", ierr);
     // Mended: N = 0 (e0 = M/N) and a blank N (read as -999) reached the calculation of 211.
-    if (module == 211 && !(std::fabs(v.N) >= 0.001f && v.N > -999.0f)) refuse("轴力不能是 0 ！", ierr);
+    if (module == 211 && !(std::fabs(v.N) >= 0.001f && v.N > -999.0f)) refuse_isection("轴力不能是 0 ！", ierr);
   });
   moment_rows(t, module);
   size_rows(t, module);
   t.check({kA, kH}, [](V& v, int& ierr) {
     // Mended: with a ≥ h/2 the lever arm h0 − a' is not positive. Half of an odd h was
     // taken in whole millimetres, so that a below h/2 was refused (h 601, a 300).
-    if (v.a > 0 && v.h >= 50 && 2LL * v.a >= v.h) refuse("钢筋中心至混凝土近边距离不能大于等于h/2 ！", ierr);
+    if (v.a > 0 && v.h >= 50 && 2LL * v.a >= v.h) refuse_isection("钢筋中心至混凝土近边距离不能大于等于h/2 ！", ierr);
   });
   t.check({kA, kB}, [module](V& v, int& ierr) {
     // Mended: 213 bends about both axes; with a ≥ b/2 the lever arm b0 − a of the y axis
     // is not positive and the bars of the y sides came out infinite.
     if (module == 213 && v.a > 0 && v.b >= 50 && 2LL * v.a >= v.b) {
-      refuse("钢筋中心至混凝土近边距离不能大于等于b/2 ！", ierr);
+      refuse_isection("钢筋中心至混凝土近边距离不能大于等于b/2 ！", ierr);
     }
   });
   t.check({kB, kH}, [module](V& v, int& ierr) {
-    if (v.b == 0 && v.h < 300) refuse("圆截面直径 D 不得小于 300 mm！", ierr);
+    if (v.b == 0 && v.h < 300) refuse_isection("圆截面直径 D 不得小于 300 mm！", ierr);
     check_arrangements(module, v, ierr);
   });
   t.grade(kConcrete, &V::CC, I_(6), "CC", concrete_grades()).at(1, isection ? 5 : 3);

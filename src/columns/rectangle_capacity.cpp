@@ -17,8 +17,6 @@
 namespace zoq {
 namespace {
 
-float real(int v) { return static_cast<float>(v); }
-
 int corner_diameter(const RectangleBars& s) { return s.dc > 0 ? s.dc : s.d; }
 
 // The bars of a face with n bars, corners included.

@@ -32,7 +32,7 @@ namespace zoq {
 namespace {
 
 // A refusal of the read-back: the box and the count set to 1.
-void refuse(const std::string& text, int& ierr) {
+void refuse_ring(const std::string& text, int& ierr) {
   message_box(text, "错误！");
   ierr = 1;
 }
@@ -44,12 +44,12 @@ void check_diameters(RingVars& v, int& ierr) { check_ring_diameters(v.D1, v.D2, 
 void check_outer_diameter(RingVars& v, int& ierr) {
   if (!size_accepted("D2", v.D2, 9999)) ierr = 1;
 }
-void check_cover(RingVars& v, int& ierr) {
+void check_ring_cover(RingVars& v, int& ierr) {
   if (!cover_accepted(v.a)) ierr = 1;
 }
 void check_cover_in_wall(RingVars& v, int& ierr) {
   if (v.a > 0 && v.D1 < v.D2 && 2LL * v.a >= static_cast<long long>(v.D2) - v.D1) {
-    refuse("钢筋中心至混凝土近边距离不能大于等于壁厚 (D2-D1)/2 ！", ierr);
+    refuse_ring("钢筋中心至混凝土近边距离不能大于等于壁厚 (D2-D1)/2 ！", ierr);
   }
 }
 
@@ -60,7 +60,7 @@ void check_widths(FieldTable<RingVars>& t, int module) {
   // Mended: a cover of a metre and more passed within a thick wall (the file keeps six
   // digits), but the brief report writes a in three digits and printed it as asterisks.
   t.check({dlg155::kA}, [](V& v, int& ierr) {
-    if (v.a > 999) refuse("输入的 a 不能大于允许值 999 mm！", ierr);
+    if (v.a > 999) refuse_ring("输入的 a 不能大于允许值 999 mm！", ierr);
   });
   check_length_and_forces(t, dlg155::kLc, dlg155::kN, dlg155::kM2, module == 217 ? dlg155::kM1Check : dlg155::kM1);
 }
@@ -71,14 +71,14 @@ void check_widths(FieldTable<RingVars>& t, int module) {
 // calculated otherwise: where 0 is a value of its own, such a value is refused.
 std::function<void(RingVars&, int&)> kept(float RingVars::*m, const char* too_small) {
   return [m, too_small](RingVars& v, int& ierr) {
-    if (too_small != nullptr && !kept_by_file(2, v.*m)) refuse(too_small, ierr);
+    if (too_small != nullptr && !kept_by_file(2, v.*m)) refuse_ring(too_small, ierr);
     v.*m = as_kept(2, v.*m);
   };
 }
 
-const Choice<int> kConcrete{STCOMBCC, GTCOMBCC, kShortConcreteGradeList, 3, 6, 1};
-const Choice<int> kSteel{STCOMBJQ, GTCOMBJQ, kBarGradeList, 3, 3, 2};
-const Choice<float> kRatio{STCOMBPJL, GETCMPJL, kRatioList, 4, 18, 1};
+const Choice<int> kRingConcreteChoice{STCOMBCC, GTCOMBCC, kShortConcreteGradeList, 3, 6, 1};
+const Choice<int> kRingSteelChoice{STCOMBJQ, GTCOMBJQ, kBarGradeList, 3, 3, 2};
+const Choice<float> kRingRatioChoice{STCOMBPJL, GETCMPJL, kRatioList, 4, 18, 1};
 
 // The fields of dialog 155 for module 216 (or the check 217, which takes M1 in a field
 // of its own and keeps the ratio apart), in the order they are read back. The input data
@@ -92,7 +92,7 @@ FieldTable<RingVars> table155(int module, const char* file) {
   t.check({dlg155::kD1, dlg155::kD2}, check_diameters);
   t.check({dlg155::kD2}, check_outer_diameter);
   t.integer(dlg155::kA, &V::a, I_(6), "a").at(1, 0).preset(30);
-  t.check({dlg155::kA}, check_cover);
+  t.check({dlg155::kA}, check_ring_cover);
   t.check({dlg155::kA, dlg155::kD1, dlg155::kD2}, check_cover_in_wall);
   t.integer(dlg155::kLc, &V::Lc, I_(8), "Lc").at(1, 6).preset(3000)
       .file_at_least(1, "柱高度 Lc 有误！", "严重错误!")
@@ -100,7 +100,7 @@ FieldTable<RingVars> table155(int module, const char* file) {
   t.real(dlg155::kN, &V::N, F_(12, 2), "N", "(F11.2)").at(2, 0).preset(500.0, "(F7.2)");
   t.check({dlg155::kN}, kept(&V::N, nullptr));
   t.check({dlg155::kN}, [](V& v, int& ierr) {
-    if (!(v.N >= 0.001f)) refuse("偏心受力环形截面柱不能用于受拉柱计算！", ierr);
+    if (!(v.N >= 0.001f)) refuse_ring("偏心受力环形截面柱不能用于受拉柱计算！", ierr);
   });
   if (module == 217) {
     t.real(dlg155::kM1Check, &V::M1, F_(12, 2), "M1", "(F11.1)").at(2, 2);
@@ -121,12 +121,12 @@ FieldTable<RingVars> table155(int module, const char* file) {
     // Mended: M1 is the end moment of the smaller absolute value (GB 50010 6.2.3); a
     // larger one (or a field that is no number, read as -999) gave M1/M2 beyond its lines.
     t.check({dlg155::kM1, dlg155::kM2}, [](V& v, int& ierr) {
-      if (!(std::fabs(v.M1) <= v.M2)) refuse("M1 的绝对值不能大于 M2 ！", ierr);
+      if (!(std::fabs(v.M1) <= v.M2)) refuse_ring("M1 的绝对值不能大于 M2 ！", ierr);
     });
   }
-  t.grade(dlg155::kConcrete, &V::CC, I_(6), "CC", kConcrete).at(1, 3);
+  t.grade(dlg155::kConcrete, &V::CC, I_(6), "CC", kRingConcreteChoice).at(1, 3);
   t.informs([](const V& v) { note_concrete_grade(v.CC); });
-  t.grade(dlg155::kSteel, &V::JS, I_(6), "JS", kSteel).at(1, 4);
+  t.grade(dlg155::kSteel, &V::JS, I_(6), "JS", kRingSteelChoice).at(1, 4);
   t.check({dlg155::kConcrete, dlg155::kSteel}, [](V& v, int& ierr) {
     if (!concrete_for_bars_accepted(v.CC, v.JS)) ierr = 1;
   });
@@ -139,7 +139,7 @@ FieldTable<RingVars> table155(int module, const char* file) {
        [](V& v) { WDialogGetCheckBox(dlg155::kSeismic, v.KDZ); })
       .at(1, 5)
       .otherwise([](const V&) { WDialogPutCheckBox(dlg155::kSeismic, 0); });
-  t.grade(dlg155::kRatio, &V::ratio, F_(9, 4), "ratio", kRatio).at(1, 7);
+  t.grade(dlg155::kRatio, &V::ratio, F_(9, 4), "ratio", kRingRatioChoice).at(1, 7);
   if (module == 217) t.reads([](V& v) { v.ratio = 0.005f; });
   check_widths(t, module);
   t.note(" 这是ZOQ屏幕交互输入形成的输入数据文件").without_name_lines();
@@ -179,11 +179,11 @@ void GPDLRING(DialogContext& c, RingVars& v) {
 
 namespace {
 
-constexpr float kPi = 3.1415925f;
+constexpr float kRingPi = 3.1415925f;
 
 // The bars of the circle: diameters and the area of one bar (the last is 1256.1).
-constexpr int kDiameters[] = {12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40};
-constexpr float kAreas[] = {113.1f, 153.9f, 201.1f, 254.5f, 314.2f, 380.1f, 490.9f, 615.8f, 804.3f, 1017.9f, 1256.1f};
+constexpr int kRingDiameters[] = {12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40};
+constexpr float kRingBarAreas[] = {113.1f, 153.9f, 201.1f, 254.5f, 314.2f, 380.1f, 490.9f, 615.8f, 804.3f, 1017.9f, 1256.1f};
 
 // The α search ends at the latest after this many trials.
 constexpr int kMostTrials = 100;
@@ -256,7 +256,7 @@ void seismic_actions(float ne, const RingVars& v, Ring& g) {
   g.nn = 1000.0f * (g.gamma * v.N);
 }
 
-struct Search {
+struct RingSearch {
   bool found = false;
   float alpha = 0;
   float rn = 0;  // the resistance of the last trial
@@ -266,11 +266,11 @@ struct Search {
 // them at every step, so it swung back and forth, ended after ten trials and designed
 // with an α whose resistance lay far from the force. It is now a bisection whose ends
 // follow the trials, to |n1 − n1b| < 0.001, capped at 100 trials.
-Search search_alpha(float x, float n1b) {
+RingSearch search_alpha(float x, float n1b) {
   Unit& report = brief_report();
   float lo = 0.1f;
   float hi = 0.55f;
-  Search out;
+  RingSearch out;
   out.alpha = (lo + hi) / 2.0f;
   out.rn = GETRN1(out.alpha, x);
   report << " α3=" << widened(7, 4, out.alpha) << "，RN3=" << widened(16, 4, out.rn) << endl;
@@ -298,7 +298,7 @@ float mechanical_ratio(float alpha, float x) {
   const float s = std::sin(pa);
   const float pa15 = 1.5f * pa;
   const float s15 = std::sin(pa15);
-  const float kpi = kPi * (2.5f * alpha - 1.0f);
+  const float kpi = kRingPi * (2.5f * alpha - 1.0f);
   const float sum = s + s15;
   report << " πα=3.1416×" << widened(5, 3, alpha) << "=" << widened(6, 3, pa) << ",sin(πα)=" << widened(6, 3, s) << endl;
   report << " 1.5πα=1.5×" << widened(5, 3, pa) << "=" << widened(6, 3, pa15) << ",sin(1.5πα)=" << widened(6, 3, s15) << endl;
@@ -357,13 +357,13 @@ bool choose_bars(const Ring& g, const RingVars& v, float as, CircleBars& bars) {
   float per_bar = as / static_cast<float>(nbar);
   int d = 0;
   float provided = 0.0f;
-  bool chosen = FDASD1T(nbar, per_bar, d, provided, kDiameters, kAreas);
+  bool chosen = FDASD1T(nbar, per_bar, d, provided, kRingDiameters, kRingBarAreas);
   if (chosen && provided / g.area < rho_min) {
     least_ratio_line(100.0f * rho_min, g.ratio);
     book << R"(计算配筋小于目标最小配筋率，采用以下最小配筋\\[9pt])" << endl;
     report << " 计算配筋小于目标最小配筋率，采用以下最小配筋" << endl;
     per_bar = a_min / static_cast<float>(nbar);
-    chosen = FDASD1T(nbar, per_bar, d, provided, kDiameters, kAreas);
+    chosen = FDASD1T(nbar, per_bar, d, provided, kRingDiameters, kRingBarAreas);
   }
   if (!chosen) {
     book << R"(钢筋无法选配，请加大截面再算\\[9pt])" << endl;
@@ -372,7 +372,7 @@ bool choose_bars(const Ring& g, const RingVars& v, float as, CircleBars& bars) {
     return false;
   }
   bars.count = nbar;
-  bars.index = static_cast<int>(std::find(std::begin(kDiameters), std::end(kDiameters), d) - std::begin(kDiameters));
+  bars.index = static_cast<int>(std::find(std::begin(kRingDiameters), std::end(kRingDiameters), d) - std::begin(kRingDiameters));
   return true;
 }
 
@@ -380,8 +380,8 @@ void write_results(const Ring& g, const RingVars& v, const CircleBars& bars) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   const int nbar = bars.count;
-  const int d = kDiameters[bars.index];
-  const float provided = static_cast<float>(nbar) * kAreas[bars.index];
+  const int d = kRingDiameters[bars.index];
+  const float provided = static_cast<float>(nbar) * kRingBarAreas[bars.index];
   const float rho = provided / g.area;
   book << " 配筋结果：" << N(3, nbar) << "根，直径D" << I(2, d) << "钢筋，$A_s=" << widened(7, 1, provided)
        << R"(mm^2,\ \rho_s=)" << widened(4, 2, 100.0f * rho) << R"(\%$\\[9pt])" << endl;
@@ -401,7 +401,7 @@ void write_results(const Ring& g, const RingVars& v, const CircleBars& bars) {
 }
 
 float ratio_of(const Ring& g, const CircleBars& bars) {
-  return static_cast<float>(bars.count) * kAreas[bars.index] / g.area;
+  return static_cast<float>(bars.count) * kRingBarAreas[bars.index] / g.area;
 }
 
 // Mended (GB 50010 E.0.3, 9.3.1): bars of the method above beyond the largest ratio of 5 %
@@ -411,7 +411,7 @@ float ratio_of(const Ring& g, const CircleBars& bars) {
 // first that carries the load is taken; the ring is refused as too small only where none
 // within 5 % carries it, as the circular design 214 does.
 void estimate_above_largest_ratio(const Ring& g, const CircleBars& bars) {
-  estimate_above_largest_ratio_line(bars.count, kDiameters[bars.index], static_cast<float>(bars.count) * kAreas[bars.index],
+  estimate_above_largest_ratio_line(bars.count, kRingDiameters[bars.index], static_cast<float>(bars.count) * kRingBarAreas[bars.index],
                                     100.0f * ratio_of(g, bars), "E.0.3");
 }
 
@@ -553,7 +553,7 @@ void RCRINGPJ(const RingVars& v, float lc) {
   g.fc = GETFC(static_cast<float>(v.CC));
   g.r2 = 0.5f * static_cast<float>(v.D2);
   g.r1 = 0.5f * static_cast<float>(v.D1);
-  g.area = kPi * (g.r2 * g.r2 - g.r1 * g.r1);
+  g.area = kRingPi * (g.r2 * g.r2 - g.r1 * g.r1);
   g.rs = g.r2 - static_cast<float>(v.a);
   if (v.CC > 50) g.alpha1 = 1.0f - 0.06f * static_cast<float>(v.CC - 50) / 30.0f;
   g.nn = 1000.0f * v.N;
@@ -623,7 +623,7 @@ void RCRINGPJ(const RingVars& v, float lc) {
     book << R"($\alpha=0.55$,\ 轴向抗力仍偏小，建议使用轴心受压计算。\\[9pt])" << endl;
     least = true;
   } else {
-    const Search found = search_alpha(x, n1b);
+    const RingSearch found = search_alpha(x, n1b);
     if (!found.found) {
       report << " 试算" << I(3, kMostTrials) << "次后α=" << widened(6, 4, found.alpha) << ",抗力=" << widened(9, 3, found.rn)
              << " RN1B=" << widened(9, 3, n1b) << ",不能求得α" << endl;
@@ -656,7 +656,7 @@ void RCRINGPJ(const RingVars& v, float lc) {
   const CircleDemand load{g.nn, so.cm_eta, m, ea};
   // A seismic design shows the check of its bars whatever it finds: the load of E.0.3 is
   // then γRE N with γRE M, which the lines of the method above do not show.
-  if (!check_circle_bars(appendix_section(g), load, bars, kDiameters, kAreas, least || v.KDZ > 0)) {
+  if (!check_circle_bars(appendix_section(g), load, bars, kRingDiameters, kRingBarAreas, least || v.KDZ > 0)) {
     put_result(dlg::kResult, "配筋率达5%仍不满足附录E.0.3，请加大截面再算", 2);
     finish_files();
     return;

@@ -52,13 +52,11 @@ float GETGAM(int side) {
 
 namespace {
 
-float real(int v) { return static_cast<float>(v); }
-
 // Each iteration stops here when two capacities have not come within 1 %.
 constexpr int kMaxPasses = 100;
 
 // fy = f'y by the steel grade number.
-float steel_fy(int grade) {
+float bar_fy(int grade) {
   if (grade <= 235) return 210.0f;
   if (grade < 335) return 270.0f;
   if (grade < 400) return 300.0f;
@@ -69,11 +67,11 @@ float steel_fy(int grade) {
 
 // The bars of the section: NH along each side of width b, NV along each side of
 // height h, n in all.
-struct Bars {
+struct SimpleBars {
   int nh = 0, nv = 0, n = 0;
 };
-Bars section_bars(int b, int h) {
-  Bars s;
+SimpleBars section_bars(int b, int h) {
+  SimpleBars s;
   s.nh = KFDNDL(b);
   s.nv = KFDNDL(h);
   s.n = 2 * (s.nh + s.nv) - 4;
@@ -85,18 +83,18 @@ constexpr float kMostRatio = 0.05f;
 
 // The diameters of the section's arrangements, the lightest first: the list of the
 // arrangement search of the standard sections, and 50 mm, the largest bar of the design.
-constexpr int kDiameters[] = {12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40, 50};
+constexpr int kSimpleDiameters[] = {12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40, 50};
 
 // The end of a calculation that cannot give bars: the section is too small. The ratio
 // shown is the largest the section's arrangement can give: n bars of one diameter up to
 // 50 mm over b h, not above 5 %.
 void error_end(int b, int h) {
-  const Bars s = section_bars(b, h);
+  const SimpleBars s = section_bars(b, h);
   // Mended: the ratio printed here was never computed by the failing calculation.
   // Mended: n bars of 50 mm were shown as the largest arrangement whatever their ratio;
   // beyond 5 % (GB 50010 9.3.1) the program gives none, so the largest diameter within it.
   float most = 0.0f;
-  for (auto d = std::rbegin(kDiameters); d != std::rend(kDiameters); ++d) {
+  for (auto d = std::rbegin(kSimpleDiameters); d != std::rend(kSimpleDiameters); ++d) {
     most = real(s.n) * 0.7853981f * real(*d) * real(*d) / (real(b) * real(h));
     if (most <= kMostRatio) break;
   }
@@ -362,7 +360,7 @@ int trial_diameter(float a1) {
 }
 
 // The result of an arrangement.
-struct Arrangement {
+struct SimpleArrangement {
   int d = 0;       // the diameter (of the middle bars beside the corner bars)
   float as = 0;    // total area
   float rho = 0;   // As / A
@@ -371,8 +369,8 @@ struct Arrangement {
 
 // The bars without corner bars: the areas of the sides by γ and ζ, one diameter for
 // the section, the two minimum-ratio steps. False at a bar above 50 mm.
-bool arrangement_by_gamma(const Biaxial213& c, const Eccentricity& g, const Bars& s, float as_ex, float as_ey, float mx,
-                          float my, Arrangement& r) {
+bool arrangement_by_gamma(const Biaxial213& c, const Eccentricity& g, const SimpleBars& s, float as_ex, float as_ey, float mx,
+                          float my, SimpleArrangement& r) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   const float a_min = 0.002f * c.area;
@@ -465,8 +463,8 @@ bool arrangement_by_gamma(const Biaxial213& c, const Eccentricity& g, const Bars
 
 // The bars with the user's corner bars: the middle bars of the sides by ζ, one diameter
 // for them. False at a bar above 50 mm.
-bool arrangement_with_corners(const Biaxial213& c, const Eccentricity& g, const Bars& s, float as_ex, float as_ey,
-                              Arrangement& r) {
+bool arrangement_with_corners(const Biaxial213& c, const Eccentricity& g, const SimpleBars& s, float as_ex, float as_ey,
+                              SimpleArrangement& r) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   const float dc2 = real(c.dc) * real(c.dc);
@@ -582,9 +580,9 @@ bool face_takes_one_more(int side, int a, int n) { return real(side - 2 * a) >= 
 // arrangement. The table's second arrangement is not among them: the table does not say
 // how its bars lie on the faces.
 std::vector<RectangleBars> arrangements(const Biaxial213& c) {
-  const Bars s = section_bars(c.b, c.h);
+  const SimpleBars s = section_bars(c.b, c.h);
   std::vector<RectangleBars> ladder;
-  for (int d : kDiameters) ladder.push_back({s.nh, s.nv, c.dc, d});
+  for (int d : kSimpleDiameters) ladder.push_back({s.nh, s.nv, c.dc, d});
   if (c.dc > 0 && 2 * (s.nh + s.nv) - 8 <= 0) {
     ladder.resize(1);
     return ladder;
@@ -652,7 +650,7 @@ void beyond_least_ratios(const Biaxial213& c) {
 }
 
 // What the walk says when nothing within 5 % carries N.
-constexpr const char* kExhausted = "配筋率达5%仍不满足GB50010-2010第6.2.21条";
+constexpr const char* kFivePercentExhausted = "配筋率达5%仍不满足GB50010-2010第6.2.21条";
 
 // Where the simplified method gives no bars, the arrangements of the section checked by
 // GB 50010 6.2.21 from the lightest that meets the minimum ratios (the user's of the whole
@@ -671,7 +669,7 @@ void bars_by_6221(const Biaxial213& c, float mx, float my) {
     beyond_least_ratios(c);
     return;
   }
-  const int taken = walk_rectangle_bars(section_of(c), {c.nn, mx, my}, {ladder, start, false, kExhausted});
+  const int taken = walk_rectangle_bars(section_of(c), {c.nn, mx, my}, {ladder, start, false, kFivePercentExhausted});
   if (taken < 0) {
     error_end(c.b, c.h);
     return;
@@ -705,7 +703,7 @@ bool method_bars_by_6221(const Biaxial213& c, int d, float mx, float my) {
       return false;
     }
   }
-  const int taken = walk_rectangle_bars(section_of(c), {c.nn, mx, my}, {ladder, start, given, kExhausted});
+  const int taken = walk_rectangle_bars(section_of(c), {c.nn, mx, my}, {ladder, start, given, kFivePercentExhausted});
   if (given && taken == static_cast<int>(start)) return true;
   if (taken < 0) {
     error_end(c.b, c.h);
@@ -730,7 +728,7 @@ bool simplified_biaxial_start(const BgpVars& v, Biaxial213& c) {
   c.dc = v.JD;
   c.area = real(v.b) * real(v.h);
   c.fc = GETFC(real(v.CC));
-  c.fy = steel_fy(v.JS);
+  c.fy = bar_fy(v.JS);
   c.block = column_stress_block(v.CC);
   c.xib = CKMAX(real(v.CC), v.JS);
   c.rho_min = v.PJLMIN;
@@ -841,8 +839,8 @@ void simplified_biaxial_design(const Biaxial213& given, float mx, float my) {
     bars_by_6221(c, mx, my);
     return;
   }
-  const Bars s = section_bars(c.b, c.h);
-  Arrangement r;
+  const SimpleBars s = section_bars(c.b, c.h);
+  SimpleArrangement r;
   const bool done = c.dc == 0 ? arrangement_by_gamma(c, g, s, as_ex, as_ey, mx, my, r)
                               : arrangement_with_corners(c, g, s, as_ex, as_ey, r);
   if (!done) {

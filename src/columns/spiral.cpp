@@ -77,15 +77,13 @@ DialogResource dialog118() {
 
 namespace {
 
-float real(int v) { return static_cast<float>(v); }
-
 void preview(const RecordStore& bank, SgpVars& v) {
   IGrSelect(3, dlg::kPreview);
   v.NBAR = KFDND1(bank, column_key(0, v.IH));
   BPUTFIG1(2, v.NBAR, 0, v.IH, 0);
 }
 
-void refuse(const std::string& text, const char* title, int& ierr) {
+void refuse_spiral(const std::string& text, const char* title, int& ierr) {
   message_box(text, title);
   ierr = 1;
 }
@@ -150,29 +148,29 @@ FieldTable<SgpVars> table118(int module) {
         // Mended: a blank cover (read as -999) passed the check of a = 0, and a cover of
         // D/2 or more left no core (dcor = D - 2a not positive).
         if (v.KAN == 0) {
-          refuse("保护层厚度不能是 0 ！", "错误！", ierr);
+          refuse_spiral("保护层厚度不能是 0 ！", "错误！", ierr);
         } else if (v.KAN < 0) {
-          refuse("保护层厚度不能小于 0 ！", "错误！", ierr);
+          refuse_spiral("保护层厚度不能小于 0 ！", "错误！", ierr);
         } else if (2LL * v.KAN >= v.IH) {
           // Mended: half of an odd D was taken in whole millimetres, so that a cover below
           // D/2 was refused (D 401, a 200).
-          refuse("保护层厚度不能大于等于D/2 ！", "错误！", ierr);
+          refuse_spiral("保护层厚度不能大于等于D/2 ！", "错误！", ierr);
         } else if (v.KAN > 999) {
           // Mended: a cover of four digits (below D/2 of a column of up to 9999 mm) was
           // printed as asterisks in the three digits of the book's line of the inputs.
-          refuse("输入的保护层厚度不能大于允许值 999 mm！", "错误！", ierr);
+          refuse_spiral("输入的保护层厚度不能大于允许值 999 mm！", "错误！", ierr);
         }
       })
       // Mended: values too wide for the record of the input data file were saved as
       // asterisks that the next fill could not read.
       .check({kD, kCover}, [](V& v, int& ierr) {
-        if (!fits_int(5, v.IH) || !fits_int(5, v.KAN)) refuse("输入的尺寸超出允许范围！", "错误！", ierr);
+        if (!fits_int(5, v.IH) || !fits_int(5, v.KAN)) refuse_spiral("输入的尺寸超出允许范围！", "错误！", ierr);
       })
       .check({kAs}, [](V& v, int& ierr) {
-        if (!fits(12, 2, v.AS)) refuse("输入的纵筋面积超出允许范围！", "错误！", ierr);
+        if (!fits(12, 2, v.AS)) refuse_spiral("输入的纵筋面积超出允许范围！", "错误！", ierr);
       })
       .check({kForce}, [](V& v, int& ierr) {
-        if (!fits(12, 2, v.ZL)) refuse("输入的轴压力超出允许范围！", "错误！", ierr);
+        if (!fits(12, 2, v.ZL)) refuse_spiral("输入的轴压力超出允许范围！", "错误！", ierr);
       })
       .note(" 这是ZOQ屏幕交互输入形成的输入数据文件");
   return t;

@@ -22,8 +22,6 @@ namespace zoq {
 
 namespace {
 
-float real(int v) { return static_cast<float>(v); }
-
 // The section, strengths and factors of one calculation.
 struct Column208 {
   int a = 0, b = 0, h = 0, h0 = 0;

@@ -19,8 +19,6 @@ namespace zoq {
 
 namespace {
 
-float real(int v) { return static_cast<float>(v); }
-
 // fy = f'y of the bars of this design by their grade; `line` the brief line of the
 // strengths, empty for a grade that the table does not list.
 float tension_fy(int grade, std::string& line) {
@@ -62,7 +60,7 @@ struct Design {
   bool asp_raised = false;  // A's above the given one (the small case's own)
 };
 
-struct Section {
+struct TensionSection {
   int a = 0, b = 0, h = 0, h0 = 0;
   float fc = 0, fy = 0, xib = 0, alpha1 = 1.0f;
   bool seismic = false;
@@ -73,7 +71,7 @@ struct Section {
 };
 
 // The text of field 1025 with the values taken.
-void show_result(const Section& s, const Design& d, bool raised) {
+void show_result(const TensionSection& s, const Design& d, bool raised) {
   Shown shown = d.shown;
   if (raised && shown != Shown::SmallPlain && shown != Shown::LargePlain) {
     // Mended: a formula text would name a value below the minimum; the values taken show.
@@ -115,7 +113,7 @@ void show_result(const Section& s, const Design& d, bool raised) {
 }
 
 // As = γRE N e' / (fy (h0 − a)), the book line of the moments about A's.
-float bars_by_moments(const Section& s, float ep, int e_width) {
+float bars_by_moments(const TensionSection& s, float ep, int e_width) {
   const float as = s.gn * ep / (s.fy * real(s.h0 - s.a));
   calc_book() << (s.seismic ? R"($A_s=\frac{\gamma_{RE}Ne"}{f_y(h"_0-a_s)}=\frac{0.85\times)" : R"($A_s=\frac{Ne"}{f_y(h"_0-a_s)}=\frac{)")
               << widened(9, 0, s.nn) << R"(\times)" << widened(e_width, 1, ep) << "}{" << widened(4, 0, s.fy) << R"(\times()" << I(4, s.h0)
@@ -125,7 +123,7 @@ float bars_by_moments(const Section& s, float ep, int e_width) {
 
 // x ≥ 2a': As from the force equation (6.2.23-3) with x of the moment equation
 // (6.2.23-4), and its lines in both files.
-float bars_by_forces(const Section& s, float x, float asp) {
+float bars_by_forces(const TensionSection& s, float x, float asp) {
   Unit& book = calc_book();
   const int two_a = 2 * s.a;
   book << R"($x\geq 2a"_s=2\times)" << I(3, s.a) << "=" << I(4, two_a) << R"(mm$\\[9pt])" << endl;
@@ -144,7 +142,7 @@ float bars_by_forces(const Section& s, float x, float asp) {
 
 // ------------------------------------------------------------------ with a given A's
 
-Design small_with_given(const Section& s, float e0, float given) {
+Design small_with_given(const TensionSection& s, float e0, float given) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   book << R"($e_0\leq h/2-a_s=)" << I(4, s.h) << "/2-" << I(3, s.a) << "=" << widened(6, 0, 0.5f * real(s.h) - real(s.a))
@@ -178,7 +176,7 @@ Design small_with_given(const Section& s, float e0, float given) {
 
 // False when the given A's leaves no real compression depth, or one deeper than ξb h0
 // (the stop is written).
-bool large_with_given(const Section& s, float e0, float given, Design& d) {
+bool large_with_given(const TensionSection& s, float e0, float given, Design& d) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   book << R"($e_0>h/2-a_s=)" << I(4, s.h) << "/2-" << I(3, s.a) << "=" << widened(6, 0, 0.5f * real(s.h) - real(s.a))
@@ -245,7 +243,7 @@ bool large_with_given(const Section& s, float e0, float given, Design& d) {
 
 // ------------------------------------------------------------------ without A's
 
-Design large_without(const Section& s, float e0, bool dropped) {
+Design large_without(const TensionSection& s, float e0, bool dropped) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   const int half = s.h / 2 - s.a;
@@ -336,7 +334,7 @@ Design large_without(const Section& s, float e0, bool dropped) {
   return d;
 }
 
-Design small_without(const Section& s, float e0) {
+Design small_without(const TensionSection& s, float e0) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   const int half = s.h / 2 - s.a;
@@ -379,7 +377,7 @@ Design small_without(const Section& s, float e0) {
 
 // Raises As to max(0.45 ft/fy, 0.002) bh and A's to 0.002bh (GB 50010 8.5.1); true
 // when either was raised.
-bool minimum_bars(const Section& s, float ft, Design& d) {
+bool minimum_bars(const TensionSection& s, float ft, Design& d) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   const float a45 = 0.45f * ft * real(s.b) * real(s.h) / s.fy;
@@ -430,7 +428,7 @@ bool minimum_bars(const Section& s, float ft, Design& d) {
 void ZOQRPJSL(EnmVars& v) {
   Unit& report = brief_report();
   Unit& book = calc_book();
-  Section s;
+  TensionSection s;
   s.a = v.a;
   s.b = v.b;
   s.h = v.h;

@@ -19,8 +19,6 @@ namespace zoq {
 
 namespace {
 
-float real(int v) { return static_cast<float>(v); }
-
 // What both checks work with; forces in N.
 struct Check {
   int module = 0;

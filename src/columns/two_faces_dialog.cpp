@@ -93,7 +93,7 @@ void preview(int b, int h) {
   BPUTFIG(1, 4, b, h);
 }
 
-void refuse(const std::string& text, int& ierr) {
+void refuse_two_faces(const std::string& text, int& ierr) {
   message_box(text, "错误！");
   ++ierr;
 }
@@ -105,7 +105,7 @@ void refuse(const std::string& text, int& ierr) {
 // and is refused.
 std::function<void(EnmVars&, int&)> kept(int d, float EnmVars::*m, std::string too_small) {
   return [d, m, too_small](EnmVars& v, int& ierr) {
-    if (!kept_by_file(d, v.*m)) refuse(too_small, ierr);
+    if (!kept_by_file(d, v.*m)) refuse_two_faces(too_small, ierr);
     v.*m = as_kept(d, v.*m);
   };
 }
@@ -120,41 +120,41 @@ void check_widths(FieldTable<EnmVars>& t, int module) {
   // wide for its field of the input data file was saved as asterisks, and the next fill
   // could not read the file.
   t.check({kB, kH, kA}, [](V& v, int& ierr) {
-    if (!fits_int(6, v.b) || !fits_int(6, v.h) || !fits_int(6, v.a)) refuse("输入的尺寸超出允许范围！", ierr);
+    if (!fits_int(6, v.b) || !fits_int(6, v.h) || !fits_int(6, v.a)) refuse_two_faces("输入的尺寸超出允许范围！", ierr);
   });
   t.check({kAxial}, [module](V& v, int& ierr) {
-    if (!fits(12, 2, v.axial)) refuse(takes_e0(module) ? "输入的e0超出允许范围！" : "输入的轴力超出允许范围！", ierr);
+    if (!fits(12, 2, v.axial)) refuse_two_faces(takes_e0(module) ? "输入的e0超出允许范围！" : "输入的轴力超出允许范围！", ierr);
   });
   t.check({kAs}, [](V& v, int& ierr) {
-    if (!fits(12, 2, v.As)) refuse("输入的As超出允许范围！", ierr);
+    if (!fits(12, 2, v.As)) refuse_two_faces("输入的As超出允许范围！", ierr);
   });
   t.check({kAsp}, [](V& v, int& ierr) {
-    if (!fits(12, 2, v.Asp)) refuse("输入的A's超出允许范围！", ierr);
+    if (!fits(12, 2, v.Asp)) refuse_two_faces("输入的A's超出允许范围！", ierr);
   });
   // Mended: the file keeps lc in nine digits but the lines and the book of 209 and 210
   // write it in seven; a longer column printed as asterisks there.
   t.check({kLc}, [](V& v, int& ierr) {
-    if (!fits_int(7, v.lc)) refuse("输入的 lc 不能大于允许值 9999999 mm！", ierr);
+    if (!fits_int(7, v.lc)) refuse_two_faces("输入的 lc 不能大于允许值 9999999 mm！", ierr);
   });
   t.check({kMoment}, [module](V& v, int& ierr) {
     if (!fits(10, 3, v.moment)) {
-      refuse(takes_ratio(module) ? "输入的M1/M2超出允许范围！" : "输入的弯矩超出允许范围！", ierr);
+      refuse_two_faces(takes_ratio(module) ? "输入的M1/M2超出允许范围！" : "输入的弯矩超出允许范围！", ierr);
     }
     // Mended: an unreadable or blank moment (read as -999) reached the calculation, and
     // M1/M2 was not bounded; M2 is the larger end moment, so that |M1/M2| ≤ 1.
     if (takes_ratio(module)) {
-      if (!(v.moment >= -1.0f && v.moment <= 1.0f)) refuse("M1/M2应在-1与1之间 ！", ierr);
+      if (!(v.moment >= -1.0f && v.moment <= 1.0f)) refuse_two_faces("M1/M2应在-1与1之间 ！", ierr);
     } else if (module != 223 && v.moment == -999.0f) {
-      refuse("弯矩输入有误 ！", ierr);
+      refuse_two_faces("弯矩输入有误 ！", ierr);
     }
   });
   t.check({kAxial}, [module](V& v, int& ierr) {
     // Mended: N of next to nothing (or none, or tension) made e of 210 a division by
     // nothing.
-    if (module == 210 && !(v.axial >= 0.01f)) refuse("轴压力不能小于 0.01 kN ！", ierr);
+    if (module == 210 && !(v.axial >= 0.01f)) refuse_two_faces("轴压力不能小于 0.01 kN ！", ierr);
     // Mended: a negative e0 reached the check of module 223, which classes the case by e0
     // itself.
-    if (module == 223 && v.axial < 0.0f) refuse("偏心距e0不能小于 0 ！", ierr);
+    if (module == 223 && v.axial < 0.0f) refuse_two_faces("偏心距e0不能小于 0 ！", ierr);
   });
 }
 
@@ -177,12 +177,12 @@ FieldTable<EnmVars> make_fields128(int module, const char* file) {
   // Mended: a negative area (A's of -1 gave "Nu=-0.15kN"; a blank one -999) was
   // calculated as steel; 0 stays a face without bars.
   t.check({kAs}, [](V& v, int& ierr) {
-    if (v.As < 0.0f) refuse("钢筋面积As不能小于 0 ！", ierr);
+    if (v.As < 0.0f) refuse_two_faces("钢筋面积As不能小于 0 ！", ierr);
   });
   t.real(kAsp, &V::Asp, F_(12, 2), "Asp", "(F9.1)").at(1, 7);
   t.check({kAsp}, kept(1, &V::Asp, "输入的A's太小！"));
   t.check({kAsp}, [](V& v, int& ierr) {
-    if (v.Asp < 0.0f) refuse("钢筋面积A's不能小于 0 ！", ierr);
+    if (v.Asp < 0.0f) refuse_two_faces("钢筋面积A's不能小于 0 ！", ierr);
   });
   t.real(kMoment, &V::moment, F_(10, 3), "moment", "(F9.3)").at(1, 10);
   if (module == 223) {
@@ -214,7 +214,7 @@ FieldTable<EnmVars> make_fields128(int module, const char* file) {
       // A difference of 0.1 mm² as typed: the areas are kept in single precision, where
       // 1000.1 − 1000.0 comes out a little below 0.1.
       const float slack = 8.0e-7f * std::max(std::fabs(v.As), std::fabs(v.Asp));
-      if (v.KDZ == 1 && !(std::fabs(v.Asp - v.As) < 0.1f - slack)) refuse("抗震计算仅用于A's=As的情况！", ierr);
+      if (v.KDZ == 1 && !(std::fabs(v.Asp - v.As) < 0.1f - slack)) refuse_two_faces("抗震计算仅用于A's=As的情况！", ierr);
     });
   } else {
     // No check box: the module keeps the flag for itself, as the file (or the defaults)
@@ -229,12 +229,12 @@ FieldTable<EnmVars> make_fields128(int module, const char* file) {
   t.check({kA, kH}, [](V& v, int& ierr) {
     // Mended: half of an odd h was taken in whole millimetres, so that a below h/2 was
     // refused (h 601, a 300).
-    if (2LL * v.a >= v.h) refuse("钢筋中心至混凝土近边距离不能大于等于h/2 ！", ierr);
+    if (2LL * v.a >= v.h) refuse_two_faces("钢筋中心至混凝土近边距离不能大于等于h/2 ！", ierr);
   });
   t.check({kA}, [](V& v, int& ierr) {
     // Mended: a cover of a metre and more passed within a deep section, but the lines and
     // the book write a in three digits and printed it as asterisks.
-    if (v.a > 999) refuse("输入的 a 不能大于允许值 999 mm！", ierr);
+    if (v.a > 999) refuse_two_faces("输入的 a 不能大于允许值 999 mm！", ierr);
   });
   t.grade(kConcrete, &V::CC, I_(6), "CC", concrete_grades()).at(1, 3);
   t.informs([](const V& v) { note_concrete_grade(v.CC); });

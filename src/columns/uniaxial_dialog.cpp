@@ -104,7 +104,7 @@ const char* data_file(int module) {
 }
 
 // A refusal of the read-back: the box and the count set to 1.
-void refuse(const std::string& text, int& ierr) {
+void refuse_uniaxial(const std::string& text, int& ierr) {
   message_box(text, "错误！");
   ierr = 1;
 }
@@ -115,7 +115,7 @@ void refuse(const std::string& text, int& ierr) {
 // after reopening and was calculated otherwise: where 0 is a value of its own, such a
 // value is refused (`too_small`).
 void kept(int d, float& value, const char* too_small, int& ierr) {
-  if (too_small != nullptr && !kept_by_file(d, value)) refuse(too_small, ierr);
+  if (too_small != nullptr && !kept_by_file(d, value)) refuse_uniaxial(too_small, ierr);
   value = as_kept(d, value);
 }
 
@@ -129,32 +129,32 @@ void check_widths(FieldTable<CgpVars>& t, int module) {
   check_section_widths(t, kA, kB, kH);
   t.check({kLc}, [wide](V& v, int& ierr) {
     if (!fits_int(wide, v.lc_field)) {
-      refuse(wide == 7 ? "输入的 lc 不能大于允许值 9999999 mm！" : "输入的 lc 不能大于允许值 999999 mm！", ierr);
+      refuse_uniaxial(wide == 7 ? "输入的 lc 不能大于允许值 9999999 mm！" : "输入的 lc 不能大于允许值 999999 mm！", ierr);
     }
   });
   t.check({kL0}, [module, wide](V& v, int& ierr) {
     if (module != 218 && !fits_int(wide, v.l0)) {
-      refuse(wide == 7 ? "输入的 lo 不能大于允许值 9999999 mm！" : "输入的 lo 不能大于允许值 999999 mm！", ierr);
+      refuse_uniaxial(wide == 7 ? "输入的 lo 不能大于允许值 9999999 mm！" : "输入的 lo 不能大于允许值 999999 mm！", ierr);
     }
   });
   t.check({kN}, [](V& v, int& ierr) {
-    if (!fits(9, 2, v.N)) refuse("输入的轴力超出允许范围！", ierr);
+    if (!fits(9, 2, v.N)) refuse_uniaxial("输入的轴力超出允许范围！", ierr);
   });
   t.check({kM2}, [](V& v, int& ierr) {
-    if (!fits(9, 2, v.M2)) refuse("输入的弯矩M2超出允许范围！", ierr);
+    if (!fits(9, 2, v.M2)) refuse_uniaxial("输入的弯矩M2超出允许范围！", ierr);
   });
   t.check({kM1}, [module](V& v, int& ierr) {
-    if ((module == 207 || module == 208) && !fits(9, 2, v.M1)) refuse("输入的弯矩M1超出允许范围！", ierr);
+    if ((module == 207 || module == 208) && !fits(9, 2, v.M1)) refuse_uniaxial("输入的弯矩M1超出允许范围！", ierr);
   });
   t.check({kAsp}, [module](V& v, int& ierr) {
-    if (module == 207 && !fits(9, 1, v.Asp)) refuse("输入的A\"s超出允许范围！", ierr);
+    if (module == 207 && !fits(9, 1, v.Asp)) refuse_uniaxial("输入的A\"s超出允许范围！", ierr);
   });
   if (module == 219) {
     t.check({kBf}, [](V& v, int& ierr) {
-      if (v.bf > 9999) refuse("输入的 bf 不能大于允许值 9999 mm！", ierr);
+      if (v.bf > 9999) refuse_uniaxial("输入的 bf 不能大于允许值 9999 mm！", ierr);
     });
     t.check({kHf}, [](V& v, int& ierr) {
-      if (!fits(7, 1, v.hf)) refuse("输入的 hf 超出允许范围！", ierr);
+      if (!fits(7, 1, v.hf)) refuse_uniaxial("输入的 hf 超出允许范围！", ierr);
     });
   }
 }
@@ -191,18 +191,18 @@ void length_rows(FieldTable<V>& t, int module) {
   });
   t.integer(kLc, &V::lc_field, I_(wide(module)), "lc").at(1, isection ? 8 : 6);
   t.check({kLc}, [](V& v, int& ierr) {
-    if (v.lc_field <= 0) refuse("柱高度不能是 0 ！", ierr);
+    if (v.lc_field <= 0) refuse_uniaxial("柱高度不能是 0 ！", ierr);
     v.lc = static_cast<float>(v.lc_field);
   });
   if (module != 218) {
     t.integer(kL0, &V::l0, I_(wide(module)), "l0").at(1, isection ? 9 : 7);
     t.check({kL0, kLc}, [eccentric = eccentric(module)](V& v, int& ierr) {
-      if (eccentric && v.l0 < v.lc_field) refuse("柱L0不能小于Lc ！", ierr);
+      if (eccentric && v.l0 < v.lc_field) refuse_uniaxial("柱L0不能小于Lc ！", ierr);
     });
     t.check({kL0}, [isection](V& v, int& ierr) {
       // Mended: an out-of-plane length of 0 or below gave a slenderness l0/ix of 0 or
       // below in the axial check of the bent-frame column (outside the method).
-      if (isection && v.l0 <= 0) refuse("柱L0不能小于等于 0 ！", ierr);
+      if (isection && v.l0 <= 0) refuse_uniaxial("柱L0不能小于等于 0 ！", ierr);
       v.Asp = 0.0f;  // no given A's but where 207 reads it below
     });
   }
@@ -220,20 +220,20 @@ void force_rows(FieldTable<V>& t, int module) {
   t.real(kN, &V::N, F_(9, 2), "N", "(F9.2)").at(forces, isection ? 10 : 0);
   t.check({kN}, [eccentric](V& v, int& ierr) {
     kept(2, v.N, nullptr, ierr);
-    if (!eccentric && v.N < 0.001f) refuse("排架柱不能用于受拉计算！", ierr);
+    if (!eccentric && v.N < 0.001f) refuse_uniaxial("排架柱不能用于受拉计算！", ierr);
     // Mended: N = 0 (e0 = M/N) and M1 = M2 = 0 (M1/M2) reached the calculation.
-    if (eccentric && !(std::fabs(v.N) >= 0.001f)) refuse("轴力不能是 0 ！", ierr);
+    if (eccentric && !(std::fabs(v.N) >= 0.001f)) refuse_uniaxial("轴力不能是 0 ！", ierr);
   });
   t.real(kM2, &V::M2, F_(9, 2), "M2", "(F9.2)").at(forces, isection ? 11 : 2);
   t.check({kM2}, [eccentric](V& v, int& ierr) {
     if (eccentric) {
-      if (!(v.M2 >= 0.01f)) refuse("弯矩M2不能小于 0.01 kN·m！", ierr);
+      if (!(v.M2 >= 0.01f)) refuse_uniaxial("弯矩M2不能小于 0.01 kN·m！", ierr);
       kept(2, v.M2, nullptr, ierr);
       return;
     }
     kept(2, v.M2, "输入的弯矩M太小！", ierr);
     // Mended: a blank M of the bent-frame columns (read as -999) was calculated.
-    if (!(v.M2 >= 0.0f)) refuse("弯矩M不能小于 0 ！", ierr);
+    if (!(v.M2 >= 0.0f)) refuse_uniaxial("弯矩M不能小于 0 ！", ierr);
   });
 }
 
@@ -261,14 +261,14 @@ void section_rows(FieldTable<V>& t, int module) {
     // Mended: with a ≥ h/2 the lever arm h0 − a' is not positive and the formulas
     // divide by it. Half of an odd h was taken in whole millimetres, so that a below h/2
     // was refused (h 601, a 300).
-    if (v.a > 0 && v.h >= 50 && 2LL * v.a >= v.h) refuse("钢筋中心至混凝土近边距离不能大于等于h/2 ！", ierr);
+    if (v.a > 0 && v.h >= 50 && 2LL * v.a >= v.h) refuse_uniaxial("钢筋中心至混凝土近边距离不能大于等于h/2 ！", ierr);
   });
   // M1: the bent-frame columns take none (218 keeps the file's, 219 the record's).
   t.real(kM1, &V::M1, F_(9, 2), isection ? "" : "M1", "(F9.2)").at(forces, 1);
   if (eccentric) {
     t.check({kM1}, [](V& v, int& ierr) { kept(2, v.M1, "输入的弯矩M1太小！", ierr); });
     t.check({kM1, kM2}, [](V& v, int& ierr) {
-      if (std::fabs(v.M1) > v.M2) refuse("M2不是截面最大弯矩！", ierr);
+      if (std::fabs(v.M1) > v.M2) refuse_uniaxial("M2不是截面最大弯矩！", ierr);
     });
   } else {
     t.reads([](V&) {});
@@ -279,7 +279,7 @@ void section_rows(FieldTable<V>& t, int module) {
       t.check({kAsp}, [](V& v, int& ierr) {
         kept(1, v.Asp, "输入的A\"s太小！", ierr);
         // Mended: a negative A"s was designed as given steel; 0 stays no given bars.
-        if (v.Asp < 0.0f) refuse("输入的A\"s不能小于 0 ！", ierr);
+        if (v.Asp < 0.0f) refuse_uniaxial("输入的A\"s不能小于 0 ！", ierr);
       });
     } else {
       t.reads([](V&) {});
@@ -291,22 +291,22 @@ void section_rows(FieldTable<V>& t, int module) {
     t.check({kHf}, [](V& v, int& ierr) {
       kept(1, v.hf, "输入的 hf 太小！", ierr);
       // Mended: a blank h'f (read as -999) was calculated.
-      if (v.hf < 0.0f) refuse("输入的 hf 不能小于 0 ！", ierr);
+      if (v.hf < 0.0f) refuse_uniaxial("输入的 hf 不能小于 0 ！", ierr);
     });
     // Mended: a flange narrower than the web, or one of half the height or more (no web
     // left between the flanges), only informed; Iy, Ix and the web formulas have no
     // meaning then.
     t.check({kBf, kB}, [](V& v, int& ierr) {
-      if (v.bf < v.b) refuse("翼缘宽度不得小于腹板宽度！", ierr);
+      if (v.bf < v.b) refuse_uniaxial("翼缘宽度不得小于腹板宽度！", ierr);
     });
     t.check({kHf, kH}, [](V& v, int& ierr) {
       // Mended: the words accept half the height itself, which the check refused, and
       // half of an odd h was taken in whole millimetres.
-      if (v.h >= 50 && flange_too_thick(v.h, v.hf)) refuse("翼缘厚度不得大于截面高度的一半！", ierr);
+      if (v.h >= 50 && flange_too_thick(v.h, v.hf)) refuse_uniaxial("翼缘厚度不得大于截面高度的一半！", ierr);
     });
   }
   t.check({kB, kH}, [](V& v, int& ierr) {
-    if (v.b == 0 && v.h < 300) refuse("圆截面直径 D 不得小于 300 mm！", ierr);
+    if (v.b == 0 && v.h < 300) refuse_uniaxial("圆截面直径 D 不得小于 300 mm！", ierr);
   });
 }
 
@@ -330,7 +330,7 @@ FieldTable<V> make_fields140(int module) {
     if (!concrete_for_bars_accepted(v.CC, v.JS)) ierr = 1;
   });
   t.check({kB, kH, kSteel}, [eccentric = eccentric(module)](V& v, int& ierr) {
-    if (!eccentric && v.JS < 360 && v.b > v.h && !(v.b == 1000 && v.h <= 400)) refuse("H 不得小于 B！", ierr);
+    if (!eccentric && v.JS < 360 && v.b > v.h && !(v.b == 1000 && v.h <= 400)) refuse_uniaxial("H 不得小于 B！", ierr);
   });
   // The check box: 207 keeps the flag for itself (its design takes none) and shows none.
   t.control(

@@ -19,8 +19,6 @@
 namespace zoq {
 namespace {
 
-float real(int v) { return static_cast<float>(v); }
-
 const char* shape_name(int kbw) {
   if (kbw == 2) return "翼墙";
   if (kbw == 3) return "转角墙";

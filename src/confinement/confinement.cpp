@@ -220,12 +220,12 @@ void FIGSTRIP(int b, int h, int n, int m) {
 
 namespace {
 
-void refuse(const char* text, int& ierr) {
+void refuse_column(const char* text, int& ierr) {
   message_box(text, "错误！");
   ierr = 1;
 }
 
-void refuse_more(const char* text, int& ierr) {
+void refuse_column_more(const char* text, int& ierr) {
   message_box(text, "错误！");
   ++ierr;
 }
@@ -245,13 +245,13 @@ const FieldTable<CharaVars>& fields121() {
       FieldTable<V>("zoq-1101.TXT")
           .integer(kB, &V::B, I_(6), "B").at(1, 0).preset(0)
           .check({kB}, [](V& v, int& ierr) {
-            if (v.B != 0 && v.B < 50) refuse("输入的 b 不能小于允许值 50 mm！", ierr);
+            if (v.B != 0 && v.B < 50) refuse_column("输入的 b 不能小于允许值 50 mm！", ierr);
           })
           .integer(kH, &V::H, I_(6), "H").at(1, 1).preset(600).at_least(50, "输入的 h 不能小于允许值 50 mm！")
           .check({kB, kH}, [](V& v, int& ierr) {
             // Mended: sizes of 10 m and more printed asterisks in the four digits of the
             // book's picture of the section (and from 100 m in the i5 of the lines).
-            if (v.B > 9999 || v.H > 9999) refuse_more("输入的 b 和 h 不能大于允许值 9999 mm！", ierr);
+            if (v.B > 9999 || v.H > 9999) refuse_column_more("输入的 b 和 h 不能大于允许值 9999 mm！", ierr);
           })
           .grade(kDiameter, &V::D, I_(6), "D", Choice<int>{STCOMBGD, GTCOMBGD, kStirrupDiameterList, 3, 7, 1})
           .at(1, 5)
@@ -261,45 +261,45 @@ const FieldTable<CharaVars>& fields121() {
           })
           .grade(kSteel, &V::JSS, I_(6), "JSS", Choice<int>{STCOMBGJ, GTCOMBGJ, kSteelGradeList, 3, 6, 2}).at(1, 3)
           .check({kConcrete, kSteel}, [](V& v, int& ierr) {
-            if (v.ICS < 30 && v.JSS >= 500) refuse("500级和以上钢筋不能用在低于C30混凝土中 ！", ierr);
+            if (v.ICS < 30 && v.JSS >= 500) refuse_column("500级和以上钢筋不能用在低于C30混凝土中 ！", ierr);
           })
           .integer(kCover, &V::C, I_(6), "C").at(1, 4).preset(40)
           .check({kCover}, [](V& v, int& ierr) {
             // Mended: a blank or negative cover was calculated like any other.
-            if (v.C <= 0) refuse("保护层厚度不能是 0 ！", ierr);
-            if (v.C > 100) refuse_more("保护层厚度不能大于 100 mm！", ierr);
+            if (v.C <= 0) refuse_column("保护层厚度不能是 0 ！", ierr);
+            if (v.C > 100) refuse_column_more("保护层厚度不能大于 100 mm！", ierr);
           })
           .check({kCover, kB, kH}, [](V& v, int& ierr) {
             // Mended: a cover that leaves no core (2c at least b, h or D) gave a core
             // area of nothing or less, and ρv zero, negative or infinite.
             if (v.C > 0 && ((v.B > 0 && 2LL * v.C >= v.B) || 2LL * v.C >= v.H)) {
-              refuse_more("保护层厚度太大，2c 应小于截面尺寸 ！", ierr);
+              refuse_column_more("保护层厚度太大，2c 应小于截面尺寸 ！", ierr);
             }
           })
           .integer(kLegsH, &V::M, I_(6), "M").at(1, 8).preset(2)
           .check({kB, kH}, [](V& v, int& ierr) {
-            if (v.B == 0 && v.H > 1500) refuse("圆柱暂不能算直径大于1500mm ！", ierr);
+            if (v.B == 0 && v.H > 1500) refuse_column("圆柱暂不能算直径大于1500mm ！", ierr);
           })
           .check({kB, kLegsH}, [](V& v, int& ierr) {
-            if (v.B == 0 && v.M > 5) refuse("圆柱暂不能算肢数大于5 ！", ierr);
+            if (v.B == 0 && v.M > 5) refuse_column("圆柱暂不能算肢数大于5 ！", ierr);
           })
           .integer(kLegsB, &V::N, I_(6), "N").at(1, 7).preset(2)
           .check({kB, kLegsB}, [](V& v, int& ierr) {
-            if (v.B == 0 && v.N > 5) refuse("圆柱箍筋肢数不能大于 5 ！", ierr);
+            if (v.B == 0 && v.N > 5) refuse_column("圆柱箍筋肢数不能大于 5 ！", ierr);
           })
           .check({kB, kLegsB, kLegsH}, [](V& v, int& ierr) {
-            if (v.B == 0 && v.N != v.M) refuse("圆柱两方向箍筋肢数应相等 ！", ierr);
+            if (v.B == 0 && v.N != v.M) refuse_column("圆柱两方向箍筋肢数应相等 ！", ierr);
           })
           .check({kLegsB, kLegsH}, [](V& v, int& ierr) {
             // Mended: leg counts outside those of the dialog (a blank field, a file from
             // elsewhere) gave a negative ratio or asterisks.
-            if (v.N < 2 || v.N > 8 || v.M < 2 || v.M > 8) refuse_more("箍筋肢数应在 2 到 8 之间 ！", ierr);
+            if (v.N < 2 || v.N > 8 || v.M < 2 || v.M > 8) refuse_column_more("箍筋肢数应在 2 到 8 之间 ！", ierr);
           })
           .integer(kSpacing, &V::S, I_(6), "S").at(1, 6).preset(100)
           .check({kSpacing}, [](V& v, int& ierr) {
             // Mended: a blank (negative) spacing divided like any other.
-            if (v.S <= 0) refuse("箍筋间距不能是 0 ！", ierr);
-            if (v.S > 400) refuse_more("箍筋间距不能大于 400 mm！", ierr);
+            if (v.S <= 0) refuse_column("箍筋间距不能是 0 ！", ierr);
+            if (v.S > 400) refuse_column_more("箍筋间距不能大于 400 mm！", ierr);
           })
           .note(" 这是ZOQchara屏幕交互输入形成的输入数据文件")
           .without_name_lines();
@@ -322,8 +322,6 @@ void GPDCHARA(DialogContext& c, CharaVars& v) {
 // ------------------------------------------------------------------ calculation
 
 namespace {
-
-float real(int v) { return static_cast<float>(v); }
 
 // The hoop diameter as written in the lines: 6.5 for the code 7.
 void diameter_in_book(Unit& book, int d) {

@@ -314,8 +314,6 @@ void GPDLGCOR(DialogContext& c, CorbelVars& v) {
 
 namespace {
 
-float real(int v) { return static_cast<float>(v); }
-
 // fy of the corbel bars by their grade, as the two stages look it up.
 float bar_strength(int grade) {
   if (grade < 310) return 270.0f;

@@ -291,8 +291,6 @@ void GPDLGEMB(DialogContext& c, EmbVars& v) {
 
 namespace {
 
-float real(int v) { return static_cast<float>(v); }
-
 // fy of anchor bars, never above 300 N/mm² (9.7.2).
 float anchor_strength(int grade) {
   if (grade <= 235) return 210.0f;

@@ -93,8 +93,6 @@ DialogResource dialog139() {
 
 namespace {
 
-float real(int v) { return static_cast<float>(v); }
-
 void refuse(int& ierr, const char* text) {
   message_box(text, "错误！");
   ierr = 1;

@@ -22,9 +22,7 @@ namespace zoq {
 
 namespace {
 
-float real(int v) { return static_cast<float>(v); }
-
-const PsiBoundLines kBookOnlyBoundLines{kPsiBoundLines.book_low, nullptr, kPsiBoundLines.book_high, nullptr};
+const PsiBoundLines kDeflectionBookBounds{kPsiBoundLines.book_low, nullptr, kPsiBoundLines.book_high, nullptr};
 
 // Mended: a value of the lines too wide for its Fw.d field (a moment of the inputs, a
 // stress, a deflection or a ratio of a large load) and an a of more digits than its Iw
@@ -126,7 +124,7 @@ Stage precast_stage(const SpVars& v, float l0m, float l0) {
   float psi = psi_formula(ftk, rho_te, s1k);
   book << R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sq}}=1.1-0.65\times\frac{)" << R(4, 2, ftk) << "}{"
        << R(7, 5, rho_te) << R"(\times)" << R(5, 1, s1k) << "}=" << R(6, 4, psi) << R"($\\[9pt])" << endl;
-  limit_psi(psi, kBookOnlyBoundLines);
+  limit_psi(psi, kDeflectionBookBounds);
   report << " σs1k=" << R(9, 2, s1k) << "MPa; ψ=" << R(9, 4, psi) << endl;
 
   const float gamma = precast_flange_ratio(v, h01);

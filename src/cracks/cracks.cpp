@@ -141,12 +141,6 @@ DialogResource dialog125() {
   return d.build();
 }
 
-namespace {
-
-float real(int v) { return static_cast<float>(v); }
-
-}  // namespace
-
 // ------------------------------------------------------------------ dialog routine 113
 
 namespace {

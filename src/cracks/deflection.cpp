@@ -26,8 +26,6 @@ namespace zoq {
 
 namespace {
 
-float real(int v) { return static_cast<float>(v); }
-
 void preview(const DflVars& v) {
   IGrSelect(3, dlg::kPreview);
   FIGIO({0, v.IB, v.IH, v.BF, v.HF, v.BFA, v.HFA, 0.0f});
@@ -183,7 +181,7 @@ float flange_ratio(const DflVars& v, int h0) {
   return 0.0f;
 }
 
-const PsiBoundLines kBookOnlyBoundLines{kPsiBoundLines.book_low, nullptr, kPsiBoundLines.book_high, nullptr};
+const PsiBoundLines kLongTermBookBounds{kPsiBoundLines.book_low, nullptr, kPsiBoundLines.book_high, nullptr};
 
 }  // namespace
 
@@ -221,7 +219,7 @@ Stiffness DEFLE(const DflVars& v) {
          << ")=" << R(6, 4, psi) << endl;
   book << R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sq}}=1.1-0.65\times\frac{)" << R(4, 2, ftk) << "}{"
        << R(7, 5, rho_te) << R"(\times)" << R(9, 1, sigma) << "}=" << R(6, 4, psi) << R"($\\[9pt])" << endl;
-  limit_psi(psi, kBookOnlyBoundLines);
+  limit_psi(psi, kLongTermBookBounds);
 
   const float gamma = flange_ratio(v, h0);
   // Step 7: Bs = Es As h0² / (1.15ψ + 0.2 + 6αEρ / (1 + 3.5γ'f)) (7.2.3-1).

@@ -26,8 +26,6 @@ namespace zoq {
 
 namespace {
 
-float real(int v) { return static_cast<float>(v); }
-
 void preview(const EcpVars& v) {
   IGrSelect(3, dlg::kPreview);
   FIGIO({-1, v.IB, v.IH, v.BF, v.HF, v.BFA, v.HFA, 0.0f});
@@ -340,7 +338,7 @@ void bar_ratio_reminder(const EcpVars& v) {
               << R"(\%>5\%$，GB50010-2010第9.3.1条：全部纵向钢筋的配筋率不宜大于5\%\\[9pt])" << endl;
 }
 
-const PsiBoundLines kBookOnlyBoundLines{kPsiBoundLines.book_low, nullptr, kPsiBoundLines.book_high, nullptr};
+const PsiBoundLines kEccentricBookBounds{kPsiBoundLines.book_low, nullptr, kPsiBoundLines.book_high, nullptr};
 
 // Steps 8 and 9: ψ, then wmax with αcr = 1.9, in both files and the status line.
 void crack_width_lines(const EcpVars& v, float ftk, float rho, float sigma, float z) {
@@ -355,7 +353,7 @@ void crack_width_lines(const EcpVars& v, float ftk, float rho, float sigma, floa
     book << R"($\psi=1.1-0.65\frac{f_{tk}}{\rho_{te}\sigma_{sq}})" << endl;
     book << R"(=1.1-0.65\times\frac{)" << R(4, 2, ftk) << "}{" << R(7, 5, rho) << R"(\times)" << R(5, 1, sigma)
          << "}=" << R(7, 4, psi) << R"($\\[9pt])" << endl;
-    limit_psi(psi, kBookOnlyBoundLines);
+    limit_psi(psi, kEccentricBookBounds);
   }
   report << " Z=" << R(7, 1, z) << " σsq=" << R(9, 2, sigma) << "MPa; ψ=" << R(9, 4, psi) << endl;
   const int cs = crack_cover(v.Ic);

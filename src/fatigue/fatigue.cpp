@@ -361,8 +361,6 @@ void GPDFTGM(DialogContext& c, FtgVars& v) {
 
 namespace {
 
-float real(int v) { return static_cast<float>(v); }
-
 // A value in Fw.d, or in a field two wider when it would print asterisks there, and wider
 // still where that cannot hold it (a moment near 10⁶ kN·m, which F8.1 of the input data
 // file keeps).

@@ -211,7 +211,7 @@ float concrete_resistance(const CircularCore& k, float aj, float n_force) {
 }
 
 // The ties chosen: diameter code, spacing and their ratios.
-struct CoreTies {
+struct CircleCoreTies {
   int tie = 0;
   float s = 0.0f;
   Circle c;
@@ -219,13 +219,13 @@ struct CoreTies {
 
 // Steps 6 to 9: the ties of the detailing rules (Table 11.4.12-2, not at the column
 // root), tightened to the least ratios of 11.6.8.
-CoreTies detailing_ties(const CircularCore& k, const CircleMinimum& least, int n) {
+CircleCoreTies detailing_ties(const CircularCore& k, const CircleMinimum& least, int n) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   const float dia = static_cast<float>(k.diameter);
   const int d = k.d;
   float cover = 30.0f;
-  CoreTies t;
+  CircleCoreTies t;
   book << R"(混凝土 ＋ 上柱底压力产生的抗力＞0.85作用剪力,按构造要求配箍筋\\[9pt])" << endl;
   report << " 混凝土 ＋ 上柱底压力产生的抗力＞0.85作用剪力,按构造要求配箍筋" << endl;
   book << R"(按混凝土规范表11.4.12-2中非柱根的规定构造要求配箍筋\\[9pt])" << endl;
@@ -246,7 +246,7 @@ CoreTies detailing_ties(const CircularCore& k, const CircleMinimum& least, int n
 
 // Steps 10 to 13: the ties the shear needs (11.6.5), the hoop counting 1.57 legs; n
 // receives the legs.
-CoreTies shear_ties(const CircularCore& k, const CircleMinimum& least, float vj, float rvjc, int& n) {
+CircleCoreTies shear_ties(const CircularCore& k, const CircleMinimum& least, float vj, float rvjc, int& n) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   const float dia = static_cast<float>(k.diameter);
@@ -263,7 +263,7 @@ CoreTies shear_ties(const CircularCore& k, const CircleMinimum& least, float vj,
   const float hb0 = k.hb0;
   const int ap = k.ap;
   float cover = 30.0f;
-  CoreTies t;
+  CircleCoreTies t;
   t.tie = d;
   const float as1 = FASGJ(d);
   const int zs = JCFZSOFGZ(dia);
@@ -304,7 +304,7 @@ CoreTies shear_ties(const CircularCore& k, const CircleMinimum& least, float vj,
 }
 
 // Step 14: the ties taken, in both files and field 1049.
-void tie_result(const CoreTies& t, int n, float vj) {
+void tie_result(const CircleCoreTies& t, int n, float vj) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   const int tie = t.tie;
@@ -345,7 +345,7 @@ void RNDPJC(const CircularCore& k, float n_force, float vj, int& n, int& ierr) {
   }
   const float rvjc = concrete_resistance(k, aj, n_force);
   const CircleMinimum least = circle_minimum(k.grade);
-  const CoreTies t = rvjc >= 0.85f * vj ? detailing_ties(k, least, n) : shear_ties(k, least, vj, rvjc, n);
+  const CircleCoreTies t = rvjc >= 0.85f * vj ? detailing_ties(k, least, n) : shear_ties(k, least, vj, rvjc, n);
   tie_result(t, n, vj);
 }
 

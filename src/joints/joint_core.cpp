@@ -313,7 +313,7 @@ bool within_section_limit(const JointCore& j, float vlim) {
 
 // The ties across the core: the legs, the area of one set, the lever hb0 - a' and the
 // Asvj/s that the shear asks for.
-struct CoreTies {
+struct RectangleCoreTies {
   CoreLegs legs;
   float asv2 = 0;      // two-leg area of the diameter
   float asv = 0;       // area of one set across bc
@@ -324,9 +324,9 @@ struct CoreTies {
 
 // Step 7: the resistance in the book. Mended: the ties' lever is hb0 - a' throughout
 // (11.6.4); the spacing used hb0 - 40 and a larger a' left the joint short of Vj.
-CoreTies core_ties(const JointCore& j, float asv2, float bj, float n_used, const Concrete& c) {
+RectangleCoreTies core_ties(const JointCore& j, float asv2, float bj, float n_used, const Concrete& c) {
   Unit& book = calc_book();
-  CoreTies t;
+  RectangleCoreTies t;
   t.asv2 = asv2;
   t.lever = j.hb0 - static_cast<float>(j.ap);
   t.required = (0.85f * j.vj - c.rvjc) / (j.fyv * t.lever);
@@ -391,7 +391,7 @@ int detailing_spacing(const JointCore& j, const CoreLegs& legs) {
 
 // Steps 9 and 10, where the ties carry the rest RS = 0.85 Vj - RVJc: s = Asv fyv (hb0 - a')
 // / RS, not above 100 mm (150 mm at grade 3 of 302).
-Spacing shear_spacing(const JointCore& j, const CoreTies& t, float rvjc, float rs) {
+Spacing shear_spacing(const JointCore& j, const RectangleCoreTies& t, float rvjc, float rs) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   const bool k301 = j.module == 301;
@@ -427,7 +427,7 @@ Spacing shear_spacing(const JointCore& j, const CoreTies& t, float rvjc, float r
 
 // Steps 11 and 12: the resistance of the ties as placed, Rv = RVJc/γRE + Rvs; true when it
 // falls short of Vj, which only ties closer than 1 mm leave now.
-bool short_of_vj(const JointCore& j, const CoreTies& t, float rvjc, const Spacing& sp) {
+bool short_of_vj(const JointCore& j, const RectangleCoreTies& t, float rvjc, const Spacing& sp) {
   Unit& report = brief_report();
   const bool k301 = j.module == 301;
   const float s = static_cast<float>(sp.s);
@@ -468,7 +468,7 @@ int joint_core(const JointCore& j, int& ierr) {
     ierr = 1;
     return 0;
   }
-  const CoreTies t = core_ties(j, asv2, bj, n_used, c);
+  const RectangleCoreTies t = core_ties(j, asv2, bj, n_used, c);
   const float rs = 0.85f * j.vj - c.rvjc;
   Spacing sp;
   if (rs <= 0.0f) {

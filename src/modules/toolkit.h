@@ -36,6 +36,9 @@
 
 namespace zoq {
 
+// REAL of a whole number (a grade, a count, a size in millimetres), as a formula takes it.
+inline float real(int v) { return static_cast<float>(v); }
+
 // The controls that the module dialogs share; a dialog's own fields are named in its
 // header (namespace dlgNNN).
 namespace dlg {

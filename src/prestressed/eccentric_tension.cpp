@@ -79,8 +79,6 @@ DialogResource dialog147() {
 
 namespace {
 
-float real(int v) { return static_cast<float>(v); }
-
 // The preview: the rectangle, drawn as a section whose flanges are as wide as the web
 // and 0 high.
 void draw_rectangle(int b, int h) { draw_flanged_section(b, h, b, 0, b, 0); }

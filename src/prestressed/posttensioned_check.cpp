@@ -25,8 +25,6 @@ namespace zoq {
 
 namespace {
 
-float real(int v) { return static_cast<float>(v); }
-
 using Beam = PosttensionedBeam;
 
 bool threaded(int code) { return code == 980 || code == 1080 || code == 1230; }

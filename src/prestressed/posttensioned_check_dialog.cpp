@@ -101,8 +101,6 @@ DialogResource dialog150() {
 
 namespace {
 
-float real(int v) { return static_cast<float>(v); }
-
 void box(const std::string& text) { message_box(text, "错误！"); }
 
 // The fields in the order they are read back (the input data file keeps them in the

@@ -89,8 +89,6 @@ void STCOMCRK(int grade, int field, std::string_view list) {
 
 namespace {
 
-float real(int v) { return static_cast<float>(v); }
-
 // The crack-control grade of the list: 1, 2 or 3 (1 for nothing selected).
 void GTCOMCRK(int field, std::string_view /*list*/, int& grade) {
   int position = 0;

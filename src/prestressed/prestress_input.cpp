@@ -9,12 +9,6 @@
 
 namespace zoq {
 
-namespace {
-
-float real(int v) { return static_cast<float>(v); }
-
-}  // namespace
-
 void refuse_input(int& ierr, const std::string& text) {
   message_box(text, "错误！");
   ++ierr;

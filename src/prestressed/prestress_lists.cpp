@@ -6,6 +6,7 @@
 
 #include "kit/kit.h"
 #include "modules/toolkit.h"
+#include "prestressed/prestress_losses.h"
 #include "text/fortran.h"
 
 namespace zoq {
@@ -121,8 +122,6 @@ float fptk_of(int code) {
 }
 
 namespace {
-
-bool threaded_bar(int code) { return code == 980 || code == 1080 || code == 1230; }
 
 // The wires and strands of GB 50010 table 4.2.2-2, by their fptk codes.
 bool wire_or_strand(int code) {

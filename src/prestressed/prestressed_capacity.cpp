@@ -17,8 +17,6 @@ namespace zoq {
 
 namespace {
 
-float real(int v) { return static_cast<float>(v); }
-
 // What both cases work with.
 struct Capacity {
   float fcu = 0, fc0 = 0, alpha1 = 0, alpha_smax = 0, xib = 0;

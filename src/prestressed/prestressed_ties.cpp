@@ -23,8 +23,6 @@ namespace zoq {
 
 namespace {
 
-float real(int v) { return static_cast<float>(v); }
-
 // The values that the steps of both ties share (N/mm², mm², mm).
 struct Tie {
   float fcu = 0, fy = 0, Es = 0, Ec = 0, ftk = 0, fckp = 0;

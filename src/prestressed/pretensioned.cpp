@@ -21,8 +21,6 @@ namespace zoq {
 
 namespace {
 
-float real(int v) { return static_cast<float>(v); }
-
 // ------------------------------------------------------------------ entry
 
 // The first brief line, the book header with the section, and the echo of the inputs.

@@ -15,8 +15,6 @@ namespace zoq {
 
 namespace {
 
-float real(int v) { return static_cast<float>(v); }
-
 // (b1 − b2)·h with a width difference over a missing flange (h = 0) as +0, not −0.
 float flange_term(int b1, int b2, float h) { return (real(b1) - real(b2)) * h + 0.0f; }
 

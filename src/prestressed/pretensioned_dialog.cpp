@@ -104,14 +104,12 @@ DialogResource dialog149() {
 
 namespace {
 
-float real(int v) { return static_cast<float>(v); }
-
 void draw_section(int b, int h, int bf, float hf, int bfa, float hfa) {
   IGrSelect(3, dlg::kPreview);
   FIGIO({0, b, h, real(bf), hf, real(bfa), hfa, 0.0f});
 }
 
-void refuse(int& ierr, const std::string& text) {
+void refuse_pretensioned(int& ierr, const std::string& text) {
   message_box(text, "错误！");
   ++ierr;
 }
@@ -125,16 +123,16 @@ bool kept(float v, int d) { return v == 0.0f || v >= 0.5f * std::pow(10.0f, stat
 // the brief report and the book), and not fall below the file's last digit.
 void sized(int& ierr, float v, const char* name, int w, int d, float most) {
   if (!fits(w, d, v) || (most > 0.0f && v >= most)) {
-    refuse(ierr, std::string("输入的") + name + "太大 ！");
+    refuse_pretensioned(ierr, std::string("输入的") + name + "太大 ！");
   } else if (!kept(v, d)) {
-    refuse(ierr, std::string("输入的") + name + "太小 ！");
+    refuse_pretensioned(ierr, std::string("输入的") + name + "太小 ！");
   }
 }
 
 // A value that may not be negative (a blank field reads -999).
 void nonnegative(int& ierr, float v, const char* name, int w, int d, float most = 0.0f) {
   if (v < 0.0f) {
-    refuse(ierr, std::string(name) + " 不能< 0 ！");
+    refuse_pretensioned(ierr, std::string(name) + " 不能< 0 ！");
   } else {
     sized(ierr, v, name, w, d, most);
   }
@@ -143,7 +141,7 @@ void nonnegative(int& ierr, float v, const char* name, int w, int d, float most 
 // A value that must be positive.
 void positive(int& ierr, float v, const char* name, int w, int d, float most = 0.0f) {
   if (v <= 0.0f) {
-    refuse(ierr, std::string(name) + " 不能≤ 0 ！");
+    refuse_pretensioned(ierr, std::string(name) + " 不能≤ 0 ！");
   } else {
     sized(ierr, v, name, w, d, most);
   }
@@ -153,12 +151,12 @@ void positive(int& ierr, float v, const char* name, int w, int d, float most = 0
 // the section (h below 50 is refused on its own).
 std::function<void(Pc3Vars&, int&)> not_negative(int Pc3Vars::*m, const char* name) {
   return [m, name](Pc3Vars& v, int& ierr) {
-    if (v.*m < 0) refuse(ierr, std::string(name) + " 不能< 0 ！");
+    if (v.*m < 0) refuse_pretensioned(ierr, std::string(name) + " 不能< 0 ！");
   };
 }
 std::function<void(Pc3Vars&, int&)> inside_section(int Pc3Vars::*m, const char* name) {
   return [m, name](Pc3Vars& v, int& ierr) {
-    if (v.*m >= 0 && v.*m >= v.IH && v.IH >= 50) refuse(ierr, std::string(name) + " 必须小于 h ！");
+    if (v.*m >= 0 && v.*m >= v.IH && v.IH >= 50) refuse_pretensioned(ierr, std::string(name) + " 必须小于 h ！");
   };
 }
 
@@ -167,15 +165,15 @@ std::function<void(Pc3Vars&, int&)> inside_section(int Pc3Vars::*m, const char* 
 std::function<void(Pc3Vars&, int&)> flange_width(int Pc3Vars::*m) {
   return [m](Pc3Vars& v, int& ierr) {
     if (v.*m < 0) {
-      refuse(ierr, "翼缘宽度不能< 0 ！");
+      refuse_pretensioned(ierr, "翼缘宽度不能< 0 ！");
     } else if (v.*m > 9999) {
-      refuse(ierr, "输入的翼缘宽度不能大于允许值 9999 mm！");
+      refuse_pretensioned(ierr, "输入的翼缘宽度不能大于允许值 9999 mm！");
     }
   };
 }
 std::function<void(Pc3Vars&, int&)> flange_against_web(int Pc3Vars::*m) {
   return [m](Pc3Vars& v, int& ierr) {
-    if (v.*m > 0 && v.*m <= 9999 && v.*m < v.IB) refuse(ierr, "翼缘宽度不得小于腹板宽度！");
+    if (v.*m > 0 && v.*m <= 9999 && v.*m < v.IB) refuse_pretensioned(ierr, "翼缘宽度不得小于腹板宽度！");
   };
 }
 
@@ -204,21 +202,21 @@ const FieldTable<Pc3Vars>& fields149() {
           // Mended: sizes that the lines of the files cannot hold were written as
           // asterisks.
           .check({kB}, [](V& v, int& ierr) {
-            if (v.IB > 9999) refuse(ierr, "输入的 b 不能大于允许值 9999 mm！");
+            if (v.IB > 9999) refuse_pretensioned(ierr, "输入的 b 不能大于允许值 9999 mm！");
           })
           .check({kH}, [](V& v, int& ierr) {
-            if (v.IH > 9999) refuse(ierr, "输入的 h 不能大于允许值 9999 mm！");
+            if (v.IH > 9999) refuse_pretensioned(ierr, "输入的 h 不能大于允许值 9999 mm！");
           })
           // Mended: a blank ap (-999) or one outside the section gave no lever arm.
           .check({kAp}, [](V& v, int& ierr) {
-            if (v.AD < 0.0f) refuse(ierr, "ap 不能< 0 ！");
+            if (v.AD < 0.0f) refuse_pretensioned(ierr, "ap 不能< 0 ！");
           })
           .check({kAp, kH}, [](V& v, int& ierr) {
-            if (v.AD >= 0.0f && v.AD >= real(v.IH) && v.IH >= 50) refuse(ierr, "ap 必须小于 h ！");
+            if (v.AD >= 0.0f && v.AD >= real(v.IH) && v.IH >= 50) refuse_pretensioned(ierr, "ap 必须小于 h ！");
           })
           .check({kAp}, [](V& v, int& ierr) {
             const bool inside = v.AD >= 0.0f && !(v.AD >= real(v.IH) && v.IH >= 50);
-            if (inside && !fits(6, 1, v.AD)) refuse(ierr, "输入的ap太大 ！");
+            if (inside && !fits(6, 1, v.AD)) refuse_pretensioned(ierr, "输入的ap太大 ！");
           })
           .check({kApp}, not_negative(&V::IAPB, "a'p"))
           .check({kApp, kH}, inside_section(&V::IAPB, "a'p"))
@@ -239,14 +237,14 @@ const FieldTable<Pc3Vars>& fields149() {
             // Mended: the list offers 800, 970 and 1270, which have no fpy; the
             // calculation went on without a strength.
             if (!has_design_strength(v.JSS)) {
-              refuse(ierr, "预应力筋Fptk=" + std::to_string(v.JSS) + "MPa没有强度设计值，请另选！");
+              refuse_pretensioned(ierr, "预应力筋Fptk=" + std::to_string(v.JSS) + "MPa没有强度设计值，请另选！");
             }
             // Mended (GB 50010 10.1.3, table 4.2.2-2): the steel of 650 is none of the
             // prestressing steels of the code's table, and 10.1.3 sets its control stress
             // no bounds; it was calculated at any ψ, 0.95 and 0.30 alike ("满足…四项要求"
             // at σcon 617.5 = 0.95 fptk and 195 < 0.4 fptk), outside the method.
             if (v.JSS == 650) {
-              refuse(ierr, "预应力筋Fptk=650MPa不是GB50010-2010表4.2.2-2的预应力筋，无第10.1.3条张拉控制应力限值，请另选！");
+              refuse_pretensioned(ierr, "预应力筋Fptk=650MPa不是GB50010-2010表4.2.2-2的预应力筋，无第10.1.3条张拉控制应力限值，请另选！");
             }
           })
           .integer(kDrawIn, &V::NA, I_(5), "NA").at(1, 13).preset(5)
@@ -269,13 +267,13 @@ const FieldTable<Pc3Vars>& fields149() {
           .check({kHf}, [](V& v, int& ierr) { nonnegative(ierr, v.HF, "hf", 7, 3); })
           .check({kBfa, kHfa}, [](V& v, int& ierr) {
             if ((v.IBB == 0 && v.HFA > 0.0f) || (v.IBB > 0 && v.HFA == 0.0f)) {
-              refuse(ierr, "b'f与h'f应同为0或同＞0！");
+              refuse_pretensioned(ierr, "b'f与h'f应同为0或同＞0！");
               WDialogPutString(dlg::kResult, "等待计算。。。");
             }
           })
           .check({kBf, kHf}, [](V& v, int& ierr) {
             if ((v.IBF == 0 && v.HF > 0.0f) || (v.IBF > 0 && v.HF == 0.0f)) {
-              refuse(ierr, "bf与hf应同为0或同＞0！");
+              refuse_pretensioned(ierr, "bf与hf应同为0或同＞0！");
               WDialogPutString(dlg::kResult, "等待计算。。。");
             }
           })
@@ -284,7 +282,7 @@ const FieldTable<Pc3Vars>& fields149() {
           // (不得大于), leave hb = 0 and calculate.
           .check({kHfa, kHf, kH}, [](V& v, int& ierr) {
             if (v.HFA >= 0.0f && v.HF >= 0.0f && v.HFA + v.HF > real(v.IH)) {
-              refuse(ierr, "翼缘总厚度不得大于截面高度！");
+              refuse_pretensioned(ierr, "翼缘总厚度不得大于截面高度！");
             }
           })
           // Mended: areas and moments whose lines in the brief report and the book
@@ -309,14 +307,14 @@ const FieldTable<Pc3Vars>& fields149() {
           // stiffness B = MkBs/(Mq(θ − 1) + Mk) came out too small for the loads.
           .check({kMq, kMk}, [](V& v, int& ierr) {
             if (v.XMQ > v.XMK && v.XMK > 0.0f && v.XMK < 10000.0f && v.XMQ < 10000.0f) {
-              refuse(ierr, "准永久值Mq 不能大于标准值Mk ！");
+              refuse_pretensioned(ierr, "准永久值Mq 不能大于标准值Mk ！");
             }
           })
           .real(kPsi, &V::PSI, F_(12, 3), "PSI", "(F4.2)").at(2, 11).preset(0.7)
           .reads_own(read_as_shown(kPsi, &V::PSI, 2))
           .check({kPsi}, [](V& v, int& ierr) {
             positive(ierr, v.PSI, "ψ", 12, 3);
-            if (v.PSI > 1.0f) refuse(ierr, "ψ 不能> 1 ！");
+            if (v.PSI > 1.0f) refuse_pretensioned(ierr, "ψ 不能> 1 ！");
           })
           .real(kZeta, &V::DELT, F_(7, 5), "DELT", "(F7.5)").at(2, 5).preset(0.08)
           .check({kZeta}, unkept_refused<V>(kZeta, 5, "ζ"))
@@ -328,7 +326,7 @@ const FieldTable<Pc3Vars>& fields149() {
           .reads_own(read_as_shown(kL0, &V::XL, 2))
           .check({kL0}, [](V& v, int& ierr) { positive(ierr, v.XL, "l0", 7, 2); })
           .check({kL, kL0}, [](V& v, int& ierr) {
-            if (v.XLENG < v.XL) refuse(ierr, "钢筋张拉长度不能小于构件的长度！");
+            if (v.XLENG < v.XL) refuse_pretensioned(ierr, "钢筋张拉长度不能小于构件的长度！");
           })
           .real(kBeta, &V::SCC, F_(6, 2), "SCC", "(F4.2)").at(2, 10)
           .at_least(0.3, "β 应在 0.3～1.0 之间！").at_most(1.0, "β 应在 0.3～1.0 之间！")
@@ -346,10 +344,10 @@ const FieldTable<Pc3Vars>& fields149() {
           // Mended: without lower steel h0 = h - 0/0, and without tendons there is no
           // prestress to calculate with.
           .check({kAreaP, kAreaS}, [](V& v, int& ierr) {
-            if (v.ARP >= 0.0f && v.AS >= 0.0f && v.ARP + v.AS <= 0.0f) refuse(ierr, "Ap与As不能同为0！");
+            if (v.ARP >= 0.0f && v.AS >= 0.0f && v.ARP + v.AS <= 0.0f) refuse_pretensioned(ierr, "Ap与As不能同为0！");
           })
           .check({kAreaP, kAreaPp}, [](V& v, int& ierr) {
-            if (v.ARP >= 0.0f && v.APB >= 0.0f && v.ARP + v.APB <= 0.0f) refuse(ierr, "Ap与A'p不能同为0！");
+            if (v.ARP >= 0.0f && v.APB >= 0.0f && v.ARP + v.APB <= 0.0f) refuse_pretensioned(ierr, "Ap与A'p不能同为0！");
           })
           .calculated_as_kept()
           .note(" 这是ZOQ-PC3屏幕交互输入形成的输入数据文件");

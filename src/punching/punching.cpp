@@ -215,7 +215,7 @@ constexpr std::string_view kColumnList = " 20  30  40 非柱";
 // The bend angles of the bent-up bars.
 constexpr std::string_view kAngleList = " 30 45 60";
 
-const char* data_file(int module) {
+const char* punching_data_file(int module) {
   switch (module) {
     case 701: return "zoq-0701.TXT";
     case 702: return "zoq-0702.TXT";
@@ -418,7 +418,7 @@ void choice_rows(FieldTable<PunchVars>& t, int module) {
 // The fields of one module in the order they are read back; the input data file keeps
 // them in one record, IB first.
 FieldTable<PunchVars> punching_fields(int module) {
-  FieldTable<PunchVars> t(data_file(module));
+  FieldTable<PunchVars> t(punching_data_file(module));
   size_rows(t, module);
   choice_rows(t, module);
   return t;

@@ -400,7 +400,7 @@ float amplification_of(int nf) {
   }
 }
 
-void put_result(int field, const std::string& text) { WDialogPutString(field, squeezed(text, 2)); }
+void put_joint_result(int field, const std::string& text) { WDialogPutString(field, squeezed(text, 2)); }
 
 // The verdict on Fl,eq: no steel, the section limit (without βh) and, within it, Asvu.
 void joint_verdict(const PujVars& v, int h0, float um, float ft, float eta, float fleq, float flu, bool seismic) {
@@ -410,7 +410,7 @@ void joint_verdict(const PujVars& v, int h0, float um, float ft, float eta, floa
   if (fleq <= flu) {
     report << " Fleq=" << widened(12, 1, fleq / 1000.0f) << " kN≤Flu可不配钢筋." << endl;
     book << "$F_{l,eq}=" << widened(12, 1, fleq / 1000.0f) << R"(kN\leq [F_l]$,\ 可不配钢筋.\\[9pt])" << endl;
-    put_result(dlg::kResult, Line() << "Fleq=" << widened(9, 1, fleq / 1000.0f)
+    put_joint_result(dlg::kResult, Line() << "Fleq=" << widened(9, 1, fleq / 1000.0f)
                                     << "kN≤Flu=" << widened(9, 1, flu / 1000.0f) << "kN可不配钢筋.");
     WDialogPutString(dlg::kResult2, " ");
     WDialogPutString(dlg109::kResult3, " ");
@@ -418,12 +418,12 @@ void joint_verdict(const PujVars& v, int h0, float um, float ft, float eta, floa
   }
   report << " Fleq=" << widened(12, 1, fleq / 1000.0f) << " kN＞Flu需要配钢筋." << endl;
   book << "$F_{l,eq}=" << widened(12, 1, fleq / 1000.0f) << R"(kN>[F_l]$,\ 需要配钢筋.\\[9pt])" << endl;
-  put_result(dlg::kResult, Line() << "Fleq=" << widened(12, 1, fleq / 1000.0f)
+  put_joint_result(dlg::kResult, Line() << "Fleq=" << widened(12, 1, fleq / 1000.0f)
                                   << " ＞Flu=" << widened(12, 1, flu / 1000.0f) << " kN,需要配钢筋.");
   if (v.IBH < kLeastReinforcedSlab) {
     // Mended: no stirrups in a slab thinner than 150 mm (9.1.11, as 6.5.3 and 11.9.4 ask).
     thin_slab_lines(v.IBH, "需加厚楼板.");
-    put_result(dlg::kResult2, "板厚h<150mm不能配置抗冲切钢筋,需加厚楼板.");
+    put_joint_result(dlg::kResult2, "板厚h<150mm不能配置抗冲切钢筋,需加厚楼板.");
     WDialogPutString(dlg109::kResult3, " ");
     return;
   }
@@ -443,7 +443,7 @@ void joint_verdict(const PujVars& v, int h0, float um, float ft, float eta, floa
   if (fleq > flim) {
     book << (seismic ? R"($F_{l,eq}>0.72f_t\eta u_mh_0/0.85=)" : R"($F_{l,eq}>1.2f_t\eta u_mh_0=)") << widened(12, 1, k)
          << R"(kN$不满足配筋的截面条件.\\[9pt])" << endl;
-    put_result(dlg::kResult2, Line() << (seismic ? "Fleq ＞0.72Ft×η×Um×h0/0.85=" : "Fleq ＞1.2Ft×η×Um×h0=")
+    put_joint_result(dlg::kResult2, Line() << (seismic ? "Fleq ＞0.72Ft×η×Um×h0/0.85=" : "Fleq ＞1.2Ft×η×Um×h0=")
                                      << widened(12, 1, k) << " kN不满足配筋的截面条件.");
     WDialogPutString(dlg109::kResult3, " ");
     return;
@@ -452,7 +452,7 @@ void joint_verdict(const PujVars& v, int h0, float um, float ft, float eta, floa
   const float base = ft * eta * um * h;
   book << (seismic ? R"($F_{l,eq}\leq 0.72f_t\eta u_mh_0/0.85=)" : R"($F_{l,eq}\leq 1.2f_t\eta u_mh_0=)")
        << widened(12, 1, k) << R"(kN$满足配筋的截面条件.\\[9pt])" << endl;
-  put_result(dlg::kResult2, Line() << (seismic ? "Fleq ≤0.72Ft×η×Um×h0/0.85=" : "Fleq ≤1.2Ft×η×Um×h0=")
+  put_joint_result(dlg::kResult2, Line() << (seismic ? "Fleq ≤0.72Ft×η×Um×h0/0.85=" : "Fleq ≤1.2Ft×η×Um×h0=")
                                    << widened(12, 1, k) << " kN满足配筋的截面条件.");
   float asvu = 0.0f;
   if (seismic) {
@@ -473,7 +473,7 @@ void joint_verdict(const PujVars& v, int h0, float um, float ft, float eta, floa
          << widened(4, 0, fyv) << ")=" << widened(12, 1, asvu) << R"(mm^2$\\[9pt])" << endl;
   }
   report << " Fyv=" << widened(5, 1, fyv) << "; Asvu=" << widened(8, 1, asvu) << "mm^2(仅配箍筋)" << endl;
-  put_result(dlg109::kResult3, Line() << "Asvu=" << widened(8, 1, asvu) << "mm^2(仅配箍筋)");
+  put_joint_result(dlg109::kResult3, Line() << "Asvu=" << widened(8, 1, asvu) << "mm^2(仅配箍筋)");
   punching_steel_reminder(h0, v.IBH, true, 0);
 }
 

@@ -43,7 +43,7 @@ constexpr std::array<TwoLegs, 9> kTwoLegs{{
 // The tie set of a b × h section (b ≤ h): the outer hoop and the inner legs, either
 // straight legs across both sides or, in a section of about 400 mm, one diamond tie
 // through the mid-side bars.
-struct TieSet {
+struct TieChoice {
   float lc = 0.0f;   // outer hoop 2[(h-52)+(b-52)]
   int legs_h = 0;    // inner legs spanning the longer side, h - 52 each
   int legs_b = 0;    // inner legs spanning the shorter side, b - 52 each
@@ -62,10 +62,10 @@ int legs_from_805(float x) {
   return 5 + static_cast<int>(more);
 }
 
-TieSet tie_set(float b, float h) {
+TieChoice tie_set(float b, float h) {
   const float bl = b - 52.0f;
   const float hl = h - 52.0f;
-  TieSet t;
+  TieChoice t;
   t.lc = 2.0f * (hl + bl);
   if (b <= 235.0f) {
     t.legs_b = h <= 410.0f ? 1 : h <= 610.0f ? 2 : h <= 810.0f ? 3 : legs_from_805(h);
@@ -105,7 +105,7 @@ std::string numeral(int n) {
 // The book's line of the inner legs and Σl.
 // Mended: every section names its inner legs; sections up to 405 mm wide and those
 // above 1205 mm long wrote none, though Σl counted them.
-void book_inner_legs(const TieSet& t) {
+void book_inner_legs(const TieChoice& t) {
   Unit& book = calc_book();
   if (t.diamond) {
     book << R"(加内部菱形箍筋长$l=l_c+2\sqrt{(h-52)^2+(b-52)^2}=)" << R(9, 0, t.sum) << R"(mm$\\[9pt])" << endl;
@@ -167,7 +167,7 @@ int legs_within_spacing(float x, int grade, const char* direction) {
 float FNDCL(float b, float h) { return tie_set(b, h).sum; }
 
 float FINDCL(float b, float h) {
-  const TieSet t = tie_set(b, h);
+  const TieChoice t = tie_set(b, h);
   Unit& book = calc_book();
   book << R"(计算矩形截面箍筋长度\\[9pt])" << endl;
   book << "外围矩形箍筋长度$l_c=2[(h-52)+(b-52)]=" << R(9, 0, t.lc) << R"(mm$\\[9pt])" << endl;

@@ -28,9 +28,6 @@ namespace zoq {
 
 namespace {
 
-float real(int v) { return static_cast<float>(v); }
-int adopted(float s) { return 10 * static_cast<int>(s / 10.0f); }
-
 class Box604 {
  public:
   explicit Box604(const DtVars& v) : v_(v), report_(brief_report()), book_(calc_book()) {}
@@ -367,7 +364,7 @@ bool Box604::spacing_too_small(float s) {
 // The adopted spacing: the computed one cut down to a multiple of 10 mm, and held to the
 // largest spacing of Table 9.2.9. Mended: the designed ties took the spacing of the
 // torque and ρsv,min alone; GB 50010 9.2.10 holds them to Table 9.2.9 as well.
-int Box604::tie_spacing(float s) { return held_to_table(adopted(s), h_, shear_above_table_); }
+int Box604::tie_spacing(float s) { return held_to_table(adopted_spacing(s), h_, shear_above_table_); }
 
 // Mended: a torque that the concrete term covers gave a negative or infinite spacing;
 // the ties are then those of the least tie ratio.

@@ -28,8 +28,6 @@ namespace zoq {
 
 namespace {
 
-float real(int v) { return static_cast<float>(v); }
-
 class Check602 {
  public:
   explicit Check602(const DtVars& v)

@@ -29,11 +29,6 @@ namespace zoq {
 
 namespace {
 
-float real(int v) { return static_cast<float>(v); }
-
-// The adopted spacing: the computed one cut down to a multiple of 10 mm.
-int adopted(float s) { return 10 * static_cast<int>(s / 10.0f); }
-
 class Design601 {
  public:
   explicit Design601(const DtVars& v) : v_(v), report_(brief_report()), book_(calc_book()) {}
@@ -483,7 +478,7 @@ float Design601::spacing_cap(float s) {
 // largest spacing of Table 9.2.9. Mended: the designed ties took the spacing of the
 // torque and ρsv,min alone (370 mm in a beam 500 deep under a small torque with ties of
 // 10 mm); GB 50010 9.2.10 holds them to Table 9.2.9 as well.
-int Design601::tie_spacing(float s) { return held_to_table(adopted(s), h_, shear_above_table_); }
+int Design601::tie_spacing(float s) { return held_to_table(adopted_spacing(s), h_, shear_above_table_); }
 
 // A tie spacing below 10 mm cannot be adopted: the design stops and asks for larger ties.
 bool Design601::spacing_too_small(float s) {

@@ -37,4 +37,12 @@ void check_tie_diameter(int ih, int idg, int& ierr) {
   }
 }
 
+bool field_blank(int field) {
+  std::string text;
+  WDialogGetString(field, text);
+  return text.find_first_not_of(' ') == std::string::npos;
+}
+
+void put_force_field(int field, float value) { WDialogPutReal(field, value, "(F9.2)"); }
+
 }  // namespace zoq

@@ -88,4 +88,10 @@ void concentrated_load_box(FieldTable<V>& t, int V::*flag, FileFormat f, const c
       .at(1, position);
 }
 
+// Whether a field of the current dialog holds nothing but blanks (it reads -999).
+bool field_blank(int field);
+
+// A force into its result or input field, as the brief report's head writes it (F9.2).
+void put_force_field(int field, float value);
+
 }  // namespace zoq

@@ -198,4 +198,6 @@ void stop_line(const std::string& report_text, const std::string& book_text) {
   calc_book() << book_text << R"(\\[9pt])" << endl;
 }
 
+int adopted_spacing(float s) { return 10 * static_cast<int>(s / 10.0f); }
+
 }  // namespace zoq

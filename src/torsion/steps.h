@@ -84,6 +84,9 @@ int held_to_table(int s, int h, bool shear_above);
 float bending_steel_at_least(float as, float ft, float fy, float area, const std::string& area_report,
                              const std::string& area_book);
 
+// The adopted spacing of the ties: the computed one cut down to a multiple of 10 mm.
+int adopted_spacing(float s);
+
 // The one-line result of a stop that can only arise mid-calculation, into both files.
 void stop_line(const std::string& report_text, const std::string& book_text);
 

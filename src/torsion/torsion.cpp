@@ -41,18 +41,11 @@ void preview(int module, int b, int h, int t) {
   }
 }
 
-// Whether a field of the current dialog holds nothing but blanks (it reads -999).
-bool blank(int field) {
-  std::string text;
-  WDialogGetString(field, text);
-  return text.find_first_not_of(' ') == std::string::npos;
-}
-
 // A force read back: a blank field (read as -999) would pass for a value, and a value
 // wider than the F9.2 of the brief report's head could not be shown. `name` names it
 // in the messages ("剪力V").
 bool force_accepted(int field, const char* name, float value) {
-  if (blank(field)) {
+  if (field_blank(field)) {
     message_box(std::string(name) + "不能空白，无此内力时输入 0 ！", "错误！");
     return false;
   }
@@ -62,8 +55,6 @@ bool force_accepted(int field, const char* name, float value) {
   }
   return true;
 }
-
-void put_force(int field, float value) { WDialogPutReal(field, value, "(F9.2)"); }
 
 }  // namespace
 
@@ -99,7 +90,7 @@ Choice<float> zeta_ratios() { return {STCOMBZT, GTCOMBZT, kZetaList, 3, 8, 3}; }
 // A force of the record in its field, shown in F9.2, in its slot of the file.
 Table108& force(Table108& t, int id, float DtVars::*m, const char* name, int slot) {
   return t.real(id, m, F_(12, 2), name, "(F9.2)").at(1, slot).otherwise([id, m](const DtVars& v) {
-    put_force(id, v.*m);
+    put_force_field(id, v.*m);
   });
 }
 
@@ -137,7 +128,7 @@ void design_rows(Table108& t) {
   t.refused_unless_kept("集中力距支座的距离应为 0 或不小于 0.005 m！");
   // The load type only chooses the message: a distance below 0 is refused either way.
   t.check({kLoadDistance}, [](V& v, int& ierr) {
-    if (blank(kLoadDistance)) {
+    if (field_blank(kLoadDistance)) {
       message_box("集中力距支座的距离不能空白，无集中力时输入 0 ！", "错误！");
       ierr = 1;
     } else if (!fits(7, 2, v.AL)) {

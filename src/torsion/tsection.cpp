@@ -32,17 +32,6 @@ namespace zoq {
 
 namespace {
 
-float real(int v) { return static_cast<float>(v); }
-int adopted(float s) { return 10 * static_cast<int>(s / 10.0f); }
-
-bool blank(int field) {
-  std::string text;
-  WDialogGetString(field, text);
-  return text.find_first_not_of(' ') == std::string::npos;
-}
-
-void put_force(int field, float value) { WDialogPutReal(field, value, "(F9.2)"); }
-
 void tee_preview(const TtVars& v) {
   IGrSelect(3, dlg::kPreview);
   FIGT(1, 4, v.IB, v.IH, v.IBF, v.IHF, 0.0f);
@@ -64,7 +53,7 @@ FieldTable<TtVars> make_fields603() {
   // keeps them, so that the dialog opened again gives the same result.
   t.calculated_as_kept();
   auto force = [&t](int id, float V::*m, const char* name, int slot) -> FieldTable<V>& {
-    return t.real(id, m, F_(8, 2), name, "(F9.2)").at(1, slot).otherwise([id, m](const V& v) { put_force(id, v.*m); });
+    return t.real(id, m, F_(8, 2), name, "(F9.2)").at(1, slot).otherwise([id, m](const V& v) { put_force_field(id, v.*m); });
   };
   force(kT, &V::T, "T", 15);
   t.check({kT}, [](V& v, int& ierr) {
@@ -83,7 +72,7 @@ FieldTable<TtVars> make_fields603() {
   // and the dialog opened again would show 0.
   t.refused_unless_kept("剪力V应为 0 或不小于 0.005 kN！");
   t.check({kV}, [](V& v, int& ierr) {
-    if (blank(kV)) {
+    if (field_blank(kV)) {
       message_box("剪力V不能空白，无此内力时输入 0 ！", "错误！");
       ++ierr;
     } else if (v.V < 0.0f) {
@@ -97,7 +86,7 @@ FieldTable<TtVars> make_fields603() {
   force(kM, &V::M, "M", 17);
   t.refused_unless_kept("弯矩M应为 0 或绝对值不小于 0.005 kN·m！");
   t.check({kM}, [](V& v, int& ierr) {
-    if (blank(kM)) {
+    if (field_blank(kM)) {
       message_box("弯矩M不能空白，无此内力时输入 0 ！", "错误！");
       ++ierr;
     } else if (!fits(8, 2, v.M)) {
@@ -148,7 +137,7 @@ FieldTable<TtVars> make_fields603() {
   t.refused_unless_kept("集中力距支座的距离应为 0 或不小于 0.0005 m！");
   // The load type only chooses the message: a distance below 0 is refused either way.
   t.check({kLoadDistance}, [](V& v, int& ierr) {
-    if (blank(kLoadDistance)) {
+    if (field_blank(kLoadDistance)) {
       message_box("集中力距支座的距离不能空白，无集中力时输入 0 ！", "错误！");
       ++ierr;
     } else if (!fits(7, 3, v.AL)) {
@@ -525,7 +514,7 @@ void Tee603::torque_shares() {
 // 10 mm, and held to the largest spacing of Table 9.2.9. Mended: it followed the torque,
 // the shear and ρsv,min alone (340 mm in a beam 500 deep); GB 50010 9.2.10 holds the
 // ties of a member under torsion to Table 9.2.9 as well.
-int Tee603::tie_spacing(float s) { return held_to_table(adopted(s), h_, shear_above_table_); }
+int Tee603::tie_spacing(float s) { return held_to_table(adopted_spacing(s), h_, shear_above_table_); }
 
 bool Tee603::spacing_too_small(float s) {
   if (s >= 10.0f) return false;
@@ -639,7 +628,7 @@ bool Tee603::web_tie_ratio() {
   // Mended: a tie ratio below ρsv,min wrote nothing and changed nothing; the spacing is
   // reduced to the largest that meets it.
   if (spacing_too_small(smax)) return false;
-  s_ = adopted(smax);
+  s_ = adopted_spacing(smax);
   book_ << R"(剪扭箍筋配筋率$\rho_{sv}=)" << widened(7, 5, rho) << R"(<\rho_{sv,min}$,\ 按最小配箍率取$s=)" << I(3, s_)
         << R"(\ mm$\\[9pt])" << endl;
   report_ << " ρsv<ρsv,min, 按最小配箍率取s=" << I(3, s_) << "mm" << endl;

@@ -72,7 +72,7 @@ DialogResource dialog133() {
 
 namespace {
 
-void preview(int b, int h) {
+void preview_check(int b, int h) {
   IGrSelect(3, dlg::kPreview);
   BPUTFIG1(1, 4, b, h, 0);
 }
@@ -165,14 +165,14 @@ void GPDLGLBC(DialogContext& c, LbcVars& v) {
   const bool from_file = fields133().open(c, v);
   if (c.mode == DialogMode::Fill) {
     if (from_file) {
-      preview(v.IB, v.IH);
+      preview_check(v.IB, v.IH);
       remind_stirrup_diameter(v.IH, v.IDG);
     }
     return;
   }
   fields133().read_back(c, v);
   WDialogSelect(133);
-  preview(v.IB, v.IH);
+  preview_check(v.IB, v.IH);
 }
 
 // ------------------------------------------------------------------ calculation

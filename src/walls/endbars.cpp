@@ -128,9 +128,9 @@ struct MinimumRow {
 };
 
 // Rows by grade 1 to 5 (5 non-seismic).
-constexpr MinimumRow kConstrained[] = {
+constexpr MinimumRow kConstrainedLeast[] = {
     {"0.012", 0.012f, 8, 16}, {"0.01", 0.01f, 6, 16}, {"0.01", 0.01f, 6, 14}, {"0.008", 0.008f, 6, 14}};
-constexpr MinimumRow kStrengthened[] = {{"0.01", 0.01f, 6, 16},   {"0.008", 0.008f, 6, 14}, {"0.006", 0.006f, 6, 12},
+constexpr MinimumRow kStrengthenedLeast[] = {{"0.01", 0.01f, 6, 16},   {"0.008", 0.008f, 6, 14}, {"0.006", 0.006f, 6, 12},
                                         {"0.005", 0.005f, 4, 12}, {nullptr, 0.0f, 4, 12}};
 constexpr MinimumRow kOtherZones[] = {{"0.008", 0.008f, 6, 14}, {"0.006", 0.006f, 6, 12}, {"0.005", 0.005f, 6, 12},
                                       {"0.004", 0.004f, 4, 12}, {nullptr, 0.0f, 4, 12}};
@@ -187,8 +187,8 @@ WallMinimum WASMIN(int ky, int nf, int kr, float ac) {
   // (As,min and the minimum diameter unset); it takes the constructional minimum of
   // JGJ 3-2010 7.2.16-5 that non-seismic walls have, 4 bars of 12 mm and 452 mm².
   const bool constrained = ky == 1 && grade <= 4;
-  const MinimumRow& row = constrained ? kConstrained[grade - 1]
-                          : kr == 1   ? kStrengthened[grade - 1]
+  const MinimumRow& row = constrained ? kConstrainedLeast[grade - 1]
+                          : kr == 1   ? kStrengthenedLeast[grade - 1]
                                       : kOtherZones[grade - 1];
   const char* brief_prefix;
   const char* book_prefix;

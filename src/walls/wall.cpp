@@ -141,7 +141,7 @@ FieldTable<WallVars>& flag(FieldTable<WallVars>& t, int id, int WallVars::*m, st
 }
 
 // A value for an Fw.d field of the input data file.
-bool fits_file(const char* name, int w, int d, float value) {
+bool wall_fits_file(const char* name, int w, int d, float value) {
   if (fits(w, d, value)) return true;
   message_box(std::string("输入的") + name + "太大！", "错误！");
   return false;
@@ -258,25 +258,25 @@ void file_width_checks(FieldTable<WallVars>& t) {
     }
   });
   t.check({kBf, kHf, kBfp, kHfp}, [](V& v, int& ierr) {
-    if (!fits_file("翼缘尺寸", 7, 0, std::max({v.BF, v.HF, v.BFB, v.HFB}))) ++ierr;
+    if (!wall_fits_file("翼缘尺寸", 7, 0, std::max({v.BF, v.HF, v.BFB, v.HFB}))) ++ierr;
   });
   t.check({kRatio}, [](V& v, int& ierr) {
-    if (!fits_file("分布筋配筋率", 8, 4, v.PSV)) ++ierr;
+    if (!wall_fits_file("分布筋配筋率", 8, 4, v.PSV)) ++ierr;
   });
   t.check({kHeight}, [](V& v, int& ierr) {
-    if (!fits_file("墙高", 12, 2, v.Lo)) ++ierr;
+    if (!wall_fits_file("墙高", 12, 2, v.Lo)) ++ierr;
   });
   t.check({kV}, [](V& v, int& ierr) {
-    if (!fits_file("剪力设计值", 12, 2, v.V)) ++ierr;
+    if (!wall_fits_file("剪力设计值", 12, 2, v.V)) ++ierr;
   });
   t.check({kM}, [](V& v, int& ierr) {
-    if (!fits_file("弯矩设计值", 12, 2, v.M)) ++ierr;
+    if (!wall_fits_file("弯矩设计值", 12, 2, v.M)) ++ierr;
   });
   t.check({kN}, [](V& v, int& ierr) {
-    if (!fits_file("轴向力设计值", 12, 2, v.N)) ++ierr;
+    if (!wall_fits_file("轴向力设计值", 12, 2, v.N)) ++ierr;
   });
   t.check({kN0}, [](V& v, int& ierr) {
-    if (!fits_file("重力荷载代表值作用轴力", 12, 2, v.N0)) ++ierr;
+    if (!wall_fits_file("重力荷载代表值作用轴力", 12, 2, v.N0)) ++ierr;
   });
 }
 
