@@ -604,14 +604,21 @@ class FieldTable {
     // A value named as the dialog opened keeps its text in the file, byte for byte: one
     // that the user has not set since, and one that the module sets itself, which the
     // press calculates as it always does.
+    //
+    // Mended: a value that the module sets itself (a field that the case hides) kept its
+    // text where it could not be read, but where it could (99999 or -1 written by hand)
+    // the press replaced it by 0 or the module's own value without a word (111's t,
+    // 218's M1). Read or not, the file keeps such a value as it holds it; the module
+    // calculates its own.
     V scratch = v;
     const InputFile::Read file = read_file(c.path, scratch);
     const NamedInFile now = named_in_file(file);
     std::vector<bool> as_text(n, false);
     for (size_t i = 0; i < n; ++i) {
       if (rows_[i].name.empty()) continue;
-      const bool own = now.named[i] && !read_from_control(rows_[i]) && rows_[i].copy_of == 0;
-      as_text[i] = x.named[i] || own;
+      const bool own_value = !read_from_control(rows_[i]) && rows_[i].copy_of == 0;
+      const bool own = now.named[i] && own_value;
+      as_text[i] = x.named[i] || own || (own_value && now.texts[i]);
       // A value that the module sets itself, which the file does not hold as a value of
       // its own between its commas (a semicolon for a comma): the file cannot keep it as
       // it holds it, and only a hand can set it right.
@@ -696,7 +703,10 @@ class FieldTable {
           if (as_text.rows[i] && !as_text.texts[i] && missing_from(line, k, as_text)) break;
           if (k > 0) file << ",";
           if (as_text.rows[i] && as_text.texts[i]) {
-            file.bytes(*as_text.texts[i]);
+            // A blank kept at the end of its record takes its comma, as a null value does.
+            const std::string& text = *as_text.texts[i];
+            const bool blank = text.find_first_not_of(" \t") == std::string::npos;
+            file.bytes(text + (blank && k + 1 == line.size() ? "," : ""));
           } else if (!refused[i]) {
             r->write(file, out);
           } else if (earlier && given[i]) {
