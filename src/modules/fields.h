@@ -505,6 +505,7 @@ class FieldTable {
         continue;
       }
       r.put(v);
+      if (given[i]) shown_as_calculated(r, v);
       if (given[i] && off_its_values(r, v)) off_list[i] = true;
       if (given[i]) off_range[i] = range_side(r, v);
       if (!given[i] || off_list[i] || off_range[i] != 0) shown_blank(r.id);
@@ -967,6 +968,22 @@ class FieldTable {
     V given = v;
     const double x = value_of(r, given);
     return x < f->ctl->lo ? -1 : (x > f->ctl->hi ? 1 : 0);
+  }
+  // Mended: a real of the file that its field showed with the file's decimals where the
+  // press takes it to fewer (203's A's, a tenth) was calculated as another value than
+  // the one shown: "2000.004999" by hand showed 2000.01, was saved 2000.00 and opened
+  // again as 2000.0. The real edit field shows the value that its press calculates, as
+  // its field of the file keeps it.
+  static void shown_as_calculated(const FieldRow<V>& r, V& v) {
+    if (!r.keep || !read_from_control(r) || kind_of(r.id) != ControlKind::Real || !field_gives_value(r.id)) return;
+    V pressed = v;
+    r.get(pressed);
+    r.keep(pressed);
+    const double shown = value_of(r, v);
+    const double calculated = value_of(r, pressed);
+    if (!std::isfinite(shown) || !std::isfinite(calculated) || calculated == shown) return;
+    swap_value(r, v, pressed);
+    r.put(v);
   }
   static double value_of(const FieldRow<V>& r, V& v) {
     return std::visit([](auto* p) { return static_cast<double>(*p); }, r.target(v));

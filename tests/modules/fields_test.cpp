@@ -388,6 +388,46 @@ TEST_F(FieldTableTest, AReopenedRealShowsTheValueAsTheFileKeepsIt) {
   }
 }
 
+// Mended: a real that the press takes to fewer decimals than its field of the file keeps
+// (an area to a tenth in an F12.2) was shown with the file's decimals: "2000.004999"
+// written by hand showed 2000.01, was calculated and saved as 2000.00 and opened again as
+// 2000.0. The field shows what its press calculates, from the first opening on.
+TEST_F(FieldTableTest, ARealIsShownAsItsPressCalculatesIt) {
+  static const FieldTable<Toy> t = FieldTable<Toy>("zoq-0990.TXT")
+                                       .real(kLoad, &Toy::Q, F_(12, 2), "Q", "(F8.1)")
+                                       .reads_own([](Toy& v) {
+                                         WDialogGetReal(kLoad, v.Q);
+                                         v.Q = as_kept(1, v.Q);
+                                       });
+  struct Case {
+    const char* in_file;
+    const char* shown;
+    const char* saved;
+  };
+  const Case cases[] = {
+      {"2000.004999", "2000.0", "     2000.00"},
+      {"2000.01", "2000.0", "     2000.00"},
+      {"2000.05", "2000.1", "     2000.10"},
+      {"2000.10", "2000.1", "     2000.10"},
+      {"99999.99", "100000.0", "   100000.00"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.in_file);
+    Toy v;
+    t.open(read_, v);  // names the file in the working path
+    write_bytes(*host_path(path_.text()), std::string(c.in_file) + "\r\n");
+    EXPECT_TRUE(t.open(fill_, v));
+    EXPECT_EQ(kit().current_dialog()->fields[kLoad].text, c.shown);
+    Toy w;
+    t.open(read_, w);
+    t.read_back(read_, w);
+    EXPECT_EQ(ierr_, 0);
+    EXPECT_EQ(read_lines(*host_path(path_.text())).front(), c.saved);
+    t.open(fill_, v);
+    EXPECT_EQ(kit().current_dialog()->fields[kLoad].text, c.shown) << "opened again";
+  }
+}
+
 // A message that only informs refuses nothing, whatever was refused before it; a check
 // that ends the read-back names its fields, and the values after it are still read
 // (silently, their limits as well) into the input data file, so that the dialog opened
