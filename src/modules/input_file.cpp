@@ -311,6 +311,9 @@ void InputFile::read_record(size_t k, const Lines& file, const std::vector<size_
   if (older) rec.before();
   ListReader reader(text);
   reader.read_list(std::vector<ListReader::Target>(rec.values.begin(), rec.values.begin() + static_cast<long>(read)));
+  // A blank alone on a record's next line ("    ," after "    0") is no value to a READ,
+  // which runs on past the record's lines: the values it leaves are missing.
+  if (!slash && !older) read = std::min(read, reader.reached());
   // Mended: a blank value (",," or blanks between two commas) was never named: its field
   // opened empty, but a value that the dialog hides and a flag took the module's default
   // at the press, which the file then kept in place of the blank (205's seismic flag

@@ -162,6 +162,8 @@ TEST_F(InputFileTest, AMissingValueCostsItselfAloneAndIsNamed) {
        {250, 25, -1, 12.5f}},
       {"a record of blanks and a comma", "    250, 25,  3\r\n        ,\r\n toy file\r\n", {missing(2, "Q")},
        {250, 25, 3, -1.0f}},
+      {"a blank alone on a record's second line", "    250, 25\r\n    ,\r\n   12.50\r\n", {missing(2, "N")},
+       {250, 25, -1, 12.5f}},
       {"null values by a repeat", "    250, 2*\r\n" + rest, {missing(1, "IC"), missing(1, "N")},
        {250, -1, -1, 12.5f}},
   };
