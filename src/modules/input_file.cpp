@@ -32,8 +32,9 @@ bool ascii_only(const std::string& s) {
 // The fields of a record's line between its commas (GBK: a comma is never the second
 // byte of a character), without the empty one after a comma that ends the line, each the
 // text of one value: up to the first field that holds more than one item (values between
-// blanks, a note after the last value), which gives the text of its first item alone;
-// none where the line holds a repeat r*c.
+// blanks, a semicolon for a comma), or where that is the last field (a note after the
+// last value) with the text of its first item alone; none where the line holds a repeat
+// r*c.
 std::vector<std::string> fields_of(const std::string& gbk) {
   std::vector<std::string> out;
   if (gbk.find('*') != std::string::npos) return {};
@@ -47,10 +48,12 @@ std::vector<std::string> fields_of(const std::string& gbk) {
   if (out.size() > 1 && out.back().empty()) out.pop_back();
   for (size_t i = 0; i < out.size(); ++i) {
     if (ListReader::items_of(from_gbk(out[i])).count <= 1) continue;
+    if (i + 1 < out.size()) {
+      out.resize(i);
+      break;
+    }
     const size_t first = out[i].find_first_not_of(" \t");
-    const size_t end = out[i].find_first_of(" \t/", first);
-    out[i].resize(end);
-    out.resize(i + 1);
+    out[i].resize(out[i].find_first_of(" \t/", first));
     break;
   }
   return out;
@@ -88,7 +91,7 @@ InputFile::InputFile(std::string name, std::vector<InputRecord> records, std::ve
 
 bool InputFile::Read::whole() const {
   return taken() && std::none_of(named.begin(), named.end(), [](const Named& n) {
-           return n.fault == Fault::Unreadable || n.fault == Fault::Missing;
+           return n.fault == Fault::Unreadable || (n.fault == Fault::Missing && !n.blank);
          });
 }
 
@@ -324,8 +327,9 @@ void InputFile::read_record(size_t k, const Lines& file, const std::vector<size_
     out.nulls[k][i] = reader.nulls()[i];
     if (!reader.nulls()[i]) continue;
     out.named_items[k][i] = true;
-    out.named.push_back({reader.unreadable()[i] ? Fault::Unreadable : Fault::Missing, k, i,
-                         static_cast<int>(span[reader.lines()[i]]) + 1, {}});
+    const bool blank = !reader.unreadable()[i];
+    out.named.push_back({blank ? Fault::Missing : Fault::Unreadable, k, i,
+                         static_cast<int>(span[reader.lines()[i]]) + 1, {}, 0, blank});
   }
   if (read == want) return;
   if (older) {

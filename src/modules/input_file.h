@@ -71,6 +71,7 @@ class InputFile {
     int line = 0;       // the line of the file that holds it, from 1 (0: none)
     std::string taken;  // Taken: the values taken, as "NAME=value, ..."
     size_t count = 0;   // Surplus: the items of the line (0: a line after the last record)
+    bool blank = false; // Missing: a null value in its place (the file keeps its other values)
   };
   // What a reading of the file gave, by record: the values that it left without one (a
   // null value, an item that cannot be read, one that is missing), those of them that it
@@ -84,8 +85,8 @@ class InputFile {
     std::vector<Named> named;
     // Whether the file's records were taken.
     bool taken() const { return found == Found::Records; }
-    // Whether the file was taken with every value of it: the file as a press may write it
-    // again, keeping what it refuses.
+    // Whether the file was taken with every value of it but its blanks: the file as a
+    // press may write it again, keeping what it refuses (a blank as a null value).
     bool whole() const;
   };
   Read read(const WorkingPath& path) const;
