@@ -4,6 +4,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <system_error>
 #ifndef _WIN32
@@ -41,12 +42,14 @@ fs::path beside_of(const fs::path& target) {
   return target.parent_path() / ("." + target.filename().string() + ".part");
 }
 
-// The place of a file: the file that a link names is written where it lies.
-fs::path place_of(const fs::path& p) {
+// The place of a file: the file that a link names is written where it lies; none for a
+// link that names no place (a loop of links).
+std::optional<fs::path> place_of(const fs::path& p) {
   std::error_code ec;
   if (!fs::is_symlink(p, ec)) return p;
   const fs::path real = fs::weakly_canonical(p, ec);
-  return ec ? p : real;
+  if (ec) return std::nullopt;
+  return real;
 }
 
 }  // namespace
@@ -61,7 +64,9 @@ bool Unit::open_write(std::string_view windows_path) {
   held_ = false;
   auto p = host_path(windows_path);
   if (!p) return false;
-  target_ = place_of(*p);
+  const std::optional<fs::path> place = place_of(*p);
+  if (!place) return false;
+  target_ = *place;
   std::error_code ec;
   if (fs::exists(target_, ec) && !fs::is_regular_file(target_, ec)) return false;
   fs::create_directories(target_.parent_path(), ec);
