@@ -189,8 +189,10 @@ const FieldTable<BmvlVars>& fields144() {
           .check({dlg144::kStirrupDiameter, dlg144::kH}, [](BmvlVars& v, int& ierr) {
             if (!stirrup_diameter_accepted(v)) ierr = 1;
           })
+          // Mended (GB 50010 4.1.2): bars of 500 were refused with C25, which the clause allows,
+          // and bars of 400 taken with C20, which it does not.
           .check({dlg144::kConcrete, dlg144::kStirrupSteel}, [](BmvlVars& v, int& ierr) {
-            if (!grade_accepted(v.ICS, v.ISS)) ierr = 1;
+            if (!concrete_for_bars_accepted(v.ICS, v.ISS)) ierr = 1;
           })
           // The flange allowance of the template is hidden here and always 0.
           .control(dlg144::kT, &BmvlVars::IT, I_(5), "IT", [](const BmvlVars& v) { WDialogPutInteger(dlg144::kT, v.IT); },

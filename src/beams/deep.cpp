@@ -240,11 +240,13 @@ FieldTable<DbmVars> fields107(int module) {
           ierr = 1;
         }
       })
+      // Mended (GB 50010 4.1.2): bars of 500 were refused with C25, which the clause allows,
+      // and bars of 400 taken with C20, which it does not.
       .check({dlg107::kConcrete, dlg107::kSteel}, [](DbmVars& v, int& ierr) {
-        if (!grade_accepted(v.CC, v.Fy)) ierr = 1;
+        if (!concrete_for_bars_accepted(v.CC, v.Fy)) ierr = 1;
       })
       .check({dlg107::kConcrete, dlg107::kDistributionSteel}, [check](DbmVars& v, int& ierr) {
-        if (!check && !grade_accepted(v.CC, v.Fyv)) ierr = 1;
+        if (!check && !concrete_for_bars_accepted(v.CC, v.Fyv)) ierr = 1;
       })
       .note(" 这是ZOQ-DBM屏幕交互输入形成的输入数据文件");
 }

@@ -147,9 +147,10 @@ FieldTable<Bm2Vars> fields129(int module) {
       .check({dlg129::kAp, dlg129::kAsp}, [check](Bm2Vars& v, int& ierr) { compression_cover(check, v, ierr); })
       .check({dlg129::kAp, dlg129::kH, dlg129::kA},
              [](Bm2Vars& v, int& ierr) { compression_lever_arm(v, ierr); })
-      // Grade 500 and 600 bars need C30 or above, in tension and in compression alike.
+      // Mended (GB 50010 4.1.2): bars of 500 were refused with C25, which the clause allows,
+      // and bars of 400 taken with C20, which it does not.
       .check({dlg129::kConcrete, dlg129::kSteel, dlg129::kSteelP}, [](Bm2Vars& v, int& ierr) {
-        if (!grade_accepted(v.ICS, std::max(v.ISS, v.JSB))) ierr = 1;
+        if (!concrete_for_bars_accepted(v.ICS, std::max(v.ISS, v.JSB))) ierr = 1;
       })
       .grade(dlg129::kSeismicGrade, &Bm2Vars::KDZ, I_(4), "KDZ", seismic_grades()).at(1, 5)
       .note(" 这是ZOQ-BM屏幕交互输入形成的输入数据文件")

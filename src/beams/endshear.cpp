@@ -210,14 +210,16 @@ FieldTable<Bmv9Vars> make_fields117() {
                })
       .at(1, 13)
       .otherwise([](const Bmv9Vars&) { WDialogPutMenu(dlg117::kDetailGrade, kSeismicGradeList, 6, 2, 1); })
+      // Mended (GB 50010 4.1.2): bars of 500 were refused with C25, which the clause allows,
+      // and bars of 400 taken with C20, which it does not.
       .check({dlg117::kConcrete, dlg117::kSteel}, [](Bmv9Vars& v, int& ierr) {
-        if (!grade_accepted(v.ICS, v.ISS)) ++ierr;
+        if (!concrete_for_bars_accepted(v.ICS, v.ISS)) ++ierr;
       })
       .check({dlg117::kConcrete, dlg117::kStirrupSteel}, [](Bmv9Vars& v, int& ierr) {
-        if (!grade_accepted(v.ICS, v.JSS)) ++ierr;
+        if (!concrete_for_bars_accepted(v.ICS, v.JSS)) ++ierr;
       })
       .check({dlg117::kConcrete, dlg117::kSlabSteel}, [](Bmv9Vars& v, int& ierr) {
-        if (!grade_accepted(v.ICS, v.JSP)) ++ierr;
+        if (!concrete_for_bars_accepted(v.ICS, v.JSP)) ++ierr;
       })
       .grade(dlg117::kTopDiameter, &Bmv9Vars::IPU, I_(5), "IPU", slab_diameters).at(1, 8)
       .grade(dlg117::kBottomDiameter, &Bmv9Vars::IPD, I_(5), "IPD", slab_diameters).at(1, 9);

@@ -703,11 +703,15 @@ FieldTable<BmvVars> make_fields106(int module) {
       .check({dlg106::kStirrupDiameter, dlg106::kH}, [](BmvVars& v, int& ierr) {
         if (!stirrup_diameter_accepted(v)) ierr = 1;
       })
+      // Mended (GB 50010 4.1.2): bars of 500 were refused with C25, which the clause allows,
+      // and bars of 400 taken with C20, which it does not.
       .check({dlg106::kConcrete, dlg106::kStirrupSteel}, [](BmvVars& v, int& ierr) {
-        if (!grade_accepted(v.ICS, v.ISS)) ierr = 1;
+        if (!concrete_for_bars_accepted(v.ICS, v.ISS)) ierr = 1;
       })
-      .check({dlg106::kConcrete, dlg106::kBentSteel}, [](BmvVars& v, int& ierr) {
-        if (!grade_accepted(v.ICS, v.MSS)) ierr = 1;
+      // The composite interface (111) has no bent-up bars: its hidden list keeps 400,
+      // which must not refuse C20 for it.
+      .check({dlg106::kConcrete, dlg106::kBentSteel}, [module](BmvVars& v, int& ierr) {
+        if (module != 111 && !concrete_for_bars_accepted(v.ICS, v.MSS)) ierr = 1;
       })
       .integer(dlg106::kT, &BmvVars::IT, I_(5), "IT").at(1, 2).preset(0);
   if (module == 111) {

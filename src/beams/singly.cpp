@@ -66,8 +66,10 @@ FieldTable<Bm1Vars> fields105(int module) {
         if (!depth_accepted(v.H, v.a)) ierr = 1;
       })
       .informs([](const Bm1Vars& v) { note_concrete_grade(v.CS); })
+      // Mended (GB 50010 4.1.2): bars of 500 were refused with C25, which the clause allows,
+      // and bars of 400 taken with C20, which it does not.
       .check({dlg105::kConcrete, dlg105::kSteel}, [](Bm1Vars& v, int& ierr) {
-        if (!grade_accepted(v.CS, v.JS)) ierr = 1;
+        if (!concrete_for_bars_accepted(v.CS, v.JS)) ierr = 1;
       })
       .control(dlg105::kSeismic, &Bm1Vars::KDZ, I_(1), "KDZ", [](const Bm1Vars& v) { put_flag(dlg105::kSeismic, v.KDZ); },
                [](Bm1Vars& v) { WDialogGetCheckBox(dlg105::kSeismic, v.KDZ); })

@@ -1182,12 +1182,13 @@ FieldTable<BmtVars> fields105_flanged(int module) {
       .integer(dlg105::kAp, &BmtVars::ap, I_(3), "a\"").at(1, 8).preset(40)
       .check({dlg105::kAp, dlg105::kAsp}, flange_compression_cover)
       .check({dlg105::kAp, dlg105::kAsp, dlg105::kH, dlg105::kA}, flange_compression_lever_arm)
-      // Grade 500 and 600 bars need C30 or above.
+      // Mended (GB 50010 4.1.2): bars of 500 were refused with C25, which the clause allows,
+      // and bars of 400 taken with C20, which it does not.
       .check({dlg105::kConcrete, dlg105::kSteel}, [](BmtVars& v, int& ierr) {
-        if (!grade_accepted(v.CC, v.Fy)) ierr = 1;
+        if (!concrete_for_bars_accepted(v.CC, v.Fy)) ierr = 1;
       })
       .check({dlg105::kConcrete, dlg105::kSteelP}, [](BmtVars& v, int& ierr) {
-        if (!grade_accepted(v.CC, v.Fyp)) ierr = 1;
+        if (!concrete_for_bars_accepted(v.CC, v.Fyp)) ierr = 1;
       })
       .control(dlg105::kSeismic, &BmtVars::DZ, I_(1), "DZ", [](const BmtVars& v) { put_flag(dlg105::kSeismic, v.DZ); },
                [](BmtVars& v) { WDialogGetCheckBox(dlg105::kSeismic, v.DZ); })

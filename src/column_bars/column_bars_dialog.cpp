@@ -416,11 +416,9 @@ FieldTable<V> make_fields104() {
     WDialogGetMenu(kSteel, position);
     v.ISS = position == 1 ? 335 : position == 3 ? 500 : 400;
   });
+  // Mended (GB 50010 4.1.2): bars of 500 were refused with C25, which the clause allows.
   t.check({kConcrete, kSteel}, [](V& v, int& ierr) {
-    if (v.ICC < 30 && v.ISS >= 500) {
-      message_box("500级和以上钢筋不能用在低于C30混凝土中 ！", "错误！");
-      ++ierr;
-    }
+    if (!concrete_for_bars_accepted(v.ICC, v.ISS)) ++ierr;
   });
   t.row(least_ratio_row());
   t.grade(kBu, &V::IBU, I_(5), "IBU", section_size(1)).at(1, 4);

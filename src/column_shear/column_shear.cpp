@@ -333,8 +333,10 @@ FieldTable<VcVars> make_fields131(int module) {
   t.grade(kConcrete, &V::ICS, I_(5), "ICS", concrete_grades()).at(1, 3);
   t.informs([](const V& v) { note_concrete_grade(v.ICS); });
   t.grade(kTieGrade, &V::ISS, I_(5), "ISS", Choice<int>{STCOMBGJ, GTCOMBGJ, kSteelGradeList, 3, 6, 2}).at(1, 4);
+  // Mended (GB 50010 4.1.2): bars of 500 were refused with C25, which the clause allows,
+  // and bars of 400 taken with C20, which it does not.
   t.check({kConcrete, kTieGrade}, [](V& v, int& ierr) {
-    if (!grade_accepted(v.ICS, v.ISS)) ierr = 1;
+    if (!concrete_for_bars_accepted(v.ICS, v.ISS)) ierr = 1;
   });
   // The seismic grade by its position in the list; no selection keeps the record's.
   t.control(

@@ -74,8 +74,10 @@ FieldTable<RingShearVars> make_fields155() {
   });
   t.grade(kConcrete, &V::CC, I_(6), "CC", Choice<int>{STCOMBCC, GTCOMBCC, kShortConcreteGradeList, 3, 6, 1}).at(1, 2);
   t.grade(kSteel, &V::ISS, I_(6), "ISS", Choice<int>{STCOMBGJ, GTCOMBGJ, kSteelGradeList, 3, 6, 2}).at(1, 3);
+  // Mended (GB 50010 4.1.2): bars of 500 were refused with C25, which the clause allows,
+  // and bars of 400 taken with C20, which it does not.
   t.check({kConcrete, kSteel}, [](V& v, int& ierr) {
-    if (!grade_accepted(v.CC, v.ISS)) ierr = 1;
+    if (!concrete_for_bars_accepted(v.CC, v.ISS)) ierr = 1;
   });
   t.control(
        kSeismic, &V::KDZ, I_(6), "KDZ",

@@ -717,8 +717,10 @@ const FieldTable<CharwVars>& fields123() {
             if (v.ICS < 25) message_box("钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！", "错误！");
           })
           .grade(kSteel, &V::ISS, I_(5), "ISS", Choice<int>{STCOMBGJ, GTCOMBGJ, kSteelGradeList, 3, 6, 2}).at(1, 5)
+          // Mended (GB 50010 4.1.2): bars of 500 were refused with C25, which the clause allows,
+          // and bars of 400 taken with C20, which it does not.
           .check({kConcrete, kSteel}, [](V& v, int& ierr) {
-            if (v.ICS < 30 && v.ISS >= 500) refuse("500级和以上钢筋不能用在低于C30混凝土中 ！", ierr);
+            if (!concrete_for_bars_accepted(v.ICS, v.ISS)) ierr = 1;
           })
           .grade(kTieDiameter, &V::IDL, I_(5), "IDL", Choice<int>{STCOMBGD, GTCOMBGD, kStirrupDiameterList, 3, 7, 1})
           .at(1, 8)

@@ -260,8 +260,10 @@ const FieldTable<CharaVars>& fields121() {
             if (v.ICS < 25) message_box("钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！", "错误！");
           })
           .grade(kSteel, &V::JSS, I_(6), "JSS", Choice<int>{STCOMBGJ, GTCOMBGJ, kSteelGradeList, 3, 6, 2}).at(1, 3)
+          // Mended (GB 50010 4.1.2): bars of 500 were refused with C25, which the clause allows,
+          // and bars of 400 taken with C20, which it does not.
           .check({kConcrete, kSteel}, [](V& v, int& ierr) {
-            if (v.ICS < 30 && v.JSS >= 500) refuse_column("500级和以上钢筋不能用在低于C30混凝土中 ！", ierr);
+            if (!concrete_for_bars_accepted(v.ICS, v.JSS)) ierr = 1;
           })
           .integer(kCover, &V::C, I_(6), "C").at(1, 4).preset(40)
           .check({kCover}, [](V& v, int& ierr) {

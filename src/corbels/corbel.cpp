@@ -266,7 +266,9 @@ FieldTable<CorbelVars> make_fields119() {
   // Mended: the stirrup grade was read from a field that dialog 119 lacks; it is the
   // getter's own default, 300, and only reaches the echo.
   t.integer(0, &V::JSS, I_(5), "JSS").at(1, 7).fills({}).reads([](V& v) { v.JSS = 300; });
-  t.check({kConcrete, kBarGrade}, [](V& v, int& ierr) { ierr += grade_accepted(v.ICC, v.ISS) ? 0 : 1; });
+  // Mended (GB 50010 4.1.2): bars of 500 were refused with C25, which the clause allows,
+  // and bars of 400 taken with C20, which it does not.
+  t.check({kConcrete, kBarGrade}, [](V& v, int& ierr) { ierr += concrete_for_bars_accepted(v.ICC, v.ISS) ? 0 : 1; });
   t.control(kHalf, &V::ICH, I_(5), "ICH", put_edge_rule, get_edge_rule)
       .at(1, 4)
       .otherwise([](const V&) { WDialogPutRadioButton(kHalf); });

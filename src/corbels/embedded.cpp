@@ -185,7 +185,9 @@ FieldTable<EmbVars> make_fields122(int module) {
   t.grade(kConcrete, &V::ICC, I_(w), "ICC", concrete_grades()).at(1, 0);
   t.informs([](const V& v) { note_concrete_grade(v.ICC); });
   t.grade(kSteel, &V::ISS, I_(w), "ISS", Choice<int>{STCOMBGJ, GTCOMBGJ, kSteelGradeList, 3, 6, 2}).at(1, 1);
-  t.check({kConcrete, kSteel}, [](V& v, int& ierr) { ierr += grade_accepted(v.ICC, v.ISS) ? 0 : 1; });
+  // Mended (GB 50010 4.1.2): bars of 500 were refused with C25, which the clause allows,
+  // and bars of 400 taken with C20, which it does not.
+  t.check({kConcrete, kSteel}, [](V& v, int& ierr) { ierr += concrete_for_bars_accepted(v.ICC, v.ISS) ? 0 : 1; });
   t.integer(kLayers, &V::LAYERS, I_(w), "LAYERS").at(1, plate ? 5 : 4).preset(2);
   t.integer(kRows, &V::ROWS, I_(w), "ROWS").at(1, plate ? 6 : 5).preset(2);
   // Mended: outside the method: the layers and rows of the dialog's spin boxes (2 to 5,

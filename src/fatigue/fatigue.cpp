@@ -202,11 +202,13 @@ FieldTable<FtgVars> make_fields124() {
   t.check({kTieGrade}, [](V& v, int& ierr) {
     if (v.JSS < 335 || v.JSS > 400) refuse("此功能对335和400级之外的箍筋不能计算！", ierr, "提示！");
   });
+  // Mended (GB 50010 4.1.2): bars of 500 were refused with C25 by a rule of C30, where the
+  // clause asks C25 for bars of 400 MPa and above (this fatigue check asks C30 anyway).
   t.check({kConcrete, kBarGrade}, [](V& v, int& ierr) {
-    if (v.ICS < 30 && v.ISS >= 500) refuse("500级和以上钢筋不能用在低于C30混凝土中 ！", ierr);
+    if (!concrete_for_bars_accepted(v.ICS, v.ISS)) ierr = 1;
   });
   t.check({kConcrete, kTieGrade}, [](V& v, int& ierr) {
-    if (v.ICS < 30 && v.JSS >= 500) refuse("500级和以上钢筋不能用在低于C30混凝土中 ！", ierr);
+    if (!concrete_for_bars_accepted(v.ICS, v.JSS)) ierr = 1;
   });
   // Mended: the defaults failed the first calculation (flange widths of 10, C25 below
   // C30, a' of 40 with no A's); a rectangle of C30 with no compression bars.

@@ -351,8 +351,10 @@ FieldTable<J9Vars> make_fields301() {
   t.grade(kConcrete, &V::IC, I_(5), "IC", concrete_grades()).at(1, 4);
   t.informs([](const V& v) { note_concrete_grade(v.IC); });
   t.grade(kTieGrade, &V::JS, I_(5), "JS", tie_grades()).at(1, 5);
+  // Mended (GB 50010 4.1.2): bars of 500 were refused with C25, which the clause allows,
+  // and bars of 400 taken with C20, which it does not.
   t.check({kConcrete, kTieGrade}, [](V& v, int& ierr) {
-    if (!grade_accepted(v.IC, v.JS)) ++ierr;
+    if (!concrete_for_bars_accepted(v.IC, v.JS)) ++ierr;
   });
   t.control(
        kGradeList, &V::MS, I_(5), "MS",
@@ -364,6 +366,11 @@ FieldTable<J9Vars> make_fields301() {
        })
       .at(1, 8)
       .otherwise([](const V&) { WDialogPutMenu(kGradeList, kBeamGradeList, 4, 3, 3); });
+  // Mended (GB 50010 4.1.2): the beam bars anchored in the joint were taken at 400 and 500
+  // with C20, which the clause does not allow to any bar of 400 MPa and above.
+  t.check({kConcrete, kGradeList}, [](V& v, int& ierr) {
+    if (!concrete_for_bars_accepted(v.IC, v.MS)) ++ierr;
+  });
   t.grade(kTieDiameter, &V::IEC, I_(5), "IEc", tie_diameters()).at(1, 6);
   one_side(t);
   t.otherwise([](const V&) { WDialogPutCheckBox(kOneSide, 0); });
@@ -536,8 +543,10 @@ FieldTable<JointVars> make_fields_joint(int module) {
   });
   t.grade(kTieGrade, &V::JSS, I_(5), "JSS", tie_grades()).at(1, 5);
   // Mended: counted, as in module 301 and the other dialogs.
+  // Mended (GB 50010 4.1.2): bars of 500 were refused with C25, which the clause allows,
+  // and bars of 400 taken with C20, which it does not.
   t.check({kConcrete, kTieGrade}, [](V& v, int& ierr) {
-    if (!grade_accepted(v.IC, v.JSS)) ++ierr;
+    if (!concrete_for_bars_accepted(v.IC, v.JSS)) ++ierr;
   });
   if (module == 302) {
     t.control(

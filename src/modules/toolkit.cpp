@@ -61,16 +61,8 @@ void note_concrete_grade(int cs) {
   if (cs < 25) message_box("钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！", "错误！");
 }
 
-bool grade_accepted(int cs, int grade) {
-  if (cs < 30 && grade >= 500) {
-    message_box("500级和以上钢筋不能用在低于C30混凝土中 ！", "错误！");
-    return false;
-  }
-  return true;
-}
-
-// Mended (GB 50010 4.1.2): the column modules refused bars of 500 with C25, which the
-// clause allows, and took bars of 400 with C20, which it does not.
+// Mended (GB 50010 4.1.2): every module refused bars of 500 with C25, which the clause
+// allows, and took bars of 400 with C20, which it does not.
 bool concrete_for_bars_accepted(int cs, int grade) {
   if (cs < 25 && grade >= 400) {
     message_box("400级和以上钢筋不能用在低于C25混凝土中 ！", "错误！");

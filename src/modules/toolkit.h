@@ -77,9 +77,6 @@ bool depth_accepted(int h, int a);
 // Concrete below C25 is named, and the calculation goes on with it.
 void note_concrete_grade(int cs);
 
-// Bars of grade 500 and above need concrete of C30 or above.
-bool grade_accepted(int cs, int grade);
-
 // GB 50010 4.1.2 (采用强度等级400MPa及以上的钢筋时，混凝土强度等级不应低于C25): bars of 400
 // MPa and above need concrete of C25 or above; C25 takes bars of 500. A concrete below it
 // is named in a box ("错误！"); false then.

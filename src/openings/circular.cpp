@@ -333,8 +333,11 @@ void ZOQBMHC(HcPasses& passes, const HrVars& in) {
   const std::string short_bars = check_side_bars(o);
   const bool section_ok = section_fits(o);
   std::string result = short_bars + compression_chord_stirrups(o);
-  // A section too small for V stands before the result.
-  if (!section_ok) result = "V>[V],不满足截面尺寸要求！;" + result;
+  // A section too small for V stands before the result, in a note short enough that the
+  // field keeps the stirrups after it. Mended: with the note of the side bars short and
+  // areas of 1000 mm² and more (V 1500, Av = Ad = 1000 on 250 × 700), the 95 bytes of the
+  // field cut the diameter ("…,可配二肢箍φ").
+  if (!section_ok) result = "V>[V],截面不足;" + result;
   WDialogPutString(dlg::kResult, fixed(result, 95));
   finish_files();
 }

@@ -371,11 +371,13 @@ FieldTable<HrVars> make_fields(bool circular) {
           ierr = 1;
         }
       })
+      // Mended (GB 50010 4.1.2): bars of 500 were refused with C25, which the clause allows,
+      // and bars of 400 taken with C20, which it does not.
       .check({dlg127::kConcrete, dlg127::kSteel}, [](HrVars& v, int& ierr) {
-        if (!grade_accepted(v.ICS, v.ISS)) ierr = 1;
+        if (!concrete_for_bars_accepted(v.ICS, v.ISS)) ierr = 1;
       })
       .check({dlg127::kConcrete, dlg127::kStirrupSteel}, [](HrVars& v, int& ierr) {
-        if (!grade_accepted(v.ICS, v.MSS)) ierr = 1;
+        if (!concrete_for_bars_accepted(v.ICS, v.MSS)) ierr = 1;
       })
       .integer(dlg127::kA, &HrVars::IA, I_(5), "IA").at(1, 5).preset(40)
       .check({dlg127::kA}, [](HrVars& v, int& ierr) {

@@ -171,8 +171,10 @@ void zone_rows(FieldTable<AncVars>& t, int module) {
       })
       .grade(kSteel, &AncVars::JSS, I_(6), "JSS", slab_steel_grades())
       .at(1, 6)
+      // Mended (GB 50010 4.1.2): bars of 500 were refused with C25, which the clause allows,
+      // and bars of 400 taken with C20, which it does not.
       .check({kConcrete, kSteel}, [](AncVars& v, int& ierr) {
-        if (!grade_accepted(v.ICS, v.JSS)) ierr = 1;
+        if (!concrete_for_bars_accepted(v.ICS, v.JSS)) ierr = 1;
       })
       .integer(kDucts, &AncVars::JU, I_(6), "JU")
       .at(1, 3)

@@ -236,8 +236,10 @@ const FieldTable<LocVars>& fields707() {
         .informs([](const LocVars& v) { note_concrete_grade(v.ICS); })
         .grade(kSteel, &LocVars::JSS, I_(6), "JSS", slab_steel_grades())
         .at(1, 7)
+        // Mended (GB 50010 4.1.2): bars of 500 were refused with C25, which the clause allows,
+        // and bars of 400 taken with C20, which it does not.
         .check({kConcrete, kSteel}, [](LocVars& v, int& ierr) {
-          if (!grade_accepted(v.ICS, v.JSS)) ierr = 1;
+          if (!concrete_for_bars_accepted(v.ICS, v.JSS)) ierr = 1;
         });
     distance_rows(f);
     // Mended: no bars or no mesh (a blank reads -999) left the core without area.
@@ -291,8 +293,10 @@ FieldTable<LocVars> plain_fields(int module) {
   if (module == 708) {
     // The spiral's grades are checked where the concrete is read back.
     f.informs([](const LocVars& v) { note_concrete_grade(v.ICS); });
+    // Mended (GB 50010 4.1.2): bars of 500 were refused with C25, which the clause allows,
+    // and bars of 400 taken with C20, which it does not.
     f.check({kConcrete, kSteel}, [](LocVars& v, int& ierr) {
-      if (!grade_accepted(v.ICS, v.JSS)) ierr = 1;
+      if (!concrete_for_bars_accepted(v.ICS, v.JSS)) ierr = 1;
     });
   }
   distance_rows(f);

@@ -340,11 +340,13 @@ void choice_rows(FieldTable<PunchVars>& t, int module) {
           ierr = 1;
         }
       })
+      // Mended (GB 50010 4.1.2): bars of 500 were refused with C25, which the clause allows,
+      // and bars of 400 taken with C20, which it does not.
       .check({kConcrete, kBentGrade}, [module](PunchVars& v, int& ierr) {
-        if (uses_bent_bars(module) && !grade_accepted(v.ICS, v.ISS)) ierr = 1;
+        if (uses_bent_bars(module) && !concrete_for_bars_accepted(v.ICS, v.ISS)) ierr = 1;
       })
       .check({kConcrete, kStirrupGrade}, [module](PunchVars& v, int& ierr) {
-        if (uses_stirrups(module) && !grade_accepted(v.ICS, v.JSS)) ierr = 1;
+        if (uses_stirrups(module) && !concrete_for_bars_accepted(v.ICS, v.JSS)) ierr = 1;
       })
       // αs 20, 30, 40 at positions 1 to 3, no column (99) at 4.
       .control(

@@ -103,8 +103,10 @@ const FieldTable<PujVars>& fields706() {
           .informs([](const PujVars& v) { note_concrete_grade(v.ICS); })
           .grade(kStirrupGrade, &PujVars::JSS, I_(6), "JSS", slab_steel_grades())
           .at(1, 4)
+          // Mended (GB 50010 4.1.2): bars of 500 were refused with C25, which the clause allows,
+          // and bars of 400 taken with C20, which it does not.
           .check({kConcrete, kStirrupGrade}, [](PujVars& v, int& ierr) {
-            if (!grade_accepted(v.ICS, v.JSS)) ierr = 1;
+            if (!concrete_for_bars_accepted(v.ICS, v.JSS)) ierr = 1;
           })
           // The seismic grade 1 to 4, 5 non-seismic; a grade beyond the list shows 二级.
           .control(

@@ -26,11 +26,13 @@ void grade_rows(FieldTable<V>& t) {
     }
   });
   t.grade(kTieGrade, &V::JSS, I_(5), "JSS", steel).at(1, 4);
+  // Mended (GB 50010 4.1.2): bars of 500 were refused with C25, which the clause allows,
+  // and bars of 400 taken with C20, which it does not.
   t.check({kConcrete, kBarGrade}, [](V& v, int& ierr) {
-    if (!grade_accepted(v.ICS, v.ISS)) ierr = 1;
+    if (!concrete_for_bars_accepted(v.ICS, v.ISS)) ierr = 1;
   });
   t.check({kConcrete, kTieGrade}, [](V& v, int& ierr) {
-    if (!grade_accepted(v.ICS, v.JSS)) ierr = 1;
+    if (!concrete_for_bars_accepted(v.ICS, v.JSS)) ierr = 1;
   });
 }
 

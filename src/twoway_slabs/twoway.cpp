@@ -242,8 +242,10 @@ FieldTable<V>& grade_rows(FieldTable<V>& t) {
       .informs([](const V& v) { note_concrete_grade(v.ICS); })
       .grade(kSteel, &V::ISS, I_(4), "ISS", Choice<int>{STCOMBGJ, GTCOMBGJ, kSteelGradeList, 3, 6, 4})
       .at(1, 4)
+      // Mended (GB 50010 4.1.2): bars of 500 were refused with C25, which the clause allows,
+      // and bars of 400 taken with C20, which it does not.
       .check({kConcrete, kSteel}, [](V& v, int& ierr) {
-        if (!grade_accepted(v.ICS, v.ISS)) ierr = 1;
+        if (!concrete_for_bars_accepted(v.ICS, v.ISS)) ierr = 1;
       });
 }
 

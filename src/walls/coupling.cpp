@@ -148,11 +148,13 @@ FieldTable<LbVars> make_fields116() {
   const Choice<int> steel{STCOMBGJ, GTCOMBGJ, kSteelGradeList, 3, 6, 2};
   t.grade(kBars, &V::IS, I_(5), "IS", steel).at(1, 1);
   t.grade(kStirrups, &V::JS, I_(5), "JS", steel).at(1, 2);
+  // Mended (GB 50010 4.1.2): bars of 500 were refused with C25, which the clause allows,
+  // and bars of 400 taken with C20, which it does not.
   t.check({kConcrete, kBars}, [](V& v, int& ierr) {
-    if (!grade_accepted(v.IC, v.IS)) ++ierr;
+    if (!concrete_for_bars_accepted(v.IC, v.IS)) ++ierr;
   });
   t.check({kConcrete, kStirrups}, [](V& v, int& ierr) {
-    if (!grade_accepted(v.IC, v.JS)) ++ierr;
+    if (!concrete_for_bars_accepted(v.IC, v.JS)) ++ierr;
   });
   t.integer(kA, &V::IA, I_(5), "IA").at(1, 3).preset(35);
   // Mended: a was refused only when exactly 0. A blank field (-999) and an a of half the

@@ -126,8 +126,10 @@ FieldTable<LbcVars> make_fields133() {
   t.grade(kConcrete, &V::ICS, I_(7), "ICS", concrete_grades()).at(1, 2);
   t.informs([](const V& v) { note_concrete_grade(v.ICS); });
   t.grade(kSteel, &V::ISS, I_(7), "ISS", Choice<int>{STCOMBGJ, GTCOMBGJ, kSteelGradeList, 3, 6, 2}).at(1, 3);
+  // Mended (GB 50010 4.1.2): bars of 500 were refused with C25, which the clause allows,
+  // and bars of 400 taken with C20, which it does not.
   t.check({kConcrete, kSteel}, [](V& v, int& ierr) {
-    if (!grade_accepted(v.ICS, v.ISS)) ++ierr;
+    if (!concrete_for_bars_accepted(v.ICS, v.ISS)) ++ierr;
   });
   t.grade(kDiameter, &V::IDG, I_(7), "IDG", Choice<int>{STCOMBGD, GTCOMBGD, kStirrupDiameterList, 3, 7, 1}).at(1, 5);
   t.control(

@@ -126,11 +126,13 @@ FieldTable<LbccVars> make_fields134() {
   t.informs([](const V& v) { note_concrete_grade(v.ICS); });
   t.grade(kDiagonalSteel, &V::JSS, I_(7), "JSS", Choice<int>{STCOMBGJ, GTCOMBGJ, kSteelGradeList, 3, 6, 2}).at(1, 5);
   t.grade(kStirrupSteel, &V::ISS, I_(7), "ISS", Choice<int>{STCOMBGJ, GTCOMBGJ, kSteelGradeList, 3, 6, 1}).at(1, 4);
+  // Mended (GB 50010 4.1.2): bars of 500 were refused with C25, which the clause allows,
+  // and bars of 400 taken with C20, which it does not.
   t.check({kConcrete, kStirrupSteel}, [](V& v, int& ierr) {
-    if (!grade_accepted(v.ICS, v.ISS)) ++ierr;
+    if (!concrete_for_bars_accepted(v.ICS, v.ISS)) ++ierr;
   });
   t.check({kConcrete, kDiagonalSteel}, [](V& v, int& ierr) {
-    if (!grade_accepted(v.ICS, v.JSS)) ++ierr;
+    if (!concrete_for_bars_accepted(v.ICS, v.JSS)) ++ierr;
   });
   t.grade(kStirrupDiameter, &V::IDG, I_(7), "IDG", Choice<int>{STCOMBGD, GTCOMBGD, kStirrupDiameterList, 3, 7, 1})
       .at(1, 6);

@@ -169,8 +169,10 @@ FieldTable<LbxVars> make_fields132() {
   t.grade(kConcrete, &V::IC, I_(5), "IC", concrete_grades()).at(1, 1);
   t.informs([](const V& v) { note_concrete_grade(v.IC); });
   t.grade(kSteel, &V::IS, I_(5), "IS", Choice<int>{STCOMBGJ, GTCOMBGJ, kSteelGradeList, 3, 6, 2}).at(1, 2);
+  // Mended (GB 50010 4.1.2): bars of 500 were refused with C25, which the clause allows,
+  // and bars of 400 taken with C20, which it does not.
   t.check({kConcrete, kSteel}, [](V& v, int& ierr) {
-    if (!grade_accepted(v.IC, v.IS)) ++ierr;
+    if (!concrete_for_bars_accepted(v.IC, v.IS)) ++ierr;
   });
   t.integer(kA, &V::IA, I_(5), "IA").at(1, 3).preset(35);
   t.check({kA}, [](V& v, int& ierr) { check_coupling_a(v.IA, ierr); });

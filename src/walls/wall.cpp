@@ -345,16 +345,20 @@ FieldTable<WallVars> make_fields115() {
   t.grade(kConcrete, &V::IC, I_(5), "IC", concrete_grades()).at(1, 5);
   t.informs([](const V& v) { note_concrete_grade(v.IC); });
   t.grade(kEndBars, &V::IS, I_(5), "IS", Choice<int>{STCOMBGJ, GTCOMBGJ, kSteelGradeList, 3, 6, 2}).at(1, 6);
+  // Mended (GB 50010 4.1.2): bars of 500 were refused with C25, which the clause allows,
+  // and bars of 400 taken with C20, which it does not.
   t.check({kConcrete, kEndBars}, [](V& v, int& ierr) {
-    if (!grade_accepted(v.IC, v.IS)) ++ierr;
+    if (!concrete_for_bars_accepted(v.IC, v.IS)) ++ierr;
   });
   t.grade(kImportance, &V::CIM, F_(4, 1), "CIM", Choice<float>{STCOMBCI, GTCOMBCI, kImportanceList, 3, 2, 1}).at(2, 0);
   t.grade(kSpacing, &V::JSP, I_(5), "JS", Choice<int>{STCOMBJS, GTCOMBJS, kWallSpacingList, 4, 6, 3}).at(1, 10);
   // The list's last item, 1000 mm, gives the bars of a metre of the wall's height; the
   // design reminds that they are laid 300 mm apart at most (GB 50010 9.4.4).
   t.grade(kWebBars, &V::JS, I_(5), "JS", Choice<int>{STCOMBGJ, GTCOMBGJ, kSteelGradeList, 3, 6, 2}).at(1, 7);
+  // Mended (GB 50010 4.1.2): bars of 500 were refused with C25, which the clause allows,
+  // and bars of 400 taken with C20, which it does not.
   t.check({kConcrete, kWebBars}, [](V& v, int& ierr) {
-    if (!grade_accepted(v.IC, v.JS)) ++ierr;
+    if (!concrete_for_bars_accepted(v.IC, v.JS)) ++ierr;
   });
   t.grade(kShearFactor, &V::SCV, F_(5, 1), "SCV", Choice<float>{STCOMBCV, GTCOMBCV, kShearFactorList, 3, 4, 1})
       .at(2, 8);

@@ -210,8 +210,10 @@ FieldTable<WvcVars> make_fields136() {
   // offers it; it is checked as the bars of a metre of the wall's height, and the book
   // reminds that they are laid 300 mm apart at most (GB 50010 9.4.4, 11.7.15).
   t.grade(kSteel, &V::ISS, I_(7), "ISS", Choice<int>{STCOMBGJ, GTCOMBGJ, kSteelGradeList, 3, 6, 2}).at(1, 8);
+  // Mended (GB 50010 4.1.2): bars of 500 were refused with C25, which the clause allows,
+  // and bars of 400 taken with C20, which it does not.
   t.check({kConcrete, kSteel}, [](V& v, int& ierr) {
-    if (!grade_accepted(v.ICS, v.ISS)) ++ierr;
+    if (!concrete_for_bars_accepted(v.ICS, v.ISS)) ++ierr;
   });
   t.grade(kShearFactor, &V::SCV, F_(5, 1), "SCV", Choice<float>{STCOMBCV, GTCOMBCV, kShearFactorList, 3, 4, 1})
       .at(2, 3);

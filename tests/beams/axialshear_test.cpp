@@ -129,8 +129,8 @@ const ReadBackCase kInputCases[] = {
     {"blank legs", Script().set(dlg144::kV, 100).blank(dlg144::kLegs), {"message: 错误！: 箍筋肢数不能小于 0 ！"}, false},
     {"deep beam with 6 mm stirrups", Script().set(dlg144::kV, 100).set(dlg144::kH, 900),
      {"message: 错误！: 梁截面高大于800 mm，箍筋直径不得小于 8 mm！"}, false},
-    {"500 stirrups in C25", Script().set(dlg144::kV, 100).pick(dlg144::kStirrupSteel, 5),
-     {"message: 错误！: 500级和以上钢筋不能用在低于C30混凝土中 ！"},
+    {"400 stirrups in C20", Script().set(dlg144::kV, 100).pick(dlg144::kConcrete, 1).pick(dlg144::kStirrupSteel, 4),
+     {"message: 错误！: 400级和以上钢筋不能用在低于C25混凝土中 ！"},
      false},
 };
 

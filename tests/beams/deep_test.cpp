@@ -247,13 +247,13 @@ const ReadBackCase kInputCases[] = {
     {"uniform load with a blank distance", 40036,
      Script().blank(dlg107::kLoadDistance).check(dlg107::kConcentrated, false),
      {"message: 错误！: 深受弯构件集中荷载到支座距离不能小于 0 ！"}, false},
-    {"C20 only informs", 40036, Script().pick(dlg107::kConcrete, 1), {"message: 错误！: 钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！"},
+    {"C20 with 335 bars only informs", 40036, Script().pick(dlg107::kConcrete, 1).pick(dlg107::kSteel, 3), {"message: 错误！: 钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！"},
      true},
     {"600 longitudinal bars", 40215, Script().pick(dlg107::kSteel, 6), {"message: 提示！: 此功能对600级钢筋暂不能计算！"}, false},
     {"600 distribution bars", 40036, Script().pick(dlg107::kDistributionSteel, 6),
      {"message: 提示！: 此功能对600级钢筋暂不能计算！"}, false},
-    {"500 bars of both kinds in C25", 40036, Script().pick(dlg107::kSteel, 5).pick(dlg107::kDistributionSteel, 5),
-     {"message: 错误！: 500级和以上钢筋不能用在低于C30混凝土中 ！", "message: 错误！: 500级和以上钢筋不能用在低于C30混凝土中 ！"},
+    {"400 bars of both kinds in C20", 40036,
+     Script().pick(dlg107::kConcrete, 1).pick(dlg107::kSteel, 4).pick(dlg107::kDistributionSteel, 4), {"message: 错误！: 400级和以上钢筋不能用在低于C25混凝土中 ！", "message: 错误！: 400级和以上钢筋不能用在低于C25混凝土中 ！"},
      false},
 };
 

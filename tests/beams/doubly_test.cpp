@@ -185,15 +185,14 @@ const GoldenCase kCases[] = {
      section(250, 500, 40, 40, 3, 4, 4).pick(dlg129::kSeismicGrade, 1).set(dlg129::kM, 2500).set(dlg129::kAsp, 1250),
      {"1025: 算得x=125.9mm>0.25h0=115.0mm,不满足11.3.1条", "1026: 抗震设计双筋梁能承担弯矩Mu=472.64kN·m",
       "$x>0.25h_0=0.250\\times 460mm= 115.0mm$,\\ 不满足《混凝土结构设计规范》11.3.1条的要求！"}},
-    // Worked by hand: C20 (fc 9.6), h 600, grade one, As 3000, A's 1500: x = 360 × 1500 /
-    // (9.6 × 250) = 225.0 > 0.25 × 560 = 140.0, which the lines name 0.25h0 (they named it
-    // ξb×h0, where ξb h0 = 0.518 × 560 = 290.1); Mu = [2400 × 140.0 × (560 − 70.0) + 360 ×
-    // 1500 × 520] / 0.75 = 593.92 kN·m.
+    // GB 50010 4.1.2 (采用强度等级400MPa及以上的钢筋时，混凝土强度等级不应低于C25): C20 with
+    // bars of 400 (h 600, grade one, As 3000, A's 1500), which gave x = 225.0 > 0.25 h0 and
+    // Mu 593.92 kN·m after a box that only informs, is refused: the input-error book. The
+    // label of the cut x (取x=0.25h0) stands in 104-seismic-1.
     {"104-seismic-1-c20-quarter-of-h0",
      40089,
      section(250, 600, 40, 40, 1, 4, 4).pick(dlg129::kSeismicGrade, 1).set(dlg129::kM, 3000).set(dlg129::kAsp, 1500),
-     {"1025: 算得x=225.0mm>0.25h0=140.0mm,不满足11.3.1条", "取x=0.25h0=  140.0mm",
-      "1026: 抗震设计双筋梁能承担弯矩Mu=593.92kN·m"}},
+     {"message: 错误！: 400级和以上钢筋不能用在低于C25混凝土中 ！", "1025: 输入数据有误，或超出软件能力！"}},
     // Seismic grade four: ξb of the steel grade, Mu still divided by 0.75.
     {"104-seismic-4",
      40089,
@@ -271,15 +270,15 @@ const ReadBackCase kInputCases[] = {
      Script().set(dlg129::kM, 100).pick(dlg129::kConcrete, 1),
      {"message: 错误！: 钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！"},
      true},
-    {"500 tension bars in C25",
+    {"400 tension bars in C20",
      40027,
-     Script().set(dlg129::kM, 100).pick(dlg129::kSteel, 5),
-     {"message: 错误！: 500级和以上钢筋不能用在低于C30混凝土中 ！"},
+     Script().set(dlg129::kM, 100).pick(dlg129::kConcrete, 1).pick(dlg129::kSteel, 4).pick(dlg129::kSteelP, 3),
+     {"message: 错误！: 400级和以上钢筋不能用在低于C25混凝土中 ！"},
      false},
-    {"600 compression bars in C25",
+    {"600 compression bars in C20",
      40027,
-     Script().set(dlg129::kM, 100).pick(dlg129::kSteel, 4).pick(dlg129::kSteelP, 6),
-     {"message: 错误！: 500级和以上钢筋不能用在低于C30混凝土中 ！"},
+     Script().set(dlg129::kM, 100).pick(dlg129::kConcrete, 1).pick(dlg129::kSteel, 3).pick(dlg129::kSteelP, 6),
+     {"message: 错误！: 400级和以上钢筋不能用在低于C25混凝土中 ！"},
      false},
     {"500 compression bars in C30", 40089,
      Script().set(dlg129::kM, 1000).set(dlg129::kAsp, 300).pick(dlg129::kConcrete, 3).pick(dlg129::kSteelP, 5),

@@ -82,8 +82,8 @@ const ReadBackCase kInputCases[] = {
      {"message: 错误！: 圆截面直径 D 不得小于 300 mm！"}, false},
     {"C20 only informs", dialog501(Script().pick(dlg131::kConcrete, 1)),
      {"message: 错误！: 钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！"}, true},
-    {"C20 with grade 500 ties", dialog501(Script().pick(dlg131::kConcrete, 1).pick(dlg131::kTieGrade, 5)),
-     {"message: 错误！: 钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！", "message: 错误！: 500级和以上钢筋不能用在低于C30混凝土中 ！"},
+    {"C20 with grade 400 ties", dialog501(Script().pick(dlg131::kConcrete, 1).pick(dlg131::kTieGrade, 4)),
+     {"message: 错误！: 钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！", "message: 错误！: 400级和以上钢筋不能用在低于C25混凝土中 ！"},
      false},
 };
 

@@ -223,7 +223,7 @@ const ReadBackCase kInputCases[] = {
      {"message: 错误！: 内直径 D1 必须大于 0 ！", "message: 错误！: 输入的 D2 不能小于允许值 50 mm！"}, false},
     {"N 0", "set 1007 0\n", {"message: 错误！: 偏心受力环形截面柱不能用于受拉柱计算！"}, false},
     {"a tension", "set 1007 -100\n", {"message: 错误！: 偏心受力环形截面柱不能用于受拉柱计算！"}, false},
-    {"C25 with 500", "pick 1036 5\n", {"message: 错误！: 500级和以上钢筋不能用在低于C30混凝土中 ！"}, false},
+    {"C25 with 500", "pick 1036 5\n", {}, true},
     {"C30 with 500", "pick 1035 2\npick 1036 5\n", {}, true},
 };
 

@@ -318,8 +318,10 @@ const ReadBackCase kInputCases[] = {
     {"b of 49", "set 1086 49\n", {"message: 错误！: 输入的 b 不能小于允许值 50 mm！"}, false},
     {"b of 50", "set 1086 50\n", {}, true},
     {"a_s of 0", "set 1042 0\n", {"message: 错误！: 钢筋中心至混凝土近边距离不能是 0 ！"}, false},
-    {"C25 with 500 bars", "pick 1036 3\n", {"message: 错误！: 500级和以上钢筋不能用在低于C30混凝土中 ！"}, false},
-    {"C20 informs only", "pick 1035 1\n", {"message: 错误！: 钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！"}, true},
+    {"C25 with 500 bars", "pick 1036 3\n", {}, true},
+    {"C20 with 400 bars", "pick 1035 1\n", {"message: 错误！: 钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！", "message: 错误！: 400级和以上钢筋不能用在低于C25混凝土中 ！"}, false},
+    {"C20 with 335 bars informs only", "pick 1035 1\npick 1036 1\n",
+     {"message: 错误！: 钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！"}, true},
     {"a given h1 of 2", "radio 1110 3\nset 1057 2\n", {"message: 错误！: 直接输入的牛腿外缘高度h1不能小于 3 mm！"}, false},
     {"a blank Fv", "set 1017\n", {"message: 错误！: 输入的竖向力设计值Fv不能小于 0 ！"}, false},
     // The input data file keeps the forces in F12.2: 0.001 would come back as 0.

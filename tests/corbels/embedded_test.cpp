@@ -235,8 +235,10 @@ struct InputCase {
 };
 
 const InputCase kInputCases[] = {
-    {"C25 with 500", 1002, "pick 1037 5\n", {"message: 错误！: 500级和以上钢筋不能用在低于C30混凝土中 ！"}, false},
-    {"C20 with 400 informs only", 1002, "pick 1036 1\npick 1037 4\n",
+    {"C25 with 500", 1002, "pick 1037 5\n", {}, true},
+    {"C20 with 400 refused", 1002, "pick 1036 1\npick 1037 4\n",
+     {"message: 错误！: 钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！", "message: 错误！: 400级和以上钢筋不能用在低于C25混凝土中 ！"}, false},
+    {"C20 with 335 informs only", 1002, "pick 1036 1\npick 1037 3\n",
      {"message: 错误！: 钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！"}, true},
     {"z below 50", 1002, "set 1042 40\n", {"message: 错误！: 外锚筋距离不能小于50mm！"}, false},
     {"no plate", 1002, "set 1059 0\n", {"message: 错误！: 锚板层厚度不能小于1！"}, false},

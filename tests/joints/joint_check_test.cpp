@@ -768,8 +768,8 @@ const InputCase kInputCases[] = {
     {"303 one side with ηj 1.25", script(Joint{}, false) + "check 1060 1\npick 1039 2\n",
      {"message: 错误！: 单铡有梁节点的约束影响系数ηj不能大于1.0 ！"}, false, "zoq-0303.TXT"},
     // Mended: only named in 302 and 303.
-    {"C25 with grade 500 ties", script(Joint{}, false) + "pick 1035 2\npick 1052 5\n",
-     {"message: 错误！: 500级和以上钢筋不能用在低于C30混凝土中 ！"}, false, "zoq-0303.TXT"},
+    {"C20 with grade 400 ties", script(Joint{}, false) + "pick 1035 1\npick 1052 4\n",
+     {"message: 错误！: 钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！", "message: 错误！: 400级和以上钢筋不能用在低于C25混凝土中 ！"}, false, "zoq-0303.TXT"},
     {"302 circle with an eccentricity", script(joint([](Joint& j) {
                                           j.module = 302;
                                           j.bc = 0;

@@ -293,9 +293,10 @@ const ReadBackCase kInputCases[] = {
     {"As of 100000", worked() + "set 1043 100000\n", {"message: 错误！: 梁纵筋截面积太大 ！"}, false},
     {"covers of 2^31 - 1", worked() + "set 1057 2147483647\nset 1059 2147483647\n",
      {"message: 错误！: 输入的数据太大，输入数据文件不能保存！"}, false},
-    {"C20 informs", worked() + "pick 1035 1\n", {"message: 错误！: 钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！"}, true},
-    {"C25 with grade 500 ties", worked() + "pick 1035 2\npick 1052 5\n",
-     {"message: 错误！: 500级和以上钢筋不能用在低于C30混凝土中 ！"}, false},
+    {"C20 informs", worked() + "pick 1035 1\npick 1053 1\n", {"message: 错误！: 钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！"}, true},
+    {"C20 with grade 400 ties", worked() + "pick 1035 1\npick 1053 1\npick 1052 4\n",
+     {"message: 错误！: 钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！", "message: 错误！: 400级和以上钢筋不能用在低于C25混凝土中 ！"}, false},
+    {"C20 with beam bars of 400", worked() + "pick 1035 1\n", {"message: 错误！: 钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！", "message: 错误！: 400级和以上钢筋不能用在低于C25混凝土中 ！"}, false},
     {"column the program cannot detail", worked() + "set 1089 300\nset 1119 1300\nset 1090 250\n",
      {"message: 警告！: b=300mm,h>1200mm的柱暂不能配筋！"}, false},
     // GB 50010 11.6.3: ηj of a joint with a beam on one side is 1.00; the other values of

@@ -119,7 +119,7 @@ const GoldenCase kCases[] = {
          .set(dlg127::kM, 100).button(dlg127::kCalculate).print(dlg::kResult).set(dlg137::kAv, 320)
          .button(dlg127::kCalculate).print(dlg::kResult).set(dlg137::kAd, 500).button(dlg127::kCalculate),
      {"1025: 垂直箍筋截面积至少为Avmin= 326.5mm^2", "1025: 倾斜钢筋截面积至少为Admin= 480.0mm^2",
-      "1025: V>[V],不满足截面尺寸要求！;孔侧垂直箍Av=320.0;斜筋Ad=500.0;AsvC=255.7,可配二肢箍φ14",
+      "1025: V>[V],截面不足;孔侧垂直箍Av=320.0;斜筋Ad=500.0;AsvC=255.7,可配二肢箍φ14",
       "|  V>[V],不满足截面尺寸要求！[V]=  493350."}},
     // Worked by hand: stirrups of grade 500 at most 360 in shear (4.2.3), V 250: Avmin =
     // (250000 - 74324) / (2 × 2.414 × 360) = 101.1 (83.6 with 435); Admin = 2 × 435 × 120 /
@@ -258,8 +258,7 @@ const ReadBackCase kInputCases[] = {
      false},
     {"1301 grade 600", 40196, rect_with_forces().pick(dlg127::kSteel, 6), {"message: 提示！: 此功能对600级钢筋暂不能计算！"}, false},
     {"1301 C25 with grade 500 stirrups", 40196,
-     rect_with_forces().pick(dlg127::kConcrete, 1).pick(dlg127::kStirrupSteel, 5),
-     {"message: 错误！: 500级和以上钢筋不能用在低于C30混凝土中 ！"}, false},
+     rect_with_forces().pick(dlg127::kConcrete, 1).pick(dlg127::kStirrupSteel, 5), {}, true},
     {"1301 a of zero", 40196, rect_with_forces().set(dlg127::kA, 0), {"message: 错误！: 钢筋中心至混凝土近边距离不能是 0 ！"}, false},
     {"1301 blank a", 40196, rect_with_forces().blank(dlg127::kA), {"message: 错误！: 钢筋中心至混凝土近边距离不能小于 0 ！"},
      false},
@@ -642,6 +641,21 @@ TEST_F(OpeningCalculation, SmallEccentricityWithoutSolutionStops) {
   EXPECT_EQ(b[b.size() - 2], " 受压弦杆小偏心受压求解失败！\\\\[9pt]");
 }
 
+TEST_F(OpeningCalculation, BothNotesLeaveTheStirrupsInTheField) {
+  // V 1500 kN on 250 × 700 with a flange 600 × 100, Av = Ad = 1000 mm², both short, and
+  // V > [V]. Worked by hand: hc0 = 250 − 40 = 210; Vc = 0.9 × 1.43 × (250 × 210 + 100 ×
+  // 350) = 112612 N; Nc = 10^8 / (125 + 200 + 137.5) = 216216 N (below 0.3 fc b hc);
+  // A^c_sv = 100 × (1200000 − 112612 − 0.7071 × 360 × 1000 − 0.07 × 216216) / (270 × 210)
+  // = 1442.1 mm², 721.1 a leg: φ32 (804.2). The line, 85 bytes, ends with the diameter
+  // (the section's note in full cut it off at 95).
+  kit().add_dialog_resource(dialog137());
+  WDialogLoad(137);
+  HcPasses passes;
+  passes.pass = 2;
+  ZOQBMHC(passes, HrVars{250, 700, 30, 400, 300, 40, 600, 0, 200, 100, 100, 100.0f, 1000.0f, 1000.0f, 2.0f, 1500.0f});
+  EXPECT_EQ(field(1025), "V>[V],截面不足;Av,Ad不足;孔侧垂直箍Av=1000.0;斜筋Ad=1000.0;AsvC=1442.1,可配二肢箍φ32");
+}
+
 TEST_F(OpeningCalculation, StirrupsTooLargeForAnyBar) {
   // A^c_sv = 600 × (480000 - 67568 - 0.7071 × 360 × 10 - 0.07 × 21622) / (270 × 210) = 4321
   // mm², 2160 mm² a leg: no bar up to 50 mm. V = 600 kN is also above [V] = 411125 N, and
@@ -652,7 +666,7 @@ TEST_F(OpeningCalculation, StirrupsTooLargeForAnyBar) {
   passes.pass = 2;
   HrVars in{250, 700, 30, 400, 300, 40, 0, 0, 200, 0, 600, 10.0f, 10.0f, 500.0f, 2.0f, 600.0f};
   ZOQBMHC(passes, in);
-  EXPECT_EQ(field(1025), "V>[V],不满足截面尺寸要求！;Ad不足;算出的箍筋直径过大(>50mm),\\ 可能求解失败！");
+  EXPECT_EQ(field(1025), "V>[V],截面不足;Ad不足;算出的箍筋直径过大(>50mm),\\ 可能求解失败！");
   const std::vector<std::string> r = report();
   ASSERT_GE(r.size(), 2u);
   EXPECT_EQ(r.back(), " 算出的箍筋直径过大(>50mm),\\ 可能求解失败！");

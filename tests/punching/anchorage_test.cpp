@@ -154,7 +154,7 @@ const ReadBackCase kInputCases[] = {
     {"duct of 1 m", kRectangular, "pick 1035 3\nset 1060 1000\n", {"message: 错误！: 预应力筋孔直径不能大于 999 mm ！"}, false},
     {"100 level bars", kRectangular, "pick 1035 3\nset 1057 100\n", {"message: 错误！: 钢筋根数不能大于 99 ！"}, false},
     {"spacing of 1 m", kRectangular, "pick 1035 3\nset 1119 1000\n", {"message: 错误！: 箍筋间距不能大于 999 mm！"}, false},
-    {"steel 500 in C25", kRectangular, "pick 1036 5\n", {"message: 错误！: 500级和以上钢筋不能用在低于C30混凝土中 ！"}, false},
+    {"steel 400 in C20", kRectangular, "pick 1035 1\npick 1036 4\n", {"message: 错误！: 400级和以上钢筋不能用在低于C25混凝土中 ！"}, false},
 };
 
 void check_read_back(const ReadBackCase& c) {

@@ -419,7 +419,7 @@ const ReadBackCase kInputCases[] = {
     {"b of 30", kMesh, "set 1090 30\n", {"message: 错误！: 输入的 b 不能小于允许值 50 mm！"}, false},
     {"h of 40", kMesh, "set 1120 40\n", {"message: 错误！: 输入的 h 不能小于允许值 50 mm！"}, false},
     {"C20 only informs", kMesh, "pick 1035 1\n", {"message: 错误！: 钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！"}, true},
-    {"steel 500 in C25", kMesh, "pick 1036 5\n", {"message: 错误！: 500级和以上钢筋不能用在低于C30混凝土中 ！"}, false},
+    {"steel 400 in C20", kMesh, "pick 1035 1\npick 1036 4\n", {"message: 错误！: 钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！", "message: 错误！: 400级和以上钢筋不能用在低于C25混凝土中 ！"}, false},
     {"spacing of zero", kMesh, "set 1119 0\n", {"message: 错误！: 箍筋间距不能是 0 ！"}, false},
     {"blank spacing", kMesh, "set 1119\n", {"message: 错误！: 箍筋间距不能小于 0 ！"}, false},
     {"mesh of no width", kMesh, "set 1089 0\n", {"message: 错误！: 横向筋长不能≤ 0 ！"}, false},

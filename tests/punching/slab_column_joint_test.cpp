@@ -135,7 +135,7 @@ const ReadBackCase kInputCases[] = {
     {"slab of 10 m", "set 1057 10000\n", {"message: 错误！: 板厚不能大于 9999 mm ！"}, false},
     {"moment that the file keeps as 0.00", "set 1021 0.001\n", {"message: 错误！: 弯矩设计值M太小 ！"}, false},
     {"C20 only informs", "pick 1035 1\n", {"message: 错误！: 钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！"}, true},
-    {"stirrups of 500 in C25", "pick 1037 5\n", {"message: 错误！: 500级和以上钢筋不能用在低于C30混凝土中 ！"}, false},
+    {"stirrups of 400 in C20", "pick 1035 1\npick 1037 4\n", {"message: 错误！: 钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！", "message: 错误！: 400级和以上钢筋不能用在低于C25混凝土中 ！"}, false},
     {"a of zero", "set 1042 0\n", {"message: 错误！: 钢筋中心至混凝土近边距离不能是 0 ！"}, false},
     {"blank a", "set 1042\n", {"message: 错误！: 钢筋中心至混凝土近边距离不能小于 0 ！"}, false},
     {"a equal to h", "set 1042 100\n", {"message: 错误！: h必须大于 a ！"}, false},

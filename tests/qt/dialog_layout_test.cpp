@@ -50,7 +50,7 @@
 #include "kit/qt/painting.h"
 #include "kit/qt/qt_frontend.h"
 #include "qt/dialog_setting.h"
-#include "qt/golden_cases.h"
+#include "support/golden_cases.h"
 #include "qt/picture_measure.h"
 #include "qt/provision.h"
 #include "qt/verdicts.h"

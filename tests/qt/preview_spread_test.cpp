@@ -49,7 +49,7 @@
 #include "kit/qt/qt_frontend.h"
 #include "kit/headless/headless.h"
 #include "qt/dialog_setting.h"
-#include "qt/golden_cases.h"
+#include "support/golden_cases.h"
 #include "qt/picture_file.h"
 #include "qt/picture_measure.h"
 #include "qt/qt_kit.h"

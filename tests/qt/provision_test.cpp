@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "qt/golden_cases.h"
+#include "support/golden_cases.h"
 #include "qt/picture_measure.h"
 #include "shell/registry.h"
 #include "support/test_support.h"

@@ -139,7 +139,7 @@ const ReadBackCase kInputCases[] = {
     {"a flange thinner than its covers", "set 1015 10\nset 1120 60\n",
      {"message: 错误！: 翼缘核心尺寸b'f-b-2c和h'f-2c必须大于 0 ！"}, false},
     {"a flange as high as the section", "set 1015 10\nset 1120 500\n", {"message: 错误！: h’f不能大于h！"}, false},
-    {"C25 with 500 ties", "set 1015 10\npick 1037 5\n", {"message: 错误！: 500级和以上钢筋不能用在低于C30混凝土中 ！"},
+    {"C20 with 400 ties", "set 1015 10\npick 1035 1\npick 1037 4\n", {"message: 错误！: 钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！", "message: 错误！: 400级和以上钢筋不能用在低于C25混凝土中 ！"},
      false},
     {"C20 informs only", "set 1015 10\npick 1035 1\n",
      {"message: 错误！: 钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！"}, true},

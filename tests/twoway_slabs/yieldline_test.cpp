@@ -183,7 +183,7 @@ const ReadBackCase kInputCases[] = {
     {"negative α", PANEL "set 1023 -1\n", {"message: 错误！: α不能小于 0 ！"}, false},
     {"a positive left moment", PANEL LEFT "set 1015 0.02\n", {"message: 错误！: 板左边弯矩M’x请输入负值 ！"}, false},
     {"a tiny left moment counts as none", PANEL LEFT "set 1015 -0.005\n", {}, true},
-    {"C20 only informs", PANEL "pick 1035 1\n", {"message: 错误！: 钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！"}, true},
+    {"C20 with 335 only informs", PANEL "pick 1035 1\npick 1036 3\n", {"message: 错误！: 钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！"}, true},
 };
 
 void check_read_back(const ReadBackCase& c) {

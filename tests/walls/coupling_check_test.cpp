@@ -155,8 +155,8 @@ const ReadBackCase kInputCases[] = {
     {"C20 only informs", typed(Script().pick(dlg133::kConcrete, 1)),
      {"message: 错误！: 钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！"},
      true},
-    {"500 stirrups in C25", typed(Script().pick(dlg133::kSteel, 5)),
-     {"message: 错误！: 500级和以上钢筋不能用在低于C30混凝土中 ！"},
+    {"400 stirrups in C20", typed(Script().pick(dlg133::kConcrete, 1).pick(dlg133::kSteel, 4)),
+     {"message: 错误！: 钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！", "message: 错误！: 400级和以上钢筋不能用在低于C25混凝土中 ！"},
      false},
     {"a of zero", typed(Script().set(dlg133::kA, 0)), {"message: 错误！: 钢筋中心至混凝土近边距离不能是 0 ！"}, false},
     // Mended: a blank a, a of the depth or ten legs are refused; no legs (the field's

@@ -112,9 +112,9 @@ const ReadBackCase kInputCases[] = {
     {"C20 only informs", typed(beam(1000, "30").pick(dlg134::kConcrete, 1)),
      {"message: 错误！: 钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！"},
      true},
-    {"500 diagonals and stirrups in C25",
-     typed(beam(1000, "30").pick(dlg134::kDiagonalSteel, 5).pick(dlg134::kStirrupSteel, 6)),
-     {"message: 错误！: 500级和以上钢筋不能用在低于C30混凝土中 ！", "message: 错误！: 500级和以上钢筋不能用在低于C30混凝土中 ！"},
+    {"400 diagonals and 600 stirrups in C20",
+     typed(beam(1000, "30").pick(dlg134::kConcrete, 1).pick(dlg134::kDiagonalSteel, 4).pick(dlg134::kStirrupSteel, 6)),
+     {"message: 错误！: 钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！", "message: 错误！: 400级和以上钢筋不能用在低于C25混凝土中 ！", "message: 错误！: 400级和以上钢筋不能用在低于C25混凝土中 ！"},
      false},
     {"a of zero", typed(beam(1000, "30").set(dlg134::kA, 0)), {"message: 错误！: 钢筋中心至混凝土近边距离不能是 0 ！"}, false},
     // Mended: no diagonal bars, and an angle of 0 or of 90 degrees, are refused.

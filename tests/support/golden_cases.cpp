@@ -1,4 +1,4 @@
-#include "qt/golden_cases.h"
+#include "support/golden_cases.h"
 
 #include <algorithm>
 #include <filesystem>

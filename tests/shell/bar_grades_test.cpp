@@ -1,0 +1,191 @@
+// GB 50010 4.1.2 (采用强度等级400MPa及以上的钢筋时，混凝土强度等级不应低于C25) over every
+// module of the registry: each module's first golden case that calculates, with its
+// concrete list and each list of bar grades that its dialog shows open to input found
+// in the dialog as it stands before the press (bars, stirrups, ties, meshes alike). For
+// each such list, with every other bar list at a grade below 400:
+//   - C20 with the bars at 400 is refused with the box of the rule, once;
+//   - C25 with bars at 500, C25 with bars at 400 and C20 with bars below 400 are taken
+//     without the box, and calculated;
+// and no run names the old rule of C30 for bars of 500.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "kit/kit.h"
+#include "shell/registry.h"
+#include "support/golden_cases.h"
+#include "support/module_test.h"
+
+namespace zoq::test::bar_grades_test {
+namespace {
+
+constexpr const char* kRuleBox = "message: 错误！: 400级和以上钢筋不能用在低于C25混凝土中 ！";
+constexpr const char* kOldRule = "500级和以上钢筋不能用在低于C30混凝土中";
+constexpr const char* kInputError = "1025: 输入数据有误，或超出软件能力！";
+
+// Runs where C25 or the grade is refused for a reason of the module's own, not of 4.1.2.
+struct OwnRefusal {
+  int module;
+  const char* grade;  // the bar grade of the run
+  const char* why;
+};
+const OwnRefusal kOwnRefusals[] = {
+    {1201, "500", "the fatigue check takes bars and stirrups of 335 and 400 only, and C30 and above"},
+    {1201, "400", "the fatigue check takes C30 and above"},
+};
+
+bool refused_by_module(int module, const std::string& grade) {
+  return std::any_of(std::begin(kOwnRefusals), std::end(kOwnRefusals),
+                     [&](const OwnRefusal& r) { return r.module == module && grade == r.grade; });
+}
+
+std::string trimmed(const std::string& s) {
+  const auto first = s.find_first_not_of(' ');
+  if (first == std::string::npos) return "";
+  return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
+// A list of the dialog: its field and its items as shown.
+struct GradeList {
+  int id = 0;
+  std::vector<std::string> items;
+  // The position (from 1) of an item; 0 where the list lacks it.
+  int position(const std::string& item) const {
+    const auto it = std::find(items.begin(), items.end(), item);
+    return it == items.end() ? 0 : static_cast<int>(it - items.begin()) + 1;
+  }
+};
+
+bool is_concrete_list(const std::vector<std::string>& items) {
+  return !items.empty() && std::all_of(items.begin(), items.end(), [](const std::string& s) {
+    return s.size() == 3 && s[0] == 'C' && std::isdigit(static_cast<unsigned char>(s[1])) != 0 &&
+           std::isdigit(static_cast<unsigned char>(s[2])) != 0;
+  });
+}
+
+bool is_bar_grade_list(const std::vector<std::string>& items) {
+  static const std::set<std::string> grades = {"235", "300", "335", "400", "500", "600"};
+  return std::find(items.begin(), items.end(), "400") != items.end() &&
+         std::all_of(items.begin(), items.end(), [](const std::string& s) { return grades.count(s) != 0; });
+}
+
+// The case split at its press: the lines before it and the press.
+struct SplitCase {
+  std::string before;
+  std::string press;
+};
+
+SplitCase split_at_press(const std::string& script) {
+  static const Registry registry = [] {
+    Registry r;
+    register_all_modules(r);
+    return r;
+  }();
+  SplitCase s;
+  std::istringstream lines(script);
+  std::string line;
+  while (std::getline(lines, line)) {
+    std::istringstream cmd(line);
+    std::string verb;
+    int id = 0;
+    cmd >> verb >> id;
+    if (verb == "button" && registry.is_calculate_button(id)) {
+      s.press = line + "\n";
+      break;
+    }
+    s.before += line + "\n";
+  }
+  return s;
+}
+
+// The concrete list and the bar-grade lists that the dialog shows open to input before
+// the press.
+struct DialogLists {
+  std::vector<GradeList> concrete;
+  std::vector<GradeList> bars;
+};
+
+DialogLists lists_of(const PlayedCase& c) {
+  const SplitCase s = split_at_press(c.script);
+  DialogLists found;
+  run_in_process(s.before + s.press, [&](const std::string& line, const std::filesystem::path&) {
+    if (line + "\n" != s.press) return;
+    const Dialog* d = kit().current_dialog();
+    if (d == nullptr) return;
+    for (const auto& [id, f] : d->fields) {
+      if (f.items.empty() || f.state != 1 || !d->visible(id)) continue;
+      std::vector<std::string> items;
+      for (const std::string& item : f.items) items.push_back(trimmed(item));
+      if (is_concrete_list(items)) found.concrete.push_back({id, items});
+      if (is_bar_grade_list(items)) found.bars.push_back({id, items});
+    }
+  });
+  return found;
+}
+
+// The lowest grade of a list below 400 that every module takes: 335 where the list has it.
+std::string grade_below_400(const GradeList& l) {
+  if (l.position("335") != 0) return "335";
+  return l.items.front();
+}
+
+void expect_rule_kept(const PlayedCase& c) {
+  const DialogLists lists = lists_of(c);
+  if (lists.concrete.empty() || lists.bars.empty()) GTEST_SKIP() << "no concrete and bar grades";
+  const SplitCase s = split_at_press(c.script);
+  for (const GradeList& bars : lists.bars) {
+    struct Run {
+      const char* concrete;
+      std::string grade;
+      bool refused;
+    };
+    const Run runs[] = {
+        {"C20", "400", true},
+        {"C25", "500", false},
+        {"C25", "400", false},
+        {"C20", grade_below_400(bars), false},
+    };
+    for (const Run& r : runs) {
+      // Every concrete of the member (a precast beam and its cast-in-place layer) alike.
+      const bool offered = std::all_of(lists.concrete.begin(), lists.concrete.end(),
+                                       [&](const GradeList& l) { return l.position(r.concrete) != 0; });
+      const int grade = bars.position(r.grade);
+      if (!offered || grade == 0) continue;  // the dialog does not offer it
+      std::string script = s.before;
+      for (const GradeList& l : lists.concrete) {
+        script += "pick " + std::to_string(l.id) + " " + std::to_string(l.position(r.concrete)) + "\n";
+      }
+      for (const GradeList& other : lists.bars) {
+        const int at = other.id == bars.id ? grade : other.position(grade_below_400(other));
+        script += "pick " + std::to_string(other.id) + " " + std::to_string(at) + "\n";
+      }
+      script += s.press + "print 1025\n";
+      SCOPED_TRACE(c.name + ": list " + std::to_string(bars.id) + ", " + r.concrete + " with " + r.grade);
+      const std::string t = run_in_process(script).transcript;
+      std::size_t boxes_of_rule = 0;
+      for (auto at = t.find(kRuleBox); at != std::string::npos; at = t.find(kRuleBox, at + 1)) ++boxes_of_rule;
+      EXPECT_EQ(boxes_of_rule, r.refused ? 1u : 0u) << t;
+      EXPECT_EQ(t.find(kOldRule), std::string::npos) << t;
+      if (r.refused || !refused_by_module(c.module, r.grade)) {
+        EXPECT_EQ(t.find(kInputError) != std::string::npos, r.refused) << t;
+      }
+    }
+  }
+}
+
+class BarGrades : public testing::TestWithParam<PlayedCase> {};
+
+TEST_P(BarGrades, BarsOf400AndAboveTakeC25AndAbove) { expect_rule_kept(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Modules, BarGrades, testing::ValuesIn(played_cases()),
+                         [](const testing::TestParamInfo<PlayedCase>& info) { return std::to_string(info.param.module); });
+
+}  // namespace
+}  // namespace zoq::test::bar_grades_test
