@@ -380,19 +380,23 @@ TEST(AxialDialog, FillsFromTheFileAndRedraws) {
   ProgramRun run = run_program(
       "menu 40007\nprint draw 1003\nprint state 1017\nset 1057 400\nset 1059 400\nprint draw 1003\n"
       "set 1042 0\nbutton 1027\nbutton 1105\n"
+      "menu 40007\nprint 1057\nprint 1059\nprint 1042\nprint 1015\nprint draw 1003\n"
+      "set 1057 400\nset 1059 400\nset 1042 4000\nset 1015 3000\nbutton 1027\nbutton 1105\n"
       "menu 40007\nprint 1057\nprint 1059\nprint 1042\nprint 1035\nprint 1036\nprint 1037\nprint 1015\n"
       "print draw 1003\n");
   // No preview at first; a change draws the eight bars of 400 × 400.
   EXPECT_TRUE(has(run.transcript, "> print draw 1003\ndraw 1003: 0 items\n")) << run.transcript;
   EXPECT_TRUE(has(run.transcript, "state 1017: 3")) << run.transcript;
   EXPECT_TRUE(has(run.transcript, "> set 1059 400\n> print draw 1003\ndraw 1003: 11 items")) << run.transcript;
-  // Reopened: the saved values; the refused l0 and N of 0 were not saved and show as
-  // empty fields, each named as a value missing.
-  EXPECT_TRUE(has(run.transcript, "> menu 40007\nmessage: 错误！: 输入数据文件 zoq-0201.TXT 第 1 行缺少 LH0！\n"
-                                  "message: 错误！: 输入数据文件 zoq-0201.TXT 第 2 行缺少 ZL！\n> print 1057\n1057: 400\n"
-                                  "> print 1059\n1059: 400\n> print 1042\n1042: \n> print 1035\n1035: C25\n"
-                                  "> print 1036\n1036: 300\n> print 1037\n1037: 0.00\n> print 1015\n1015: \n"
-                                  "> print draw 1003\ndraw 1003: 11 items"))
+  // The refused l0 and N of 0 save nothing: reopened, the dialog shows its defaults without a
+  // word and no preview.
+  EXPECT_TRUE(has(run.transcript, "> button 1105\n> menu 40007\n> print 1057\n1057: 0\n> print 1059\n1059: 500\n"
+                                  "> print 1042\n1042: 0\n> print 1015\n1015: 0.00\n"
+                                  "> print draw 1003\ndraw 1003: 0 items\n"))
+      << run.transcript;
+  // Accepted, the values are saved: reopened, the dialog fills from the file and redraws.
+  EXPECT_TRUE(has(run.transcript, "> button 1105\n> menu 40007\n> print 1057\n1057: 400\n"
+                                  "> print 1059\n1059: 400\n> print 1042\n1042: 4000\n"))
       << run.transcript;
 }
 

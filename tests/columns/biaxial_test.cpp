@@ -227,7 +227,7 @@ ZOQ_READ_BACK_CASES(Biaxial, kInputCases, check_read_back);
 
 // A first opening shows the defaults and no file; calculating at once is refused by
 // the one box and the input-error book follows; so is a weak-axis moment of −50 alone.
-// The input data file keeps what was accepted (the moments refused, as nulls).
+// The refused press writes no input data file.
 TEST(BiaxialInput, BothM2BelowOneHundredthEndTheReadBack) {
   for (const char* my2 : {"0", "-50"}) {
     SCOPED_TRACE(my2);
@@ -236,7 +236,7 @@ TEST(BiaxialInput, BothM2BelowOneHundredthEndTheReadBack) {
     EXPECT_NE(run.transcript.find("1007: 10.00"), std::string::npos) << run.transcript;
     EXPECT_EQ(boxes(run.transcript), 1u) << run.transcript;
     EXPECT_NE(run.transcript.find("message: 错误！: Mx2 和 My2 不能同时为 0！"), std::string::npos);
-    EXPECT_TRUE(std::filesystem::exists(run.file(kFiles.input)));
+    EXPECT_FALSE(std::filesystem::exists(run.file(kFiles.input)));
     EXPECT_NE(run.transcript.find("1025: 输入数据有误，或超出软件能力！"), std::string::npos);
   }
 }

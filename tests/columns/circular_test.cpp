@@ -455,18 +455,18 @@ TEST(CircularDialog, DefaultsAndTheEarlyReturnOnM2) {
       << run.transcript;
   EXPECT_TRUE(has(run.transcript, "message: 错误！: M2 不能为 0！")) << run.transcript;
   EXPECT_TRUE(has(run.transcript, "1025: 输入数据有误，或超出软件能力！")) << run.transcript;
-  EXPECT_TRUE(std::filesystem::exists(run.file("zoq-0214.TXT")));  // the values accepted
+  EXPECT_FALSE(std::filesystem::exists(run.file("zoq-0214.TXT")));  // a refused first press saves nothing
   // A negative M2 is refused the same way, with its own reason: M2 is the end moment of
   // the larger absolute value (GB 50010 6.2.3). 221 takes the magnitude of Mx there.
   run = run_program("menu 40053\nset 1015 -50\nbutton 1\nprint 1025\n");
   EXPECT_TRUE(has(run.transcript,
                   "message: 错误！: M2 为绝对值较大端的弯矩，不能小于 0 ！\n> print 1025\n1025: 输入数据有误，或超出软件能力！"))
       << run.transcript;
-  EXPECT_TRUE(std::filesystem::exists(run.file("zoq-0214.TXT")));  // the values accepted
+  EXPECT_FALSE(std::filesystem::exists(run.file("zoq-0214.TXT")));  // a refused first press saves nothing
   run = run_program("menu 40295\nset 1015 -1\nbutton 1\nprint 1025\n");
   EXPECT_TRUE(has(run.transcript, "message: 错误！: Mx 按绝对值输入，不能小于 0 ！\n> print 1025\n1025: 输入数据有误，或超出软件能力！"))
       << run.transcript;
-  EXPECT_TRUE(std::filesystem::exists(run.file("zoq-0221.TXT")));  // the values accepted
+  EXPECT_FALSE(std::filesystem::exists(run.file("zoq-0221.TXT")));  // a refused first press saves nothing
 }
 
 TEST(CircularDialog, TheFileFillsTheDialogOf221) {

@@ -257,7 +257,7 @@ TEST(RingDialog, DefaultsAndTheEarlyReturnOnM2) {
       << run.transcript;
   EXPECT_TRUE(has(run.transcript, "message: 错误！: M2 不能为 0！\n> print 1025\n1025: 输入数据有误，或超出软件能力！"))
       << run.transcript;
-  EXPECT_TRUE(std::filesystem::exists(run.file("zoq-0216.TXT")));  // the values accepted
+  EXPECT_FALSE(std::filesystem::exists(run.file("zoq-0216.TXT")));  // a refused first press saves nothing
   // A negative M2 is refused with its own reason: M2 is the end moment of the larger
   // absolute value (GB 50010 6.2.3).
   run = run_program("menu 40201\nset 1015 -1\nbutton 1\nprint 1025\n");
@@ -265,7 +265,7 @@ TEST(RingDialog, DefaultsAndTheEarlyReturnOnM2) {
                   "message: 错误！: M2 为绝对值较大端的弯矩，不能小于 0 ！\n> print 1025\n1025: 输入数据有误，或超出软件能力！"))
       << run.transcript;
   EXPECT_EQ(boxes(run.transcript), 1u) << run.transcript;
-  EXPECT_TRUE(std::filesystem::exists(run.file("zoq-0216.TXT")));  // the values accepted
+  EXPECT_FALSE(std::filesystem::exists(run.file("zoq-0216.TXT")));  // a refused first press saves nothing
 }
 
 TEST(RingDialog, TheFileFillsTheDialog) {

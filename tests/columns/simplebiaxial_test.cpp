@@ -293,8 +293,8 @@ TEST(SimplifiedBiaxialInput, NeitherMoment) {
                                         "set 1017 0\nset 1021 0\nbutton 1\nprint 1025\n");
   EXPECT_EQ(boxes(run.transcript), 1u) << run.transcript;
   EXPECT_TRUE(has(run.transcript, "message: 错误！: Mx2 和 My2 不能同时为 0！")) << run.transcript;
-  // The values accepted are saved, the moments refused as nulls.
-  EXPECT_TRUE(std::filesystem::exists(run.file(kFiles.input))) << run.transcript;
+  // A refused first press saves nothing, not even the values accepted.
+  EXPECT_FALSE(std::filesystem::exists(run.file(kFiles.input))) << run.transcript;
   EXPECT_FALSE(has(run.transcript, "直径钢筋")) << run.transcript;
 }
 

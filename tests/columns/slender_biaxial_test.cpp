@@ -142,11 +142,9 @@ TEST(SlenderBiaxialInput, TensionIsRefused) {
                                             .set(dlg153::kMx2, "100")
                                             .button(dlg153::kCalculate)
                                             .print(dlg::kResult));
+  // The tension refused on a first entry: no input data file is written.
   expect_read_back(run, {"message: 错误！: 双向偏心受压矩形细长柱不能用于受拉柱计算！"}, false, kFiles.input);
-  const std::vector<std::string> file = read_lines(run.file(kFiles.input));
-  ASSERT_EQ(file.size(), 3u);
-  // The tension refused: N is kept as a null, as there was no file before.
-  EXPECT_EQ(file[1], "            ,        0.00,      100.00,        0.00,        0.00");
+  EXPECT_FALSE(std::filesystem::exists(run.file(kFiles.input))) << run.transcript;
 }
 
 class FakeDatabase : public CapacityLookup {

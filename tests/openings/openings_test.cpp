@@ -436,25 +436,49 @@ TEST(OpeningsDialog, CircularDialogAndItsFile) {
 }
 
 TEST(OpeningsDialog, ARefusedValueCostsOnlyItself) {
+  const auto reopened = [] {
+    return Script()
+        .menu(40196)
+        .print(dlg127::kB)
+        .print(dlg127::kH)
+        .print(dlg127::kLength)
+        .print(dlg127::kM)
+        .str();
+  };
+  // A refused first press saves nothing: reopened, the dialog shows its defaults.
   ProgramRun first = run_program("menu 40196\n" + rect_with_forces()
                                                       .set(dlg127::kB, 123456)
                                                       .button(dlg127::kCalculate)
                                                       .button(dlg::kClose)
-                                                      .menu(40196)
-                                                      .print(dlg127::kB)
-                                                      .print(dlg127::kH)
-                                                      .print(dlg127::kLength)
-                                                      .print(dlg127::kM)
-                                                      .str());
-  // The refused width never reaches the file: with no width saved before, it keeps none
-  // (a null value), never asterisks; on reopening the field is empty (a calculation
-  // refuses it again) and every other value is read.
-  EXPECT_NE(read_bytes(first.file("zoq-1301.TXT")).find("     ,  600,"), std::string::npos);
-  EXPECT_EQ(read_bytes(first.file("zoq-1301.TXT")).find('*'), std::string::npos);
-  EXPECT_NE(first.transcript.find("> print 1090\n1090: \n> print 1120\n1120: 600\n> print 1089\n1089: 400\n"
-                                  "> print 1017\n1017: 150.00\n"),
+                                                      .str() +
+                                 reopened());
+  EXPECT_FALSE(std::filesystem::exists(first.file("zoq-1301.TXT"))) << first.transcript;
+  EXPECT_NE(first.transcript.find("> print 1090\n1090: 200\n> print 1120\n1120: 600\n> print 1089\n1089: 300\n"
+                                  "> print 1017\n1017: 0.00\n"),
             std::string::npos)
       << first.transcript;
+  // On a saved case the refused width and the moment typed with it never reach the file,
+  // byte for byte, and the dialog opened again shows the case as saved.
+  ProgramRun saved =
+      run_program("menu 40196\n" + rect_with_forces().button(dlg127::kCalculate).button(dlg::kClose).str());
+  const std::string bytes = read_bytes(saved.file("zoq-1301.TXT"));
+  ASSERT_FALSE(bytes.empty()) << saved.transcript;
+  ProgramRun again = run_with_files(Script()
+                                        .menu(40196)
+                                        .set(dlg127::kM, 99)
+                                        .set(dlg127::kB, 123456)
+                                        .button(dlg127::kCalculate)
+                                        .button(dlg::kClose)
+                                        .str() +
+                                        reopened(),
+                                    {{"zoq-1301.TXT", from_gbk(bytes)}});
+  EXPECT_NE(again.transcript.find("message: 错误！: 输入的 b 不能大于允许值 99999 mm！"), std::string::npos)
+      << again.transcript;
+  EXPECT_EQ(read_bytes(again.file("zoq-1301.TXT")), bytes);
+  EXPECT_NE(again.transcript.find("> print 1090\n1090: 250\n> print 1120\n1120: 600\n> print 1089\n1089: 400\n"
+                                  "> print 1017\n1017: 150.00\n"),
+            std::string::npos)
+      << again.transcript;
 }
 
 TEST(OpeningsDialog, PreviewFollowsTheFieldsAndTheReportWindowRedrawsIt) {

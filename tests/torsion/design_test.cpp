@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "kernel/file_names.h"
 #include "kernel/lists.h"
 #include "kit/kit.h"
 #include "modules/toolkit.h"
@@ -584,14 +585,17 @@ void check_read_back(const ReadBackCase& c) {
 }
 ZOQ_READ_BACK_CASES(Design, kInputCases, check_read_back);
 
-// A refused b never reaches the input data file: with none saved before, the dialog
-// opened again shows b empty, and the next press refuses it again.
-TEST(DesignInput, ARefusedValueIsNotSavedAndTheNextFillShowsNone) {
+// A refused b never reaches the input data file: with none saved before, no file is
+// written and the dialog opened again shows its defaults (b of 250, the torque of 0 that
+// the next press refuses).
+TEST(DesignInput, ARefusedValueIsNotSavedAndTheNextFillShowsTheDefaults) {
   ProgramRun run = run_program(calculation("set 1015 20\nset 1089 40\n") +
                                "button 1105\nmenu 40058\nprint 1089\nbutton 1106\n");
-  EXPECT_NE(run.transcript.find("> print 1089\n1089: \n> button 1106\nmessage: 错误！: 输入的 b 不能小于允许值 50 mm！"),
+  EXPECT_NE(run.transcript.find("> button 1105\n> menu 40058\n> print 1089\n1089: 250\n> button 1106\n"
+                                "message: 错误！: 扭矩不能≤ 0 ！"),
             std::string::npos)
       << run.transcript;
+  EXPECT_FALSE(std::filesystem::exists(run.file(kFiles.input))) << run.transcript;
 }
 
 // ------------------------------------------------------------------ the dialog routine
@@ -610,10 +614,13 @@ class DialogRoutine : public KitFixture {
     GPDLGDT(c, vars);
     return ierr;
   }
+  // As a press reads back: the input data file is written only where it is accepted.
   int read(int module) {
     int ierr = -1;
+    DataFileHold hold;
     DialogContext c{DialogMode::ReadBack, 11, path, module, ierr};
     GPDLGDT(c, vars);
+    if (ierr == 0) keep_data_file();
     return ierr;
   }
   WorkingPath path{"D:\\ZOQPROJ\\"};
