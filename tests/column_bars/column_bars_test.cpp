@@ -184,15 +184,17 @@ void check_read_back(const ReadBackCase& c) {
 }
 ZOQ_READ_BACK_CASES(ColumnBars, kInputCases, check_read_back);
 
-// b 0 (a circle) with a diameter h of 250: b is refused by its own least size, alone (a
-// null value where there was no earlier file), and the check of the section, which
-// compares b with h, does not run on it, so that h is kept as typed; the sixth value of
-// record 4 stands on a line of its own.
+// b 0 (a circle) with a diameter h of 250: b is refused by its own least size, alone, and
+// the check of the section, which compares b with h, does not run on it; the refused
+// press on a first entry writes no input data file. The case calculated, the sixth value
+// of record 4 stands on a line of its own.
 TEST(ColumnBarsInput, TheFile) {
-  const ProgramRun run = run_in_process(calculate(kColumn + Script().set(dlg104::kB, 0).set(dlg104::kH, 250).str()));
+  const ProgramRun refused = run_in_process(calculate(kColumn + Script().set(dlg104::kB, 0).set(dlg104::kH, 250).str()));
+  EXPECT_EQ(boxes(refused.transcript), 1u) << refused.transcript;
+  expect_read_back(refused, {"message: 错误！: 输入的 b 不能小于允许值 200 mm！"}, false, kFiles.input);
+  const ProgramRun run = run_in_process(calculate(kColumn));
   const std::vector<std::string> file = read_lines(run.file(kFiles.input));
-  ASSERT_GE(file.size(), 5u);
-  EXPECT_EQ(file[0].substr(0, 12), "     ,  250,");
+  ASSERT_GE(file.size(), 5u) << run.transcript;
   EXPECT_EQ(file[4], "    0,");
 }
 

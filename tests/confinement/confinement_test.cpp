@@ -172,12 +172,10 @@ TEST(ConfinementDialog, DefaultsAndRefusedValuesThatAreNotSaved) {
                    "> print 1036\n1036: C25\n> print 1037\n1037: 300\n> print draw 1003\ndraw 1003: 0 items\n"),
             std::string::npos)
       << t;
-  // The refused b and h are not saved: with no earlier file they come back empty.
-  EXPECT_NE(t.find("> print 1089\n1089: \n> print 1119\n1119: \n"), std::string::npos) << t;
-  const std::vector<std::string> lines = read_lines(run.file(kFiles.input));
-  ASSERT_EQ(lines.size(), 2u);
-  EXPECT_EQ(lines[0], "      ,      ,    25,   300,    10,     6,   100,     2,     2");
-  EXPECT_EQ(lines[1], " 这是ZOQchara屏幕交互输入形成的输入数据文件");
+  // The refused b and h are not saved, nor is anything else: with no earlier file there is
+  // none after the press, and the dialog opened again shows its defaults.
+  EXPECT_NE(t.find("> button 2\n> menu 40114\n> print 1089\n1089: 0\n> print 1119\n1119: 600\n"), std::string::npos) << t;
+  EXPECT_FALSE(std::filesystem::exists(run.file(kFiles.input))) << t;
 }
 
 TEST(ConfinementPreview, TheHoopsFollowTheFields) {

@@ -11,8 +11,8 @@ const HostileModule kCorbels[] = {
      "set 1059 150\nset 1042 40\nset 1086 400\nset 1089 300\npick 1035 3\npick 1036 2\nradio 1115 1\n"
      "set 1007 400\nset 1015 0\nset 1017 540\nset 1019 0\n",
      // The edge rule keeps h1 itself where it is 3 mm or more: 9999 is h1 given, a value
-     // of its own.
-     {{1111, "saved as 9999"}}},
+     // of its own (the rule's field is its group's first button, 1110).
+     {{1110, "saved as 9999"}, {1111, "saved as 9999"}}},
     // Compression, shear and moment on four rows of straight bars.
     // N (field 1015) is signed: a tension is negative.
     {1002, "set 1007 30\nset 1015 50\nset 1017 8\nset 1057 3\nset 1086 3\n", {}, {}, {1015}},

@@ -342,18 +342,29 @@ void check_bound(const BoundCase& c) {
 }
 ZOQ_CASE_TESTS(CracksBounds, AtTheBoundOfTheMessage, kBoundCases, check_bound);
 
-// 801 hides a: the a of its input data file is still checked, and e0 is kept as 0.
+// 801 hides a and e0: the a of its input data file is still checked (the press refused
+// leaves the file's bytes), and e0 is calculated as 0 whatever the file holds, which keeps
+// it as it holds it.
 TEST(CracksInput, HiddenFieldsOf801) {
-  const std::string file =
-      "   250,   250,     0,    30,    30,     0,   1256.0,  20.00,  200000.,      180.00,  50.0\n"
-      " 这是ZOQ-CRA屏幕交互输入形成的输入数据文件\n IB,IH,IA,ICS,IC,KZY,AS,DEQ,ES,MorN,E0\n";
-  ProgramRun run = run_with_files("menu 40064\nprint state 1057\nprint state 1019\nbutton 1\nprint 1025\n",
-                                  {{"zoq-0801.TXT", file}});
+  const auto file = [](const char* a, const char* e0) {
+    return std::string("   250,   250,") + a + ",    30,    30,     0,   1256.0,  20.00,  200000.,      180.00," + e0 +
+           "\n 这是ZOQ-CRA屏幕交互输入形成的输入数据文件\n IB,IH,IA,ICS,IC,KZY,AS,DEQ,ES,MorN,E0\n";
+  };
+  const std::string script = "menu 40064\nprint state 1057\nprint state 1019\nbutton 1\nprint 1025\n";
+  ProgramRun run = run_with_files(script, {{"zoq-0801.TXT", file("     0", "  50.0")}});
   EXPECT_TRUE(has(run.transcript, "state 1057: 3\n> print state 1019\nstate 1019: 3\n")) << run.transcript;
-  expect_read_back(run, {"message: 错误！: 钢筋中心至混凝土近边距离不能是 0 ！"}, false, "zoq-0801.TXT");
-  std::vector<std::string> lines = read_lines(run.file("zoq-0801.TXT"));
+  EXPECT_TRUE(has(run.transcript, "message: 错误！: 钢筋中心至混凝土近边距离不能是 0 ！")) << run.transcript;
+  EXPECT_TRUE(has(run.transcript, "1025: 输入数据有误，或超出软件能力！")) << run.transcript;
+  EXPECT_EQ(from_gbk(read_bytes(run.file("zoq-0801.TXT"))), file("     0", "  50.0"));
+  const ProgramRun e50 = run_with_files(script, {{"zoq-0801.TXT", file("    40", "  50.0")}});
+  const ProgramRun e0 = run_with_files(script, {{"zoq-0801.TXT", file("    40", "   0.0")}});
+  const size_t result = e50.transcript.find("> print 1025\n");
+  ASSERT_NE(result, std::string::npos) << e50.transcript;
+  EXPECT_FALSE(has(e50.transcript, "输入数据有误")) << e50.transcript;
+  EXPECT_EQ(e50.transcript.substr(result), e0.transcript.substr(e0.transcript.find("> print 1025\n")));
+  const std::vector<std::string> lines = read_lines(e50.file("zoq-0801.TXT"));
   ASSERT_FALSE(lines.empty());
-  EXPECT_EQ(lines[0], "   250,   250,     0,    30,    30,     0,   1256.0,  20.00,  200000.,      180.00,    0.0");
+  EXPECT_EQ(lines[0], "   250,   250,    40,    30,    30,     0,   1256.0,  20.00,  200000.,      180.00,  50.0");
 }
 
 // An input data file that cannot be written (a folder stands in its place) is named and

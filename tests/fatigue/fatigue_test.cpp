@@ -283,7 +283,8 @@ ZOQ_READ_BACK_CASES(Fatigue, kInputCases, check_read_back);
 TEST(FatigueDialog, DefaultsAndAFlangeHeightThatComesBack) {
   ProgramRun run = run_program(
       "menu 40149\nprint 1090\nprint 1120\nprint 1089\nprint 1119\nprint 1035\nprint 1057\nprint draw 1003\n" +
-      std::string("set 1089 600\nset 1023 80.4\nset 1007 1256\nset 1017 120\nset 1064 100\nbutton 1\nbutton 2\n"
+      std::string("set 1089 600\nset 1023 80.4\nset 1007 1256\nset 1017 120\nset 1064 100\npick 1036 3\npick 1037 3\n"
+                  "button 1\nbutton 2\n"
                   "menu 40149\nprint 1023\nmenu 40151\nprint window\nclose child\n"));
   const std::string& t = run.transcript;
   EXPECT_NE(t.find("1090: 400\n> print 1120\n1120: 800\n> print 1089\n1089: 0\n> print 1119\n1119: 0\n"

@@ -300,13 +300,24 @@ TEST(AnchorageVerdict, TheLoadUpToEachLimitPasses) {
   }
 }
 
-// The three ducts refused (no file before) come back empty; the other values typed come back.
+// The three ducts refused on a first entry: no file is written and the dialog opened again
+// shows its defaults; the press accepted after it writes the file, and the values typed
+// come back.
 TEST(AnchorageDialog, TheFileIsRewrittenAfterAFailureAndTheValuesComeBack) {
   ProgramRun run = run_program(
       "menu 40270\nset 1059 3\nset 1089 180\nbutton 6\nbutton 2\nmenu 40270\nprint 1059\nprint 1089\nprint 1086\n"
-      "print draw 1003\n");
+      "print draw 1003\nset 1089 180\npick 1035 3\nbutton 6\nbutton 2\nmenu 40270\nprint 1059\nprint 1089\n"
+      "print 1086\nprint 1035\n");
+  const size_t refused = run.transcript.find("> menu 40270", 1);
+  EXPECT_NE(run.transcript.find("> menu 40270\n> print 1059\n1059: 2\n> print 1089\n1089: 200\n> print 1086\n"
+                                "1086: 300\n> print draw 1003\ndraw 1003: 0 items\n",
+                                refused),
+            std::string::npos)
+      << run.transcript;
   const size_t reopened = run.transcript.rfind("> menu 40270");
-  EXPECT_NE(run.transcript.find("1059: \n> print 1089\n1089: 180\n> print 1086\n1086: 300\n", reopened),
+  EXPECT_NE(run.transcript.find("> menu 40270\n> print 1059\n1059: 2\n> print 1089\n1089: 180\n> print 1086\n"
+                                "1086: 300\n> print 1035\n1035: C30\n",
+                                reopened),
             std::string::npos)
       << run.transcript;
 }

@@ -504,14 +504,23 @@ TEST(TwoWayDialogRuns, DefaultsWithoutAPreviewThenTheAcceptedValuesComeBack) {
   ProgramRun run = run_program(
       "menu 40243\nprint size\nprint 1042\nprint 1057\nprint 1059\nprint 1089\nprint 1035\nprint 1036\nprint 1037\n"
       "print 1039\nprint 1007\nprint 1015\nprint 1110\nprint draw 1003\n"
-      PANEL "set 1042 1900\nradio 1116 2\nbutton 1104\nbutton 1105\nmenu 40243\nprint 1042\nprint 1120\nprint 1007\n");
+      PANEL "set 1042 1900\nradio 1116 2\nbutton 1104\nbutton 1105\nmenu 40243\nprint 1042\nprint 1120\nprint 1007\n"
+      PANEL "radio 1116 2\nbutton 1104\nbutton 1105\nmenu 40243\nprint 1042\nprint 1120\nprint 1007\n");
   EXPECT_TRUE(has(run.transcript, "size: 140\n> print 1042\n1042: 2000\n> print 1057\n1057: 2000\n> print 1059\n1059: 100\n"
                                   "> print 1089\n1089: 10\n> print 1035\n1035: C25\n> print 1036\n1036: 400\n"
                                   "> print 1037\n1037: 200\n> print 1039\n1039: 200\n> print 1007\n1007: 0.00\n"
                                   "> print 1015\n1015: 0.00\n> print 1110\n1110: 1\n> print draw 1003\ndraw 1003: 0 items\n"))
       << run.transcript;
+  // lx of 1900 is refused: nothing is saved, and the dialog opened again shows its defaults.
+  EXPECT_NE(run.transcript.find("> button 1105\n> menu 40243\n> print 1042\n1042: 2000\n> print 1120\n1120: 1\n"
+                                "> print 1007\n1007: 0.00\n"),
+            std::string::npos)
+      << run.transcript;
+  // The press accepted saves the panel, which the dialog opened again shows.
   const size_t reopened = run.transcript.rfind("> menu 40243");
-  EXPECT_NE(run.transcript.find("1042: \n> print 1120\n1120: 1\n> print 1007\n1007: 5.00\n", reopened),
+  EXPECT_NE(run.transcript.find("> menu 40243\n> print 1042\n1042: 4000\n> print 1120\n1120: 1\n"
+                                "> print 1007\n1007: 5.00\n",
+                                reopened),
             std::string::npos)
       << run.transcript;
 }

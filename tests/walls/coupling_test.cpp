@@ -363,16 +363,21 @@ void check_read_back(const ReadBackCase& c) {
 }
 ZOQ_READ_BACK_CASES(Coupling, kInputCases, check_read_back);
 
-// Grade one at intensity 9 is refused, and the refused grade never reaches the input data
-// file: it keeps the grade saved before (grade two, NF 3), or no value on a first entry.
+// Grade one at intensity 9 is refused, and the refused press never reaches the input data
+// file: it keeps the case saved before (grade two, NF 3) byte for byte, and a first entry
+// leaves no file.
 TEST(CouplingInput, GradeOneAtIntensityNineKeepsTheSavedGrade) {
-  ProgramRun saved = run_program(typed(beam(200, 400, 2000, "100", "150").pick(dlg116::kGrade, 3)) +
-                                 Script().button(dlg116::kCalculate).pick(dlg116::kGrade, 1).button(dlg116::kCalculate).str());
+  const std::string case_saved =
+      typed(beam(200, 400, 2000, "100", "150").pick(dlg116::kGrade, 3)) + Script().button(dlg116::kCalculate).str();
+  ProgramRun accepted = run_program(case_saved);
+  ProgramRun saved = run_program(case_saved + Script().pick(dlg116::kGrade, 1).button(dlg116::kCalculate).str());
   EXPECT_NE(saved.transcript.find("message: 错误！: 抗震等级:9度1级暂不能选！"), std::string::npos) << saved.transcript;
   EXPECT_EQ(from_gbk(read_bytes(saved.file(kFiles.input))).substr(0, 30), "   25,  300,  300,   35,    3,");
+  EXPECT_EQ(read_bytes(saved.file(kFiles.input)), read_bytes(accepted.file(kFiles.input)));
   ProgramRun first = run_program(typed(beam(200, 400, 2000, "100", "150").pick(dlg116::kGrade, 1)) +
                                  Script().button(dlg116::kCalculate).str());
-  EXPECT_EQ(from_gbk(read_bytes(first.file(kFiles.input))).substr(0, 30), "   25,  300,  300,   35,     ,");
+  EXPECT_NE(first.transcript.find("message: 错误！: 抗震等级:9度1级暂不能选！"), std::string::npos) << first.transcript;
+  EXPECT_FALSE(std::filesystem::exists(first.file(kFiles.input))) << first.transcript;
 }
 
 // ------------------------------------------------------------------ fill mode
