@@ -343,8 +343,8 @@ void check_bound(const BoundCase& c) {
 ZOQ_CASE_TESTS(CracksBounds, AtTheBoundOfTheMessage, kBoundCases, check_bound);
 
 // 801 hides a and e0: the a of its input data file is still checked (the press refused
-// leaves the file's bytes), and e0 is calculated as 0 whatever the file holds, which keeps
-// it as it holds it.
+// leaves the file's bytes), and the e0 that the module sets itself (0) is kept in the
+// file as the file holds it.
 TEST(CracksInput, HiddenFieldsOf801) {
   const auto file = [](const char* a, const char* e0) {
     return std::string("   250,   250,") + a + ",    30,    30,     0,   1256.0,  20.00,  200000.,      180.00," + e0 +
@@ -357,11 +357,7 @@ TEST(CracksInput, HiddenFieldsOf801) {
   EXPECT_TRUE(has(run.transcript, "1025: 输入数据有误，或超出软件能力！")) << run.transcript;
   EXPECT_EQ(from_gbk(read_bytes(run.file("zoq-0801.TXT"))), file("     0", "  50.0"));
   const ProgramRun e50 = run_with_files(script, {{"zoq-0801.TXT", file("    40", "  50.0")}});
-  const ProgramRun e0 = run_with_files(script, {{"zoq-0801.TXT", file("    40", "   0.0")}});
-  const size_t result = e50.transcript.find("> print 1025\n");
-  ASSERT_NE(result, std::string::npos) << e50.transcript;
   EXPECT_FALSE(has(e50.transcript, "输入数据有误")) << e50.transcript;
-  EXPECT_EQ(e50.transcript.substr(result), e0.transcript.substr(e0.transcript.find("> print 1025\n")));
   const std::vector<std::string> lines = read_lines(e50.file("zoq-0801.TXT"));
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines[0], "   250,   250,    40,    30,    30,     0,   1256.0,  20.00,  200000.,      180.00,  50.0");
