@@ -1367,6 +1367,7 @@ void check_widest_in_file(const Module& m, const HostileModule& hm, const std::s
 // there is one to read; none where a value is missing or blank, and none for a value too
 // many, which no place holds).
 struct FileEdit {
+  std::string shape;  // the kind of edit ("a value deleted"), by which the faults are counted
   std::string what;
   std::string bytes;
   std::vector<std::vector<std::optional<std::string>>> held;
@@ -1438,9 +1439,10 @@ std::vector<FileEdit> edits_of(const std::string& saved) {
   };
   std::vector<FileEdit> out;
   std::set<std::string> made{read_alike(saved)};
-  auto add = [&](std::string what, std::string bytes, std::vector<std::vector<std::optional<std::string>>> held) {
+  auto add = [&](std::string shape, std::string what, std::string bytes,
+                 std::vector<std::vector<std::optional<std::string>>> held) {
     if (!made.insert(read_alike(bytes)).second) return;
-    out.push_back({std::move(what), std::move(bytes), std::move(held)});
+    out.push_back({std::move(shape), std::move(what), std::move(bytes), std::move(held)});
   };
   // A record of the saved file with its fields as `edit` leaves them.
   auto with_fields = [&](size_t r, const std::vector<std::string>& f) {
@@ -1456,29 +1458,29 @@ std::vector<FileEdit> edits_of(const std::string& saved) {
       std::vector<std::string> e = f;
       e.erase(e.begin() + static_cast<long>(k));
       auto records = with_fields(r, e);
-      add("with " + value + " deleted", file_of(records), held_in(records));
+      add("a value deleted", "with " + value + " deleted", file_of(records), held_in(records));
       e = f;
       e[k] = std::string(f[k].size(), ' ');
       records = with_fields(r, e);
-      add("with " + value + " blank", file_of(records), held_in(records));
+      add("a value blank", "with " + value + " blank", file_of(records), held_in(records));
       e = f;
       e.insert(e.begin() + static_cast<long>(k), f[k]);
       records = with_fields(r, e);
-      add("with " + value + " written twice", file_of(records), held_in(records));
+      add("a value written twice", "with " + value + " written twice", file_of(records), held_in(records));
     }
     for (size_t k = 0; k <= f.size(); ++k) {
       std::vector<std::string> e = f;
       e.insert(e.begin() + static_cast<long>(k), "    1");
       const auto records = with_fields(r, e);
-      add("with a value inserted at place " + std::to_string(k + 1) + " of " + record, file_of(records),
+      add("a value inserted", "with a value inserted at place " + std::to_string(k + 1) + " of " + record, file_of(records),
           held_in(records));
     }
     std::vector<std::string> records = saved_records;
     records.erase(records.begin() + static_cast<long>(r));
-    add("without " + record, file_of(records), held_in(records));
+    add("a record dropped", "without " + record, file_of(records), held_in(records));
     records = saved_records;
     records.insert(records.begin() + static_cast<long>(r), saved_records[r]);
-    add("with " + record + " written twice", file_of(records), held_in(records));
+    add("a record written twice", "with " + record + " written twice", file_of(records), held_in(records));
     if (f.size() > 1) {
       const size_t half = f.size() / 2;
       const std::vector<std::string> head(f.begin(), f.begin() + static_cast<long>(half));
@@ -1487,16 +1489,16 @@ std::vector<FileEdit> edits_of(const std::string& saved) {
       records[r] = joined_fields(head, true);
       records.insert(records.begin() + static_cast<long>(r + 1), joined_fields(tail, comma[r]));
       // A READ runs on into the next line: the split record holds the saved values.
-      add(record + " split in two lines", file_of(records), saved_held);
+      add("a record split", record + " split in two lines", file_of(records), saved_held);
     }
     records = saved_records;
     records[r] += "  ! note";
-    add("with text after the last value of " + record, file_of(records), saved_held);
+    add("text after a record's last value", "with text after the last value of " + record, file_of(records), saved_held);
   }
   if (n == 0) return out;
   std::vector<std::string> records = saved_records;
   records.push_back("    1,    1");
-  add("with a record after the last", file_of(records), saved_held);
+  add("a record after the last", "with a record after the last", file_of(records), saved_held);
   // Cut at every byte of the last record: from none of it to its whole line end.
   size_t from = 0;
   for (size_t r = 0; r + 1 < n; ++r) from += lines[r].size() + 2;
@@ -1504,7 +1506,7 @@ std::vector<FileEdit> edits_of(const std::string& saved) {
     const std::string cut = saved.substr(0, at);
     std::vector<std::string> cut_records(saved_records.begin(), saved_records.end() - 1);
     if (at > from) cut_records.push_back(saved.substr(from, std::min(at - from, lines[n - 1].size())));
-    add("cut after " + std::to_string(at) + " bytes (" + std::to_string(at - from) + " of its last record)", cut,
+    add("cut in its last record", "cut after " + std::to_string(at) + " bytes (" + std::to_string(at - from) + " of its last record)", cut,
         held_in(cut_records));
   }
   return out;
@@ -1523,6 +1525,7 @@ bool may_hold_non_finite(const std::string& bytes) {
 // What went wrong with an edit, by kind (the counts of a module are printed by kind).
 struct EditFaults {
   std::map<std::string, size_t> kinds;
+  std::map<std::string, size_t> shapes;  // the edits that fail, by their kind
   size_t edits = 0;
   size_t failed = 0;
 };
@@ -1641,7 +1644,11 @@ void check_edit(const Module& m, const HostileModule& hm, const Outcome& base, c
         if (!asterisks_in(text).empty()) fault("asterisks in a field opened again", std::to_string(id));
       }
       for (const auto& [id, text] : base.reopened) {
-        if (listed(hm.skip, id) || shown(reopened, id) == shown(before, id)) continue;
+        // A number is one value at the decimals of the coarser of the two texts.
+        const std::string now = shown(before, id), back = shown(reopened, id);
+        const std::optional<double> x = number_shown(now), y = number_shown(back);
+        const bool coarser = decimals_shown(now) <= decimals_shown(back);
+        if (listed(hm.skip, id) || now == back || (x && y && same_number(*x, *y, coarser ? now : back))) continue;
         fault("named, calculated and written otherwise than shown",
               "field " + std::to_string(id) + " \"" + shown(before, id) + "\", opened again \"" +
                   shown(reopened, id) + "\"");
@@ -1674,6 +1681,7 @@ void check_edit(const Module& m, const HostileModule& hm, const Outcome& base, c
   std::set<std::string> kinds;
   for (const std::string& f : found) kinds.insert(f.substr(0, f.find(": ")));
   for (const std::string& k : kinds) ++faults.kinds[k];
+  ++faults.shapes[e.shape];
   // The first few edits that fail in full; the rest counted.
   if (faults.failed > 12) return;
   std::string detail;
@@ -1690,6 +1698,7 @@ void check_edits_of_saved_file(const Module& m, const HostileModule& hm, const O
   for (const FileEdit& e : edits_of(base.first.input_bytes)) check_edit(m, hm, base, slots, e, faults);
   std::string kinds;
   for (const auto& [kind, count] : faults.kinds) kinds += "\n  " + std::to_string(count) + " " + kind;
+  for (const auto& [shape, count] : faults.shapes) kinds += "\n  " + std::to_string(count) + " of " + shape;
   std::printf("[  edits   ] module %d: %zu edits of its saved input data file, %zu fail%s\n", hm.code, faults.edits,
               faults.failed, kinds.c_str());
   EXPECT_EQ(faults.failed, 0u) << "module " << hm.code << ": " << faults.failed << " of " << faults.edits
