@@ -505,6 +505,7 @@ class FieldTable {
         continue;
       }
       r.put(v);
+      if (given[i]) shown_as_calculated(r, v);
       if (given[i] && off_its_values(r, v)) off_list[i] = true;
       if (given[i]) off_range[i] = range_side(r, v);
       if (!given[i] || off_list[i] || off_range[i] != 0) shown_blank(r.id);
@@ -604,14 +605,21 @@ class FieldTable {
     // A value named as the dialog opened keeps its text in the file, byte for byte: one
     // that the user has not set since, and one that the module sets itself, which the
     // press calculates as it always does.
+    //
+    // Mended: a value that the module sets itself (a field that the case hides) kept its
+    // text where it could not be read, but where it could (99999 or -1 written by hand)
+    // the press replaced it by 0 or the module's own value without a word (111's t,
+    // 218's M1). Read or not, the file keeps such a value as it holds it; the module
+    // calculates its own.
     V scratch = v;
     const InputFile::Read file = read_file(c.path, scratch);
     const NamedInFile now = named_in_file(file);
     std::vector<bool> as_text(n, false);
     for (size_t i = 0; i < n; ++i) {
       if (rows_[i].name.empty()) continue;
-      const bool own = now.named[i] && !read_from_control(rows_[i]) && rows_[i].copy_of == 0;
-      as_text[i] = x.named[i] || own;
+      const bool own_value = !read_from_control(rows_[i]) && rows_[i].copy_of == 0;
+      const bool own = now.named[i] && own_value;
+      as_text[i] = x.named[i] || own || (own_value && now.texts[i]);
       // A value that the module sets itself, which the file does not hold as a value of
       // its own between its commas (a semicolon for a comma): the file cannot keep it as
       // it holds it, and only a hand can set it right.
@@ -696,7 +704,10 @@ class FieldTable {
           if (as_text.rows[i] && !as_text.texts[i] && missing_from(line, k, as_text)) break;
           if (k > 0) file << ",";
           if (as_text.rows[i] && as_text.texts[i]) {
-            file.bytes(*as_text.texts[i]);
+            // A blank kept at the end of its record takes its comma, as a null value does.
+            const std::string& text = *as_text.texts[i];
+            const bool blank = text.find_first_not_of(" \t") == std::string::npos;
+            file.bytes(text + (blank && k + 1 == line.size() ? "," : ""));
           } else if (!refused[i]) {
             r->write(file, out);
           } else if (earlier && given[i]) {
@@ -957,6 +968,22 @@ class FieldTable {
     V given = v;
     const double x = value_of(r, given);
     return x < f->ctl->lo ? -1 : (x > f->ctl->hi ? 1 : 0);
+  }
+  // Mended: a real of the file that its field showed with the file's decimals where the
+  // press takes it to fewer (203's A's, a tenth) was calculated as another value than
+  // the one shown: "2000.004999" by hand showed 2000.01, was saved 2000.00 and opened
+  // again as 2000.0. The real edit field shows the value that its press calculates, as
+  // its field of the file keeps it.
+  static void shown_as_calculated(const FieldRow<V>& r, V& v) {
+    if (!r.keep || !read_from_control(r) || kind_of(r.id) != ControlKind::Real || !field_gives_value(r.id)) return;
+    V pressed = v;
+    r.get(pressed);
+    r.keep(pressed);
+    const double shown = value_of(r, v);
+    const double calculated = value_of(r, pressed);
+    if (!std::isfinite(shown) || !std::isfinite(calculated) || calculated == shown) return;
+    swap_value(r, v, pressed);
+    r.put(v);
   }
   static double value_of(const FieldRow<V>& r, V& v) {
     return std::visit([](auto* p) { return static_cast<double>(*p); }, r.target(v));

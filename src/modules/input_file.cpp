@@ -30,9 +30,11 @@ bool ascii_only(const std::string& s) {
 }
 
 // The fields of a record's line between its commas (GBK: a comma is never the second
-// byte of a character), without the empty one after a comma that ends the line; none
-// where a field holds more than one item (values between blanks, a repeat r*c), so
-// that a field is the text of one value.
+// byte of a character), without the empty one after a comma that ends the line, each the
+// text of one value: up to the first field that holds more than one item (values between
+// blanks, a semicolon for a comma), or where that is the last field (a note after the
+// last value) with the text of its first item alone; none where the line holds a repeat
+// r*c.
 std::vector<std::string> fields_of(const std::string& gbk) {
   std::vector<std::string> out;
   if (gbk.find('*') != std::string::npos) return {};
@@ -44,8 +46,15 @@ std::vector<std::string> fields_of(const std::string& gbk) {
     b = e + 1;
   }
   if (out.size() > 1 && out.back().empty()) out.pop_back();
-  for (const std::string& f : out) {
-    if (ListReader::items_of(from_gbk(f)).count > 1) return {};
+  for (size_t i = 0; i < out.size(); ++i) {
+    if (ListReader::items_of(from_gbk(out[i])).count <= 1) continue;
+    if (i + 1 < out.size()) {
+      out.resize(i);
+      break;
+    }
+    const size_t first = out[i].find_first_not_of(" \t");
+    out[i].resize(out[i].find_first_of(" \t/", first));
+    break;
   }
   return out;
 }
@@ -82,7 +91,7 @@ InputFile::InputFile(std::string name, std::vector<InputRecord> records, std::ve
 
 bool InputFile::Read::whole() const {
   return taken() && std::none_of(named.begin(), named.end(), [](const Named& n) {
-           return n.fault == Fault::Unreadable || n.fault == Fault::Missing;
+           return n.fault == Fault::Unreadable || (n.fault == Fault::Missing && !n.blank);
          });
 }
 
@@ -149,14 +158,18 @@ InputFile::Read InputFile::read(const WorkingPath& path) const {
     file.ends_with_line_end = bytes.back() == '\n' || bytes.back() == '\r';
   }
   std::vector<std::vector<size_t>> spans;
-  if (!find_records(file, spans, out.shape)) {
-    out.found = Found::Misshapen;
-    return out;
-  }
+  std::vector<Named> surplus;  // by record, in the order of the file
+  find_records(file, spans, surplus);
+  auto name_surplus = [&](size_t k) {
+    for (const Named& n : surplus) {
+      if (n.record == k && n.count > 0) out.named.push_back(n);
+    }
+  };
   for (size_t k = 0; k < records_.size(); ++k) {
     const InputRecord& rec = records_[k];
     if (!spans[k].empty()) {
       read_record(k, file, spans[k], out);
+      name_surplus(k);
       continue;
     }
     if (rec.unread) {
@@ -172,6 +185,10 @@ InputFile::Read InputFile::read(const WorkingPath& path) const {
     out.nulls[k].assign(rec.values.size(), true);
     out.named_items[k].assign(rec.values.size(), true);
     out.named.push_back({Fault::Missing, k, 0, 0, {}});
+  }
+  // The lines of values after the last record.
+  for (const Named& n : surplus) {
+    if (n.count == 0) out.named.push_back(n);
   }
   // The last record ends the file without a line end: it may have been cut there.
   if (!file.ends_with_line_end) {
@@ -190,9 +207,18 @@ InputFile::Read InputFile::read(const WorkingPath& path) const {
 
 // The lines of each record: one a record, or more where a record runs on into the
 // lines after it (a READ takes values until it has them) and the lines after those still
-// hold the records that follow. False, with the record, where a record has more values
-// than its fields, or values follow the last record.
-bool InputFile::find_records(const Lines& file, std::vector<std::vector<size_t>>& spans, InputShape& shape) const {
+// hold the records that follow. `surplus`: each line that holds more items than its
+// record's fields (its record's first line), and each line of values after the last
+// record, which a READ of the records never reads.
+//
+// Mended: a record with a value more than its fields (one appended, a note after its
+// last value) or a line of values after the last record gave up the whole file for the
+// defaults, which the press then calculated and wrote over the user's file (701's
+// 500 x 500 column under a slab of 250 reopened as 400 x 400 under one of 100). As a
+// READ does, the record takes its values in their places and leaves what follows them;
+// what it leaves is named.
+void InputFile::find_records(const Lines& file, std::vector<std::vector<size_t>>& spans,
+                             std::vector<Named>& surplus) const {
   const std::vector<std::string>& lines = file.utf8;
   spans.assign(records_.size(), {});
   size_t k = 0;
@@ -206,8 +232,10 @@ bool InputFile::find_records(const Lines& file, std::vector<std::vector<size_t>>
     if (!record_line(lines[i], want)) break;  // the notes and the name lines
     const ListReader::RecordItems items = ListReader::items_of(lines[i]);
     if (items.count > want) {
-      shape = {static_cast<int>(k + 1), want, items.count};
-      return false;
+      Named n{Fault::Surplus, k, want, static_cast<int>(i) + 1, {}, items.count};
+      surplus.push_back(std::move(n));
+      spans[k++] = {i++};
+      continue;
     }
     if (items.count == want || items.slash || items.count + records_[k].may_lack >= want) {
       spans[k++] = {i++};
@@ -234,20 +262,14 @@ bool InputFile::find_records(const Lines& file, std::vector<std::vector<size_t>>
     // A record shorter than its fields: its last values are missing.
     spans[k++] = {i++};
   }
-  if (k < records_.size()) return true;
+  if (k < records_.size()) return;
   for (size_t j = i; j < lines.size(); ++j) {
     if (blank_line(lines[j])) continue;
-    // Values after the last record: it has more than its fields (a record written on
-    // two lines, one value longer on its first).
-    const ListReader::RecordItems more = ListReader::items_of(lines[j]);
-    if (more.values) {
-      const size_t want = records_.back().values.size();
-      shape = {static_cast<int>(records_.size()), want, want + more.count};
-      return false;
-    }
-    break;
+    // Values after the last record (an extra record, a record written on two lines one
+    // value longer on its first), up to the notes and the name lines.
+    if (!ListReader::items_of(lines[j]).values) break;
+    surplus.push_back({Fault::Surplus, records_.size() - 1, 0, static_cast<int>(j) + 1, {}, 0});
   }
-  return true;
 }
 
 // The lines of values from line `from` on, up to the first that holds none.
@@ -292,11 +314,22 @@ void InputFile::read_record(size_t k, const Lines& file, const std::vector<size_
   if (older) rec.before();
   ListReader reader(text);
   reader.read_list(std::vector<ListReader::Target>(rec.values.begin(), rec.values.begin() + static_cast<long>(read)));
+  // A blank alone on a record's next line ("    ," after "    0") is no value to a READ,
+  // which runs on past the record's lines: the values it leaves are missing.
+  if (!slash && !older) read = std::min(read, reader.reached());
+  // Mended: a blank value (",," or blanks between two commas) was never named: its field
+  // opened empty, but a value that the dialog hides and a flag took the module's default
+  // at the press, which the file then kept in place of the blank (205's seismic flag
+  // blanked designed the non-seismic tie; 1102's hidden leg count blanked wrote "**" into
+  // the brief report at every opening). A blank is a value missing from its place, named
+  // as one, and the file keeps it until the user sets the value.
   for (size_t i = 0; i < read; ++i) {
     out.nulls[k][i] = reader.nulls()[i];
-    if (!reader.unreadable()[i]) continue;
+    if (!reader.nulls()[i]) continue;
     out.named_items[k][i] = true;
-    out.named.push_back({Fault::Unreadable, k, i, static_cast<int>(span[reader.lines()[i]]) + 1, {}});
+    const bool blank = !reader.unreadable()[i];
+    out.named.push_back({blank ? Fault::Missing : Fault::Unreadable, k, i,
+                         static_cast<int>(span[reader.lines()[i]]) + 1, {}, 0, blank});
   }
   if (read == want) return;
   if (older) {
@@ -332,10 +365,6 @@ void InputFile::name(const Read& got, int& ierr) const {
     case Found::None: return;
     case Found::Empty: counted(file + " 是空文件！"); return;
     case Found::Unreadable: counted(file + " 无法读取！"); return;
-    case Found::Misshapen:
-      counted(file + " 第 " + std::to_string(got.shape.record) + " 行有 " + std::to_string(got.shape.got) +
-              " 个数据，应为 " + std::to_string(got.shape.want) + " 个！");
-      return;
     case Found::Records: break;
   }
   for (const Named& n : got.named) {
@@ -349,6 +378,11 @@ void InputFile::name(const Read& got, int& ierr) const {
       case Fault::Missing:
         counted(n.line == 0 ? file + " 缺少第 " + std::to_string(n.record + 1) + " 行（" + all + "）！"
                             : file + line + "缺少 " + what + "！");
+        break;
+      case Fault::Surplus:
+        counted(n.count == 0 ? file + line + "的数据多余，没有读取！"
+                             : file + line + "有 " + std::to_string(n.count) + " 个数据，应为 " +
+                                   std::to_string(rec.values.size()) + " 个！");
         break;
       case Fault::Taken:
         message_box(n.line == 0 ? file + " 缺少第 " + std::to_string(n.record + 1) + " 行，取为 " + n.taken + "！"

@@ -51,6 +51,7 @@ class ListReader {
     unreadable_items_.assign(vars.size(), false);
     item_lines_.assign(vars.size(), 0);
     bool good = true;
+    reached_ = 0;
     for (size_t i = 0; i < vars.size() && good; ++i) {
       const int before = null_items_;
       const int bad = unreadable_;
@@ -58,6 +59,7 @@ class ListReader {
       nulls_[i] = null_items_ > before;
       unreadable_items_[i] = unreadable_ > bad;
       item_lines_[i] = item_record_;
+      if (good) reached_ = i + 1;
     }
     end_statement();
     return good && ok_;
@@ -65,6 +67,8 @@ class ListReader {
   const std::vector<bool>& nulls() const { return nulls_; }
   const std::vector<bool>& unreadable() const { return unreadable_items_; }
   const std::vector<size_t>& lines() const { return item_lines_; }
+  // The variables of the last read_list that an item reached before the lines ended.
+  size_t reached() const { return reached_; }
 
   // The items of one record as a READ statement takes them, up to a slash or the end of
   // the record: a repeat r*c counts r, a null value one. `values` tells whether the
@@ -109,6 +113,7 @@ class ListReader {
   std::vector<bool> nulls_;  // of the last read_list: the variables given no value
   std::vector<bool> unreadable_items_;  // ... the variables whose item could not be read
   std::vector<size_t> item_lines_;      // ... the record of each variable's item
+  size_t reached_ = 0;                  // ... the variables that an item reached
 };
 
 }  // namespace zoq

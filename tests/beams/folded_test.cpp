@@ -13,6 +13,7 @@
 #include "modules/toolkit.h"
 #include "support/module_test.h"
 #include "support/script.h"
+#include "text/gbk.h"
 
 namespace zoq::test::folded_test {
 namespace {
@@ -277,5 +278,18 @@ TEST_F(FoldedBookPicture, TheInnerApexSitsTheScaledHeightBelowTheOuterOne) {
   }
 }
 
+// Mended: a record with a value appended opened the defaults, which the press calculated
+// and saved over the case (Asv 393.7 became 261.2 mm²). The values read stay in their
+// places and the value more is named.
+TEST(FoldedInput, ARecordWithAValueAppendedKeepsTheSavedCase) {
+  const std::string saved = from_gbk(read_bytes(golden_folder("beams", "116-alpha-135") / "input.TXT"));
+  std::string appended = saved;
+  appended.insert(appended.find("\r\n"), ",    1");
+  const ProgramRun run = run_with_files(Script().menu(40257).button(1113).print(1025), {{"zoq-0116.TXT", appended}});
+  const std::string& t = run.transcript;
+  EXPECT_NE(t.find("message: 错误！: 输入数据文件 zoq-0116.TXT 第 1 行有 8 个数据，应为 7 个！\n"), std::string::npos) << t;
+  EXPECT_NE(t.find("1025: Ns=173.14kN;Asv=694.1mm^2"), std::string::npos) << t;
+  EXPECT_EQ(read_bytes(run.file("zoq-0116.TXT")), to_gbk(saved));
+}
 }  // namespace
 }  // namespace zoq::test::folded_test

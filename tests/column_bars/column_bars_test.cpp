@@ -20,6 +20,7 @@
 #include "shared/biaxial_design.h"
 #include "support/module_test.h"
 #include "support/script.h"
+#include "text/gbk.h"
 
 namespace zoq::test::column_bars_test {
 namespace {
@@ -645,5 +646,20 @@ TEST_F(ColumnBarsDesignTest, NoTieDemand) {
   EXPECT_TRUE(mentions(brief, " 非加密区箍筋间距=120.0 mm"));
 }
 
+// Mended: the corner flag KJZ, alone on the file's last line of values, blanked to "     ,"
+// was shown as 0 and written "    0," by the press. It is named as a value missing, the
+// press is refused and the file kept.
+TEST(ColumnBarsInput, ABlankCornerFlagIsNamedAndTheFileKept) {
+  std::string file = from_gbk(read_bytes(golden_folder("column_bars", "401-corner") / "input.TXT"));
+  const size_t at = file.find("\r\n    1,\r\n");
+  ASSERT_NE(at, std::string::npos);
+  file.replace(at + 2, 6, "     ,");
+  const ProgramRun run = run_with_files(Script().menu(40020).button(1081).print(1025), {{"zoq-0401.TXT", file}});
+  const std::string& t = run.transcript;
+  EXPECT_NE(t.find("message: 错误！: 输入数据文件 zoq-0401.TXT 第 5 行缺少 KJZ！\n"), std::string::npos) << t;
+  EXPECT_NE(t.find("message: 错误！: 输入数据文件中的 KJZ 有误"), std::string::npos) << t;
+  EXPECT_EQ(t.find("根"), std::string::npos) << "not calculated: " << t;
+  EXPECT_EQ(read_bytes(run.file("zoq-0401.TXT")), to_gbk(file));
+}
 }  // namespace
 }  // namespace zoq::test::column_bars_test

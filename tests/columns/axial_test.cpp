@@ -387,8 +387,9 @@ TEST(AxialDialog, FillsFromTheFileAndRedraws) {
   EXPECT_TRUE(has(run.transcript, "state 1017: 3")) << run.transcript;
   EXPECT_TRUE(has(run.transcript, "> set 1059 400\n> print draw 1003\ndraw 1003: 11 items")) << run.transcript;
   // Reopened: the saved values; the refused l0 and N of 0 were not saved and show as
-  // empty fields.
-  EXPECT_TRUE(has(run.transcript, "> menu 40007\n> print 1057\n1057: 400\n"
+  // empty fields, each named as a value missing.
+  EXPECT_TRUE(has(run.transcript, "> menu 40007\nmessage: 错误！: 输入数据文件 zoq-0201.TXT 第 1 行缺少 LH0！\n"
+                                  "message: 错误！: 输入数据文件 zoq-0201.TXT 第 2 行缺少 ZL！\n> print 1057\n1057: 400\n"
                                   "> print 1059\n1059: 400\n> print 1042\n1042: \n> print 1035\n1035: C25\n"
                                   "> print 1036\n1036: 300\n> print 1037\n1037: 0.00\n> print 1015\n1015: \n"
                                   "> print draw 1003\ndraw 1003: 11 items"))

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <system_error>
 
 #include "columns/isection_simplebiaxial_dialog.h"
 #include "kernel/calculation_fixture.h"
@@ -264,6 +265,9 @@ TEST_F(Dialog101Test, Module213Refusals) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    // Each case from a first entry: no file of the case before.
+    std::error_code gone;
+    std::filesystem::remove(*host_path("D:\\ZOQPROJ\\zoq-0213.TXT"), gone);
     dialog(DialogMode::Fill, 213);
     WDialogPutInteger(dlg101::kB, c.b);
     WDialogPutInteger(dlg101::kH, c.h);

@@ -13,6 +13,7 @@
 #include "modules/toolkit.h"
 #include "support/module_test.h"
 #include "support/script.h"
+#include "text/gbk.h"
 
 namespace zoq::test::tension_test {
 namespace {
@@ -186,5 +187,22 @@ TEST(TensionDialog, FromTheMenuThroughCalculateToTheViewItem) {
   EXPECT_FALSE(has(run.transcript, "> print draw 1003\ndraw 1003: 0 items\n> button 2")) << run.transcript;
 }
 
+// Mended: 205's seismic flag (its box hidden) left blank in the file was not named; the
+// press calculated the non-seismic tie and wrote the flag 0 over the blank. A blank is a
+// value missing: named as the dialog opens, the press refused, the file kept.
+TEST(TensionInput, ABlankSeismicFlagIsNamedAndTheFileKept) {
+  std::string file = from_gbk(read_bytes(golden_folder("columns", "205-small") / "input.TXT"));
+  // The sixth value, KDZ.
+  size_t at = 0;
+  for (int k = 0; k < 5; ++k) at = file.find(',', at) + 1;
+  ASSERT_EQ(file.substr(at, 6), "     0");
+  file.replace(at, 6, "      ");
+  const ProgramRun run = run_with_files(Script().menu(40188).button(1123).print(1025), {{"zoq-0205.TXT", file}});
+  const std::string& t = run.transcript;
+  EXPECT_NE(t.find("message: 错误！: 输入数据文件 zoq-0205.TXT 第 1 行缺少 KDZ！\n"), std::string::npos) << t;
+  EXPECT_NE(t.find("message: 错误！: 输入数据文件中的 KDZ 有误"), std::string::npos) << t;
+  EXPECT_EQ(t.find("As="), std::string::npos) << "not calculated: " << t;
+  EXPECT_EQ(read_bytes(run.file("zoq-0205.TXT")), to_gbk(file));
+}
 }  // namespace
 }  // namespace zoq::test::tension_test

@@ -37,6 +37,9 @@ class Dialog140Test : public KitFixture {
   // Fills the dialog of a module without a file, then types the loads that pass.
   void open(int module) {
     dialog(DialogMode::Fill, module);
+    // As the user sets each field again: a value that the file of a refused case before
+    // left blank, named as the dialog opened, is set.
+    for (auto& [id, field] : kit().current_dialog()->fields) field.named = false;
     WDialogPutInteger(dlg140::kLc, 6000);
     WDialogPutInteger(dlg140::kL0, 6000);
     WDialogPutReal(dlg140::kN, 1000.0);
@@ -164,10 +167,11 @@ TEST_F(Dialog140Test, The218SpareValuesSurviveAFillAndAReadBack) {
   dialog(DialogMode::Fill, 218);
   EXPECT_FLOAT_EQ(spare_.v1, 12.5f);
   EXPECT_EQ(kit().current_dialog()->fields.at(dlg140::kM1).state, 3);
-  // The read-back never reads M1 for 218; the record carries what the caller holds.
+  // The read-back never reads M1 for 218: the module does not use it, and the file keeps
+  // it as it holds it, whatever the caller holds.
   v_.M1 = 55.0f;
   ASSERT_EQ(read_back(218), 0);
-  EXPECT_EQ(file(218)[1], "  1000.00,    55.00,   400.00,    12.50,     7.25");
+  EXPECT_EQ(file(218)[1], "  1000.00,   123.00,   400.00,    12.50,     7.25");
 }
 
 TEST_F(Dialog140Test, FillsFromTheFileAndNamesAMissingLength) {

@@ -13,6 +13,7 @@
 #include "modules/toolkit.h"
 #include "support/module_test.h"
 #include "support/script.h"
+#include "text/gbk.h"
 #include "text/units.h"
 
 namespace zoq::test::boundary_test {
@@ -555,5 +556,22 @@ TEST(BoundaryPreview, TheLengthOfAConstrainedElementSurvivesALookAtTheOtherType)
   EXPECT_NE(run.transcript.find("> print 1119\n1119: 1300\n"), std::string::npos) << run.transcript;
 }
 
+// Mended: a leg count that the case hides, left blank in the file, was not named; the
+// press took it as none and the brief report printed "箍筋肢数：b边=**" at every opening.
+// A blank is a value missing: named as the dialog opens, the press refused, the file kept.
+TEST(BoundaryInput, ABlankHiddenLegCountIsNamedAndTheFileKept) {
+  std::string file = from_gbk(read_bytes(golden_folder("confinement", "1102-hidden-column") / "input.TXT"));
+  // The thirteenth value, I4.
+  size_t at = 0;
+  for (int k = 0; k < 12; ++k) at = file.find(',', at) + 1;
+  ASSERT_EQ(file.substr(at, 5), "    0");
+  file.replace(at, 5, "     ");
+  const ProgramRun run = run_with_files(Script().menu(40115).button(1118).print(1025), {{"zoq-1102.TXT", file}});
+  const std::string& t = run.transcript;
+  EXPECT_NE(t.find("message: 错误！: 输入数据文件 zoq-1102.TXT 第 1 行缺少 I4！\n"), std::string::npos) << t;
+  EXPECT_NE(t.find("message: 错误！: 输入数据文件中的 I4 有误"), std::string::npos) << t;
+  EXPECT_EQ(t.find("计算结果"), std::string::npos) << "not calculated: " << t;
+  EXPECT_EQ(read_bytes(run.file("zoq-1102.TXT")), to_gbk(file));
+}
 }  // namespace
 }  // namespace zoq::test::boundary_test

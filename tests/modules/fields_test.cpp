@@ -388,6 +388,46 @@ TEST_F(FieldTableTest, AReopenedRealShowsTheValueAsTheFileKeepsIt) {
   }
 }
 
+// Mended: a real that the press takes to fewer decimals than its field of the file keeps
+// (an area to a tenth in an F12.2) was shown with the file's decimals: "2000.004999"
+// written by hand showed 2000.01, was calculated and saved as 2000.00 and opened again as
+// 2000.0. The field shows what its press calculates, from the first opening on.
+TEST_F(FieldTableTest, ARealIsShownAsItsPressCalculatesIt) {
+  static const FieldTable<Toy> t = FieldTable<Toy>("zoq-0990.TXT")
+                                       .real(kLoad, &Toy::Q, F_(12, 2), "Q", "(F8.1)")
+                                       .reads_own([](Toy& v) {
+                                         WDialogGetReal(kLoad, v.Q);
+                                         v.Q = as_kept(1, v.Q);
+                                       });
+  struct Case {
+    const char* in_file;
+    const char* shown;
+    const char* saved;
+  };
+  const Case cases[] = {
+      {"2000.004999", "2000.0", "     2000.00"},
+      {"2000.01", "2000.0", "     2000.00"},
+      {"2000.05", "2000.1", "     2000.10"},
+      {"2000.10", "2000.1", "     2000.10"},
+      {"99999.99", "100000.0", "   100000.00"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.in_file);
+    Toy v;
+    t.open(read_, v);  // names the file in the working path
+    write_bytes(*host_path(path_.text()), std::string(c.in_file) + "\r\n");
+    EXPECT_TRUE(t.open(fill_, v));
+    EXPECT_EQ(kit().current_dialog()->fields[kLoad].text, c.shown);
+    Toy w;
+    t.open(read_, w);
+    t.read_back(read_, w);
+    EXPECT_EQ(ierr_, 0);
+    EXPECT_EQ(read_lines(*host_path(path_.text())).front(), c.saved);
+    t.open(fill_, v);
+    EXPECT_EQ(kit().current_dialog()->fields[kLoad].text, c.shown) << "opened again";
+  }
+}
+
 // A message that only informs refuses nothing, whatever was refused before it; a check
 // that ends the read-back names its fields, and the values after it are still read
 // (silently, their limits as well) into the input data file, so that the dialog opened
@@ -515,6 +555,77 @@ TEST_F(FieldTableTest, AListWithoutAnItemIsRefusedOnEveryPress) {
   EXPECT_FALSE(field_gives_value(kGrade));
 }
 
+// Mended: a blank value (",," or blanks between two commas) was never named: a field shown
+// opened empty, but a hidden field's blank and a flag's took the routine's default at the
+// press, written over the blank. A record with a value more gave the defaults for the
+// whole file, and a readable value that the module sets itself (99999 by hand) was
+// replaced by the module's own at the press. What a file holds stays in its place: a
+// blank is named as a missing value, refused by the press until it is set, and kept in
+// the file meanwhile; a record's surplus is named and the values before it shown and
+// calculated; a value that the module sets itself keeps its text, read or not.
+TEST_F(FieldTableTest, WhatTheFileHoldsStaysInItsPlace) {
+  static const FieldTable<Toy> t = FieldTable<Toy>("zoq-0990.TXT")
+                                       .real(kLoad, &Toy::Q, F_(8, 2), "Q", "(F8.2)").at(1, 0)
+                                       .grade(kGrade, &Toy::IC, I_(3), "IC", concrete_grades()).at(1, 1)
+                                       .integer(kDepth, &Toy::ID, I_(5), "ID").at(1, 2)
+                                       .integer(0, &Toy::K, I_(5), "K").at(1, 3).reads([](Toy& v) { v.K = 7; });
+  const std::string file = "输入数据文件 zoq-0990.TXT ";
+  struct Case {
+    const char* name;
+    const char* record;
+    bool hidden;  // the depth's field hidden by the case
+    std::vector<std::string> opened;
+    const char* depth_shown;
+    std::vector<std::string> pressed;
+    const char* written;  // the record after the press ("": the file as it was)
+  };
+  const Case cases[] = {
+      {"a value appended", "    2.00, 30,  300,    5,    9", false, {file + "第 1 行有 5 个数据，应为 4 个！"}, "300",
+       {}, "    2.00, 30,  300,    5"},
+      {"a note after the last value", "    2.00, 30,  300,    5 ! note", false,
+       {file + "第 1 行有 6 个数据，应为 4 个！"}, "300", {}, "    2.00, 30,  300,    5"},
+      {"a blank in a field shown", "    2.00, 30,     ,    5", false, {file + "第 1 行缺少 ID！"}, "",
+       {"输入数据文件中的 ID 有误，请重新输入！"}, ""},
+      {"a blank in a field hidden", "    2.00, 30,,    5", true, {file + "第 1 行缺少 ID！"}, "",
+       {"输入数据文件中的 ID 有误，它的输入框现在不显示：请先选定显示它的选项，再输入它！"}, ""},
+      {"a blank list", "    2.00,   ,  300,    5", false, {file + "第 1 行缺少 IC！"}, "300",
+       {"输入数据文件中的 IC 有误，请重新选择！"}, ""},
+      {"a blank that the module sets itself, at the end of its record", "    2.00, 30,  300,     ,", false,
+       {file + "第 1 行缺少 K！"}, "300", {}, "    2.00, 30,  300,     ,"},
+      {"a readable value that the module sets itself", "    2.00, 30,  300,99999", false, {}, "300", {},
+       "    2.00, 30,  300,99999"},
+      {"a readable value in a field hidden", "    2.00, 30,   -1,    5", true, {}, "-1", {},
+       "    2.00, 30,   -1,    5"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Toy v;
+    t.open(read_, v);  // names the file in the working path
+    const std::string bytes = std::string(c.record) + "\r\n toy names\r\n";
+    write_bytes(*host_path(path_.text()), bytes);
+    WDialogFieldState(kDepth, 1);
+    size_t before = kit().message_log().size();
+    EXPECT_TRUE(t.open(fill_, v));
+    if (c.hidden) WDialogFieldState(kDepth, 3);
+    EXPECT_EQ(boxes_since(before), c.opened);
+    EXPECT_EQ(ierr_, static_cast<int>(c.opened.size()));
+    EXPECT_EQ(kit().current_dialog()->fields[kDepth].text, c.depth_shown);
+    before = kit().message_log().size();
+    Toy w;
+    t.open(read_, w);
+    t.read_back(read_, w);
+    EXPECT_EQ(boxes_since(before), c.pressed);
+    if (std::string(c.written).empty()) {
+      EXPECT_EQ(read_bytes(*host_path(path_.text())), bytes) << "written over";
+      continue;
+    }
+    EXPECT_EQ(read_lines(*host_path(path_.text())).front(), c.written);
+    EXPECT_FLOAT_EQ(w.Q, 2.0f);
+    EXPECT_EQ(w.IC, 30);
+    EXPECT_EQ(w.K, 7) << "the module's own value calculated";
+  }
+}
+
 // Mended: a value that the dialog named as it opened was replaced by the press wherever
 // no open field held it: a hidden field's was written as a null and calculated as the
 // routine's default, a list that its routine filled again was calculated at the item it
@@ -543,13 +654,13 @@ TEST_F(FieldTableTest, AValueNamedAsTheDialogOpenedIsNeverReplacedByThePress) {
       {"a list off its values that the routine fills again", "    2.00, 37,  300,    5",
        [] { WDialogPutOption(kGrade, 3); }, {"输入数据文件中的 IC 有误，请重新选择！"}, ""},
       {"the same list chosen by the user", "    2.00, 37,  300,    5", [] { kit().user_pick(kGrade, 3); }, {},
-       "    2.00, 30,  300,    7"},
+       "    2.00, 30,  300,    5"},
       {"a hidden field's value set by the user before it was hidden", "    2.00, 30,  abc,    5",
        [] {
          kit().user_set_text(kDepth, "400");
          WDialogFieldState(kDepth, 3);
        },
-       {}, "    2.00, 30,  400,    7"},
+       {}, "    2.00, 30,  400,    5"},
       {"a value that the module sets itself", "    2.00, 30,  300,  xyz", [] {}, {}, "    2.00, 30,  300,  xyz"},
       {"a value that the module sets itself, missing", "    2.00, 30,  300", [] {}, {}, "    2.00, 30,  300"},
   };

@@ -155,6 +155,17 @@ TEST_F(InputFileTest, AMissingValueCostsItselfAloneAndIsNamed) {
        {"输入数据文件 zoq-0990.TXT 第 3 行没有行尾，文件可能不完整：请核对 Q 的值！"}, {250, 25, 3, 12.5f}},
       {"a short record before a record of as many values as it lacks", "    250, 25\r\n 7\r\n", {missing(1, "N")},
        {250, 25, -1, 7.0f}},
+      // A blank is a value missing from its place, never the variable's value before.
+      {"two commas", "    250,, 3\r\n" + rest, {missing(1, "IC")}, {250, -1, 3, 12.5f}},
+      {"blanks between two commas", "    250,    ,  3\r\n" + rest, {missing(1, "IC")}, {250, -1, 3, 12.5f}},
+      {"blanks and a comma ending the record", "    250, 25,    ,\r\n" + rest, {missing(1, "N")},
+       {250, 25, -1, 12.5f}},
+      {"a record of blanks and a comma", "    250, 25,  3\r\n        ,\r\n toy file\r\n", {missing(2, "Q")},
+       {250, 25, 3, -1.0f}},
+      {"a blank alone on a record's second line", "    250, 25\r\n    ,\r\n   12.50\r\n", {missing(2, "N")},
+       {250, 25, -1, 12.5f}},
+      {"null values by a repeat", "    250, 2*\r\n" + rest, {missing(1, "IC"), missing(1, "N")},
+       {250, -1, -1, 12.5f}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -202,9 +213,55 @@ TEST_F(InputFileTest, WhatAnOlderFileLacksIsTakenAndNamed) {
   EXPECT_FLOAT_EQ(v.q, 0.5f);
 }
 
+std::string more(int line, int got, int want) {
+  return cat({"输入数据文件 zoq-0990.TXT 第 ", std::to_string(line), " 行有 ", std::to_string(got), " 个数据，应为 ",
+              std::to_string(want), " 个！"});
+}
+
+// Mended: a record with a value more than its fields, text after its last value or a line
+// of values after the last record gave up the whole file for the defaults. As a READ
+// does, each record takes its values in their places; what it leaves is named with its
+// line as not read, and counted.
+TEST_F(InputFileTest, WhatARecordHoldsBeyondItsFieldsIsNamedAndItsValuesTaken) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> boxes;
+    Values v;  // as read
+  };
+  const std::string notes = " toy file\r\n ID,IC,N\r\n Q\r\n";
+  const std::string extra = "输入数据文件 zoq-0990.TXT 第 3 行的数据多余，没有读取！";
+  const Case cases[] = {
+      {"a value appended", "    250, 25,  3,    1\r\n   12.50\r\n" + notes, {more(1, 4, 3)}, {250, 25, 3, 12.5f}},
+      {"a value inserted: the values shifted, shown as read", "    250, 99, 25,  3\r\n   12.50\r\n" + notes,
+       {more(1, 4, 3)}, {250, 99, 25, 12.5f}},
+      {"a note after the last value", "    250, 25,  3\r\n   12.50  ! note\r\n" + notes, {more(2, 3, 1)},
+       {250, 25, 3, 12.5f}},
+      {"a value more on a record of two lines' first", "    250, 25,  3, 7\r\n   12.50\r\n", {more(1, 4, 3)},
+       {250, 25, 3, 12.5f}},
+      {"an extra record", "    250, 25,  3\r\n   12.50\r\n    7\r\n" + notes, {extra}, {250, 25, 3, 12.5f}},
+      {"an extra record of blanks", "    250, 25,  3\r\n   12.50\r\n   ,\r\n" + notes, {extra},
+       {250, 25, 3, 12.5f}},
+      {"a value more on each record, a blank line between", "    250, 25,  3,    1\r\n        \r\n   12.50, 4\r\n",
+       {more(1, 4, 3), more(3, 2, 1)}, {250, 25, 3, 12.5f}},
+      {"a blank line and a note after the records", "    250, 25,  3\r\n   12.50\r\n\r\n ! a note\r\n", {},
+       {250, 25, 3, 12.5f}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    write_bytes(file(), c.bytes);
+    const Seen s = seen();
+    EXPECT_EQ(s.found, InputFile::Found::Records);
+    EXPECT_EQ(s.boxes, c.boxes);
+    EXPECT_EQ(s.v.d, c.v.d);
+    EXPECT_EQ(s.v.c, c.v.c);
+    EXPECT_EQ(s.v.n, c.v.n);
+    EXPECT_FLOAT_EQ(s.v.q, c.v.q);
+  }
+}
+
 // Mended: an empty file, a folder or a file that cannot be opened in its place gave the
-// defaults without a word. Each is named, as a record with more values than its fields
-// is; a file that is not there is no fault.
+// defaults without a word. Each is named; a file that is not there is no fault.
 TEST_F(InputFileTest, AFileThatCannotBeReadAsItsRecordsStandIsNamed) {
   struct Case {
     const char* name;
@@ -221,8 +278,6 @@ TEST_F(InputFileTest, AFileThatCannotBeReadAsItsRecordsStandIsNamed) {
        {"输入数据文件 zoq-0990.TXT 无法读取！"}},
       {"a link that leads nowhere", [](const fs::path& p) { fs::create_symlink(p.filename(), p); },
        InputFile::Found::Unreadable, {"输入数据文件 zoq-0990.TXT 无法读取！"}},
-      {"a value more", [](const fs::path& p) { write_bytes(p, "    250, 25,  3, 4\r\n   12.50\r\n"); },
-       InputFile::Found::Misshapen, {"输入数据文件 zoq-0990.TXT 第 1 行有 4 个数据，应为 3 个！"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

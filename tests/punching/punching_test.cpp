@@ -695,6 +695,26 @@ TEST(PunchingDialogRuns, EachCheckHidesWhatItDoesNotUse) {
   EXPECT_TRUE(has(t, "state 1036: 1\n> print state 1037\nstate 1037: 3\n> print 1011\n1011: 弯起筋总截面积Asbu/mm^2\n")) << t;
 }
 
+// Mended: a record with a value appended gave up the saved case for the defaults, which
+// the press calculated and wrote over it: 500 x 500 under a slab of 250 with Fl 1200
+// reopened as 400 x 400 under one of 100 with Fl 10, "可不配钢筋". The values read stay in
+// their places, the value more is named, and the press calculates and saves the case.
+TEST(PunchingInput, ARecordWithAValueAppendedKeepsTheSavedCase) {
+  std::string saved = from_gbk(read_bytes(golden_folder("punching", "701-stirrups-or-bent-bars") / "input.TXT"));
+  const size_t fl = saved.find("  900.00");
+  ASSERT_NE(fl, std::string::npos);
+  saved.replace(fl, 8, " 1200.00");
+  std::string appended = saved;
+  appended.insert(appended.find("\r\n"), ",    1");
+  const ProgramRun run = run_with_files(
+      Script().menu(40044).print(1086).print(1089).print(1057).print(1007).button(1106).print(1025),
+      {{"zoq-0701.TXT", appended}});
+  const std::string& t = run.transcript;
+  EXPECT_TRUE(has(t, "message: 错误！: 输入数据文件 zoq-0701.TXT 第 1 行有 14 个数据，应为 13 个！\n")) << t;
+  EXPECT_TRUE(has(t, "1086: 500\n> print 1089\n1089: 500\n> print 1057\n1057: 250\n> print 1007\n1007: 1200.00\n")) << t;
+  EXPECT_TRUE(has(t, "1025: Fl=1200.0＞Flu=634.2kN需要配钢筋.")) << t;
+  EXPECT_EQ(read_bytes(run.file("zoq-0701.TXT")), to_gbk(saved)) << "the saved case, without the value more";
+}
 }  // namespace
 }  // namespace zoq::test::punching_test
 
