@@ -232,6 +232,9 @@ struct FitCurve {
   MnLists lists;
 };
 
+// The fill, the read-back and the fit of the item, its files held by the item.
+void fit_item_curve(Shell& s);
+
 }  // namespace
 
 void fit_item(Shell& s) {
@@ -248,7 +251,21 @@ void fit_item(Shell& s) {
   WDialogShow(-1, 125, 0, 2);
   CLSERMENU(2);
 
-  // The fill and at once the read-back, as module 225 (code 0 behaves as 225).
+  // The fill and at once the read-back, as module 225 (code 0 behaves as 225). The
+  // input data file is written only where the read-back accepts it, and a file that
+  // cannot be written is named.
+  write_failures().clear();
+  {
+    DataFileHold hold;
+    fit_item_curve(s);
+  }
+  name_failed_writes();
+}
+
+namespace {
+
+void fit_item_curve(Shell& s) {
+  using namespace dlg111;
   FiberVars& v = s.fill_vars<FiberVars>();
   DialogContext fill{DialogMode::Fill, s.lpath, s.path, 0, s.shell_ierr};
   RCGPDLGF(fill, v);
@@ -260,6 +277,10 @@ void fit_item(Shell& s) {
     // the force loop (a long freeze) before the fit refused the section.
     fiber_input_error_figure();
     WDialogPutString(dlg::kResult, fixed("输入数据有误，或超出软件能力！", 95));
+    WDialogFieldState(kCalculate, 3);
+    return;
+  }
+  if (!keep_data_file()) {
     WDialogFieldState(kCalculate, 3);
     return;
   }
@@ -282,5 +303,7 @@ void fit_item(Shell& s) {
   WDialogFieldState(kCalculate, 3);
   NMFIG3(s.lpath, s.path, s.shell_ierr, v, r.fc, lists);
 }
+
+}  // namespace
 
 }  // namespace zoq

@@ -921,6 +921,13 @@ void two_stages(Shell& s, int button) {
       ERRDEALW(1001);
       return;
     }
+    // The read-back accepted the press: its input data file takes its place, or the
+    // press ends with the files of the last calculation as they were.
+    if (!keep_data_file()) {
+      unit(8).discard();
+      unit(9).discard();
+      return;
+    }
     float least = 0.0f;
     if (!ZOQCORB1(v, least)) {
       report_into_dialog(s, row);

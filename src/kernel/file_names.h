@@ -20,4 +20,21 @@ void PATHANDNAMEF(int l, std::string_view name, WorkingPath& path);
 // calculation does not run on values that were not saved.
 bool open_data_file(const WorkingPath& path);
 
+// A press writes its input data file only where its read-back accepts it: while a hold
+// lives, the file that open_data_file opens is written beside its place as it is closed
+// and waits there; keep_data_file() puts it in place once the press is accepted, and a
+// hold that ends without that removes it, leaving the input data file byte for byte as
+// it was.
+class DataFileHold {
+ public:
+  DataFileHold();
+  ~DataFileHold();
+  DataFileHold(const DataFileHold&) = delete;
+  DataFileHold& operator=(const DataFileHold&) = delete;
+};
+
+// Puts the input data file held by the press in its place: false where it was not
+// written whole or cannot take its place (the failure is in write_failures()).
+bool keep_data_file();
+
 }  // namespace zoq

@@ -2,8 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "book/figsection.h"
@@ -127,15 +125,7 @@ Field widened(int w, long long v) {
 
 // ------------------------------------------------------------------ the input data file
 
-void keep_no_asterisks(const WorkingPath& path, int& ierr) {
-  const auto host = host_path(path.text());
-  if (!host) return;
-  std::string text;
-  {
-    std::ifstream in(*host, std::ios::binary);
-    if (!in) return;
-    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
+void keep_no_asterisks(std::string& text, int& ierr) {
   // A field is what lies between two commas or a comma and a line end; a field of
   // asterisks alone (blanks around them) is a value that its format could not hold.
   bool changed = false;
@@ -153,12 +143,7 @@ void keep_no_asterisks(const WorkingPath& path, int& ierr) {
     }
     b = e + 1;
   }
-  if (!changed) return;
-  {
-    std::ofstream out(*host, std::ios::binary | std::ios::trunc);
-    out << text;
-  }
-  if (ierr == 0) {
+  if (changed && ierr == 0) {
     message_box("输入的数据太大，输入数据文件不能保存！", "错误！");
     ++ierr;
   }

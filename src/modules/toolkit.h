@@ -133,12 +133,15 @@ Detailing detailing_of(int h);
 // unreadable. The field keeps -999 instead (its width allowing), and a value that the
 // read-back's own checks accepted is an input error with a message: what the file cannot
 // keep is not calculated, so that a dialog opened again calculates what was saved.
-void keep_no_asterisks(const WorkingPath& path, int& ierr);
+// `text`: the lines of the file as written.
+void keep_no_asterisks(std::string& text, int& ierr);
 
 // Writes the input data file that the working path names: `records` writes its lines
 // to unit 5. A file that cannot be opened counts as an input error, so that values that
 // were not saved are not calculated. A value too wide for its field is kept as -999,
-// the file's mark of a value that cannot be read (see keep_no_asterisks).
+// the file's mark of a value that cannot be read (see keep_no_asterisks). The file
+// takes its place whole as unit 5 is closed, or, during a press, once the press is
+// accepted (kernel/file_names.h).
 template <class Records>
 void write_data_file(const WorkingPath& path, int& ierr, Records records) {
   if (!open_data_file(path)) {
@@ -147,8 +150,8 @@ void write_data_file(const WorkingPath& path, int& ierr, Records records) {
   }
   Unit& file = unit(5);
   records(file);
+  keep_no_asterisks(file.written(), ierr);
   file.close();
-  keep_no_asterisks(path, ierr);
 }
 
 

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "book/errbook.h"
 #include "kit/kit.h"
@@ -140,7 +141,30 @@ void count_unreadable_fields(Shell& s) {
   }
 }
 
+// What the result fields say where a file of the press was not written.
+constexpr const char* kDataFileNotWritten = "输入数据文件没有写入，没有计算！";
+constexpr const char* kFilesNotWritten = "计算结果文件没有写入！";
+
 }  // namespace
+
+// The report of an earlier calculation is never shown as this one's.
+void name_failed_writes() {
+  const std::vector<WriteFailure>& failed = write_failures();
+  if (failed.empty()) return;
+  std::string files;
+  bool data_file = false;
+  for (const WriteFailure& f : failed) {
+    files += (files.empty() ? "" : "、") + f.file + "（" + failure_reason(f.error) + "）";
+    if (f.file == unit(5).name()) data_file = true;
+  }
+  WMessageBox(0, 3, 1, "无法写入文件 " + files + " ！", "错误！");
+  Dialog* d = kit().current_dialog();
+  if (d == nullptr || d->res == nullptr) return;
+  for (const Control& c : d->res->controls) {
+    if (c.kind != ControlKind::Result && c.kind != ControlKind::Report) continue;
+    WDialogPutString(c.id, data_file ? kDataFileNotWritten : kFilesNotWritten);
+  }
+}
 
 void run_sequence(Shell& s, int button) {
   const ModuleRow* row = s.row();
@@ -186,12 +210,20 @@ void run_sequence(Shell& s, int button) {
         ERRDEALW(s.module);
         return;
       }
+      // The read-back accepted the press: its input data file takes its place. One
+      // that cannot is not calculated, and the files of the last calculation stay.
+      if (!keep_data_file()) {
+        unit(8).discard();
+        unit(9).discard();
+        return;
+      }
     } else if (step == "C") {
       if (q.calc) q.calc(s);
       // Whatever way the calculation ended, both files are closed now.
       unit(8).close();
       unit(9).close();
     } else if (step == "P") {
+      if (!write_failures().empty()) continue;
       PATHANDNAMEF(s.lpath, row->report, s.path);
       RDPUTSTR(s.path, s.report_buffer);
       WDialogPutString(q.report_field, from_gbk(s.report_buffer));
@@ -224,7 +256,18 @@ void PROCESSBUTTON(Shell& s, int button) {
   s.stamp_time = IOsTime();
   const ModuleRow* row = s.row();
   if (s.registry().is_calculate_button(button)) {
-    run_sequence(s, button);
+    // Mended: a refused press rewrote the input data file with the values it took
+    // (101's "-1" as "-1.00", a blank as blanks, 202's 1e-50 as 0.00), and a write that
+    // failed on a full disk left the brief report and the book empty or cut, said nothing
+    // and showed the result as written. The press writes its input data file only once
+    // its read-back is accepted, every file is replaced whole, and a write that fails is
+    // named with its file and the result fields say so.
+    write_failures().clear();
+    {
+      DataFileHold hold;
+      run_sequence(s, button);
+    }
+    name_failed_writes();
   } else if (button == 1124) {
     if (row == nullptr || row->pane_open == 0) return;
     if (s.pane == 0) {

@@ -27,6 +27,11 @@ void PROCESSBUTTON(Shell& s, int button);
 // The calculate sequence of the current module's row.
 void run_sequence(Shell& s, int button);
 
+// Names in one message box each file whose write failed since write_failures() was
+// last cleared (its Windows path, and why), and says in the result fields and the report
+// field of the current dialog that the files were not written.
+void name_failed_writes();
+
 // Closes the module dialog as its close button does: hides and unloads it, unlocks
 // the menus and draws the title screen.
 void close_dialog(Shell& s);

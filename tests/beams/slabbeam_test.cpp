@@ -454,11 +454,8 @@ TEST(SlabBeamDialog, AFreshDialogHasNoBarsToCalculate) {
   size_t top = run.transcript.find("message: 严重错误!: 梁上钢筋截面积A's有误！");
   EXPECT_NE(top, std::string::npos) << run.transcript;
   EXPECT_NE(run.transcript.find("message: 严重错误!: 梁下钢筋截面积As有误！", top), std::string::npos) << run.transcript;
-  std::vector<std::string> lines = read_lines(run.file("zoq-0114.TXT"));
-  ASSERT_EQ(lines.size(), 5u);
-  EXPECT_EQ(lines[0], "  200,  400,  100,    0,    6,  100,    8,  110");
-  // As and A's refused, with no file before: nulls.
-  EXPECT_EQ(lines[1], "  15.00, 400.00, 300.00,       ,   40,       ,   40");
+  // As and A's refused: the press writes no input data file.
+  EXPECT_FALSE(std::filesystem::exists(run.file("zoq-0114.TXT"))) << run.transcript;
 }
 
 // A stored ratio of 7, a spacing of 105 and a diameter of 14 are none of their lists'

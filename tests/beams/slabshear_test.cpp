@@ -129,8 +129,8 @@ TEST(SlabShearDialog, DefaultsThenTheInputDataFile) {
 }
 
 // An input data file of an earlier session that holds h0 = 0 is named as the dialog
-// fills from it; a refused h0 of 0 never reaches the file, so the dialog opened again
-// shows none and names the value missing.
+// fills from it; a refused h0 of 0 never reaches the file: the refused press writes none,
+// so the dialog opened again shows its default and names nothing.
 TEST(SlabShearDialog, ZeroDepthInTheInputDataFile) {
   ProgramRun earlier = run_with_files(Script().menu(40286).print(dlg151::kH0).str(),
                                       {{"zoq-0119.TXT", "      0, 30\n IH0,ICC\n"}});
@@ -143,9 +143,8 @@ TEST(SlabShearDialog, ZeroDepthInTheInputDataFile) {
                                    .button(dlg::kClose)
                                    .menu(40286)
                                    .print(dlg151::kH0));
-  EXPECT_TRUE(has(run.transcript, "> menu 40286\nmessage: 错误！: 输入数据文件 zoq-0119.TXT 第 1 行缺少 IH0！\n"
-                                  "> print 1057\n1057: \n"))
-      << run.transcript;
+  EXPECT_TRUE(has(run.transcript, "> menu 40286\n> print 1057\n1057: 1550\n")) << run.transcript;
+  EXPECT_FALSE(std::filesystem::exists(run.file("zoq-0119.TXT"))) << run.transcript;
 }
 
 TEST(SlabShearDialog, FromTheMenuThroughCalculateToTheViewItem) {

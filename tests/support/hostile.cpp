@@ -33,7 +33,7 @@ namespace {
 // are no number that a field keeps (a blank, text, an unfinished exponent, a value beyond
 // a REAL's range): the kit reads them as -999. Those and the values that no field of an
 // input data file holds (1e30, 99999999999) are typed on a first entry, beside the
-// readable values of the case, which the file keeps whatever refuses them.
+// readable values of the case; the refused press writes none of them.
 struct TableValue {
   const char* text;
   bool real_only;
@@ -444,18 +444,9 @@ Outcome check_run(const Module& m, const HostileModule& hm, const Outcome& base,
       EXPECT_EQ(read_bytes(r.file(m.book)), base.first.book_bytes) << m.book << " of the saved case";
     }
   } else {
-    // Refused on a first entry: the value that gave none, or none the file keeps, is
-    // refused alone and no check across fields runs on it, so that the input data file
-    // keeps every value typed beside it (each check box as it was ticked) and no value
-    // for it: the dialog opened again shows what was typed and refuses again.
-    EXPECT_NE(o.first.input, "") << "no input data file after \"" << a.text << "\" was refused\n" << r.transcript;
-    for (const auto& [id, text] : base.reopened) {
-      if (id == a.control->id || listed(hm.skip, id)) continue;
-      EXPECT_EQ(shown(o.reopened, id), text) << "field " << id << " reopened otherwise than typed beside \"" << a.text
-                                             << "\"\n" << r.transcript;
-    }
-    EXPECT_FALSE(o.calculated_again) << "\"" << a.text << "\" refused on a first entry, calculated after reopening\n"
-                                     << r.transcript;
+    // Refused on a first entry: the press writes no input data file, neither the refused
+    // value nor those typed beside it.
+    EXPECT_EQ(o.first.input, "") << "an input data file after \"" << a.text << "\" was refused\n" << r.transcript;
   }
 
   // A dialog opened again shows every value whole, never as asterisks.
@@ -1812,6 +1803,18 @@ void expect_hostile_input_handled(const HostileModule& hm) {
     if (!blank && (a.typed || a.first_entry || !o.calculated)) continue;
     const std::optional<Slot> slot = changed_slot(base.first.input_bytes, o.first.input_bytes, blank);
     if (slot) layout[a.control->id] = *slot;
+  }
+  // A refused press writes no file, so that a blank on a first entry shows no field: the
+  // field table says where each edit field keeps its value.
+  if (const auto values = input_file_values().find(m.input); values != input_file_values().end()) {
+    const std::vector<std::string> lines = lines_of(base.first.input_bytes);
+    for (const FileValue& v : values->second) {
+      if (v.own || v.id == 0 || layout.count(v.id) > 0 || v.line < 1 || static_cast<size_t>(v.line) > lines.size()) continue;
+      const std::vector<std::string> fields = fields_of(lines[static_cast<size_t>(v.line - 1)]);
+      if (static_cast<size_t>(v.slot) >= fields.size()) continue;
+      const size_t r = static_cast<size_t>(v.line - 1), k = static_cast<size_t>(v.slot);
+      layout[v.id] = slot_of(r, k, fields[k]);
+    }
   }
 
   // The saved case's input data file as an editor may leave it.

@@ -38,9 +38,7 @@
 //     a limit of its field, a check across fields, a list without an item): typed after
 //     the case was saved, refused, the dialog closed and opened again, it shows the saved
 //     case, and its press gives the saved results, brief report and book byte for byte;
-//     refused on a first entry, the dialog opened again shows every other value as it
-//     was typed (each check box as it was ticked: no check across fields ran on a value
-//     that gave none) and refuses again;
+//     refused on a first entry, the press writes no input data file;
 //   - a dialog opened again shows no field as asterisks.
 // Then, for every edit field, the value it shows (a real with one decimal more) is
 // calculated, a blank refused in its place, the dialog closed, opened again and

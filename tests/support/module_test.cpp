@@ -111,7 +111,10 @@ void expect_golden_files(const ProgramRun& run, const fs::path& golden, const Mo
   EXPECT_TRUE(matches_golden(run.drives / "transcript.txt", golden / "transcript.txt"));
   EXPECT_TRUE(matches_golden(run.file(files.report), golden / "report.OUT"));
   EXPECT_TRUE(matches_golden(run.file(files.book), golden / "book.tex"));
-  EXPECT_TRUE(matches_golden(run.file(files.input), golden / "input.TXT"));
+  // A case whose press is refused writes no input data file, and its golden folder holds none.
+  if (fs::exists(golden / "input.TXT") || fs::exists(run.file(files.input))) {
+    EXPECT_TRUE(matches_golden(run.file(files.input), golden / "input.TXT"));
+  }
 }
 
 void expect_shows(const std::string& text, const std::vector<const char*>& expect) {
@@ -145,7 +148,8 @@ void expect_read_back(const ProgramRun& run, const std::vector<const char*>& mes
   }
   const bool error_book = t.find("1025: 输入数据有误，或超出软件能力！") != std::string::npos;
   EXPECT_EQ(error_book, !calculated) << t;
-  EXPECT_TRUE(fs::exists(run.file(input_file))) << input_file;
+  // A refused press writes no input data file (the run starts in an empty folder).
+  EXPECT_EQ(fs::exists(run.file(input_file)), calculated) << input_file << "\n" << t;
 }
 
 void expect_read_back(const ProgramRun& run, const ReadBackCase& c, const std::string& input_file) {

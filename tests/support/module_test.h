@@ -199,8 +199,8 @@ void expect_book_typesets(const std::string& family, const std::string& name);
 // The checks of a read-back run: the message boxes in the order given, each found after
 // the one before it (from `from` in the transcript on), and, where none is given, no
 // `unwanted` anywhere (any box, unless the module informs as it goes); the input-error
-// book exactly where the case is not calculated; and the input data file rewritten
-// whatever the checks say.
+// book exactly where the case is not calculated; and the input data file written exactly
+// where it is calculated.
 void expect_read_back(const ProgramRun& run, const std::vector<const char*>& messages, bool calculated,
                       const std::string& input_file, std::size_t from = 0, const char* unwanted = "message:");
 

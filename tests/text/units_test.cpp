@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -15,7 +20,11 @@ namespace fs = std::filesystem;
 class Units : public testing::Test {
  protected:
   void SetUp() override { drives_ = test::fresh_drives(); }
-  void TearDown() override { close_all_units(); }
+  void TearDown() override {
+    close_all_units();
+    fail_writes_for_tests(0);
+    write_failures().clear();
+  }
   fs::path project() const { return drives_ / "d" / "ZOQPROJ"; }
   fs::path drives_;
 };
@@ -112,18 +121,98 @@ TEST_F(Units, AFileThatCannotBeOpenedIsReported) {
   EXPECT_EQ(test::read_bytes(drives_ / "e" / "ZOQPROJ"), "a file where the folder should be");
 }
 
-TEST_F(Units, AWriteThatFailsIsRemembered) {
-  std::error_code ec;
-  fs::create_directories(project(), ec);
-  fs::create_symlink("/dev/full", project() / "full.OUT", ec);
-  if (ec || !fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+// What stands in the project folder beside the file (a file written beside its place
+// and left there shows here).
+std::string others_than(const fs::path& folder, const std::string& name) {
+  std::string out;
+  for (const fs::directory_entry& e : fs::directory_iterator(folder)) {
+    if (e.path().filename() != name) out += e.path().filename().string() + " ";
+  }
+  return out;
+}
+
+TEST_F(Units, AWriteThatFailsLeavesTheFileAsItWasAndIsRemembered) {
+  test::write_bytes(project() / "a.OUT", "the last report\r\n");
+  fail_writes_for_tests(ENOSPC);
   Unit& u = unit(8);
-  ASSERT_TRUE(u.open_write("D:\\ZOQPROJ\\full.OUT"));
-  for (int i = 0; i < 2000; ++i) u << "a line that will not fit on the device" << endl;
+  ASSERT_TRUE(u.open_write("D:\\ZOQPROJ\\a.OUT"));
+  for (int i = 0; i < 20; ++i) u << "a line that will not fit on the disk" << endl;
   u.close();
+  fail_writes_for_tests(0);
   EXPECT_TRUE(u.failed());
+  EXPECT_EQ(u.error(), ENOSPC);
+  EXPECT_EQ(test::read_bytes(project() / "a.OUT"), "the last report\r\n");
+  EXPECT_EQ(others_than(project(), "a.OUT"), "");
+  ASSERT_EQ(write_failures().size(), 1u);
+  EXPECT_EQ(write_failures()[0].file, "D:\\ZOQPROJ\\a.OUT");
+  EXPECT_EQ(failure_reason(write_failures()[0].error), "磁盘空间已满");
   ASSERT_TRUE(u.open_write("D:\\ZOQPROJ\\fine.OUT"));
   EXPECT_FALSE(u.failed()) << "a new file starts without the old failure";
+  u.close();
+  EXPECT_EQ(write_failures().size(), 1u);
+}
+
+// The limit of a file's size, as a full disk, in a child process that the limit ends
+// with: the write fails at the system's call and the file keeps its bytes.
+TEST_F(Units, AFileSizeLimitFailsTheWriteAndTheFileKeepsItsBytes) {
+  const std::string old = "250,500\r\n";
+  test::write_bytes(project() / "zoq-0101.TXT", old);
+  auto limited = [] {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit r{};
+    r.rlim_cur = r.rlim_max = 8;
+    setrlimit(RLIMIT_FSIZE, &r);
+    Unit& u = unit(5);
+    const bool opened = u.open_write("D:\\ZOQPROJ\\zoq-0101.TXT");
+    u << "300,600,40" << endl;
+    u.close();
+    return opened && u.failed() && u.error() == EFBIG;
+  };
+  EXPECT_EXIT(std::_Exit(limited() ? 0 : 1), testing::ExitedWithCode(0), "");
+  EXPECT_EQ(test::read_bytes(project() / "zoq-0101.TXT"), old);
+  EXPECT_EQ(others_than(project(), "zoq-0101.TXT"), "");
+}
+
+TEST_F(Units, AHeldFileTakesItsPlaceOnlyWhenKept) {
+  const std::string old = "250,500\r\n";
+  const fs::path file = project() / "zoq-0101.TXT";
+  test::write_bytes(file, old);
+  Unit& u = unit(5);
+  auto write_held = [&](const char* line) {
+    const std::string before = test::read_bytes(file);
+    ASSERT_TRUE(u.open_write("D:\\ZOQPROJ\\zoq-0101.TXT"));
+    u.hold();
+    u << line << endl;
+    u.close();
+    EXPECT_EQ(test::read_bytes(file), before) << "held";
+  };
+  write_held("300,600");
+  drop_held_files();
+  EXPECT_EQ(test::read_bytes(file), old);
+  EXPECT_EQ(others_than(project(), "zoq-0101.TXT"), "");
+  write_held("300,600");
+  EXPECT_TRUE(keep_held_files());
+  EXPECT_EQ(test::read_bytes(file), "300,600\r\n");
+  // A held file whose write failed is not kept.
+  fail_writes_for_tests(EFBIG);
+  write_held("400,700");
+  fail_writes_for_tests(0);
+  EXPECT_FALSE(keep_held_files());
+  EXPECT_EQ(test::read_bytes(file), "300,600\r\n");
+  EXPECT_EQ(others_than(project(), "zoq-0101.TXT"), "");
+  EXPECT_EQ(write_failures().size(), 1u);
+}
+
+// A unit closed unwritten: what it wrote is gone, the file is as it was.
+TEST_F(Units, ADiscardedFileLeavesTheFileAsItWas) {
+  test::write_bytes(project() / "a.OUT", "the last report\r\n");
+  Unit& u = unit(8);
+  ASSERT_TRUE(u.open_write("D:\\ZOQPROJ\\a.OUT"));
+  u << "half a report";
+  u.discard();
+  EXPECT_FALSE(u.is_open());
+  EXPECT_EQ(test::read_bytes(project() / "a.OUT"), "the last report\r\n");
+  EXPECT_EQ(others_than(project(), "a.OUT"), "");
 }
 
 TEST_F(Units, ReadingTakesCrLfAndBareLf) {
