@@ -1376,6 +1376,13 @@ std::optional<double> number_in(const std::string& text) {
   return x;
 }
 
+// The number that the text of a value of the file gives the variable of `slot`, or none
+// where its field cannot read it (a point or an exponent in an integer, a word).
+std::optional<double> number_for(const std::string& text, const Slot& slot) {
+  if (slot.decimals < 0 && text.find_first_of(".eEdD") != std::string::npos) return std::nullopt;
+  return number_in(text);
+}
+
 // Whether two numbers are one value at the decimals of `shown_text` (as a field shows it
 // or a file writes it).
 bool same_number(double x, double y, const std::string& shown_text) {
@@ -1556,14 +1563,15 @@ void check_edit(const Module& m, const HostileModule& hm, const Outcome& base, c
   const bool calculated = !first.report_bytes.empty() && from_gbk(first.report_bytes).find(kInputError) == std::string::npos &&
                           no_input_error(results);
 
-  // The messages as the dialog opens that name the file and a line of it.
+  // The messages as the dialog opens that name the file and a line of it (an empty file,
+  // which has none, by its name).
   static const std::regex line_named("第 [0-9]+ 行");
   std::string messages;
   bool named = false;
   for (size_t p = opened.find("message: "); p != std::string::npos; p = opened.find("message: ", p + 1)) {
     const std::string box = opened.substr(p, opened.find('\n', p) - p);
     messages += box + "\n";
-    if (box.find(m.input) != std::string::npos && std::regex_search(box, line_named)) named = true;
+    if (box.find(m.input) != std::string::npos && (e.bytes.empty() || std::regex_search(box, line_named))) named = true;
   }
 
   std::vector<std::string> found;  // "kind: detail"
@@ -1603,6 +1611,7 @@ void check_edit(const Module& m, const HostileModule& hm, const Outcome& base, c
     // case shows it so) is shown as the edited file holds it in its place, or empty.
     const bool taken = opened.find("取为") != std::string::npos;  // an older file's values, named with them
     for (const FileSlot& f : slots) {
+      if (e.bytes.empty()) break;  // the dialog's own values, as on a first entry
       if (!f.open || f.control == nullptr || !edit_field(f.control->kind) || listed(hm.skip, f.control->id)) continue;
       const std::string saved_text = shown(base.reopened, f.control->id);
       const std::optional<double> saved_shown = number_shown(saved_text);
@@ -1611,7 +1620,7 @@ void check_edit(const Module& m, const HostileModule& hm, const Outcome& base, c
       if (!saved_shown || !saved_value || !same_number(*saved_shown, *saved_value, saved_text)) continue;
       const std::string now = shown(before, f.control->id);
       const std::optional<std::string>& held = e.held[f.slot.record][f.slot.place];
-      const std::optional<double> x = held ? number_in(*held) : std::nullopt;
+      const std::optional<double> x = held ? number_for(*held, f.slot) : std::nullopt;
       if (held && !x) continue;  // unreadable: named value by value elsewhere
       const std::optional<double> y = number_shown(now);
       if (x ? !(y && same_number(*y, *x, now)) : (!now.empty() && !taken)) {
@@ -1646,7 +1655,8 @@ void check_edit(const Module& m, const HostileModule& hm, const Outcome& base, c
       }
       const std::vector<std::string> written = lines_of(first.input_bytes);
       for (const FileSlot& f : slots) {
-        if (f.open || f.own) continue;
+        // An empty file holds no value of the user's: the dialog's own, as on a first entry.
+        if (f.open || f.own || e.bytes.empty()) continue;
         const std::optional<std::string>& held = e.held[f.slot.record][f.slot.place];
         std::optional<double> w;
         std::string text = "none";
@@ -1657,8 +1667,11 @@ void check_edit(const Module& m, const HostileModule& hm, const Outcome& base, c
             w = number_in(text);
           }
         }
-        const std::optional<double> x = held ? number_in(*held) : std::nullopt;
-        if (!x || !w || !same_number(*x, *w, text)) {
+        const std::optional<double> x = held ? number_for(*held, f.slot) : std::nullopt;
+        // A value that an older file's layout lacks is named with the value taken.
+        const bool taken_named = !held && w && opened.find("取为") != std::string::npos &&
+                                 opened.find(f.name + "=") != std::string::npos;
+        if (!taken_named && (!x || !w || !same_number(*x, *w, text))) {
           fault("named, the press wrote a hidden value that the file does not hold",
                 f.name + " written \"" + text + "\" for " + (held ? "\"" + *held + "\"" : "none"));
         }

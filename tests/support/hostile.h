@@ -91,11 +91,13 @@
 // the file cut at every byte of its last record. For each, either the dialog opens without
 // a word and shows the saved case, and its press calculates the saved case and writes the
 // saved file byte for byte; or a message box as the dialog opens names the file and a line
-// of it ("第 N 行"), each edit field that shows a value of the file shows what the edited
-// file holds in its place (empty where it holds none), a press that is refused leaves the
-// file's bytes, and a press that calculates writes what the dialog showed and, for each
-// value that no open field shows, what the edited file holds in its place. The edits that
-// fail are counted by kind, and the first of them shown in full.
+// of it ("第 N 行"; an empty file by its name), each edit field that shows a value of the
+// file shows what the edited file holds in its place (empty where it holds none or one
+// that its field cannot read), a press that is refused leaves the file's bytes, and a
+// press that calculates writes what the dialog showed and, for each value that no open
+// field shows, what the edited file holds in its place (where an older file's layout
+// lacks it, the value that the message names as taken; an empty file holds none of the
+// user's). The edits that fail are counted by kind, and the first of them shown in full.
 //
 // The table: for every edit field a blank, text that is no decimal number ("nan",
 // "0x10", "-"), -1 and 0, and values too wide for a field of the input data file
