@@ -1610,9 +1610,15 @@ void check_edit(const Module& m, const HostileModule& hm, const Outcome& base, c
     // Each value of an edit field that shows the file's value as it stands (the saved
     // case shows it so) is shown as the edited file holds it in its place, or empty.
     const bool taken = opened.find("取为") != std::string::npos;  // an older file's values, named with them
+    std::map<int, int> places;  // the places of the file that fill each control
+    for (const FileSlot& f : slots) {
+      if (f.control != nullptr) ++places[f.control->id];
+    }
     for (const FileSlot& f : slots) {
       if (e.bytes.empty()) break;  // the dialog's own values, as on a first entry
       if (!f.open || f.control == nullptr || !edit_field(f.control->kind) || listed(hm.skip, f.control->id)) continue;
+      // A control that several places fill shows one of them (211's a).
+      if (places[f.control->id] > 1) continue;
       const std::string saved_text = shown(base.reopened, f.control->id);
       const std::optional<double> saved_shown = number_shown(saved_text);
       const std::optional<double> saved_value =
@@ -1623,7 +1629,10 @@ void check_edit(const Module& m, const HostileModule& hm, const Outcome& base, c
       const std::optional<double> x = held ? number_for(*held, f.slot) : std::nullopt;
       if (held && !x) continue;  // unreadable: named value by value elsewhere
       const std::optional<double> y = number_shown(now);
-      if (x ? !(y && same_number(*y, *x, now)) : (!now.empty() && !taken)) {
+      // A value that its own field refuses (a spin box's range) is named by its name and
+      // shown as none.
+      const bool refused = now.empty() && opened.find("中的 " + f.name + " ") != std::string::npos;
+      if (x ? !(y && same_number(*y, *x, now)) && !refused : (!now.empty() && !taken)) {
         fault("named, a value shown otherwise than the file holds it",
               f.name + " \"" + now + "\" for " + (held ? "\"" + *held + "\"" : "none"));
       }
