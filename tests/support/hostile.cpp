@@ -175,6 +175,17 @@ std::string prints(const Module& m, bool (*kind)(ControlKind)) {
 
 bool picture(ControlKind k) { return k == ControlKind::Picture; }
 
+// The label that a dialog lays out just before an edit field names it ("弯筋根数" before
+// its count), by field.
+std::map<int, int> labels_of(const Module& m) {
+  std::map<int, int> out;
+  const std::vector<Control>& cs = m.dialog->controls;
+  for (size_t i = 1; i < cs.size(); ++i) {
+    if (edit_field(cs[i].kind) && cs[i - 1].kind == ControlKind::Label) out[cs[i].id] = cs[i - 1].id;
+  }
+  return out;
+}
+
 std::string draws(const Module& m) {
   std::string s;
   for (const Control& c : m.dialog->controls) {
@@ -1541,7 +1552,11 @@ struct EditFaults {
 void check_edit(const Module& m, const HostileModule& hm, const Outcome& base, const std::vector<FileSlot>& slots,
                 const FileEdit& e, EditFaults& faults) {
   const std::string menu = "menu " + std::to_string(m.menu) + "\n";
-  const std::string s = menu + prints(m, input_field) + "button " + std::to_string(m.button) + "\n" +
+  // The labels as the module sets them (1003 names its count field "弯筋根数").
+  const std::map<int, int> labels = labels_of(m);
+  std::string label_prints;
+  for (const auto& [field, label] : labels) label_prints += "print " + std::to_string(label) + "\n";
+  const std::string s = menu + prints(m, input_field) + label_prints + "button " + std::to_string(m.button) + "\n" +
                         prints(m, result_field) + "close dialog\n";
   bool seeded = false;
   const ProgramRun r = run_in_process(s, [&](const std::string&, const fs::path& drives) {
@@ -1567,12 +1582,27 @@ void check_edit(const Module& m, const HostileModule& hm, const Outcome& base, c
   // which has none, by its name).
   static const std::regex line_named("第 [0-9]+ 行");
   std::string messages;
+  std::string own_messages;  // the others: the module's own checks of the values it read
   bool named = false;
   for (size_t p = opened.find("message: "); p != std::string::npos; p = opened.find("message: ", p + 1)) {
     const std::string box = opened.substr(p, opened.find('\n', p) - p);
     messages += box + "\n";
-    if (box.find(m.input) != std::string::npos && (e.bytes.empty() || std::regex_search(box, line_named))) named = true;
+    if (box.find(m.input) != std::string::npos && (e.bytes.empty() || std::regex_search(box, line_named))) {
+      named = true;
+    } else {
+      own_messages += box + "\n";
+    }
   }
+  // Whether the module named a field's value by the field's label (its words before the
+  // first blank) as the dialog opened: a value that it corrects as it opens, and shows
+  // corrected (1003's bent bars below 2 shown as 2).
+  auto corrected = [&](int id) {
+    const auto l = labels.find(id);
+    if (l == labels.end()) return false;
+    const std::string label = shown(before, l->second);
+    const std::string words = label.substr(0, label.find(' '));
+    return words.size() >= 2 && own_messages.find(words) != std::string::npos;
+  };
 
   std::vector<std::string> found;  // "kind: detail"
   auto fault = [&](const std::string& kind, const std::string& detail) { found.push_back(kind + ": " + detail); };
@@ -1632,6 +1662,7 @@ void check_edit(const Module& m, const HostileModule& hm, const Outcome& base, c
       // A value that its own field refuses (a spin box's range) is named by its name and
       // shown as none.
       const bool refused = now.empty() && opened.find("中的 " + f.name + " ") != std::string::npos;
+      if (x && y && corrected(f.control->id)) continue;
       if (x ? !(y && same_number(*y, *x, now)) && !refused : (!now.empty() && !taken)) {
         fault("named, a value shown otherwise than the file holds it",
               f.name + " \"" + now + "\" for " + (held ? "\"" + *held + "\"" : "none"));
