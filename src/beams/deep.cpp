@@ -156,8 +156,8 @@ void put_real(int field, float value) { WDialogPutReal(field, value, "(F9.2)"); 
 // Without a file the lengths and loads show what the shell holds.
 FieldTable<DbmVars> fields107(int module) {
   const bool check = module == 113;
-  return FieldTable<DbmVars>(data_file(module))
-      .real(dlg107::kM, &DbmVars::M, F_(9, 2), check ? "As" : "M", "(F9.2)").at(1, 9)
+  FieldTable<DbmVars> table = FieldTable<DbmVars>(data_file(module));
+  table.real(dlg107::kM, &DbmVars::M, F_(9, 2), check ? "As" : "M", "(F9.2)").at(1, 9)
       .otherwise([](const DbmVars& v) { put_real(dlg107::kM, v.M); })
       .check({dlg107::kM}, [check](DbmVars& v, int& ierr) {
         load(v.M, check ? "深受弯构件纵筋截面积不能小于 0 ！" : "深受弯构件弯矩设计值不能小于 0 ！",
@@ -166,17 +166,22 @@ FieldTable<DbmVars> fields107(int module) {
       .real(dlg107::kSpan, &DbmVars::Lo, F_(9, 2), "Lo", "(F9.2)").at(1, 6)
       .otherwise([](const DbmVars& v) { put_real(dlg107::kSpan, v.Lo); })
       .check({dlg107::kSpan}, [](DbmVars& v, int& ierr) { metres(v.Lo, "深受弯构件跨度不能是 0 ！", "深受弯构件跨度太大 ！", ierr); })
-      // 113 has no shear: its field is hidden, and V is saved as 0.
       .real(dlg107::kV, &DbmVars::V, F_(9, 2), check ? "a_s" : "V", "(F9.2)").at(1, 10)
-      .otherwise([](const DbmVars& v) { put_real(dlg107::kV, v.V); })
-      .check({dlg107::kV}, [check](DbmVars& v, int& ierr) {
-        if (check) {
-          v.V = 0.0f;
-        } else {
-          load(v.V, "深受弯构件剪力设计值不能小于 0 ！", "深受弯构件剪力设计值太大 ！", "V", ierr);
-        }
-      })
-      .real(dlg107::kH, &DbmVars::Hb, F_(9, 2), "Hb", "(F9.2)").at(1, 7)
+      .otherwise([](const DbmVars& v) { put_real(dlg107::kV, v.V); });
+  // 113 has no shear: its field is hidden and V is the module's own, calculated as 0;
+  // the input data file keeps what it holds in V's place (0 as a first entry saves it).
+  //
+  // Mended: 113 read V from its hidden field and then set it to 0, so that where the
+  // file held another value in V's place (a record with a value too many, named as the
+  // dialog opened) the press wrote 0 over it without a word.
+  if (check) {
+    table.reads([](DbmVars& v) { v.V = 0.0f; });
+  } else {
+    table.check({dlg107::kV}, [](DbmVars& v, int& ierr) {
+      load(v.V, "深受弯构件剪力设计值不能小于 0 ！", "深受弯构件剪力设计值太大 ！", "V", ierr);
+    });
+  }
+  return table.real(dlg107::kH, &DbmVars::Hb, F_(9, 2), "Hb", "(F9.2)").at(1, 7)
       .otherwise([](const DbmVars& v) { put_real(dlg107::kH, v.Hb); })
       .check({dlg107::kH}, [](DbmVars& v, int& ierr) {
         metres(v.Hb, "深受弯构件截面高不能是 0 ！", "深受弯构件截面高太大 ！", ierr);

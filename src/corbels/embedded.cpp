@@ -228,9 +228,14 @@ FieldTable<EmbVars> make_fields122(int module) {
     t.note(" 这是ZOQmembed屏幕交互输入形成的输入数据文件");
     return t.without_name_lines();
   }
-  // The file keeps the bent-bar diameter in 1003 too, where no field asks for it.
+  // The file keeps the bent-bar diameter in 1003 too, where no field asks for it: its
+  // hidden list is filled neither from the file nor on a first entry.
+  //
+  // Mended: a first entry (no file, or an empty one) filled the hidden list with its first
+  // diameter, 8, while the press wrote the diameter the module holds, 0, and the dialog
+  // opened again over that file showed none.
   t.grade(kBentDiameter, &V::DB, I_(5), "DB", diameters).at(1, 3);
-  if (module == 1003) t.fills({}).reads([](V&) {});
+  if (module == 1003) t.fills({}).otherwise({}).reads([](V&) {});
   if (module == 1003) {
     t.real(kV, &V::V, F_(8, 2), "V", "").at(1, 7).preset(0.0);
     t.refused_unless_kept("剪力值V应为 0 或不小于 0.01 kN！");

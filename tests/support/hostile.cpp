@@ -175,6 +175,17 @@ std::string prints(const Module& m, bool (*kind)(ControlKind)) {
 
 bool picture(ControlKind k) { return k == ControlKind::Picture; }
 
+// The label that a dialog lays out just before an edit field names it ("弯筋根数" before
+// its count), by field.
+std::map<int, int> labels_of(const Module& m) {
+  std::map<int, int> out;
+  const std::vector<Control>& cs = m.dialog->controls;
+  for (size_t i = 1; i < cs.size(); ++i) {
+    if (edit_field(cs[i].kind) && cs[i - 1].kind == ControlKind::Label) out[cs[i].id] = cs[i - 1].id;
+  }
+  return out;
+}
+
 std::string draws(const Module& m) {
   std::string s;
   for (const Control& c : m.dialog->controls) {
@@ -1351,10 +1362,395 @@ void check_widest_in_file(const Module& m, const HostileModule& hm, const std::s
   }
 }
 
-}  // namespace
+// ------------------------------------------------------------------ the saved file edited
 
-void expect_hostile_input_handled(const HostileModule& hm) {
-  Module m;
+// The saved input data file as a hand may edit it: `bytes`, and what its lines hold in the
+// places of the saved file's values, by record and place (the text of each value where
+// there is one to read; none where a value is missing or blank, and none for a value too
+// many, which no place holds).
+struct FileEdit {
+  std::string shape;  // the kind of edit ("a value deleted"), by which the faults are counted
+  std::string what;
+  std::string bytes;
+  std::vector<std::vector<std::optional<std::string>>> held;
+};
+
+// Whether the text of a value is a number, and which.
+std::optional<double> number_in(const std::string& text) {
+  const size_t b = text.find_first_not_of(" \r");
+  if (b == std::string::npos) return std::nullopt;
+  const size_t e = text.find_last_not_of(" \r");
+  const std::string t = text.substr(b, e - b + 1);
+  char* end = nullptr;
+  const double x = std::strtod(t.c_str(), &end);
+  if (end != t.c_str() + t.size() || !std::isfinite(x)) return std::nullopt;
+  return x;
+}
+
+// The number that the text of a value of the file gives the variable of `slot`, or none
+// where its field cannot read it (a point or an exponent in an integer, a word).
+std::optional<double> number_for(const std::string& text, const Slot& slot) {
+  if (slot.decimals < 0 && text.find_first_of(".eEdD") != std::string::npos) return std::nullopt;
+  return number_in(text);
+}
+
+// Whether two numbers are one value at the decimals of `shown_text` (as a field shows it
+// or a file writes it).
+bool same_number(double x, double y, const std::string& shown_text) {
+  return std::fabs(x - y) <= 0.5 * std::pow(10.0, -decimals_shown(shown_text)) + 1e-6 * std::fabs(y);
+}
+
+// The edits of the saved file: each value deleted, blanked and written twice; a value
+// inserted at each place of each record; each record dropped, written twice and split
+// in two lines at its middle comma; trailing text after each record's last value; a
+// record after the last; and the file cut at every byte of its last record, its line end
+// included.
+std::vector<FileEdit> edits_of(const std::string& saved) {
+  const std::vector<std::string> lines = lines_of(saved);
+  const size_t n = records_in(lines);
+  std::vector<std::vector<std::string>> fields(n);
+  std::vector<bool> comma(n);
+  for (size_t r = 0; r < n; ++r) {
+    fields[r] = fields_of(lines[r]);
+    comma[r] = !lines[r].empty() && lines[r].back() == ',';
+  }
+  const std::vector<std::string> notes(lines.begin() + static_cast<long>(n), lines.end());
+  // What the first lines of values of an edited file hold in the saved records' places.
+  auto held_in = [&](const std::vector<std::string>& records) {
+    std::vector<std::vector<std::optional<std::string>>> held(n);
+    for (size_t r = 0; r < n; ++r) {
+      held[r].assign(fields[r].size(), std::nullopt);
+      if (r >= records.size()) continue;
+      const std::vector<std::string> f = fields_of(records[r]);
+      for (size_t k = 0; k < f.size() && k < held[r].size(); ++k) {
+        if (f[k].find_first_not_of(" \r") != std::string::npos) held[r][k] = f[k];
+      }
+    }
+    return held;
+  };
+  auto file_of = [&](const std::vector<std::string>& records) {
+    std::vector<std::string> all = records;
+    all.insert(all.end(), notes.begin(), notes.end());
+    return joined(all);
+  };
+  std::vector<std::string> saved_records(lines.begin(), lines.begin() + static_cast<long>(n));
+  const auto saved_held = held_in(saved_records);
+
+  // A READ takes a run of blanks as one blank: edits that differ only in the length of
+  // their runs of blanks (a cut among a value's leading blanks) are read alike, and made
+  // once.
+  auto read_alike = [](const std::string& bytes) {
+    std::string out;
+    for (const char c : bytes) {
+      if (c != ' ' || out.empty() || out.back() != ' ') out += c;
+    }
+    return out;
+  };
+  std::vector<FileEdit> out;
+  std::set<std::string> made{read_alike(saved)};
+  auto add = [&](std::string shape, std::string what, std::string bytes,
+                 std::vector<std::vector<std::optional<std::string>>> held) {
+    if (!made.insert(read_alike(bytes)).second) return;
+    out.push_back({std::move(shape), std::move(what), std::move(bytes), std::move(held)});
+  };
+  // A record of the saved file with its fields as `edit` leaves them.
+  auto with_fields = [&](size_t r, const std::vector<std::string>& f) {
+    std::vector<std::string> records = saved_records;
+    records[r] = joined_fields(f, comma[r]);
+    return records;
+  };
+  for (size_t r = 0; r < n; ++r) {
+    const std::string record = "record " + std::to_string(r + 1);
+    const std::vector<std::string>& f = fields[r];
+    for (size_t k = 0; k < f.size(); ++k) {
+      const std::string value = "value " + std::to_string(k + 1) + " of " + record;
+      std::vector<std::string> e = f;
+      e.erase(e.begin() + static_cast<long>(k));
+      auto records = with_fields(r, e);
+      add("a value deleted", "with " + value + " deleted", file_of(records), held_in(records));
+      e = f;
+      e[k] = std::string(f[k].size(), ' ');
+      records = with_fields(r, e);
+      add("a value blank", "with " + value + " blank", file_of(records), held_in(records));
+      e = f;
+      e.insert(e.begin() + static_cast<long>(k), f[k]);
+      records = with_fields(r, e);
+      add("a value written twice", "with " + value + " written twice", file_of(records), held_in(records));
+    }
+    for (size_t k = 0; k <= f.size(); ++k) {
+      std::vector<std::string> e = f;
+      e.insert(e.begin() + static_cast<long>(k), "    1");
+      const auto records = with_fields(r, e);
+      add("a value inserted", "with a value inserted at place " + std::to_string(k + 1) + " of " + record, file_of(records),
+          held_in(records));
+    }
+    std::vector<std::string> records = saved_records;
+    records.erase(records.begin() + static_cast<long>(r));
+    add("a record dropped", "without " + record, file_of(records), held_in(records));
+    records = saved_records;
+    records.insert(records.begin() + static_cast<long>(r), saved_records[r]);
+    add("a record written twice", "with " + record + " written twice", file_of(records), held_in(records));
+    if (f.size() > 1) {
+      const size_t half = f.size() / 2;
+      const std::vector<std::string> head(f.begin(), f.begin() + static_cast<long>(half));
+      const std::vector<std::string> tail(f.begin() + static_cast<long>(half), f.end());
+      records = saved_records;
+      records[r] = joined_fields(head, true);
+      records.insert(records.begin() + static_cast<long>(r + 1), joined_fields(tail, comma[r]));
+      // A READ runs on into the next line: the split record holds the saved values.
+      add("a record split", record + " split in two lines", file_of(records), saved_held);
+    }
+    records = saved_records;
+    records[r] += "  ! note";
+    add("text after a record's last value", "with text after the last value of " + record, file_of(records), saved_held);
+  }
+  if (n == 0) return out;
+  std::vector<std::string> records = saved_records;
+  records.push_back("    1,    1");
+  add("a record after the last", "with a record after the last", file_of(records), saved_held);
+  // Cut at every byte of the last record: from none of it to its whole line end.
+  size_t from = 0;
+  for (size_t r = 0; r + 1 < n; ++r) from += lines[r].size() + 2;
+  for (size_t at = from; at <= from + lines[n - 1].size() + 2 && at < saved.size(); ++at) {
+    const std::string cut = saved.substr(0, at);
+    std::vector<std::string> cut_records(saved_records.begin(), saved_records.end() - 1);
+    if (at > from) cut_records.push_back(saved.substr(from, std::min(at - from, lines[n - 1].size())));
+    add("cut in its last record", "cut after " + std::to_string(at) + " bytes (" + std::to_string(at - from) + " of its last record)", cut,
+        held_in(cut_records));
+  }
+  return out;
+}
+
+// Whether bytes hold "nan" or "inf" in any case.
+bool may_hold_non_finite(const std::string& bytes) {
+  for (size_t i = 0; i + 2 < bytes.size(); ++i) {
+    const char a = static_cast<char>(bytes[i] | 0x20), b = static_cast<char>(bytes[i + 1] | 0x20),
+               c = static_cast<char>(bytes[i + 2] | 0x20);
+    if ((a == 'n' && b == 'a' && c == 'n') || (a == 'i' && b == 'n' && c == 'f')) return true;
+  }
+  return false;
+}
+
+// What went wrong with an edit, by kind (the counts of a module are printed by kind).
+struct EditFaults {
+  std::map<std::string, size_t> kinds;
+  std::map<std::string, size_t> shapes;  // the edits that fail, by their kind
+  size_t edits = 0;
+  size_t failed = 0;
+};
+
+// The saved case's input data file edited as `e` leaves it, the dialog opened, calculated,
+// closed and opened again. Either the dialog shows the saved case without a word, and its
+// press calculates the saved case's results, brief report and book and writes the saved
+// file byte for byte; or a message box names the file and its line as the dialog opens:
+// then each value of an edit field is shown as the edited file holds it in its place
+// (none where it holds none), a press that is refused leaves the file's bytes, and one
+// that calculates writes what the dialog showed (the dialog opened again shows it) and,
+// for every value that no open field shows, what the edited file holds in its place: no
+// value that the user did not see. No run leaves NaN or infinity in a file of the project
+// folder, and none that calculates asterisks.
+void check_edit(const Module& m, const HostileModule& hm, const Outcome& base, const std::vector<FileSlot>& slots,
+                const FileEdit& e, EditFaults& faults) {
+  const std::string menu = "menu " + std::to_string(m.menu) + "\n";
+  // The labels as the module sets them (1003 names its count field "弯筋根数").
+  const std::map<int, int> labels = labels_of(m);
+  std::string label_prints;
+  for (const auto& [field, label] : labels) label_prints += "print " + std::to_string(label) + "\n";
+  const std::string s = menu + prints(m, input_field) + label_prints + "button " + std::to_string(m.button) + "\n" +
+                        prints(m, result_field) + "close dialog\n";
+  bool seeded = false;
+  const ProgramRun r = run_in_process(s, [&](const std::string&, const fs::path& drives) {
+    if (!seeded) seed(m, drives, e.bytes);
+    seeded = true;
+  });
+  // The files as the press leaves them, once the dialog is closed (a calculation in two
+  // stages keeps them open until then); bytes alone, as most runs read no text of them.
+  Snapshot first;
+  first.input_bytes = read_bytes(r.file(m.input));
+  first.report_bytes = read_bytes(r.file(m.report));
+  first.book_bytes = read_bytes(r.file(m.book));
+  const std::string& t = r.transcript;
+  const size_t pressed = t.find("> button ");
+  const size_t close = t.find("> close dialog", pressed == std::string::npos ? 0 : pressed);
+  const std::string opened = t.substr(0, pressed);
+  const std::map<int, std::string> before = printed(t, 0, pressed);
+  const std::map<int, std::string> results = printed(t, pressed, close);
+  const bool calculated = !first.report_bytes.empty() && from_gbk(first.report_bytes).find(kInputError) == std::string::npos &&
+                          no_input_error(results);
+
+  // The messages as the dialog opens that name the file and a line of it (an empty file,
+  // which has none, by its name).
+  static const std::regex line_named("第 [0-9]+ 行");
+  std::string messages;
+  std::string own_messages;  // the others: the module's own checks of the values it read
+  bool named = false;
+  for (size_t p = opened.find("message: "); p != std::string::npos; p = opened.find("message: ", p + 1)) {
+    const std::string box = opened.substr(p, opened.find('\n', p) - p);
+    messages += box + "\n";
+    if (box.find(m.input) != std::string::npos && (e.bytes.empty() || std::regex_search(box, line_named))) {
+      named = true;
+    } else {
+      own_messages += box + "\n";
+    }
+  }
+  // Whether the module named a field's value by the field's label (its words before the
+  // first blank) as the dialog opened: a value that it corrects as it opens, and shows
+  // corrected (1003's bent bars below 2 shown as 2).
+  auto corrected = [&](int id) {
+    const auto l = labels.find(id);
+    if (l == labels.end()) return false;
+    const std::string label = shown(before, l->second);
+    const std::string words = label.substr(0, label.find(' '));
+    return words.size() >= 2 && own_messages.find(words) != std::string::npos;
+  };
+
+  std::vector<std::string> found;  // "kind: detail"
+  auto fault = [&](const std::string& kind, const std::string& detail) { found.push_back(kind + ": " + detail); };
+  if (r.status != 0 || t.find("refused:") != std::string::npos) fault("the run failed", "status " + std::to_string(r.status));
+  std::error_code ec;
+  for (const fs::directory_entry& f : fs::directory_iterator(r.project(), ec)) {
+    if (!f.is_regular_file()) continue;
+    // Read as text only where its bytes hold the letters of a NaN or an infinity: the
+    // second byte of a GBK character may be one of them. An asterisk is never one.
+    const std::string bytes = read_bytes(f.path());
+    if (may_hold_non_finite(bytes) && !non_finite_in(from_gbk(bytes)).empty()) {
+      fault("NaN or infinity in a file", f.path().filename().string());
+    }
+    if (calculated && bytes.find("**") != std::string::npos) fault("asterisks in a file", f.path().filename().string());
+  }
+
+  if (!named) {
+    // Read without a word: the saved case, shown, calculated and written again.
+    for (const auto& [id, text] : base.reopened) {
+      if (listed(hm.skip, id) || shown(before, id) == text) continue;
+      fault("not named, shown otherwise than saved",
+            "field " + std::to_string(id) + " \"" + shown(before, id) + "\" for \"" + text + "\"");
+    }
+    if (!calculated) {
+      fault("not named, the press does not calculate", "");
+    } else {
+      for (const auto& [id, text] : base.results) {
+        if (shown(results, id) != text) fault("not named, calculated otherwise", "result " + std::to_string(id));
+      }
+      if (first.report_bytes != base.first.report_bytes) fault("not named, calculated otherwise", m.report);
+      if (first.book_bytes != base.first.book_bytes) fault("not named, calculated otherwise", m.book);
+      if (first.input_bytes != base.first.input_bytes) fault("not named, written otherwise than saved", m.input);
+    }
+  } else {
+    // Each value of an edit field that shows the file's value as it stands (the saved
+    // case shows it so) is shown as the edited file holds it in its place, or empty.
+    const bool taken = opened.find("取为") != std::string::npos;  // an older file's values, named with them
+    std::map<int, int> places;  // the places of the file that fill each control
+    for (const FileSlot& f : slots) {
+      if (f.control != nullptr) ++places[f.control->id];
+    }
+    for (const FileSlot& f : slots) {
+      if (e.bytes.empty()) break;  // the dialog's own values, as on a first entry
+      if (!f.open || f.control == nullptr || !edit_field(f.control->kind) || listed(hm.skip, f.control->id)) continue;
+      // A control that several places fill shows one of them (211's a).
+      if (places[f.control->id] > 1) continue;
+      const std::string saved_text = shown(base.reopened, f.control->id);
+      const std::optional<double> saved_shown = number_shown(saved_text);
+      const std::optional<double> saved_value =
+          number_in(fields_of(lines_of(base.first.input_bytes)[f.slot.record])[f.slot.place]);
+      if (!saved_shown || !saved_value || !same_number(*saved_shown, *saved_value, saved_text)) continue;
+      const std::string now = shown(before, f.control->id);
+      const std::optional<std::string>& held = e.held[f.slot.record][f.slot.place];
+      const std::optional<double> x = held ? number_for(*held, f.slot) : std::nullopt;
+      if (held && !x) continue;  // unreadable: named value by value elsewhere
+      const std::optional<double> y = number_shown(now);
+      // A value that its own field refuses (a spin box's range) is named by its name and
+      // shown as none.
+      const bool refused = now.empty() && opened.find("中的 " + f.name + " ") != std::string::npos;
+      if (x && y && corrected(f.control->id)) continue;
+      if (x ? !(y && same_number(*y, *x, now)) && !refused : (!now.empty() && !taken)) {
+        fault("named, a value shown otherwise than the file holds it",
+              f.name + " \"" + now + "\" for " + (held ? "\"" + *held + "\"" : "none"));
+      }
+    }
+    if (!calculated) {
+      if (first.input_bytes != e.bytes) fault("named, a refused press wrote the file", m.input);
+    } else {
+      // The dialog opened again over what the press wrote (in a run of its own: most
+      // edits need none).
+      bool placed = false;
+      const ProgramRun again =
+          run_in_process(menu + prints(m, input_field) + "close dialog\n", [&](const std::string&, const fs::path& drives) {
+            if (!placed) seed(m, drives, first.input_bytes);
+            placed = true;
+          });
+      const std::map<int, std::string> reopened = printed(again.transcript, 0, std::string::npos);
+      for (const auto& [id, text] : reopened) {
+        if (!asterisks_in(text).empty()) fault("asterisks in a field opened again", std::to_string(id));
+      }
+      for (const auto& [id, text] : base.reopened) {
+        // A number is one value at the decimals of the coarser of the two texts.
+        const std::string now = shown(before, id), back = shown(reopened, id);
+        const std::optional<double> x = number_shown(now), y = number_shown(back);
+        const bool coarser = decimals_shown(now) <= decimals_shown(back);
+        if (listed(hm.skip, id) || now == back || (x && y && same_number(*x, *y, coarser ? now : back))) continue;
+        fault("named, calculated and written otherwise than shown",
+              "field " + std::to_string(id) + " \"" + shown(before, id) + "\", opened again \"" +
+                  shown(reopened, id) + "\"");
+      }
+      const std::vector<std::string> written = lines_of(first.input_bytes);
+      for (const FileSlot& f : slots) {
+        // An empty file holds no value of the user's: the dialog's own, as on a first entry.
+        if (f.open || f.own || e.bytes.empty()) continue;
+        const std::optional<std::string>& held = e.held[f.slot.record][f.slot.place];
+        std::optional<double> w;
+        std::string text = "none";
+        if (f.slot.record < written.size()) {
+          const std::vector<std::string> wf = fields_of(written[f.slot.record]);
+          if (f.slot.place < wf.size()) {
+            text = wf[f.slot.place];
+            w = number_in(text);
+          }
+        }
+        const std::optional<double> x = held ? number_for(*held, f.slot) : std::nullopt;
+        // A value that an older file's layout lacks is named with the value taken.
+        const bool taken_named = !held && w && opened.find("取为") != std::string::npos &&
+                                 opened.find(f.name + "=") != std::string::npos;
+        if (!taken_named && (!x || !w || !same_number(*x, *w, text))) {
+          fault("named, the press wrote a hidden value that the file does not hold",
+                f.name + " written \"" + text + "\" for " + (held ? "\"" + *held + "\"" : "none"));
+        }
+      }
+    }
+  }
+
+  ++faults.edits;
+  if (found.empty()) return;
+  ++faults.failed;
+  std::set<std::string> kinds;
+  for (const std::string& f : found) kinds.insert(f.substr(0, f.find(": ")));
+  for (const std::string& k : kinds) ++faults.kinds[k];
+  ++faults.shapes[e.shape];
+  // The first few edits that fail in full; the rest counted.
+  if (faults.failed > 12) return;
+  std::string detail;
+  for (const std::string& f : found) detail += "  " + f + "\n";
+  ADD_FAILURE() << "module " << hm.code << ", its saved input data file " << e.what << ":\n"
+                << detail << "the messages as the dialog opens:\n" << messages;
+}
+
+// Every edit of the saved case's input data file (`edits_of`) through `check_edit`; the
+// count of the edits that fail, by kind, is printed and asserted zero.
+void check_edits_of_saved_file(const Module& m, const HostileModule& hm, const Outcome& base,
+                               const std::vector<FileSlot>& slots) {
+  EditFaults faults;
+  for (const FileEdit& e : edits_of(base.first.input_bytes)) check_edit(m, hm, base, slots, e, faults);
+  std::string kinds;
+  for (const auto& [kind, count] : faults.kinds) kinds += "\n  " + std::to_string(count) + " " + kind;
+  for (const auto& [shape, count] : faults.shapes) kinds += "\n  " + std::to_string(count) + " of " + shape;
+  std::printf("[  edits   ] module %d: %zu edits of its saved input data file, %zu fail%s\n", hm.code, faults.edits,
+              faults.failed, kinds.c_str());
+  EXPECT_EQ(faults.failed, 0u) << "module " << hm.code << ": " << faults.failed << " of " << faults.edits
+                               << " edits of its saved input data file fail:" << kinds;
+}
+
+// The module of a hostile-input test: its menu item, calculate button, dialog and files.
+void find_module(const HostileModule& hm, Module& m) {
   m.row = registry().find(hm.code);
   ASSERT_NE(m.row, nullptr) << "no registry row for module " << hm.code;
   m.dialog = dialog_of(m.row->item.dialog);
@@ -1371,18 +1767,33 @@ void expect_hostile_input_handled(const HostileModule& hm) {
   m.book = name;
   std::snprintf(name, sizeof name, "zoq-%04d.TXT", hm.code);
   m.input = name;
+}
 
-  // The case without a bad value: it calculates, and shows which fields take input.
+// The case without a bad value: it calculates, and its run shows which fields take input
+// ("state ID: 1").
+void run_base_case(const Module& m, const HostileModule& hm, ProgramRun& base_run, Outcome& base) {
   std::string states;
   for (const Control& c : m.dialog->controls) {
     if (input_field(c.kind)) states += "print state " + std::to_string(c.id) + "\nprint " + std::to_string(c.id) + "\n";
   }
   Snapshot first;
-  const ProgramRun base_run = run(m, script(m, hm.fields, "", states), first);
+  base_run = run(m, script(m, hm.fields, "", states), first);
   ASSERT_EQ(base_run.transcript.find("refused:"), std::string::npos) << base_run.transcript;
-  const Outcome base = outcome(m, base_run, first);
+  base = outcome(m, base_run, first);
   ASSERT_TRUE(base.calculated) << "the case of module " << hm.code << " does not calculate\n" << base_run.transcript;
   ASSERT_TRUE(base.calculated_again) << base_run.transcript;
+}
+
+}  // namespace
+
+void expect_hostile_input_handled(const HostileModule& hm) {
+  Module m;
+  find_module(hm, m);
+  if (testing::Test::HasFatalFailure()) return;
+  ProgramRun base_run;
+  Outcome base;
+  run_base_case(m, hm, base_run, base);
+  if (testing::Test::HasFatalFailure()) return;
 
   std::vector<Attack> attacks;
   auto add = [&](const Control& c, const std::string& text, const std::string& lines, Expect expect, bool typed,
@@ -1511,6 +1922,19 @@ void expect_hostile_input_handled(const HostileModule& hm) {
   check_limits_and_pairs(m, hm, base, edits);
   check_widest(m, hm, base, edits, layout);
   check_widest_in_file(m, hm, base.first.input_bytes, layout);
+}
+
+void expect_saved_file_edits_handled(const HostileModule& hm) {
+  Module m;
+  find_module(hm, m);
+  if (testing::Test::HasFatalFailure()) return;
+  ProgramRun base_run;
+  Outcome base;
+  run_base_case(m, hm, base_run, base);
+  if (testing::Test::HasFatalFailure()) return;
+  const std::vector<FileSlot> slots = file_slots(m, base.first.input_bytes, base_run.transcript);
+  if (slots.empty()) return;
+  check_edits_of_saved_file(m, hm, base, slots);
 }
 
 std::string asterisk_lines(const std::string& text) {

@@ -12,7 +12,8 @@
 //   };
 //   ZOQ_HOSTILE_INPUT(Singly, kHostile);
 //
-// which gives one test per module (SinglyHostile.BadValuesInEveryField/101). The case is
+// which gives two tests per module (SinglyHostile.BadValuesInEveryField/101 and
+// SinglyHostile.EditsOfTheSavedFile/101, below). The case is
 // calculated once, and the input data file it saves is the project folder's as each
 // bad value is typed (a value that gives none or none that a file keeps, and a list left
 // beyond its items, are typed on a first entry, into a folder without it, beside the
@@ -83,6 +84,21 @@
 // half"), and a value of the file left out of the checks of values that no open field
 // shows under field 0 as "value NAME".
 //
+// The edits of the saved file are also made one by one, each from the saved case's input
+// data file (EditsOfTheSavedFile): each value deleted, blanked and written twice, a value
+// inserted at each place of each record, each record dropped, written twice and split in
+// two lines, text after each record's last value ("  ! note"), a record after the last, and
+// the file cut at every byte of its last record. For each, either the dialog opens without
+// a word and shows the saved case, and its press calculates the saved case and writes the
+// saved file byte for byte; or a message box as the dialog opens names the file and a line
+// of it ("第 N 行"; an empty file by its name), each edit field that shows a value of the
+// file shows what the edited file holds in its place (empty where it holds none or one
+// that its field cannot read), a press that is refused leaves the file's bytes, and a
+// press that calculates writes what the dialog showed and, for each value that no open
+// field shows, what the edited file holds in its place (where an older file's layout
+// lacks it, the value that the message names as taken; an empty file holds none of the
+// user's). The edits that fail are counted by kind, and the first of them shown in full.
+//
 // The table: for every edit field a blank, text that is no decimal number ("nan",
 // "0x10", "-"), -1 and 0, and values too wide for a field of the input data file
 // (99999, 2147483647, 99999999999); for real fields besides infinities, an unfinished
@@ -130,6 +146,10 @@ inline void PrintTo(const HostileModule& m, std::ostream* os) { *os << m.code; }
 // input (enabled and on screen after the case's lines).
 void expect_hostile_input_handled(const HostileModule& m);
 
+// The edits of the module's saved input data file, each opened, calculated and opened
+// again (see above).
+void expect_saved_file_edits_handled(const HostileModule& m);
+
 // Every line of a text that holds asterisks of a value too wide for its format, each with
 // its newline; "" when there is none. For tests that run a module at the largest values its
 // dialog accepts.
@@ -159,6 +179,7 @@ struct HostileName {
 #define ZOQ_HOSTILE_INPUT(Prefix, modules)                                                                  \
   class Prefix##Hostile : public testing::TestWithParam<::zoq::test::HostileModule> {};                  \
   TEST_P(Prefix##Hostile, BadValuesInEveryField) { ::zoq::test::expect_hostile_input_handled(GetParam()); } \
+  TEST_P(Prefix##Hostile, EditsOfTheSavedFile) { ::zoq::test::expect_saved_file_edits_handled(GetParam()); } \
   INSTANTIATE_TEST_SUITE_P(Modules, Prefix##Hostile, testing::ValuesIn(modules), ::zoq::test::HostileName())
 
 }  // namespace zoq::test
