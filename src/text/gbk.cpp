@@ -52,6 +52,23 @@ class Converter {
     return done;
   }
 
+  // The conversion of `in` as far as its first character that has none: the bytes of
+  // `in` taken, all of them where every character converts. What is converted is
+  // appended to `out`, character for character as `one` gives it.
+  size_t most(std::string_view in, std::string& out) {
+    if (!ok()) return 0;
+    const size_t kept = out.size();
+    out.resize(kept + in.size() * 2 + 16);
+    char* src = const_cast<char*>(in.data());
+    size_t left = in.size();
+    char* dst = out.data() + kept;
+    size_t room = out.size() - kept;
+    iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+    iconv(cd_, &src, &left, &dst, &room);
+    out.resize(static_cast<size_t>(dst - out.data()));
+    return in.size() - left;
+  }
+
  private:
   iconv_t cd_;
 };
@@ -126,7 +143,13 @@ std::string from_gbk(std::string_view gbk) {
   Converter from("UTF-8", "GBK");
   std::string out;
   if (from.all(gbk, out)) return out;
+  // A text with a character that has no conversion (a byte sequence broken by a cut,
+  // a binary file): converted whole up to it, that character alone, and on. A run that
+  // converts gives the bytes of its characters converted one by one, and it stops where
+  // a character starts, so each '?' stands where the walk character by character puts it.
   for (size_t i = 0; i < gbk.size();) {
+    i += from.most(gbk.substr(i), out);
+    if (i >= gbk.size()) break;
     size_t n = gbk_char(gbk.substr(i));
     std::string_view ch = gbk.substr(i, n);
     if (static_cast<unsigned char>(ch[0]) < 0x80) {

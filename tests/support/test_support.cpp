@@ -5,6 +5,9 @@
 #include <fstream>
 #include <random>
 
+#include <sys/statvfs.h>
+#include <unistd.h>
+
 #include "text/gbk.h"
 #include "text/units.h"
 
@@ -14,11 +17,24 @@ namespace fs = std::filesystem;
 namespace {
 fs::path g_root;
 int g_counter = 0;
+
+// The folder for the tests' project folders: the machine's memory-backed one where it
+// has one that runs programs and TMPDIR names no other. The cases write, sync and
+// remove some hundred thousand small files; on a disk each sync waits for it.
+fs::path scratch_base() {
+  struct statvfs shm {};
+  if (std::getenv("TMPDIR") == nullptr && access("/dev/shm", W_OK | X_OK) == 0 && statvfs("/dev/shm", &shm) == 0 &&
+      (shm.f_flag & ST_NOEXEC) == 0) {
+    return "/dev/shm";
+  }
+  return fs::temp_directory_path();
+}
+
 }  // namespace
 
 void Environment::SetUp() {
   std::random_device rd;
-  g_root = fs::temp_directory_path() / ("zoq-test-" + std::to_string(rd()));
+  g_root = scratch_base() / ("zoq-test-" + std::to_string(rd()));
   fs::create_directories(g_root);
   setenv("ZOQ_DRIVES", (g_root / "drives0").c_str(), 1);
 }
