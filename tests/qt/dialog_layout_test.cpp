@@ -33,6 +33,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -629,6 +630,32 @@ struct SpreadCalculation {
   provision::Fields results;  // the result lines among the fields
 };
 
+// Whether the module is one of this process's where the result tests run in shards
+// (ZOQ_MODULE_SHARD="k/n", k from 1): every n-th module of the registry from the k-th,
+// so that the golden cases, spread, reports, provision and verdicts of a module, which
+// share its calculations, are the work of one process. Without the variable every
+// module is.
+bool in_module_shard(int code) {
+  static const std::pair<int, int> shard = [] {
+    int k = 1, n = 1;
+    if (const char* v = std::getenv("ZOQ_MODULE_SHARD")) {
+      if (std::sscanf(v, "%d/%d", &k, &n) != 2 || n < 1 || k < 1 || k > n) k = n = 1;
+    }
+    return std::make_pair(k, n);
+  }();
+  if (shard.second == 1) return true;
+  static const std::vector<int> codes = [] {
+    Registry registry;
+    register_all_modules(registry);
+    std::vector<int> all;
+    for (const auto& [code, row] : registry.rows()) all.push_back(code);
+    std::sort(all.begin(), all.end());
+    return all;
+  }();
+  const auto at = std::find(codes.begin(), codes.end(), code);
+  return at != codes.end() && (at - codes.begin()) % shard.second == shard.first - 1;
+}
+
 // The calculations of every golden case, each module's, kept for the tests that read
 // them after the one that played them.
 std::map<int, std::vector<SpreadCalculation>>& golden_made() {
@@ -803,6 +830,7 @@ TEST_F(ResultLines, EveryGoldenCaseShowsItsResultLinesWhole) {
   golden_made().clear();
   goldens_played() = false;
   for (const PlayedCase& c : golden_cases()) {
+    if (!in_module_shard(c.module)) continue;
     start();
     EXPECT_TRUE(play(c.script)) << c.name;
     ++measured;
@@ -917,13 +945,13 @@ class ResultSpread : public ResultLines, public testing::WithParamInterface<int>
   std::vector<SpreadCalculation> calculations_;
 };
 
-// The modules whose input item opens a dialog.
+// The modules whose input item opens a dialog (of this process's shard).
 std::vector<int> modules_with_a_dialog() {
   Registry registry;
   register_all_modules(registry);
   std::vector<int> codes;
   for (const auto& [code, row] : registry.rows()) {
-    if (row.item.dialog != 0) codes.push_back(code);
+    if (row.item.dialog != 0 && in_module_shard(code)) codes.push_back(code);
   }
   return codes;
 }
@@ -1000,6 +1028,7 @@ TEST_F(WidestResultLines, AreShownWhole) {
   const std::vector<Case> cases = {{202, "202-below-least-ratio", {{1057, "9944"}, {1059, "9944"}}}};
   std::vector<std::string> faults;
   for (const Case& c : cases) {
+    if (!in_module_shard(c.code)) continue;
     base_ = c.golden;
     open(c.code);
     ASSERT_FALSE(HasFatalFailure());
@@ -1068,13 +1097,13 @@ TEST_P(ResultSpreadReports, EveryLineOfEveryReportShownWhole) {
   EXPECT_TRUE(faults.empty()) << faults.size() << " lines cut over " << made.size() << " reports:\n" << lines(faults);
 }
 
-// The modules whose dialog shows their brief report.
+// The modules whose dialog shows their brief report (of this process's shard).
 std::vector<int> modules_with_a_report_field() {
   Registry registry;
   register_all_modules(registry);
   std::vector<int> codes;
   for (const auto& [code, row] : registry.rows()) {
-    if (row.item.dialog != 0 && row.seq.report_field != 0) codes.push_back(code);
+    if (row.item.dialog != 0 && row.seq.report_field != 0 && in_module_shard(code)) codes.push_back(code);
   }
   return codes;
 }
