@@ -1,5 +1,6 @@
 #include "text/gbk.h"
 
+#include <errno.h>
 #include <iconv.h>
 
 #include <vector>
@@ -57,15 +58,17 @@ class Converter {
   // appended to `out`, character for character as `one` gives it.
   size_t most(std::string_view in, std::string& out) {
     if (!ok()) return 0;
-    const size_t kept = out.size();
-    out.resize(kept + in.size() * 2 + 16);
     char* src = const_cast<char*>(in.data());
     size_t left = in.size();
-    char* dst = out.data() + kept;
-    size_t room = out.size() - kept;
     iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-    iconv(cd_, &src, &left, &dst, &room);
-    out.resize(static_cast<size_t>(dst - out.data()));
+    char buf[4096];
+    for (;;) {
+      char* dst = buf;
+      size_t room = sizeof buf;
+      const bool stopped = iconv(cd_, &src, &left, &dst, &room) == static_cast<size_t>(-1);
+      out.append(buf, static_cast<size_t>(dst - buf));
+      if (!stopped || errno != E2BIG) break;
+    }
     return in.size() - left;
   }
 
@@ -142,11 +145,11 @@ std::string from_gbk(std::string_view gbk) {
   if (ascii(gbk)) return std::string(gbk);
   Converter from("UTF-8", "GBK");
   std::string out;
-  if (from.all(gbk, out)) return out;
-  // A text with a character that has no conversion (a byte sequence broken by a cut,
-  // a binary file): converted whole up to it, that character alone, and on. A run that
-  // converts gives the bytes of its characters converted one by one, and it stops where
-  // a character starts, so each '?' stands where the walk character by character puts it.
+  out.reserve(gbk.size() + gbk.size() / 2 + 16);
+  // Converted whole as far as a character that has no conversion (a byte sequence
+  // broken by a cut, a binary file), that character alone, and on. A run that converts
+  // gives the bytes of its characters converted one by one, and it stops where a
+  // character starts, so each '?' stands where the walk character by character puts it.
   for (size_t i = 0; i < gbk.size();) {
     i += from.most(gbk.substr(i), out);
     if (i >= gbk.size()) break;
