@@ -61,7 +61,7 @@ const Registry& all_modules() {
 int ZOQ() { return run_shell(all_modules()); }
 
 int run_shell(const Registry& registry) {
-  for (const DialogResource& d : registry.dialogs()) kit().add_dialog_resource(d);
+  for (const auto& d : registry.shared_dialogs()) kit().add_dialog_resource(d);
   Shell s(registry);
 
   kit().WindowOpen2(39, 1250, main_menu(), "钢筋混凝土构件配筋软件 ZOQ");

@@ -79,14 +79,16 @@ Kit::Kit(std::unique_ptr<Frontend> frontend, std::unique_ptr<Clock> clock)
 
 Kit::~Kit() = default;
 
-void Kit::add_dialog_resource(DialogResource r) {
-  int id = r.id;
+void Kit::add_dialog_resource(DialogResource r) { add_dialog_resource(std::make_shared<const DialogResource>(std::move(r))); }
+
+void Kit::add_dialog_resource(std::shared_ptr<const DialogResource> r) {
+  const int id = r->id;
   resources_[id] = std::move(r);
 }
 
 const DialogResource* Kit::dialog_resource(int id) const {
   auto it = resources_.find(id);
-  return it == resources_.end() ? nullptr : &it->second;
+  return it == resources_.end() ? nullptr : it->second.get();
 }
 
 Event Kit::next_event() {

@@ -200,8 +200,10 @@ class Kit {
   Clock& clock() { return *clock_; }
   void set_clock(std::unique_ptr<Clock> c) { clock_ = std::move(c); }
 
-  // Resources known to the kit.
+  // Resources known to the kit: a copy, or one shared with whoever made it (the
+  // program's start adds the hundred dialogs of the registry without a copy each).
   void add_dialog_resource(DialogResource r);
+  void add_dialog_resource(std::shared_ptr<const DialogResource> r);
   const DialogResource* dialog_resource(int id) const;
 
   // Events.
@@ -320,7 +322,7 @@ class Kit {
 
   std::unique_ptr<Frontend> frontend_;
   std::unique_ptr<Clock> clock_;
-  std::map<int, DialogResource> resources_;
+  std::map<int, std::shared_ptr<const DialogResource>> resources_;
   std::map<int, Dialog> dialogs_;
   int current_ = 0;
   std::deque<Event> queue_;

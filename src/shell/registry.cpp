@@ -52,6 +52,7 @@ void Registry::add_dialog(DialogResource r) {
                                   " is used twice");
     }
   }
+  shared_dialogs_.push_back(std::make_shared<const DialogResource>(r));
   dialogs_.push_back(std::move(r));
 }
 

@@ -5,6 +5,7 @@
 // and reads these rows.
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -112,11 +113,14 @@ class Registry {
   void add_menu_item(int id, ShellStep step);
   const ShellStep* menu_item(int id) const;
   const std::vector<DialogResource>& dialogs() const { return dialogs_; }
+  // The same dialogs, each to be shared with the kit rather than copied.
+  const std::vector<std::shared_ptr<const DialogResource>>& shared_dialogs() const { return shared_dialogs_; }
   const std::map<int, ModuleRow>& rows() const { return rows_; }
 
  private:
   std::map<int, ModuleRow> rows_;
   std::vector<DialogResource> dialogs_;
+  std::vector<std::shared_ptr<const DialogResource>> shared_dialogs_;
   std::map<int, ShellStep> menu_items_;
 };
 
