@@ -254,12 +254,7 @@ void fit_item(Shell& s) {
   // The fill and at once the read-back, as module 225 (code 0 behaves as 225). The
   // input data file is written only where the read-back accepts it, and a file that
   // cannot be written is named.
-  write_failures().clear();
-  {
-    DataFileHold hold;
-    fit_item_curve(s);
-  }
-  name_failed_writes();
+  as_a_press([&] { fit_item_curve(s); });
 }
 
 namespace {

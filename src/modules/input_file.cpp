@@ -52,8 +52,10 @@ std::vector<std::string> fields_of(const std::string& gbk) {
       out.resize(i);
       break;
     }
+    // The field's first value alone (a field of two values has a separator after its
+    // first; a field without one is kept as it stands).
     const size_t first = out[i].find_first_not_of(" \t");
-    out[i].resize(out[i].find_first_of(" \t/", first));
+    if (const size_t end = out[i].find_first_of(" \t/", first); end != std::string::npos) out[i].resize(end);
     break;
   }
   return out;

@@ -145,8 +145,6 @@ void count_unreadable_fields(Shell& s) {
 constexpr const char* kDataFileNotWritten = "输入数据文件没有写入，没有计算！";
 constexpr const char* kFilesNotWritten = "计算结果文件没有写入！";
 
-}  // namespace
-
 // The report of an earlier calculation is never shown as this one's.
 void name_failed_writes() {
   const std::vector<WriteFailure>& failed = write_failures();
@@ -164,6 +162,17 @@ void name_failed_writes() {
     if (c.kind != ControlKind::Result && c.kind != ControlKind::Report) continue;
     WDialogPutString(c.id, data_file ? kDataFileNotWritten : kFilesNotWritten);
   }
+}
+
+}  // namespace
+
+void as_a_press(const std::function<void()>& calculate) {
+  write_failures().clear();
+  {
+    DataFileHold hold;
+    calculate();
+  }
+  name_failed_writes();
 }
 
 void run_sequence(Shell& s, int button) {
@@ -262,12 +271,7 @@ void PROCESSBUTTON(Shell& s, int button) {
     // and showed the result as written. The press writes its input data file only once
     // its read-back is accepted, every file is replaced whole, and a write that fails is
     // named with its file and the result fields say so.
-    write_failures().clear();
-    {
-      DataFileHold hold;
-      run_sequence(s, button);
-    }
-    name_failed_writes();
+    as_a_press([&] { run_sequence(s, button); });
   } else if (button == 1124) {
     if (row == nullptr || row->pane_open == 0) return;
     if (s.pane == 0) {

@@ -1,5 +1,6 @@
 #pragma once
 // The handlers of the event loop and the services of the shell.
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -27,10 +28,12 @@ void PROCESSBUTTON(Shell& s, int button);
 // The calculate sequence of the current module's row.
 void run_sequence(Shell& s, int button);
 
-// Names in one message box each file whose write failed since write_failures() was
-// last cleared (its Windows path, and why), and says in the result fields and the report
-// field of the current dialog that the files were not written.
-void name_failed_writes();
+// A calculation as the calculate button makes it: `calculate` writes the input data
+// file only where its read-back accepts the values (DataFileHold), and then each file
+// whose write failed is named in one message box (its Windows path, and why) and the
+// result fields and the report field of the current dialog say that the files were not
+// written.
+void as_a_press(const std::function<void()>& calculate);
 
 // Closes the module dialog as its close button does: hides and unloads it, unlocks
 // the menus and draws the title screen.

@@ -691,11 +691,16 @@ class SimplifiedBiaxialBooks : public SimplifiedBiaxialTest {};
 
 TEST_F(SimplifiedBiaxialBooks, Typeset) {
   if (const std::string why = cannot_typeset(); !why.empty()) GTEST_SKIP() << why;
+  // Each case's book kept under the case's name, and all of them typeset in one run of
+  // TeX, which says of each book whether it typesets.
+  std::vector<std::filesystem::path> books;
   for (const Case& c : kCases) {
-    SCOPED_TRACE(c.name);
     run(c);
-    EXPECT_TRUE(typesets(*host_path("D:\\ZOQPROJ\\b.tex")));
+    const std::filesystem::path b = *host_path("D:\\ZOQPROJ\\b.tex");
+    books.push_back(b.parent_path() / (std::string("book-") + c.name + ".tex"));
+    std::filesystem::copy_file(b, books.back(), std::filesystem::copy_options::overwrite_existing);
   }
+  EXPECT_TRUE(typesets(books));
 }
 
 // γRE scales the four moments and N together (11.1.6), in the lines that 212 and 220

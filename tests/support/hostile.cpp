@@ -95,6 +95,16 @@ std::map<int, std::string> printed(const std::string& t, size_t from, size_t to)
   return out;
 }
 
+// Whether bytes hold "nan" or "inf" in any case.
+bool may_hold_non_finite(const std::string& bytes) {
+  for (size_t i = 0; i + 2 < bytes.size(); ++i) {
+    const char a = static_cast<char>(bytes[i] | 0x20), b = static_cast<char>(bytes[i + 1] | 0x20),
+               c = static_cast<char>(bytes[i + 2] | 0x20);
+    if ((a == 'n' && b == 'a' && c == 'n') || (a == 'i' && b == 'n' && c == 'f')) return true;
+  }
+  return false;
+}
+
 // The first NaN or infinity in a text ("nan", "inf", "infinity" in any case, not part of
 // a longer word), or "".
 std::string non_finite_in(const std::string& text) {
@@ -154,6 +164,19 @@ std::string drawn_coordinates(const std::string& t) {
 }
 
 std::string file_text(const fs::path& p) { return from_gbk(read_bytes(p)); }
+
+// The line of a file that holds a NaN or an infinity, or "", and, where `asterisks`, the
+// line that holds asterisks, or "". The file is read as text only where its bytes may
+// hold one: the letters of "nan" and "inf" stand in the text only where they stand in
+// the bytes (a GBK character's second byte may be one of them), and an asterisk is
+// never part of a GBK character.
+std::pair<std::string, std::string> faults_of_file(const fs::path& p, bool asterisks) {
+  const std::string bytes = read_bytes(p);
+  std::pair<std::string, std::string> found;
+  if (may_hold_non_finite(bytes)) found.first = non_finite_in(from_gbk(bytes));
+  if (asterisks && bytes.find("**") != std::string::npos) found.second = asterisks_in(from_gbk(bytes));
+  return found;
+}
 
 struct Module {
   const ModuleRow* row = nullptr;
@@ -367,11 +390,9 @@ Outcome check_run(const Module& m, const HostileModule& hm, const Outcome& base,
   std::error_code ec;
   for (const fs::directory_entry& e : fs::directory_iterator(r.project(), ec)) {
     if (!e.is_regular_file()) continue;
-    const std::string text = file_text(e.path());
-    EXPECT_EQ(non_finite_in(text), "") << e.path().filename() << " holds a non-finite value";
-    if (o.calculated) {
-      EXPECT_EQ(asterisks_in(text), "") << e.path().filename();
-    }
+    const auto [non_finite, asterisks] = faults_of_file(e.path(), o.calculated);
+    EXPECT_EQ(non_finite, "") << e.path().filename() << " holds a non-finite value";
+    EXPECT_EQ(asterisks, "") << e.path().filename();
   }
   for (const std::string* input : {static_cast<const std::string*>(&o.first.input), static_cast<const std::string*>(nullptr)}) {
     const std::string text = input != nullptr ? *input : file_text(r.file(m.input));
@@ -866,9 +887,9 @@ void check_damaged(const Module& m, const HostileModule& hm, const Outcome& base
   std::error_code ec;
   for (const fs::directory_entry& e : fs::directory_iterator(r.project(), ec)) {
     if (!e.is_regular_file()) continue;
-    const std::string text = file_text(e.path());
-    EXPECT_EQ(non_finite_in(text), "") << e.path().filename();
-    EXPECT_EQ(asterisks_in(text), "") << e.path().filename();
+    const auto [non_finite, asterisks] = faults_of_file(e.path(), true);
+    EXPECT_EQ(non_finite, "") << e.path().filename();
+    EXPECT_EQ(asterisks, "") << e.path().filename();
   }
 }
 
@@ -1206,9 +1227,9 @@ void expect_clean(const PlacedRun& r) {
   std::error_code ec;
   for (const fs::directory_entry& e : fs::directory_iterator(r.run.project(), ec)) {
     if (!e.is_regular_file()) continue;
-    const std::string text = file_text(e.path());
-    EXPECT_EQ(non_finite_in(text), "") << e.path().filename();
-    EXPECT_EQ(asterisks_in(text), "") << e.path().filename();
+    const auto [non_finite, asterisks] = faults_of_file(e.path(), true);
+    EXPECT_EQ(non_finite, "") << e.path().filename();
+    EXPECT_EQ(asterisks, "") << e.path().filename();
   }
 }
 
@@ -1519,16 +1540,6 @@ std::vector<FileEdit> edits_of(const std::string& saved) {
         held_in(cut_records));
   }
   return out;
-}
-
-// Whether bytes hold "nan" or "inf" in any case.
-bool may_hold_non_finite(const std::string& bytes) {
-  for (size_t i = 0; i + 2 < bytes.size(); ++i) {
-    const char a = static_cast<char>(bytes[i] | 0x20), b = static_cast<char>(bytes[i + 1] | 0x20),
-               c = static_cast<char>(bytes[i + 2] | 0x20);
-    if ((a == 'n' && b == 'a' && c == 'n') || (a == 'i' && b == 'n' && c == 'f')) return true;
-  }
-  return false;
 }
 
 // What went wrong with an edit, by kind (the counts of a module are printed by kind).

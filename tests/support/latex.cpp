@@ -46,8 +46,12 @@ std::string cannot_typeset() {
   return why;
 }
 
-testing::AssertionResult typesets(const fs::path& gbk_book) {
-  const ScriptRun run = typeset_book({"--check", "--from", ZOQ_TYPESET_VERDICTS, gbk_book.string()});
+testing::AssertionResult typesets(const fs::path& gbk_book) { return typesets(std::vector<fs::path>{gbk_book}); }
+
+testing::AssertionResult typesets(const std::vector<fs::path>& gbk_books) {
+  std::vector<std::string> args = {"--check", "--from", ZOQ_TYPESET_VERDICTS};
+  for (const fs::path& b : gbk_books) args.push_back(b.string());
+  const ScriptRun run = typeset_book(args);
   if (run.status == 0) return testing::AssertionSuccess();
   return testing::AssertionFailure() << "scripts/typeset-book --check (exit " << run.status << "):\n" << run.output;
 }

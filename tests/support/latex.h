@@ -42,4 +42,8 @@ ScriptRun run_command(const std::string& command);
 // first error with the lines after it, and the missing characters.
 testing::AssertionResult typesets(const std::filesystem::path& gbk_book);
 
+// The same for several books, typeset together in one run of TeX where they have no
+// verdict: success when every one typesets; the failure names each book that does not.
+testing::AssertionResult typesets(const std::vector<std::filesystem::path>& gbk_books);
+
 }  // namespace zoq::test

@@ -1,6 +1,8 @@
 #include "support/module_test.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <streambuf>
@@ -127,9 +129,33 @@ void expect_golden_run(const ProgramRun& run, const std::string& family, const G
   expect_golden_files(run, golden_folder(family, c.name), files);
 }
 
+namespace {
+
+// Whether every golden book of the family typesets, by one run of the script for all of
+// them (the verdicts that the family's fixture recorded, or one run of TeX for those it
+// did not), found once per process: the check of each book then needs no run of its own
+// where all of them typeset.
+bool family_books_typeset(const std::string& family) {
+  static std::map<std::string, bool> found;
+  if (const auto it = found.find(family); it != found.end()) return it->second;
+  std::vector<fs::path> books;
+  std::error_code ec;
+  for (const fs::directory_entry& c : fs::directory_iterator(test_dir() / family / "golden", ec)) {
+    if (fs::exists(c.path() / "book.tex")) books.push_back(c.path() / "book.tex");
+  }
+  std::sort(books.begin(), books.end());
+  return found[family] = !books.empty() && typesets(books);
+}
+
+}  // namespace
+
 void expect_book_typesets(const std::string& family, const std::string& name) {
   if (const std::string why = cannot_typeset(); !why.empty()) GTEST_SKIP() << why;
-  EXPECT_TRUE(typesets(golden_folder(family, name) / "book.tex"));
+  const fs::path book = golden_folder(family, name) / "book.tex";
+  // A family with a book that does not typeset: each book checked alone, so that its
+  // verdict is its own.
+  if (fs::exists(book) && family_books_typeset(family)) return;
+  EXPECT_TRUE(typesets(book));
 }
 
 // ------------------------------------------------------------------ read-back checks
