@@ -5,6 +5,8 @@
 #include <cctype>
 #include <cstdio>
 #include <string>
+#include <string_view>
+#include <system_error>
 
 #include "text/gbk.h"
 
@@ -28,12 +30,13 @@ void exact_digits(double v, std::string& int_part, std::string& frac_part) {
   int q = a == 0 ? 0 : 53 - exp;
   if (q < 0) q = 0;
   // Digits without regard to the locale: the desktop frontend may set a locale whose
-  // decimal mark is a comma.
-  std::string s(static_cast<size_t>(q + 400), '\0');
-  auto r = std::to_chars(s.data(), s.data() + s.size(), a, std::chars_format::fixed, q);
-  s.resize(static_cast<size_t>(r.ptr - s.data()));
+  // decimal mark is a comma. At most 309 digits before the point and 1126 after it (the
+  // least subnormal number), written where they are made.
+  char buf[1600];
+  const auto r = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::fixed, q);
+  const std::string_view s(buf, r.ec == std::errc() ? static_cast<size_t>(r.ptr - buf) : 0);
   size_t dot = s.find('.');
-  if (dot == std::string::npos) {
+  if (dot == std::string_view::npos) {
     int_part = s;
     frac_part.clear();
   } else {
