@@ -52,8 +52,7 @@ void Registry::add_dialog(DialogResource r) {
                                   " is used twice");
     }
   }
-  shared_dialogs_.push_back(std::make_shared<const DialogResource>(r));
-  dialogs_.push_back(std::move(r));
+  shared_dialogs_.push_back(std::make_shared<const DialogResource>(std::move(r)));
 }
 
 void Registry::add_menu_item(int id, ShellStep step) { menu_items_[id] = std::move(step); }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <ranges>
 #include <string>
 #include <vector>
 
@@ -112,14 +113,17 @@ class Registry {
   // A menu item of a module beyond its two (the M-N fit item of module 225).
   void add_menu_item(int id, ShellStep step);
   const ShellStep* menu_item(int id) const;
-  const std::vector<DialogResource>& dialogs() const { return dialogs_; }
-  // The same dialogs, each to be shared with the kit rather than copied.
+  // The dialogs, each kept once: shared with the kit at the program's start rather than
+  // copied (shared_dialogs), read here as resources.
+  auto dialogs() const {
+    return shared_dialogs_ | std::views::transform([](const std::shared_ptr<const DialogResource>& d)
+                                                       -> const DialogResource& { return *d; });
+  }
   const std::vector<std::shared_ptr<const DialogResource>>& shared_dialogs() const { return shared_dialogs_; }
   const std::map<int, ModuleRow>& rows() const { return rows_; }
 
  private:
   std::map<int, ModuleRow> rows_;
-  std::vector<DialogResource> dialogs_;
   std::vector<std::shared_ptr<const DialogResource>> shared_dialogs_;
   std::map<int, ShellStep> menu_items_;
 };
