@@ -1077,11 +1077,16 @@ class FieldTable {
                      const std::vector<bool>& refused, bool earlier, const std::vector<bool>& given,
                      std::vector<size_t>& kept) const {
     if (check.check_of.size() < 2) return true;
+    // Each press runs this for every check over every row: the row's own field is
+    // compared first, before the flags of the row are looked up.
+    const size_t n = rows_.size();
+    const FieldRow<V>* rows = rows_.data();
     for (const int id : check.check_of) {
-      for (size_t k = 0; k < rows_.size(); ++k) {
-        const FieldRow<V>& r = rows_[k];
+      for (size_t k = 0; k < n; ++k) {
+        const FieldRow<V>& r = rows[k];
+        if (r.id != id || r.check || r.ends) continue;
         const bool by_itself = unkept[k] || alone[k];
-        if (r.id != id || r.check || r.ends || !(by_itself || refused[k])) continue;
+        if (!(by_itself || refused[k])) continue;
         if (earlier && given[k] && !r.name.empty() && r.target) {
           kept.push_back(k);
         } else if (by_itself) {

@@ -116,11 +116,14 @@ std::string shape(std::string_view line) {
   std::string s;
   for (size_t i = 0; i < line.size();) {
     bool compared = false;
+    static constexpr std::string_view kComparisons[] = {"\\leq", "\\geq", "\\le", "\\ge", "\\lt", "\\gt",
+                                                        "<",     ">",     "＜",    "＞",    "≤",     "≥"};
     // A comparison starts with one of these bytes (＜ ＞ with 0xEF, ≤ ≥ with 0xE2).
     const char first = line[i];
     const bool may_compare = first == '\\' || first == '<' || first == '>' || first == '\xEF' || first == '\xE2';
-    for (std::string_view c : {"\\leq", "\\geq", "\\le", "\\ge", "\\lt", "\\gt", "<", ">", "＜", "＞", "≤", "≥"}) {
-      if (may_compare && starts_with(line.substr(i), c)) {
+    for (size_t k = 0; may_compare && k < std::size(kComparisons); ++k) {
+      const std::string_view c = kComparisons[k];
+      if (starts_with(line.substr(i), c)) {
         s += "\x01";
         i += c.size();
         compared = true;

@@ -97,9 +97,10 @@ std::map<int, std::string> printed(const std::string& t, size_t from, size_t to)
 
 // Whether bytes hold "nan" or "inf" in any case.
 bool may_hold_non_finite(const std::string& bytes) {
-  for (size_t i = 0; i + 2 < bytes.size(); ++i) {
-    const char a = static_cast<char>(bytes[i] | 0x20), b = static_cast<char>(bytes[i + 1] | 0x20),
-               c = static_cast<char>(bytes[i + 2] | 0x20);
+  const char* p = bytes.data();
+  for (size_t i = 0, n = bytes.size(); i + 2 < n; ++i) {
+    const char a = static_cast<char>(p[i] | 0x20), b = static_cast<char>(p[i + 1] | 0x20),
+               c = static_cast<char>(p[i + 2] | 0x20);
     if ((a == 'n' && b == 'a' && c == 'n') || (a == 'i' && b == 'n' && c == 'f')) return true;
   }
   return false;
