@@ -304,21 +304,22 @@ void detailing_alone(const Detailing& dt, bool concentrated) {
 }
 
 // The largest spacing where the concrete carries V in seismic design: that of the
-// detailing rules, or the spacing at which the stirrups of the diameter and legs given
-// hold the least ratio of 11.3.9 along the whole beam, cut down to whole millimetres,
-// whichever is smaller; the lines that say so where the ratio governs.
+// detailing rules `dt`, or the spacing at which the stirrups of the diameter and legs
+// given hold the least ratio of 11.3.9 along the whole beam, cut down to whole
+// millimetres, whichever is smaller; the lines that say so where the ratio governs. The
+// same for the ratio of 9.2.9 where a design without seismic design needs it.
 // Mended: the stirrups by detailing took the largest spacing of 9.2.9 alone, short of
 // the ratio 11.3.9 asks of a seismic beam whatever its shear (200 × 500, C25, two legs of
 // 6 mm of grade 300: 300 mm where 0.30 ft/fyv allows 200 mm).
-Detailing spaced_for_the_least_ratio(const ShearSection& s) {
-  Detailing dt = s.dt;
+Detailing spaced_for_the_least_ratio(const ShearSection& s, Detailing dt, bool seismic) {
   if (s.n <= 0) return dt;
   const float s_rho = std::floor(static_cast<float>(s.n) * s.asv1 * s.fyv / (s.rho_coef * s.m.ft * s.bf));
   if (!(s_rho < dt.smax_low)) return dt;
   dt.smax_low = s_rho;
-  calc_book() << R"(抗震设计,\ $\rho_{sv}\geq\rho_{sv,min}$定的箍筋间距$s=\frac{nA_{sv1}}{b\rho_{sv,min}}=)"
-              << widened(4, 0, s_rho) << R"(mm$\\[9pt])" << endl;
-  brief_report() << " 抗震设计, ρsv≥ρsv,min定的箍筋间距s=" << widened(4, 0, s_rho) << "mm" << endl;
+  calc_book() << (seismic ? R"(抗震设计,\ )" : "")
+              << R"($\rho_{sv}\geq\rho_{sv,min}$定的箍筋间距$s=\frac{nA_{sv1}}{b\rho_{sv,min}}=)" << widened(4, 0, s_rho)
+              << R"(mm$\\[9pt])" << endl;
+  brief_report() << (seismic ? " 抗震设计, " : " ") << "ρsv≥ρsv,min定的箍筋间距s=" << widened(4, 0, s_rho) << "mm" << endl;
   return dt;
 }
 
@@ -381,13 +382,30 @@ StirrupDemand stirrup_demand(const ShearSection& s, bool concentrated, bool seis
   return {asv_s, vc};
 }
 
-// Asv/s below zero: stirrups by detailing; both files finished.
-void negative_demand() {
+// Asv/s below zero (the seismic concrete share carries γRE V, or the bent bars carry what
+// the concrete leaves): stirrups by detailing, at the largest spacing of Table 9.2.9 by V
+// against 0.7 ft b h0, within the spacing that holds ρsv,min where the ratio applies
+// (9.2.9 above 0.7 ft b h0; 11.3.9 in seismic design), and in seismic design the end zone
+// of Table 11.3.6-2, as where V is not above Vc; both files finished.
+// Mended: only "算出的Asv/s<0,按构造配箍筋" was given, with no spacing and no end-zone
+// limit (seismic, b 250, h 400, C30, two legs of 8 mm, V 60 kN between Vc = 54.05 kN and
+// Vc / 0.85), where V 53 and V 65 give both.
+void negative_demand(const ShearSection& s, float v, bool seismic) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   book << R"(按构造配箍\\[9pt])" << endl;
   report << " 算出的Asv/s<0,按构造配箍筋" << endl;
-  WDialogPutString(dlg::kResult2, fixed("算出的Asv/s<0,按构造配箍筋", 95));
+  const bool above_07 = v > 0.7f * s.m.ft * s.bf * s.h0f;
+  Detailing dt = s.dt;
+  if (above_07) dt.smax_low = dt.smax_high;
+  if (seismic || above_07) dt = spaced_for_the_least_ratio(s, dt, seismic);
+  book << "按构造配箍[箍筋最小直径d=" << widened(2, dt.dmin) << "mm; 最大间距s=" << widened(4, 0, dt.smax_low)
+       << R"(mm]\\[9pt])" << endl;
+  report << " 按构造配箍[箍筋最小直径=" << widened(2, dt.dmin) << "mm;最大间距=" << widened(4, 0, dt.smax_low) << "mm]" << endl;
+  WDialogPutString(dlg::kResult2, fixed(Line() << "算出的Asv/s<0,按构造配箍[箍筋最小直径=" << widened(2, dt.dmin)
+                                               << "mm;最大间距=" << widened(4, 0, dt.smax_low) << "mm]",
+                                        95));
+  if (seismic) end_zone_spacing_without_grade(s.h, dt.smax_low, true);
   finish_files();
 }
 
@@ -801,7 +819,7 @@ void ZOQBMV(const BmvVars& in, int n) {
   // Detailing alone where the concrete (with the bent bars) carries V. The test takes
   // the Vc of step 2, which in seismic design is the 0.42 ft b h0 of formula 11.3.4.
   if (v <= vc2) {
-    const Detailing dt = seismic ? spaced_for_the_least_ratio(s) : s.dt;
+    const Detailing dt = seismic ? spaced_for_the_least_ratio(s, s.dt, true) : s.dt;
     detailing_alone(dt, concentrated);
     if (seismic) end_zone_spacing_without_grade(s.h, dt.smax_low, true);
     finish_files();
@@ -811,7 +829,7 @@ void ZOQBMV(const BmvVars& in, int n) {
   // Step 3, stirrups by calculation, and step 4, their spacing and ratio.
   const auto [asv_s, vc] = stirrup_demand(s, concentrated, seismic, lambda, v, bb.vb);
   if (asv_s < 0.0f) {
-    negative_demand();
+    negative_demand(s, v, seismic);
     return;
   }
   SpacingWords words{!concentrated, 7, true};

@@ -237,6 +237,34 @@ std::string stirrups_by_detailing(float smax, int dmin, int n, int b, int& idg, 
   return result;
 }
 
+namespace {
+
+// The spacing of the shear leaves the stirrup ratio below ρsv,min: the spacing at which the
+// legs given hold it, s = n Asv1 fyv / (ρsv,min ft b), cut down to whole millimetres
+// (`adopted`), and the ratio at that spacing, with their book line; returns that ratio in
+// per cent. `bounded` where the shear gave a spacing (and a ratio `rho`) to compare.
+// Mended: the book ended on the spacing of the shear and its ratio below ρsv,min, and
+// then said "ρsv ≥ ρsv,min" (109: b 300, h 600, C30, 2φ6, V 200: s 268.8 mm, ρsv 0.070 %
+// for 0.127 %), never the 148 mm that the design gives.
+float spaced_by_the_least_ratio(const ShearSection& s, bool bounded, float rho, float s_rho, float adopted) {
+  const float at_adopted = static_cast<float>(s.n) * s.asv1 / (s.bf * adopted) * 100.0f;
+  // The ratio of the shear's spacing, where there is one, below ρsv,min.
+  const std::string below = bounded ? std::string(Line() << R"($\rho_{sv}=)" << widened(6, 3, rho) << R"(\%<\rho_{sv,min}=)"
+                                                         << widened(6, 3, s.rho_min) << R"(\%$,\ )")
+                                    : std::string();
+  Unit& book = calc_book();
+  book << below << R"(按最小配箍率定箍筋间距$s=\frac{nA_{sv1}f_{yv}}{)" << widened(4, 2, s.rho_coef) << R"(f_tb}=\frac{)"
+       << widened(2, s.n) << R"(\times)" << widened(5, 1, s.asv1) << R"(\times)" << widened(4, 0, s.fyv) << "}{"
+       << widened(4, 2, s.rho_coef) << R"(\times)" << widened(4, 2, s.m.ft) << R"(\times)" << widened(4, s.b) << "}="
+       << widened(7, 2, s_rho) << R"(mm$,\ 取$s=)" << widened(6, 0, adopted) << R"(mm$\\[9pt])" << endl;
+  book << R"($\rho_{sv}=\frac{A_{sv}}{bs}=\frac{)" << widened(2, s.n) << R"(\times)" << widened(5, 1, s.asv1) << "}{"
+       << widened(4, s.b) << R"(\times)" << widened(6, 0, adopted) << "}=" << widened(6, 3, at_adopted)
+       << R"(\%$\\[9pt])" << endl;
+  return at_adopted;
+}
+
+}  // namespace
+
 void space_stirrups(const ShearSection& s, float v, float vc, float asv_s, SpacingWords words) {
   // Mended: 118 wrote "V＞Vc=" where V was not above Vc (b 250, h 600, C30, N 500 kN in
   // tension, V 130 kN: "V＞Vc=140.1kN"); its lines compare V with Vc as they stand.
@@ -278,6 +306,7 @@ void space_stirrups(const ShearSection& s, float v, float vc, float asv_s, Spaci
   } else if (words.general) {
     // The minimum ratio governs the spacing.
     sp = s_rho;
+    rho = spaced_by_the_least_ratio(s, bounded, rho, s_rho, adopted_rho);
     report << " " << v_vc << widened(7, 1, vc / 1000.0f) << "kN; Asv/s=" << widened(7, 3, asv_s)
            << "; 最小配箍率定的s=" << widened(6, 0, adopted_rho) << "mm" << endl;
     result2 = Line() << v_vc << widened(7, 1, vc / 1000.0f) << "kN;Asv/s=" << widened(7, 3, asv_s)
@@ -285,6 +314,7 @@ void space_stirrups(const ShearSection& s, float v, float vc, float asv_s, Spaci
     taken = adopted_rho;
   } else {
     sp = s_rho;
+    rho = spaced_by_the_least_ratio(s, bounded, rho, s_rho, adopted_rho);
     report << " " << v_vc << widened(7, 1, vc / 1000.0f) << "kN;Asv/s=" << widened(7, 3, asv_s)
            << "; 最小配箍率定的s=" << widened(6, 0, adopted_rho) << "mm" << endl;
     result2 = Line() << v_vc << widened(7, 1, vc / 1000.0f) << ";Asv/s=" << widened(7, 3, asv_s)

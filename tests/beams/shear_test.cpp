@@ -70,9 +70,15 @@ const GoldenCase kCases[] = {
      {" Vb=   96.0kN", " 2根弯起筋; 直径=20mm; Asb=    628.3mm^2; 弯起筋Fyv=  270.MPa; 弯起角度=45°",
       "-  95.95)×10^3/(270.× 460)= 0.179mm^2/mm", "1026: 算出Asv/s=0.179mm^2/mm; 按构造配箍, 箍筋间距=200. mm",
       " 按以上配ρsv=0.251%"}},
+    // Worked by hand: Vc = 0.7 × 1.43 × 300 × 560 = 168.17 kN; Asv/s = (200 − 168.17) ×
+    // 10^3 / (270 × 560) = 0.211; s = 2 × 28.3 / 0.211 = 268.8 mm gives ρsv = 0.070 % <
+    // ρsv,min = 0.24 × 1.43 / 270 = 0.127 %; the least ratio gives s = 2 × 28.3 × 270 /
+    // (0.24 × 1.43 × 300) = 148.4, taken 148 mm, ρsv = 56.6 / (300 × 148) = 0.127 % ≥ ρsv,min.
+    // The book ends on the 148 mm the design gives, where it said "ρsv ≥ ρsv,min" after
+    // 0.070 %; the brief report's last ratio is that of 148 mm.
     {"109-minimum-ratio-spacing", kDesign,
      beam(300, 600, 3, 2, 1, 2).set(dlg106::kV, 200),
-     {"1026: V＞Vc=168.2kN;Asv/s=0.211; s(据ρsv,min)=  148.mm"}},
+     {"1026: V＞Vc=168.2kN;Asv/s=0.211; s(据ρsv,min)=  148.mm", " 按以上配ρsv=0.127%,ρsvmin=0.127%"}},
     {"109-spacing-at-minimum-ratio", kDesign,
      beam(500, 540, 2, 2, 3, 2).set(dlg106::kV, "298.45"),
      {"1026: V＞Vc=222.3kN;Asv/s=0.564;s= 178.mm", " 按以上配ρsv=0.113%,ρsvmin=0.113%"}},
@@ -99,6 +105,16 @@ const GoldenCase kCases[] = {
      {"1026: 算出Asv/s=0.398mm^2/mm; 按构造配箍, 箍筋间距=250. mm", "加密区取s=150.0mm"}},
     // The least ratio of seismic design, 0.30 ft/fyv (11.3.9): s = 56.6 × 210 / (0.30 ×
     // 1.27 × 200) = 155.98, cut down to 155 mm.
+    // Worked by hand: seismic design, b 250, h 400, C30, two legs of 8 mm of grade 300,
+    // V 60 kN between Vc = 0.42 × 1.43 × 250 × 360 = 54.05 kN and Vc / 0.85 = 63.6 kN: Asv/s
+    // = (0.85 × 60 − 54.05) × 10^3 / (270 × 360) = −0.031 < 0, stirrups by detailing: V ≤
+    // 0.7 ft b h0 = 90.1 kN, 300 mm of Table 9.2.9, held to the least ratio of 11.3.9, s = 2
+    // × 50.3 × 270 / (0.30 × 1.43 × 250) = 253.3, taken 253 mm; the end zone at any grade
+    // min(hb/4, 150) = 100 mm (Table 11.3.6-2), as V 53 and V 65 give.
+    {"109-seismic-between-vc-and-vc-over-085", kDesign,
+     beam(250, 400, 3, 2, 3, 2).check(dlg106::kSeismic, true).check(dlg106::kSlender, true).set(dlg106::kV, 60),
+     {"=-0.031mm^2/mm", " 抗震设计, ρsv≥ρsv,min定的箍筋间距s=253.mm",
+      "1026: 算出的Asv/s<0,按构造配箍[箍筋最小直径= 6mm;最大间距=253.mm]", "加密区取s=100.0mm"}},
     {"109-seismic-light-shear", kDesign,
      beam(200, 500, 2, 1, 1, 2).check(dlg106::kSeismic, true).set(dlg106::kV, 80),
      {" hw/b=   2.30; [V]=    193.2kN", "(0.85×  80.00-  49.07)×10^3/(210.× 460)= 0.196mm^2/mm",
@@ -112,10 +128,11 @@ const GoldenCase kCases[] = {
     // (fyv 270), V 400: Vc = 0.42 × 2.22 × 400 × 860 = 320.75 kN, Asv/s = (340000 -
     // 320746) / (270 × 860) = 0.083; the least ratio of grade one, 0.30 ft/fyv (11.3.9),
     // gives s = 100.6 × 270 / (0.30 × 2.22 × 400) = 101.96, adopted 101 mm (127 mm by
-    // 0.24 ft/fyv before).
+    // 0.24 ft/fyv before), at which ρsv = 100.6 / (400 × 101) = 0.249 % ≥ 0.247 % (the
+    // 0.021 % of the shear's spacing was given as the ratio adopted before).
     {"109-seismic-minimum-ratio", kDesign,
      beam(400, 900, 13, 2, 3, 2).check(dlg106::kSeismic, true).check(dlg106::kSlender, true).set(dlg106::kV, 400),
-     {"1026: V＞Vc=320.7kN;Asv/s=0.083; s(据ρsv,min)=  101.mm", " 按以上配ρsv=0.021%,ρsvmin=0.247%"}},
+     {"1026: V＞Vc=320.7kN;Asv/s=0.083; s(据ρsv,min)=  101.mm", " 按以上配ρsv=0.249%,ρsvmin=0.247%"}},
     // Worked by hand: seismic, 200 × 500, C25, two legs of 6 mm of grade 300, V 40 ≤ Vc =
     // 0.42 × 1.27 × 200 × 460 = 49.07 kN: stirrups by detailing, yet the whole beam keeps
     // 0.30 ft/fyv (11.3.9): s ≤ 56.6 × 270 / (0.30 × 1.27 × 200) = 200.6, 200 mm (300 mm of
