@@ -766,6 +766,9 @@ std::optional<float> checked_ratio(const DbmVars& v, const DeepSection& s) {
        << widened(6, 0, s.h) << "}=" << widened(5, 3, 100.0f * rho_bh) << R"(\%$)" << endl;
   brief_report() << " 最小配筋率验算ρ=As/(b×h)=" << widened(5, 3, 100.0f * rho_bh) << "%" << endl;
   if (rho_bh < s.rho_min) {
+    // Mended: the brief report ended on the ratio and left its verdict to the result and
+    // the book (b 300, h 3600, As 1000: 0.093 %).
+    brief_report() << " ρ<ρmin=" << widened(5, 3, 100.0f * s.rho_min) << "%,不满足最小配筋率要求！" << endl;
     book << R"($\rho<\rho_{min}$不满足最小配筋率要求！\\[9pt])" << endl;
     put_line(dlg::kResult, "ρ<ρmin,不满足最小配筋率要求！");
     blank_results_from(dlg::kResult2);

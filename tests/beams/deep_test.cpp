@@ -131,10 +131,13 @@ const GoldenCase kCases[] = {
          .set(dlg107::kLoadDistance, "1.5").pick(dlg107::kConcrete, 5),
      {"1026: 为弯曲破坏", "1028: x=648.mm, 内力臂Z=2527.mm", "1049: Mu=Fy×As×Z=3002.kN·m"}},
     // ρ = 1000 / (300 × 3240) = 0.103% < 0.2%.
+    // Worked by hand: the verdict stands in the brief report as in the result and the book:
+    // ρ = 1000 / (300 × 3600) = 0.093 % < ρmin = 0.20 % of grade 400 bars (G.0.12).
     {"113-below-minimum", 40215,
      Script().set(dlg107::kSpan, 6).set(dlg107::kH, "3.6").set(dlg107::kB, "0.3").set(dlg107::kM, 1000)
          .check(dlg107::kConcentrated, false),
-     {"1025: ρ<ρmin,不满足最小配筋率要求！", "1026: \n", "1028: \n", "1049: \n"}},
+     {"1025: ρ<ρmin,不满足最小配筋率要求！", "1026: \n", "1028: \n", "1049: \n",
+      " 最小配筋率验算ρ=As/(b×h)=0.093%\n1050:  ρ<ρmin=0.200%,不满足最小配筋率要求！"}},
     // C50 with 300 bars: ρ = 1500 / (300 × 1800) = 0.278%, ρmin 0.25%, ρbm = 0.19 × 0.25
     // × 23.1 / 270 = 0.406%; x = 270 × 1500 / (23.1 × 300) = 58.4 raised to 0.2 h0 = 360;
     // l0 = h is not below h (G.0.2): αd = 0.84, z = 0.84 × (1800 − 180) = 1360.8;
