@@ -20,27 +20,40 @@ OpeningBeam::OpeningBeam(const HrVars& in)
   hc0 = hc - a();
 }
 
-int short_chords(const OpeningBeam& o) {
+void SizeRules::broken(const char* name) {
+  ++count;
+  names += (names.empty() ? "" : ";") + std::string(name);
+}
+
+void short_chords(const OpeningBeam& o, SizeRules& rules) {
   Unit& report = brief_report();
   Unit& book = calc_book();
-  int count = 0;
   if (o.hc < 150.0f) {
     report << " 孔洞上受压肢高不应小于150mm！" << endl;
     book << R"( 孔洞上受压肢高不应小于150mm！\\[9pt])" << endl;
-    ++count;
+    rules.broken("Hc<150mm");
   }
   if (o.ht < 150.0f) {
     report << " 孔洞下受拉肢高不应小于150mm！" << endl;
     book << R"( 孔洞下受拉肢高不应小于150mm！\\[9pt])" << endl;
-    ++count;
+    rules.broken("Ht<150mm");
   }
-  return count;
 }
 
-void size_refused() {
+void ratio_beyond(const char* name, const char* tex, float value, bool above, float limit, SizeRules& rules) {
+  brief_report() << " " << name << "=" << widened(5, 3, value) << (above ? "＞" : "＜") << widened(4, 2, limit) << endl;
+  calc_book() << "$" << tex << "=" << widened(5, 3, value) << (above ? ">" : "<") << widened(4, 2, limit)
+              << R"($,\ 不符合要求！\\[9pt])" << endl;
+  rules.broken(std::string(Line() << name << (above ? ">" : "<") << widened(4, 2, limit)).c_str());
+}
+
+// Mended: the result said "孔洞尺寸不符合要求！" alone, and four of the rules of 1301 (hh/h,
+// Lh/h, Lh/hh, hc/h) stopped the calculation without a line of their own (L 1000 on h 600,
+// hh 200: Lh/H 1.667, Lh/Hh 5.0): each rule not met is named in both files and the result.
+void size_refused(const SizeRules& rules) {
   brief_report() << " 孔洞尺寸不符合要求！" << endl;
   calc_book() << R"( 孔洞尺寸不符合要求！\\[9pt])" << endl;
-  WDialogPutString(dlg::kResult, "孔洞尺寸不符合要求！");
+  WDialogPutString(dlg::kResult, "孔洞尺寸不符合要求！(" + rules.names + ")");
 }
 
 void side_bars_heading() {

@@ -3,6 +3,8 @@
 // above and below the opening, the size rules of the chords, the pair of chord forces
 // that carries the moment at the opening and the axial force that the compression
 // chord's stirrups may count on. Each step computes its value and writes its own lines.
+#include <string>
+
 #include "modules/materials.h"
 #include "openings/openings.h"
 #include "text/fortran.h"
@@ -25,13 +27,26 @@ struct OpeningBeam {
   float a() const { return static_cast<float>(v.IA); }
 };
 
-// The chords of at least 150 mm: a line in both files for each that is lower; gives
-// how many are.
-int short_chords(const OpeningBeam& o);
+// The size rules of the opening that it does not meet: how many, and their short names
+// for the result field ("Lh/H>1.60;Lh/Hh>4.00").
+struct SizeRules {
+  int count = 0;
+  std::string names;
+  void broken(const char* name);
+};
+
+// The chords of at least 150 mm: a line in both files for each that is lower, counted
+// and named in `rules`.
+void short_chords(const OpeningBeam& o, SizeRules& rules);
+
+// A ratio of the opening beyond its limit: a line in both files with its value
+// ("Lh/H=1.667＞1.60"), counted and named in `rules` ("Lh/H>1.60").
+// `above`: the ratio is above the limit (else below it).
+void ratio_beyond(const char* name, const char* tex, float value, bool above, float limit, SizeRules& rules);
 
 // The size of the opening does not allow the calculation: a line in both files and in
-// the result field. The caller closes the files.
-void size_refused();
+// the result field, which names the rules not met. The caller closes the files.
+void size_refused(const SizeRules& rules);
 
 // The heading of the vertical stirrups and inclined bars beside the opening.
 void side_bars_heading();

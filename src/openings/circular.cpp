@@ -94,17 +94,12 @@ bool opening_fits(const CircOpening& o) {
   book << "$d_0/h=" << widened(4, in.IHH) << "/" << widened(4, in.IH) << "=" << widened(5, 2, d_h) << R"(,\ h_c/h=)"
        << widened(5, 0, o.hc) << "/" << widened(4, in.IH) << "=" << widened(5, 2, hc_h) << R"($\\[9pt])" << endl;
   report << " 1.检验孔洞尺寸,Hc=" << widened(6, 1, o.hc) << "; Ht=" << widened(6, 1, o.ht) << " mm" << endl;
-  int count = opening::short_chords(o);
-  if (d_h > 0.35f) {
-    report << " Hh/H=" << widened(5, 3, d_h) << "＞0.35" << endl;
-    ++count;
-  }
-  if (hc_h < 0.35f) {
-    report << " Hc/H=" << widened(5, 3, hc_h) << "＜0.35" << endl;
-    ++count;
-  }
-  if (count > 0) {
-    opening::size_refused();
+  opening::SizeRules rules;
+  opening::short_chords(o, rules);
+  if (d_h > 0.35f) opening::ratio_beyond("Hh/H", "d_0/h", d_h, true, 0.35f, rules);
+  if (hc_h < 0.35f) opening::ratio_beyond("Hc/H", "h_c/h", hc_h, false, 0.35f, rules);
+  if (rules.count > 0) {
+    opening::size_refused(rules);
     return false;
   }
   book << " Hh/H=" << widened(5, 3, d_h) << "≤0.35; Hc/H=" << widened(5, 3, hc_h)

@@ -86,11 +86,11 @@ bool opening_fits(const RectOpening& o) {
   book << R"(①检验孔洞尺寸,\ $e_0/h=)" << widened(6, 3, e_h) << R"(,\ l_h/h_h=)" << widened(6, 2, l_hh) << R"($\\[9pt])"
        << endl;
   report << " 1.检验孔洞尺寸,Hc=" << widened(6, 1, o.hc) << "; Ht=" << widened(6, 1, o.ht) << " mm" << endl;
-  int count = 0;
+  opening::SizeRules rules;
   if (std::fabs(e_h) > 0.05f) {
     report << " 孔洞偏心不宜大于0.05h！" << endl;
     book << R"( 孔洞偏心不宜大于0.05h！\\[9pt])" << endl;
-    count = 1;
+    rules.broken("e0>0.05h");
   }
   const float hh_h = static_cast<float>(in.IHH) / o.h();
   const float l_h = static_cast<float>(in.LH) / o.h();
@@ -98,13 +98,13 @@ bool opening_fits(const RectOpening& o) {
   book << "$h_h/h=" << widened(4, in.IHH) << "/" << widened(4, in.IH) << "=" << widened(5, 2, hh_h) << R"(,\ l_h/h=)"
        << widened(4, in.LH) << "/" << widened(4, in.IH) << "=" << widened(6, 3, l_h) << R"(,\ h_c/h=)"
        << widened(5, 0, o.hc) << "/" << widened(4, in.IH) << "=" << widened(5, 2, hc_h) << R"($\\[9pt])" << endl;
-  count += opening::short_chords(o);
-  if (hh_h > 0.4f) ++count;
-  if (l_h > 1.6f) ++count;
-  if (l_hh > 4.0f) ++count;
-  if (hc_h < 0.3f) ++count;
-  if (count == 0) return true;
-  opening::size_refused();
+  opening::short_chords(o, rules);
+  if (hh_h > 0.4f) opening::ratio_beyond("Hh/H", "h_h/h", hh_h, true, 0.4f, rules);
+  if (l_h > 1.6f) opening::ratio_beyond("Lh/H", "l_h/h", l_h, true, 1.6f, rules);
+  if (l_hh > 4.0f) opening::ratio_beyond("Lh/Hh", "l_h/h_h", l_hh, true, 4.0f, rules);
+  if (hc_h < 0.3f) opening::ratio_beyond("Hc/H", "h_c/h", hc_h, false, 0.3f, rules);
+  if (rules.count == 0) return true;
+  opening::size_refused(rules);
   return false;
 }
 

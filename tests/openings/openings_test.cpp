@@ -89,11 +89,13 @@ const GoldenCase kCases[] = {
      rect_opening().pick(dlg127::kStirrupSteel, 5).set(dlg127::kV1, 100).set(dlg127::kV, 80).set(dlg127::kM, 150)
          .button(dlg127::kCalculate),
      {"1025: 箍Av=150.0;AsvC,AsvT=21.7,108.3;斜筋Ad=298.6 mm^2", "Fyv= 360."}},
-    // L/h = 1.67 and L/hh = 5.0: the size rules stop the calculation, field 1026 empty.
+    // Worked by hand: L/h = 1000 / 600 = 1.667 > 1.6 and L/hh = 1000 / 200 = 5.0 > 4.0: the
+    // size rules stop the calculation, each named in both files and in the result (the
+    // result said "孔洞尺寸不符合要求！" alone, and no line named either); field 1026 empty.
     {"1301-opening-too-long", 40196,
      rect_opening().set(dlg127::kLength, 1000).set(dlg127::kV1, 100).set(dlg127::kV, 80).set(dlg127::kM, 150)
          .button(dlg127::kCalculate),
-     {"1025: 孔洞尺寸不符合要求！", "1026: \n"}},
+     {"1025: 孔洞尺寸不符合要求！(Lh/H>1.60;Lh/Hh>4.00)", "1026: \n", " Lh/H=1.667＞1.60", " Lh/Hh=5.000＞4.00"}},
     // Vc = 0.9 × 200 kN = 180000 N > 0.25 × 14.3 × 250 × 160 = 143000 N.
     {"1301-chord-shear-too-high", 40196,
      rect_opening().set(dlg127::kV1, 100).set(dlg127::kV, 200).set(dlg127::kM, 150).button(dlg127::kCalculate),
