@@ -24,6 +24,7 @@
 #include "modules/materials.h"
 #include "modules/toolkit.h"
 #include "shared/beam_rules.h"
+#include "shared/frame_concrete.h"
 #include "shell/shell.h"
 #include "text/fortran.h"
 #include "text/gbk.h"
@@ -702,6 +703,7 @@ void ZOQBM2(const Bm2Vars& v, float& asb, int& ierr) {
   }
   side_bars_of_the_web(v.IB, sec.h0);
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
+  if (stopped_below_frame_concrete(v.KDZ, v.ICS, "框架梁")) return;
 
   const ZoneLimits lim = zone_limits(v.KDZ, mat);
   // In seismic design the moment is taken with γRE = 0.75 (11.1.6).
@@ -781,9 +783,13 @@ void ZOQBM2C(const Bm2Vars& v) {
          << "; Fy=" << widened(4, 0, mat.fy) << "; F\"y=" << widened(4, 0, mat.fyp) << "MPa; As=" << widened(9, 2, as)
          << "; A\"s=" << widened(9, 2, v.ASB) << " mm^2" << endl;
   book << R"(\indent\heiti【解】\songti受压区高度\\[9pt])" << endl;
+  const FrameConcreteVerdict c30 = frame_concrete(v.KDZ, v.ICS, "框架梁", FrameConcreteUse::Check);
 
   // Below the minimum ratio the section counts as plain concrete.
-  if (stopped_below_minimum_ratio(rho, rho_min)) return;
+  if (stopped_below_minimum_ratio(rho, rho_min)) {
+    if (c30.below) WDialogPutString(dlg::kResult2, fixed(c30.result, 95));
+    return;
+  }
 
   const float x = compression_depth(v, mat);
   std::string result1;
@@ -796,8 +802,9 @@ void ZOQBM2C(const Bm2Vars& v) {
     short_of_seismic_end(v, zone_short);
     reminded_of_most_end_steel(as / (sec.fb * sec.h0));
     report << " 抗震设计双筋梁能承担弯矩 Mu=" << widened(12, 2, mu / 1.0e6f) << " kN-m" << endl;
-    WDialogPutString(dlg::kResult2,
-                     squeezed(Line() << "抗震设计双筋梁能承担弯矩Mu=" << widened(12, 2, mu / 1.0e6f) << "kN·m", 1));
+    WDialogPutString(dlg::kResult2, squeezed(Line() << "抗震设计双筋梁能承担弯矩Mu=" << widened(12, 2, mu / 1.0e6f) << "kN·m"
+                                                    << (c30.below ? ";" + c30.note : std::string()),
+                                             1));
   } else {
     report << " 双筋梁能承担弯矩 Mu=" << widened(12, 2, mu / 1.0e6f) << " kN-m" << endl;
     WDialogPutString(dlg::kResult2,

@@ -24,6 +24,7 @@
 #include "modules/materials.h"
 #include "modules/toolkit.h"
 #include "shared/beam_rules.h"
+#include "shared/frame_concrete.h"
 #include "shell/shell.h"
 #include "text/fortran.h"
 #include "text/gbk.h"
@@ -192,7 +193,10 @@ FieldTable<Bmv9Vars> make_fields117() {
       .integer(dlg117::kH, &Bmv9Vars::IH, I_(5), "IH").at(1, 1).preset(500)
       .at_least(50, "输入的 h 不能小于允许值 50 mm！")
       .at_most(99999, "输入的 h 不能大于允许值 99999 mm！")
-      .grade(dlg117::kConcrete, &Bmv9Vars::ICS, I_(5), "ICS", concrete_grades()).at(1, 4)
+      // Mended (GB 50010 11.2.1-2): a first entry gave C25 with grade one, below the C30 the
+      // clause asks of a frame beam of grade one; it opens with C30.
+      .grade(dlg117::kConcrete, &Bmv9Vars::ICS, I_(5), "ICS", Choice<int>{STCOMBCT, GTCOMBCT, kConcreteGradeList, 3, 13, 3})
+      .at(1, 4)
       .informs([](const Bmv9Vars& v) { note_concrete_grade(v.ICS); })
       .grade(dlg117::kSteel, &Bmv9Vars::ISS, I_(5), "ISS", steel_grades()).at(1, 5)
       .grade(dlg117::kStirrupSteel, &Bmv9Vars::JSS, I_(5), "JSS", steel_grades()).at(1, 6)
@@ -752,6 +756,11 @@ void ZOQBMV9(const Bmv9Vars& v, int& flag) {
   brief_report() << " C" << widened(2, v.ICS) << "; Fc=" << widened(5, 1, s.mat.fc)
                  << "; α1=" << widened(5, 3, s.mat.alpha1) << "; Fyv=" << widened(6, 0, s.mat.fyv)
                  << ";重力荷载代表值产生的梁端剪力=" << widened(9, 2, v.VB) << "kN" << endl;
+  // A coupling beam of a wall is no frame beam of 11.2.1-2.
+  if (stopped_below_frame_concrete(v.LL == 1 ? 0 : v.NH, v.ICS, "框架梁")) {
+    WDialogPutString(dlg::kResult3, " ");
+    return;
+  }
   calc_book() << "①重力荷载代表值产生的梁端剪力$V=" << widened(9, 2, v.VB) << R"(kN$\\[9pt])" << endl;
   const float mleft = left_end_moment(v, s, sb);
   const float vb = end_shear(v, mleft, right_end_moment(v, s));

@@ -17,6 +17,7 @@
 #include "modules/toolkit.h"
 #include "shared/axial_ratio.h"
 #include "shared/biaxial_design.h"
+#include "shared/frame_concrete.h"
 #include "shared/shear_terms.h"
 #include "shared/tie_spacing.h"
 #include "shared/ties.h"
@@ -624,6 +625,12 @@ void ZOQBMCPJ(const RecordStore& bank, J9sVars& v, int& ierr) {
   ierr = 0;
   const StoreyColumn c = column_of(v);
   input_lines(v, c);
+  // The column of a grade-one frame (GB 50010 11.2.1-2).
+  if (stopped_below_frame_concrete(1, v.ICC, "框架柱")) {
+    WDialogPutString(dlg::kResult3, " ");
+    ierr = 1;
+    return;
+  }
   const float mcu = top_moment(v, c);
   const EndMoments e = v.HFD < 0.1f ? on_the_base(v, mcu) : below_a_floor(v, c, mcu);
   BiaxialBars bars;

@@ -340,6 +340,9 @@ void check_section(J9sVars& v, int& ierr) {
 using V = J9sVars;
 
 const Choice<int> kConcreteChoice{STCOMBCC, GTCOMBCC, kShortConcreteGradeList, 3, 6, 1};
+// Mended (GB 50010 11.2.1-2): the column of a grade-one frame opened with C25, below the
+// C30 that the clause asks of it; it opens with C30.
+const Choice<int> kColumnConcreteChoice{STCOMBCC, GTCOMBCC, kShortConcreteGradeList, 3, 6, 2};
 const Choice<int> kBarChoice{STCOMBJQ, GTCOMBJQ, kBarGradeList, 3, 3, 2};
 const Choice<int> kTieSteelChoice{STCOMBGJ, GTCOMBGJ, kSteelGradeList, 3, 6, 1};
 const Choice<int> kDiameterChoice{STCOMBGD, GTCOMBGD, kStirrupDiameterList, 3, 7, 1};
@@ -409,7 +412,7 @@ FieldTable<V> make_fields104() {
       .at_least(200, "输入的 h 不能小于允许值 200 mm！")
       .at_most(1600, "输入的 h 不能大于允许值 1600 mm！");
   t.check({kB, kH}, check_section);
-  t.grade(kConcrete, &V::ICC, I_(5), "ICC", kConcreteChoice).at(1, 7);
+  t.grade(kConcrete, &V::ICC, I_(5), "ICC", kColumnConcreteChoice).at(1, 7);
   // The column bars by their position in the list: 335, 400 (also without a choice), 500.
   t.grade(kSteel, &V::ISS, I_(5), "ISS", kBarChoice).at(1, 9).reads_own([](V& v) {
     int position = 0;

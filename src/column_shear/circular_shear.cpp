@@ -16,6 +16,7 @@
 #include "modules/toolkit.h"
 #include "shared/axial_ratio.h"
 #include "shared/column_terms.h"
+#include "shared/frame_concrete.h"
 #include "shared/shear_terms.h"
 #include "shared/tie_spacing.h"
 #include "shared/ties.h"
@@ -556,6 +557,9 @@ void seismic_capacity(const Circle& k, float vlim) {
     vu = vlim;
   }
   std::vector<std::string> unmet;
+  if (const FrameConcreteVerdict c30 = frame_concrete(k.grade, k.cs, "框架柱", FrameConcreteUse::Check); c30.below) {
+    unmet.push_back(c30.name);
+  }
   if (axial_ratio_ceiling(k.nc, CeilingUse::Check).above) {
     unmet.push_back("轴压比>1.05");
   } else {
@@ -573,6 +577,7 @@ int RCCVPJ(const VcVars& v, int module) {
   int pattern = module == 501 ? hoop_pattern(v.IH) : v.JZS;
   input_lines(v, module, pattern);
   const Circle k = equivalent_rectangle(v, module);
+  if (module == 501 && stopped_below_frame_concrete(v.NF, v.ICS, "框架柱")) return pattern;
 
   float asv_s = 0.0f;
   if (!k.seismic()) {

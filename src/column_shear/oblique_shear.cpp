@@ -15,6 +15,7 @@
 #include "modules/toolkit.h"
 #include "shared/axial_ratio.h"
 #include "shared/column_terms.h"
+#include "shared/frame_concrete.h"
 #include "shared/shear_terms.h"
 #include "shared/tie_spacing.h"
 #include "shared/ties.h"
@@ -486,6 +487,7 @@ void RCVPJ(const VcVars& v) {
   input_lines(v, o);
   if (along_an_axis(o)) return;
   section_lines(v, o);
+  if (stopped_below_frame_concrete(v.NF, v.ICS, "框架柱")) return;
   const float r = o.hn_mm / o.bmax;
   Demand demand;
   if (!o.seismic()) {

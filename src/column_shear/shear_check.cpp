@@ -15,6 +15,7 @@
 #include "modules/toolkit.h"
 #include "shared/axial_ratio.h"
 #include "shared/column_terms.h"
+#include "shared/frame_concrete.h"
 #include "shared/section_limit.h"
 #include "shared/shear_terms.h"
 #include "shared/ties.h"
@@ -284,6 +285,7 @@ void capacity_result(float vlim, float vcal, const std::vector<std::string>& unm
 void RCVPJC(const VcVars& v) {
   input_lines(v);
   const Section c = shear_section(v);
+  const FrameConcreteVerdict c30 = frame_concrete(v.NF, v.ICS, "框架柱", FrameConcreteUse::Check);
   CheckTies t;
   if (!tie_area(c, t)) return;
   float vlim = 0.0f;
@@ -295,6 +297,7 @@ void RCVPJC(const VcVars& v) {
     vcal = seismic_capacity(c, t);
   }
   std::vector<std::string> unmet;
+  if (c30.below) unmet.push_back(c30.name);
   if (c.tension) vcal = tension_checks(c, t, vcal, unmet);
   if (c.seismic) {
     const float n = c.n_n / (c.fc * c.area);

@@ -14,6 +14,7 @@
 #include "modules/toolkit.h"
 #include "shared/axial_ratio.h"
 #include "shared/column_terms.h"
+#include "shared/frame_concrete.h"
 #include "shared/section_limit.h"
 #include "shared/shear_terms.h"
 #include "shared/tie_spacing.h"
@@ -472,6 +473,7 @@ void RCVPJ1(const VcVars& v) {
   Column c = column_of(v);
   opening(c);
   materials_and_section(c);
+  if (stopped_below_frame_concrete(v.NF, v.ICS, "框架柱")) return;
   DesignTies t;
   if (c.seismic()) {
     if (!seismic_limit(c)) return;

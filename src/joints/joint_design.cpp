@@ -18,6 +18,7 @@
 #include "modules/toolkit.h"
 #include "shared/axial_ratio.h"
 #include "shared/column_terms.h"
+#include "shared/frame_concrete.h"
 #include "shared/ties.h"
 #include "shared/widening_fields.h"
 #include "text/fortran.h"
@@ -78,6 +79,14 @@ bool core_supported(int bc, int hc, int field) {
   calc_book() << text << R"(\\[9pt])" << endl;
   WDialogPutString(field, text);
   return false;
+}
+
+// A joint of a frame of grade one on concrete below C30 (GB 50010 11.2.1-2): the design
+// stops, its result in 1025 and the other result lines blank; true where it stopped.
+bool joint_stopped_below_frame_concrete(int grade, int cs) {
+  if (!stopped_below_frame_concrete(grade, cs, "框架节点")) return false;
+  WDialogPutString(dlg103::kResult3, " ");
+  return true;
 }
 
 // The moments of the beams at their real bars, γRE 0.75 (11.6.2).
@@ -219,6 +228,8 @@ void ZOQJPJ9(const J9Vars& v, int& ierr) {
   const BeamMoments m = beam_moments(v, fyk, lever);
   input_block(v, m);
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
+  // A joint of 301 is of grade one always.
+  if (joint_stopped_below_frame_concrete(1, v.IC)) return;
   if (!GETAS2G(1, v.IEC)) {
     finish_files();
     return;
@@ -294,6 +305,7 @@ void ZOQJPJ(const JointVars& v, int one_side, int& ierr) {
        << R"(kN$\\[9pt])" << endl;
   book << R"(约束影响系数$\eta_j=)" << R(4, 2, v.ETA) << R"($,\ 梁柱偏心距$e_0=)" << N(4, v.E0) << R"(mm$\\[9pt])" << endl;
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
+  if (joint_stopped_below_frame_concrete(v.JS, v.IC)) return;
   if (circle && v.JZS < 2) {
     book << R"(箍筋肢数不得小于2\\[9pt])" << endl;
     report << " 箍筋肢数不得小于2 !" << endl;
@@ -493,6 +505,8 @@ void ZOQJPJC(const JointVars& v, int one_side, int& /*ierr*/) {
        << (nine ? "9度的一级抗震框架节点" : "非9度一级抗震框架节点") << R"(\\[9pt])" << endl;
   report << (nine ? " 9度的一级抗震框架节点,约束影响系数ηj=" : " 非9度一级抗震框架节点,约束影响系数ηj=") << R(4, 2, v.ETA) << endl;
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
+  // Only a joint of a grade-one frame at intensity 9 is known to be of grade one.
+  const FrameConcreteVerdict c30 = frame_concrete(nine ? 1 : 0, v.IC, "框架节点", FrameConcreteUse::Check);
   const Restraint restraint = restraint_factor(v.ETA, v.BB, v.BC, v.E0, false);
   const float eta = restraint.eta;
 
@@ -516,6 +530,7 @@ void ZOQJPJC(const JointVars& v, int one_side, int& /*ierr*/) {
   if (!ceiling.above && nine) axial_ratio_reminder(1, ratio, v.IC, 3.0f);
   if (!core_supported(v.BC, v.HC, dlg::kResult)) {
     if (ceiling.above) put_shear_result(dlg::kResult2, ceiling.result, 1);
+    if (c30.below) put_shear_result(dlg103::kResult3, c30.result, 1);
     finish_files();
     return;
   }
@@ -571,6 +586,7 @@ void ZOQJPJC(const JointVars& v, int one_side, int& /*ierr*/) {
   // The rules the column and the core do not meet end the result line of the capacity.
   // Mended: the core's ties short of 11.6.8 were said in the brief report and the book only.
   std::string notes;
+  if (c30.below) add_note(notes, c30.note);
   if (ceiling.above) add_note(notes, ceiling.note);
   const bool ties_short = core_ties_reminder(v, nine);
   if (core_ratio_reminder(v, nine, mat.fc, mat.fyv) || ties_short) add_note(notes, "核心区箍筋不满足11.6.8条");

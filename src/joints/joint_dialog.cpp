@@ -348,7 +348,9 @@ FieldTable<J9Vars> make_fields301() {
       ++ierr;
     }
   });
-  t.grade(kConcrete, &V::IC, I_(5), "IC", concrete_grades()).at(1, 4);
+  // Mended (GB 50010 11.2.1-2): the joint of a grade-one frame opened with C25, below the
+  // C30 that the clause asks of it; it opens with C30.
+  t.grade(kConcrete, &V::IC, I_(5), "IC", Choice<int>{STCOMBCT, GTCOMBCT, kConcreteGradeList, 3, 13, 3}).at(1, 4);
   t.informs([](const V& v) { note_concrete_grade(v.IC); });
   t.grade(kTieGrade, &V::JS, I_(5), "JS", tie_grades()).at(1, 5);
   // Mended (GB 50010 4.1.2): bars of 500 were refused with C25, which the clause allows,

@@ -125,6 +125,15 @@ const GoldenCase kCases[] = {
     // As = 0.004 × 250 × 500 = 500.0 mm² (280.3 kept before against 0.2 % of 8.5.1). The
     // bottom bars then take 0.5 × 500 = 250 (11.3.6-2) and at least 2φ14 = 307.8 mm²
     // (11.3.7): A's 307.8 (0 before).
+    // Worked by hand: a frame beam of seismic grade one on C25, below the C30 of GB 50010
+    // 11.2.1-2 (不应): the design stops, naming the clause in both files and result 1025
+    // (the moment was designed before without a word).
+    {"103-grade-one-c25",
+     40027,
+     section(250, 500, 40, 40, 2, 4, 4).pick(dlg129::kSeismicGrade, 1).set(dlg129::kM, 150).set(dlg129::kAsp, 0),
+     {"1025: 混凝土C25<C30,不满足规范11.2.1条(一级抗震框架梁),不能设计！", "1026: \n",
+      " 混凝土C25<C30,一级抗震等级的框架梁不应低于C30(规范11.2.1条),不满足,不能设计!",
+      "混凝土强度等级C25低于C30，一级抗震等级的框架梁、柱及节点的混凝土强度等级不应低于C30"}},
     {"103-seismic-grade-one-minimum",
      40027,
      section(250, 500, 40, 40, 3, 4, 4).pick(dlg129::kSeismicGrade, 1).set(dlg129::kM, 60).set(dlg129::kAsp, 0),
@@ -170,6 +179,16 @@ const GoldenCase kCases[] = {
     // end does not meet; Mu divided by 0.75. Worked by hand: A's / As = 400 / 1741.4 =
     // 0.230 < 0.5 at a beam end of grade one (11.3.6-2): not met, both named in result
     // 1025 in place of the depth.
+    // Worked by hand: grade one on C25 (below the C30 of 11.2.1-2), As 1500, A's 750: x =
+    // 360 × (1500 − 750) / (11.9 × 250) = 90.76 ≤ 0.25 h0 = 115.0 and ≥ 2a' = 80; Mu = [2975
+    // × 90.76 × (460 − 45.38) + 360 × 750 × 420] / 0.75 = 225.35 / 0.75 = 300.46 kN·m; the
+    // end rules met (A's / As 0.5, 2φ14). The check goes on and says not met, naming the
+    // clause, in both files and in result 1026 beside Mu.
+    {"104-grade-one-c25",
+     40089,
+     section(250, 500, 40, 40, 2, 4, 4).pick(dlg129::kSeismicGrade, 1).set(dlg129::kM, 1500).set(dlg129::kAsp, 750),
+     {"1026: 抗震设计双筋梁能承担弯矩Mu=300.46kN·m;混凝土C25<C30,不满足11.2.1条",
+      " 混凝土C25<C30,一级抗震等级的框架梁不应低于C30(规范11.2.1条),不满足要求!"}},
     {"104-seismic-1",
      40089,
      section(250, 500, 40, 40, 3, 4, 4).pick(dlg129::kSeismicGrade, 1).set(dlg129::kM, "1741.4").set(dlg129::kAsp, 400),

@@ -345,6 +345,8 @@ void check_read_back(const ReadBackCase& c) {
 }
 ZOQ_READ_BACK_CASES(EndShear, kInputCases, check_read_back);
 
+// A first entry: the defaults (C30, not the C25 of old, with grade one: GB 50010 11.2.1-2
+// asks C30 of a frame beam of grade one), no preview until a field changes.
 TEST(EndShearDialog, DefaultsAndThePreviewAfterAChange) {
   ProgramRun run = run_program(Script()
                                    .menu(40095)
@@ -370,7 +372,7 @@ TEST(EndShearDialog, DefaultsAndThePreviewAfterAChange) {
                                    .print(dlg::kResult)
                                    .draw(dlg::kPreview));
   EXPECT_NE(run.transcript.find("1086: 200\n> print 1089\n1089: 500\n> print 1042\n1042: 40\n> print 1057\n1057: 40\n"
-                                "> print 1059\n1059: 4000\n> print 1119\n1119: 120\n> print 1035\n1035: C25\n"
+                                "> print 1059\n1059: 4000\n> print 1119\n1119: 120\n> print 1035\n1035: C30\n"
                                 "> print 1036\n1036: 300\n> print 1037\n1037: 300\n> print 1039\n1039: 300\n"
                                 "> print 1040\n1040:   6\n> print 1052\n1052:   6\n> print 1054\n1054: 100\n"
                                 "> print 1070\n1070: 110\n> print 1053\n1053:   一级\n> print 1060\n1060: 0\n"
@@ -475,7 +477,7 @@ TEST_F(EndShearFill, TheCouplingFlagIsKeptInTheFileAcrossARestart) {
   EXPECT_EQ(first.LL, 1);
   std::vector<std::string> lines = read_lines(*host_path("D:\\ZOQPROJ\\zoq-0115.TXT"));
   ASSERT_EQ(lines.size(), 5u);
-  EXPECT_EQ(lines[0], "  200,  500,   40,    0,   25,  300,  300,  300,    6,    6,  100,  110,  120,    1,    0,    1");
+  EXPECT_EQ(lines[0], "  200,  500,   40,    0,   30,  300,  300,  300,    6,    6,  100,  110,  120,    1,    0,    1");
   EXPECT_EQ(lines[1], "  1000.0,     0.0,   4000,   50.00");
 
   // The program starts again: the dialog comes back with the box checked.

@@ -348,6 +348,7 @@ TEST(JointDialog, ThePositionOfAnEtaInTheList) {
   }
 }
 
+// A first entry (C30 for the joint of a grade-one frame, GB 50010 11.2.1-2; C25 before).
 TEST(JointDialog, DefaultsTheFileAndTheViewItem) {
   ProgramRun run = run_program(
       "menu 40082\nprint title\nprint size\nprint 1089\nprint 1119\nprint 1090\nprint 1120\nprint 1039\nprint 1035\n"
@@ -357,7 +358,7 @@ TEST(JointDialog, DefaultsTheFileAndTheViewItem) {
   EXPECT_TRUE(has(run.transcript,
                   "title: ZOQ-301九度的一级抗震框架节点计算\n> print size\nsize: 268\n> print 1089\n1089: 400\n> print 1119\n"
                   "1119: 400\n> print 1090\n1090: 250\n> print 1120\n1120: 500\n> print 1039\n1039: 1.00\n> print 1035\n"
-                  "1035: C25\n> print 1052\n1052: 235\n> print 1053\n1053: 500\n> print 1054\n1054:   6\n> print 1007\n"
+                  "1035: C30\n> print 1052\n1052: 235\n> print 1053\n1053: 500\n> print 1054\n1054:   6\n> print 1007\n"
                   "1007: 10.00\n> print 1043\n1043: 100.0\n> print 1046\n1046: 200.0\n> print 1013\n"
                   "1013: 梁实配钢筋截面积/mm^2(输入)\n> print 1022\n1022:    梁下部纵筋As\n> print 1044\n1044: 上部筋A\"s\n"
                   "> print state 1086\nstate 1086: 3\n> print state 1097\nstate 1097: 3\n> print state 1103\n"
