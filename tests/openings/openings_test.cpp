@@ -114,6 +114,13 @@ const GoldenCase kCases[] = {
          .set(dlg137::kAd, 300).button(dlg127::kCalculate),
      {"1025: 垂直箍筋截面积至少为Avmin=  58.1mm^2", "1025: 倾斜钢筋截面积至少为Admin= 180.0mm^2",
       "1025: 孔侧垂直箍Av=120.0;斜筋Ad=300.0;AsvC=按构造,可配二肢箍φ 6"}},
+    // Worked by hand: d0 300 on h 700: hc = ht = (700 − 300) / 2 = 200; d0/h = 0.429 > 0.35
+    // and hc/h = 0.286 < 0.35 stop the calculation, each named in both files and in the
+    // result (the result said "孔洞尺寸不符合要求！" alone, the book named neither).
+    {"1302-opening-too-large", 40197,
+     circ_opening().set(dlg137::kDiameter, 300).set(dlg137::kLambda, 2).set(dlg127::kV, 150).set(dlg127::kM, 100)
+         .button(dlg127::kCalculate),
+     {"1025: 孔洞尺寸不符合要求！(Hh/H>0.35;Hc/H<0.35)", " Hh/H=0.429＞0.35", " Hc/H=0.286＜0.35"}},
     // A T section: Avmin 326.5 with 1.75/(λ+1), the check of Av with 0.7 ft b h0 (315.1);
     // [V] = 0.30 × 14.3 × 250 × 460 = 493350 N < 500000 N shows in field 1025.
     {"1302-flanged-section-too-small", 40197,
