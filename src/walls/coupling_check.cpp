@@ -316,11 +316,13 @@ void ZOQLBC(const LbcVars& v) {
                                                    << "kN; V=" << F(9, 1, cap / 1000.0f) << "kN",
                                             2));
   }
-  lesser_capacity(limit, cap, 9);
+  const std::string text = lesser_capacity(limit, cap, 9);
   // Mended: stirrups below the diameters and above the spacings that the design (903)
   // applies were credited without a word; they are named (GB 50010 11.7.11-3, 9.4.7).
-  stirrup_reminders(seismic ? StirrupGrades::OneToFour : StirrupGrades::NonSeismic,
-                    v.IDG == 7 ? 6.5f : static_cast<float>(v.IDG), v.JS, static_cast<float>(v.IH));
+  add_verdict(dlg::kResult2, text,
+              stirrup_rules(seismic ? StirrupGrades::OneToFour : StirrupGrades::NonSeismic,
+                            v.IDG == 7 ? 6.5f : static_cast<float>(v.IDG), v.JS, static_cast<float>(v.IH)));
+  side_bar_lines(seismic, ratio, b, fh0);
   finish_files();
 }
 
