@@ -401,8 +401,10 @@ void end_steel(const Wall& w, float as, float ast, float ac) {
   }
   // Both ends take the group: it fits the nearer a of the two.
   const EndBars e = choose_end_bars(as_star, as_req, m, v.BF, v.B, v.KY, v.NF, std::min(v.IA, v.IAB));
+  // The constrained element that 11.7.17 asks is said after the bars (the clause in the
+  // lines: the result keeps within its 95 bytes with the cover's words too).
   if (w.by_rule) {
-    WDialogPutString(dlg::kResult, fixed(std::string(rtrim(e.text)) + ";取约束边缘构件(11.7.17条)", 95));
+    WDialogPutString(dlg::kResult, fixed(std::string(rtrim(e.text)) + ";取约束边缘构件", 95));
   } else {
     WDialogPutString(dlg::kResult, e.text);
   }

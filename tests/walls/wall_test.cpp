@@ -651,7 +651,7 @@ const GoldenCase kCases[] = {
                .set(dlg115::kN0, "595").set(dlg115::kV, "0")),
      {" 一级抗震等级，轴压比= 0.25 >0.2，据混凝土规范11.7.17条，底部加强部位及相邻的上一层应设置约束边缘构件，取约束边缘构件配筋",
       " 约束边缘构件, 据高规7.2.15-2条, As,min=0.012×   80000.=  960.0mm^2",
-      "1025: 计算得As=A\"s=0.0mm^2墙端配 8φ16;As=1608.5mm^2;取约束边缘构件(11.7.17条)",
+      "1025: 计算得As=A\"s=0.0mm^2墙端配 8φ16;As=1608.5mm^2;取约束边缘构件\n",
       "1026: 按构造配水平分布钢筋φ8@ 201;ρ=0.0025;竖向分布筋应按ρsv=0.25%配置"}},
     // End bars that do not fit their a (b 200, h 1000, a = a' 25, C25, 300/300, ρ 0.25 %,
     // grade one, constrained, M 1000, N 1000, no shear). Mended: the group was taken
@@ -1117,7 +1117,7 @@ void check_constrained(const ConstrainedCase& c) {
             true)
       << report;
   EXPECT_EQ(report.find("应设置约束边缘构件，取约束边缘构件配筋") != std::string::npos, by_rule) << report;
-  EXPECT_EQ(run.transcript.find("取约束边缘构件(11.7.17条)") != std::string::npos, by_rule) << run.transcript;
+  EXPECT_EQ(run.transcript.find(";取约束边缘构件") != std::string::npos, by_rule) << run.transcript;
 }
 ZOQ_CASE_TESTS(WallConstrained, ByTable11_7_17, kConstrainedCases, check_constrained);
 
