@@ -710,7 +710,9 @@ const FieldTable<CharwVars>& fields123() {
             // the lines.
             if (v.IB > 9999 || v.IH > 9999) refuse_more("输入的 bw 和 bf 不能大于允许值 9999 mm！", ierr);
           })
-          .grade(kBarDiameter, &V::ID, I_(5), "ID", Choice<int>{STCOMBGD, GTCOMBGD, kStirrupDiameterList, 3, 7, 1})
+          // Mended: the wall's horizontal bars opened at 6 mm, below the 8 mm of GB 50010
+          // 11.7.15; they open at 8 mm.
+          .grade(kBarDiameter, &V::ID, I_(5), "ID", Choice<int>{STCOMBGD, GTCOMBGD, kStirrupDiameterList, 3, 7, 3})
           .at(1, 7)
           .grade(kConcrete, &V::ICS, I_(5), "ICS", concrete_grades()).at(1, 4)
           .informs([](const V& v) {

@@ -14,6 +14,7 @@
 #include "kit/kit.h"
 #include "modules/toolkit.h"
 #include "text/fortran.h"
+#include "text/gbk.h"
 #include "text/units.h"
 
 namespace zoq {
@@ -44,6 +45,8 @@ class Charaw1102 {
   void constrained_end();
   void spacing_reminder();
   void constructional();
+  void wall_rules();
+  void put_result(const std::string& text);
 
   const CharwVars& v_;
   Unit& report_ = brief_report();
@@ -53,6 +56,7 @@ class Charaw1102 {
   float acor_ = 0, vs1_ = 0, vs2_ = 0, vs3_ = 0, vs4_ = 0, vs5_ = 0, rho_ = 0;
   // 2c − d and c − d/2 as the lines print them.
   float twice_c_less_d_ = 0, c_less_half_d_ = 0;
+  std::string missed_;  // the words of the result line for the wall's rules not met
 };
 
 void Charaw1102::run() {
@@ -75,6 +79,7 @@ void Charaw1102::run() {
     return;
   }
   input_lines();
+  wall_rules();
   if (v_.KTYPE == 2) {
     constructional();
     return;
@@ -90,6 +95,38 @@ bool Charaw1102::core_accepted() {
   if (acor_ > 0.0f) return true;
   stop("核心区面积Acor不大于0，不能计算");
   return false;
+}
+
+// GB 50010 11.7.12-1 and 11.7.15: a boundary element is a seismic wall's, whose
+// thickness is at least 140 mm at every grade ("不应小于"; 160 mm at grades one and two,
+// 200 mm in their strengthened part, which the dialog does not take: a reminder), and
+// whose horizontal and vertical distributed bars are at least 8 mm ("不应小于"); the
+// horizontal bars form a constrained element's outer hoop (a constructional element
+// does not use them). What is not met is said in both files and the result line.
+// Mended: a wall of 120 mm and bars of 6 mm were taken without a word (ρv 0.101 %).
+void Charaw1102::wall_rules() {
+  if (v_.IB < 140) {
+    report_ << " 墙厚bw=" << I(4, v_.IB) << "mm<140mm，不满足混凝土规范11.7.12条(剪力墙墙厚不应小于140mm)" << endl;
+    book_ << "墙厚$b_w=" << I(4, v_.IB) << R"(mm<140mm$，不满足混凝土规范11.7.12条(剪力墙墙厚不应小于140mm)\\[9pt])" << endl;
+    missed_ = "墙厚不满足11.7.12条";
+  } else if (v_.IB < 200) {
+    const char* rule = v_.IB < 160 ? "一、二级抗震等级剪力墙墙厚至少160mm，底部加强部位至少200mm"
+                                   : "一、二级抗震等级剪力墙底部加强部位墙厚至少200mm";
+    report_ << " 提示：墙厚bw=" << I(4, v_.IB) << "mm，据混凝土规范11.7.12条，" << rule << endl;
+    book_ << "提示：墙厚$b_w=" << I(4, v_.IB) << "mm$，据混凝土规范11.7.12条，" << rule << R"(\\[9pt])" << endl;
+  }
+  if (v_.KTYPE == 1 && d_ < 8.0f) {
+    report_ << " 墙水平筋直径d=" << F(4, 1, d_) << "mm<8mm，不满足混凝土规范11.7.15条(剪力墙分布钢筋直径不应小于8mm)" << endl;
+    book_ << "墙水平筋直径$d=" << F(4, 1, d_)
+          << R"(mm<8mm$，不满足混凝土规范11.7.15条(剪力墙分布钢筋直径不应小于8mm)\\[9pt])" << endl;
+    missed_ += std::string(missed_.empty() ? "" : ";") + "墙水平筋直径不满足11.7.15条";
+  }
+}
+
+// The result into 1025, with the words of the wall's rules not met after it.
+void Charaw1102::put_result(const std::string& text) {
+  const std::string line = squeezed(text, 2);
+  WDialogPutString(dlg::kResult, missed_.empty() ? line : fixed(std::string(rtrim(line)) + ";" + missed_, 95));
 }
 
 // ρv of the flange and the corner wall: the hoop and the four groups in one layer.
@@ -452,8 +489,7 @@ void Charaw1102::constrained_end() {
     book_ << "$0.012A_c=" << F(12, 0, 0.012f * ac) << R"(mm^2;\ 0.01A_c=)" << F(12, 0, 0.01f * ac) << R"(mm^2$\\[9pt])"
           << endl;
   }
-  const std::string text = Line() << "计算结果：ρv=" << F(5, 3, 100.0f * rho_) << "%;特征值λv=" << F(6, 3, lambda);
-  WDialogPutString(dlg::kResult, squeezed(text, 2));
+  put_result(Line() << "计算结果：ρv=" << F(5, 3, 100.0f * rho_) << "%;特征值λv=" << F(6, 3, lambda));
   report_ << " Ac=" << F(12, 0, ac) << "mm^2; 1.2%Ac=" << F(12, 0, 0.012f * ac) << "mm^2; 1.0%Ac=" << F(12, 0, 0.01f * ac)
           << " mm^2" << endl;
   spacing_reminder();
@@ -520,8 +556,7 @@ void Charaw1102::constructional() {
         << endl;
   book_ << "$0.006A_c=" << F(12, 0, 0.006f * ac) << R"(mm^2;\ 0.005A_c=)" << F(12, 0, 0.005f * ac)
         << R"(mm^2;\ 0.004A_c=)" << F(12, 0, 0.004f * ac) << R"(mm^2$\\[9pt])" << endl;
-  const std::string text = Line() << "Ac=" << F(12, 0, ac) << "mm^2";
-  WDialogPutString(dlg::kResult, squeezed(text, 2));
+  put_result(Line() << "Ac=" << F(12, 0, ac) << "mm^2");
   report_ << " Ac=" << F(12, 0, ac) << "mm^2; 1.0%Ac=" << F(12, 0, 0.01f * ac) << "mm^2; 0.8%Ac=" << F(12, 0, 0.008f * ac)
           << "mm^2" << endl;
   report_ << " 0.6%Ac=" << F(12, 0, 0.006f * ac) << "mm^2; 0.5%Ac=" << F(12, 0, 0.005f * ac)

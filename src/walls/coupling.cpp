@@ -363,12 +363,32 @@ Flexure longitudinal_steel(const Beam& s) {
   return {as, rho};
 }
 
+// More bars of a smaller diameter for bars of one face that do not fit their a: the
+// first count above the width's whose smallest bars that hold As fit a and stand apart
+// in one row by the clear spacing of the top bars of a beam (GB 50010 9.2.1-3: 30 mm and
+// 1.5 d at least), the bars at the corners a from the sides. False where none does.
+bool thinner_bars(const Beam& s, float as, int& n, int& d, float& na) {
+  const float across = s.b - 2.0f * s.a;
+  for (int more = n + 1; more <= 20; ++more) {
+    int dd = 0;
+    float area = 0.0f;
+    if (!DETDIMA(dd, more, as, area, 12) || !fits_cover(s.v.IA, dd)) continue;
+    const float clear = across / static_cast<float>(more - 1) - static_cast<float>(dd);
+    if (clear < std::max(30.0f, 1.5f * static_cast<float>(dd))) return false;
+    n = more;
+    d = dd;
+    na = area;
+    return true;
+  }
+  return false;
+}
+
 // Step 5: the bars of one face by the width; their diameter for the stirrup spacing.
 int longitudinal_bars(const Beam& s, const Flexure& f) {
   const float as = f.as;
   Unit& report = brief_report();
   Unit& book = calc_book();
-  const int n = s.v.B <= 200 ? 2 : s.v.B <= 250 ? 3 : 4;
+  int n = s.v.B <= 200 ? 2 : s.v.B <= 250 ? 3 : 4;
   int d = 0;
   float na = 0.0f;
   // Mended: the bars began at 6 mm (b 200, h 300, ln 750, grade three, M 5: 2φ10); GB
@@ -386,13 +406,40 @@ int longitudinal_bars(const Beam& s, const Flexure& f) {
     report << " 据混凝土规范9.4.7条、11.7.11条，连梁上、下纵筋不应少于2根直径12mm的钢筋，取d=12mm" << endl;
     book << R"(据混凝土规范9.4.7条、11.7.11条，连梁上、下纵筋不应少于2根直径12mm的钢筋，取$d=12$mm\\[9pt])" << endl;
   }
+  // Mended: the bars were chosen whatever their a (a 35: 2φ25, cover 22.5 mm); bars that
+  // do not fit give way to more bars of a smaller diameter, or are said not met with the
+  // a they need.
+  std::string cover;
+  if (!fits_cover(s.v.IA, d)) {
+    const float fd = static_cast<float>(d);
+    const float c = s.a - fd / 2.0f;
+    int n2 = n;
+    int d2 = d;
+    float na2 = na;
+    if (thinner_bars(s, as, n2, d2, na2)) {
+      report << " 纵筋保护层a-d/2=" << widened(5, 1, c) << "mm<d=" << I(2, d) << "mm(混凝土规范8.2.1条)，改配" << I(2, n2) << "φ"
+             << I(2, d2) << endl;
+      book << "纵筋保护层$a-d/2=" << widened(5, 1, c) << "mm<d=" << I(2, d) << R"(mm$(混凝土规范8.2.1条)，改配)" << I(2, n2)
+           << "φ" << I(2, d2) << R"(\\[9pt])" << endl;
+      n = n2;
+      d = d2;
+      na = na2;
+    } else {
+      report << " 纵筋保护层a-d/2=" << widened(5, 1, c) << "mm<d=" << I(2, d) << "mm，不满足混凝土规范8.2.1条，需a≥"
+             << widened(5, 1, 1.5f * fd) << "mm" << endl;
+      book << "纵筋保护层$a-d/2=" << widened(5, 1, c) << "mm<d=" << I(2, d) << R"(mm$，不满足混凝土规范8.2.1条，需$a\geq )"
+           << widened(5, 1, 1.5f * fd) << R"(mm$\\[9pt])" << endl;
+      cover = Line() << ";保护层不满足,需a≥" << widened(1, 1, 1.5f * fd) << "mm";
+    }
+  }
   report << " 算得As=A\"s=" << widened(10, 1, as) << " mm^2,配置" << I(2, n) << "φ" << I(2, d) << ",As=" << widened(10, 1, na)
          << "mm^2" << endl;
   book << "根据梁宽算得配置" << I(2, n) << "φ" << I(2, d) << R"(,\ $A_s=)" << widened(10, 1, na) << R"(mm^2$\\[9pt])" << endl;
   // The ratio shown is the design ratio, not that of the bars given.
-  WDialogPutString(dlg::kResult, squeezed(Line() << "配" << I(2, n) << "φ" << I(2, d) << ",As=" << widened(8, 1, na)
-                                                 << "mm^2;ρ=" << widened(6, 2, f.rho * 100.0f) << "%",
-                                          2));
+  const std::string text = squeezed(Line() << "配" << I(2, n) << "φ" << I(2, d) << ",As=" << widened(8, 1, na)
+                                           << "mm^2;ρ=" << widened(6, 2, f.rho * 100.0f) << "%",
+                                    2);
+  WDialogPutString(dlg::kResult, cover.empty() ? text : fixed(std::string(rtrim(text)) + cover, 95));
   return d;
 }
 
@@ -487,35 +534,6 @@ float least_ratio_demand(const Beam& s, float asv) {
   book << R"($\frac{A_{sv}}{s}=)" << widened(6, 3, asv) << R"(<\rho_{sv,min}b=)" << widened(6, 3, least)
        << R"(mm^2/mm$,\ 取$\frac{A_{sv}}{s}=\rho_{sv,min}b$\\[9pt])" << endl;
   return least;
-}
-
-// The side bars (腰筋) of a web 450 mm deep or more, hw taken as h0. Seismic design, GB
-// 50010 11.7.11-5: at least 8 mm, at most 200 mm apart ("不应"), and where ln/h is not
-// above 2.5 the bars of both faces hold at least 0.3 % of b hw ("不应"). Without it, 9.2.13:
-// each face at least 0.1 % of b hw ("不应"), at most 200 mm apart ("不宜"). The design gives
-// them with the other bars (the wall's horizontal bars may run through as them).
-// Mended: the design gave no side bars.
-void side_bars(const Beam& s) {
-  if (s.h0 < 450.0f) return;
-  Unit& report = brief_report();
-  Unit& book = calc_book();
-  report << " 腹板高度hw=" << widened(5, 0, s.h0) << "mm≥450mm，";
-  book << R"(腹板高度$h_w=)" << widened(5, 0, s.h0) << R"(mm\geq 450mm$，)";
-  if (!s.seismic) {
-    const float area = 0.001f * s.b * s.h0;
-    report << "据混凝土规范9.2.13条，每侧腰筋面积不应小于0.1%bhw=" << widened(8, 1, area) << "mm^2，间距不宜大于200mm" << endl;
-    book << R"(据混凝土规范9.2.13条，每侧腰筋面积不应小于$0.1\%bh_w=)" << widened(8, 1, area)
-         << R"(mm^2$，间距不宜大于200mm\\[9pt])" << endl;
-  } else if (s.ratio <= 2.5f) {
-    const float area = 0.003f * s.b * s.h0;
-    report << "据混凝土规范11.7.11条，两侧腰筋总面积不应小于0.3%bhw=" << widened(8, 1, area)
-           << "mm^2，直径不小于8mm，间距不大于200mm" << endl;
-    book << R"(据混凝土规范11.7.11条，两侧腰筋总面积不应小于$0.3\%bh_w=)" << widened(8, 1, area)
-         << R"(mm^2$，直径不小于8mm，间距不大于200mm\\[9pt])" << endl;
-  } else {
-    report << "据混凝土规范11.7.11条，两侧设腰筋，直径不小于8mm，间距不大于200mm" << endl;
-    book << R"(据混凝土规范11.7.11条，两侧设腰筋，直径不小于8mm，间距不大于200mm\\[9pt])" << endl;
-  }
 }
 
 // GB 50010 11.3.8 (by 11.7.11-3 for coupling beams, "不宜"): the legs of the stirrups at
@@ -655,7 +673,7 @@ void ZOQLB(const LbVars& v) {
   calc_book() << R"(剪力满足截面限制条件！\\[9pt])" << endl;
   WDialogPutString(dlg::kResult2, squeezed(Line() << "剪力满足截面限制条件！[V]=" << widened(9, 1, limit / 1000.0f) << "kN", 1));
   WDialogPutString(dlg116::kResult3, fixed(stirrups(s, dl, flexure.rho), 95));
-  side_bars(s);
+  side_bar_lines(s.seismic, s.ratio, s.b, s.h0);
   finish_files();
 }
 

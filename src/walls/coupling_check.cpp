@@ -31,7 +31,9 @@ namespace zoq {
 // them; the brief report fills the pane below the closed height of 120.
 DialogResource dialog133() {
   using namespace dlg133;
-  DialogBuilder d(133, "ZOQ-904普通连梁受剪承载力复核", 430, 300, 1105);
+  // Mended: the dialog is wider by 170 units, its result lines with it, so that the second
+  // holds the verdicts of the stirrups after the capacity (some 600 pixels).
+  DialogBuilder d(133, "ZOQ-904普通连梁受剪承载力复核", 600, 300, 1105);
   d.add(dlg::kPreview, ControlKind::Picture, "", 5, 5, 100, 110);
 
   d.frame(1001, "截面, 净跨尺寸/mm(输入)", 110, 3, 120).cells({{0, 50}, {3, 56}});
@@ -42,7 +44,7 @@ DialogResource dialog133() {
   d.end_frame();
 
   // Two columns, each read top to bottom, and the check box under the first.
-  d.frame(1009, "强度/MPa(输入)", 234, 3, 191, 72).cells({{0, 40}, {1, 44}});
+  d.frame(1009, "强度/MPa(输入)", 234, 3, 361, 72).cells({{0, 40}, {1, 44}});
   d.pair(1010, "混凝土", kConcrete, ControlKind::Menu).pair(1011, "箍筋", kSteel, ControlKind::Menu);
   d.beside().cells({{5, 48}, {1, 42}});
   d.pair(1012, "箍筋直径/mm", kDiameter, ControlKind::Menu);
@@ -56,15 +58,15 @@ DialogResource dialog133() {
   d.end_frame();
 
   // The two result lines, the buttons in a band beside them. The lines take the room of
-  // the longest, the limit and the capacity of the largest section (some 315 pixels).
-  d.frame(1024, "输出结果", 110, 77, 315, 40).rows(11, 13).cells({{0, 186, 11}});
+  // the longest, the capacity of the largest section with the verdicts of its stirrups.
+  d.frame(1024, "输出结果", 110, 77, 485, 40).rows(11, 13).cells({{0, 356, 11}});
   d.cell(dlg::kResult, ControlKind::Result, "等待计算").cell(dlg::kResult2, ControlKind::Result, "等待计算");
   d.beside().rows(9, 14).cells({{5, 56, 13}, {4, 56, 13}});
   d.cell(kCalculate, ControlKind::PushButton, "计算").cell(dlg::kPaneButton, ControlKind::PushButton, "打开简报");
   d.cell(1105, ControlKind::PushButton, "关闭");
   d.end_frame();
 
-  d.add(kReport, ControlKind::Report, "等待计算", 5, 124, 420, 172);
+  d.add(kReport, ControlKind::Report, "等待计算", 5, 124, 590, 172);
   return d.build();
 }
 
@@ -316,11 +318,13 @@ void ZOQLBC(const LbcVars& v) {
                                                    << "kN; V=" << F(9, 1, cap / 1000.0f) << "kN",
                                             2));
   }
-  lesser_capacity(limit, cap, 9);
+  const std::string text = lesser_capacity(limit, cap, 9);
   // Mended: stirrups below the diameters and above the spacings that the design (903)
   // applies were credited without a word; they are named (GB 50010 11.7.11-3, 9.4.7).
-  stirrup_reminders(seismic ? StirrupGrades::OneToFour : StirrupGrades::NonSeismic,
-                    v.IDG == 7 ? 6.5f : static_cast<float>(v.IDG), v.JS, static_cast<float>(v.IH));
+  add_verdict(dlg::kResult2, text,
+              stirrup_rules(seismic ? StirrupGrades::OneToFour : StirrupGrades::NonSeismic,
+                            v.IDG == 7 ? 6.5f : static_cast<float>(v.IDG), v.JS, static_cast<float>(v.IH)));
+  side_bar_lines(seismic, ratio, b, fh0);
   finish_files();
 }
 

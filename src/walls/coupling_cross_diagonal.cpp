@@ -134,7 +134,10 @@ FieldTable<LbccVars> make_fields134() {
   t.check({kConcrete, kDiagonalSteel}, [](V& v, int& ierr) {
     if (!concrete_for_bars_accepted(v.ICS, v.JSS)) ++ierr;
   });
-  t.grade(kStirrupDiameter, &V::IDG, I_(7), "IDG", Choice<int>{STCOMBGD, GTCOMBGD, kStirrupDiameterList, 3, 7, 1})
+  // Mended: the stirrups opened at 6 mm, below the 10 mm and 8 mm that Table 11.3.6-2
+  // asks of grades one and two (by 11.7.11-3), so that the default was not met; they
+  // open at 10 mm.
+  t.grade(kStirrupDiameter, &V::IDG, I_(7), "IDG", Choice<int>{STCOMBGD, GTCOMBGD, kStirrupDiameterList, 3, 7, 4})
       .at(1, 6);
   t.grade(kDiagonalDiameter, &V::JDS, I_(7), "JDS", Choice<int>{STCOMDIA, GTCOMDIA, kBarDiameterList, 3, 12, 1})
       .at(1, 9);
@@ -182,25 +185,27 @@ void GPDLBCC(DialogContext& c, LbccVars& v) {
 namespace {
 
 // The detailing that GB 50010 11.7.11 asks of a coupling beam with crossing diagonal bars
-// and that the inputs reach, as reminders after the capacity (the clause says "宜"): the
-// stirrups over the whole length as those of the end zones of a frame beam (11.7.11-3,
-// Table 11.3.6-2: at least 10 mm at grade one and 8 mm at grade two, 100 mm and hb/4
-// apart at most), and each diagonal direction of at least 2φ12 (11.7.11-1). The dialog
-// takes grade one or two without saying which: 8 mm is the least of both, 10 mm that of
-// grade one. The spacing of 6d or 8d of the longitudinal bars is not reached (their
-// diameter is no input).
+// and that the inputs reach, after the capacity: the stirrups over the whole length as
+// those of the end zones of a frame beam (11.7.11-3, "应", Table 11.3.6-2: at least 10 mm
+// at grade one and 8 mm at grade two, 100 mm and hb/4 apart at most), not met where they
+// miss it, and each diagonal direction of at least 2φ12 (11.7.11-1, "宜"), a reminder.
+// The dialog takes grade one or two without saying which: 8 mm is the least of both,
+// 10 mm that of grade one. The spacing of 6d or 8d of the longitudinal bars is not
+// reached (their diameter is no input). Returns the words of the result line where the
+// stirrups are not met.
 // Mended: stirrups below these diameters (φ6@100) were credited without a word, where
 // the design of an ordinary coupling beam (903) applies them.
-void detailing_reminders(const LbccVars& v) {
+std::string cross_diagonal_detailing(const LbccVars& v) {
   Unit& report = brief_report();
   Unit& book = calc_book();
-  stirrup_reminders(StirrupGrades::OneOrTwo, v.IDG == 7 ? 6.5f : static_cast<float>(v.IDG), v.JS,
-                    static_cast<float>(v.IH));
+  const std::string verdict =
+      stirrup_rules(StirrupGrades::OneOrTwo, v.IDG == 7 ? 6.5f : static_cast<float>(v.IDG), v.JS, static_cast<float>(v.IH));
   if (v.LKD < 2 || v.JDS < 12) {
     report << " 提示：单向对角斜筋" << I(1, v.LKD) << "φ" << I(2, v.JDS) << "少于2φ12(混凝土规范11.7.11条)" << endl;
     book << "提示：单向对角斜筋" << I(1, v.LKD) << "$\\phi$" << I(2, v.JDS) << R"(少于2$\phi$12(混凝土规范11.7.11条)\\[9pt])"
          << endl;
   }
+  return verdict;
 }
 
 }  // namespace
@@ -294,8 +299,9 @@ void ZOQLBCC(const LbccVars& v) {
   WDialogPutString(dlg::kResult, squeezed(Line() << "[V]=0.25βc×Fc×b×h0/γRE=" << widened(7, 1, limit / 1000.0f) << "kN;V="
                                                  << widened(7, 1, cap / 1000.0f) << "kN",
                                           2));
-  lesser_capacity(limit, cap, 7);
-  detailing_reminders(v);
+  const std::string text = lesser_capacity(limit, cap, 7);
+  add_verdict(dlg::kResult2, text, cross_diagonal_detailing(v));
+  side_bar_lines(true, ratio, b, fh0);
   finish_files();
 }
 

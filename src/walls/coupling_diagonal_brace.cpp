@@ -385,6 +385,7 @@ void ZOQLBX(const LbxVars& v) {
     book << "需配4根直径大于50mm钢筋，实配面积=" << widened(9, 1, asd) << R"($mm^2$\\[9pt])" << endl;
     text = Line() << "需配4根直径大于50mm钢筋，实配面积=" << widened(9, 1, asd) << "mm^2";
   }
+  side_bar_lines(seismic, static_cast<float>(v.Ln) / static_cast<float>(v.H), b, static_cast<float>(h0));
   WDialogPutString(dlg::kResult2, squeezed(text, 1));
   finish_files();
 }

@@ -18,21 +18,34 @@ void check_coupling_depth(int ia, int ih, int& ierr);
 void concrete_and_stirrup_lines(int ics, int iss, int idg, int legs, int js);
 
 // Vu, the lesser of the section limit and the calculated capacity (both in N), into the
-// brief report, the book and the second result line (its value in F<w>.1).
-void lesser_capacity(float limit, float cap, int w);
+// brief report, the book and the second result line (its value in F<w>.1); returns the
+// text of that line.
+std::string lesser_capacity(float limit, float cap, int w);
 
-// Which seismic grades a coupling beam's stirrups are reminded of: any of one to four
-// (904 takes no grade), one or two (905's beams with crossing diagonal bars), or none
+// The words of a verdict of not met after a result line's text, into its field; nothing
+// where there are none.
+void add_verdict(int field, const std::string& text, const std::string& verdict);
+
+// Which seismic grades a coupling beam's stirrups are held to: any of one to four (904
+// takes no grade), one or two (905's beams with crossing diagonal bars), or none
 // (without seismic design).
 enum class StirrupGrades { OneToFour, OneOrTwo, NonSeismic };
 
-// Reminders, in the brief report and the book, of the stirrups that GB 50010 11.7.11-3
-// asks ("宜") of a coupling beam over its whole length, those of a frame beam's end zone
-// (Table 11.3.6-2: least diameter 10 mm at grade one, 8 mm at two and three, 6 mm at
-// four; spacing at most hb/4 and 100 mm at grades one and two, 150 mm at three and four;
-// the 6d or 8d of the longitudinal bars is not reached, their diameter being no input),
-// or without seismic design 9.4.7's spacing of 150 mm at most. d is the diameter (6.5
-// for the list's 6.5 mm), s the spacing and h the depth, mm.
-void stirrup_reminders(StirrupGrades grades, float d, int s, float h);
+// The stirrups that GB 50010 11.7.11-3 asks ("应") of a coupling beam over its whole
+// length, those of a frame beam's end zone (Table 11.3.6-2: least diameter 10 mm at
+// grade one, 8 mm at two and three, 6 mm at four; spacing at most hb/4 and 100 mm at
+// grades one and two, 150 mm at three and four; the 6d or 8d of the longitudinal bars is
+// not reached, their diameter being no input): stirrups that every grade in scope misses
+// are not met, those that some grades miss are not met at those grades, in the brief
+// report and the book. Without seismic design 9.4.7's spacing of 150 mm at most ("不宜")
+// is a reminder. d is the diameter (6.5 for the list's 6.5 mm), s the spacing and h the
+// depth, mm. Returns the words of the result line where a rule is not met, else "".
+std::string stirrup_rules(StirrupGrades grades, float d, int s, float h);
+
+// The side bars (腰筋) of a web 450 mm deep or more, hw taken as h0, into the brief
+// report and the book: in seismic design (GB 50010 11.7.11) at least 8 mm, at most 200
+// mm apart, both faces together at least 0.3 % of b hw where ln/h is not above 2.5;
+// without it (9.2.13) each face at least 0.1 % of b hw, at most 200 mm apart ("不宜").
+void side_bar_lines(bool seismic, float ratio, float b, float h0);
 
 }  // namespace zoq

@@ -113,6 +113,28 @@ constexpr Rung kFlanged[] = {
     {4909, 10, 25}, {4926, 8, 28},  {5890, 12, 25}, {6107, 6, 36},  {6158, 10, 28}, {6434, 8, 32},  {7390, 12, 28},
     {7540, 6, 40},  {8042, 10, 32}, {8143, 8, 36},  {9652, 12, 32}, {10053, 8, 40}};
 
+// The area of n bars of d mm, as the grade's raise (DNDMIN) computes it.
+float group_area(int n, int d) { return static_cast<float>(n) * 0.25f * 3.1416f * static_cast<float>(d * d); }
+
+// The first row of the flange ladder whose bars hold `as` and that has at least `least_n`
+// bars of at least `least_d` mm; its area is that of its bars. False when none is.
+// Mended: the row's area was its bound, rounded from the bars' (12Φ14 given as 1846.0 for
+// 1847.3 mm², 12Φ16 as 2412.0 for 2412.7), and a bound above the bars' area (6Φ18: 1527
+// for 1526.8, 10Φ16: 2011 for 2010.6) let an area up to the bound take bars short of it;
+// the area is that of the bars, and a row is taken where its bars hold the area.
+bool climb_flanged(float as, int& d, int& n, float& area, int least_n = 0, int least_d = 0) {
+  for (const Rung& r : kFlanged) {
+    const float bars = group_area(r.n, r.d);
+    if (as <= bars && r.n >= least_n && r.d >= least_d) {
+      d = r.d;
+      n = r.n;
+      area = bars;
+      return true;
+    }
+  }
+  return false;
+}
+
 // The bar table of DETDIMA: diameters and the area of one bar.
 constexpr int kPickDiameters[] = {6, 8, 10, 12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40};
 constexpr float kPickAreas[] = {28.3f,  50.3f,  78.5f,  113.1f, 153.9f, 201.1f, 254.5f,
@@ -135,6 +157,49 @@ constexpr MinimumRow kStrengthenedLeast[] = {{"0.01", 0.01f, 6, 16},   {"0.008",
 constexpr MinimumRow kOtherZones[] = {{"0.008", 0.008f, 6, 14}, {"0.006", 0.006f, 6, 12}, {"0.005", 0.005f, 6, 12},
                                       {"0.004", 0.004f, 4, 12}, {nullptr, 0.0f, 4, 12}};
 
+// The least diameter of the grade's end bars, as DNDMIN raises them.
+int grade_least_diameter(int ky, int nf) {
+  if (nf == 1) return 16;
+  if (nf == 2) return ky == 1 ? 16 : 14;
+  if (nf == 3 && ky == 1) return 14;
+  return 12;
+}
+
+// The group of the end bars held to the cover of its a (the nearer end's, both ends
+// taking the group): where its bars do not fit, the first group of more bars of a
+// smaller diameter that holds the area, the least group's count and diameter and the
+// grade's diameter, with the same count or more (even counts up to the 30 bars of the
+// longest ladder); where none does, the group stays and the files say that its cover is
+// not met and the a that it needs. a of 0 takes the group as it is.
+// Mended: the group was taken whatever its a (a = a' 25: 8φ25, cover 12.5 mm).
+void fit_cover(EndBars& e, int a, float as_req, const WallMinimum& minimum, int ky, int nf) {
+  if (a <= 0 || fits_cover(a, e.d)) return;
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const float fd = static_cast<float>(e.d);
+  const float cover = static_cast<float>(a) - fd / 2.0f;
+  const int least = std::max(minimum.idmin, grade_least_diameter(ky, nf));
+  for (int n = e.n; n <= 30; n += 2) {
+    for (int d : {12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40, 50}) {
+      if (d < least || !fits_cover(a, d) || group_area(n, d) < as_req) continue;
+      report << " 纵筋保护层a-d/2=" << widened(5, 1, cover) << "mm<d=" << widened(2, e.d)
+             << "mm(混凝土规范8.2.1条)，改配" << widened(2, n) << "φ" << widened(2, d) << endl;
+      book << "纵筋保护层$a-d/2=" << widened(5, 1, cover) << "mm<d=" << widened(2, e.d)
+           << R"(mm$(混凝土规范8.2.1条)，改配)" << widened(2, n) << R"($\Phi$)" << widened(2, d) << R"(\\[9pt])" << endl;
+      e.n = n;
+      e.d = d;
+      e.asa = group_area(n, d);
+      return;
+    }
+  }
+  e.cover_short = true;
+  e.a_needed = 1.5f * fd;
+  report << " 纵筋保护层a-d/2=" << widened(5, 1, cover) << "mm<d=" << widened(2, e.d)
+         << "mm，不满足混凝土规范8.2.1条，需a≥" << widened(5, 1, e.a_needed) << "mm" << endl;
+  book << "纵筋保护层$a-d/2=" << widened(5, 1, cover) << "mm<d=" << widened(2, e.d)
+       << R"(mm$，不满足混凝土规范8.2.1条，需$a\geq )" << widened(5, 1, e.a_needed) << R"(mm$\\[9pt])" << endl;
+}
+
 // The result lines of a group: the book line, the brief-report line and the result text.
 void write_group(float as_star, EndBars& e) {
   calc_book() << "墙端配$" << widened(2, e.n) << R"(\Phi)" << widened(2, e.d) << R"(,\ A_s=A"_s=)"
@@ -144,6 +209,11 @@ void write_group(float as_star, EndBars& e) {
   e.text = squeezed(Line() << "计算得As=A\"s=" << widened(12, 1, as_star) << "mm^2墙端配" << widened(2, e.n) << "φ"
                            << widened(2, e.d) << ";As=" << widened(7, 1, e.asa) << "mm^2",
                     2);
+  if (e.cover_short) {
+    e.text = fixed(std::string(rtrim(e.text)) + std::string(Line() << ";保护层不满足,需a≥" << widened(1, 1, e.a_needed)
+                                                                 << "mm"),
+                   95);
+  }
 }
 
 // The steel does not fit into the end: the area alone, in both files and the result.
@@ -233,7 +303,7 @@ void DETDA616(int& d, int& n, float as, float& asr) { climb(kFrom6x16, as, d, n,
 
 void DETDIMA8(int& d, int& n, float as, float& asr) { climb(kFrom8x16, as, d, n, asr); }
 
-bool FDNBAST(float as, int& d, int& n, float& asa) { return climb(kFlanged, as, d, n, asa); }
+bool FDNBAST(float as, int& d, int& n, float& asa) { return climb_flanged(as, d, n, asa); }
 
 void DNDMIN(int ky, int nf, int& d, int n, float& asa) {
   int least = 0;
@@ -243,7 +313,7 @@ void DNDMIN(int ky, int nf, int& d, int n, float& asa) {
   if (nf >= 4) least = 12;
   if (d < least) {
     d = least;
-    asa = static_cast<float>(n) * 0.25f * 3.1416f * static_cast<float>(d * d);
+    asa = group_area(n, d);
   }
   if (nf >= 4 && asa < 452.0f) asa = 452.0f;
 }
@@ -260,7 +330,8 @@ bool DETDIMA(int& d, int n, float as, float& asr, int least) {
 
 // ------------------------------------------------------------------ end-bar choice
 
-EndBars choose_end_bars(float as_star, float as_req, const WallMinimum& minimum, float bf, int b, int ky, int nf) {
+EndBars choose_end_bars(float as_star, float as_req, const WallMinimum& minimum, float bf, int b, int ky, int nf,
+                        int a) {
   EndBars e;
   e.n = minimum.nmin;
   e.d = minimum.idmin;
@@ -296,7 +367,7 @@ EndBars choose_end_bars(float as_star, float as_req, const WallMinimum& minimum,
     // 7.2.16 (GB 50010 11.7.18 and 11.7.19) ask for both. The group is then the first
     // row of the ladder that holds the area, the count and the diameter.
     if (n < minimum.nmin || d < minimum.idmin) {
-      if (!climb(kFlanged, as_req, d, n, asa, minimum.nmin, minimum.idmin)) {
+      if (!climb_flanged(as_req, d, n, asa, minimum.nmin, minimum.idmin)) {
         write_overflow(as_req, e);
         return e;
       }
@@ -305,6 +376,7 @@ EndBars choose_end_bars(float as_star, float as_req, const WallMinimum& minimum,
     e.d = d;
     e.n = n;
     e.asa = asa;
+    fit_cover(e, a, as_req, minimum, ky, nf);
     write_group(as_star, e);
     return e;
   }
@@ -331,6 +403,7 @@ EndBars choose_end_bars(float as_star, float as_req, const WallMinimum& minimum,
   brief_report() << " 钢筋不小于, 墙端配" << widened(2, e.n) << "φ" << widened(2, e.d) << "mm" << endl;
   e.d = d;
   e.asa = fn * static_cast<float>(e.d * e.d) * 3.1416f / 4.0f;
+  fit_cover(e, a, as_req, minimum, ky, nf);
   write_group(as_star, e);
   return e;
 }

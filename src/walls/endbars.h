@@ -34,8 +34,9 @@ void DETDA614(int& d, int& n, float as, float& asr);
 void DETDA616(int& d, int& n, float as, float& asr);
 void DETDIMA8(int& d, int& n, float as, float& asr);
 
-// The ladder of an end with a flange, up to 8 bars of 40 mm (10053 mm²); false, with
-// d, n and asa unchanged, above it.
+// The ladder of an end with a flange, up to 8 bars of 40 mm (10053.1 mm²): the first row
+// whose bars hold `as`, with asa the area of its bars; false, with d, n and asa
+// unchanged, above it.
 bool FDNBAST(float as, int& d, int& n, float& asa);
 
 // Raises d to the smallest diameter of the seismic grade (and the area of grade 4 and
@@ -47,6 +48,10 @@ void DNDMIN(int ky, int nf, int& d, int n, float& asa);
 // and asr their area.
 bool DETDIMA(int& d, int n, float as, float& asr, int least = 6);
 
+// GB 50010 8.2.1-1: the cover of a bar, a − d/2 with a to its centre, is not less than its
+// diameter d ("不应小于"): bars of d mm fit an a of 1.5 d at least.
+inline bool fits_cover(int a, int d) { return 2 * a >= 3 * d; }
+
 // The end bars that the wall design chooses, and the text of its first result line.
 struct EndBars {
   int n = 0;
@@ -54,10 +59,16 @@ struct EndBars {
   float asr = 0.0f;   // the ladder's area
   float asa = 0.0f;   // the area of the group given
   bool overflow = false;  // the steel does not fit into the end
+  bool cover_short = false;  // no group fits the cover of its a (GB 50010 8.2.1-1)
+  float a_needed = 0.0f;     // the a, mm, that the group given needs for its cover
   std::string text;   // the result text, 95 bytes, squeezed where the rule says
 };
 // as_star is the larger of the normal-section and eccentric-tension steel, as_req the
-// larger of as_star and As,min; the minimum group and the section choose the ladder.
-EndBars choose_end_bars(float as_star, float as_req, const WallMinimum& minimum, float bf, int b, int ky, int nf);
+// larger of as_star and As,min; the minimum group and the section choose the ladder. a
+// is the distance of the bars' centre from the near face at the nearer end, mm: a group
+// that its cover (a − d/2 ≥ d) does not hold gives way to one of more, thinner bars, or
+// is said not met with the a it needs; 0 takes the ladders' group as it is.
+EndBars choose_end_bars(float as_star, float as_req, const WallMinimum& minimum, float bf, int b, int ky, int nf,
+                        int a = 0);
 
 }  // namespace zoq

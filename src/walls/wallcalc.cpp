@@ -43,6 +43,8 @@ struct Wall {
   float area = 0;   // A, the section with its flanges
   float be = 0;     // equivalent thickness
   float e0 = 0;
+  int typed_ky = 0;        // the box of the constrained element as the dialog holds it
+  bool by_rule = false;    // the constrained element that 11.7.17 asks in place of the box
 };
 
 // Steps 1 and 2: the inputs in both files.
@@ -65,7 +67,7 @@ void input_lines(const Wall& w) {
        << R"(,\ 墙端纵筋强度)" << widened(3, v.IS) << R"(MPa,\ 分布筋强度)" << widened(3, v.JS) << R"(MPa\\[9pt])"
        << endl;
   const char* kre = v.KR == 1 ? "1底部加强部位" : "0非底部加强部位";
-  const char* kys = v.KY == 1 ? "1约束边缘构件" : "0构造边缘构件";
+  const char* kys = w.typed_ky == 1 ? "1约束边缘构件" : "0构造边缘构件";
   const char* ks = v.KSC == 1 ? "1首层墙" : "0非首层墙";
   report << " KRE=" << kre << "; KYS=" << kys << "; KS=" << ks << endl;
   book << "KRE=" << kre << R"(;\ KYS=)" << kys << R"(;\ KS=)" << ks << R"(\\[9pt])" << endl;
@@ -163,21 +165,26 @@ float constrained_length(const Wall& w) {
 // (less distributed steel asks for more at the ends); the design gives the bars at the
 // least ratio and says so.
 // Mended: a ratio below the least was taken for the wall's bars without a word.
-void vertical_ratio_line(const WallVars& v) {
+// Mended: the bars at the least ratio that seismic design asks ("应") were named in the
+// brief report and the book alone; the result line of the distributed bars says them too
+// (grade three, ρsv 0.15 %: "竖向分布筋应按ρsv=0.25%配置"). Returns those words, or "".
+std::string vertical_ratio_line(const WallVars& v) {
   const float least = v.NF <= 3 ? 0.25f : 0.20f;
-  if (!(v.PSV < least)) return;
+  if (!(v.PSV < least)) return "";
   const char* rule = seismic(v) ? "11.7.14条，竖向分布筋应按" : "9.4.4条，竖向分布筋宜按";
   brief_report() << " 竖向分布筋配筋率ρsv=" << widened(6, 4, v.PSV) << "%<" << widened(4, 2, least) << "%，据混凝土规范"
                  << rule << "ρsv=" << widened(4, 2, least) << "%配置(计算中按输入值计入，偏于安全)" << endl;
   calc_book() << R"(竖向分布筋配筋率$\rho_{sv}=)" << widened(6, 4, v.PSV) << R"(\%<)" << widened(4, 2, least)
               << R"(\%$，据混凝土规范)" << rule << R"($\rho_{sv}=)" << widened(4, 2, least)
               << R"(\%$配置(计算中按输入值计入，偏于安全)\\[9pt])" << endl;
+  if (!seismic(v)) return "";
+  return Line() << "竖向分布筋应按ρsv=" << widened(4, 2, least) << "%配置";
 }
 
 // Steps 5 to 8: the loads, the amplified moment of grade one, ω or N0, and Asw.
 // Mended: the loads are echoed in fields that grow with them: the input data file keeps
 // them in F12.2, so a load or a moment of a million and more printed asterisks.
-void load_lines(const Wall& w) {
+std::string load_lines(const Wall& w) {
   const WallVars& v = w.v;
   Unit& report = brief_report();
   Unit& book = calc_book();
@@ -212,26 +219,47 @@ void load_lines(const Wall& w) {
        << widened(6, 0, w.hsw) << R"(\times)" << widened(5, v.B) << "=" << widened(7, 1, w.asw) << R"(mm^2$\\[9pt])"
        << endl;
   report << " 纵向分布钢筋的总面积Asw=" << widened(10, 1, w.asw) << " mm^2" << endl;
-  vertical_ratio_line(v);
+  return vertical_ratio_line(v);
 }
 
 // GB 50010 11.7.17 (JGJ 3-2010 7.2.14): walls of grades one to three whose axial ratio
 // passes Table 11.7.17 (0.1 for grade one at intensity 9, 0.2 for grade one, 0.3 for
-// grades two and three) shall have constrained boundary elements in the bottom
-// strengthened part and the storey above it. The box is the engineer's; a constructional
-// element above the limit is named (a line only, the design keeps the box).
-// Mended: a constructional element was taken above the limit without a word.
-void constructional_limit(const WallVars& v, float mu) {
-  if (v.KY == 1 || v.NF < 1 || v.NF > 3) return;
-  const float limit = v.NF == 1 ? 0.2f : 0.3f;
-  const bool nine = v.NF == 1 && mu > 0.1f && mu <= limit;
-  if (!(mu > limit) && !nine) return;
-  const char* grade = v.NF == 1 ? (nine ? "如果是9度地震设防一级抗震等级" : "一级抗震等级") : "二、三级抗震等级";
-  const char* bound = nine ? "0.1" : v.NF == 1 ? "0.2" : "0.3";
+// grades two and three, strictly above) shall have constrained boundary elements in the
+// bottom strengthened part and the storey above it. Table 11.7.17's ratio of grades one
+// to three at intensities 7 and 8; 0 where the table has none.
+float constrained_limit(int nf) { return nf == 1 ? 0.2f : (nf == 2 || nf == 3) ? 0.3f : 0.0f; }
+
+// Whether 11.7.17 asks the constrained element of a wall whose box is unchecked: grades
+// one to three above the table's ratio. The box of the strengthened part does not tell
+// the storey above that part from those higher up, so the rule is taken whatever it
+// holds (the safe side).
+bool constrained_by_rule(const WallVars& v, float mu) {
+  return v.KY != 1 && v.NF >= 1 && v.NF <= 3 && mu > constrained_limit(v.NF);
+}
+
+// The line of the constrained element that 11.7.17 asks in place of the box.
+// Mended: a constructional element above the limit was named in a line only, and its
+// bars were the design's answer (200 × 1000, C25, grade one, μN 0.25: 6φ14 where the
+// constrained element needs 8φ16, 1608.5 mm²); the design takes the constrained element.
+void constrained_rule_line(const WallVars& v, float mu) {
+  const char* grade = v.NF == 1 ? "一级抗震等级" : "二、三级抗震等级";
+  const char* bound = v.NF == 1 ? "0.2" : "0.3";
   brief_report() << " " << grade << "，轴压比=" << widened(5, 2, mu) << " >" << bound
-                 << "，据混凝土规范11.7.17条，底部加强部位及相邻的上一层应设置约束边缘构件" << endl;
+                 << "，据混凝土规范11.7.17条，底部加强部位及相邻的上一层应设置约束边缘构件，取约束边缘构件配筋" << endl;
   calc_book() << grade << "，轴压比=$" << widened(5, 2, mu) << ">" << bound
-              << R"($，据混凝土规范11.7.17条，底部加强部位及相邻的上一层应设置约束边缘构件\\[9pt])" << endl;
+              << R"($，据混凝土规范11.7.17条，底部加强部位及相邻的上一层应设置约束边缘构件，取约束边缘构件配筋\\[9pt])"
+              << endl;
+}
+
+// Grade one between 0.1 and 0.2: the constrained element is asked at intensity 9, which
+// the dialog does not take; a reminder.
+// Mended: the line read as a verdict where the rule may not apply; it is a reminder.
+void intensity_nine_reminder(const WallVars& v, float mu) {
+  if (v.KY == 1 || v.NF != 1 || !(mu > 0.1f) || mu > constrained_limit(1)) return;
+  brief_report() << " 提示：如果是9度地震设防一级抗震等级，轴压比=" << widened(5, 2, mu)
+                 << " >0.1，据混凝土规范11.7.17条，底部加强部位及相邻的上一层应设置约束边缘构件" << endl;
+  calc_book() << "提示：如果是9度地震设防一级抗震等级，轴压比=$" << widened(5, 2, mu)
+              << R"(>0.1$，据混凝土规范11.7.17条，底部加强部位及相邻的上一层应设置约束边缘构件\\[9pt])" << endl;
 }
 
 // Step 12: the axial compression ratio under the representative gravity load, with
@@ -258,7 +286,7 @@ void axial_ratio(const Wall& w) {
     report << " " << text << endl;
     WDialogPutString(dlg::kResult, fixed(text, 95));
   }
-  constructional_limit(v, mu);
+  intensity_nine_reminder(v, mu);
 }
 
 // Step 13: the axial compression out of the plane of bending, by the equivalent
@@ -371,8 +399,15 @@ void end_steel(const Wall& w, float as, float ast, float ac) {
     calc_book() << "偏压(拉)和垂直弯矩作用平面稳定计算结果较大值$A_s=" << widened(12, 1, as_star) << R"(mm^2$\\[9pt])"
                 << endl;
   }
-  const EndBars e = choose_end_bars(as_star, as_req, m, v.BF, v.B, v.KY, v.NF);
-  WDialogPutString(dlg::kResult, e.text);
+  // Both ends take the group: it fits the nearer a of the two.
+  const EndBars e = choose_end_bars(as_star, as_req, m, v.BF, v.B, v.KY, v.NF, std::min(v.IA, v.IAB));
+  // The constrained element that 11.7.17 asks is said after the bars (the clause in the
+  // lines: the result keeps within its 95 bytes with the cover's words too).
+  if (w.by_rule) {
+    WDialogPutString(dlg::kResult, fixed(std::string(rtrim(e.text)) + ";取约束边缘构件", 95));
+  } else {
+    WDialogPutString(dlg::kResult, e.text);
+  }
   WDialogPutString(dlg::kResult2, " ");
 }
 
@@ -590,6 +625,12 @@ std::string horizontal_bars(const Wall& w, float vc, float nc_used) {
                 << "mm;ρ=" << widened(7, 4, rho);
 }
 
+// A result line with the words of a further verdict after it.
+std::string with_verdict(const std::string& line, const std::string& words) {
+  if (words.empty()) return line;
+  return fixed(std::string(rtrim(line)) + ";" + words, 95);
+}
+
 // Steps 16 to 20: the horizontal distributed bars; the text of field 1026.
 std::string shear(const Wall& w) {
   const WallVars& v = w.v;
@@ -636,11 +677,18 @@ std::string shear(const Wall& w) {
 
 }  // namespace
 
-void ZOQWALL(const WallVars& v) {
+void ZOQWALL(const WallVars& typed) {
+  const Materials m = Materials::concrete(typed.IC).bars(typed.IS).stirrups(typed.JS);
+  // The element designed: the constrained one where 11.7.17 asks it in place of the box.
+  WallVars v = typed;
+  const float mu = wall::gravity_axial_ratio(typed, m.fc);
+  const bool by_rule = constrained_by_rule(typed, mu);
+  if (by_rule) v.KY = 1;
   Wall w{v};
+  w.typed_ky = typed.KY;
+  w.by_rule = by_rule;
   w.hw0 = v.H - v.IA;
   w.hsw = static_cast<float>(wall_hsw(v));
-  const Materials m = Materials::concrete(v.IC).bars(v.IS).stirrups(v.JS);
   w.fc = m.fc;
   w.ft = m.ft;
   w.fy = m.fy;
@@ -651,10 +699,11 @@ void ZOQWALL(const WallVars& v) {
     finish_files();
     return;
   }
+  if (by_rule) constrained_rule_line(typed, mu);
   method_lines(w);
   const float ac = CALAZD(v.KY, v.B, v.BF, v.BFB, v.HF, v.HFB, constrained_length(w));
   w.asw = v.PSV * 0.01f * w.hsw * static_cast<float>(v.B);
-  load_lines(w);
+  const std::string vertical = load_lines(w);
   const wall::Equivalent q = wall::equivalent_section(v);
   w.area = q.area;
   w.be = q.be;
@@ -681,7 +730,7 @@ void ZOQWALL(const WallVars& v) {
     const WallSection section = v.KH == 1 ? WALLHM(v, w.asw) : WALLCM(v, w.hsw);
     if (!section.settled) {
       WDialogPutString(dlg::kResult, fixed("迭代不收敛，不能求得A\"s，请修改截面后再算", 95));
-      WDialogPutString(dlg::kResult2, " ");
+      WDialogPutString(dlg::kResult2, vertical.empty() ? std::string(" ") : fixed(vertical, 95));
       finish_files();
       return;
     }
@@ -693,7 +742,7 @@ void ZOQWALL(const WallVars& v) {
     ast = eccentric_tension(w);
   }
   end_steel(w, as, ast, ac);
-  WDialogPutString(dlg::kResult2, shear(w));
+  WDialogPutString(dlg::kResult2, with_verdict(shear(w), vertical));
   finish_files();
 }
 

@@ -547,10 +547,17 @@ void ZOQWVC(WvcVars& v) {
                                                     << "kN≥V=" << widened(9, 2, v.V) << "kN，满足要求！",
                                              2));
   } else {
-    book << "剪力墙受剪承载力＜$V=" << widened(9, 2, v.V) << R"(kN$,\ 不满足要求！\\[9pt])" << endl;
-    report << " 剪力墙受剪承载力＜V=" << widened(9, 2, v.V) << "kN，不满足要求！" << endl;
-    WDialogPutString(dlg::kResult2, squeezed(Line() << "取[V]和Vu较小值, 得剪力墙受剪承载力=" << widened(9, 2, vr / 1000.0f)
-                                                    << "kN＜V=" << widened(9, 2, v.V) << "kN，不满足要求！",
+    // Mended: with the capacity short, the detailing rules that the bars miss were named
+    // in their own lines only (grade three, bw 600: ρsh 0.0838 % for 0.25 %), where the
+    // capacity that holds says them in the verdict; the verdict says both.
+    const std::string also = missed.empty() ? std::string() : missed + "！";
+    book << "剪力墙受剪承载力＜$V=" << widened(9, 2, v.V) << R"(kN$,\ 不满足要求！)" << also << R"(\\[9pt])" << endl;
+    report << " 剪力墙受剪承载力＜V=" << widened(9, 2, v.V) << "kN，不满足要求！" << also << endl;
+    // The result line leaves out "取[V]和Vu较小值, 得" where it says both, to keep within
+    // its 95 bytes.
+    const char* head = also.empty() ? "取[V]和Vu较小值, 得剪力墙受剪承载力=" : "剪力墙受剪承载力=";
+    WDialogPutString(dlg::kResult2, squeezed(Line() << head << widened(9, 2, vr / 1000.0f) << "kN＜V="
+                                                    << widened(9, 2, v.V) << "kN，不满足要求！" << also,
                                              4));
   }
   finish_files();

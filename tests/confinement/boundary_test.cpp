@@ -249,6 +249,18 @@ const GoldenCase kCases[] = {
      {"1025: Ac=80000.mm^2"}},
     {"1102-constructional-corner-wall", constructional(3, 2, Script().set(kBw, 200).set(kBf, 180)),
      {"1025: Ac=116000.mm^2"}},
+    // A hidden column of a wall 120 mm thick with horizontal bars of 6 mm (lc 600, c 15,
+    // ties of 6 mm at 100, ② 2, ③ 2, C30). Mended: the wall's thickness and bars were taken
+    // without a word. Worked by hand: a boundary element is a seismic wall's, at least 140
+    // mm thick (GB 50010 11.7.12-1) with distributed bars of 8 mm at least (11.7.15): both
+    // not met. lw = max(300, 120, 400) = 400, Acor = 385 × 90 = 34650; Asg = Asl = 28.27;
+    // Vs1 = 28.27 × 2 × (96 + 388) = 27366, Vs2 = 28.27 × 96 = 2714, Vs3 = 28.27 × 388 =
+    // 10969; ρvt = (2 × 2714 + 2 × 10969)/3465000 = 0.790 %, ρvh = 0.790 % credited at 0.3/0.7
+    // of ρvt, 0.339 %: ρv = 1.128 %, λv = 270 × 0.01128/16.7 = 0.182.
+    {"1102-thin-wall-6mm-bars",
+     constrained(1, Script().set(kBw, 120).set(kLc, 600).pick(kBarDiameter, 1).set(kBars2, 2).set(kBars3, 2)
+                        .pick(kConcrete, 3)),
+     {"1025: 计算结果：ρv=1.128%;特征值λv=0.182;墙厚不满足11.7.12条;墙水平筋直径不满足11.7.15条"}},
 };
 
 void golden_run(const GoldenCase& c) { expect_golden_run(run_program(c.fields + calculate()), "confinement", c, kFiles); }
@@ -485,6 +497,37 @@ void check_hoop_spacing(const HoopSpacingCase& c) {
   EXPECT_EQ(all.find("大于一、二、三级抗震等级约束边缘构件箍筋间距的限值") != std::string::npos, c.s > 150) << all;
 }
 ZOQ_CASE_TESTS(BoundarySpacing, HoopsUpTheWallBy11_7_18, kHoopSpacings, check_hoop_spacing);
+
+// A boundary element's wall against GB 50010 11.7.12-1 (at least 140 mm at every grade)
+// and its horizontal bars, a constrained element's outer hoop, against 11.7.15 (at least
+// 8 mm), at and a step below each bound; a constructional element does not use the bars.
+// The expectations are formed here from the clauses.
+struct WallRuleCase {
+  const char* name;
+  bool constrained;
+  int bw;
+  int position;  // the wall's bars: 6 1, 6.5 2, 8 3
+};
+
+const WallRuleCase kWallRules[] = {
+    {"bw 139, 6 mm", true, 139, 1},   {"bw 140, 6 mm", true, 140, 1},   {"bw 139, 8 mm", true, 139, 3},
+    {"bw 140, 8 mm", true, 140, 3},   {"bw 140, 6.5 mm", true, 140, 2}, {"constructional bw 139, 6 mm", false, 139, 1},
+    {"constructional bw 140, 6 mm", false, 140, 1},
+};
+
+void check_wall_rules(const WallRuleCase& c) {
+  const std::string fields = Script().set(kBw, c.bw).set(kLc, 600).pick(kBarDiameter, c.position).str();
+  const ProgramRun run = run_in_process((c.constrained ? constrained(1, fields) : constructional(1, 2, fields)) + calculate());
+  const std::string report = from_gbk(read_bytes(run.file(kFiles.report)));
+  const double diameters[] = {6.0, 6.5, 8.0};
+  const bool thin = c.bw < 140;
+  const bool bars = c.constrained && diameters[c.position - 1] < 8.0;
+  EXPECT_EQ(report.find("不满足混凝土规范11.7.12条") != std::string::npos, thin) << report;
+  EXPECT_EQ(report.find("不满足混凝土规范11.7.15条") != std::string::npos, bars) << report;
+  EXPECT_EQ(run.transcript.find("墙厚不满足11.7.12条") != std::string::npos, thin) << run.transcript;
+  EXPECT_EQ(run.transcript.find("墙水平筋直径不满足11.7.15条") != std::string::npos, bars) << run.transcript;
+}
+ZOQ_CASE_TESTS(BoundaryWall, ThicknessAndBarsOf11_7_12And11_7_15, kWallRules, check_wall_rules);
 
 TEST(BoundaryCalculation, FromTheMenuThroughBothTypes) {
   const ProgramRun run = run_program(

@@ -122,6 +122,49 @@ void check_least_ratio(const LeastRatioCase& c) {
 }
 ZOQ_CASE_TESTS(CouplingCheckLeastRatio, BySection9_2_9, kLeastRatio, check_least_ratio);
 
+// Seismic stirrups against Table 11.3.6-2 (by GB 50010 11.7.11-3, "应"), the dialog taking
+// no grade: a diameter below 8 mm misses grades one to three, one below 10 mm grade one; a
+// spacing above min(150, h/4) misses every grade, one above min(100, h/4) grades one and
+// two. What every grade misses is not met, what some miss is not met at those grades;
+// both in the brief report and the result line (b 300, a 40, ln 2000, C25, two legs of
+// grade 300). The expectations are formed here from the table.
+struct SeismicStirrupCase {
+  const char* name;
+  int h;
+  int diameter;  // list position: 6 1, 8 3, 10 4
+  int spacing;   // list position: 100 1, 110 2, 150 7, 160 8
+};
+
+const SeismicStirrupCase kSeismicStirrups[] = {
+    {"φ6@100 in 600", 600, 1, 1},  {"φ8@100 in 600", 600, 3, 1},  {"φ10@100 in 600", 600, 4, 1},
+    {"φ10@110 in 600", 600, 4, 2}, {"φ10@150 in 600", 600, 4, 7}, {"φ10@160 in 600", 600, 4, 8},
+    {"φ10@150 in 560", 560, 4, 7},
+};
+
+void check_seismic_stirrups(const SeismicStirrupCase& c) {
+  const ProgramRun run = run_in_process(
+      typed(beam(300, c.h, 2000).pick(dlg133::kDiameter, c.diameter).pick(dlg133::kSpacing, c.spacing)
+                .check(dlg133::kSeismic, true)) +
+      Script().button(dlg133::kCalculate).print(dlg::kResult2).str());
+  const double diameters[] = {6.0, 6.5, 8.0, 10.0};
+  const int spacings[] = {100, 110, 120, 125, 130, 140, 150, 160, 170, 180, 190, 200};
+  const double d = diameters[c.diameter - 1];
+  const double s = spacings[c.spacing - 1];
+  const std::string report = from_gbk(read_bytes(run.file(kFiles.report)));
+  const bool all_spacing = s > std::min(150.0, c.h / 4.0);
+  const bool some_spacing = !all_spacing && s > std::min(100.0, c.h / 4.0);
+  EXPECT_EQ(report.find("，一、二、三级抗震等级时不满足混凝土规范11.7.11条") != std::string::npos, d < 8.0) << report;
+  EXPECT_EQ(report.find("，一级抗震等级时不满足混凝土规范11.7.11条") != std::string::npos, d >= 8.0 && d < 10.0) << report;
+  EXPECT_EQ(report.find("各抗震等级的min(150,h/4)") != std::string::npos, all_spacing) << report;
+  EXPECT_EQ(report.find("，一、二级抗震等级时不满足混凝土规范11.7.11条") != std::string::npos, some_spacing) << report;
+  const size_t at = run.transcript.find("1026: ");
+  ASSERT_NE(at, std::string::npos) << run.transcript;
+  const std::string result = run.transcript.substr(at, run.transcript.find('\n', at) - at);
+  EXPECT_EQ(result.find("不满足表11.3.6-2") != std::string::npos, d < 10.0 || all_spacing || some_spacing) << result;
+  EXPECT_EQ(result.find("间距(一、二级)") != std::string::npos, some_spacing) << result;
+}
+ZOQ_CASE_TESTS(CouplingCheckStirrups, AgainstTable11_3_6_2, kSeismicStirrups, check_seismic_stirrups);
+
 // A span-to-depth ratio of 5 or more is a frame beam (JGJ 3-2010 7.1.3: "不小于5"); h 600.
 struct SlenderCase {
   const char* name;

@@ -34,10 +34,18 @@ Script beam(int ln, const char* alpha) {
 // List positions: stirrup diameter 6 1, 6.5 2, 8 3, 10 4; diagonal diameter 12 1,
 // 16 3, 25 7; stirrup steel 235 1, 300 2; spacing 100 1, 200 12.
 const GoldenCase kCases[] = {
-    // The worked case: the defaults with ln 1000 and α 30.
-    {"905-defaults", typed(beam(1000, "30")),
-     {"1025: [V]=0.25βc×Fc×b×h0/γRE=588.0kN;V=219.2kN", "1026: 取截面限制和计算的承载力较小值Vu=219.2kN",
-      ")=  1.09"}},
+    // The worked case: the defaults with ln 1000 and α 30. Mended: the stirrups opened at
+    // 6 mm, below Table 11.3.6-2's 8 and 10 mm; they open at 10 mm.
+    {"905-defaults", typed(beam(1000, "30")), {"直径10mm"}},
+    // φ6@100 in a beam 600 deep of grade one or two (ln 1000, α 30). Mended: stirrups below
+    // Table 11.3.6-2 (by GB 50010 11.7.11-3, "应") were a reminder in the brief report and
+    // the book; they are not met, in the result line too. Worked by hand: 6 mm is below
+    // the 8 mm of grade two and the 10 mm of grade one: not met at either; 100 mm is within
+    // min(100, 600/4) = 100 mm.
+    {"905-stirrups-of-6",
+     typed(beam(1000, "30").pick(dlg134::kStirrupDiameter, 1)),
+     {" 箍筋直径6.0mm小于一、二级抗震等级的箍筋最小直径一级10mm、二级8mm，不满足混凝土规范11.7.11条、表11.3.6-2的要求",
+      ";箍筋直径不满足表11.3.6-2"}},
     // ln/h 2.5 goes on; η below 0.6 is raised; α 45; 6.5 mm stirrups.
     {"905-eta-raised",
      typed(beam(1500, "45").pick(dlg134::kStirrupDiameter, 2).pick(dlg134::kDiagonalDiameter, 7)),
@@ -50,13 +58,14 @@ const GoldenCase kCases[] = {
     {"905-too-slender", typed(beam(1506, "30")),
      {"1025:  Ln/H= 2.51", "1026: Ln/H>2.5, 不符合混凝土规范第11.7.10条要求！", "$L_n/h>2.5$,\\ 不符合"}},
     // φ8 at 150 in a beam 600 deep (ln 1000, α 30). Mended: stirrups below GB 50010 Table
-    // 11.3.6-2 (by 11.7.11-3) were credited without a word. Worked by hand: 8 mm is the
-    // least of grade two and below grade one's 10 mm; 150 mm passes min(100, 600/4) =
-    // 100 mm of both grades.
+    // 11.3.6-2 (by 11.7.11-3) were credited without a word, then reminded; they are not
+    // met. Worked by hand: 8 mm is the least of grade two and below grade one's 10 mm (not
+    // met at grade one); 150 mm passes min(100, 600/4) = 100 mm of both grades (not met).
     {"905-stirrups-below-table",
      typed(beam(1000, "30").set(dlg134::kH, 600).pick(dlg134::kStirrupDiameter, 3).pick(dlg134::kSpacing, 7)),
-     {" 提示：箍筋直径8.0mm小于一级抗震等级的箍筋最小直径10mm(混凝土规范11.7.11条、表11.3.6-2)",
-      " 提示：箍筋间距150mm大于一、二级抗震等级的min(100,h/4)=100.0mm(混凝土规范11.7.11条、表11.3.6-2)"}},
+     {" 箍筋直径8.0mm小于一级抗震等级的箍筋最小直径10mm，一级抗震等级时不满足混凝土规范11.7.11条、表11.3.6-2的要求",
+      " 箍筋间距150mm大于一、二级抗震等级的min(100,h/4)=100.0mm，不满足混凝土规范11.7.11条、表11.3.6-2的要求",
+      ";箍筋直径(一级)、间距不满足表11.3.6-2"}},
 };
 
 void golden_run(const GoldenCase& c) {
@@ -89,15 +98,25 @@ void check_stirrups(const StirrupCase& c) {
   const ProgramRun run = run_in_process(
       typed(beam(900, "30").set(dlg134::kH, c.h).pick(dlg134::kStirrupDiameter, c.diameter).pick(dlg134::kSpacing,
                                                                                                c.spacing)) +
-      Script().button(dlg134::kCalculate).str());
+      Script().button(dlg134::kCalculate).print(dlg::kResult2).str());
   const std::string report = from_gbk(read_bytes(run.file(kFiles.report)));
   const double diameters[] = {6.0, 6.5, 8.0, 10.0};
   const int spacings[] = {100, 110, 120, 125, 130, 140, 150, 160, 170, 180, 190, 200};
   const double d = diameters[c.diameter - 1];
   const int s = spacings[c.spacing - 1];
-  EXPECT_EQ(report.find("小于一、二级抗震等级的箍筋最小直径") != std::string::npos, d < 8.0) << report;
-  EXPECT_EQ(report.find("小于一级抗震等级的箍筋最小直径10mm") != std::string::npos, d >= 8.0 && d < 10.0) << report;
-  EXPECT_EQ(report.find("提示：箍筋间距") != std::string::npos, s > std::min(100.0, c.h / 4.0)) << report;
+  // Both grades miss a diameter below 8 mm, grade one alone one below 10 mm; both miss a
+  // spacing above min(100, h/4). Each is said in the brief report and the result line.
+  const bool both = d < 8.0, one = d >= 8.0 && d < 10.0, spacing = s > std::min(100.0, c.h / 4.0);
+  EXPECT_EQ(report.find("小于一、二级抗震等级的箍筋最小直径一级10mm、二级8mm，不满足") != std::string::npos, both) << report;
+  EXPECT_EQ(report.find("小于一级抗震等级的箍筋最小直径10mm，一级抗震等级时不满足") != std::string::npos, one) << report;
+  EXPECT_EQ(report.find("min(100,h/4)=") != std::string::npos, spacing) << report;
+  EXPECT_EQ(report.find("提示：箍筋") != std::string::npos, false) << report;
+  const size_t at = run.transcript.find("1026: ");
+  ASSERT_NE(at, std::string::npos) << run.transcript;
+  const std::string result = run.transcript.substr(at, run.transcript.find('\n', at) - at);
+  EXPECT_EQ(result.find(both ? ";箍筋直径" : one ? ";箍筋直径(一级)" : ";箍筋间距") != std::string::npos, both || one || spacing)
+      << result;
+  EXPECT_EQ(result.find("不满足表11.3.6-2") != std::string::npos, both || one || spacing) << result;
 }
 ZOQ_CASE_TESTS(CrossDiagonalStirrups, AgainstTable11_3_6_2, kStirrups, check_stirrups);
 

@@ -50,10 +50,14 @@ const GoldenCase kCases[] = {
     // α 27.5. GB 50010 11.7.8 takes ηvb = 1.0 for coupling beams with diagonal bars: Vwb =
     // 700 / 1.00 + 50 = 750 kN within [V] = 0.25 × 11.9 × 400 × 565 / 0.85 = 791.0 kN (ηvb
     // 1.3 gave 960 kN and refused the section); Asd = 0.85 × 750000 / (2 × 270 × 0.46175)
-    // = 2556.7 mm², a quarter 639.2 > 615.3: 4φ32, 3217.0 mm².
+    // = 2556.7 mm², a quarter 639.2 > 615.3: 4φ32, 3217.0 mm². Mended: the side bars of
+    // GB 50010 11.7.11 were not given: hw = h0 = 565 ≥ 450 mm and ln/h = 1.67 ≤ 2.5, so
+    // both faces hold at least 0.3 % × 400 × 565 = 678.0 mm², bars of 8 mm at least at most
+    // 200 mm apart (as the ordinary coupling beam, 903, gives them).
     {"906-grade-one-diagonal-bars", typed(beam(400, 1000, "400", "-300", "50").pick(dlg132::kGrade, 2)),
      {"1.0×|  400.0+  300.0|/   1.00+   50.0=    750.0kN", " Vwb≤[V], 剪力满足截面限制条件！",
-      "1026: 集中对角斜筋截面积Asb=2556.7mm^2可配4直径32mm", " 可配4根直径=32mm钢筋，实配面积=   3217.0mm^2"}},
+      "1026: 集中对角斜筋截面积Asb=2556.7mm^2可配4直径32mm", " 可配4根直径=32mm钢筋，实配面积=   3217.0mm^2",
+      " 腹板高度hw= 565.mm≥450mm，据混凝土规范11.7.11条，两侧腰筋总面积不应小于0.3%bhw=   678.0mm^2，直径不小于8mm，间距不大于200mm"}},
     // Grade one at intensity 9: 1.1 (|Ml| + |Mr|).
     {"906-intensity-nine", typed(beam(400, 1000, "300", "200", "50").pick(dlg132::kGrade, 1)),
      {"Vwb=1.1×(MLbus+MRbua)/Ln+Vgb=    600.0kN"}},

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -36,9 +37,23 @@ Script beam(int b, int h, int ln, const char* m, const char* v) {
 
 const GoldenCase kCases[] = {
     // The worked case: b 200, h 400, ln 2000, a 35, C25, 300/300, grade one, M 100, V 150.
+    // Mended: two bars of 25 mm were given at a 35 (cover 22.5 mm). Worked by hand: As =
+    // 0.75 × 100e6/(270 × (365 - 35)) = 841.8 mm²; two bars would be of 25 mm (2φ22 hold
+    // 760.2), whose cover 35 - 12.5 = 22.5 is below 25 (GB 50010 8.2.1-1: a ≥ 1.5 d, 23.3
+    // mm bars at most); three bars of 20 mm hold 942.6, their cover 25 ≥ 20, and they stand
+    // (200 - 70)/2 - 20 = 45 mm apart, at least 30 and 1.5 d (9.2.1-3): 3φ20 (before:
+    // 2φ25). The stirrups keep Smax = min(100, 6 × 20, 400/4) = 100 mm.
     {"903-grade-one", typed(beam(200, 400, 2000, "100", "150")),
-     {"1025: 配 2φ25,As=981.8mm^2;ρ=1.15%", "1026: 剪力满足截面限制条件！[V]=204.4kN",
-      "1028: 箍筋配置2肢直径10mm钢筋,s=100.mm"}},
+     {" 纵筋保护层a-d/2= 22.5mm<d=25mm(混凝土规范8.2.1条)，改配 3φ20", "1025: 配 3φ20,As=942.6mm^2;ρ=1.15%",
+      "1026: 剪力满足截面限制条件！[V]=204.4kN", "1028: 箍筋配置2肢直径10mm钢筋,s=100.mm"}},
+    // Bars that fit no count at their a (b 200, h 400, a 20, ln 2000, C25, 300/300, grade
+    // one, M 100, V 150). Worked by hand: h0 380, As = 0.75 × 100e6/(270 × 360) = 771.6
+    // mm²; 2φ25 (2φ22 hold 760.2) need a ≥ 37.5; at a 20 bars of 12 mm at most fit (18 ≤ 20
+    // < 21), and seven of them (791.7 mm²) stand (200 - 40)/6 - 12 = 14.7 mm apart, below
+    // 30 mm: not met, with the a that 2φ25 need.
+    {"903-cover-not-met", typed(beam(200, 400, 2000, "100", "150").set(dlg116::kA, 20)),
+     {" 纵筋保护层a-d/2=  7.5mm<d=25mm，不满足混凝土规范8.2.1条，需a≥ 37.5mm",
+      "1025: 配 2φ25,As=981.8mm^2;ρ=1.02%;保护层不满足,需a≥37.5mm"}},
     // ln/h 2.5: 0.15/γRE and the 0.38 formula; grade two; three bars for b 250.
     {"903-grade-two-short", typed(beam(250, 800, 2000, "300", "350").pick(dlg116::kGrade, 3)), {}},
     // ln/h 0.5 and the minimum ratio 0.002/0.45 raising As to ρmin b h; four bars.
@@ -139,6 +154,44 @@ void golden_run(const GoldenCase& c) {
   expect_golden_files(run, golden_folder("walls", c.name), kFiles);
 }
 ZOQ_GOLDEN_CASES(Coupling, "walls", kCases, golden_run);
+
+// GB 50010 8.2.1-1 over a of 17 to 40 mm (b 200, h 400, ln 2000, C25, 300/300, grade
+// one, M 100, V 150): the bars of a face have a cover a - d/2 of their diameter at least
+// and stand in one row at least max(30, 1.5 d) apart where there are more than the
+// width's two (9.2.1-3, the bars a from the sides), or the result line says that the cover
+// is not met with the a, 1.5 d, that they need; either way they hold As.
+struct CoverCase {
+  const char* name;
+  int a;
+};
+
+const CoverCase kCovers[] = {{"a 17", 17}, {"a 18", 18}, {"a 20", 20}, {"a 24", 24}, {"a 25", 25},
+                             {"a 30", 30}, {"a 35", 35}, {"a 37", 37}, {"a 38", 38}};
+
+void check_cover(const CoverCase& c) {
+  const ProgramRun run = run_in_process(typed(beam(200, 400, 2000, "100", "150").set(dlg116::kA, c.a)) +
+                                        Script().button(dlg116::kCalculate).print(dlg::kResult).str());
+  const std::string key = "1025: 配";
+  const size_t at = run.transcript.find(key);
+  ASSERT_NE(at, std::string::npos) << run.transcript;
+  const std::string line = run.transcript.substr(at, run.transcript.find('\n', at) - at);
+  const std::string group = line.substr(key.size());
+  const int n = std::stoi(group);
+  const int d = std::stoi(group.substr(group.find("φ") + std::string("φ").size()));
+  const double area = std::stod(line.substr(line.find(",As=") + 4));
+  const std::string report = from_gbk(read_bytes(run.file(kFiles.report)));
+  const std::string as_key = " 算得As=A\"s=";
+  ASSERT_NE(report.find(as_key), std::string::npos) << report;
+  EXPECT_GE(area + 0.05, std::stod(report.substr(report.find(as_key) + as_key.size()))) << line;
+  const bool fits = c.a - d / 2.0 >= d;
+  char needed[64];
+  std::snprintf(needed, sizeof needed, ";保护层不满足,需a≥%.1fmm", 1.5 * d);
+  EXPECT_EQ(line.find(needed) != std::string::npos, !fits) << line;
+  if (fits && n > 2) {
+    EXPECT_GE((200.0 - 2.0 * c.a) / (n - 1) - d, std::max(30.0, 1.5 * d)) << line;
+  }
+}
+ZOQ_CASE_TESTS(CouplingCover, BarsWithinTheirA, kCovers, check_cover);
 
 // The section limit of non-seismic design by hw/b = h0/b (GB 50010 6.3.1): 0.25 up to 4
 // with no further line, linear to 0.20 at 6 and 0.20 beyond; b 200, C30: fc b = 2860 N/mm.

@@ -143,12 +143,17 @@ TEST_F(EndBarsTest, LaddersGiveTheFirstRowThatCoversTheArea) {
   EXPECT_EQ(overflow, 1);
 
   float asa = 0;
+  // The flange ladder gives the area of its bars (mended: its bound, 1131 and 10053).
   ASSERT_TRUE(FDNBAST(1000, d, n, asa));
   EXPECT_EQ(n * 100 + d, 1012);
-  EXPECT_FLOAT_EQ(asa, 1131);
-  ASSERT_TRUE(FDNBAST(10053, d, n, asa));
+  EXPECT_FLOAT_EQ(asa, 1130.976f);
+  ASSERT_TRUE(FDNBAST(10053.1f, d, n, asa));
   EXPECT_EQ(n * 100 + d, 840);
-  EXPECT_FALSE(FDNBAST(10053.1f, d, n, asa));
+  EXPECT_FLOAT_EQ(asa, 10053.12f);
+  EXPECT_FALSE(FDNBAST(10053.2f, d, n, asa));
+  // A bound above its bars' area: 6Φ18 hold 1526.8 mm², so 1527 takes the next row, 10Φ14.
+  ASSERT_TRUE(FDNBAST(1527, d, n, asa));
+  EXPECT_EQ(n * 100 + d, 1014);
   EXPECT_TRUE(report().empty());
 }
 
@@ -232,16 +237,16 @@ const ChoiceCase kChoices[] = {
     {"flanged end raised to the grade's diameter", 1000, 1000, {960, 8, 16}, 600, 1, 1, 10, 16, 2010.624f, false,
      "计算得As=A\"s=1000.0mm^2墙端配10φ16;As=2010.6mm^2"},
     // Mended: the flange ladder takes the minimum steel too.
-    {"flanged end with its minimum", 500, 1200, {1200, 6, 14}, 600, 0, 3, 6, 16, 1206, false,
-     "计算得As=A\"s=500.0mm^2墙端配 6φ16;As=1206.0mm^2"},
+    {"flanged end with its minimum", 500, 1200, {1200, 6, 14}, 600, 0, 3, 6, 16, 1206.3744f, false,
+     "计算得As=A\"s=500.0mm^2墙端配 6φ16;As=1206.4mm^2"},
     // Mended: the row of the area, 6Φ22 (2281), has fewer bars than the 8 of grade one's
     // constrained minimum; the first row above it with 8 bars of 16 mm or more is 12Φ16.
-    {"flanged end short of the minimum count", 100, 2160, {2160, 8, 16}, 600, 1, 1, 12, 16, 2412, false,
-     "计算得As=A\"s=100.0mm^2墙端配12φ16;As=2412.0mm^2"},
+    {"flanged end short of the minimum count", 100, 2160, {2160, 8, 16}, 600, 1, 1, 12, 16, 2412.7488f, false,
+     "计算得As=A\"s=100.0mm^2墙端配12φ16;As=2412.7mm^2"},
     // Mended: the row of the area, 12Φ12 (1356), keeps its 12 mm through grade four's
     // raise, below the 14 mm of the constrained minimum; the next row, 6Φ18, holds both.
-    {"flanged end short of the minimum diameter", 100, 1248, {1248, 6, 14}, 600, 1, 4, 6, 18, 1527, false,
-     "计算得As=A\"s=100.0mm^2墙端配 6φ18;As=1527.0mm^2"},
+    {"flanged end short of the minimum diameter", 100, 1248, {1248, 6, 14}, 600, 1, 4, 6, 18, 1526.8176f, false,
+     "计算得As=A\"s=100.0mm^2墙端配 6φ18;As=1526.8mm^2"},
     // Mended: beyond 8Φ40 the flanged end says that the steel does not fit.
     {"flanged end beyond 8Φ40", 12000, 12000, {960, 8, 16}, 600, 1, 1, 0, 0, 0, true,
      "As=     12000.0,纵筋量太大，截面放不下。"},
@@ -275,8 +280,9 @@ TEST_F(EndBarsTest, EndBarChoice) {
 // at a rectangular end and at an end with a flange, for every kind of boundary element,
 // zone and grade (JGJ 3-2010 7.2.15 and 7.2.16). A ladder gives the same row for every
 // area up to the row's bound, so the areas tried are the bounds of the rows of the five
-// rectangular ladders and of the flange ladder. The flange ladder's areas are its bounds,
-// as printed.
+// rectangular ladders and of the flange ladder, and a tenth above each (where a bound of
+// the flange ladder lies above its bars' area). The area given is that of its bars
+// (mended: the flange ladder gave its rounded bound, 1846 for 12Φ14's 1847.3).
 TEST_F(EndBarsTest, EveryGroupHoldsTheStatedMinimumAndTheArea) {
   const float bounds[] = {452, 615, 678, 804, 904, 923, 1017, 1131, 1206, 1231, 1256,
                           1356, 1527, 1539, 1608, 1846, 1884, 2011, 2036, 2281, 2412, 2513,
@@ -290,14 +296,18 @@ TEST_F(EndBarsTest, EveryGroupHoldsTheStatedMinimumAndTheArea) {
       for (int nf = 1; nf <= 5; ++nf) {
         const WallMinimum m = WASMIN(ky, nf, kr, 80000.0f);
         for (float bf : {0.0f, 600.0f}) {
-          for (float as_star : bounds) {
-            const float as_req = std::max(as_star, m.as_min);
-            const EndBars e = choose_end_bars(as_star, as_req, m, bf, 200, ky, nf);
-            if (e.overflow) continue;
-            if ((e.n < m.nmin || e.d < m.idmin || e.asa < as_req - 0.05f) && ++count <= 10) {
-              faults += "KY " + std::to_string(ky) + ", KR " + std::to_string(kr) + ", NF " + std::to_string(nf) +
-                        ", bf " + std::to_string(bf) + ", As " + std::to_string(as_req) + ": " + std::to_string(e.n) +
-                        "φ" + std::to_string(e.d) + "\n";
+          for (float bound : bounds) {
+            for (float as_star : {bound, bound + 0.1f}) {
+              const float as_req = std::max(as_star, m.as_min);
+              const EndBars e = choose_end_bars(as_star, as_req, m, bf, 200, ky, nf);
+              if (e.overflow) continue;
+              const double bars = e.n * 0.25 * 3.1416 * e.d * e.d;
+              if ((e.n < m.nmin || e.d < m.idmin || e.asa < as_req - 0.05f || std::fabs(e.asa - bars) > 0.05) &&
+                  ++count <= 10) {
+                faults += "KY " + std::to_string(ky) + ", KR " + std::to_string(kr) + ", NF " + std::to_string(nf) +
+                          ", bf " + std::to_string(bf) + ", As " + std::to_string(as_req) + ": " +
+                          std::to_string(e.n) + "φ" + std::to_string(e.d) + "\n";
+              }
             }
           }
         }

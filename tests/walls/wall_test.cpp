@@ -404,7 +404,8 @@ const GoldenCase kCases[] = {
     // 300) × 200 = 156000 mm², As,min = 0.008 × 156000 = 1248.0 mm² with 6 bars of 14 mm
     // at least; As* = 0 (the normal section needs none); the ladder's row for 1248 is
     // 12Φ12 (1356), which grade four's raise to 12 mm leaves; the next row with 6 bars of
-    // 14 mm or more is 6Φ18, 1527 mm² (before: 12φ12).
+    // 14 mm or more is 6Φ18, 6 × 254.47 = 1526.8 mm² (before: 12φ12; then the row's
+    // rounded 1527.0, mended: the area is that of the bars).
     {"901-flanged-end-diameter",
      typed(Script()
                .set(dlg115::kBf, "600")
@@ -417,7 +418,7 @@ const GoldenCase kCases[] = {
                .set(dlg115::kV, "0")),
      {" 约束边缘构件, 据高规7.2.15-2条, As,min=0.008×  156000.= 1248.0mm^2",
       " 构造要求As,min=  1248.0mm^2; 根数N,min=  6; IDMIN=14",
-      "1025: 计算得As=A\"s=0.0mm^2墙端配 6φ18;As=1527.0mm^2"}},
+      "1025: 计算得As=A\"s=0.0mm^2墙端配 6φ18;As=1526.8mm^2"}},
     // A compression zone shallower than 2a' with a negative M"sw; a stocky first-storey
     // wall (l0/b 7.5: φ 1.0, mended).
     {"901-shallow-zone",
@@ -438,7 +439,8 @@ const GoldenCase kCases[] = {
     // the end took the flange ladder's row of the area, 6Φ22, where grade one's constrained
     // end asks for 8 bars of 16 mm at least (JGJ 3-2010 7.2.15). Worked by hand: Ac = 600
     // × 200 + 300 × 200 = 180000 mm², As,min = 0.012 × 180000 = 2160 mm²; the first row
-    // from 2160 with 8 bars or more of 16 mm or more is 12Φ16, 2412 mm².
+    // from 2160 with 8 bars or more of 16 mm or more is 12Φ16, 12 × 201.06 = 2412.7 mm²
+    // (mended: the row's rounded 2412.0).
     {"901-hm-unequal-flanges",
      typed(Script()
                .radio(dlg115::kConcreteCode, 2)
@@ -447,7 +449,7 @@ const GoldenCase kCases[] = {
                .set(dlg115::kM, "100")
                .set(dlg115::kN, "1000")
                .set(dlg115::kV, "0")),
-     {"1025: 计算得As=A\"s=0.0mm^2墙端配12φ16;As=2412.0mm^2", "1026: 按构造配水平分布钢筋φ8@ 201;ρ=0.0025"}},
+     {"1025: 计算得As=A\"s=0.0mm^2墙端配12φ16;As=2412.7mm^2", "1026: 按构造配水平分布钢筋φ8@ 201;ρ=0.0025"}},
     // A compression flange holding the whole compression zone: Mc with b'f; γ0 1.1.
     {"901-hm-zone-in-flange",
      pier(Script()
@@ -509,7 +511,8 @@ const GoldenCase kCases[] = {
     // 0.165, x 470.9; e = 1668.6 + 1500 - 150 = 3018.6; Msw -301.60 kN·m, Mc 14083.62
     // kN·m; As = (5100000 × 3018.6 - 14083618816 + 301599232)/(360 × 2700) = 1659.4 mm²
     // (before: Mc of the web alone 2980.02 kN·m and As 13145.6 mm², beyond the flanged
-    // end's bars).
+    // end's bars). The flange ladder's 12Φ14 hold 12 × 153.94 = 1847.3 mm² (mended: the
+    // row's rounded 1846.0).
     {"901-zone-in-flange",
      pier(Script()
               .set(dlg115::kH, 3000)
@@ -523,12 +526,13 @@ const GoldenCase kCases[] = {
               .set(dlg115::kN, "5100")
               .set(dlg115::kV, "0")),
      {" x= 470.9 mm; ξ=0.165≤ξb,是大偏心受压", " Msw=  -301.60; Mc= 14083.62 kN-m", " A\"s=      1659.4 mm^2",
-      "1025: 计算得As=A\"s=1659.4mm^2墙端配12φ14;As=1846.0mm^2"}},
+      "1025: 计算得As=A\"s=1659.4mm^2墙端配12φ14;As=1847.3mm^2"}},
     // The same wall under N 3000 and M 6000: the flange equation gives a negative depth
     // (ξ -0.093). Mended: the depth of the x < 2a' path is that of the rectangle b'f
     // wide. Worked by hand: ξ = 3445500/33565875 = 0.103, x 292.5 < 2a' = 300; e' = 2100
     // - 1500 + 150 = 750, M"sw 327.29 kN·m, As = (3000000 × 750 - 327290624)/(360 ×
-    // 2700) = 1978.1 mm² (unchanged: this path takes no depth).
+    // 2700) = 1978.1 mm² (unchanged: this path takes no depth). 10Φ16 hold 10 × 201.06 =
+    // 2010.6 mm² (mended: the flange ladder's rounded 2011.0).
     {"901-flange-depth-below-2a",
      pier(Script()
               .set(dlg115::kH, 3000)
@@ -541,7 +545,7 @@ const GoldenCase kCases[] = {
               .set(dlg115::kM, "6000")
               .set(dlg115::kN, "3000")
               .set(dlg115::kV, "0")),
-     {" x= 292.5 mm<2a\"= 300 mm; ξ=0.103≤ξb,是大偏心受压", "1025: 计算得As=A\"s=1978.1mm^2墙端配10φ16;As=2011.0mm^2"}},
+     {" x= 292.5 mm<2a\"= 300 mm; ξ=0.103≤ξb,是大偏心受压", "1025: 计算得As=A\"s=1978.1mm^2墙端配10φ16;As=2010.6mm^2"}},
     // Small eccentricity by the concrete code (b 300, h 2000, a = a' 150, C40, 400/300,
     // ρ 0.25 %, N 9000, M 2500, non-seismic). Mended: the iteration goes on until two
     // depths differ by less than 0.5 mm. Worked by hand in single precision: ξ 0.820,
@@ -634,12 +638,38 @@ const GoldenCase kCases[] = {
      {"算得Ash=    53.7; 考虑配筋率要求后Ash=    53.7mm^2", " 据混凝土规范11.7.15条，水平分布筋直径不应小于8mm，取φ8",
       "1026: 配2φ 8水平分布筋Ash= 100.6mm^2;s=100mm;ρ= 0.0050"}},
     // A constructional element of grade one with μN 0.25 (b 200, h 1000, C25, N0 595).
-    // Mended: Table 11.7.17's limit was passed without a word. Worked by hand: μN =
-    // 595000/(11.9 × 200000) = 0.25 > 0.2 (GB 50010 11.7.17, intensities 7 and 8).
+    // Mended: Table 11.7.17's limit was passed without a word; then it was named and the
+    // constructional bars given all the same (6φ14, 923.6 mm²). Worked by hand: μN =
+    // 595000/(11.9 × 200000) = 0.25 > 0.2 (GB 50010 11.7.17, intensities 7 and 8), so the
+    // element is constrained: its plain end takes lc = 0.15 hw (μN 0.25 ≤ 0.3, Table
+    // 11.7.18), 150 mm, and the shaded zone 200 × max(200, 75, 400) = 80000 mm²; As,min =
+    // 0.012 × 80000 = 960.0 mm² with 8 bars of 16 mm at least (JGJ 3-2010 7.2.15), the
+    // ladder of 8Φ16 gives 8φ16, 1608.5 mm². The ratio of the vertical bars typed, 0, is
+    // below 11.7.14's 0.25 % ("应"): the second result line says it too.
     {"901-constructional-above-limit",
      typed(Script().check(dlg115::kConstrained, false).set(dlg115::kM, "100").set(dlg115::kN, "1000")
                .set(dlg115::kN0, "595").set(dlg115::kV, "0")),
-     {" 一级抗震等级，轴压比= 0.25 >0.2，据混凝土规范11.7.17条，底部加强部位及相邻的上一层应设置约束边缘构件"}},
+     {" 一级抗震等级，轴压比= 0.25 >0.2，据混凝土规范11.7.17条，底部加强部位及相邻的上一层应设置约束边缘构件，取约束边缘构件配筋",
+      " 约束边缘构件, 据高规7.2.15-2条, As,min=0.012×   80000.=  960.0mm^2",
+      "1025: 计算得As=A\"s=0.0mm^2墙端配 8φ16;As=1608.5mm^2;取约束边缘构件\n",
+      "1026: 按构造配水平分布钢筋φ8@ 201;ρ=0.0025;竖向分布筋应按ρsv=0.25%配置"}},
+    // End bars that do not fit their a (b 200, h 1000, a = a' 25, C25, 300/300, ρ 0.25 %,
+    // grade one, constrained, M 1000, N 1000, no shear). Mended: the group was taken
+    // whatever its a (10φ18, cover 16 mm). Worked by hand: the section asks As = 2243.2
+    // mm², above As,min = 0.012 × 80000 = 960; the ladder of 8Φ16 gives 10Φ18 (2545), whose
+    // cover 25 - 9 = 16 mm is below its 18 mm (GB 50010 8.2.1-1: a ≥ 1.5 d). Bars of 16 mm
+    // at most fit a 25 (24 ≤ 25 < 27), and grade one's constrained element asks 16 mm at
+    // least: 10φ16 hold 2010.6 mm², 12φ16 hold 12 × 201.06 = 2412.7 ≥ 2243.2: 12φ16.
+    {"901-end-bars-cover",
+     typed(Script()
+               .set(dlg115::kA, 25)
+               .set(dlg115::kAp, 25)
+               .set(dlg115::kRatio, "0.25")
+               .set(dlg115::kM, "1000")
+               .set(dlg115::kN, "1000")
+               .set(dlg115::kV, "0")),
+     {" 纵筋保护层a-d/2= 16.0mm<d=18mm(混凝土规范8.2.1条)，改配12φ16",
+      "1025: 计算得As=A\"s=2243.2mm^2墙端配12φ16;As=2412.7mm^2"}},
     // The list's spacing of 1000 mm: the bars of a metre of the wall's height, without
     // seismic design (b 200, h 2000, C30, a 150, 400/300, M 500, N 1000, V 600). Mended:
     // the press refused it. Worked by hand: hw0 1850, λ = 500000/(600 × 1850) = 0.45 taken
@@ -784,6 +814,8 @@ const LineCase kLineCases[] = {
      {}},
     // Mended: a constructional element above the ratios of Table 11.7.17 (0.1 grade one at
     // intensity 9, 0.2 grade one, 0.3 grades two and three) is named; μN = N0 / 2380 kN.
+    // Intensity 9, which the dialog does not take, is a reminder (mended: it read as a
+    // verdict).
     {"constructional, grade one, ratio 0.09",
      typed(Script().check(dlg115::kConstrained, false).set(dlg115::kM, "100").set(dlg115::kN, "1000")
                .set(dlg115::kN0, "214.2")),
@@ -792,7 +824,7 @@ const LineCase kLineCases[] = {
     {"constructional, grade one, ratio 0.15",
      typed(Script().check(dlg115::kConstrained, false).set(dlg115::kM, "100").set(dlg115::kN, "1000")
                .set(dlg115::kN0, "357")),
-     {" 如果是9度地震设防一级抗震等级，轴压比= 0.15 >0.1，据混凝土规范11.7.17条，底部加强部位及相邻的上一层应设置约束边缘构件"},
+     {" 提示：如果是9度地震设防一级抗震等级，轴压比= 0.15 >0.1，据混凝土规范11.7.17条，底部加强部位及相邻的上一层应设置约束边缘构件"},
      {}},
     {"constructional, grade one, ratio 0.20",
      typed(Script().check(dlg115::kConstrained, false).set(dlg115::kM, "100").set(dlg115::kN, "1000")
@@ -1025,6 +1057,112 @@ void check_end_zone(const EndZoneCase& c) {
   EXPECT_EQ(report.find("约束边缘构件长度lc=") != std::string::npos, length > 400.0) << report;
 }
 ZOQ_CASE_TESTS(WallEndZone, ShadedLengthOfTable11_7_18, kEndZones, check_end_zone);
+
+// GB 50010 11.7.17 (JGJ 3-2010 7.2.14): grades one to three whose axial ratio passes
+// Table 11.7.17's (0.2 at grade one, 0.3 at grades two and three; strictly above) take a
+// constrained boundary element in the bottom strengthened part and the storey above, in
+// place of a constructional one; grade four (no row) and a ratio at or below the limit
+// keep the box. μN a step of 0.01 below, at and above each limit, with either box (b 200,
+// h 1000, C25: μN = N0 / 2380 kN; the shaded zone 200 × 400 = 80000 mm² for both kinds,
+// lc/2 being below 400). The least end steel expected is formed here from JGJ 3-2010
+// 7.2.15 (constrained) and Table 7.2.16 (constructional, the strengthened part).
+struct ConstrainedCase {
+  std::string name;
+  int grade;  // 1-4
+  bool box;   // the constrained box checked
+  int step;   // -1, 0, +1 hundredths of μN about the limit
+};
+
+std::vector<ConstrainedCase> constrained_cases() {
+  std::vector<ConstrainedCase> cases;
+  for (int grade = 1; grade <= 4; ++grade) {
+    for (const bool box : {false, true}) {
+      for (const int step : {-1, 0, 1}) {
+        cases.push_back({"grade " + std::to_string(grade) + (box ? " constrained" : " constructional") + " limit " +
+                             (step < 0 ? "- 0.01" : step > 0 ? "+ 0.01" : ""),
+                         grade, box, step});
+      }
+    }
+  }
+  return cases;
+}
+const std::vector<ConstrainedCase> kConstrainedCases = constrained_cases();
+
+void check_constrained(const ConstrainedCase& c) {
+  const double limit = c.grade == 1 ? 0.2 : 0.3;  // grade four has none; its cases take 0.3
+  const int hundredths = static_cast<int>(std::lround(limit * 100.0)) + c.step;
+  char n0[16];
+  std::snprintf(n0, sizeof n0, "%.1f", hundredths * 23.8);  // μN × 2380 kN
+  const ProgramRun run = run_in_process(typed(Script()
+                                                  .pick(dlg115::kGrade, c.grade)
+                                                  .check(dlg115::kConstrained, c.box)
+                                                  .check(dlg115::kStrengthened, true)
+                                                  .set(dlg115::kM, "100")
+                                                  .set(dlg115::kN, "1000")
+                                                  .set(dlg115::kN0, n0)
+                                                  .set(dlg115::kV, "0")
+                                                  .button(dlg115::kCalculate)
+                                                  .print(dlg::kResult)));
+  const bool by_rule = !c.box && c.grade <= 3 && c.step > 0;
+  const bool constrained = c.box || by_rule;
+  const double ratios_constrained[] = {0.012, 0.01, 0.01, 0.008};
+  const double ratios_strengthened[] = {0.01, 0.008, 0.006, 0.005};
+  const double ratio = constrained ? ratios_constrained[c.grade - 1] : ratios_strengthened[c.grade - 1];
+  const std::string report = from_gbk(read_bytes(run.file(kFiles.report)));
+  const std::string key = " 构造要求As,min=";
+  const size_t at = report.find(key);
+  ASSERT_NE(at, std::string::npos) << report;
+  EXPECT_NEAR(std::stod(report.substr(at + key.size())), ratio * 80000.0, 0.05) << report;
+  EXPECT_EQ(report.find(constrained ? " 约束边缘构件, 据高规7.2.15-2条" : " 构造边缘构件, 据高规表7.2.16") != std::string::npos,
+            true)
+      << report;
+  EXPECT_EQ(report.find("应设置约束边缘构件，取约束边缘构件配筋") != std::string::npos, by_rule) << report;
+  EXPECT_EQ(run.transcript.find(";取约束边缘构件") != std::string::npos, by_rule) << run.transcript;
+}
+ZOQ_CASE_TESTS(WallConstrained, ByTable11_7_17, kConstrainedCases, check_constrained);
+
+// GB 50010 8.2.1-1 over a of 12 to 40 mm (b 200, h 1000, a = a', C25, 300/300, ρ 0.25 %,
+// grade one, constrained, M 1000, N 1000): the group given has a cover a - d/2 of its
+// diameter at least, or the result line says that it is not met with the a, 1.5 d, that
+// it needs; either way its bars hold the area asked for (the larger of As and As,min).
+struct CoverCase {
+  const char* name;
+  int a;
+};
+
+const CoverCase kCovers[] = {{"a 12", 12}, {"a 23", 23}, {"a 24", 24}, {"a 25", 25},
+                             {"a 27", 27}, {"a 33", 33}, {"a 40", 40}};
+
+void check_cover(const CoverCase& c) {
+  const ProgramRun run = run_in_process(typed(Script()
+                                                  .set(dlg115::kA, c.a)
+                                                  .set(dlg115::kAp, c.a)
+                                                  .set(dlg115::kRatio, "0.25")
+                                                  .set(dlg115::kM, "1000")
+                                                  .set(dlg115::kN, "1000")
+                                                  .set(dlg115::kV, "0")
+                                                  .button(dlg115::kCalculate)
+                                                  .print(dlg::kResult)));
+  const std::string key = "1025: 计算得As=A\"s=";
+  const size_t at = run.transcript.find(key);
+  ASSERT_NE(at, std::string::npos) << run.transcript;
+  const std::string line = run.transcript.substr(at, run.transcript.find('\n', at) - at);
+  const size_t bars = line.find("墙端配");
+  ASSERT_NE(bars, std::string::npos) << line;
+  const std::string group = line.substr(bars + std::string("墙端配").size());
+  const int n = std::stoi(group);
+  const int d = std::stoi(group.substr(group.find("φ") + std::string("φ").size()));
+  const double area = std::stod(line.substr(line.find(";As=") + 4));
+  const std::string report = from_gbk(read_bytes(run.file(kFiles.report)));
+  const double as_req = std::max(std::stod(line.substr(key.size())),
+                                 std::stod(report.substr(report.find(" 构造要求As,min=") + std::string(" 构造要求As,min=").size())));
+  EXPECT_NEAR(area, n * 3.1416 * d * d / 4.0, 0.05) << line;
+  EXPECT_GE(area + 0.05, as_req) << line;
+  char needed[64];
+  std::snprintf(needed, sizeof needed, ";保护层不满足,需a≥%.1fmm", 1.5 * d);
+  EXPECT_EQ(line.find(needed) != std::string::npos, c.a - d / 2.0 < d) << line;
+}
+ZOQ_CASE_TESTS(WallCover, EndBarsWithinTheirA, kCovers, check_cover);
 
 // The horizontal bars begin at 8 mm (GB 50010 11.7.15) on both sides of the Ash that two
 // bars of 6 mm hold (56.6 mm²): grade two, b 200, h 3000, s 100 (C30, a 150), V from the

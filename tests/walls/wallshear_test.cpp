@@ -113,6 +113,17 @@ const GoldenCase kCases[] = {
                .check(dlg136::kSeismic, true)),
      {" 墙厚bw= 120mm<140mm，据混凝土规范11.7.12条，剪力墙墙厚不应小于140mm(一、二级抗震等级不应小于160mm，底部加强部位不应小于200mm)",
       "1026: 取[V]和Vu较小值, 得剪力墙受剪承载力=604.86kN≥V=300.00kN，但墙厚不满足构造要求！"}},
+    // A seismic wall whose capacity and horizontal bars both fall short (bw 600, hw 3000, a
+    // 100, C30, HPB300, 2φ8@200, N 0, V 2000, M 600). Mended: with the capacity short the
+    // verdict said that alone, and the least ratio of 11.7.14 stood in its own line only.
+    // Worked by hand: ρsh = 2 × 50.3/(600 × 200) = 0.0838 % < 0.25 % ("不应"); λ 0.10 taken
+    // as 1.5; Vu = (0.4 × 1.43 × 600 × 2900 + 0.8 × 270 × 100.6 × 2900/200)/0.85 =
+    // (995280 + 315079)/0.85 = 1541.6 kN < V: not met, and the bars not met with it.
+    {"902-capacity-and-ratio-fail",
+     typed(wall(600, 3000, 100, "0", "2000", "600").pick(dlg136::kConcrete, 3).pick(dlg136::kDiameter, 3)
+               .check(dlg136::kSeismic, true)),
+     {" 水平分布筋配筋率ρ_sh=0.0838%<0.25%，据混凝土规范11.7.14条",
+      "kN，不满足要求！水平筋不满足构造要求！", "1026: 剪力墙受剪承载力="}},
 };
 
 void golden_run(const GoldenCase& c) {
