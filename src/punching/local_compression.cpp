@@ -19,6 +19,7 @@
 #include "modules/fields.h"
 #include "modules/materials.h"
 #include "modules/toolkit.h"
+#include "punching/punching.h"
 #include "shared/slab_readback.h"
 #include "shell/shell.h"
 #include "text/fortran.h"
@@ -438,7 +439,9 @@ void mesh_ratio_reminder(const BarMesh& mesh) {
   const long long more = std::max(level, upright), less = std::min(level, upright);
   if (2 * more <= 3 * less) return;
   const float ratio = static_cast<float>(more) / static_cast<float>(less);
-  brief_report() << " 钢筋网两方向单位长度内钢筋截面面积之比=" << widened(5, 2, ratio)
+  // Mended: a ratio just above 1.5 printed "1.50>1.5"; it prints the decimals that tell it apart.
+  const int k = decimals_apart(ratio, 1.5f, 2);
+  brief_report() << " 钢筋网两方向单位长度内钢筋截面面积之比=" << widened(k + 3, k, ratio)
                  << ">1.5,第6.6.3条宜不大于1.5;间接钢筋仍按式(6.6.3-2)全部计入" << endl;
   // The larger over the smaller.
   const bool level_more = level >= upright;
@@ -446,7 +449,7 @@ void mesh_ratio_reminder(const BarMesh& mesh) {
               << (level_more ? R"(\frac{n_2/l_2}{n_1/l_1})" : R"(\frac{n_1/l_1}{n_2/l_2})") << R"(=\frac{)"
               << I(2, level_more ? mesh.n2 : mesh.n1) << "/" << I(5, level_more ? mesh.l2 : mesh.l1) << "}{"
               << I(2, level_more ? mesh.n1 : mesh.n2) << "/" << I(5, level_more ? mesh.l1 : mesh.l2) << "}="
-              << widened(5, 2, ratio)
+              << widened(k + 3, k, ratio)
               << R"(>1.5$，规范第6.6.3条：此比值不宜大于1.5；计算中间接钢筋仍按式(6.6.3-2)全部计入\\[9pt])" << endl;
 }
 
@@ -539,6 +542,8 @@ void limit_and_capacity(const LocVars& v, const Bearing& m, float al, float beta
   const float flmax = 1.35f * m.betac * beta_l * m.fc * al;
   const bool within = v.FL <= flmax / 1000.0f;
   book << (within ? R"($F_l\leq F_{l,max}$满足要求\\[9pt])" : R"($F_l>F_{l,max}$不满足要求\\[9pt])") << endl;
+  // Mended: the section limit not met was said in the book and the result alone.
+  if (!within) report << " Fl=" << widened(8, 1, v.FL) << "kN>Fl,max,不满足截面限制条件要求" << endl;
   if (!ind.credited) {
     concrete_capacity(v, m, al, beta_l, flmax, within);
     return;
@@ -754,13 +759,19 @@ void spiral_capacity(const LocVars& v, const Bearing& m) {
 }
 
 // 709 and 710: plain concrete (D.5.1-1), the capacity against the load.
+// Mended: the verdict was in the book and the result alone; the brief report says it too.
+// A load above the capacity by less than the last decimal of its line is printed with
+// the decimals that tell the two apart.
 void plain_verdict(const LocVars& v, float fc, float al, float beta_l, float fu) {
   calc_book() << R"(③计算局部受压承载力，根据规范式(D.5.1-1)\\[9pt])" << endl;
   const bool passes = v.FL <= fu / 1000.0f;
-  calc_book() << "$F_l=" << widened(7, 1, v.FL) << (passes ? R"(\leq\beta_lf_{cc}A_l=)" : R"(>\beta_lf_{cc}A_l=)")
+  const int k = passes ? 1 : decimals_apart(v.FL, fu / 1000.0f, 1);
+  calc_book() << "$F_l=" << widened(k + 6, k, v.FL) << (passes ? R"(\leq\beta_lf_{cc}A_l=)" : R"(>\beta_lf_{cc}A_l=)")
               << widened(5, 3, beta_l) << R"(\times0.85\times)" << widened(4, 1, fc) << R"(\times)" << widened(9, 0, al)
-              << "=" << widened(9, 1, fu / 1000.0f)
+              << "=" << widened(k + 8, k, fu / 1000.0f)
               << (passes ? R"(kN$,\ 满足要求\\[9pt])" : R"(kN$,\ 不满足要求\\[9pt])") << endl;
+  brief_report() << " Fl=" << widened(k + 7, k, v.FL) << (passes ? "kN≤F承载=" : "kN>F承载=") << widened(k + 8, k, fu / 1000.0f)
+                 << (passes ? "kN,满足要求" : "kN,不满足要求") << endl;
   put_result(Line() << "F承载=" << widened(9, 1, fu / 1000.0f) << (passes ? "kN,满足要求" : "kN,不满足要求"));
 }
 

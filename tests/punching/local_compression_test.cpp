@@ -91,8 +91,23 @@ const GoldenCase kCases[] = {
      "set 1086 220\nset 1057 5\nset 1119 50\nset 1007 2000\n",
      {" βcor=√(Acor/Al)=√(  220×  220/  200×  200)= 1.10", " Acor<1.25Al, 取βcor=1.00",
       "1025: F尺限=2317.;F承载=2433.kN"}},
-    // 2000 kN on 200 × 200 at 40 mm: Fl,max = 1.35 × 1.4 × 11.9 × 40000 = 899.6 kN.
-    {"707-beyond-limit", kMesh, "set 1007 2000\n", {"1025: Fl>Fl,max不满足截面限制条件要求"}},
+    // Worked by hand (GB 50010 6.6.1-1): 2000 kN on 200 × 200 at 40 mm: Fl,max = 1.35 ×
+    // 1.4 × 11.9 × 40000 = 899.6 kN < 2000, not met, in the brief report too (the book and
+    // the result alone before).
+    {"707-beyond-limit", kMesh, "set 1007 2000\n",
+     {"1025: Fl>Fl,max不满足截面限制条件要求", " Fl=  2000.0kN>Fl,max,不满足截面限制条件要求"}},
+    // Worked by hand (GB 50010 6.6.1-1): the spiral of 708-small-spiral under Fl 3500: Fl,max
+    // = 1.35 × 2.3333 × 14.3 × 70686 = 3184.1 kN < 3500, not met, in the brief report too.
+    {"708-beyond-limit", kSpiral,
+     "set 1090 300\nset 1120 320\npick 1037 13\npick 1039 13\npick 1040 13\npick 1051 13\npick 1035 3\n"
+     "pick 1054 3\nset 1119 50\nset 1007 3500\n",
+     {"1025: Fl>Fl,max不满足截面限制条件要求", " Fl=  3500.0kN>Fl,max,不满足截面限制条件要求"}},
+    // Worked by hand (GB 50010 D.5.1-1): 709-example under Fl 1400: βl = √(210000/60000) =
+    // 1.8708, Fu = 1.8708 × 0.85 × 14.3 × 60000 = 1364.4 kN < 1400, not met, in the brief
+    // report too (the book and the result alone before).
+    {"709-load-above-the-capacity", kPlainRect,
+     "set 1090 300\nset 1120 200\npick 1037 19\npick 1039 7\npick 1040 4\npick 1051 21\npick 1035 3\nset 1007 1400\n",
+     {"1025: F承载=1364.4kN,不满足要求", " Fl=  1400.0kN>F承载=   1364.4kN,不满足要求"}},
     // A spiral core of 320 below 1.25 Al = 88357 (Acor 80425): βcor = 1.
     {"708-small-spiral", kSpiral,
      "set 1090 300\nset 1120 320\npick 1037 13\npick 1039 13\npick 1040 13\npick 1051 13\npick 1035 3\n"
@@ -371,6 +386,15 @@ TEST(LocalCompressionVerdict, TheLoadUpToEachLimitPasses) {
     ProgramRun run = run_in_process(Script().menu(l.menu).raw(case_fields + l.fields).button(dlg126::kCalculate)
                                         .print(dlg::kResult));
     EXPECT_TRUE(has(run.transcript, l.result)) << run.transcript;
+    // The brief report says each verdict: the section limit not met, and 709's verdict
+    // with the decimals that tell Fl from Fu.
+    const std::string report = from_gbk(read_bytes(run.file(files_of(l.menu).report)));
+    EXPECT_EQ(has(report, "kN>Fl,max,不满足截面限制条件要求"), has(l.name, "above Fl,max")) << report;
+    if (l.menu == kPlainRect) {
+      EXPECT_TRUE(has(report, has(l.name, "above") ? " Fl=  1094.0kN>F承载=   1093.9kN,不满足要求"
+                                                   : " Fl=  1093.9kN≤F承载=   1093.9kN,满足要求"))
+          << report;
+    }
     if (l.menu != kMesh || has(l.name, "above Fl,max")) continue;
     // Above Fu the result line says it is not met, as the book does.
     EXPECT_EQ(has(run.transcript, "1025: F尺限=193.;F承载=129.kN,Acor≤Al间接钢筋不计入,不满足要求"), !has(l.name, "at Fu"))
