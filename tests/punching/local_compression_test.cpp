@@ -545,7 +545,7 @@ TEST(LocalCompressionDialog, EachModuleFromTheMenuThroughCalculateToTheViewItem)
 // between the outline and the loaded area and may reach past the outline: the width 40
 // units under the lowest of the outline and the mesh, the height 45 right of the
 // rightmost of the outline, the distribution area and the mesh (or at 0.7 X' where that
-// is further). Without a mesh (709) they stand as before.
+// is further). Without a mesh (709) each stands beside its span.
 using LocalCompressionPreview = PreviewTest;
 
 TEST_F(LocalCompressionPreview, SizesStandOutsideTheBarMesh) {
@@ -563,8 +563,13 @@ TEST_F(LocalCompressionPreview, SizesStandOutsideTheBarMesh) {
       {"707 300 x 300, edges 100, mesh 320 x 320", 707, {300, 300, 100, 100, 100, 100}, {320, 8, 320, 6}, 210, 850},
       // The mesh 600 wide reaches right to 800.
       {"707 200 x 200, mesh 600 wide", 707, {200, 200, 40, 40, 40, 40}, {600, 8, 400, 6}, 260, 845},
-      // No mesh: the width under the outline, as its band is too narrow for it.
-      {"709 200 x 200", 709, {200, 200, 40, 40, 40, 40}, {0, 1, 0, 1}, 320, 696},
+      // No mesh: each size beside its span, in the first band outward from the loaded
+      // area that holds its digits (45 units each, 70 across, 15 units of room): the bands
+      // of 40 between the loaded area and the distribution area are too narrow, so the
+      // width stands 51 under the outline at 360 and the height 51 right of it at 640.
+      {"709 200 x 200", 709, {200, 200, 40, 40, 40, 40}, {0, 1, 0, 1}, 309, 691},
+      // The distribution area's band, 200 wide under the loaded area, holds the width.
+      {"709 200 x 200, edges 200", 709, {200, 200, 200, 200, 200, 200}, {0, 1, 0, 1}, 349, 651},
   };
   for (const Case& c : cases) {
     FIGLOCC(c.module, c.area, c.mesh);
