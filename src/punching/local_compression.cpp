@@ -496,7 +496,9 @@ void put_result(const std::string& text) { WDialogPutString(dlg::kResult, squeez
 void capacity_verdict(const LocVars& v, float flmax, float fu, bool within, const char* passes, const char* fails,
                       const char* tail) {
   if (!within) {
-    put_result("Fl>Fl,max不满足截面限制条件要求");
+    // Mended: the result said the limit alone and dropped why the indirect reinforcement
+    // is not counted, which the brief report and the book say.
+    put_result(Line() << "Fl>Fl,max不满足截面限制条件要求" << tail);
     return;
   }
   // Mended: a load between the capacity and the section limit was said not met in the

@@ -374,7 +374,8 @@ TEST(LocalCompressionVerdict, TheLoadUpToEachLimitPasses) {
   const std::string plain = "set 1090 300\nset 1120 300\n";
   const Limit limits[] = {
       {"707 at Fl,max", kMesh, "set 1007 193.05\n", "1025: F尺限=193.;F承载=129.kN,Acor≤Al间接钢筋不计入"},
-      {"707 above Fl,max", kMesh, "set 1007 193.06\n", "1025: Fl>Fl,max不满足截面限制条件要求"},
+      // Beyond the limit the result keeps why the mesh is not counted.
+      {"707 above Fl,max", kMesh, "set 1007 193.06\n", "1025: Fl>Fl,max不满足截面限制条件要求,Acor≤Al间接钢筋不计入"},
       {"707 at Fu", kMesh, "set 1007 128.70\n", "1025: F尺限=193.;F承载=129.kN,Acor≤Al间接钢筋不计入"},
       {"707 above Fu", kMesh, "set 1007 128.71\n", "1025: F尺限=193.;F承载=129.kN,Acor≤Al间接钢筋不计入"},
       {"709 at Fu", kPlainRect, "set 1007 1093.95\n", "1025: F承载=1093.9kN,满足要求"},
