@@ -1,6 +1,7 @@
 #include "book/figanchor.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "kit/kit.h"
@@ -75,14 +76,26 @@ void FIGLOC(const AnchorZone& z) {
       IGrJoin(x - 15.0, 500.0 + span / 2.0, x + 15.0, 500.0 + span / 2.0);
     }
   }
+  // Mended: the size beside the first dimension line met the line's end ticks where the
+  // span is shorter than its digits (712 with a plate of 51: "51" over a span of 51 units),
+  // and the painter moved it across its line; between the ticks (15 units either side of
+  // the line) and the next line 100 units on there is no room for its digits (some 40
+  // units each, 70 across with their ground). It stands on the near side of its line,
+  // clear of the ticks, where the zone leaves room for it.
+  const double zone_right = 500.0 + (module == 712 ? h1s : bs) / 2.0;
+  const auto first_size = [&](double span, int value) {
+    const double length = 40.0 * static_cast<double>(std::to_string(value).size());
+    const bool near_side = h2 != h1 && span < length + 20.0 && zone_right < 665.0;
+    WGrTextInteger(near_side ? 712.0 : 840.0, 500.0, value, 5);
+  };
   if (rectangular) {
     WGrTextInteger(500.0, 500.0 - h2s / 2.0 - 100.0, b, 5);
     WGrTextOrientation(1, 90.0, 0, 1);
-    WGrTextInteger(840.0, 500.0, h1, 5);
+    first_size(h1s, h1);
   } else if (module == 712) {
     WGrTextInteger(500.0, 500.0 - h2s / 2.0 - 100.0, h1, 5);
     WGrTextOrientation(1, 90.0, 0, 1);
-    WGrTextInteger(840.0, 500.0, b, 5);
+    first_size(bs, b);
   }
   if (h2 != h1) WGrTextInteger(940.0, 500.0, h2, 5);
   WGrTextOrientation(1, 0.0, 0, 1);

@@ -3,6 +3,7 @@
 // FIGLOC is a shared figure (book/figanchor.h): the tie dialogs draw it too.
 #include "punching/anchorage.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -18,6 +19,7 @@
 #include "modules/materials.h"
 #include "modules/toolkit.h"
 #include "punching/local_compression.h"
+#include "punching/punching.h"
 #include "shared/slab_readback.h"
 #include "shell/shell.h"
 #include "text/fortran.h"
@@ -164,7 +166,9 @@ void zone_rows(FieldTable<AncVars>& t, int module) {
           ierr = 1;
         }
       })
-      .grade(kConcrete, &AncVars::ICS, I_(6), "ICS", concrete_grades())
+      // Mended: C30 without a file (it was C25), the least grade of prestressed concrete
+      // (GB 50010 4.1.2, 不应低于C30), so that a fresh dialog meets the rule.
+      .grade(kConcrete, &AncVars::ICS, I_(6), "ICS", Choice<int>{STCOMBCT, GTCOMBCT, kConcreteGradeList, 3, 13, 3})
       .at(1, 5)
       .informs([](const AncVars& v) {
         if (v.ICS < 30) message_box("预应力混凝土结构构件，混凝土强度等级不能低于C30 ！", "错误！");
@@ -318,13 +322,17 @@ struct Zone {
   float beta_l = 0;
   float flim = 0;
   bool within = false;
+  std::string grade;  // the result's words on a concrete below C30 (4.1.2), else empty
 };
 
 // The verdict on the capacity fu where the section limit holds, the summary line and the
-// result text; `tail` follows the values in the result.
+// result text; `tail` follows the values in the result, and the words on the concrete
+// grade follow it.
+// Mended: beyond the section limit the result said that alone and dropped why the meshes
+// are not counted (10.3.8's ρv below 0.5 %, which the brief report and the book say).
 void zone_verdict(const AncVars& v, const Zone& z, float fu, const char* passes, const char* fails, const char* tail) {
   if (!z.within) {
-    WDialogPutString(dlg::kResult, squeezed("Fl>[F]不满足截面限制条件要求", 2));
+    WDialogPutString(dlg::kResult, squeezed(Line() << "Fl>[F]不满足截面限制条件要求" << tail << z.grade, 2));
     return;
   }
   // Mended: a load between the capacity and the section limit was said not met in the
@@ -335,7 +343,7 @@ void zone_verdict(const AncVars& v, const Zone& z, float fu, const char* passes,
                  << (carried ? "" : ",Fl>Fu,不满足要求") << endl;
   WDialogPutString(dlg::kResult, squeezed(Line() << "[F]=" << widened(6, 0, z.flim / 1000.0f)
                                                  << ";Fu=" << widened(6, 0, fu / 1000.0f) << "kN" << tail
-                                                 << (carried ? "" : ",不满足要求"),
+                                                 << (carried ? "" : ",不满足要求") << z.grade,
                                           2));
 }
 
@@ -364,7 +372,8 @@ bool mesh_capacity(const AncVars& v, const Zone& z, const ExactArea& mesh) {
   // one duct of 40, C40, three and three bars φ6.5 of 200 and 300 at 170: ρv 0.0049, Fu
   // 1054.5 kN for Fl 1000, where the concrete alone carries 941.8). They are not counted.
   if (!ratio_enough(v, as1, static_cast<long long>(v.L1) * v.L2)) {
-    book << R"($\rho_v=)" << widened(8, 4, rho)
+    // A ratio a hair below 0.5 % takes the decimals that tell it from 0.0050.
+    book << R"($\rho_v=)" << widened(decimals_apart(rho, 0.005f, 4) + 4, decimals_apart(rho, 0.005f, 4), rho)
          << R"(<0.5\%$,\ 不满足规范第10.3.8条锚固区间接钢筋体积配筋率不应小于0.5\%的要求，间接钢筋不计入\\[9pt])"
          << endl;
     report << " ρv<0.5%,不满足第10.3.8条锚固区间接钢筋体积配筋率不应小于0.5%的要求,间接钢筋不计入" << endl;
@@ -373,7 +382,7 @@ bool mesh_capacity(const AncVars& v, const Zone& z, const ExactArea& mesh) {
   book << R"(⑤验算局部受压承载力，根据规范式(6.6.3-1)\\[9pt])" << endl;
   ExactArea core = mesh;
   float beta_cor = 0.0f;
-  if (mesh.mm2 > z.ab.mm2) {
+  if (mesh.whole > z.ab.whole) {
     book << R"($A_{cor}>A_b$,\ 取$A_{cor}=A_b$\\[9pt])" << endl;
     core = z.ab;
     beta_cor = z.beta_l;
@@ -439,6 +448,95 @@ void splitting_reminder(int module, const AncVars& v, float fyv) {
   book << R"(\\[9pt])" << endl;
 }
 
+// The areas of 711 and 712 compared as whole numbers (6.6.3, the cap of 6.6.2), in a
+// unit they share: mm² for the plate of 711; for the circles of 712, whose π is 3.1416 and
+// whose diameters may end in half a millimetre, mm² × 4 × 10⁴ (π/4 × 10⁴ = 7854).
+long long area_unit(int module) { return module == 712 ? 40000 : 1; }
+
+// GB 50010 4.1.2: prestressed concrete 不应低于C30. The dialog's notice only informs; the
+// check goes on with the concrete given and says that the rule is not met.
+// Mended: a zone in C25 was calculated without a word in the result, the brief report
+// or the book.
+void grade_lines(int cs) {
+  calc_book() << "混凝土C" << I(2, cs) << R"(<C30，不符合规范第4.1.2条：预应力混凝土结构的混凝土强度等级不应低于C30\\[9pt])" << endl;
+  brief_report() << " 混凝土C" << I(2, cs) << "<C30,不符合第4.1.2条:预应力混凝土结构的混凝土强度等级不应低于C30" << endl;
+}
+
+// The loaded area Al and the distribution area Ab, with their lines: the zone as entered
+// (711: b1 × h2; 712: b × h), held to what GB 50010 6.6.2 lets it reach, concentric and
+// symmetric with the loaded area and beyond it on each side by no more than the loaded
+// area's shorter side, as 707-710 take it. 711's plate spans the zone's width b1: its
+// height h1 + 2 min(b1, h1) at most. 712's plates take circles of D + 2e = min(3D, b/n, h)
+// (e no more than D and within the zone; two plates share its width, so that their areas
+// do not overlap); plates wider than their share of the zone take no more than Al.
+// Mended: the zone was taken as entered: a plate 200 × 200 in a zone 200 × 1400 had βl
+// 2.65 for 1.732 ([F] 1978.9 kN for 1295.5), a plate of 200 in a zone 1000 × 1000 βl 5.64
+// for 3.0.
+void zone_areas(int module, const AncVars& v, ExactArea& al, ExactArea& ab) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const long long unit = area_unit(module);
+  al.mm2 = loaded_area(module, v);
+  if (module == 711) {
+    al.whole = static_cast<long long>(v.IB) * v.IH;
+    ab.mm2 = static_cast<float>(v.IB) * static_cast<float>(v.IH2);
+    ab.whole = static_cast<long long>(v.IB) * v.IH2;
+    report << " Al=b1×h1=" << I(5, v.IB) << "×" << I(5, v.IH) << "=" << widened(10, 0, al.mm2) << "mm^2" << endl;
+    book << "$A_l=b_1h_1=" << I(5, v.IB) << R"(\times)" << I(5, v.IH) << "=" << widened(10, 0, al.mm2)
+         << R"(mm^2$\\[9pt])" << endl;
+    report << " Ab=b2×h2=" << I(5, v.IB) << "×" << I(5, v.IH2) << "=" << widened(10, 0, ab.mm2) << "mm^2" << endl;
+    book << "$A_b=b_1h_2=" << I(5, v.IB) << R"(\times)" << I(5, v.IH2) << "=" << widened(10, 0, ab.mm2)
+         << R"(mm^2$\\[9pt])" << endl;
+    const int shorter = std::min(v.IB, v.IH);
+    const long long reach = static_cast<long long>(v.IH) + 2LL * shorter;
+    if (reach >= v.IH2) return;
+    ab.whole = static_cast<long long>(v.IB) * reach;
+    ab.mm2 = static_cast<float>(v.IB) * static_cast<float>(reach);
+    book << R"(按规范第6.6.2条，计算底面积$A_b$与$A_l$同心、对称，每边超出$A_l$不大于$A_l$的短边$\min(b_1,h_1)=)"
+         << I(5, shorter) << R"(mm$\\[9pt])" << endl;
+    book << "$h_2=" << I(5, v.IH2) << R"(mm>h_1+2\min(b_1,h_1)=)" << widened(5, reach)
+         << R"(mm$，取$A_b=b_1(h_1+2\min(b_1,h_1))=)" << I(5, v.IB) << R"(\times)" << widened(5, reach) << "="
+         << widened(10, 0, ab.mm2) << R"(mm^2$\\[9pt])" << endl;
+    report << " 第6.6.2条:Ab每边超出Al不大于短边" << I(5, shorter) << "mm,h2=" << I(5, v.IH2) << ">"
+           << widened(5, reach) << ",取Ab=" << I(5, v.IB) << "×" << widened(5, reach) << "=" << widened(10, 0, ab.mm2)
+           << "mm^2" << endl;
+    return;
+  }
+  al.whole = static_cast<long long>(v.JU) * 7854 * (2LL * v.IB) * (2LL * v.IB);
+  ab.mm2 = static_cast<float>(v.IH) * static_cast<float>(v.IH2);
+  ab.whole = static_cast<long long>(v.IH) * v.IH2 * unit;
+  report << " Al=nπ×D^2/4=" << I(1, v.JU) << "×3.1416×" << I(4, v.IB) << "^2/4=" << widened(10, 0, al.mm2) << "mm^2"
+         << endl;
+  book << R"($A_l=n\pi D^2/4=)" << I(1, v.JU) << R"(\times3.1416\times)" << I(5, v.IB) << "^2/4=" << widened(10, 0, al.mm2)
+       << R"(mm^2$\\[9pt])" << endl;
+  report << " Ab=b×h=" << I(5, v.IH) << "×" << I(5, v.IH2) << "=" << widened(10, 0, ab.mm2) << "mm^2" << endl;
+  book << "$A_b=bh=" << I(5, v.IH) << R"(\times)" << I(5, v.IH2) << "=" << widened(10, 0, ab.mm2) << R"(mm^2$\\[9pt])"
+       << endl;
+  // Twice the circle's diameter, whole half millimetres.
+  const long long twice = std::min({6LL * v.IB, 2LL * v.IH / v.JU, 2LL * v.IH2});
+  if (twice < 2LL * v.IB) {
+    if (al.whole >= ab.whole) return;
+    ab = al;
+    book << "垫板直径$D=" << I(5, v.IB) << R"(mm$大于$b/n$或$h$，$A_b$不能超出$A_l$，取$A_b=A_l=)" << widened(10, 0, ab.mm2)
+         << R"(mm^2$\\[9pt])" << endl;
+    report << " D>b/n或h,Ab不能超出Al,取Ab=Al=" << widened(10, 0, ab.mm2) << "mm^2" << endl;
+    return;
+  }
+  const float d = static_cast<float>(twice) / 2.0f;
+  const ExactArea circles{static_cast<float>(v.JU) * 0.25f * 3.1416f * d * d,
+                          static_cast<long long>(v.JU) * 7854 * twice * twice};
+  if (circles.whole >= ab.whole) return;
+  ab = circles;
+  book << R"(按规范第6.6.2条，计算底面积$A_b$取与垫板同心的圆，每边超出垫板不大于其直径$D$)"
+       << (v.JU == 2 ? "（两块垫板各取底宽的一半）" : "") << R"(\\[9pt])" << endl;
+  book << R"($D+2e=\min(3D,b/n,h)=\min()" << widened(5, 3LL * v.IB) << "," << widened(7, 1, static_cast<float>(v.IH) / v.JU)
+       << "," << I(5, v.IH2) << ")=" << widened(7, 1, d) << R"(mm$，$A_b=n\frac{\pi(D+2e)^2}{4}=)" << I(1, v.JU)
+       << R"(\times\frac{3.1416\times)" << widened(7, 1, d) << "^2}{4}=" << widened(10, 0, ab.mm2) << R"(mm^2$\\[9pt])"
+       << endl;
+  report << " 第6.6.2条:Ab取与垫板同心的圆,D+2e=min(3D,b/n,h)=" << widened(7, 1, d)
+         << "mm,Ab=nπ(D+2e)^2/4=" << widened(10, 0, ab.mm2) << "mm^2" << endl;
+}
+
 }  // namespace
 
 void ZOQ711P(int module, const AncVars& v) {
@@ -479,35 +577,18 @@ void ZOQ711P(int module, const AncVars& v) {
     alpha = 1.0f - 0.005f * (fcu - 50.0f);
     betac = 1.0f - 0.00667f * (fcu - 50.0f);
   }
-  const float al = loaded_area(module, v);
-  float ab = 0.0f;
-  if (module == 711) {
-    ab = static_cast<float>(v.IB) * static_cast<float>(v.IH2);
-    report << " Al=b1×h1=" << I(5, v.IB) << "×" << I(5, v.IH) << "=" << widened(10, 0, al) << "mm^2" << endl;
-    book << "$A_l=b_1h_1=" << I(5, v.IB) << R"(\times)" << I(5, v.IH) << "=" << widened(10, 0, al) << R"(mm^2$\\[9pt])"
-         << endl;
-    report << " Ab=b2×h2=" << I(5, v.IB) << "×" << I(5, v.IH2) << "=" << widened(10, 0, ab) << "mm^2" << endl;
-    book << "$A_b=b_1h_2=" << I(5, v.IB) << R"(\times)" << I(5, v.IH2) << "=" << widened(10, 0, ab) << R"(mm^2$\\[9pt])"
-         << endl;
-  } else {
-    ab = static_cast<float>(v.IH) * static_cast<float>(v.IH2);
-    report << " Al=nπ×D^2/4=" << I(1, v.JU) << "×3.1416×" << I(4, v.IB) << "^2/4=" << widened(10, 0, al) << "mm^2"
-           << endl;
-    book << R"($A_l=n\pi D^2/4=)" << I(1, v.JU) << R"(\times3.1416\times)" << I(5, v.IB)
-         << "^2/4=" << widened(10, 0, al) << R"(mm^2$\\[9pt])" << endl;
-    report << " Ab=b×h=" << I(5, v.IH) << "×" << I(5, v.IH2) << "=" << widened(10, 0, ab) << "mm^2" << endl;
-    book << "$A_b=bh=" << I(5, v.IH) << R"(\times)" << I(5, v.IH2) << "=" << widened(10, 0, ab) << R"(mm^2$\\[9pt])"
-         << endl;
-  }
+  ExactArea al, ab;
+  zone_areas(module, v, al, ab);
   book << R"(②计算局部受压承载力提高系数，根据规范式(6.6.1-2)\\[9pt])" << endl;
-  const float beta_l = std::sqrt(ab / al);
-  book << R"($\beta_l=\sqrt{\frac{A_b}{A_l}}=\sqrt{\frac{)" << widened(9, 0, ab) << "}{" << widened(9, 0, al)
+  const float beta_l = std::sqrt(ab.mm2 / al.mm2);
+  book << R"($\beta_l=\sqrt{\frac{A_b}{A_l}}=\sqrt{\frac{)" << widened(9, 0, ab.mm2) << "}{" << widened(9, 0, al.mm2)
        << "}}=" << widened(5, 3, beta_l) << R"($\\[9pt])" << endl;
-  report << " βl=√(Ab/Al)=√(" << widened(9, 0, ab) << "/" << widened(9, 0, al) << ")=" << widened(5, 2, beta_l) << endl;
-  const float aln = al - holes_area(v);
-  report << " Aln=Al-n×π×(D/2)^2=" << widened(9, 0, al) << "-" << I(2, v.JU) << "×3.1416×(" << I(3, v.JD)
+  report << " βl=√(Ab/Al)=√(" << widened(9, 0, ab.mm2) << "/" << widened(9, 0, al.mm2) << ")=" << widened(5, 2, beta_l)
+         << endl;
+  const float aln = al.mm2 - holes_area(v);
+  report << " Aln=Al-n×π×(D/2)^2=" << widened(9, 0, al.mm2) << "-" << I(2, v.JU) << "×3.1416×(" << I(3, v.JD)
          << "/2)^2=" << widened(10, 0, aln) << "mm^2" << endl;
-  book << R"($A_{ln}=A_l-n\frac{\pi}{4}D^2=)" << widened(9, 0, al) << "-" << I(2, v.JU)
+  book << R"($A_{ln}=A_l-n\frac{\pi}{4}D^2=)" << widened(9, 0, al.mm2) << "-" << I(2, v.JU)
        << R"(\times\frac{3.1416}{4}\times)" << I(3, v.JD) << "^2=" << widened(10, 0, aln) << R"(mm^2$\\[9pt])" << endl;
   book << R"(③验算截面限制条件，根据规范式(6.6.1-1)\\[9pt])" << endl;
   const float flim = 1.35f * betac * beta_l * fc * aln;
@@ -518,24 +599,22 @@ void ZOQ711P(int module, const AncVars& v) {
        << widened(9, 1, flim / 1000.0f) << R"(kN$\\[9pt])" << endl;
   const bool within = v.FL <= flim / 1000.0f;
   book << (within ? R"($F_l\leq F_{l,max}$满足要求\\[9pt])" : R"($F_l>F_{l,max}$不满足要求\\[9pt])") << endl;
+  // Mended: the section limit not met was said in the book and the result alone.
+  if (!within) report << " Fl=" << widened(8, 1, v.FL) << "kN>[F],不满足截面限制条件要求" << endl;
   book << R"(④计算间接钢筋体积配筋率，根据规范式(6.6.3-2)\\[9pt])" << endl;
   const float acor = static_cast<float>(v.L1) * static_cast<float>(v.L2);
   book << "$A_{cor}=l_1l_2=" << I(5, v.L1) << R"(\times)" << I(5, v.L2) << "=" << widened(10, 0, acor)
        << R"(mm^2$\\[9pt])" << endl;
   report << " Acor=L1×L2=" << I(5, v.L1) << "×" << I(5, v.L2) << "=" << widened(10, 0, acor) << "mm^2" << endl;
-  // The areas compared by 6.6.3 as whole numbers: mm² of the plate of 711; mm² × 10⁴ of
-  // the circles of 712, whose π is 3.1416.
-  const long long unit = module == 712 ? 10000 : 1;
-  const long long al_whole = module == 712 ? static_cast<long long>(v.JU) * 7854 * v.IB * v.IB
-                                           : static_cast<long long>(v.IB) * v.IH;
-  const long long ab_whole = (module == 712 ? static_cast<long long>(v.IH) : v.IB) * static_cast<long long>(v.IH2) * unit;
-  const ExactArea mesh{acor, static_cast<long long>(v.L1) * v.L2 * unit};
-  const Zone z{alpha, betac, fc, fy, {al, al_whole}, {ab, ab_whole}, aln, beta_l, flim, within};
+  const ExactArea mesh{acor, static_cast<long long>(v.L1) * v.L2 * area_unit(module)};
+  Zone z{alpha, betac, fc, fy, al, ab, aln, beta_l, flim, within, {}};
+  if (v.ICS < 30) z.grade = Line() << ",C" << I(2, v.ICS) << "<C30不符合第4.1.2条";
   if (!core_credited(mesh, z.al)) {
     concrete_capacity(v, z, ",Acor≤Al间接钢筋不计入");
   } else if (!mesh_capacity(v, z, mesh)) {
-    concrete_capacity(v, z, ",ρv<0.5%间接钢筋不计入");
+    concrete_capacity(v, z, ",ρv<0.5%不满足第10.3.8条,间接钢筋不计入");
   }
+  if (v.ICS < 30) grade_lines(v.ICS);
   splitting_reminder(module, v, fy);
   finish_files();
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "book/texheader.h"
 #include "book/texlines.h"
@@ -19,6 +20,7 @@
 #include "modules/fields.h"
 #include "modules/materials.h"
 #include "modules/toolkit.h"
+#include "punching/punching.h"
 #include "shared/slab_readback.h"
 #include "shell/shell.h"
 #include "text/fortran.h"
@@ -438,7 +440,9 @@ void mesh_ratio_reminder(const BarMesh& mesh) {
   const long long more = std::max(level, upright), less = std::min(level, upright);
   if (2 * more <= 3 * less) return;
   const float ratio = static_cast<float>(more) / static_cast<float>(less);
-  brief_report() << " 钢筋网两方向单位长度内钢筋截面面积之比=" << widened(5, 2, ratio)
+  // Mended: a ratio just above 1.5 printed "1.50>1.5"; it prints the decimals that tell it apart.
+  const int k = decimals_apart(ratio, 1.5f, 2);
+  brief_report() << " 钢筋网两方向单位长度内钢筋截面面积之比=" << widened(k + 3, k, ratio)
                  << ">1.5,第6.6.3条宜不大于1.5;间接钢筋仍按式(6.6.3-2)全部计入" << endl;
   // The larger over the smaller.
   const bool level_more = level >= upright;
@@ -446,7 +450,7 @@ void mesh_ratio_reminder(const BarMesh& mesh) {
               << (level_more ? R"(\frac{n_2/l_2}{n_1/l_1})" : R"(\frac{n_1/l_1}{n_2/l_2})") << R"(=\frac{)"
               << I(2, level_more ? mesh.n2 : mesh.n1) << "/" << I(5, level_more ? mesh.l2 : mesh.l1) << "}{"
               << I(2, level_more ? mesh.n1 : mesh.n2) << "/" << I(5, level_more ? mesh.l1 : mesh.l2) << "}="
-              << widened(5, 2, ratio)
+              << widened(k + 3, k, ratio)
               << R"(>1.5$，规范第6.6.3条：此比值不宜大于1.5；计算中间接钢筋仍按式(6.6.3-2)全部计入\\[9pt])" << endl;
 }
 
@@ -492,7 +496,9 @@ void put_result(const std::string& text) { WDialogPutString(dlg::kResult, squeez
 void capacity_verdict(const LocVars& v, float flmax, float fu, bool within, const char* passes, const char* fails,
                       const char* tail) {
   if (!within) {
-    put_result("Fl>Fl,max不满足截面限制条件要求");
+    // Mended: the result said the limit alone and dropped why the indirect reinforcement
+    // is not counted, which the brief report and the book say.
+    put_result(Line() << "Fl>Fl,max不满足截面限制条件要求" << tail);
     return;
   }
   // Mended: a load between the capacity and the section limit was said not met in the
@@ -539,6 +545,8 @@ void limit_and_capacity(const LocVars& v, const Bearing& m, float al, float beta
   const float flmax = 1.35f * m.betac * beta_l * m.fc * al;
   const bool within = v.FL <= flmax / 1000.0f;
   book << (within ? R"($F_l\leq F_{l,max}$满足要求\\[9pt])" : R"($F_l>F_{l,max}$不满足要求\\[9pt])") << endl;
+  // Mended: the section limit not met was said in the book and the result alone.
+  if (!within) report << " Fl=" << widened(8, 1, v.FL) << "kN>Fl,max,不满足截面限制条件要求" << endl;
   if (!ind.credited) {
     concrete_capacity(v, m, al, beta_l, flmax, within);
     return;
@@ -754,13 +762,19 @@ void spiral_capacity(const LocVars& v, const Bearing& m) {
 }
 
 // 709 and 710: plain concrete (D.5.1-1), the capacity against the load.
+// Mended: the verdict was in the book and the result alone; the brief report says it too.
+// A load above the capacity by less than the last decimal of its line is printed with
+// the decimals that tell the two apart.
 void plain_verdict(const LocVars& v, float fc, float al, float beta_l, float fu) {
   calc_book() << R"(③计算局部受压承载力，根据规范式(D.5.1-1)\\[9pt])" << endl;
   const bool passes = v.FL <= fu / 1000.0f;
-  calc_book() << "$F_l=" << widened(7, 1, v.FL) << (passes ? R"(\leq\beta_lf_{cc}A_l=)" : R"(>\beta_lf_{cc}A_l=)")
+  const int k = passes ? 1 : decimals_apart(v.FL, fu / 1000.0f, 1);
+  calc_book() << "$F_l=" << widened(k + 6, k, v.FL) << (passes ? R"(\leq\beta_lf_{cc}A_l=)" : R"(>\beta_lf_{cc}A_l=)")
               << widened(5, 3, beta_l) << R"(\times0.85\times)" << widened(4, 1, fc) << R"(\times)" << widened(9, 0, al)
-              << "=" << widened(9, 1, fu / 1000.0f)
+              << "=" << widened(k + 8, k, fu / 1000.0f)
               << (passes ? R"(kN$,\ 满足要求\\[9pt])" : R"(kN$,\ 不满足要求\\[9pt])") << endl;
+  brief_report() << " Fl=" << widened(k + 7, k, v.FL) << (passes ? "kN≤F承载=" : "kN>F承载=") << widened(k + 8, k, fu / 1000.0f)
+                 << (passes ? "kN,满足要求" : "kN,不满足要求") << endl;
   put_result(Line() << "F承载=" << widened(9, 1, fu / 1000.0f) << (passes ? "kN,满足要求" : "kN,不满足要求"));
 }
 
@@ -841,6 +855,83 @@ void LOCCOMPC(int module, const LocVars& v) {
 
 // ------------------------------------------------------------------ figures
 
+namespace {
+
+// A line of the preview in user units: level at y = at from x = from to to, or upright at
+// x = at from y = from to to.
+struct PreviewLine {
+  double at, from, to;
+};
+
+// Whether the box of a size's digits, with 10 units of room round it, meets no line.
+bool digits_clear(double x0, double y0, double x1, double y1, const std::vector<PreviewLine>& level,
+                  const std::vector<PreviewLine>& upright) {
+  const auto meets = [](const PreviewLine& l, double a0, double a1, double b0, double b1) {
+    return l.at > a0 && l.at < a1 && l.to > b0 && l.from < b1;
+  };
+  return std::none_of(level.begin(), level.end(), [&](const PreviewLine& l) { return meets(l, y0 - 15, y1 + 15, x0 - 15, x1 + 15); }) &&
+         std::none_of(upright.begin(), upright.end(), [&](const PreviewLine& l) { return meets(l, x0 - 15, x1 + 15, y0 - 15, y1 + 15); });
+}
+
+// A size's digits take some 40 units each along their line and 60 across it.
+constexpr double kDigit = 45.0, kDigitsAcross = 70.0;
+double digits_length(int v) { return kDigit * static_cast<double>(std::to_string(v).size()); }
+
+// Mended: the two sizes of a loaded area without a bar mesh stood at fixed fractions of
+// the drawing (the height at 0.7 X' from the centre, the width 65 units above the
+// outline's foot): in a band far from the span they name, or across the lines that bound
+// it, so that the painter moved them along those lines away from it (709's "200" under
+// the hatched area). Each stands in the first band outward from the loaded area that holds
+// its digits clear of the lines, beside its span: the width under it, the height right
+// of it; past the outline where no band does.
+struct SizePlaces {
+  double width_y = 0, height_x = 0;
+};
+// The loaded area as the preview draws it (user units): its sides (a circle's diameter
+// bs), the sides of the distribution area (xs × ys, or the dashed circle's radius r2),
+// the edge distances, and the two sizes in mm.
+struct DrawnArea {
+  bool circle = false;
+  double bs = 0, hs = 0, xs = 0, ys = 0, r2 = 0;
+  double els = 0, eus = 0, eds = 0, ers = 0;
+  int b = 0, h = 0;
+};
+SizePlaces sizes_beside(const DrawnArea& a) {
+  const auto& [circle, bs, hs, xs, ys, r2, els, eus, eds, ers, b, h] = a;
+  const double half_w = bs / 2.0, half_h = circle ? bs / 2.0 : hs / 2.0;
+  // The distribution area: the dashed rectangle, or the dashed circle taken as its square.
+  const double ab_w = circle ? r2 : xs / 2.0, ab_h = circle ? r2 : ys / 2.0;
+  const double left = 500.0 - half_w - els, right = 500.0 + half_w + ers;
+  const double foot = 500.0 - half_h - eds, top = 500.0 + half_h + eus;
+  const std::vector<PreviewLine> level = {{500.0 - half_h, 500.0 - half_w, 500.0 + half_w},
+                                          {500.0 + half_h, 500.0 - half_w, 500.0 + half_w},
+                                          {500.0 - ab_h, 500.0 - ab_w, 500.0 + ab_w},
+                                          {500.0 + ab_h, 500.0 - ab_w, 500.0 + ab_w},
+                                          {foot, left, right},
+                                          {top, left, right}};
+  const std::vector<PreviewLine> upright = {{500.0 - half_w, 500.0 - half_h, 500.0 + half_h},
+                                            {500.0 + half_w, 500.0 - half_h, 500.0 + half_h},
+                                            {500.0 - ab_w, 500.0 - ab_h, 500.0 + ab_h},
+                                            {500.0 + ab_w, 500.0 - ab_h, 500.0 + ab_h},
+                                            {left, foot, top},
+                                            {right, foot, top}};
+  const double across = kDigitsAcross / 2.0 + 16.0;
+  SizePlaces p;
+  const double lw = digits_length(b) / 2.0;
+  for (const double edge : {500.0 - half_h, std::min(500.0 - half_h, 500.0 - ab_h), std::min({500.0 - half_h, 500.0 - ab_h, foot})}) {
+    p.width_y = std::max(30.0, edge - across);
+    if (digits_clear(500.0 - lw, p.width_y - kDigitsAcross / 2.0, 500.0 + lw, p.width_y + kDigitsAcross / 2.0, level, upright)) break;
+  }
+  const double lh = digits_length(h) / 2.0;
+  for (const double edge : {500.0 + half_w, std::max(500.0 + half_w, 500.0 + ab_w), std::max({500.0 + half_w, 500.0 + ab_w, right})}) {
+    p.height_x = std::min(950.0, edge + across);
+    if (digits_clear(p.height_x - kDigitsAcross / 2.0, 500.0 - lh, p.height_x + kDigitsAcross / 2.0, 500.0 + lh, level, upright)) break;
+  }
+  return p;
+}
+
+}  // namespace
+
 void FIGLOCC(int module, const LoadedArea& area, const BarMesh& mesh) {
   const auto& [b, h, el, eu, ed, er] = area;
   const auto& [l1, n1, l2, n2] = mesh;
@@ -915,9 +1006,8 @@ void FIGLOCC(int module, const LoadedArea& area, const BarMesh& mesh) {
   IGrColourN(223);
   IGrFillPattern(3, 2, 2);
   WGrTextOrientation(1, 0.0, 0, 1);
-  // The width stands between the outline and the loaded area where the edge distance
-  // leaves room for its digits (some 30 units each side of its line), else under the
-  // outline: written over the loaded area it could not be read.
+  // With 707's bar mesh the two sizes stand under and right of everything drawn (below);
+  // without one, beside their spans (sizes_beside).
   const double loaded = 500.0 - (circle ? bs : hs) / 2.0;
   double outline = loaded - eds;
   double height_at = std::min(500.0 + 0.7 * xs, 900.0);
@@ -930,6 +1020,12 @@ void FIGLOCC(int module, const LoadedArea& area, const BarMesh& mesh) {
   }
   double width_at = 500.0 - bs / 2.0 - eds + 65.0;
   if (bars || width_at - 30.0 < outline || width_at + 30.0 > loaded) width_at = std::max(30.0, outline - 40.0);
+  if (!bars) {
+    const double e = std::min({bs, eus, eds, els, ers});
+    const SizePlaces p = sizes_beside({circle, bs, hs, xs, ys, bs / 2.0 + e + 10.0, els, eus, eds, ers, b, h});
+    width_at = p.width_y;
+    height_at = p.height_x;
+  }
   WGrTextInteger(500.0, width_at, b, 5);
   WGrTextOrientation(1, 90.0, 0, 1);
   if (n2 > 0) WGrTextInteger(height_at, 500.0, h, 5);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "book/texheader.h"
@@ -191,6 +192,21 @@ void thin_slab_lines(int h, const char* then) {
   brief_report() << " 板厚h=" << I(4, h) << "mm<150mm,配置抗冲切钢筋的板厚度不应小于150mm(第9.1.11条)," << then << endl;
 }
 
+// Mended: a flat slab thinner than 150 mm was calculated without a word (706 with h 120:
+// "Fleq=112.2kN≤Flu=169.4kN可不配钢筋."; 701 at its default of 100): the check goes on with
+// the slab given and says that Table 9.1.2 is not met, in both files and a result line.
+void flat_slab_lines(int h) {
+  if (h >= kLeastFlatSlab) return;
+  calc_book() << "无梁楼板：板厚$h=" << I(4, h)
+              << R"(mm<150mm$，不满足规范表9.1.2的要求（无梁楼板的厚度不应小于150mm），需加厚楼板\\[9pt])" << endl;
+  brief_report() << " 无梁楼板板厚h=" << I(4, h) << "mm<150mm,不满足表9.1.2(无梁楼板不应小于150mm),需加厚楼板" << endl;
+}
+
+std::string flat_slab_words(int h) {
+  if (h >= kLeastFlatSlab) return {};
+  return Line() << "无梁楼板h=" << widened(1, static_cast<long long>(h)) << "mm<150mm,不满足表9.1.2,需加厚楼板";
+}
+
 void punching_steel_reminder(int h0, int h, bool stirrups, int angle) {
   Unit& book = calc_book();
   if (stirrups) {
@@ -284,9 +300,11 @@ void size_rows(FieldTable<PunchVars>& t, int module) {
       .check({kLoad}, [module](PunchVars& v, int& ierr) { check_load_field(module, v.FL, ierr); })
       // Mended: the lines and the book write the thickness and h0 in four or five digits;
       // a thicker slab came out as asterisks.
+      // Mended: 150 without a file (it was 100): the default is a floor slab on its
+      // column, a flat slab, which Table 9.1.2 asks of at least 150 mm.
       .integer(kSlab, &PunchVars::IBH, I_(8), "IBH")
       .at(1, 10)
-      .preset(100)
+      .preset(kLeastFlatSlab)
       .at_least(1, "板厚不能≤0 ！")
       .at_most(9999, "板厚不能大于 9999 mm ！")
       // Mended: a negative length (a blank field reads -999) would lengthen the critical
@@ -569,6 +587,13 @@ void free_edge_at_check(const PunchVars& v, const Geometry& g) {
 
 }  // namespace
 
+int decimals_apart(float a, float b, int d) {
+  for (int k = d; k < d + 3; ++k) {
+    if (std::strtod(format_f(40, k, a).c_str(), nullptr) != std::strtod(format_f(40, k, b).c_str(), nullptr)) return k;
+  }
+  return d + 3;
+}
+
 void perimeter_used_up() {
   brief_report() << " 扣除开洞长度后的冲切线长Um≤0!" << endl;
   calc_book() << R"(扣除开洞长度后的冲切线长$u_m\leq0$!\\[9pt])" << endl;
@@ -581,6 +606,16 @@ void perimeter_used_up() {
 namespace {
 
 void put_result(int field, const std::string& text) { WDialogPutString(field, squeezed(text, 2)); }
+
+// The slab of 701-704 is a flat slab (Table 9.1.2) where the column below carries it: a
+// floor slab on its column ("楼盖顶板", KB 1) at a column's αs. A local load on a slab
+// (KB 2) or a load that stands on no column ("非柱") leaves the kind of slab open: a slab
+// on beams, a transfer slab or a footing, which the table asks other least thicknesses of.
+bool flat_slab(const PunchVars& v) { return v.KB == 1 && v.KZHU < 50; }
+std::string slab_words(const PunchVars& v) { return flat_slab(v) ? flat_slab_words(v.IBH) : std::string(); }
+void slab_lines(const PunchVars& v) {
+  if (flat_slab(v)) flat_slab_lines(v.IBH);
+}
 
 // ---- module 701
 
@@ -761,6 +796,9 @@ void design_reinforcement(const PunchVars& v, const Geometry& g, float ft, float
   if (fl > flim) {
     book << (seismic ? R"($F_l>0.72f_t\eta u_mh_0/\gamma_{RE}=)" : R"($F_l>1.2f_t\eta u_mh_0=)")
          << widened(12, 2, flim / 1000.0f) << R"(kN$不满足配筋的截面条件.\\[9pt])" << endl;
+    // Mended: said in the book and the result alone.
+    report << (seismic ? " Fl＞0.72×Ft×η×Um×h0/0.85,不满足配筋的截面条件." : " Fl＞1.2×Ft×η×Um×h0,不满足配筋的截面条件.")
+           << endl;
     put_result(dlg::kResult2, Line() << (seismic ? "Fl＞0.72Ft×η×Um×h0/0.85=" : "Fl＞1.2FtηumH0=")
                                      << widened(12, 1, flim / 1000.0f) << "kN不满足配筋的截面条件.");
     WDialogPutString(dlg109::kResult3, " ");
@@ -883,6 +921,8 @@ void ZOQPNCH(const PunchVars& v) {
   } else {
     design_reinforcement(v, g, ft, e.eta, flu);
   }
+  slab_lines(v);
+  if (const std::string slab = slab_words(v); !slab.empty()) put_result(dlg109::kResult3, slab);
   finish_files();
 }
 
@@ -986,44 +1026,60 @@ Line factors(const char* times, float bh, float ft, float eta, const Geometry& g
   return Line() << widened(4, 2, bh) << times << widened(4, 2, ft) << times << widened(5, 3, eta) << times
                 << widened(7, 0, g.um) << times << widened(5, 0, g.h0);
 }
+// The same without βh, which 6.5.3 and 11.9.4 do not take (703 and 704).
+Line factors(const char* times, float ft, float eta, const Geometry& g) {
+  return Line() << widened(4, 2, ft) << times << widened(5, 3, eta) << times << widened(7, 0, g.um) << times
+                << widened(5, 0, g.h0);
+}
 
-// The result lines that the three checks share: h0, βh, βs and η; um.
-void check_results(const Geometry& g, const EtaFactors& e) {
+// Mended: 703 and 704 multiplied the concrete term of 6.5.3-2 and the section limit of
+// 6.5.3-1 (11.9.4 seismic) by βh, which those formulas do not have and 701 and 706 do not
+// apply: a slab of 1400 (βh 0.95) was rated about 1 % to 5 % below the load that 701 designs
+// it for. βh belongs to the slab without punching steel (6.5.1-1) alone; where it is below
+// 1 the book says that the formulas of the steel do not take it.
+void no_beta_h_line(const Geometry& g) {
+  if (g.beta_h < 1.0f) {
+    calc_book() << R"(配置抗冲切钢筋时按规范式(6.5.3-1)、(6.5.3-2)计算，不乘$\beta_h$\\[9pt])" << endl;
+  }
+}
+
+// The result lines that the three checks share: h0, βh, βs and η; um, and after it a
+// flat slab thinner than Table 9.1.2 asks, whose lines close both files' verdicts.
+void check_results(const PunchVars& v, const Geometry& g, const EtaFactors& e) {
   WDialogPutString(dlg::kResult,
                    fixed(Line() << "h0=" << widened(6, 1, g.h0) << "mm;βh=" << widened(5, 3, g.beta_h)
                                 << ";βs=" << widened(5, 3, g.p.beta_s_used) << ";η=" << widened(5, 3, e.eta),
                          95));
-  put_result(dlg::kResult2, Line() << "Um=" << widened(12, 1, g.um) << "mm");
+  const std::string slab = slab_words(v);
+  put_result(dlg::kResult2, Line() << "Um=" << widened(12, 1, g.um) << "mm" << (slab.empty() ? "" : ";") << slab);
 }
 
-// 703 and 704: the section limit, with βh (on the safe side of 6.5.3-1, which has
-// none), and the capacity held to it.
+// 703 and 704: the section limit of 6.5.3-1 (11.9.4 seismic, γRE 0.85), and the
+// capacity held to it.
 void limited_capacity(int module, const PunchVars& v, const Geometry& g, float ft, float eta, float flu) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   const bool seismic = v.KDZ == 1;
-  const float bh = g.beta_h;
-  const float flim = seismic ? 0.72f * bh * ft * eta * g.um * g.h0 / 0.85f : 1.2f * bh * ft * eta * g.um * g.h0;
+  const float flim = seismic ? 0.72f * ft * eta * g.um * g.h0 / 0.85f : 1.2f * ft * eta * g.um * g.h0;
   const float k = flim / 1000.0f;
   if (module == 703) {
-    report << (seismic ? " 截面尺寸限制Flu,max=0.72βh×Ft×η×Um×h0/0.85=" : " 截面尺寸限制Flu,max=1.2βh×Ft×η×Um×h0=")
+    report << (seismic ? " 截面尺寸限制Flu,max=0.72×Ft×η×Um×h0/0.85=" : " 截面尺寸限制Flu,max=1.2×Ft×η×Um×h0=")
            << widened(7, 1, k) << "kN" << endl;
   } else if (seismic) {
-    report << " Flu,max=0.72βh×Ft×η×Um×h0=0.72×" << factors("×", bh, ft, eta, g) << "/0.85=" << widened(7, 1, k) << "kN"
+    report << " Flu,max=0.72×Ft×η×Um×h0/0.85=0.72×" << factors("×", ft, eta, g) << "/0.85=" << widened(7, 1, k) << "kN"
            << endl;
   } else {
-    report << " Flu,max=1.2βh×Ft×η×Um×h0=1.2×" << factors("×", bh, ft, eta, g) << "=" << widened(7, 1, k) << "kN"
-           << endl;
+    report << " Flu,max=1.2×Ft×η×Um×h0=1.2×" << factors("×", ft, eta, g) << "=" << widened(7, 1, k) << "kN" << endl;
   }
   if (!seismic) {
-    book << R"($F_{lu,max}=1.2\beta_hf_t\eta u_mh_0=1.2\times)" << factors(R"(\times)", bh, ft, eta, g) << "="
-         << widened(7, 1, k) << R"(kN$\\[9pt])" << endl;
+    book << R"($F_{lu,max}=1.2f_t\eta u_mh_0=1.2\times)" << factors(R"(\times)", ft, eta, g) << "=" << widened(7, 1, k)
+         << R"(kN$\\[9pt])" << endl;
   } else if (module == 703) {
-    book << R"($F_{lu,max}=0.72\beta_hf_t\eta u_mh_0=0.72\times)" << factors(R"(\times)", bh, ft, eta, g)
+    book << R"($F_{lu,max}=0.72f_t\eta u_mh_0/\gamma_{RE}=0.72\times)" << factors(R"(\times)", ft, eta, g)
          << "/0.85=" << widened(7, 1, k) << R"(kN$\\[9pt])" << endl;
   } else {
-    book << R"($F_{lu,max}=0.72\beta_hf_t\eta u_mh_0/\gamma_{RE}$\\[9pt])" << endl;
-    book << R"($=0.72\times)" << factors(R"(\times)", bh, ft, eta, g) << "/0.85=" << widened(7, 1, k) << R"(kN$\\[9pt])"
+    book << R"($F_{lu,max}=0.72f_t\eta u_mh_0/\gamma_{RE}$\\[9pt])" << endl;
+    book << R"($=0.72\times)" << factors(R"(\times)", ft, eta, g) << "/0.85=" << widened(7, 1, k) << R"(kN$\\[9pt])"
          << endl;
   }
   if (flu <= flim) {
@@ -1059,8 +1115,9 @@ void plain_capacity(const PunchVars& v, const Geometry& g, const EtaFactors& e, 
     calc_book() << R"($F_{lu}=0.7\beta_hf_t\eta u_mh_0=0.7\times)" << factors(R"(\times)", bh, ft, e.eta, g) << "="
                 << widened(7, 1, k) << R"(kN$\\[9pt])" << endl;
   }
-  check_results(g, e);
+  check_results(v, g, e);
   put_result(dlg109::kResult3, Line() << "Flu=" << widened(9, 2, k) << "kN(h<150mm," << steel << "不计入)");
+  slab_lines(v);
   finish_files();
 }
 
@@ -1096,9 +1153,10 @@ void ZOQPNCHC(const PunchVars& v) {
   }
   book << R"($q_{max}=\frac{F_{lu}}{A_c}=)" << widened(7, 1, k) << "/" << widened(9, 4, ac) << "="
        << widened(9, 1, qmax) << R"(kN/m^2$\\[9pt])" << endl;
-  check_results(g, e);
+  check_results(v, g, e);
   put_result(dlg109::kResult3,
              Line() << "Flu=" << widened(9, 2, k) << "kN;Qmax=Flu/Ac=" << widened(7, 1, qmax) << "kN/m^2");
+  slab_lines(v);
   finish_files();
 }
 
@@ -1114,31 +1172,32 @@ void ZOQPNCCG(const PunchVars& v) {
   const float ft = m.ft;
   const float fyv = m.fyv;
   const bool seismic = v.KDZ == 1;
-  const float bh = g.beta_h;
   const float asvu = v.FL;
   // 6.5.3-2; seismic 11.9.4.
-  const float flu = seismic ? (0.3f * bh * ft * e.eta * g.um * g.h0 + 0.8f * fyv * asvu) / 0.85f
-                            : 0.5f * bh * ft * e.eta * g.um * g.h0 + 0.8f * fyv * asvu;
+  const float flu = seismic ? (0.3f * ft * e.eta * g.um * g.h0 + 0.8f * fyv * asvu) / 0.85f
+                            : 0.5f * ft * e.eta * g.um * g.h0 + 0.8f * fyv * asvu;
   Unit& report = brief_report();
   Unit& book = calc_book();
+  no_beta_h_line(g);
   if (seismic) {
-    report << " Flu=(0.3βh×Ft×η×Um×h0+0.8Fyv×Asvu)/0.85" << endl;
-    report << " =(0.3×" << factors("×", bh, ft, e.eta, g) << "+0.8×" << widened(4, 0, fyv) << "×" << widened(8, 1, asvu)
+    report << " Flu=(0.3Ft×η×Um×h0+0.8Fyv×Asvu)/0.85" << endl;
+    report << " =(0.3×" << factors("×", ft, e.eta, g) << "+0.8×" << widened(4, 0, fyv) << "×" << widened(8, 1, asvu)
            << ")/0.85=" << widened(12, 1, flu / 1000.0f) << "kN" << endl;
-    book << R"($F_{lu}=(0.3\beta_hf_t\eta u_mh_0+0.8f_{yv}A_{svu})/\gamma_{RE}$\\[9pt])" << endl;
-    book << R"(\indent$=(0.3\times)" << factors(R"(\times)", bh, ft, e.eta, g) << R"(+0.8\times)" << widened(4, 0, fyv)
+    book << R"($F_{lu}=(0.3f_t\eta u_mh_0+0.8f_{yv}A_{svu})/\gamma_{RE}$\\[9pt])" << endl;
+    book << R"(\indent$=(0.3\times)" << factors(R"(\times)", ft, e.eta, g) << R"(+0.8\times)" << widened(4, 0, fyv)
          << R"(\times)" << widened(8, 1, asvu) << ")/0.85=" << widened(7, 1, flu / 1000.0f) << R"(kN$\\[9pt])" << endl;
   } else {
-    report << " Flu=0.5×βh×Ft×η×Um×h0+0.8Fyv×Asvu" << endl;
-    report << " =0.5×" << factors("×", bh, ft, e.eta, g) << "+0.8×" << widened(4, 0, fyv) << "×" << widened(8, 1, asvu)
+    report << " Flu=0.5×Ft×η×Um×h0+0.8Fyv×Asvu" << endl;
+    report << " =0.5×" << factors("×", ft, e.eta, g) << "+0.8×" << widened(4, 0, fyv) << "×" << widened(8, 1, asvu)
            << "=" << widened(12, 1, flu / 1000.0f) << "kN" << endl;
-    book << R"($F_{lu}=0.5\beta_hf_t\eta u_mh_0+0.8f_{yv}A_{svu}$\\[9pt])" << endl;
-    book << R"(\indent$=0.5\times)" << factors(R"(\times)", bh, ft, e.eta, g) << R"(+0.8\times)" << widened(4, 0, fyv)
+    book << R"($F_{lu}=0.5f_t\eta u_mh_0+0.8f_{yv}A_{svu}$\\[9pt])" << endl;
+    book << R"(\indent$=0.5\times)" << factors(R"(\times)", ft, e.eta, g) << R"(+0.8\times)" << widened(4, 0, fyv)
          << R"(\times)" << widened(8, 1, asvu) << "=" << widened(7, 1, flu / 1000.0f) << R"(kN$\\[9pt])" << endl;
   }
-  check_results(g, e);
+  check_results(v, g, e);
   limited_capacity(703, v, g, ft, e.eta, flu);
   punching_steel_reminder(static_cast<int>(g.h0), v.IBH, true, 0);
+  slab_lines(v);
   finish_files();
 }
 
@@ -1155,31 +1214,32 @@ void ZOQPNCCB(const PunchVars& v) {
   const float fy = m.fy;
   const float sina = std::sin(static_cast<float>(v.LTHE) * 3.1416f / 180.0f);
   const bool seismic = v.KDZ == 1;
-  const float bh = g.beta_h;
   const float asbu = v.FL;
   // 6.5.3-2; in seismic design (11.9.4) the bent-up bars are not counted.
-  const float flu = seismic ? 0.3f * bh * ft * e.eta * g.um * g.h0 / 0.85f
-                            : 0.5f * bh * ft * e.eta * g.um * g.h0 + 0.8f * fy * asbu * sina;
+  const float flu = seismic ? 0.3f * ft * e.eta * g.um * g.h0 / 0.85f
+                            : 0.5f * ft * e.eta * g.um * g.h0 + 0.8f * fy * asbu * sina;
   Unit& report = brief_report();
   Unit& book = calc_book();
+  no_beta_h_line(g);
   if (seismic) {
-    report << " Flu=0.3βh×Ft×η×Um×h0/0.85" << endl;
-    report << " =0.3×" << factors("×", bh, ft, e.eta, g) << "/0.85=" << widened(12, 1, flu / 1000.0f) << "kN" << endl;
-    book << R"($F_{lu}=0.3\beta_hf_t\eta u_mh_0/\gamma_{RE}$\\[9pt])" << endl;
-    book << R"(\indent$=0.3\times)" << factors(R"(\times)", bh, ft, e.eta, g)
+    report << " Flu=0.3Ft×η×Um×h0/0.85" << endl;
+    report << " =0.3×" << factors("×", ft, e.eta, g) << "/0.85=" << widened(12, 1, flu / 1000.0f) << "kN" << endl;
+    book << R"($F_{lu}=0.3f_t\eta u_mh_0/\gamma_{RE}$\\[9pt])" << endl;
+    book << R"(\indent$=0.3\times)" << factors(R"(\times)", ft, e.eta, g)
          << "/0.85=" << widened(7, 1, flu / 1000.0f) << R"(kN$\\[9pt])" << endl;
   } else {
-    report << " Flu=0.5βh×Ft×η×Um×h0+0.8Fy×Asbu×sina" << endl;
-    report << " =0.5×" << factors("×", bh, ft, e.eta, g) << "+0.8×" << widened(4, 0, fy) << "×" << widened(8, 1, asbu)
+    report << " Flu=0.5Ft×η×Um×h0+0.8Fy×Asbu×sina" << endl;
+    report << " =0.5×" << factors("×", ft, e.eta, g) << "+0.8×" << widened(4, 0, fy) << "×" << widened(8, 1, asbu)
            << "×sin(" << I(2, v.LTHE) << ")=" << widened(12, 1, flu / 1000.0f) << "kN" << endl;
-    book << R"($F_{lu}=0.5\beta_hf_t\eta u_mh_0+0.8f_yA_{sbu}sin\alpha$\\[9pt])" << endl;
-    book << R"(\indent$=0.5\times)" << factors(R"(\times)", bh, ft, e.eta, g) << R"(+0.8\times)" << widened(4, 0, fy)
+    book << R"($F_{lu}=0.5f_t\eta u_mh_0+0.8f_yA_{sbu}sin\alpha$\\[9pt])" << endl;
+    book << R"(\indent$=0.5\times)" << factors(R"(\times)", ft, e.eta, g) << R"(+0.8\times)" << widened(4, 0, fy)
          << R"(\times)" << widened(8, 1, asbu) << R"(\times sin)" << I(2, v.LTHE) << R"(^\circ=)"
          << widened(7, 1, flu / 1000.0f) << R"(kN$\\[9pt])" << endl;
   }
-  check_results(g, e);
+  check_results(v, g, e);
   limited_capacity(704, v, g, ft, e.eta, flu);
   if (!seismic) punching_steel_reminder(static_cast<int>(g.h0), v.IBH, false, v.LTHE);
+  slab_lines(v);
   finish_files();
 }
 

@@ -5,6 +5,8 @@
 // bent-up bars. The four share dialog 109 with the dialog routine GPDLGDPU; the
 // slab-column joint 706 uses the same dialog with a routine of its own and the shared
 // punching quantities below.
+#include <string>
+
 #include "kit/resource.h"
 #include "modules/fields.h"
 #include "shell/registry.h"
@@ -112,12 +114,25 @@ constexpr int kLeastReinforcedSlab = 150;
 // by what follows from it (`then`: 需加厚楼板, or the steel that is not counted).
 void thin_slab_lines(int h, const char* then);
 
+// GB 50010 Table 9.1.2: a flat slab (无梁楼板, a floor slab carried by its columns) 不应小于
+// 150 mm. The lines in both files that a slab of thickness h is thinner, and the words of
+// the result (empty where h meets it).
+constexpr int kLeastFlatSlab = 150;
+void flat_slab_lines(int h);
+std::string flat_slab_words(int h);
+
 // GB 50010 9.1.11 items 2 and 3, the detailing of punching stirrups and bent-up bars
 // whose areas the modules design or take: where they stand, their diameter and spacing
 // (stirrups, 应) and their angle, diameter and count (bent-up bars, 可 and 不宜). The
 // modules neither choose nor take the bars themselves: a reminder in the book with the
 // figures of this slab (h0 and h, mm; the bend angle in degrees, 0 without bent-up bars).
 void punching_steel_reminder(int h0, int h, bool stirrups, int angle);
+
+// The decimals, from `d` up to d + 3, at which two values print as different numbers in
+// an F field: a strict comparison of the two (a > b), printed with both its numbers,
+// then holds for the numbers printed (23.027 > 23.025, where one decimal prints 23.0 >
+// 23.0). Values equal to d + 3 decimals take d + 3.
+int decimals_apart(float a, float b, int d);
 
 // The stop of a punching calculation whose critical perimeter openings use up (um ≤ 0):
 // its line in both files and the result fields, the files closed. The dialogs refuse

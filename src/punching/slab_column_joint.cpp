@@ -69,9 +69,10 @@ const FieldTable<PujVars>& fields706() {
           .preset(10.0, "(F9.2)")
           .check({kLoad}, f2_check<PujVars>(&PujVars::FL, 12, [](float x) { return x < 0.001f; }, "力设计值", "不能≤ 0 ！"))
           // Mended: the book writes h0 and the sides of the critical section in five digits.
+          // Mended: 150 without a file (it was 100), the least flat slab of Table 9.1.2.
           .integer(kSlab, &PujVars::IBH, I_(6), "IBH")
           .at(1, 8)
-          .preset(100)
+          .preset(kLeastFlatSlab)
           // Mended: the message refuses a slab of 50 mm (≤ 50mm), which was accepted.
           .at_least(51, "板厚不能≤ 50mm ！")
           .at_most(9999, "板厚不能大于 9999 mm ！")
@@ -445,6 +446,9 @@ void joint_verdict(const PujVars& v, int h0, float um, float ft, float eta, floa
   if (fleq > flim) {
     book << (seismic ? R"($F_{l,eq}>0.72f_t\eta u_mh_0/0.85=)" : R"($F_{l,eq}>1.2f_t\eta u_mh_0=)") << widened(12, 1, k)
          << R"(kN$不满足配筋的截面条件.\\[9pt])" << endl;
+    // Mended: said in the book and the result alone.
+    report << (seismic ? " Fleq＞0.72×Ft×η×Um×h0/0.85,不满足配筋的截面条件." : " Fleq＞1.2×Ft×η×Um×h0,不满足配筋的截面条件.")
+           << endl;
     put_joint_result(dlg::kResult2, Line() << (seismic ? "Fleq ＞0.72Ft×η×Um×h0/0.85=" : "Fleq ＞1.2Ft×η×Um×h0=")
                                      << widened(12, 1, k) << " kN不满足配筋的截面条件.");
     WDialogPutString(dlg109::kResult3, " ");
@@ -569,6 +573,10 @@ void ZOQPUJ(const PujVars& v) {
          << widened(12, 0, flu) << R"(N$\\[9pt])" << endl;
   }
   joint_verdict(v, h0, um, ft, e.eta, fleq, flu, seismic);
+  // The slab of a slab-column joint is a flat slab (Table 9.1.2); the third result line is
+  // free wherever the slab is thinner than 150 mm.
+  flat_slab_lines(v.IBH);
+  if (const std::string slab = flat_slab_words(v.IBH); !slab.empty()) put_joint_result(dlg109::kResult3, slab);
   finish_files();
 }
 

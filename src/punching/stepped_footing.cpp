@@ -92,6 +92,15 @@ DialogResource dialog110() {
 
 namespace {
 
+// GB 50010 Table 8.2.1, note 2: the concrete cover of a footing's bars is taken from the
+// top of its cushion and 不应小于40mm (70 mm without a cushion, which the footings of this
+// module are taken to have). as is to the bars' centre and the dialog takes no diameter:
+// with the least bar of a footing, 10 mm (GB 50007-2011 8.2.1), the cover as − d/2 is 40
+// mm from as = 45 on; a larger bar asks more, which a smaller as cannot give.
+constexpr int kFootingCover = 40;
+constexpr int kFootingBar = 10;
+constexpr int kLeastFootingA = kFootingCover + kFootingBar / 2;
+
 void footing_preview(const FootVars& v) {
   IGrSelect(3, dlg::kPreview);
   FIGPBASE(v.IB, v.IH, v.KDF, v.JA, v.JB, v.IBH);
@@ -162,9 +171,11 @@ const FieldTable<FootVars>& fields705() {
           .grade(kConcrete, &FootVars::ICS, I_(4), "ICS", concrete_grades())
           .at(1, 3)
           // Mended: a blank distance (-999) passed the test for 0 and gave h0 = h + 999.
+          // Mended: 45 without a file (it was 30), the least as that Table 8.2.1's note 2
+          // leaves a footing's bars of 10 mm (the calculation says why).
           .integer(kCover, &FootVars::IA, I_(4), "IA")
           .at(1, 2)
-          .preset(30)
+          .preset(kLeastFootingA)
           .check({kCover}, [](FootVars& v, int& ierr) {
             if (!cover_accepted(v.IA)) {
               ierr = 1;
@@ -211,11 +222,32 @@ void GPDLGDPBASE(DialogContext& c, FootVars& v) {
 
 namespace {
 
-void stop(const std::string& report_line, const std::string& book_line, const std::string& result) {
+// The result's words on a cover below Table 8.2.1's note 2, empty where it is met.
+std::string cover_words(const FootVars& v) {
+  if (v.IA >= kLeastFootingA) return {};
+  return Line() << "保护层c≤" << widened(1, static_cast<long long>(v.IA - kFootingBar / 2)) << "mm<"
+                << I(2, kFootingCover) << "mm,不满足表8.2.1注2";
+}
+
+// Mended: as was taken down to 1 mm without a word (the default of 30 leaves a cover of 25
+// mm or less under a footing, where the clause asks 40): the check goes on with the as
+// given and says that the cover is not met, in both files and the result.
+void cover_lines(const FootVars& v) {
+  if (v.IA >= kLeastFootingA) return;
+  const long long c = v.IA - kFootingBar / 2;
+  calc_book() << R"($c=a_s-d/2\leq)" << I(3, v.IA) << "-" << I(2, kFootingBar) << "/2=" << widened(3, c) << "mm<"
+              << I(2, kFootingCover) << R"(mm$，不满足规范表8.2.1注2的要求（基础有垫层时钢筋的混凝土保护层厚度不应小于40mm；)"
+              << R"(受力钢筋直径不小于10mm时$a_s$不应小于45mm）\\[9pt])" << endl;
+  brief_report() << " 保护层c=as-d/2≤" << I(3, v.IA) << "-" << I(1, kFootingBar / 2) << "=" << widened(3, c) << "mm<"
+                 << I(2, kFootingCover) << "mm,不满足表8.2.1注2(基础有垫层时不应小于40mm,as应≥45mm)" << endl;
+}
+
+void stop(const FootVars& v, const std::string& report_line, const std::string& book_line, const std::string& result) {
   brief_report() << report_line << endl;
   calc_book() << book_line << endl;
   WDialogPutString(dlg::kResult, fixed(result, 95));
-  WDialogPutString(dlg::kResult2, " ");
+  const std::string cover = cover_words(v);
+  WDialogPutString(dlg::kResult2, cover.empty() ? std::string(" ") : fixed(cover, 95));
   finish_files();
 }
 
@@ -336,7 +368,7 @@ bool base_pressure(const FootVars& v, float& ps) {
        << "}=" << widened(7, 1, e0) << R"(mm$\\[9pt])" << endl;
   if (e0 >= a / 2.0f) {
     // Mended: the resultant outside the base leaves no compressed zone under it.
-    stop(Line() << " e0=" << widened(6, 0, e0) << "≥a/2, 基础底面无受压区，无法验算！",
+    stop(v, Line() << " e0=" << widened(6, 0, e0) << "≥a/2, 基础底面无受压区，无法验算！",
          Line() << "$e_0=" << widened(7, 1, e0) << R"(\geq a/2$,\ 基础底面无受压区，无法验算！\\[9pt])",
          "e0≥a/2,基础底面无受压区，无法验算！");
     return false;
@@ -401,13 +433,14 @@ void ZOQPBASE(const FootVars& v) {
   }
   report << " at=" << widened(5, 0, at) << "; bt=" << widened(5, 0, bt) << "; ho=" << widened(5, 0, h0)
          << "; bb=" << widened(6, 0, bb) << "mm; βh=" << widened(6, 4, beta_h) << endl;
+  cover_lines(v);
   const Face face = governing_face(v, h0);
   const float area = face.area;
   const float bm = face.bm;
   if (area <= 0.0f) {
     // Mended: a cone that reaches past the base leaves no base outside it to load the
     // section; the old result "满足要求" rested on a load of zero or less.
-    stop(" 冲切破坏锥体落在基础底面以外，A≤0，不需验算冲切。", R"(冲切破坏锥体落在基础底面以外，$A\leq0$，不需验算冲切。\\[9pt])",
+    stop(v, " 冲切破坏锥体落在基础底面以外，A≤0，不需验算冲切。", R"(冲切破坏锥体落在基础底面以外，$A\leq0$，不需验算冲切。\\[9pt])",
          "冲切破坏锥体落在基础底面以外，不需验算冲切。");
     return;
   }
@@ -432,14 +465,20 @@ void ZOQPBASE(const FootVars& v) {
   report << " [Flu]=0.7βh×ft×bm×h0=0.7×" << widened(7, 4, beta_h) << "×" << widened(4, 2, ft) << "×"
          << widened(7, 0, bm) << "×" << widened(5, 0, h0) << "=" << widened(7, 1, flu / 1000.0f) << "kN" << endl;
   const bool passes = fl <= flu;
-  report << " Fl=" << widened(9, 1, fl / 1000.0f) << (passes ? "kN≤[Flu]=" : "kN＞[Flu]=")
-         << widened(9, 1, flu / 1000.0f) << "kN" << endl;
-  WDialogPutString(dlg::kResult,
-                   squeezed(Line() << "Fl=" << widened(9, 1, fl / 1000.0f) << (passes ? "kN≤[Flu]=" : "kN＞[Flu]=")
-                                   << widened(9, 1, flu / 1000.0f) << "kN",
-                            2));
+  // Mended: a load above [Flu] by less than 0.05 kN printed "Fl=23.0kN＞[Flu]=23.0kN"; it
+  // prints the decimals that tell the two apart.
+  const int k = passes ? 1 : decimals_apart(fl / 1000.0f, flu / 1000.0f, 1);
+  const Line compared = Line() << widened(k + 8, k, fl / 1000.0f) << (passes ? "kN≤[Flu]=" : "kN＞[Flu]=")
+                               << widened(k + 8, k, flu / 1000.0f) << "kN";
+  report << " Fl=" << compared << endl;
+  WDialogPutString(dlg::kResult, squeezed(Line() << "Fl=" << compared, 2));
   book << (passes ? R"($F_l\leq [F_{lu}]$,\ 满足要求。\\[9pt])" : R"($F_l>[F_{lu}]$,\ 不满足要求。\\[9pt])") << endl;
-  WDialogPutString(dlg::kResult2, passes ? "满足要求。" : "不满足要求。");
+  const std::string cover = cover_words(v);
+  if (cover.empty()) {
+    WDialogPutString(dlg::kResult2, passes ? "满足要求。" : "不满足要求。");
+  } else {
+    WDialogPutString(dlg::kResult2, fixed(Line() << (passes ? "冲切满足要求。" : "不满足要求。") << cover, 95));
+  }
   report << (passes ? " 满足要求。" : " 不满足要求。") << endl;
   finish_files();
 }

@@ -49,26 +49,32 @@ const GoldenCase kCases[] = {
      "set 1090 300\nset 1120 250\nset 1121 450\nset 1059 1\nset 1060 60\npick 1035 5\npick 1036 4\npick 1054 3\n"
      "set 1089 280\nset 1042 5\nset 1086 400\nset 1057 7\nset 1119 60\nset 1007 1200\n",
      {" =[( 7×  280+ 5×  400)× 50.3]/[     112000.× 60]=  0.0296"}},
-    // One plate of 200 and one duct of 50: Al 31416, Aln 29452.5 (printed 29453.), βl
-    // 1.6926, βcor √(62500/31416) = 1.4105, [F] 962.4, Fu 976.7.
+    // One plate of 200 and one duct of 50 in a zone 300 × 300: Al 31416, Aln 29452.5
+    // (printed 29453.); Ab the circle of min(3D, b, h) = 300 (6.6.2), 70686, βl 1.5 (the
+    // zone 90000 gave 1.6926); βcor √(62500/31416) = 1.4105, ρv = 2500 × 5 × 33.2/(62500 ×
+    // 80) = 0.0166: [F] = 1.35 × 1.5 × 14.3 × 29452.5 = 852.9, Fu = 0.9 × (1.5 × 14.3 + 2 ×
+    // 0.0166 × 1.4105 × 270) × 29452.5 = 903.7 (962.4 and 976.7 before).
     {"712-one-plate", kCircular,
      "set 1120 300\nset 1121 300\nset 1059 1\npick 1035 3\nset 1089 250\nset 1042 5\nset 1086 250\nset 1057 5\n"
      "set 1119 80\nset 1007 600\n",
-     {" Al=nπ×D^2/4=1×3.1416× 200^2/4=    31416.mm^2", "=    29453.mm^2", "1025: [F]=962.;Fu=977.kN"}},
+     {" Al=nπ×D^2/4=1×3.1416× 200^2/4=    31416.mm^2", "=    29453.mm^2", "1025: [F]=853.;Fu=904.kN"}},
     // Two plates and two ducts on b 400, h 500: both areas double, Al 62832, Aln 58905.
+    // Each plate has 200 of the zone's width, its own diameter: Ab reaches no further than
+    // the plates (6.6.2), Ab = Al, βl 1 (the zone 200000 gave 1.7841): [F] = 1.35 × 14.3 ×
+    // 58905 = 1137.2 kN; the mesh 400 × 250 is held to Ab, βcor 1, ρv 0.013488: Fu = 0.9 ×
+    // (14.3 + 2 × 0.013488 × 270) × 58905 = 1144.2 kN.
     {"712-two-plates", kCircular,
      "set 1120 400\nset 1121 500\npick 1035 3\nset 1089 400\nset 1042 5\nset 1086 250\nset 1057 5\nset 1119 80\n"
      "set 1007 1000\n",
-     {" Al=nπ×D^2/4=2×3.1416× 200^2/4=    62832.mm^2", "=    58905.mm^2"}},
-    // Worked by hand (GB 50010 6.6.3-1): 712-two-plates under Fl 1900. Al = 62832, Ab =
-    // 200000, βl = 1.7841, Aln = 62832 - 3927 = 58905, [F] = 1.35 × 1.7841 × 14.3 × 58905 =
-    // 2028.8 kN; ρv = (5 × 400 + 5 × 250) × 33.2 / (100000 × 80) = 0.013488, βcor = √(100000
-    // / 62832) = 1.2616; Fu = 0.9 × (1.7841 × 14.3 + 2 × 0.013488 × 1.2616 × 270) × 58905 =
-    // 1839.7 kN < 1900: not met, in the result line and the brief report too.
+     {" Al=nπ×D^2/4=2×3.1416× 200^2/4=    62832.mm^2", "=    58905.mm^2", "1025: [F]=1137.;Fu=1144.kN"}},
+    // Worked by hand (GB 50010 6.6.3-1): 712-one-plate with the meshes at 150 under Fl 800.
+    // [F] = 852.9 kN; ρv = 2500 × 5 × 33.2/(62500 × 150) = 0.008853, βcor 1.4105: Fu = 0.9 ×
+    // (1.5 × 14.3 + 2 × 0.008853 × 1.4105 × 270) × 29452.5 = 747.3 kN < 800 ≤ [F]: not met,
+    // in the result line and the brief report too.
     {"712-load-above-the-capacity", kCircular,
-     "set 1120 400\nset 1121 500\npick 1035 3\nset 1089 400\nset 1042 5\nset 1086 250\nset 1057 5\nset 1119 80\n"
-     "set 1007 1900\n",
-     {"1025: [F]=2029.;Fu=1840.kN,不满足要求", " [F]= 2028.8;Fu= 1839.7kN,Fl>Fu,不满足要求"}},
+     "set 1120 300\nset 1121 300\nset 1059 1\npick 1035 3\nset 1089 250\nset 1042 5\nset 1086 250\nset 1057 5\n"
+     "set 1119 150\nset 1007 800\n",
+     {"1025: [F]=853.;Fu=747.kN,不满足要求", " [F]=  852.9;Fu=  747.3kN,Fl>Fu,不满足要求"}},
     // C80: α 0.85, βc 0.7999, fc 35.9: [F] 1712.7; Acor 50000 is 1.25 Al exactly, so βcor
     // = 1.0 (6.6.3, 不大于); ρv 0.02125, Fu 1458.5 (1495.8 with √1.25).
     {"711-c80", kRectangular, "pick 1035 13\nset 1086 250\nset 1007 800\n", {"1.35×0.80×", "+2×0.85×", "×1.00×270.)"}},
@@ -92,7 +98,7 @@ const GoldenCase kCases[] = {
      "set 1121 400\nset 1059 1\nset 1060 40\npick 1035 5\nset 1089 200\nset 1042 3\nset 1086 300\nset 1057 3\n"
      "set 1119 170\nset 1007 1000\n",
      {"ρv<0.5%,不满足第10.3.8条锚固区间接钢筋体积配筋率不应小于0.5%的要求,间接钢筋不计入",
-      "1025: [F]=1413.;Fu=942.kN,ρv<0.5%间接钢筋不计入"}},
+      "1025: [F]=1413.;Fu=942.kN,ρv<0.5%不满足第10.3.8条,间接钢筋不计入"}},
     // Worked by hand: a plate 200 × 200 in a zone 200 × 300 with one duct of 50, C30, a
     // mesh 180 × 200 of φ6.5@50 (6 bars each way), Fl 800. Al = 40000, Ab = 60000, βl =
     // 1.2247, Aln = 40000 − 1963.5 = 38036.5, [F] = 1.35 × 1.2247 × 14.3 × 38036.5 =
@@ -111,9 +117,45 @@ const GoldenCase kCases[] = {
     {"711-sparse-mesh", kRectangular,
      "set 1059 1\npick 1035 3\nset 1042 2\nset 1057 2\nset 1119 150\nset 1007 600\n",
      {" =[( 2×  200+ 2×  300)× 33.2]/[      60000.×150]=  0.0037", " [F]=  899.3;Fu=  599.5kN",
-      "1025: [F]=899.;Fu=600.kN,ρv<0.5%间接钢筋不计入"}},
-    // FL 2000 above [F] 852.9: Fu 996.3 still written, no summary line.
-    {"711-beyond-limit", kRectangular, "pick 1035 3\nset 1007 2000\n", {"1025: Fl>[F]不满足截面限制条件要求"}},
+      "1025: [F]=899.;Fu=600.kN,ρv<0.5%不满足第10.3.8条,间接钢筋不计入"}},
+    // Worked by hand (GB 50010 6.6.1-1): FL 2000 above [F] 852.9: Fu 996.3 still written,
+    // no summary line; the brief report says the limit not met (the book and the result
+    // alone before).
+    {"711-beyond-limit", kRectangular, "pick 1035 3\nset 1007 2000\n",
+     {"1025: Fl>[F]不满足截面限制条件要求", " Fl=  2000.0kN>[F],不满足截面限制条件要求"}},
+    // Worked by hand (GB 50010 6.6.1-1 with 10.3.8): 711-sparse-mesh under Fl 1000, above
+    // [F] 899.3 kN: the result says the limit and, as the brief report and the book do, that
+    // the meshes' ρv 0.0037 < 0.5 % is not met (it said the limit alone).
+    {"711-beyond-limit-sparse-mesh", kRectangular,
+     "set 1059 1\npick 1035 3\nset 1042 2\nset 1057 2\nset 1119 150\nset 1007 1000\n",
+     {"1025: Fl>[F]不满足截面限制条件要求,ρv<0.5%不满足第10.3.8条,间接钢筋不计入"}},
+    // Worked by hand (GB 50010 6.6.2): a plate 200 × 200 in a zone 200 × 1400 with one duct
+    // of 40, C30, the mesh 200 × 300 of four bars φ6.5 each way at 50, Fl 1500. Ab reaches
+    // beyond the plate by no more than its shorter side, 200: Ab = 200 × (200 + 400) =
+    // 120000, βl = √3 = 1.732; Aln = 40000 − 1256.6 = 38743.4, [F] = 1.35 × 1.732 × 14.3 ×
+    // 38743.4 = 1295.5 kN < 1500: the section limit is not met. It took Ab = 280000: βl
+    // 2.65, [F] 1978.9 kN, Fu 1829.7 kN and no verdict.
+    {"711-zone-beyond-the-reach", kRectangular,
+     "set 1121 1400\nset 1059 1\nset 1060 40\npick 1035 3\nset 1042 4\nset 1057 4\nset 1119 50\nset 1007 1500\n",
+     {"1025: Fl>[F]不满足截面限制条件要求", " βl=√(Ab/Al)=√(  120000./   40000.)= 1.73",
+      " [F]=1.35×βc×βl×Fc×Aln=1.35×1.00×1.73×14.3×   38743.= 1295.5kN"}},
+    // Worked by hand (GB 50010 6.6.2): one plate of 200 in a zone 1000 × 1000 with a duct of
+    // 50, C30, a mesh 250 × 250 of five bars φ6.5 each way at 50, Fl 1800. Ab is the circle
+    // of D + 2e = min(3D, b, h) = 600: 3.1416 × 600²/4 = 282744, βl = 3.0; Aln = 31416 −
+    // 1963.5 = 29452.5, [F] = 1.35 × 3.0 × 14.3 × 29452.5 = 1705.7 kN < 1800: not met. It
+    // took Ab = 10⁶: βl 5.64, [F] 3207.9 kN, a pass.
+    {"712-zone-beyond-the-reach", kCircular,
+     "set 1120 1000\nset 1121 1000\nset 1059 1\npick 1035 3\nset 1089 250\nset 1042 5\nset 1086 250\nset 1057 5\n"
+     "set 1119 50\nset 1007 1800\n",
+     {"1025: Fl>[F]不满足截面限制条件要求", " βl=√(Ab/Al)=√(  282744./   31416.)= 3.00",
+      " [F]=1.35×βc×βl×Fc×Aln=1.35×1.00×3.00×14.3×   29453.= 1705.7kN"}},
+    // Worked by hand (GB 50010 4.1.2): 711-example in C25 under Fl 400: [F] = 1.35 × 1.2247
+    // × 11.9 × 36073 = 709.8 kN, Fu = 0.9 × 1.2247 × 11.9 × 36073 = 473.2 kN ≥ 400; the
+    // prestressed concrete below C30 is not met, in the result and both files (the box
+    // informed and nothing more was said).
+    {"711-concrete-c25", kRectangular, "pick 1035 2\nset 1042 6\nset 1086 200\nset 1057 6\nset 1007 400\n",
+     {"1025: [F]=710.;Fu=473.kN,Acor≤Al间接钢筋不计入,C25<C30不符合第4.1.2条",
+      " 混凝土C25<C30,不符合第4.1.2条:预应力混凝土结构的混凝土强度等级不应低于C30"}},
 };
 
 void golden_run(const GoldenCase& c) {
@@ -126,8 +168,11 @@ void golden_run(const GoldenCase& c) {
 ZOQ_GOLDEN_CASES(Anchorage, "punching", kCases, golden_run);
 
 const ReadBackCase kInputCases[] = {
-    // Mended defaults: a fresh dialog calculates (C25 only informs).
-    {"the defaults", kRectangular, "", {"message: 错误！: 预应力混凝土结构构件，混凝土强度等级不能低于C30 ！"}, true},
+    // Mended defaults: a fresh dialog calculates, in C30 (GB 50010 4.1.2); C25 is
+    // calculated after the box that only informs, and the result says the rule.
+    {"the defaults", kRectangular, "", {}, true},
+    {"C25 only informs", kRectangular, "pick 1035 2\n", {"message: 错误！: 预应力混凝土结构构件，混凝土强度等级不能低于C30 ！"},
+     true},
     {"three ducts", kRectangular, "set 1059 3\n", {"message: 错误！: 预应力筋孔数大于2 ！"}, false},
     {"no duct", kRectangular, "set 1059 0\n", {"message: 错误！: 预应力筋孔数小于1 ！"}, false},
     {"h2 below h1", kRectangular, "set 1121 150\n", {"message: 错误！: h2不能小于h1 ！"}, false},
@@ -165,8 +210,11 @@ void check_read_back(const ReadBackCase& c) {
 ZOQ_READ_BACK_CASES(Anchorage, kInputCases, check_read_back);
 
 // The capacity of a zone by GB 50010 6.6.3, worked here from the clause: Al the plate
-// b1 × h1 (711) or n circles of diameter D (712, π as the module takes it, 3.1416), Ab =
-// b1 h2 (or b h), βl = √(Ab/Al), Aln = Al less the ducts; a mesh core Acor = l1 l2 not
+// b1 × h1 (711) or n circles of diameter D (712, π as the module takes it, 3.1416); Ab of
+// 6.6.2, concentric with Al and beyond it by no more than its shorter side: b1 × min(h2,
+// h1 + 2 min(b1, h1)) (711), n circles of D + 2e = min(3D, b/n, h) (712, each plate its
+// share of the zone), the zone b h where the plates do not fit it; βl = √(Ab/Al), Aln =
+// Al less the ducts; a mesh core Acor = l1 l2 not
 // larger than Al takes no indirect term, Fu = 0.9 βc βl fc Aln; nor do meshes whose ρv
 // of 6.6.3-2 (the n2 level bars l1 long, the n1 upright bars l2) is below the 0.5 % that
 // 10.3.8 asks under a tendon's plate (not less: 0.5 % counts); else 0.9(βc βl fc + 2α ρv
@@ -215,12 +263,19 @@ struct ZoneExpected {
 };
 
 ZoneExpected zone_by_the_clause(const ZoneCase& c) {
-  // The areas in mm² × 10⁴, whole numbers, where the boundaries are compared.
-  const long long al4 = c.module == 711 ? 10000LL * c.b * c.h : 7854LL * c.ducts * c.b * c.b;
-  const long long ab4 = 10000LL * (c.module == 711 ? c.b : c.h) * c.h2;
-  const long long acor4 = 10000LL * c.l1 * c.l2;
+  // The areas in mm² × 4 × 10⁴, whole numbers, where the boundaries are compared (a
+  // circle's diameter may end in half a millimetre).
+  const long long al4 = c.module == 711 ? 40000LL * c.b * c.h : 7854LL * c.ducts * (2 * c.b) * (2 * c.b);
+  long long ab4 = 0;
+  if (c.module == 711) {
+    ab4 = 40000LL * c.b * std::min(c.h2, c.h + 2 * std::min(c.b, c.h));
+  } else {
+    const long long twice = std::min({6LL * c.b, 2LL * c.h / c.ducts, 2LL * c.h2});  // 2(D + 2e)
+    ab4 = std::min(40000LL * c.h * c.h2, twice >= 2LL * c.b ? 7854LL * c.ducts * twice * twice : al4);
+  }
+  const long long acor4 = 40000LL * c.l1 * c.l2;
   const double fc = 14.3, fy = 270.0, as1 = c.bar == 10 ? 78.5 : 33.2;  // C30, grade 300
-  const double al = al4 / 1.0e4, ab = ab4 / 1.0e4, acor = acor4 / 1.0e4;
+  const double al = al4 / 4.0e4, ab = ab4 / 4.0e4, acor = acor4 / 4.0e4;
   const double aln = al - c.ducts * 0.7854 * c.duct * c.duct;
   const double beta_l = std::sqrt(ab / al);
   const double plain = 0.9 * beta_l * fc * aln / 1000.0;
@@ -259,9 +314,90 @@ void check_zone(const ZoneCase& c) {
   ASSERT_NE(at, std::string::npos) << report;
   EXPECT_NEAR(std::strtod(report.c_str() + at + 4, nullptr), e.fu, 0.05 + 2e-4 * e.fu) << report;
   EXPECT_EQ(has(run.transcript, "Acor≤Al间接钢筋不计入"), !e.credited) << run.transcript;
-  EXPECT_EQ(has(run.transcript, "ρv<0.5%间接钢筋不计入"), !e.enough) << run.transcript;
+  EXPECT_EQ(has(run.transcript, "ρv<0.5%不满足第10.3.8条,间接钢筋不计入"), !e.enough) << run.transcript;
 }
 ZOQ_CASE_TESTS(AnchorageZone, MeshCreditedAsTheClausesAsk, kZoneCases, check_zone);
+
+// GB 50010 6.6.2: the distribution area Ab is concentric with the loaded area and reaches
+// beyond it on each side by no more than its shorter side (a circle's diameter), worked
+// here from the clause at that reach and a millimetre either side of it, for the
+// anchorage zones and, alongside, the local compression of 707-710 at their edge
+// distances of 180, 200 and 220 mm (list positions 12, 13, 14): a rectangle b × h (707,
+// 709) reaches min(b, h, e) each way, a circle d (708, 710) min(d, e); 711's plate spans
+// the zone's width b1 and reaches min(b1, h1) up and down, h2 at most; 712's plates take
+// circles of min(3D, b/n, h), each plate its share of the zone. π is 3.1416. The Ab read
+// back is the one of βl = √(Ab/Al).
+struct CapCase {
+  const char* name;
+  int menu;
+  int b, h, h2_or_edge;  // 707-710: the four edge distances' list position; 711, 712: h2
+  int plates = 1;        // 712
+};
+
+constexpr int kMesh707 = 40176, kSpiral708 = 40178, kPlain709 = 40228, kPlain710 = 40225;
+
+const CapCase kCapCases[] = {
+    {"711 a millimetre within the reach", kRectangular, 200, 200, 599},
+    {"711 at the reach", kRectangular, 200, 200, 600},
+    {"711 a millimetre beyond the reach", kRectangular, 200, 200, 601},
+    {"712 one plate a millimetre within", kCircular, 200, 599, 599},
+    {"712 one plate at the reach", kCircular, 200, 600, 600},
+    {"712 one plate a millimetre beyond", kCircular, 200, 601, 601},
+    {"712 two plates a millimetre within", kCircular, 200, 1199, 1199, 2},
+    {"712 two plates at the reach", kCircular, 200, 1200, 1200, 2},
+    {"712 two plates a millimetre beyond", kCircular, 200, 1201, 1201, 2},
+    {"709 within the reach", kPlain709, 200, 200, 12},
+    {"709 at the reach", kPlain709, 200, 200, 13},
+    {"709 beyond the reach", kPlain709, 200, 200, 14},
+    {"710 within the reach", kPlain710, 200, 0, 12},
+    {"710 at the reach", kPlain710, 200, 0, 13},
+    {"710 beyond the reach", kPlain710, 200, 0, 14},
+    {"707 beyond the reach", kMesh707, 200, 200, 14},
+    {"708 beyond the reach", kSpiral708, 200, 300, 14},
+};
+
+double ab_by_the_clause(const CapCase& c) {
+  const int edge = c.h2_or_edge == 12 ? 180 : c.h2_or_edge == 13 ? 200 : 220;
+  if (c.menu == kMesh707 || c.menu == kPlain709) {
+    const int reach = std::min({c.b, c.h, edge});
+    return double(c.b + 2 * reach) * (c.h + 2 * reach);
+  }
+  if (c.menu == kSpiral708 || c.menu == kPlain710) {
+    const double d = c.b + 2 * std::min(c.b, edge);
+    return 3.1416 * d * d / 4.0;
+  }
+  if (c.menu == kRectangular) return double(c.b) * std::min(c.h2_or_edge, c.h + 2 * std::min(c.b, c.h));
+  const double d = std::min({3.0 * c.b, double(c.h) / c.plates, double(c.h2_or_edge)});
+  return std::min(double(c.h) * c.h2_or_edge, c.plates * 3.1416 * d * d / 4.0);
+}
+
+void check_cap(const CapCase& c) {
+  Script s;
+  s.menu(c.menu).raw("pick 1035 3\n");
+  if (c.menu == kRectangular || c.menu == kCircular) {
+    s.set(dlg145::kB, c.b).set(dlg145::kH, c.h).set(dlg145::kH2, c.h2_or_edge).set(dlg145::kDucts, c.plates);
+    s.set(dlg145::kLength1, 150).set(dlg145::kLength2, 200).set(dlg145::kLoad, "100");
+  } else {
+    s.set(1090, c.b);
+    if (c.menu != kPlain710) s.set(1120, c.h);
+    for (int id : {1037, 1039, 1040, 1051}) s.pick(id, c.h2_or_edge);
+    s.set(1007, "100");
+  }
+  ProgramRun run = run_in_process(s.button(dlg145::kCalculate));
+  const ModuleFiles files = c.menu == kRectangular || c.menu == kCircular ? files_of(c.menu)
+                            : c.menu == kMesh707                          ? ModuleFiles{"矩形面积局压计算.OUT", "", ""}
+                            : c.menu == kSpiral708                        ? ModuleFiles{"圆形面积局压计算.OUT", "", ""}
+                            : c.menu == kPlain709                         ? ModuleFiles{"素砼矩形局部受压.OUT", "", ""}
+                                                                          : ModuleFiles{"素砼圆形局部受压.OUT", "", ""};
+  const std::string report = from_gbk(read_bytes(run.file(files.report)));
+  const size_t at = report.find("βl=√(Ab/Al)=√(");
+  ASSERT_NE(at, std::string::npos) << report;
+  const double expected = ab_by_the_clause(c);
+  EXPECT_NEAR(std::strtod(report.c_str() + at + std::string("βl=√(Ab/Al)=√(").size(), nullptr), expected,
+              0.5 + 1e-6 * expected)
+      << report;
+}
+ZOQ_CASE_TESTS(AnchorageCap, TheDistributionAreaReachesNoFurtherThanTheShorterSide, kCapCases, check_cap);
 
 // FL at a limit passes it, the next value above fails, at the two decimals in which the
 // input data file keeps FL and the calculation takes it. The single-precision limits:
@@ -296,6 +432,29 @@ TEST(AnchorageVerdict, TheLoadUpToEachLimitPasses) {
       // The section limit fails: no verdict on the capacity, whose lines are still written.
       EXPECT_FALSE(has(book, "$F_l\\leq 0.9") || has(book, "$F_l>0.9"));
       EXPECT_TRUE(has(book, "$0.9\\beta_c\\beta_lf_cA_{ln}$"));
+    }
+  }
+}
+
+// GB 50010 4.1.2: prestressed concrete 不应低于C30. Below it the dialog's box only informs,
+// and the check goes on and says the rule in its result, its brief report and its book;
+// the default is C30.
+TEST(AnchorageVerdict, PrestressedConcreteOfC30) {
+  for (const int menu : {kRectangular, kCircular}) {
+    for (const int grade : {0, 25, 30}) {  // 0: the default
+      SCOPED_TRACE(std::to_string(menu) + " C" + std::to_string(grade));
+      const bool below = grade != 0 && grade < 30;
+      Script s;
+      s.menu(menu);
+      if (grade != 0) s.pick(dlg145::kConcrete, grade == 25 ? 2 : 3);
+      ProgramRun run = run_in_process(
+          s.set(dlg145::kH, 300).set(dlg145::kH2, 400).set(dlg145::kLoad, "100").button(dlg145::kCalculate).print(dlg::kResult));
+      const std::string report = from_gbk(read_bytes(run.file(files_of(menu).report)));
+      const std::string book = from_gbk(read_bytes(run.file(files_of(menu).book)));
+      EXPECT_EQ(has(run.transcript, "message: 错误！: 预应力混凝土结构构件，混凝土强度等级不能低于C30 ！"), below) << run.transcript;
+      EXPECT_EQ(has(run.transcript, ",C25<C30不符合第4.1.2条"), below) << run.transcript;
+      EXPECT_EQ(has(report, " 混凝土C25<C30,不符合第4.1.2条"), below) << report;
+      EXPECT_EQ(has(book, "混凝土C25<C30，不符合规范第4.1.2条"), below) << book;
     }
   }
 }

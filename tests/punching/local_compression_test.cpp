@@ -91,8 +91,23 @@ const GoldenCase kCases[] = {
      "set 1086 220\nset 1057 5\nset 1119 50\nset 1007 2000\n",
      {" βcor=√(Acor/Al)=√(  220×  220/  200×  200)= 1.10", " Acor<1.25Al, 取βcor=1.00",
       "1025: F尺限=2317.;F承载=2433.kN"}},
-    // 2000 kN on 200 × 200 at 40 mm: Fl,max = 1.35 × 1.4 × 11.9 × 40000 = 899.6 kN.
-    {"707-beyond-limit", kMesh, "set 1007 2000\n", {"1025: Fl>Fl,max不满足截面限制条件要求"}},
+    // Worked by hand (GB 50010 6.6.1-1): 2000 kN on 200 × 200 at 40 mm: Fl,max = 1.35 ×
+    // 1.4 × 11.9 × 40000 = 899.6 kN < 2000, not met, in the brief report too (the book and
+    // the result alone before).
+    {"707-beyond-limit", kMesh, "set 1007 2000\n",
+     {"1025: Fl>Fl,max不满足截面限制条件要求", " Fl=  2000.0kN>Fl,max,不满足截面限制条件要求"}},
+    // Worked by hand (GB 50010 6.6.1-1): the spiral of 708-small-spiral under Fl 3500: Fl,max
+    // = 1.35 × 2.3333 × 14.3 × 70686 = 3184.1 kN < 3500, not met, in the brief report too.
+    {"708-beyond-limit", kSpiral,
+     "set 1090 300\nset 1120 320\npick 1037 13\npick 1039 13\npick 1040 13\npick 1051 13\npick 1035 3\n"
+     "pick 1054 3\nset 1119 50\nset 1007 3500\n",
+     {"1025: Fl>Fl,max不满足截面限制条件要求", " Fl=  3500.0kN>Fl,max,不满足截面限制条件要求"}},
+    // Worked by hand (GB 50010 D.5.1-1): 709-example under Fl 1400: βl = √(210000/60000) =
+    // 1.8708, Fu = 1.8708 × 0.85 × 14.3 × 60000 = 1364.4 kN < 1400, not met, in the brief
+    // report too (the book and the result alone before).
+    {"709-load-above-the-capacity", kPlainRect,
+     "set 1090 300\nset 1120 200\npick 1037 19\npick 1039 7\npick 1040 4\npick 1051 21\npick 1035 3\nset 1007 1400\n",
+     {"1025: F承载=1364.4kN,不满足要求", " Fl=  1400.0kN>F承载=   1364.4kN,不满足要求"}},
     // A spiral core of 320 below 1.25 Al = 88357 (Acor 80425): βcor = 1.
     {"708-small-spiral", kSpiral,
      "set 1090 300\nset 1120 320\npick 1037 13\npick 1039 13\npick 1040 13\npick 1051 13\npick 1035 3\n"
@@ -359,7 +374,8 @@ TEST(LocalCompressionVerdict, TheLoadUpToEachLimitPasses) {
   const std::string plain = "set 1090 300\nset 1120 300\n";
   const Limit limits[] = {
       {"707 at Fl,max", kMesh, "set 1007 193.05\n", "1025: F尺限=193.;F承载=129.kN,Acor≤Al间接钢筋不计入"},
-      {"707 above Fl,max", kMesh, "set 1007 193.06\n", "1025: Fl>Fl,max不满足截面限制条件要求"},
+      // Beyond the limit the result keeps why the mesh is not counted.
+      {"707 above Fl,max", kMesh, "set 1007 193.06\n", "1025: Fl>Fl,max不满足截面限制条件要求,Acor≤Al间接钢筋不计入"},
       {"707 at Fu", kMesh, "set 1007 128.70\n", "1025: F尺限=193.;F承载=129.kN,Acor≤Al间接钢筋不计入"},
       {"707 above Fu", kMesh, "set 1007 128.71\n", "1025: F尺限=193.;F承载=129.kN,Acor≤Al间接钢筋不计入"},
       {"709 at Fu", kPlainRect, "set 1007 1093.95\n", "1025: F承载=1093.9kN,满足要求"},
@@ -371,6 +387,15 @@ TEST(LocalCompressionVerdict, TheLoadUpToEachLimitPasses) {
     ProgramRun run = run_in_process(Script().menu(l.menu).raw(case_fields + l.fields).button(dlg126::kCalculate)
                                         .print(dlg::kResult));
     EXPECT_TRUE(has(run.transcript, l.result)) << run.transcript;
+    // The brief report says each verdict: the section limit not met, and 709's verdict
+    // with the decimals that tell Fl from Fu.
+    const std::string report = from_gbk(read_bytes(run.file(files_of(l.menu).report)));
+    EXPECT_EQ(has(report, "kN>Fl,max,不满足截面限制条件要求"), has(l.name, "above Fl,max")) << report;
+    if (l.menu == kPlainRect) {
+      EXPECT_TRUE(has(report, has(l.name, "above") ? " Fl=  1094.0kN>F承载=   1093.9kN,不满足要求"
+                                                   : " Fl=  1093.9kN≤F承载=   1093.9kN,满足要求"))
+          << report;
+    }
     if (l.menu != kMesh || has(l.name, "above Fl,max")) continue;
     // Above Fu the result line says it is not met, as the book does.
     EXPECT_EQ(has(run.transcript, "1025: F尺限=193.;F承载=129.kN,Acor≤Al间接钢筋不计入,不满足要求"), !has(l.name, "at Fu"))
@@ -521,7 +546,7 @@ TEST(LocalCompressionDialog, EachModuleFromTheMenuThroughCalculateToTheViewItem)
 // between the outline and the loaded area and may reach past the outline: the width 40
 // units under the lowest of the outline and the mesh, the height 45 right of the
 // rightmost of the outline, the distribution area and the mesh (or at 0.7 X' where that
-// is further). Without a mesh (709) they stand as before.
+// is further). Without a mesh (709) each stands beside its span.
 using LocalCompressionPreview = PreviewTest;
 
 TEST_F(LocalCompressionPreview, SizesStandOutsideTheBarMesh) {
@@ -539,8 +564,13 @@ TEST_F(LocalCompressionPreview, SizesStandOutsideTheBarMesh) {
       {"707 300 x 300, edges 100, mesh 320 x 320", 707, {300, 300, 100, 100, 100, 100}, {320, 8, 320, 6}, 210, 850},
       // The mesh 600 wide reaches right to 800.
       {"707 200 x 200, mesh 600 wide", 707, {200, 200, 40, 40, 40, 40}, {600, 8, 400, 6}, 260, 845},
-      // No mesh: the width under the outline, as its band is too narrow for it.
-      {"709 200 x 200", 709, {200, 200, 40, 40, 40, 40}, {0, 1, 0, 1}, 320, 696},
+      // No mesh: each size beside its span, in the first band outward from the loaded
+      // area that holds its digits (45 units each, 70 across, 15 units of room): the bands
+      // of 40 between the loaded area and the distribution area are too narrow, so the
+      // width stands 51 under the outline at 360 and the height 51 right of it at 640.
+      {"709 200 x 200", 709, {200, 200, 40, 40, 40, 40}, {0, 1, 0, 1}, 309, 691},
+      // The distribution area's band, 200 wide under the loaded area, holds the width.
+      {"709 200 x 200, edges 200", 709, {200, 200, 200, 200, 200, 200}, {0, 1, 0, 1}, 349, 651},
   };
   for (const Case& c : cases) {
     FIGLOCC(c.module, c.area, c.mesh);

@@ -36,7 +36,7 @@ ModuleFiles files_of(int menu) {
 
 bool has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
 
-// The defaults: B = L = 400, h 100, a 30, C25, grades 300/300, αs 20, α 30°, F 10,
+// The defaults: B = L = 400, h 150, a 30, C25, grades 300/300, αs 20, α 30°, F 10,
 // L 0, a floor slab on its column, not seismic. List positions: concrete C25 2,
 // C30 3; steel 300 2, 400 4; αs 20 1, 30 2, 40 3, 非柱 4; angle 30° 1, 45° 2, 60° 3.
 #define COLUMN_500 "set 1086 500\nset 1089 500\nset 1057 250\npick 1035 3\npick 1039 3\n"
@@ -86,7 +86,7 @@ const GoldenCase kCases[] = {
     // 0.7 × 1.43 × 0.664 × 4280 × 70 = 199.0 kN < 250: steel is needed, which a slab of
     // 100 cannot take (9.1.11). It took η = η1: Flu 299.9 kN and "可不配钢筋".
     {"701-load-away-from-columns", kDesign,
-     "set 1086 1000\nset 1089 1000\npick 1035 3\npick 1039 4\nset 1007 250\nradio 1110 2\n",
+     "set 1086 1000\nset 1089 1000\nset 1057 100\npick 1035 3\npick 1039 4\nset 1007 250\nradio 1110 2\n",
      {"1025: Fl=250.0＞Flu=199.0kN需要配钢筋.", "1026: 板厚h<150mm不能配置抗冲切钢筋,需加厚楼板.",
       " η2=0.5+αs×h0/(4×u_m)=0.5+40×    70/(4×  4280.)= 0.66"}},
     // Seismic, αs 20: a corner column, whose section is the arc of the circle at h0/2
@@ -98,14 +98,17 @@ const GoldenCase kCases[] = {
     // 0.5 × 1.43 × 2280 × 170 + 0.8 × 270 × 2000 = 709.1 kN above Flim = 665.1 kN.
     {"703-capped", kStirrup, COLUMN_400 "set 1007 2000\n",
      {"1028:  Flu>Flu,max, 取Flu=Flu,max=665.12kN", " Flu>Flu,max, 取Flu=Flu,max=  665.1kN"}},
-    // h 1400: βh 0.95; βs 900/600 = 1.5 raised to 2; seismic.
+    // h 1400: βh 0.95, which 6.5.3 and 11.9.4 do not take; βs 900/600 = 1.5 raised to 2;
+    // seismic: (0.3 × 1.43 × 8480 × 1370 + 0.8 × 270 × 1000)/0.85 = 6117.6 kN (5824.4 with
+    // βh), within 0.72 × 1.43 × 8480 × 1370/0.85 = 14072.3 kN.
     {"703-thick-seismic", kStirrup,
      "set 1086 600\nset 1089 900\nset 1057 1400\npick 1035 3\npick 1039 3\ncheck 1060 1\nset 1007 1000\n",
-     {"1025: h0=1370.0mm;βh=0.950;βs=2.000;η=1.000", "1028: Flu=5824.42kN, Flu≤Flu,max"}},
+     {"1025: h0=1370.0mm;βh=0.950;βs=2.000;η=1.000", "1028: Flu=6117.59kN, Flu≤Flu,max"}},
     // Seismic: the bent-up bars are not counted, 0.3 × 1.43 × 2280 × 170/0.85.
     {"704-seismic", kBent, COLUMN_400 "check 1060 1\nset 1007 500\n",
-     {"1028: Flu=195.62kN, Flu≤Flu,max", " Flu=0.3βh×Ft×η×Um×h0/0.85"}},
-    // h 2000: βh 0.9; βs 2.5 gives η1 0.88; 60°, grade 400, 200 mm deducted.
+     {"1028: Flu=195.62kN, Flu≤Flu,max", " Flu=0.3Ft×η×Um×h0/0.85"}},
+    // h 2000: βh 0.9, not taken by 6.5.3; βs 2.5 gives η1 0.88; 60°, grade 400, 200 mm
+    // deducted: 0.5 × 1.43 × 0.88 × 10480 × 1970 + 0.8 × 360 × 800 × sin 60° = 13189.7 kN.
     {"704-thick-60", kBent,
      "set 1086 400\nset 1089 1000\nset 1057 2000\npick 1035 3\npick 1039 3\npick 1036 4\npick 1040 3\n"
      "set 1059 200\nset 1007 800\n",
@@ -143,6 +146,21 @@ const GoldenCase kCases[] = {
     // × 0.959 × 1960 × 90 + 0.8 × 270 × 500 = 229.0 kN.
     {"703-thin-slab", kStirrup, "set 1057 120\npick 1035 3\npick 1039 3\nset 1007 500\n",
      {"1028: Flu=169.37kN(h<150mm,箍筋不计入)", " 板厚h= 120mm<150mm,配置抗冲切钢筋的板厚度不应小于150mm(第9.1.11条),箍筋不计入受冲切承载力."}},
+    // Worked by hand (GB 50010 Table 9.1.2): the defaults, a floor slab on a corner column
+    // 400 × 400, C25, Fl 10, on a slab of 149 (h0 119): um = 400 + 59.5 + 400 + 59.5 = 919,
+    // η 1.0, Flu = 0.7 × 1.27 × 919 × 119 = 97.2 kN, no steel; a flat slab of 149 < 150 mm
+    // fails the table, in the third result line and both files (it said nothing).
+    {"701-flat-slab-149", kDesign, "set 1057 149\n",
+     {"1025: Fl=10.0kN≤Flu=97.2kN可不配钢筋.", "1028: 无梁楼板h=149mm<150mm,不满足表9.1.2,需加厚楼板"}},
+    // Worked by hand (GB 50010 6.5.3-2): 701 on a column 600 × 900 on a slab of 1400 (h0
+    // 1370, βh 0.95), C30, Fl 15000 designs Asvu = (15000000 − 0.5 × 1.43 × 8480 × 1370)/
+    // (0.8 × 270) = 30988.0 mm² (printed to 0.1); 703 with those stirrups rates the slab at
+    // 0.5 × 1.43 × 8480 × 1370 + 0.8 × 270 × 30988.0 = 8306584 + 6693408 N = 14999.99 kN,
+    // within 1.2 × 1.43 × 8480 × 1370 = 19935.8 kN. With βh in both it rated it at 0.95 ×
+    // 8306584 + 6693408 N = 14584.7 kN, 2.8 % below the load it was designed for.
+    {"703-rates-the-design-of-701", kStirrup,
+     "set 1086 600\nset 1089 900\nset 1057 1400\npick 1035 3\npick 1039 3\nset 1007 30988.0\n",
+     {"1028: Flu=14999.99kN, Flu≤Flu,max"}},
 };
 
 void golden_run(const GoldenCase& c) {
@@ -398,6 +416,91 @@ void check_thin(const ThinCase& c) {
 }
 ZOQ_CASE_TESTS(PunchingThinSlab, ReinforcementOnlyFrom150mm, kThinCases, check_thin);
 
+// ------------------------------------------------------------------ flat slabs
+
+// GB 50010 Table 9.1.2: a flat slab 不应小于150mm. The slab of 701-704 is a flat slab
+// where its column carries it: a floor slab on its column (楼盖顶板, radio position 1) at a
+// column's αs (list positions 1-3); a local load on a slab (position 2) or a load on no
+// column (非柱, 4) leaves the kind of slab open. The verdict is said in a result line and
+// the brief report; the calculation goes on.
+struct FlatCase {
+  const char* name;
+  int menu;
+  int h;
+  int kind;    // radio 1110: 1 a floor slab on its column, 2 a local load on the slab
+  int column;  // list 1039: αs 20, 30, 40 at 1-3, 非柱 at 4
+};
+
+const FlatCase kFlatCases[] = {
+    {"701 at 149", kDesign, 149, 1, 3},
+    {"701 at 150", kDesign, 150, 1, 3},
+    {"702 at 149 at an edge column", kPlain, 149, 1, 2},
+    {"702 at 150 at an edge column", kPlain, 150, 1, 2},
+    {"703 at 149 at a corner column", kStirrup, 149, 1, 1},
+    {"704 at 149", kBent, 149, 1, 3},
+    {"701 at 149 under a local load", kDesign, 149, 2, 3},
+    {"702 at 120 on no column", kPlain, 120, 1, 4},
+};
+
+void check_flat(const FlatCase& c) {
+  const bool flat = c.kind == 1 && c.column < 4;
+  const bool fails = flat && c.h < 150;
+  ProgramRun run = run_in_process(Script()
+                                      .menu(c.menu)
+                                      .set(dlg109::kSlab, c.h)
+                                      .pick(dlg109::kConcrete, 3)
+                                      .pick(dlg109::kColumn, c.column)
+                                      .raw("radio 1110 " + std::to_string(c.kind) + "\n")
+                                      .button(dlg109::kCalculate)
+                                      .print(dlg::kResult2)
+                                      .print(dlg109::kResult3));
+  const std::string& t = run.transcript;
+  EXPECT_EQ(has(t, "h=" + std::to_string(c.h) + "mm<150mm,不满足表9.1.2,需加厚楼板"), fails) << t;
+  const std::string report = from_gbk(read_bytes(run.file(files_of(c.menu).report)));
+  EXPECT_EQ(has(report, " 无梁楼板板厚h= " + std::to_string(c.h) + "mm<150mm,不满足表9.1.2"), fails) << report;
+}
+ZOQ_CASE_TESTS(PunchingFlatSlab, AtLeast150mmWhereTheColumnCarriesTheSlab, kFlatCases, check_flat);
+
+// ------------------------------------------------------------------ one rule for 701, 703 and 704
+
+// GB 50010 6.5.3 (and 11.9.4 seismic) has no βh: the checks 703 and 704 rate the steel
+// that 701 designs for a load at that load, on thick slabs too (βh 0.95 at 1400, 0.9 at
+// 2000). A column 600 × 900, C30, αs 40, grade 300 bars bent up at 30°.
+struct RuleCase {
+  const char* name;
+  int h;
+  bool seismic, bent;
+  double fl;  // kN, between the slab's capacity and the section limit
+};
+
+const RuleCase kRuleCases[] = {
+    {"stirrups on a slab of 1400", 1400, false, false, 15000.0},
+    {"bent-up bars on a slab of 2000", 2000, false, true, 25000.0},
+    {"seismic stirrups on a slab of 1400", 1400, true, false, 9000.0},
+};
+
+void check_rule(const RuleCase& c) {
+  const std::string fields = "set 1086 600\nset 1089 900\nset 1057 " + std::to_string(c.h) +
+                             "\npick 1035 3\npick 1039 3\n" + (c.seismic ? "check 1060 1\n" : "");
+  char load[32];
+  std::snprintf(load, sizeof load, "%.2f", c.fl);
+  ProgramRun design = run_in_process(
+      Script().menu(kDesign).raw(fields).set(dlg109::kLoad, load).button(dlg109::kCalculate).print(dlg109::kResult3));
+  const double area = number_after(design.transcript, c.bent ? "(如仅配箍筋);Asbu=" : "1028: Asvu=");
+  ASSERT_GT(area, 0.0) << design.transcript;
+  char steel[32];
+  std::snprintf(steel, sizeof steel, "%.1f", area);
+  ProgramRun check = run_in_process(Script()
+                                        .menu(c.bent ? kBent : kStirrup)
+                                        .raw(fields)
+                                        .set(dlg109::kLoad, steel)
+                                        .button(dlg109::kCalculate)
+                                        .print(dlg109::kResult3));
+  // The area printed to 0.1 mm²: 0.8 × 270 × 0.05/0.85 N at most.
+  EXPECT_NEAR(number_after(check.transcript, "1028: Flu="), c.fl, 0.02) << check.transcript;
+}
+ZOQ_CASE_TESTS(PunchingOneRule, TheChecksRateTheDesignAtItsLoad, kRuleCases, check_rule);
+
 // ------------------------------------------------------------------ η on and off a column
 
 // η of GB 50010 6.5.1 under a load on a column and under one on no column ("非柱"),
@@ -489,22 +592,24 @@ const ReadBackCase kInputCases[] = {
      {"message: 提示！: 此功能对600级钢筋暂不能计算！"}, false},
     {"a of zero", kPlain, "set 1042 0\n", {"message: 错误！: 钢筋中心至混凝土近边距离不能是 0 ！"}, false},
     {"blank a", kPlain, "set 1042\n", {"message: 错误！: 钢筋中心至混凝土近边距离不能小于 0 ！"}, false},
-    {"a equal to h", kPlain, "set 1042 100\n", {"message: 错误！: h必须大于 a ！"}, false},
-    {"a above h", kPlain, "set 1042 120\n", {"message: 错误！: h不能小于 a ！"}, false},
-    // The deducted length against the critical perimeter of the defaults at an interior
-    // column, 2 × (400 + 400 + 2 × 70) = 1880 (of a circle of 400, 3.1416 × 470 = 1476.6):
-    // um after it may not be 0 or less, so 1880 is refused and 1879 (um 1) calculated.
-    {"deduction that leaves less than no perimeter", kPlain, "pick 1039 3\nset 1059 2000\n",
+    {"a equal to h", kPlain, "set 1057 100\nset 1042 100\n", {"message: 错误！: h必须大于 a ！"}, false},
+    {"a above h", kPlain, "set 1057 100\nset 1042 120\n", {"message: 错误！: h不能小于 a ！"}, false},
+    // The deducted length against the critical perimeter of a slab of 100 at an interior
+    // column 400 × 400, 2 × (400 + 400 + 2 × 70) = 1880 (of a circle of 400, 3.1416 × 470
+    // = 1476.6): um after it may not be 0 or less, so 1880 is refused and 1879 (um 1)
+    // calculated.
+    {"deduction that leaves less than no perimeter", kPlain, "set 1057 100\npick 1039 3\nset 1059 2000\n",
      {"message: 错误！: 扣除开洞长度后的冲切线长Um不能≤0 ！"}, false},
-    {"deduction equal to the perimeter", kPlain, "pick 1039 3\nset 1059 1880\n",
+    {"deduction equal to the perimeter", kPlain, "set 1057 100\npick 1039 3\nset 1059 1880\n",
      {"message: 错误！: 扣除开洞长度后的冲切线长Um不能≤0 ！"}, false},
-    {"deduction a millimetre short of the perimeter", kPlain, "pick 1039 3\nset 1059 1879\n", {}, true},
-    {"deduction beyond the perimeter of 701", kDesign, "pick 1039 3\nset 1059 5000\n",
+    {"deduction a millimetre short of the perimeter", kPlain, "set 1057 100\npick 1039 3\nset 1059 1879\n", {}, true},
+    {"deduction beyond the perimeter of 701", kDesign, "set 1057 100\npick 1039 3\nset 1059 5000\n",
      {"message: 错误！: 扣除开洞长度后的冲切线长Um不能≤0 ！"}, false},
-    {"deduction beyond the perimeter of 703", kStirrup, "pick 1039 3\nset 1059 2000\n",
+    {"deduction beyond the perimeter of 703", kStirrup, "set 1057 100\npick 1039 3\nset 1059 2000\n",
      {"message: 错误！: 扣除开洞长度后的冲切线长Um不能≤0 ！"}, false},
-    {"deduction within the perimeter of a circle", kBent, "set 1086 0\npick 1039 3\nset 1059 1476\n", {}, true},
-    {"deduction beyond the perimeter of a circle", kBent, "set 1086 0\npick 1039 3\nset 1059 1477\n",
+    {"deduction within the perimeter of a circle", kBent, "set 1057 100\nset 1086 0\npick 1039 3\nset 1059 1476\n", {},
+     true},
+    {"deduction beyond the perimeter of a circle", kBent, "set 1057 100\nset 1086 0\npick 1039 3\nset 1059 1477\n",
      {"message: 错误！: 扣除开洞长度后的冲切线长Um不能≤0 ！"}, false},
 };
 
@@ -595,7 +700,7 @@ TEST(PunchingDialogRuns, DefaultsWithoutAPreviewThenTheFileLineByteForByte) {
                                    .pick(dlg109::kAngle, 2)
                                    .set(dlg109::kLoad, "500")
                                    .button(dlg109::kCalculate));
-  EXPECT_TRUE(has(run.transcript, "1086: 400\n> print 1089\n1089: 400\n> print 1057\n1057: 100\n> print 1042\n1042: 30\n"
+  EXPECT_TRUE(has(run.transcript, "1086: 400\n> print 1089\n1089: 400\n> print 1057\n1057: 150\n> print 1042\n1042: 30\n"
                                   "> print 1035\n1035: C25\n> print 1036\n1036: 300\n> print 1037\n1037: 300\n"
                                   "> print 1039\n1039:  20\n> print 1040\n1040:  30\n> print 1007\n1007: 10.00\n"
                                   "> print 1059\n1059: 0\n> print 1110\n1110: 1\n"))
@@ -640,11 +745,12 @@ TEST(PunchingDialogRuns, ThePreviewFollowsTheFields) {
   ASSERT_NE(slab, std::string::npos) << t;
   EXPECT_NE(t.find("rectangle 200.00 190.00 800.00 530.00", slab), std::string::npos) << t;
   EXPECT_NE(t.find("rectangle 400.00 300.00 600.00 420.00", slab), std::string::npos) << t;
-  // A local load to scale: s = 1000/1200, the area 250 × 0.54 × 333.3, the cone h out.
+  // A local load to scale: s = 1000/1200, the area 250 × 0.54 × 333.3, the cone h = 150
+  // out (125 and 0.54 × 125 = 67.5).
   const size_t local = t.find("> radio 1110 2\n> print draw 1003\n");
   ASSERT_NE(local, std::string::npos) << t;
   EXPECT_NE(t.find("rectangle 375.00 250.00 625.00 430.00", local), std::string::npos) << t;
-  EXPECT_NE(t.find("rectangle 291.67 205.00 708.33 475.00", local), std::string::npos) << t;
+  EXPECT_NE(t.find("rectangle 250.00 182.50 750.00 497.50", local), std::string::npos) << t;
 }
 
 TEST(PunchingDialogRuns, EachModuleFromTheMenuThroughCalculateToTheViewItem) {

@@ -25,7 +25,7 @@ const ModuleFiles kFiles{"板柱节点冲切计算.out", "zoq0706.tex", "zoq-070
 
 bool has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
 
-// The defaults: 400 × 400, h 100, a 30, C25, stirrups 300, αs 20, grade 1, F 10, M 10,
+// The defaults: 400 × 400, h 150, a 30, C25, stirrups 300, αs 20, grade 1, F 10, M 10,
 // L 0. List positions: C30 3; αs 20 1 (corner), 30 2 (edge), 40 3 (interior); seismic
 // grades 1-4 at 1-4, non-seismic 5. Radio 1110 position 1: the moment's plane
 // perpendicular to the free edge, position 2 parallel to it.
@@ -77,6 +77,15 @@ const GoldenCase kCases[] = {
     {"706-column-wider-than-long", "set 1086 800\nset 1089 300\n" SLAB_200 "pick 1039 3\nset 1007 450\nset 1021 0\n",
      {" η1=0.850; η2=1.090; η=0.850", "1025: Fleq=450.0 ＞Flu=416.6 kN,需要配钢筋.", "βs= 2.67",
       " Fyv=270.0; Asvu=   705.8mm^2(仅配箍筋)"}},
+    // Worked by hand (GB 50010 Table 9.1.2): an interior column 400 × 400 on a slab of 120
+    // (h0 90), C30, non-seismic, Fl 100, M 5: at = am = 490, um = 1960, α0 0.40, Ic = 90 ×
+    // 490³/6 + 2 × 90 × 490 × 245² = 7.0589 × 10⁹, ΔF = 0.4 × 5 × 10⁶ × 245 × 1960 × 90/Ic =
+    // 12245 N, Fl,eq 112.2 kN; η2 = 0.5 + 40 × 90/7840 = 0.959, [Fl] = 0.7 × 1.43 × 0.959 ×
+    // 1960 × 90 = 169.4 kN: no steel; the flat slab of a slab-column joint, 120 < 150 mm,
+    // fails the table, in the third result line and both files (it said nothing).
+    {"706-flat-slab-120", "pick 1035 3\nset 1057 120\npick 1039 3\npick 1040 5\nset 1007 100\nset 1021 5\n",
+     {"1025: Fleq=112.2kN≤Flu=169.4kN可不配钢筋.", "1028: 无梁楼板h=120mm<150mm,不满足表9.1.2,需加厚楼板",
+      " 无梁楼板板厚h= 120mm<150mm,不满足表9.1.2(无梁楼板不应小于150mm),需加厚楼板"}},
 };
 
 void golden_run(const GoldenCase& c) {
@@ -91,7 +100,8 @@ ZOQ_GOLDEN_CASES(SlabJoint, "punching", kCases, golden_run);
 // ------------------------------------------------------------------ read-back checks
 
 // Stirrups carry the joint's punching (6.5.3 with 11.9.4) only in a slab of at least
-// 150 mm (9.1.11): an interior column 400 × 400 without moment, C30, non-seismic, worked
+// 150 mm (9.1.11), and the flat slab of the joint is 150 mm at least (Table 9.1.2), said
+// in the third result line: an interior column 400 × 400 without moment, C30, non-seismic, worked
 // here from the clauses: base = ft η um h0 with um = 4(400 + h0) and η = min(1, 0.5 +
 // 40 h0/(4 um)); a reaction above 0.7 base asks Asvu = (Fl − 0.5 base)/(0.8 × 270) within
 // 1.2 base, and a thicker slab below 150 mm.
@@ -112,6 +122,7 @@ TEST(SlabJointThinSlab, StirrupsOnlyFrom150mm) {
                                         .print(dlg109::kResult3));
     const std::string& t = run.transcript;
     EXPECT_EQ(has(t, "1026: 板厚h<150mm不能配置抗冲切钢筋,需加厚楼板."), h < 150) << t;
+    EXPECT_EQ(has(t, "1028: 无梁楼板h=" + std::to_string(h) + "mm<150mm,不满足表9.1.2,需加厚楼板"), h < 150) << t;
     const size_t at = t.find("1028: Asvu=");
     EXPECT_EQ(at != std::string::npos, h >= 150) << t;
     if (at != std::string::npos) {
@@ -138,12 +149,14 @@ const ReadBackCase kInputCases[] = {
     {"stirrups of 400 in C20", "pick 1035 1\npick 1037 4\n", {"message: 错误！: 钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！", "message: 错误！: 400级和以上钢筋不能用在低于C25混凝土中 ！"}, false},
     {"a of zero", "set 1042 0\n", {"message: 错误！: 钢筋中心至混凝土近边距离不能是 0 ！"}, false},
     {"blank a", "set 1042\n", {"message: 错误！: 钢筋中心至混凝土近边距离不能小于 0 ！"}, false},
-    {"a equal to h", "set 1042 100\n", {"message: 错误！: h必须大于 a ！"}, false},
-    // The corner column of the defaults: two sides of 400 + 35, um = 870; the deducted
-    // length may leave no less than 1 mm of it.
-    {"deduction beyond the perimeter", "set 1059 3000\n", {"message: 错误！: 扣除开洞长度后的冲切线长Um不能≤0 ！"}, false},
-    {"deduction equal to the perimeter", "set 1059 870\n", {"message: 错误！: 扣除开洞长度后的冲切线长Um不能≤0 ！"}, false},
-    {"deduction a millimetre short of the perimeter", "set 1059 869\n", {}, true},
+    {"a equal to h", "set 1057 100\nset 1042 100\n", {"message: 错误！: h必须大于 a ！"}, false},
+    // The corner column of the defaults on a slab of 100 (h0 70): two sides of 400 + 35,
+    // um = 870; the deducted length may leave no less than 1 mm of it.
+    {"deduction beyond the perimeter", "set 1057 100\nset 1059 3000\n",
+     {"message: 错误！: 扣除开洞长度后的冲切线长Um不能≤0 ！"}, false},
+    {"deduction equal to the perimeter", "set 1057 100\nset 1059 870\n",
+     {"message: 错误！: 扣除开洞长度后的冲切线长Um不能≤0 ！"}, false},
+    {"deduction a millimetre short of the perimeter", "set 1057 100\nset 1059 869\n", {}, true},
 };
 
 void check_read_back(const ReadBackCase& c) {
@@ -164,7 +177,7 @@ TEST(SlabJointDialog, DefaultsLabelsAndTheRadioPairEnabled) {
                   "title: ZOQ-706板柱节点冲切计算\n> print 1086\n1086: 400\n> print 1089\n1089: 400\n> print 1035\n"
                   "1035: C25\n> print 1037\n1037: 300\n> print 1039\n1039:  20\n> print 1040\n1040: 一级\n"
                   "> print 1042\n1042: 30\n> print 1007\n1007: 10.00\n> print 1021\n1021: 10.00\n> print 1057\n"
-                  "1057: 100\n> print 1059\n1059: 0\n> print state 1110\nstate 1110: 1\n> print state 1036\n"
+                  "1057: 150\n> print 1059\n1059: 0\n> print state 1110\nstate 1110: 1\n> print state 1036\n"
                   "state 1036: 3\n> print state 1060\nstate 1060: 3\n> print 1016\n1016: 基础顶部作用的弯矩设计值M\n"
                   "> print 1107\n1107:  抗震等级\n> print 1108\n1108: \n> print 1018\n1018: \n> print 1110\n"
                   "1110: 1\n> print 1111\n1111: 0\n> print 1041\n1041: 边柱弯矩作用平面与自由边\n"
@@ -205,7 +218,7 @@ TEST(SlabJointDialog, FromTheMenuThroughCalculateToTheViewItem) {
   EXPECT_TRUE(has(run.transcript, "> print size\nsize: 420\n> set 1086 500\n> print size\nsize: 216\n"
                                   "> print 1025\n1025: 等待计算。。。\n> print draw 1003\ndraw 1003: "))
       << run.transcript;
-  EXPECT_TRUE(has(run.transcript, "window: 查看详细结果：板柱节点冲切计算.out\n|  ho=    70;")) << run.transcript;
+  EXPECT_TRUE(has(run.transcript, "window: 查看详细结果：板柱节点冲切计算.out\n|  ho=   120;")) << run.transcript;
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "modules/toolkit.h"
 #include "support/module_test.h"
 #include "support/script.h"
+#include "text/gbk.h"
 
 namespace zoq::test::stepped_footing_test {
 namespace {
@@ -22,21 +23,34 @@ const ModuleFiles kFiles{"矩形柱基础受冲切.out", "zoq0705.tex", "zoq-070
 
 bool has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
 
-// The defaults: at = bt = 300, a = b = 600, h 100, as 30, C25, N 10 kN on the top, M 0.
+// The defaults: at = bt = 300, a = b = 600, h 100, as 45, C25, N 10 kN on the top, M 0.
+// The cases with as 30 (h0 70), the default before, say that it leaves the bars a cover
+// below the 40 mm of Table 8.2.1's note 2.
+#define AS_30 "set 1042 30\n"
 const GoldenCase kCases[] = {
-    // h0 70, bb 440, bm 370, A = 80 × 600 − 80² = 41600, ps = 10000/360000 N/mm²,
-    // [Flu] = 0.7 × 1.27 × 370 × 70 = 23.0 kN.
-    {"705-default", "", {"1025: Fl=1.2kN≤[Flu]=23.0kN", "1026: 满足要求。", " e0=    0.; ps=   0.0278"}},
+    // h0 55, bb 410, bm 355, A = 95 × 600 − 95² = 47975, ps = 10000/360000 N/mm²,
+    // Fl = 1.33 kN; [Flu] = 0.7 × 1.27 × 355 × 55 = 17.4 kN.
+    {"705-default", "", {"1025: Fl=1.3kN≤[Flu]=17.4kN", "1026: 满足要求。", " e0=    0.; ps=   0.0278"}},
+    // Worked by hand (GB 50010 Table 8.2.1, note 2): the defaults with as 30 (the default
+    // before): h0 70, bb 440, bm 370, A = 80 × 600 − 80² = 41600, ps = 10000/360000 N/mm²,
+    // [Flu] = 0.7 × 1.27 × 370 × 70 = 23.0 kN, met; the cover of bars of 10 mm at least is
+    // c = 30 − 10/2 = 25 mm or less, below the 40 mm of a footing on its cushion: not met,
+    // in the second result line and both files (it said nothing).
+    {"705-cover-30", AS_30,
+     {"1025: Fl=1.2kN≤[Flu]=23.0kN", "1026: 冲切满足要求。保护层c≤25mm<40mm,不满足表8.2.1注2",
+      " 保护层c=as-d/2≤ 30-5= 25mm<40mm,不满足表8.2.1注2(基础有垫层时不应小于40mm,as应≥45mm)"}},
     // The net base pressure 150 kN/m²: Fl = 150 × 41600/1000 N = 6.24 kN.
-    {"705-base-pressure", "radio 1110 2\nset 1007 150\n",
+    {"705-base-pressure", AS_30 "radio 1110 2\nset 1007 150\n",
      {"1025: Fl=6.2kN≤[Flu]=23.0kN", " A=(a/2-at/2-h0)×b-(b/2-bt/2-h0)^2=      41600.mm^2"}},
     // e0 = 15000/100 = 150 mm > a/6 = 100: part of the base lifts,
     // pmax = 2 × 100000/(3 × 600 × 150) = 0.741 N/mm², Fl = 30.8 kN.
-    {"705-uplift", "set 1007 100\nset 1021 15\n",
-     {"1025: Fl=30.8kN＞[Flu]=23.0kN", "1026: 不满足要求。", "e0>a/6,基础底面部分脱开"}},
-    {"705-no-bearing", "set 1007 100\nset 1021 40\n", {"1025: e0≥a/2,基础底面无受压区，无法验算！", " e0=  400.≥a/2"}},
+    {"705-uplift", AS_30 "set 1007 100\nset 1021 15\n",
+     {"1025: Fl=30.8kN＞[Flu]=23.0kN", "1026: 不满足要求。保护层c≤25mm<40mm,不满足表8.2.1注2", "e0>a/6,基础底面部分脱开"}},
+    // The cover's verdict stands in the second result line where the check stops too.
+    {"705-no-bearing", AS_30 "set 1007 100\nset 1021 40\n",
+     {"1025: e0≥a/2,基础底面无受压区，无法验算！", "1026: 保护层c≤25mm<40mm,不满足表8.2.1注2", " e0=  400.≥a/2"}},
     // b = 400 < bb = 440: bm = 350, A = 280 × 400 = 112000; ps = 50000/400000.
-    {"705-narrow-base", "set 1059 1000\nset 1086 400\nset 1007 50\n",
+    {"705-narrow-base", AS_30 "set 1059 1000\nset 1086 400\nset 1007 50\n",
      {"1025: Fl=14.0kN≤[Flu]=21.8kN", " A=(a/2-at/2-h0)×b=     112000.mm^2"}},
     // h 1400: βh 0.95; h0 1350, bm 1950, A = 1350 × 6000 − 1350².
     {"705-thick", "set 1089 600\nset 1119 600\nset 1059 6000\nset 1086 6000\nset 1057 1400\nset 1042 50\n"
@@ -46,7 +60,7 @@ const GoldenCase kCases[] = {
     // The side in y: 80 mm of base beyond the slope's bottom (300 − 150 − 70), the slope
     // 500 at the top and 640 at the bottom, cut to the base's 600: bm = 550, A = 80 × 600
     // = 48000, Fl = 10000 × 48000/360000 = 1.3 kN ≤ 0.7 × 1.27 × 550 × 70 = 34.2 kN.
-    {"705-cone-outside", "set 1089 500\n", {"1025: Fl=1.3kN≤[Flu]=34.2kN", " 基础底面y方向一侧冲切更不利:"}},
+    {"705-cone-outside", AS_30 "set 1089 500\n", {"1025: Fl=1.3kN≤[Flu]=34.2kN", " 基础底面y方向一侧冲切更不利:"}},
     // Worked by hand: a column 400 × 400 on a base 2000 × 3000, h 550, as 50 (h0 500),
     // C25, net base pressure 300 kN/m². The side in x: 300 mm of base beyond the slope,
     // which the base outreaches along it (800 > 300), A = 300 × 1400 + 300² = 510000; the
@@ -71,7 +85,7 @@ ZOQ_GOLDEN_CASES(Footing, "punching", kCases, golden_run);
 
 TEST(FootingCalculation, WidthAtBtPlusTwiceH0AndTheSizeFactor) {
   // b = bt + 2h0 = 440 takes the case b ≥ bb: A = 80 × 440 − 0².
-  ProgramRun equal = run_program(Script().menu(kFooting).set(dlg110::kBaseY, 440).button(dlg110::kCalculate)
+  ProgramRun equal = run_program(Script().menu(kFooting).raw(AS_30).set(dlg110::kBaseY, 440).button(dlg110::kCalculate)
                                      .print(dlg110::kReport));
   EXPECT_TRUE(has(equal.transcript, " A=(a/2-at/2-h0)×b-(b/2-bt/2-h0)^2=      35200.mm^2")) << equal.transcript;
   struct Row {
@@ -90,26 +104,43 @@ TEST(FootingCalculation, WidthAtBtPlusTwiceH0AndTheSizeFactor) {
 }
 
 // Fl equal to [Flu] passes (6.5.5-1: Fl ≤ 0.7 βh ft bm h0), a hundredth of a kN/m² more
-// fails. The defaults on a base 1054 long in x: A = (527 − 150 − 70) × 600 − 80² =
-// 177800 mm², bm 370, so that a net pressure of 129.50 kN/m² gives Fl = 23025.1 N, [Flu]
-// = 0.7 × 1.27 × 370 × 70 = 23025.1 N, the same number in single precision too.
+// fails. The defaults with as 30 on a base 1054 long in x: A = (527 − 150 − 70) × 600 −
+// 80² = 177800 mm², bm 370, so that a net pressure of 129.50 kN/m² gives Fl = 23025.1 N,
+// [Flu] = 0.7 × 1.27 × 370 × 70 = 23025.1 N, the same number in single precision too. The
+// load above prints the decimals that tell it from [Flu] (one decimal gave "23.0＞23.0").
 TEST(FootingCalculation, TheLoadEqualToTheCapacityPasses) {
   struct Row {
     const char* pressure;
     const char* result;
     const char* verdict;
   };
-  for (const Row& r : {Row{"129.50", "1025: Fl=23.0kN≤[Flu]=23.0kN", "1026: 满足要求。"},
-                       Row{"129.51", "1025: Fl=23.0kN＞[Flu]=23.0kN", "1026: 不满足要求。"}}) {
+  for (const Row& r : {Row{"129.50", "1025: Fl=23.0kN≤[Flu]=23.0kN", "1026: 冲切满足要求。"},
+                       Row{"129.51", "1025: Fl=23.027kN＞[Flu]=23.025kN", "1026: 不满足要求。"}}) {
     ProgramRun run = run_in_process(Script()
                                         .menu(kFooting)
-                                        .raw("set 1059 1054\nradio 1110 2\n")
+                                        .raw(AS_30 "set 1059 1054\nradio 1110 2\n")
                                         .set(dlg110::kLoad, r.pressure)
                                         .button(dlg110::kCalculate)
                                         .print(dlg::kResult)
                                         .print(dlg::kResult2));
     EXPECT_TRUE(has(run.transcript, r.result)) << run.transcript;
     EXPECT_TRUE(has(run.transcript, r.verdict)) << run.transcript;
+  }
+}
+
+// GB 50010 Table 8.2.1, note 2: the bars of a footing on its cushion take a cover of at
+// least 40 mm. as is to the bars' centre; with bars of 10 mm at least (the least of a
+// footing's bars) the cover as − 5 is below 40 wherever as is below 45, which is said in
+// the second result line and the brief report, the check going on.
+TEST(FootingCalculation, TheCoverOfNote2) {
+  for (const int as : {30, 44, 45, 46}) {
+    SCOPED_TRACE(as);
+    const bool fails = as - 10 / 2 < 40;
+    ProgramRun run = run_in_process(
+        Script().menu(kFooting).set(dlg110::kCover, as).button(dlg110::kCalculate).print(dlg::kResult2));
+    EXPECT_EQ(has(run.transcript, "mm<40mm,不满足表8.2.1注2"), fails) << run.transcript;
+    const std::string report = from_gbk(read_bytes(run.file(kFiles.report)));
+    EXPECT_EQ(has(report, " 保护层c=as-d/2≤ " + std::to_string(as) + "-5="), fails) << report;
   }
 }
 
@@ -226,7 +257,7 @@ TEST(FootingDialog, DefaultsThenTheValuesAndTheLoadKindComeBack) {
       "print 1059\n");
   EXPECT_TRUE(has(run.transcript, "title: ZOQ-705矩形柱下阶形基础冲切计算\n> print size\nsize: 195\n> print 1089\n1089: 300\n"
                                   "> print 1119\n1119: 300\n> print 1059\n1059: 600\n> print 1086\n1086: 600\n"
-                                  "> print 1057\n1057: 100\n> print 1042\n1042: 30\n> print 1035\n1035: C25\n"
+                                  "> print 1057\n1057: 100\n> print 1042\n1042: 45\n> print 1035\n1035: C25\n"
                                   "> print 1110\n1110: 1\n> print 1007\n1007: 10.00\n> print 1021\n1021: 0.00\n"
                                   "> print draw 1003\ndraw 1003: 0 items\n"))
       << run.transcript;
@@ -235,7 +266,7 @@ TEST(FootingDialog, DefaultsThenTheValuesAndTheLoadKindComeBack) {
             std::string::npos)
       << run.transcript;
   EXPECT_TRUE(has(read_bytes(run.file("zoq-0705.TXT")),
-                  "   300,   300,  30,  25,   1,     900,     600,     100,   150.50,     0.00\r\n"));
+                  "   300,   300,  45,  25,   1,     900,     600,     100,   150.50,     0.00\r\n"));
 }
 
 TEST(FootingDialog, ThePreviewScales) {
@@ -270,3 +301,6 @@ TEST(FootingDialog, FromTheMenuThroughCalculateToTheViewItem) {
 
 }  // namespace
 }  // namespace zoq::test::stepped_footing_test
+
+// The test files of a program are compiled together: its macros end with it.
+#undef AS_30
