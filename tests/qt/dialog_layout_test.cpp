@@ -1182,14 +1182,45 @@ INSTANTIATE_TEST_SUITE_P(Modules, ProvisionSpread, testing::ValuesIn(design_modu
 
 // Every module with a dialog over the calculations made above (the spread of its fields,
 // the further spreads and settings of the provision, every golden case) and the settings
-// where a fault that no spread reaches is known: a check that the brief report or the
-// book finds not met is said in the dialog's result lines too, and the report pane holds
-// every line of the brief report as the read-back gives it (verdicts.h says how a line of
-// not met is told from a step of the calculation, and how a result line says it). A fault
-// on the known list (verdicts::known) is let pass; a known one no longer found is named,
-// so that the list stays true.
+// where a fault that no spread reaches is known: each distinct check that the brief report
+// or the book finds not met is carried by the dialog's result lines, each one that the
+// result lines or the book say is carried by the brief report, no comparison that the
+// report or the book prints is false for its own numbers, and the report pane holds every
+// line of the brief report as the read-back gives it (verdicts.h says how a verdict is
+// told from a step of the calculation, which lines carry it, and how a printed number is
+// read). A fault on the known list (verdicts::known) is let pass; a known one no longer
+// found is named, so that the list stays true.
 class VerdictSpread : public ResultSpread {
  protected:
+  // What the readers find in one calculation, read once for the tests that ask.
+  struct Read {
+    std::vector<verdicts::Verdict> said;                 // the verdicts of the brief report and the book
+    std::vector<verdicts::Verdict> book;                 // those of the book
+    std::vector<std::string> results;                    // the parts of the result lines that say not met
+    std::string results_named;                           // the result lines, named
+    std::vector<verdicts::FalseComparison> comparisons;  // the report's, then the book's
+    size_t report_comparisons = 0;
+  };
+
+  // The calculations of the module (made()) as the readers read them.
+  const std::vector<Read>& read(int code) {
+    static std::map<int, std::vector<Read>> all;
+    if (const auto it = all.find(code); it != all.end()) return it->second;
+    std::vector<Read> out;
+    for (const SpreadCalculation& c : made(code)) {
+      Read r;
+      r.said = verdicts::verdicts_of(c.report);
+      r.book = verdicts::verdicts_of(c.book);
+      r.said.insert(r.said.end(), r.book.begin(), r.book.end());
+      r.results = verdicts::result_verdicts(result_texts(c, &r.results_named));
+      r.comparisons = verdicts::false_comparisons(c.report);
+      r.report_comparisons = r.comparisons.size();
+      for (verdicts::FalseComparison& f : verdicts::false_comparisons(c.book)) r.comparisons.push_back(std::move(f));
+      out.push_back(std::move(r));
+    }
+    return all[code] = std::move(out);
+  }
+
   // The calculations of the module: those that the tests above made in this process
   // (made again where none did), and those of the settings of known verdicts.
   const std::vector<SpreadCalculation>& made(int code) {
@@ -1234,31 +1265,96 @@ class VerdictSpread : public ResultSpread {
     }
     return faults;
   }
+
+  // The result lines of a calculation, as they read, and as one text to name them by.
+  static std::vector<std::string> result_texts(const SpreadCalculation& c, std::string* named = nullptr) {
+    std::vector<std::string> texts;
+    for (const auto& [id, text] : c.results) {
+      texts.push_back(text);
+      if (named != nullptr) {
+        *named += (named->empty() ? "" : " | ") + std::to_string(id) + ": " + std::string(rtrim(text));
+      }
+    }
+    return texts;
+  }
+
+  // The verdicts not carried, named: the lines of each that the brief report prints (a
+  // verdict of the book alone by its first line).
+  static std::string named(const std::vector<verdicts::Verdict>& missed) {
+    std::string out;
+    for (const verdicts::Verdict& v : missed) {
+      std::string lines_of_verdict;
+      for (const std::string& l : v) {
+        if (l.find_first_of("$\\") == std::string::npos) {
+          lines_of_verdict += (lines_of_verdict.empty() ? "" : " / ") + l;
+        }
+      }
+      out += (out.empty() ? "\"" : ", \"") + (lines_of_verdict.empty() ? v.front() : lines_of_verdict) + "\"";
+    }
+    return out;
+  }
 };
 
 TEST_P(VerdictSpread, EveryVerdictOfNotMetIsSaidInTheResultFields) {
   const int code = GetParam();
   const std::vector<SpreadCalculation>& calculations = made(code);
+  const std::vector<Read>& reads = read(code);
   std::vector<std::pair<std::string, std::string>> found;
   int with_verdict = 0;
-  for (const SpreadCalculation& c : calculations) {
-    std::vector<std::string> lines = verdicts::not_met(c.report);
-    for (const std::string& l : verdicts::not_met(c.book)) lines.push_back(l);
-    if (lines.empty()) continue;
+  for (size_t k = 0; k < calculations.size(); ++k) {
+    const Read& r = reads[k];
+    if (r.said.empty()) continue;
     ++with_verdict;
-    std::string results;
-    std::vector<std::string> texts;
-    for (const auto& [id, text] : c.results) {
-      texts.push_back(text);
-      results += (results.empty() ? "" : " | ") + std::to_string(id) + ": " + std::string(rtrim(text));
-    }
-    if (verdicts::results_say(lines, texts)) continue;
-    found.emplace_back(c.where, c.where + ": the report or the book says \"" + lines.front() +
-                                    "\" and the result lines do not: " + results);
+    const std::vector<verdicts::Verdict> missed = verdicts::not_carried(r.said, r.results);
+    if (missed.empty()) continue;
+    const std::string& where = calculations[k].where;
+    found.emplace_back(where, where + ": the report or the book says " + named(missed) +
+                                  " and the result lines do not: " + r.results_named);
   }
   const std::vector<std::string> faults = against_known(code, found, "verdict");
   EXPECT_TRUE(faults.empty()) << faults.size() << " faults over " << calculations.size() << " calculations, "
                               << with_verdict << " with a verdict of not met:\n"
+                              << lines(faults);
+}
+
+TEST_P(VerdictSpread, EveryVerdictOfTheResultsOrTheBookIsInTheBriefReport) {
+  const int code = GetParam();
+  const std::vector<SpreadCalculation>& calculations = made(code);
+  const std::vector<Read>& reads = read(code);
+  std::vector<std::pair<std::string, std::string>> found;
+  for (size_t k = 0; k < calculations.size(); ++k) {
+    const Read& r = reads[k];
+    std::vector<verdicts::Verdict> said = r.book;
+    for (const std::string& part : r.results) said.push_back({part});
+    const std::vector<verdicts::Verdict> missed =
+        verdicts::not_carried(said, verdicts::report_checks(calculations[k].report));
+    if (missed.empty()) continue;
+    const std::string& where = calculations[k].where;
+    found.emplace_back(
+        where, where + ": the result lines or the book say " + named(missed) + " and the brief report does not");
+  }
+  const std::vector<std::string> faults = against_known(code, found, "report");
+  EXPECT_TRUE(faults.empty()) << faults.size() << " faults over " << calculations.size() << " calculations:\n"
+                              << lines(faults);
+}
+
+TEST_P(VerdictSpread, EveryComparisonPrintedHoldsForItsNumbers) {
+  const int code = GetParam();
+  const std::vector<SpreadCalculation>& calculations = made(code);
+  const std::vector<Read>& reads = read(code);
+  std::vector<std::pair<std::string, std::string>> found;
+  for (size_t k = 0; k < calculations.size(); ++k) {
+    const Read& r = reads[k];
+    std::string said;
+    for (size_t j = 0; j < r.comparisons.size(); ++j) {
+      const verdicts::FalseComparison& f = r.comparisons[j];
+      said += std::string(said.empty() ? "" : "; ") + "the " + (j < r.report_comparisons ? "report" : "book") +
+              " prints " + f.left + " " + f.sign + " " + f.right + " in \"" + std::string(rtrim(f.line)) + "\"";
+    }
+    if (!said.empty()) found.emplace_back(calculations[k].where, calculations[k].where + ": " + said);
+  }
+  const std::vector<std::string> faults = against_known(code, found, "comparison");
+  EXPECT_TRUE(faults.empty()) << faults.size() << " faults over " << calculations.size() << " calculations:\n"
                               << lines(faults);
 }
 
@@ -1279,7 +1375,9 @@ TEST_P(VerdictSpread, EveryReportPaneHoldsTheWholeBriefReport) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modules, VerdictSpread, testing::ValuesIn(modules_with_a_dialog()),
-                         [](const testing::TestParamInfo<int>& info) { return "module_" + std::to_string(info.param); });
+                         [](const testing::TestParamInfo<int>& info) {
+                           return "module_" + std::to_string(info.param);
+                         });
 
 }  // namespace
 }  // namespace zoq

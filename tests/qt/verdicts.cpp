@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <map>
+#include <numeric>
+#include <set>
 #include <sstream>
 #include <string_view>
 
@@ -10,114 +13,189 @@
 #include "punching/local_compression.h"
 #include "prestressed/pretensioned_dialog.h"
 #include "torsion/torsion_dialog.h"
+#include "qt/verdicts_text.h"
 
 namespace zoq::verdicts {
 
+using namespace text;
+
 namespace {
 
-// The words that say a check is not met.
-const std::vector<std::string_view> kWords = {
-    "不满足", "不足",     "不符合",   "不够",       "近似满足", "太小",   "过大",   "偏少",   "过少",   "不可用", "不能承",
-    "加大截面", "增大截面", "修改截面", "增大后再算", "请增大", "请加大", "须加大", "应加大", "请增加", "须增加", "加厚"};
+// ------------------------------------------------------------------ phrasings in a line
 
-// The words of a limit: 超过 a limit, and a rule quoted with its limit (不应小于 150 mm).
-const std::vector<std::string_view> kLimits = {"超过", "不应", "不得"};
-
-// The comparisons that follow 不应 or 不得: those of a least value, then those of a
-// greatest.
-const std::vector<std::string_view> kLeast = {"小于", "少于", "低于"};
-const std::vector<std::string_view> kGreatest = {"大于", "超过", "多于", "高于"};
-
-// What the design does at once about a limit it has found (a value taken, bars changed,
-// the spacing revised, the area calculated); after 请 or 应 it is asked of the user.
-const std::vector<std::string_view> kRemedies = {"取",   "改配",   "改选",   "增配",  "按此配",
-                                                 "修改", "计算配筋", "配筋计算", "按计算配"};
-
-// The same, as the first words of the next line (the book writes "修改箍间距为：" apart).
-const std::vector<std::string_view> kNextRemedies = {"修改", "改配", "改选", "增配"};
-
-// What a result line may say beside the words of not met: the calculation could not
-// reach a result, or a check is met only approximately.
-const std::vector<std::string_view> kStopped = {"近似", "不能", "无法", "超出", "有误", "错误"};
-
-bool starts_with(std::string_view s, std::string_view w) { return s.substr(0, w.size()) == w; }
-bool ends_with(std::string_view s, std::string_view w) {
-  return s.size() >= w.size() && s.substr(s.size() - w.size()) == w;
+// The code point of the UTF-8 character at `at` (0 past the end or for a stray byte).
+char32_t code_point(std::string_view s, size_t at) {
+  const auto c = static_cast<unsigned char>(s[at]);
+  const size_t n = char_size(c);
+  if (at + n > s.size()) return 0;
+  if (n == 1) return c;
+  char32_t cp = c & (0xFF >> (n + 1));
+  for (size_t k = 1; k < n; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[at + k]) & 0x3F);
+  return cp;
 }
-bool has(std::string_view s, std::string_view w) { return s.find(w) != std::string_view::npos; }
 
-// A word found in a line: where it starts and what it is.
-struct Found {
-  size_t at;
-  std::string_view word;
-  size_t end() const { return at + word.size(); }
+// The phrasings by the first character of their words (a code point of the basic plane),
+// the longest first.
+struct PhraseIndex {
+  std::vector<int> slot = std::vector<int>(0x10000, -1);
+  std::vector<std::vector<const Phrasing*>> lists;
 };
 
-// The words of not met and of a limit in the line, in their order. A word of a rule of
-// 宜 (不宜超过, 宜加大截面) is no verdict, nor 不超过 (not beyond).
-std::vector<Found> words_of(std::string_view line) {
-  std::vector<Found> out;
-  auto scan = [&](const std::vector<std::string_view>& words) {
-    for (std::string_view w : words) {
-      for (size_t at = line.find(w); at != std::string_view::npos; at = line.find(w, at + 1)) {
-        const std::string_view before = line.substr(0, at);
-        if (ends_with(before, "宜")) continue;
-        if (w == "超过" && (ends_with(before, "不") || ends_with(before, "不应"))) continue;
-        out.push_back({at, w});
+const PhraseIndex& phrase_index() {
+  static const PhraseIndex index = [] {
+    PhraseIndex out;
+    for (const Phrasing& p : phrasings()) {
+      const char32_t first = code_point(p.words, 0);
+      if (out.slot[first] < 0) {
+        out.slot[first] = static_cast<int>(out.lists.size());
+        out.lists.emplace_back();
       }
+      out.lists[static_cast<size_t>(out.slot[first])].push_back(&p);
     }
-  };
-  scan(kWords);
-  scan(kLimits);
-  std::sort(out.begin(), out.end(), [](const Found& a, const Found& b) { return a.at < b.at; });
+    for (auto& list : out.lists) {
+      std::sort(list.begin(), list.end(),
+                [](const Phrasing* a, const Phrasing* b) { return a->words.size() > b->words.size(); });
+    }
+    return out;
+  }();
+  return index;
+}
+
+}  // namespace
+
+std::vector<Found> text::phrasings_in(std::string_view line) {
+  std::vector<Found> all;
+  if (!has_han(line)) return all;
+  const PhraseIndex& index = phrase_index();
+  for (size_t i = 0; i < line.size(); i += char_size(static_cast<unsigned char>(line[i]))) {
+    const auto lead = static_cast<unsigned char>(line[i]);
+    if (lead < 0xE4 || lead > 0xE9) continue;
+    const char32_t cp = code_point(line, i);
+    if (cp >= 0x10000 || index.slot[cp] < 0) continue;
+    for (const Phrasing* p : index.lists[static_cast<size_t>(index.slot[cp])]) {
+      if (line.compare(i, p->words.size(), p->words) == 0) all.push_back({i, p});
+    }
+  }
+  if (all.size() < 2) return all;
+  std::vector<Found> out;
+  for (const Found& f : all) {
+    const bool within = std::any_of(all.begin(), all.end(), [&](const Found& g) {
+      return &g != &f && g.at <= f.at && f.end() <= g.end() && g.p->words.size() > f.p->words.size();
+    });
+    if (!within) out.push_back(f);
+  }
   return out;
 }
 
-// The line without the rules it quotes (不应小于, 不宜大于, 不得小于, 不小于 …), so that
-// what is left compares the values.
-std::string without_rules(std::string line) {
-  for (std::string_view no : {"不应", "不宜", "不得", "不"}) {
-    for (const auto* list : {&kLeast, &kGreatest}) {
-      for (std::string_view c : *list) {
-        const std::string rule = std::string(no) + std::string(c);
-        for (size_t at = line.find(rule); at != std::string::npos; at = line.find(rule)) line.erase(at, rule.size());
-      }
-    }
-  }
-  return line;
+namespace {
+
+bool has_words(const std::vector<Found>& found, std::string_view words) {
+  return std::any_of(found.begin(), found.end(), [&](const Found& f) { return f.p->words == words; });
 }
 
-// Whether a rule quoted at `w` (不应小于 …) is broken by a value that the line compares
-// with it: a least value with a value below it (<, ＜, 小于), a greatest with one above.
-bool rule_broken(std::string_view line, const Found& w) {
-  const std::string_view rest = line.substr(w.end());
-  const std::vector<std::string_view>* bound = nullptr;
-  std::string_view comparison;
-  for (const auto* list : {&kLeast, &kGreatest}) {
-    for (std::string_view c : *list) {
-      if (starts_with(rest, c)) {
-        bound = list;
-        comparison = c;
+// Which way a limit quoted binds: a least value (不应小于, 须大于), a greatest (不应大于,
+// 应小于), or neither (应为, 应满足).
+enum class Bound { kNone, kLeast, kGreatest };
+
+Bound bound_of(std::string_view words) {
+  const bool negated = has(words, "不");
+  auto any = [&](const std::vector<std::string_view>& list, std::initializer_list<std::string_view> signs) {
+    return std::any_of(list.begin(), list.end(), [&](std::string_view w) { return has(words, w); }) ||
+           std::any_of(signs.begin(), signs.end(), [&](std::string_view w) { return has(words, w); });
+  };
+  if (any(kBelow, {"<", "≤", "＜"})) return negated ? Bound::kLeast : Bound::kGreatest;
+  if (any(kAbove, {">", "≥", "＞", "至少"})) return negated ? Bound::kGreatest : Bound::kLeast;
+  return Bound::kNone;
+}
+
+// The line without the limits it quotes (不应小于, 不宜大于, 不小于 …), so that what is
+// left compares the values.
+std::string without_rules(std::string_view line) {
+  std::string out(line);
+  std::vector<Found> found = phrasings_in(line);
+  std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) { return a.at > b.at; });
+  for (const Found& f : found) {
+    if (f.says() == Says::kBeyond || f.p->words == "不宜") {
+      size_t end = f.end();
+      // a rule of 宜 with its comparison (不宜大于)
+      for (const auto* list : {&kBelow, &kAbove}) {
+        for (std::string_view c : *list) {
+          if (f.p->words == "不宜" && starts_with(std::string_view(out).substr(end), c)) end += c.size();
+        }
       }
+      out.erase(f.at, end - f.at);
     }
   }
-  if (bound == nullptr) return false;
-  const std::string others =
-      without_rules(std::string(line.substr(0, w.at)) + " " + std::string(rest.substr(comparison.size())));
+  return out;
+}
+
+// Whether a limit quoted at `f` (不应小于 …) is broken by a value that the line compares
+// with it: a least value with a value below it (<, ＜, 小于), a greatest with one above.
+bool rule_broken(std::string_view line, const Found& f) {
+  const Bound bound = bound_of(f.p->words);
+  if (bound == Bound::kNone) return false;
+  const std::string others = without_rules(line);
   const std::vector<std::string_view> below = {"<", "＜", "\\lt", "小于"}, above = {">", "＞", "\\gt", "大于", "超过"};
-  const auto& signs = bound == &kLeast ? below : above;
+  const auto& signs = bound == Bound::kLeast ? below : above;
   return std::any_of(signs.begin(), signs.end(), [&](std::string_view s) { return has(others, s); });
 }
 
-// The line as a shape: the comparisons made one, the numbers and blanks taken out
-// (those after a "/", a limit such as l0/300, kept), and the words of met and not met
-// taken out. Two lines of one shape are the same check tried twice.
+// The ends of the comparisons in words of a value with what a rule sets, in the same
+// clause: below a least (输入的Av小于需要的最小值, 少于2φ12(规范11.7.11条)) or above a
+// greatest (箍筋间距大于混凝土规范表9.2.9的梁中箍筋最大间距, 大于min(100,h/4)).
+std::vector<size_t> beyond_in_words(std::string_view line) {
+  static const std::vector<std::string_view> kLeastNames = {"最小", "需要", "要求", "规范"};
+  static const std::vector<std::string_view> kGreatestNames = {"最大", "min(", "限值", "允许", "规范", "构造"};
+  static const std::vector<std::string_view> kClauseEnds = {"，", ",", "；", ";", "。", "！", "!"};
+  std::vector<size_t> ends;
+  for (const auto* list : {&kBelow, &kAbove}) {
+    for (std::string_view w : *list) {
+      if (w == "超过") continue;
+      for (size_t at = line.find(w); at != std::string_view::npos; at = line.find(w, at + 1)) {
+        // a rule quoted (不应小于, 须大于, 不宜大于) is no comparison of a value
+        static constexpr std::string_view kRuled[] = {"不", "应", "须", "需", "得", "能", "宜", "必"};
+        const std::string_view before = line.substr(0, at);
+        if (std::any_of(std::begin(kRuled), std::end(kRuled),
+                        [&](std::string_view b) { return ends_with(before, b); })) {
+          continue;
+        }
+        std::string_view clause = line.substr(at + w.size());
+        for (std::string_view e : kClauseEnds) clause = clause.substr(0, clause.find(e));
+        const auto& names = list == &kBelow ? kLeastNames : kGreatestNames;
+        if (std::any_of(names.begin(), names.end(), [&](std::string_view n) { return has(clause, n); })) {
+          ends.push_back(at + w.size());
+        }
+      }
+    }
+  }
+  return ends;
+}
+
+// Whether the design meets at `at` the limit that the line has found: a remedy not asked
+// of the user (请, 应 before it), or 按 … 配 (按构造配箍, 按最小配筋率配筋).
+bool remedies_after(std::string_view line, size_t from, const std::vector<Found>& found) {
+  for (const Found& f : found) {
+    if (f.at < from || f.says() != Says::kRemedy) continue;
+    const std::string_view before = line.substr(0, f.at);
+    if (!ends_with(before, "请") && !ends_with(before, "应")) return true;
+  }
+  const std::string_view after = line.substr(from);
+  const size_t by = after.find("按");
+  return by != std::string_view::npos && has(after.substr(by), "配") && !ends_with(after.substr(0, by), "应") &&
+         !ends_with(after.substr(0, by), "请");
+}
+
+// ------------------------------------------------------------------ the lines of not met
+
+// The line as a shape: the comparisons made one, the numbers and blanks taken out (those
+// after a "/", a limit such as l0/300, kept), and the words of met and not met taken out.
+// Two lines of one shape are the same check tried twice.
 std::string shape(std::string_view line) {
   std::string s;
   for (size_t i = 0; i < line.size();) {
     bool compared = false;
     static constexpr std::string_view kComparisons[] = {"\\leq", "\\geq", "\\le", "\\ge", "\\lt", "\\gt",
-                                                        "<",     ">",     "＜",    "＞",    "≤",     "≥"};
+                                                        "<",     ">",     "＜",   "＞",   "≤",    "≥"};
     // A comparison starts with one of these bytes (＜ ＞ with 0xEF, ≤ ≥ with 0xE2).
     const char first = line[i];
     const bool may_compare = first == '\\' || first == '<' || first == '>' || first == '\xEF' || first == '\xE2';
@@ -131,7 +209,7 @@ std::string shape(std::string_view line) {
       }
     }
     if (compared) continue;
-    auto digit = [&](size_t at) { return at < line.size() && std::isdigit(static_cast<unsigned char>(line[at])) != 0; };
+    auto digit = [&](size_t at) { return at < line.size() && is_digit(line[at]); };
     const char ch = line[i];
     if (digit(i) || ch == '.' || ((ch == '-' || ch == '+') && digit(i + 1))) {
       const bool kept = !s.empty() && s.back() == '/';
@@ -144,32 +222,23 @@ std::string shape(std::string_view line) {
     if (std::isspace(static_cast<unsigned char>(ch)) == 0) s += ch;
     ++i;
   }
-  for (const auto* list : {&kWords, &kLimits}) {
-    for (std::string_view w : *list) {
-      for (size_t at = s.find(w); at != std::string::npos; at = s.find(w)) s.erase(at, w.size());
-    }
+  if (!has_han(s)) return s;
+  std::vector<Found> found = phrasings_in(s);
+  std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) { return a.at > b.at; });
+  for (const Found& f : found) {
+    if (f.says() == Says::kNotMet || f.says() == Says::kBeyond) s.erase(f.at, f.p->words.size());
   }
-  for (size_t at = s.find("满足"); at != std::string::npos; at = s.find("满足")) s.erase(at, std::string_view("满足").size());
+  for (size_t at = s.find("满足"); at != std::string::npos; at = s.find("满足"))
+    s.erase(at, std::string_view("满足").size());
   return s;
 }
 
-std::string trimmed(std::string_view s) {
-  const size_t from = s.find_first_not_of(" \t");
-  if (from == std::string_view::npos) return {};
-  const size_t to = s.find_last_not_of(" \t\r");
-  return std::string(s.substr(from, to - from + 1));
-}
+// Whether the line, on its own, says that a check is not met.
+bool says_not_met_in(std::string_view line);
 
-std::vector<std::string> lines_of(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  std::string line;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-  }
-  return lines;
-}
+// The lines (their indices) of a text that say a check is not met as the outcome of the
+// calculation.
+std::vector<size_t> not_met_at(const std::vector<std::string_view>& lines);
 
 // Whether the design takes its bars on the line ("按GB50010-2010第6.2.21条取12根28mm钢筋").
 bool takes_bars(std::string_view line) {
@@ -177,83 +246,271 @@ bool takes_bars(std::string_view line) {
   return at != std::string_view::npos && (has(line.substr(at), "根") || has(line.substr(at), "钢筋"));
 }
 
-}  // namespace
-
-bool says_not_met(const std::string& line) {
-  if (has(line, "提示") || has(line, "提醒")) return false;
-  if (has(line, "继续迭代") || has(line, "停止迭代")) return false;
-  std::vector<Found> kept;
-  for (const Found& w : words_of(line)) {
-    if (w.word == "超过" && has(std::string_view(line).substr(w.end()), "宜")) continue;
-    if ((w.word == "不应" || w.word == "不得") && !rule_broken(line, w)) continue;
-    kept.push_back(w);
+// Whether the line tries bars: "8根25mm As=…".
+bool tries_bars(std::string_view line) {
+  for (size_t at = line.find("根"); at != std::string_view::npos; at = line.find("根", at + 1)) {
+    const bool count = at > 0 && is_digit(line[at - 1]);
+    const std::string_view rest = line.substr(at + std::string_view("根").size());
+    size_t k = 0;
+    while (k < rest.size() && is_digit(rest[k])) ++k;
+    if (count && k > 0 && starts_with(rest.substr(k), "mm")) return true;
   }
-  if (kept.empty()) return false;
-  const std::string_view after = std::string_view(line).substr(kept.back().end());
-  for (std::string_view r : kRemedies) {
-    for (size_t at = after.find(r); at != std::string_view::npos; at = after.find(r, at + 1)) {
-      const std::string_view before = after.substr(0, at);
-      if (!ends_with(before, "请") && !ends_with(before, "应")) return false;
-    }
-  }
-  return true;
+  return false;
 }
 
-std::vector<std::string> not_met(const std::string& text) {
-  const std::vector<std::string> lines = lines_of(text);
-  std::vector<size_t> candidates;
-  for (size_t k = 0; k < lines.size(); ++k) {
-    if (says_not_met(lines[k])) candidates.push_back(k);
-  }
-  if (candidates.empty()) return {};
-  std::vector<std::string> shapes(lines.size());
-  std::map<std::string, size_t> last;
-  size_t taken = 0;
-  for (size_t k = 0; k < lines.size(); ++k) {
-    shapes[k] = shape(lines[k]);
-    last[shapes[k]] = k;
-    if (takes_bars(lines[k])) taken = k;
+// Whether the line only advises (a rule of 宜, a reminder).
+bool advises(std::string_view line) { return has(line, "宜") || has(line, "提示") || has(line, "提醒"); }
+
+}  // namespace
+
+// ------------------------------------------------------------------ the readers
+
+const std::vector<std::string_view>& marks_of_phrasings() {
+  static const std::vector<std::string_view> marks = {"不",   "超",   "偏小", "偏少", "偏大",  "太", "过大",
+                                                      "过小", "过少", "过多", "应",   "须",    "需", "请",
+                                                      "无法", "错",   "有误", "缺",   "达不到"};
+  return marks;
+}
+
+std::vector<std::string> unclassified(std::string_view source) {
+  // The string literals of the source, comments and character literals passed over.
+  std::vector<std::string> literals;
+  for (size_t i = 0; i < source.size();) {
+    if (starts_with(source.substr(i), "//")) {
+      i = source.find('\n', i);
+      if (i == std::string_view::npos) break;
+      continue;
+    }
+    if (starts_with(source.substr(i), "/*")) {
+      i = source.find("*/", i + 2);
+      if (i == std::string_view::npos) break;
+      i += 2;
+      continue;
+    }
+    if (source[i] == '\'') {
+      size_t j = i + 1;
+      while (j < source.size() && source[j] != '\'') j += source[j] == '\\' ? 2 : 1;
+      i = j + 1;
+      continue;
+    }
+    if (source[i] == 'R' && starts_with(source.substr(i + 1), "\"") && (i == 0 || !is_letter(source[i - 1]))) {
+      const size_t open = source.find('(', i + 2);
+      const std::string close = ")" + std::string(source.substr(i + 2, open - i - 2)) + "\"";
+      const size_t end = source.find(close, open);
+      literals.emplace_back(source.substr(open + 1, end - open - 1));
+      i = end + close.size();
+      continue;
+    }
+    if (source[i] == '"') {
+      size_t j = i + 1;
+      while (j < source.size() && source[j] != '"') j += source[j] == '\\' ? 2 : 1;
+      literals.emplace_back(source.substr(i + 1, j - i - 1));
+      i = j + 1;
+      continue;
+    }
+    ++i;
   }
   std::vector<std::string> out;
-  for (size_t k : candidates) {
-    if (last[shapes[k]] != k || k < taken) continue;
-    if (k + 1 < lines.size()) {
-      const std::string next = trimmed(lines[k + 1]);
-      auto opens = [&](std::string_view r) { return starts_with(next, r); };
-      if (std::any_of(kNextRemedies.begin(), kNextRemedies.end(), opens)) continue;
+  for (const std::string& lit : literals) {
+    std::vector<Span> covered;
+    for (const Phrasing& p : phrasings()) {
+      for (size_t at = lit.find(p.words); at != std::string::npos; at = lit.find(p.words, at + 1)) {
+        covered.push_back({at, at + p.words.size()});
+      }
     }
-    out.push_back(trimmed(lines[k]));
+    for (std::string_view mark : marks_of_phrasings()) {
+      for (size_t at = lit.find(mark); at != std::string::npos; at = lit.find(mark, at + 1)) {
+        const bool in = std::any_of(covered.begin(), covered.end(),
+                                    [&](const Span& c) { return c.at <= at && at + mark.size() <= c.end; });
+        if (!in) out.push_back(lit.substr(at));
+      }
+    }
+  }
+  return out;
+}
+
+bool says_not_met(const std::string& line) { return says_not_met_in(line); }
+
+namespace {
+
+bool says_not_met_in(std::string_view line) {
+  if (!has_han(line)) return false;
+  const std::vector<Found> found = phrasings_in(line);
+  if (has_words(found, "继续迭代") || has_words(found, "停止迭代")) return false;
+  // a suggestion, and the first trial of an equation that another way then solves
+  if (has(line, "建议") || has(trimmed(line).substr(0, 6), "首次")) return false;
+  const bool reminder = has_words(found, "提示") || has_words(found, "提醒");
+  if (reminder && has(line, "宜")) return false;
+  std::vector<size_t> ends;
+  for (const Found& f : found) {
+    // what follows a rule of 宜 on its line is that rule's (不宜大于…，输入的b"f偏大)
+    if (has(line.substr(0, f.at), "宜")) continue;
+    if (f.says() == Says::kNotMet) {
+      if (f.p->words == "超过" && has(line.substr(f.end()), "宜")) continue;
+      ends.push_back(f.end());
+    } else if (f.says() == Says::kBeyond && rule_broken(line, f)) {
+      ends.push_back(f.end());
+    }
+  }
+  if (!has(line, "宜")) {
+    for (size_t e : beyond_in_words(line)) ends.push_back(e);
+  }
+  if (ends.empty()) return false;
+  return !remedies_after(line, *std::max_element(ends.begin(), ends.end()), found);
+}
+
+std::vector<size_t> not_met_at(const std::vector<std::string_view>& lines) {
+  std::vector<size_t> candidates;
+  for (size_t k = 0; k < lines.size(); ++k) {
+    if (says_not_met_in(lines[k])) candidates.push_back(k);
+  }
+  if (candidates.empty()) return {};
+  size_t taken = 0;
+  for (size_t k = 0; k < lines.size(); ++k) {
+    if (takes_bars(lines[k])) taken = k;
+  }
+  // the shapes of the lines from the first candidate on, as a later line asks for them
+  std::vector<std::string> shapes(lines.size());
+  std::vector<bool> shaped(lines.size(), false);
+  auto shape_of = [&](size_t k) -> const std::string& {
+    if (!shaped[k]) {
+      shapes[k] = shape(lines[k]);
+      shaped[k] = true;
+    }
+    return shapes[k];
+  };
+  std::vector<size_t> out;
+  for (size_t k : candidates) {
+    if (k < taken) continue;
+    bool tried_again = false;
+    for (size_t j = k + 1; j < lines.size() && !tried_again; ++j) tried_again = shape_of(j) == shape_of(k);
+    if (tried_again) continue;
+    if (k + 1 < lines.size()) {
+      // the book writes "修改箍间距为：" apart
+      const std::string_view next = trimmed(lines[k + 1]);
+      static constexpr std::string_view kNextRemedies[] = {"修改", "改配", "改选", "增配"};
+      if (std::any_of(std::begin(kNextRemedies), std::end(kNextRemedies),
+                      [&](std::string_view r) { return starts_with(next, r); })) {
+        continue;
+      }
+    }
+    out.push_back(k);
+  }
+  return out;
+}
+
+}  // namespace
+
+std::vector<std::string> not_met(const std::string& text) {
+  const std::vector<std::string_view> lines = lines_of(text);
+  std::vector<std::string> out;
+  for (size_t k : not_met_at(lines)) out.emplace_back(trimmed(lines[k]));
+  return out;
+}
+
+std::vector<Verdict> verdicts_of(const std::string& text) {
+  const std::vector<std::string_view> views = lines_of(text);
+  std::vector<size_t> at = not_met_at(views);
+  if (at.empty()) return {};
+  std::vector<std::string_view> lines(views.size());
+  for (size_t k = 0; k < views.size(); ++k) lines[k] = trimmed(views[k]);
+  // The trials of bars before a line that says the largest bars still fail are its steps.
+  size_t still = 0;
+  for (size_t k : at) {
+    if (has(lines[k], "仍")) still = k;
+  }
+  std::erase_if(at, [&](size_t k) { return k < still && tries_bars(lines[k]) && !has(lines[k], "仍"); });
+
+  std::vector<Verdict> out;
+  std::vector<size_t> run;  // the verdicts since the last line that is neither a verdict nor advice
+  size_t last = 0;
+  for (size_t k : at) {
+    if (!run.empty()) {
+      for (size_t j = last + 1; j < k; ++j) {
+        if (!advises(lines[j])) {
+          run.clear();
+          break;
+        }
+      }
+    }
+    if (sums_up(lines[k]) && !run.empty()) {
+      Verdict summed;
+      for (size_t j : run) summed.emplace_back(lines[j]);
+      summed.emplace_back(lines[k]);
+      std::erase_if(
+          out, [&](const Verdict& v) { return v.size() == 1 && std::count(summed.begin(), summed.end(), v[0]) != 0; });
+      out.push_back(std::move(summed));
+      run.clear();
+    } else {
+      out.push_back({std::string(lines[k])});
+      run.push_back(k);
+    }
+    last = k;
   }
   return out;
 }
 
 bool result_says_not_met(const std::string& text) {
-  if (std::any_of(kStopped.begin(), kStopped.end(), [&](std::string_view w) { return has(text, w); })) return true;
-  return !words_of(text).empty();
+  if (!has_han(text)) return false;
+  for (const Found& f : phrasings_in(text)) {
+    if (ends_with(std::string_view(text).substr(0, f.at), "宜")) continue;
+    if (f.says() == Says::kNotMet || f.says() == Says::kStopped) return true;
+    if (f.says() == Says::kBeyond && (starts_with(f.p->words, "不应") || starts_with(f.p->words, "不得"))) return true;
+  }
+  return !beyond_in_words(text).empty() && !has(text, "宜");
 }
 
-bool results_say(const std::vector<std::string>& verdicts, const std::vector<std::string>& results) {
-  if (std::any_of(results.begin(), results.end(), [](const std::string& r) { return result_says_not_met(r); })) {
-    return true;
+std::vector<std::string> result_verdicts(const std::vector<std::string>& results) {
+  std::vector<std::string> out;
+  for (const std::string& r : results) {
+    std::string part;
+    auto flush = [&] {
+      const std::string t(trimmed(part));
+      if (!t.empty() && (result_says_not_met(t) || has(t, "不计入"))) out.push_back(t);
+      part.clear();
+    };
+    for (size_t i = 0; i < r.size(); ++i) {
+      if (r[i] == ';') {
+        flush();
+      } else if (starts_with(std::string_view(r).substr(i), "；")) {
+        flush();
+        i += std::string_view("；").size() - 1;
+      } else {
+        part += r[i];
+      }
+    }
+    flush();
   }
-  const bool not_counted =
-      std::any_of(results.begin(), results.end(), [](const std::string& r) { return has(r, "不计入"); });
-  return not_counted &&
-         std::all_of(verdicts.begin(), verdicts.end(), [](const std::string& v) { return has(v, "不计入"); });
+  return out;
+}
+
+std::vector<std::string> report_checks(const std::string& report) {
+  std::vector<std::string> out;
+  for (const std::string_view line : lines_of(report)) {
+    if (!has_han(line)) continue;
+    const std::vector<Found> found = phrasings_in(line);
+    const bool checks = std::any_of(found.begin(), found.end(), [](const Found& f) {
+      return f.says() == Says::kNotMet || f.says() == Says::kBeyond || f.says() == Says::kStopped;
+    });
+    if (checks || has(line, "宜") || !beyond_in_words(line).empty() || has(line, "不计入")) {
+      out.emplace_back(trimmed(line));
+    }
+  }
+  return out;
 }
 
 std::vector<std::string> pane_misses(const std::string& report, const std::string& pane) {
-  auto rtrim = [](std::vector<std::string> lines) {
-    for (std::string& l : lines) {
-      while (!l.empty() && (l.back() == ' ' || l.back() == '\r')) l.pop_back();
+  auto rtrim = [](std::vector<std::string_view> lines) {
+    for (std::string_view& l : lines) {
+      while (!l.empty() && l.back() == ' ') l.remove_suffix(1);
     }
     while (!lines.empty() && lines.back().empty()) lines.pop_back();
     return lines;
   };
-  const std::vector<std::string> wanted = rtrim(lines_of(report)), shown = rtrim(lines_of(pane));
+  const std::vector<std::string_view> wanted = rtrim(lines_of(report)), shown = rtrim(lines_of(pane));
   std::vector<std::string> missed;
   for (size_t k = 0; k < wanted.size(); ++k) {
-    if (k >= shown.size() || shown[k] != wanted[k]) missed.push_back(wanted[k]);
+    if (k >= shown.size() || shown[k] != wanted[k]) missed.emplace_back(wanted[k]);
   }
   return missed;
 }

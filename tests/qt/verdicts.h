@@ -1,37 +1,112 @@
 #pragma once
-// What a calculation says where the user reads it: a check that its brief report or its
-// book finds not met is said in the dialog's result lines too, and the report pane
-// holds every line of the brief report.
+// What a calculation says where the user reads it: each check that its brief report or
+// its book finds not met is said in the dialog's result lines too, each one that its
+// result lines or its book say is in the brief report (what the user prints), the report
+// pane holds every line of the brief report, and no comparison that a report or a book
+// prints is false for the numbers it prints.
 //
-// A line says a check is not met where it has one of the words the reports use for it
-// (不满足, 不足, 不符合, 不够, 近似满足, 太小, 过大, 偏少, 过少, 不可用, 不能承受, a section
-// to be enlarged or changed or a slab thickened, 超过 a limit, and 不应/不得 with a limit
-// that the line shows broken), and is the outcome of its check, not a step of the
+// The words. The program's phrasings of a requirement not met, of a limit, of a stop and
+// of advice are listed in `phrasings()` (verdicts_phrasings.cpp), each with what it says;
+// the list is checked to classify every text of the program's sources that holds a mark of
+// them (not, beyond, too, should, must, please, cannot, error: 不, 超, 太, 过大, 偏小, 应,
+// 须, 需, 请, 无法, 错, 有误, 缺, 达不到 …). A line says a check is not met where it has a
+// phrasing of not met (不满足, 不足, 截面太小, 请加大截面, 应设置约束边缘构件, 应按…配置,
+// 需加厚楼板 …), a limit that the line shows broken (h1 = 167 < 200 … 不应小于 200), or a
+// value compared in words with what a rule sets (输入的Av小于需要的最小值, 箍筋间距大于
+// 规范表9.2.9的梁中箍筋最大间距), and is the outcome of its check, not a step of the
 // calculation:
 //   - a rule quoted (不应小于 200 mm, 取h=600) is a verdict only where the line shows the
-//     value beyond it (h1 = 167 < 200 … 不应小于 200);
-//   - a rule of 宜 (不宜大于, 宜加大截面, 宜用上限) and a reminder (提示, 提醒) inform;
-//   - a limit that the design meets at once on the same line (取, 改配, 增配, 修改, 按此配,
-//     按计算配筋) or on the next (修改箍间距为…) is a step of the design;
+//     value beyond it;
+//   - a rule of 宜 (不宜大于, 宜加大截面, 宜用上限) informs; a reminder (提示, 提醒)
+//     informs unless it shows a value beyond a rule that binds (应: 提示：箍筋直径6mm小于
+//     一、二级抗震等级的箍筋最小直径…), as a check of given bars must say it;
+//   - a limit that the design meets at once on the same line (取, 改配, 增配, 修改, 按…配,
+//     采用以下) or on the next (修改箍间距为…) is a step of the design;
 //   - an iteration that goes on (继续迭代) or stops (停止迭代) is no check;
 //   - a trial that a later line of the same shape (the same words, the numbers and the
 //     comparison taken out) tries again is decided by that later line: 8φ12 N/Nu = 1.97
-//     不满足, then 12φ28 N/Nu = 0.99 满足;
+//     不满足, then 12φ28 N/Nu = 0.99 满足; the trials of bars before a line that says the
+//     largest bars still fail it (仍不满足) are that line's steps;
 //   - a design that takes its bars (取 12根28mm钢筋) after a line of not met has gone past
 //     it: the fitted tables' "截面尺寸太小", then 6.2.21 finds the bars.
-// The result lines say it where one of them has one of those words (the same word or
-// another of them: the line "F=2200>Fu,不足" says the report's 不满足要求), 近似 for a
-// check met approximately, or says that the calculation could not reach a result (不能,
-// 无法, 超出, 有误, 错误); a verdict whose consequence is that the reinforcement given is
-// not counted ("…不应小于150mm，箍筋不计入") is said by a result line that says it is not
-// counted ("h<150mm,箍筋不计入"). A comparison alone ("ρ<ρmin", "Vwb>[V]") does not say
-// it: the same signs stand in lines that are met ("a/h0=0.26<0.3").
+//
+// One verdict. The lines of not met of one text are one verdict where a line that sums
+// them up (one that names a clause and no value of its own: 梁端纵筋不满足抗震构造要求
+// (11.3.6条)) closes them, with no line between but advice. A verdict of the report and one
+// of the book that name the same check are one: the check is named by its marks, which are
+//   - the check's name in words or symbols (capacity, section limits, ratio of bars, ratio
+//     of stirrups, spacing, diameter, crack control, stress, axial ratio, deflection,
+//     anchor plate, grade, legs, area, bar count, cover, …: the table of checks in
+//     verdicts.cpp),
+//   - the clauses it names (9.7.4, 表11.3.6-2),
+//   - the values it prints (the same value at the coarser of the two printings: 468.52 and
+//     468.5), a factor of a formula (0.9 of 0.9βcβlfcAln) marking but not naming it,
+//   - the symbols it compares (Fl of "Fl>[F]" and "$F_l>F_{l,max}$").
+//
+// Carried. A line carries a verdict where it says not met (in a word, not a sign: "ρ<ρmin"
+// alone does not) and names the same check (a common mark). A verdict that names no check
+// (须加大截面; $F_l>0.9\beta_c\beta_lf_cA_{ln}$不满足要求) is carried by any line that says
+// not met. A verdict whose marks no line shares is carried by a line that says not met and
+// carries no other: two verdicts of two checks need two (1506's Mu<M and σpc > f'cu/2 are
+// not carried by the σpc line alone). A line that says the calculation ended without a
+// result (不能计算, 不能设计, 无法…) carries every verdict before it; a verdict whose
+// consequence is that the reinforcement given is not counted ("…不应小于150mm，箍筋不计入")
+// is carried by a line that says it is not counted ("h<150mm,箍筋不计入").
+// The result fields carry by their parts (a field split at ";"), the brief report by its
+// lines that say not met, quote a limit, stop or advise (a line of 宜 names the check too:
+// 110's report "…不宜超过" carries its result "箍筋间距超过表9.2.9最大间距").
+//
+// Comparisons. A comparison with numbers on both sides (a < b, a ≥ b, ＜, \le, \geq …,
+// with a side of the form "name=number") holds for those numbers as printed: a printed
+// number stands for the values that round to it (half a unit of its last digit either
+// way; a whole number printed without a point is exact), and a comparison is false where
+// no values of its two sides make it hold: "1.000>1" (1.0004 printed to three places)
+// holds, "ρsv=0.070% ≥ ρsv,min=0.127%" does not. A side that is a formula (0.75fc,
+// l0/300, 2φ14) is not read, unless the formula is evaluated (= number); a side that is a
+// bare symbol (ρsv ≥ ρsv,min) takes the value that the text printed for it last (ρsv =
+// … = 0.070%), where both sides have one in the same unit and the comparison states a
+// fact (not after 按, 若, 当, 应: a rule that is applied). Percentages are compared only
+// with percentages.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "qt/provision.h"
 
 namespace zoq::verdicts {
+
+// What a phrasing says where a line of a brief report, a book or a result field holds it.
+enum class Says {
+  kNotMet,   // a requirement not met (不满足, 不足, 截面太小, 请加大截面, 应设置约束边缘构件)
+  kBeyond,   // a limit quoted (不应小于, 不得大于, 不能≤, 应为): not met where the line shows
+             // a value beyond it
+  kStopped,  // the calculation could not reach a result, or leaves its method (不能计算,
+             // 无法, 不收敛, 有误, 超出)
+  kAdvice,   // a rule of 宜, a reminder, a check that may be left out (不宜, 提示, 可不)
+  kRemedy,   // what the design does at once about a limit it has found (取, 改配, 增配,
+             // 修改, 计算配筋): after a verdict on its line, a step of the design
+  kStep,     // a step of the calculation or a condition it takes as it comes (不计入,
+             // 需要计算, 不考虑, 继续迭代)
+  kInput,    // a refusal of input in a message box, or the program's own files (不能是 0,
+             // 不能空白, 请重新输入, 缺少)
+  kOther,    // words that hold a mark and say nothing of a check (应力, 相应, 效应)
+};
+
+struct Phrasing {
+  std::string_view words;
+  Says says;
+};
+
+// The program's phrasings (verdicts_phrasings.cpp).
+const std::vector<Phrasing>& phrasings();
+
+// The marks of a phrasing: each occurrence of one in a text of the program is covered by
+// a phrasing of the list.
+const std::vector<std::string_view>& marks_of_phrasings();
+
+// The texts (string literals, comments left out) of a C++ source that hold a mark at a
+// place that no phrasing covers, each as the literal from that mark on.
+std::vector<std::string> unclassified(std::string_view source);
 
 // Whether the line, on its own, says that a check is not met.
 bool says_not_met(const std::string& line);
@@ -40,12 +115,36 @@ bool says_not_met(const std::string& line);
 // outcome of the calculation.
 std::vector<std::string> not_met(const std::string& text);
 
+// The verdicts of not met of a brief report or a book: each the lines of one check (a
+// line that sums up with the lines it sums up), trimmed.
+using Verdict = std::vector<std::string>;
+std::vector<Verdict> verdicts_of(const std::string& text);
+
 // Whether a result line says that a check is not met, met approximately, or that the
 // calculation could not reach a result.
 bool result_says_not_met(const std::string& text);
 
-// Whether the result lines say the verdicts of not met (lines of `not_met`).
-bool results_say(const std::vector<std::string>& verdicts, const std::vector<std::string>& results);
+// The parts of the result lines (split at ";") that say a check is not met, or that the
+// reinforcement given is not counted: the verdicts of the results, and what carries a
+// verdict there.
+std::vector<std::string> result_verdicts(const std::vector<std::string>& results);
+
+// The lines of a brief report that say a check is not met, quote a limit, stop or advise:
+// what carries a verdict there.
+std::vector<std::string> report_checks(const std::string& report);
+
+// The verdicts that the lines do not carry (each once, the lines of one check together).
+std::vector<Verdict> not_carried(const std::vector<Verdict>& verdicts, const std::vector<std::string>& lines);
+
+// A comparison printed false for its own numbers: the line, and the sides as read.
+struct FalseComparison {
+  std::string line;
+  std::string left, sign, right;
+};
+
+// The comparisons of a brief report or a book (UTF-8) that are false for the numbers they
+// print.
+std::vector<FalseComparison> false_comparisons(const std::string& text);
 
 // What the pane lacks of the brief report: the lines of the report (as the read-back
 // gives them, trailing blanks aside) that the pane does not hold in their place; empty
@@ -54,8 +153,10 @@ std::vector<std::string> pane_misses(const std::string& report, const std::strin
 
 // A fault found on main and left to its family's mend: the module, the setting (a
 // spread's, as the spread names it, or a golden case's name), and what it is: "verdict"
-// (a verdict of not met that the result lines do not say) or "pane" (a report pane that
-// does not hold the whole brief report).
+// (a verdict of not met of the report or the book that the result lines do not carry),
+// "report" (a verdict of the results or the book that the brief report does not carry),
+// "comparison" (a comparison printed false for its own numbers) or "pane" (a report pane
+// that does not hold the whole brief report).
 struct Known {
   int module = 0;
   std::string setting;

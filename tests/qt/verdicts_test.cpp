@@ -1,16 +1,23 @@
 // How the tests of the verdicts read a brief report, a book and the result lines: the
-// lines that say a check is not met told from the steps of a calculation, the result
-// lines that say it, and what a report pane lacks of its report. The spread of every
-// module is in dialog_layout_test.cpp (VerdictSpread), beside the spread it shares.
+// lines that say a check is not met told from the steps of a calculation, the verdicts
+// of one check gathered, which lines carry a verdict, the comparisons printed false for
+// their own numbers, what a report pane lacks of its report, and the program's phrasings
+// of not met, complete against its sources. The spread of every module is in
+// dialog_layout_test.cpp (VerdictSpread), beside the spread it shares.
 #include "qt/verdicts.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 namespace zoq {
 namespace {
+
+namespace fs = std::filesystem;
 
 // A line of a report or a book, and whether it says on its own that a check is not met.
 struct LineCase {
@@ -31,27 +38,55 @@ const LineCase kLines[] = {
     {"a section to be enlarged", " ξ＞ξb=0.576; 须加大截面", true},
     {"a stop that asks the user for a larger section", " 钢筋直径取50mm时根数超过99根，请加大截面后再算", true},
     {"a section that cannot hold its least bars",
-     " 截面各边纵筋按净距不小于50mm(GB50010-2010第9.3.1条)布置，达不到最小配筋率要求(全截面 0.55%, 一侧0.20%)，请修改截面", true},
-    {"a limit quoted and broken", " 板厚h= 100mm<150mm,配置抗冲切钢筋的板厚度不应小于150mm(第9.1.11条),需加厚楼板.", true},
+     " 截面各边纵筋按净距不小于50mm(GB50010-2010第9.3.1条)布置，达不到最小配筋率要求(全截面 0.55%, "
+     "一侧0.20%)，请修改截面",
+     true},
+    {"a limit quoted and broken", " 板厚h= 100mm<150mm,配置抗冲切钢筋的板厚度不应小于150mm(第9.1.11条),需加厚楼板.",
+     true},
     {"a least ratio quoted and broken",
      " 水平分布筋配筋率ρ_sh=0.2012%<0.25%，据混凝土规范11.7.14条，一、二、三级抗震等级不应小于0.25%", true},
-    {"not met, and a 宜 advice after it", R"(核心区箍筋直径 8.0mm、间距100mm不满足规范11.6.8条，宜加密或加粗箍筋\\[9pt])", true},
+    {"not met, and a 宜 advice after it",
+     R"(核心区箍筋直径 8.0mm、间距100mm不满足规范11.6.8条，宜加密或加粗箍筋\\[9pt])", true},
     {"not met, and what the user should do", " y方向箍筋不满足0.36Ft×b×ho,应按此配箍, Asv/sY=0.763", true},
+    {"a requirement in other words: a boundary element",
+     " 轴压比n=0.2500>0.2，据混凝土规范11.7.17条，底部加强部位及相邻的上一层应设置约束边缘构件", true},
+    {"a requirement in other words: a ratio to provide", " 据混凝土规范11.7.14条，竖向分布筋应按ρsv=0.25%配置", true},
+    {"a value below what a rule sets, in words", " 输入的Av小于需要的最小值Avmin=  72.3 mm^2！", true},
+    {"a reminder of a binding rule broken",
+     " 提示：箍筋直径6mm小于一、二级抗震等级的箍筋最小直径一级10mm、二级8mm(混凝土规范11.7.11条、表11.3.6-2)", true},
+    {"a reminder of a spacing beyond the table", " 提示：箍筋间距300mm，大于混凝土规范表9.2.9的梁中箍筋最大间距200mm",
+     true},
     {"a limit quoted and met by the value taken", " 牛腿外边缘高度h1=h/3不应小于200mm, 取h= 600.mm", false},
     {"a limit quoted beside a condition met",
-     " 腹板高度hw= 965.mm≥450mm，据混凝土规范11.7.11条，两侧腰筋总面积不应小于0.3%bhw=   868.5mm^2，直径不小于8mm，间距不大于200mm",
+     " 腹板高度hw= 965.mm≥450mm，据混凝土规范11.7.11条，两侧腰筋总面积不应小于0.3%bhw=   "
+     "868.5mm^2，直径不小于8mm，间距不大于200mm",
      false},
     {"a limit quoted without a value", " 顶层端节点As不应大于0.35*βc*Fc*Bb*H0/FY=   1918.6", false},
     {"a spiral not counted", " Ass0= -215.90mm^2＜0.25×As,不应计入间接钢筋的影响。", false},
     {"a rule of 宜", " 箍筋间距s= 500.mm, 表9.2.9最大间距200.mm(V>0.7Ftbh0)、300.mm(V≤0.7Ftbh0), 不宜超过", false},
     {"a rule of 宜 beyond its limit", " y向跨中钢筋间距s= 310mm>200mm,超过第9.1.3条受力钢筋间距的宜用上限", false},
-    {"a reminder", " 提示：单侧纵筋配筋率ρ=  3.46%，大于最大配筋率 2.5%(高规7.2.25条)，宜加大截面", false},
+    {"a reminder of a rule of 宜", " 提示：单侧纵筋配筋率ρ=  3.46%，大于最大配筋率 2.5%(高规7.2.25条)，宜加大截面",
+     false},
+    {"a reminder of a rule the module does not check",
+     R"(提示：规范第9.7.4条受剪预埋件的锚筋间距$b$、$b_1$不应大于300mm，$b_1$不应小于6d和70mm，本模块未输入锚筋间距，未验算\\[9pt])",
+     false},
+    {"a reminder of the method's range", R"(提示！跨高比$l_n/h=3.20$,\ 应退出，然后按框架梁计算。\\[9pt])", false},
     {"an iteration that goes on", R"(相邻两次$N_{uy}$计算结果相差超过百分之一,\ 继续迭代\\[9pt])", false},
     {"an iteration that stops", R"(相邻两次$N_{ux}$计算结果相差不超过百分之一,\ 停止迭代\\[9pt])", false},
     {"bars raised at once", " 所配纵筋不满足附录E.0.4，增配为 8根20mm直径钢筋", false},
     {"ties revised at once", " 不满足混凝土规范表11.6.8配箍特征值要求，修改箍间距", false},
     {"a condition that sends the design to its calculation", R"(不满足砼规6.4.12条, 需要按计算配筋\\[9pt])", false},
     {"a spacing too close and another diameter chosen", " 箍筋间距太小，改选箍筋直径= 8 mm", false},
+    {"a value below the least and the least taken",
+     R"(算出的每侧配筋小于最小配筋，取$A_s=A_{s,min}=  600.0mm^2$\\[9pt])", false},
+    {"a value below the least and the least provided", " 计算结果小于配筋率要求，按最小配筋率配筋，结果为:", false},
+    {"a rule of 宜 and what follows it",
+     R"( h"f/h0=0.089<0.1, b"f不宜大于b+12h"f=  900.mm(表5.2.4), 输入的b"f= 2000mm偏大)", false},
+    {"bars raised to what the stability asks", " 为满足垂直弯矩作用平面的稳定,As应增加至   5465.0mm^2", false},
+    {"a suggestion of another method", " α=0.55，轴向抗力仍偏小，建议使用轴心受压计算。", false},
+    {"the first trial of an equation", " 首次解方程A=1; B=       240.; C=        130901.; 无实数解", false},
+    {"a thicker stirrup that would reach the greatest spacing", " 应加粗箍筋直径，以达到构造要求的最大箍筋间距Smax",
+     false},
     {"a check met", " Nu=   4560.1kN≥N=     4000.00kN, 满足要求！", false},
 };
 
@@ -63,11 +98,11 @@ TEST_P(VerdictLines, SayNotMetOnlyForTheOutcomeOfACheck) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, VerdictLines, testing::ValuesIn(kLines));
 
-// A report of a few lines and the lines of not met that it ends with.
+// A report of a few lines and its verdicts, each the lines of one check.
 struct ReportCase {
   const char* name;
   const char* text;
-  std::vector<std::string> not_met;
+  std::vector<verdicts::Verdict> verdicts;
 };
 
 void PrintTo(const ReportCase& c, std::ostream* os) { *os << c.name; }
@@ -83,14 +118,15 @@ const ReportCase kReports[] = {
      R"($N_u=  10032.2kN,\ N/N_u=0.959\leq1$,\ 满足\\[9pt])"
      "\n",
      {}},
-    {"trials that end short, and the stop",
-     " 12根25mm As=  5890.5 Nu=    200.6kN N/Nu=2.493 不满足\r\n"
-     " 截面可配的最大配筋仍不满足GB50010-2010第6.2.21条\r\n",
-     {"12根25mm As=  5890.5 Nu=    200.6kN N/Nu=2.493 不满足", "截面可配的最大配筋仍不满足GB50010-2010第6.2.21条"}},
+    {"trials of bars before the largest bars still short",
+     "  6根12mm As=   678.6 N>α1fcA+fyAs 不满足\r\n"
+     "  8根14mm As=  1231.2 α=0.9464 Mu=      8.46kN·m 不满足\r\n"
+     " 配筋率达5%仍不满足附录E.0.3，请加大截面再算\r\n",
+     {{"配筋率达5%仍不满足附录E.0.3，请加大截面再算"}}},
     {"two limits of one form, the first broken",
      " fmax > Lo/300= 20.000mm，不满足要求！\r\n"
      " fmax ≤ Lo/200= 30.000mm，满足要求！\r\n",
-     {"fmax > Lo/300= 20.000mm，不满足要求！"}},
+     {{"fmax > Lo/300= 20.000mm，不满足要求！"}}},
     {"the tables' section too small, then the bars of 6.2.21",
      " 全截面配筋率ρ= 6.03%>5%，不符合GB50010-2010第9.3.1条！\r\n"
      " 按第6.2.21条取12根32mm直径钢筋，As= 9651.0mm^2\r\n",
@@ -106,19 +142,31 @@ const ReportCase kReports[] = {
      "\n"
      R"(取两者较小值$V_j=   511.75kN$\\[9pt])"
      "\n",
-     {R"(核心区箍筋直径 8.0mm、间距100mm不满足规范11.6.8条的要求\\[9pt])"}},
+     {{R"(核心区箍筋直径 8.0mm、间距100mm不满足规范11.6.8条的要求\\[9pt])"}}},
+    {"the end bars' rules summed up, advice between",
+     " As=    0.1mm^2＜0.15%bh=   6.1mm^2, 不满足要求！\r\n"
+     " A\"s=    0.1mm^2＜0.15%bh=   6.1mm^2, 不满足要求！\r\n"
+     " As=    0.1mm^2＜2φ12= 226.2mm^2, 不宜少于此值\r\n"
+     " 连梁纵筋不满足11.7.11条的最小配筋率\r\n",
+     {{"As=    0.1mm^2＜0.15%bh=   6.1mm^2, 不满足要求！", "A\"s=    0.1mm^2＜0.15%bh=   6.1mm^2, 不满足要求！",
+       "连梁纵筋不满足11.7.11条的最小配筋率"}}},
+    {"two checks of an embedded part",
+     " 配 4根锚筋(  201.1)不满足要求。t/d=0.50\r\n"
+     " t/d=0.50 <0.6, 不满足要求!\r\n",
+     {{"配 4根锚筋(  201.1)不满足要求。t/d=0.50"}, {"t/d=0.50 <0.6, 不满足要求!"}}},
 };
 
 class VerdictReports : public testing::TestWithParam<ReportCase> {};
 
-TEST_P(VerdictReports, EndWithTheirOutcome) { EXPECT_EQ(verdicts::not_met(GetParam().text), GetParam().not_met); }
+TEST_P(VerdictReports, EndWithTheirOutcome) { EXPECT_EQ(verdicts::verdicts_of(GetParam().text), GetParam().verdicts); }
 
 INSTANTIATE_TEST_SUITE_P(Cases, VerdictReports, testing::ValuesIn(kReports));
 
 TEST(VerdictResults, SayNotMetInAWordNotInASign) {
-  for (const char* said : {"F=2200>Fu,不足", "ρstL=0.240%＜ρtL,min=0.399%不满足纵筋最小配筋率", "Mu≥0.98M,近似满足",
-                           "轴压比n=1.200超出规范表11.4.17的范围，不能设计！", "Np0II≤0,预应力已全部损失,无法计算！",
-                           "净截面或换算截面面积≤0，截面有误！", "配筋率= 5.92%大于5%, 截面太小，请增大后再算"}) {
+  for (const char* said :
+       {"F=2200>Fu,不足", "ρstL=0.240%＜ρtL,min=0.399%不满足纵筋最小配筋率", "Mu≥0.98M,近似满足",
+        "轴压比n=1.200超出规范表11.4.17的范围，不能设计！", "Np0II≤0,预应力已全部损失,无法计算！",
+        "净截面或换算截面面积≤0，截面有误！", "配筋率= 5.92%大于5%, 截面太小，请增大后再算", "小网格数目超过4500 !"}) {
     EXPECT_TRUE(verdicts::result_says_not_met(said)) << said;
   }
   for (const char* silent : {"N=0.9φ(Fc×Ac+As×Fy)=2208.53kN,标准值Nk=3048.19kN,ρ<ρmin", "Vwb=2200.0kN>[V]= 2125.0kN",
@@ -128,16 +176,170 @@ TEST(VerdictResults, SayNotMetInAWordNotInASign) {
   }
 }
 
-// A verdict whose consequence is that the reinforcement given is not counted is said by a
-// result line that says so; another verdict beside it is not.
-TEST(VerdictResults, SayTheReinforcementNotCountedWhereThatIsTheVerdict) {
-  const std::string thin = "板厚h= 120mm<150mm,配置抗冲切钢筋的板厚度不应小于150mm(第9.1.11条),箍筋不计入受冲切承载力.";
-  const std::string short_of = R"($F_l>0.9\beta_c\beta_lf_cA_{ln}$不满足要求\\[9pt])";
-  EXPECT_TRUE(verdicts::results_say({thin}, {"h0=  90.0mm", "Flu=356.2kN(h<150mm,箍筋不计入)"}));
-  EXPECT_FALSE(verdicts::results_say({thin}, {"h0=  90.0mm", "Flu=356.2kN"}));
-  EXPECT_FALSE(verdicts::results_say({thin, short_of}, {"F尺限=2274.;F承载=1516.kN,Acor≤Al间接钢筋不计入"}));
-  EXPECT_TRUE(verdicts::results_say({thin, short_of}, {"F=2200>F承载=2091.kN,不满足"}));
+// The result fields carry by their parts that say not met.
+TEST(VerdictResults, AreReadByTheirPartsThatSayNotMet) {
+  EXPECT_EQ(
+      verdicts::result_verdicts({"As=476.2mm^2;锚筋层距400.0mm>300mm,不满足第9.7.4条", "V＞Vc=81.8kN; Asv/s=0.179"}),
+      std::vector<std::string>{"锚筋层距400.0mm>300mm,不满足第9.7.4条"});
+  EXPECT_EQ(verdicts::result_verdicts({"Flu=356.2kN(h<150mm,箍筋不计入)"}),
+            std::vector<std::string>{"Flu=356.2kN(h<150mm,箍筋不计入)"});
 }
+
+// Verdicts of a report and a book, real lines of the program, and the lines that carry
+// them or not.
+struct CarryCase {
+  const char* name;
+  std::vector<verdicts::Verdict> verdicts;
+  std::vector<std::string> lines;
+  size_t not_carried;
+};
+
+void PrintTo(const CarryCase& c, std::ostream* os) { *os << c.name; }
+
+const CarryCase kCarried[] = {
+    {"1506: the capacity and the prestress, the result says the prestress only",
+     {{"Mu<M=   512.50kN,不满足承载力要求！"},
+      {R"($M_u<M=   512.50kN\bullet m$不满足承载力要求。\\[9pt])"},
+      {"σpc>F\"cu/2=40.0/2，不符合GB50010-2010第10.2.5条！"}},
+     {"σpc>F\"cu/2=40.0/2，不符合GB50010-2010第10.2.5条！"},
+     1},
+    {"1506: both said",
+     {{"Mu<M=   512.50kN,不满足承载力要求！"}, {"σpc>F\"cu/2=40.0/2，不符合GB50010-2010第10.2.5条！"}},
+     {"Mu=468.5<M=512.5,承载力不足", "σpc>F\"cu/2=40.0/2，不符合GB50010-2010第10.2.5条！"},
+     0},
+    {"1002: the anchor bars' area and their grade, the result says the grade",
+     {{"配 9根锚筋(  452.4)不满足要求。t/d=1.25"},
+      {R"($A_r< A_s$,\ 锚筋截面积不满足要求!\\[9pt])"},
+      {"锚筋235MPa, 不满足第9.7.1条锚筋应采用HRB400或HPB300钢筋的要求！"}},
+     {"锚筋应采用HRB400或HPB300,不满足第9.7.1条"},
+     1},
+    {"711: the section limit and the mesh's ratio, the result says the limit",
+     {{R"($F_l>F_{l,max}$不满足要求\\[9pt])"},
+      {"ρv<0.5%,不满足第10.3.8条锚固区间接钢筋体积配筋率不应小于0.5%的要求,间接钢筋不计入"}},
+     {"Fl>[F]不满足截面限制条件要求"},
+     1},
+    {"707: the book's formula names no check, the report's line and the result share the load",
+     {{"Fl=  2200.0kN>F承载=  2091.3kN,不满足要求"},
+      {R"($F_l>0.9(\beta_c\beta_lf_c+2\alpha\rho_v\beta_{cor}f_{yv})A_{ln}$不满足要求\\[9pt])"}},
+     {"F承载=2091.kN,不满足要求"},
+     0},
+    {"502: the dense zone's ties in a short result",
+     {{"箍筋( 6.5mm@ 150.mm)不满足表11.4.12-2柱端加密区要求(直径≥ 8mm,间距≤ 150.mm),不应用作加密区箍筋"}},
+     {"加密区箍筋不满足"},
+     0},
+    {"807: the deflection said in other words", {{"fmax > Lo/200= 30.000mm，不满足要求！"}}, {"超过限值"}, 0},
+    {"902: the horizontal bars summed up in the result",
+     {{"水平分布筋配筋率ρ_sh=0.1415%<0.25%，据混凝土规范11.7.14条，一、二、三级抗震等级不应小于0.25%，四级不应小于0."
+       "20%"},
+      {"水平分布筋直径d=6.0mm<8mm，据混凝土规范11.7.15条，不应小于8mm"}},
+     {"取[V]和Vu较小值, 得剪力墙受剪承载力=598.86kN≥V=300.00kN，但水平筋不满足构造要求！"},
+     0},
+    {"902: the capacity said, the horizontal bars not",
+     {{"水平分布筋配筋率ρ_sh=0.0181%<0.25%，据混凝土规范11.7.14条，一、二、三级抗震等级不应小于0.25%，四级不应小于0."
+       "20%"},
+      {"剪力墙受剪承载力=160544.84kN＜V=998981.25kN，不满足要求！"}},
+     {"取[V]和Vu较小值, 得剪力墙受剪承载力=160544.84kN＜V=998981.25kN，不满足要求！"},
+     1},
+    {"703: the slab too thin for its stirrups, which are not counted",
+     {{"板厚h= 120mm<150mm,配置抗冲切钢筋的板厚度不应小于150mm(第9.1.11条),箍筋不计入受冲切承载力."}},
+     {"Flu=169.37kN(h<150mm,箍筋不计入)"},
+     0},
+    {"1504: the prestress lost, the calculation ended",
+     {{"σpc>0.5μFcu=0.5×1.00× 40=20.00MPa,不满足混凝土压应力要求"}, {"σck-σpcII>Ftk= 2.39MPa,不满足二级抗裂要求"}},
+     {"Np0II≤0,预应力已全部损失,无法计算！"},
+     0},
+    {"1302: two bars below their least, said in one part",
+     {{"输入的Av小于需要的最小值Avmin=  72.3 mm^2！"}, {"输入的Ad小于需要的最小值Admin=  75.0 mm^2！"}},
+     {"Av,Ad不足"},
+     0},
+    {"a verdict and no line", {{"ξ＞ξb=0.576; 须加大截面"}}, {}, 1},
+    {"a verdict and a line that only quotes a rule",
+     {{"Fl>[F]不满足截面限制条件要求"}},
+     {"钢筋网两方向单位长度内钢筋截面面积之比= 2.00>1.5,第6.6.3条宜不大于1.5"},
+     1},
+    {"113: the book's least ratio, the report silent",
+     {{"ρ<ρmin,不满足最小配筋率要求！"}, {R"($\rho<\rho_{min}$不满足最小配筋率要求！\\[9pt])"}},
+     {},
+     1},
+    {"110: the result's spacing in the report as a rule of 宜",
+     {{"箍筋间距超过表9.2.9最大间距"}},
+     {"箍筋间距s= 500.mm, 表9.2.9最大间距200.mm(V>0.7Ftbh0)、300.mm(V≤0.7Ftbh0), 不宜超过"},
+     0},
+};
+
+class VerdictCarried : public testing::TestWithParam<CarryCase> {};
+
+TEST_P(VerdictCarried, ByALineOfTheSameCheck) {
+  EXPECT_EQ(verdicts::not_carried(GetParam().verdicts, GetParam().lines).size(), GetParam().not_carried);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, VerdictCarried, testing::ValuesIn(kCarried));
+
+// The brief report's lines that carry a verdict: those that say not met, quote a limit,
+// stop or advise, not the steps.
+TEST(VerdictReportChecks, AreTheLinesOfLimitsStopsAndAdvice) {
+  const std::string report =
+      " 最小配筋率验算ρ=As/(b×h)=0.093%\r\n"
+      " 箍筋间距s= 500.mm, 表9.2.9最大间距200.mm, 不宜超过\r\n"
+      " 配箍率ρsv<规定的最小配箍率ρsv,min，不满足规范要求！\r\n";
+  EXPECT_EQ(verdicts::report_checks(report),
+            (std::vector<std::string>{"箍筋间距s= 500.mm, 表9.2.9最大间距200.mm, 不宜超过",
+                                      "配箍率ρsv<规定的最小配箍率ρsv,min，不满足规范要求！"}));
+}
+
+// A text and the comparisons in it that are false for their own numbers.
+struct ComparisonCase {
+  const char* name;
+  const char* text;
+  size_t false_ones;
+};
+
+void PrintTo(const ComparisonCase& c, std::ostream* os) { *os << c.name; }
+
+const ComparisonCase kComparisons[] = {
+    {"a ratio below its least said to reach it", " ρsv= 0.014%≥ρsv,min= 0.132%,满足配箍率要求!", 1},
+    {"109's book: the symbols take the values printed before",
+     R"($\rho_{sv,min}=0.24\frac{f_t}{f_{yv}}=0.24\times\frac{1.43}{270.}= 0.127\%$\\[9pt])"
+     "\n"
+     R"($\rho_{sv}=\frac{A_{sv}}{bs}=\frac{ 2\times 28.3}{ 300\times 268.8}= 0.070\%$\\[9pt])"
+     "\n"
+     R"($\rho_{sv}\geq\rho_{sv,min}$\\[9pt])"
+     "\n",
+     1},
+    {"a capacity below the load said to exceed it",
+     R"($M_u=  468.50kN\bullet m\geq M=  662.50kN\bullet m$,\ 满足要求\\[9pt])", 1},
+    {"a value rounded to its limit", " ζc=     1.000 >1取1", 0},
+    {"a ratio rounded to its limit", " ζ= 0.60＜0.6,应增加纵筋面积！", 0},
+    {"a slenderness rounded to its limit", R"(因为$l_0/h=   7001/ 500=14.00>14$,\ 取\\[9pt])", 0},
+    {"a side that is a division", " L0/b_w=   3750./ 663.≤8, φ=1.0", 0},
+    {"a side that is a formula of bars",
+     R"($A_s=   21.2mm^2<2\phi14=307.8mm^2$,\ 按《混凝土结构设计规范》11.3.7条取$A_s=307.8mm^2$\\[9pt])", 0},
+    {"a side that is a formula evaluated", " A\"s=    0.1mm^2＜ρmin×bh=0.400%× 250× 500= 500.0mm^2, 不满足要求！", 0},
+    {"a side evaluated in the book", R"($\xi=1.232\geq\xi_y=2\beta_1-\xi_b=1.082$,\ 取$\sigma_s=-f"_y$重新求解\\[9pt])",
+     0},
+    {"a side evaluated and false", R"($\xi=1.032\geq\xi_y=2\beta_1-\xi_b=1.082$,\ 取$\sigma_s=-f"_y$重新求解\\[9pt])",
+     1},
+    {"a percentage against a plain number", " ρ=0.093%<0.2", 0},
+    {"symbols whose values have other units", " V=  500.00kN\r\n [V]=  493350.\r\n V>[V],不满足截面尺寸要求！\r\n", 0},
+    {"a rule applied, not a fact",
+     " Mu=   0.00kN·m\r\n Mcr=  100.62kN·m\r\n 按Mu≥Mcr增大预应力筋面积，取Ap=  262.0mm^2\r\n", 0},
+    {"a side that is a formula of a symbol", R"($b_b\ge b_c/2,\ b_j=b_c= 400.0mm$\\[9pt])", 0},
+    {"a symbol against a formula evaluated",
+     " fmax=   90.65mm\r\n fmax > Lo/200= 30.000mm，不满足要求！\r\n fmax < Lo/200= 30.000mm\r\n", 1},
+    {"a rule quoted in a verdict", " 牛腿外边缘高度h1= 167.mm< 200.mm, 不满足h1≥h/3且h1≥200mm的要求！", 0},
+    {"a check met", " Nu=   4560.1kN≥N=     4000.00kN, 满足要求！", 0},
+};
+
+class VerdictComparisons : public testing::TestWithParam<ComparisonCase> {};
+
+TEST_P(VerdictComparisons, AreFalseOnlyWhereNoRoundingMakesThemHold) {
+  const std::vector<verdicts::FalseComparison> found = verdicts::false_comparisons(GetParam().text);
+  std::string said;
+  for (const auto& f : found) said += f.left + " " + f.sign + " " + f.right + " in \"" + f.line + "\"\n";
+  EXPECT_EQ(found.size(), GetParam().false_ones) << said;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, VerdictComparisons, testing::ValuesIn(kComparisons));
 
 // The pane as the read-back fills it: each line padded to 120 characters and ended by
 // CR LF, blanks after the last line.
@@ -153,6 +355,43 @@ TEST(VerdictPanes, HoldEveryLineOfTheReportOrNameWhatTheyLack) {
             std::vector<std::string>{" Mu＜Mcr, 不满足"});
   EXPECT_EQ(verdicts::pane_misses(report, padded({" 第一行", " 第二行 x=2", " Mu＜Mcr, 不满足"})),
             std::vector<std::string>{" 第二行 x=1"});
+}
+
+// The texts of a source that the phrasings leave unclassified: those of its string
+// literals, raw ones too, not its comments.
+TEST(VerdictPhrasings, FindTheTextsOfASourceThatNoneClassifies) {
+  const std::string source =
+      "// 不应计入的注释\n"
+      "report << \" 截面尺寸不满足要求\" << endl;\n"
+      "book << R\"($x$未达标，不对劲\\\\[9pt])\" << endl;\n"
+      "char c = '\"'; /* 不要 */ box(\"应力比\");\n";
+  EXPECT_EQ(verdicts::unclassified(source), std::vector<std::string>{"不对劲\\\\[9pt]"});
+}
+
+// Every text of the program's sources that holds a mark of not met, of a limit, of a
+// stop or of advice is classified by the phrasings at each mark: the list is the
+// program's own and complete against it. A text that fails here wants its phrasing in
+// verdicts_phrasings.cpp, with what it says.
+TEST(VerdictPhrasings, ClassifyEveryTextOfTheProgram) {
+  const fs::path src = fs::path(ZOQ_TEST_DIR) / ".." / "src";
+  ASSERT_TRUE(fs::is_directory(src)) << src;
+  std::vector<std::string> faults;
+  int sources = 0;
+  for (const fs::directory_entry& f : fs::recursive_directory_iterator(src)) {
+    const std::string ext = f.path().extension().string();
+    if (!f.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+    ++sources;
+    std::ifstream in(f.path(), std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    for (const std::string& u : verdicts::unclassified(text.str())) {
+      faults.push_back(fs::relative(f.path(), src).string() + ": \"" + u.substr(0, 90) + "\"");
+    }
+  }
+  EXPECT_GT(sources, 100);
+  std::string said;
+  for (const std::string& f : faults) said += f + "\n";
+  EXPECT_TRUE(faults.empty()) << faults.size() << " texts hold a mark that no phrasing classifies:\n" << said;
 }
 
 }  // namespace

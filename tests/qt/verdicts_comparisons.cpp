@@ -1,0 +1,599 @@
+// The comparisons that a brief report or a book prints, read with their numbers: a < b,
+// a ≥ b, ＜, \le, \geq … with a number (and its unit) on each side, or a side of the form
+// "name=…=number", or a bare symbol whose value the text printed before (verdicts.h says
+// how a printed number and a rule applied are taken).
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "qt/verdicts.h"
+#include "qt/verdicts_text.h"
+
+namespace zoq::verdicts {
+
+using namespace text;
+
+namespace {
+
+// A printed number: its digits as printed.
+struct Printed {
+  std::string digits;
+  std::string unit;
+};
+
+// The values that round to a printed number: half a unit of its last digit either way; a
+// whole number printed without a point is exact.
+std::pair<double, double> span(const std::string& digits) {
+  const double v = std::atof(digits.c_str());
+  const size_t dot = digits.find('.');
+  if (dot == std::string::npos) return {v, v};
+  const double half = 0.5 * std::pow(10.0, -static_cast<double>(digits.size() - dot - 1));
+  return {v - half, v + half};
+}
+
+// Whether some values of the two sides make the comparison hold.
+bool may_hold(const std::string& a, std::string_view sign, const std::string& b) {
+  const auto [alo, ahi] = span(a);
+  const auto [blo, bhi] = span(b);
+  if (sign == "<") return alo < bhi;
+  if (sign == ">") return ahi > blo;
+  if (sign == "≤") return alo <= bhi;
+  return ahi >= blo;
+}
+
+// The line with the book's signs and breaks made plain: \le, \geq, ＜ … as < > ≤ ≥, \%
+// as %, $ and the line's end (\\[9pt]) as blanks, \times as ×; other commands stay.
+std::string_view normalised(std::string_view line, std::string& out) {
+  if (line.find_first_of("\\$^\xEF") == std::string_view::npos && !has(line, "<=") && !has(line, ">=")) return line;
+  out.clear();
+  for (size_t i = 0; i < line.size();) {
+    const char c = line[i];
+    if (c != '\\' && c != '$' && c != '^' && c != '\xEF' && c != '<' && c != '>') {
+      // a run of bytes that stay as they are
+      size_t j = i + 1;
+      while (j < line.size() && line[j] != '\\' && line[j] != '$' && line[j] != '^' && line[j] != '\xEF' &&
+             line[j] != '<' && line[j] != '>') {
+        ++j;
+      }
+      out.append(line.substr(i, j - i));
+      i = j;
+      continue;
+    }
+    const std::string_view rest = line.substr(i);
+    if (starts_with(rest, "\\\\")) {
+      out += ' ';
+      i += 2;
+      if (i < line.size() && line[i] == '[') {
+        const size_t close = line.find(']', i);
+        i = close == std::string_view::npos ? line.size() : close + 1;
+      }
+      continue;
+    }
+    if (line[i] == '\\' && i + 1 < line.size() && is_letter(line[i + 1])) {
+      size_t j = i + 1;
+      while (j < line.size() && is_letter(line[j])) ++j;
+      const std::string_view command = line.substr(i + 1, j - i - 1);
+      if (command == "leq" || command == "le") {
+        out += "≤";
+      } else if (command == "geq" || command == "ge") {
+        out += "≥";
+      } else if (command == "lt") {
+        out += "<";
+      } else if (command == "gt") {
+        out += ">";
+      } else if (command == "times") {
+        out += "×";
+      } else if (command == "bullet" || command == "cdot") {
+        out += "·";
+        if (j < line.size() && line[j] == ' ') ++j;  // kN\bullet m
+      } else {
+        out += line.substr(i, j - i);
+      }
+      i = j;
+      continue;
+    }
+    if (starts_with(rest, "\\%")) {
+      out += '%';
+      i += 2;
+      continue;
+    }
+    if (starts_with(rest, "\\ ") || starts_with(rest, "\\,") || starts_with(rest, "\\;")) {
+      out += ' ';
+      i += 2;
+      continue;
+    }
+    if (line[i] == '$') {
+      out += ' ';
+      ++i;
+      continue;
+    }
+    if (starts_with(rest, "^{2}")) {
+      out += "^2";
+      i += 4;
+      continue;
+    }
+    if (starts_with(rest, "＜")) {
+      out += '<';
+      i += std::string_view("＜").size();
+      continue;
+    }
+    if (starts_with(rest, "＞")) {
+      out += '>';
+      i += std::string_view("＞").size();
+      continue;
+    }
+    if (starts_with(rest, "<=")) {
+      out += "≤";
+      i += 2;
+      continue;
+    }
+    if (starts_with(rest, ">=")) {
+      out += "≥";
+      i += 2;
+      continue;
+    }
+    out += line[i++];
+  }
+  return out;
+}
+
+// The units that a printed number may carry, the longest first.
+const std::vector<std::string_view> kUnits = {"mm^2/mm", "mm2/mm", "N/mm^2", "N/mm²", "N/mm2", "kN/m^2", "mm^2", "mm²",
+                                              "mm2",     "kN·m",   "kN.m",   "kN-m",  "kNm",   "kN/m",   "N·mm", "MPa",
+                                              "kN",      "mm",     "m^2",    "‰",     "%",     "°",      "m",    "N"};
+
+const std::vector<std::string_view> kSigns = {"≤", "≥", "<", ">"};
+
+// Whether the character at `at` ends a number's side of a comparison: what follows a
+// value that is not a formula (a letter, a command, ×, /, ^ make a formula).
+bool ends_side(std::string_view s, size_t at) {
+  if (at >= s.size()) return true;
+  const char c = s[at];
+  if (c == ' ' || c == ',' || c == ';' || c == ':' || c == ')' || c == '!' || c == '<' || c == '>' || c == '=' ||
+      c == '(' || c == '|' || c == ']') {
+    return true;
+  }
+  for (std::string_view w : {"，", "；", "：", "）", "！", "。", "、", "≤", "≥"}) {
+    if (starts_with(s.substr(at), w)) return true;
+  }
+  return is_han(s, at);
+}
+
+// The number that starts at `at` ("-12.5", ".026"): its end, or npos.
+size_t number_end(std::string_view s, size_t at) {
+  size_t j = at;
+  if (j < s.size() && (s[j] == '-' || s[j] == '+')) ++j;
+  const size_t digits_from = j;
+  bool point = false;
+  while (j < s.size() && (is_digit(s[j]) || (s[j] == '.' && !point))) {
+    if (s[j] == '.') point = true;
+    ++j;
+  }
+  const bool any_digit =
+      std::any_of(s.begin() + static_cast<long>(digits_from), s.begin() + static_cast<long>(j), is_digit);
+  return any_digit ? j : std::string_view::npos;
+}
+
+// The unit at `at`, or "".
+std::string_view unit_at(std::string_view s, size_t at) {
+  for (std::string_view u : kUnits) {
+    if (starts_with(s.substr(at), u)) return u;
+  }
+  return {};
+}
+
+// The number that ends the text before a sign, with its unit: "Mu=468.5kN·m" gives
+// 468.5 kN·m; none where it is part of a formula (l0/300, 0.7×200) or of a name (h0).
+std::optional<Printed> left_side(std::string_view before) {
+  size_t end = before.size();
+  while (end > 0 && before[end - 1] == ' ') --end;
+  std::string_view unit;
+  for (std::string_view u : kUnits) {
+    if (ends_with(before.substr(0, end), u)) {
+      unit = u;
+      end -= u.size();
+      break;
+    }
+  }
+  while (end > 0 && before[end - 1] == ' ') --end;
+  size_t from = end;
+  while (from > 0 && (is_digit(before[from - 1]) || before[from - 1] == '.')) --from;
+  if (from == end ||
+      !std::any_of(before.begin() + static_cast<long>(from), before.begin() + static_cast<long>(end), is_digit)) {
+    return std::nullopt;
+  }
+  if (from > 0 && before[from - 1] == '-' && (from == 1 || before[from - 2] == '=' || before[from - 2] == ' ')) --from;
+  // what stands before the number: the start, a blank, =, a bracket, a separator or a
+  // word; not a name (h0) nor a formula (l0/ 300, 0.7×200)
+  if (from > 0) {
+    const char c = before[from - 1];
+    const bool opens = c == '=' || c == ' ' || c == '(' || c == ',' || c == ';' || c == ':' ||
+                       (static_cast<unsigned char>(c) & 0x80) != 0;
+    if (!opens) return std::nullopt;
+    if ((static_cast<unsigned char>(c) & 0x80) != 0) {
+      const size_t lead = previous(before, from);
+      const std::string_view w = before.substr(lead, from - lead);
+      if (!is_han(before, lead) && w != "，" && w != "；" && w != "：" && w != "（") return std::nullopt;
+    }
+    size_t k = from;
+    while (k > 0 && before[k - 1] == ' ') --k;
+    const std::string_view ahead = before.substr(0, k);
+    for (std::string_view op : {"/", "×", "*", "+", "-", "^", "÷", "·"}) {
+      if (ends_with(ahead, op)) return std::nullopt;
+    }
+  }
+  return Printed{std::string(before.substr(from, end - from)), std::string(unit)};
+}
+
+// The number after a sign, with its unit: a number itself ("<0.2%"), or the value of an
+// evaluated formula or a name ("<ρmin×bh=0.400%×250×500=500.0mm^2", "<M=662.50kN");
+// none where the side is a formula (0.75fc, 2\phi14).
+std::optional<Printed> right_side(std::string_view after) {
+  size_t at = 0;
+  while (at < after.size() && after[at] == ' ') ++at;
+  if (at < after.size() && (is_digit(after[at]) || after[at] == '.' || after[at] == '-')) {
+    const size_t end = number_end(after, at);
+    if (end == std::string_view::npos) return std::nullopt;
+    size_t u = end;
+    while (u < after.size() && after[u] == ' ') ++u;
+    const std::string_view unit = unit_at(after, u);
+    const size_t stop = unit.empty() ? end : u + unit.size();
+    if (!ends_side(after, stop)) return std::nullopt;
+    return Printed{std::string(after.substr(at, end - at)), std::string(unit)};
+  }
+  // a name, then "=…=number unit" to the end of the chain
+  size_t eq = at;
+  int depth = 0;
+  while (eq < after.size() && eq - at < 48) {
+    const char c = after[eq];
+    if (c == '{') ++depth;
+    if (c == '}') --depth;
+    if (c == '=' && depth == 0) break;
+    // the comma of a subscript (ρsv,min=) is part of the name
+    const std::string_view more = after.substr(eq + 1);
+    const size_t letters = std::find_if(more.begin(), more.end(), [](char x) { return !is_letter(x); }) - more.begin();
+    const bool subscript = c == ',' && letters > 0 && letters <= 4 && letters < more.size() && more[letters] == '=';
+    if (depth == 0 && !subscript &&
+        (c == ' ' || c == ',' || c == ';' || c == '<' || c == '>' || starts_with(after.substr(eq), "，") ||
+         starts_with(after.substr(eq), "；") || starts_with(after.substr(eq), "≤") ||
+         starts_with(after.substr(eq), "≥"))) {
+      return std::nullopt;
+    }
+    eq += char_size(static_cast<unsigned char>(c));
+  }
+  if (eq >= after.size() || after[eq] != '=' || eq == at) return std::nullopt;
+  size_t chain_end = eq;
+  while (chain_end < after.size()) {
+    const std::string_view rest = after.substr(chain_end);
+    if (after[chain_end] == ',' || after[chain_end] == ';' || after[chain_end] == '<' || after[chain_end] == '>' ||
+        after[chain_end] == '!' || is_han(after, chain_end)) {
+      break;
+    }
+    if (starts_with(rest, "，") || starts_with(rest, "；") || starts_with(rest, "！") || starts_with(rest, "。") ||
+        starts_with(rest, "≤") || starts_with(rest, "≥") || starts_with(rest, "（") || starts_with(rest, "）")) {
+      break;
+    }
+    chain_end += char_size(static_cast<unsigned char>(after[chain_end]));
+  }
+  const std::string_view chain = after.substr(0, chain_end);
+  size_t value = chain.rfind('=') + 1;
+  while (value < chain.size() && chain[value] == ' ') ++value;
+  const size_t end = number_end(chain, value);
+  if (end == std::string_view::npos) return std::nullopt;
+  size_t u = end;
+  while (u < chain.size() && chain[u] == ' ') ++u;
+  const std::string_view unit = unit_at(chain, u);
+  size_t stop = unit.empty() ? end : u + unit.size();
+  while (stop < chain.size() && (chain[stop] == ' ' || chain[stop] == ')')) ++stop;
+  if (stop != chain.size()) return std::nullopt;
+  return Printed{std::string(chain.substr(value, end - value)), std::string(unit)};
+}
+
+bool percent(const Printed& p) { return p.unit == "%" || p.unit == "‰"; }
+
+// The comparisons of numbers on one line that are false.
+void numeric(std::string_view line, std::vector<FalseComparison>& out) {
+  static thread_local std::string buffer;
+  const std::string_view s = normalised(line, buffer);
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s[i] != '<' && s[i] != '>' && s[i] != '\xE2') continue;
+    const auto sign =
+        std::find_if(kSigns.begin(), kSigns.end(), [&](std::string_view g) { return starts_with(s.substr(i), g); });
+    if (sign == kSigns.end()) continue;
+    const std::optional<Printed> a = left_side(s.substr(0, i));
+    const std::optional<Printed> b = a ? right_side(s.substr(i + sign->size())) : std::nullopt;
+    if (a && b && percent(*a) == percent(*b) && !may_hold(a->digits, *sign, b->digits)) {
+      out.push_back({std::string(line), a->digits + a->unit, std::string(*sign), b->digits + b->unit});
+    }
+    i += sign->size() - 1;
+  }
+}
+
+// ------------------------------------------------------------------ bare symbols
+
+// The line made plain for its symbols: commands of Greek letters as the letters, other
+// commands as blanks, braces and underscores gone, \% as %.
+std::string_view symbolic(std::string_view line, std::string& out) {
+  static const std::map<std::string_view, std::string_view> kGreek = {
+      {"alpha", "α"}, {"beta", "β"},  {"gamma", "γ"},   {"delta", "δ"}, {"epsilon", "ε"}, {"zeta", "ζ"},
+      {"eta", "η"},   {"theta", "θ"}, {"lambda", "λ"},  {"mu", "μ"},    {"xi", "ξ"},      {"pi", "π"},
+      {"rho", "ρ"},   {"sigma", "σ"}, {"tau", "τ"},     {"phi", "φ"},   {"varphi", "φ"},  {"psi", "ψ"},
+      {"omega", "ω"}, {"Delta", "Δ"}, {"triangle", "△"}};
+  static thread_local std::string buffer;
+  const std::string_view t = normalised(line, buffer);
+  out.clear();
+  for (size_t i = 0; i < t.size();) {
+    if (t[i] != '\\' && t[i] != '{' && t[i] != '}' && t[i] != '_') {
+      size_t j = i + 1;
+      while (j < t.size() && t[j] != '\\' && t[j] != '{' && t[j] != '}' && t[j] != '_') ++j;
+      out.append(t.substr(i, j - i));
+      i = j;
+      continue;
+    }
+    if (t[i] == '\\' && i + 1 < t.size() && is_letter(t[i + 1])) {
+      size_t j = i + 1;
+      while (j < t.size() && is_letter(t[j])) ++j;
+      const auto g = kGreek.find(t.substr(i + 1, j - i - 1));
+      out += g != kGreek.end() ? std::string(g->second) : std::string(" ");
+      i = j;
+      continue;
+    }
+    if (t[i] == '{' || t[i] == '}' || t[i] == '_') {
+      ++i;
+      continue;
+    }
+    out += t[i++];
+  }
+  return out;
+}
+
+// A symbol as one name: the part after a comma unless that is a subscript (ρsv,min).
+std::string name_of(std::string_view run) {
+  while (!run.empty() && run.back() == ',') run.remove_suffix(1);
+  const size_t comma = run.rfind(',');
+  if (comma != std::string_view::npos) {
+    const std::string_view last = run.substr(comma + 1);
+    if (last == "min" || last == "max" || last == "eq" || last == "lim") {
+      const size_t before = run.rfind(',', comma - 1);
+      run = before == std::string_view::npos ? run : run.substr(before + 1);
+    } else {
+      run = last;
+    }
+  }
+  if (run.empty() || is_digit(run[0]) || run[0] == ',') return {};
+  return std::string(run);
+}
+
+// The run of symbol characters that ends at `end`.
+std::string_view run_before(std::string_view s, size_t end) {
+  size_t from = end;
+  while (from > 0 && symbol_char(s, previous(s, from))) from = previous(s, from);
+  return s.substr(from, end - from);
+}
+
+// The values that the text printed for each name ("name=…=number unit"), as the lines go,
+// by the name in lower case (fmax and Fmax are one): a name printed with two values
+// (the precast and the composite fmax, an iteration's s) is not read.
+struct Value {
+  Printed printed;
+  bool twice = false;
+};
+using Values = std::map<std::string, Value>;
+
+std::string lower(std::string name) {
+  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return name;
+}
+
+const Printed* value_of(const Values& values, const std::string& name) {
+  const auto it = values.find(lower(name));
+  return it == values.end() || it->second.twice ? nullptr : &it->second.printed;
+}
+
+// Records the values printed by the "=" of the line within [from, to).
+// Where the chain of "=" that goes on at `at` ends: at a separator, a word or a
+// comparison.
+size_t chain_end_from(std::string_view s, size_t at) {
+  while (at < s.size()) {
+    const auto c = static_cast<unsigned char>(s[at]);
+    if (c == ',' || c == ';' || c == '<' || c == '>') return at;
+    if (c >= 0xE4 && c <= 0xE9) return at;  // a word
+    if (c == 0xEF && (starts_with(s.substr(at), "，") || starts_with(s.substr(at), "；"))) return at;
+    if (c == 0xE2 && (starts_with(s.substr(at), "≤") || starts_with(s.substr(at), "≥"))) return at;
+    at += char_size(c);
+  }
+  return at;
+}
+
+// Records the values printed by the chains of "=" of the line that start within
+// [from, to): the name before the first "=", the number after the last.
+void record(std::string_view s, Values& values, size_t from = 0, size_t to = std::string_view::npos) {
+  for (size_t eq = s.find('=', from); eq != std::string_view::npos && eq < to; eq = s.find('=', eq + 1)) {
+    const size_t chain_end = chain_end_from(s, eq + 1);
+    const std::string name = name_of(run_before(s, eq));
+    const size_t next = eq;
+    eq = chain_end > eq ? chain_end - 1 : eq;
+    if (name.empty()) continue;
+    const std::string_view chain = s.substr(0, chain_end);
+    size_t value = chain.rfind('=') + 1;
+    if (value <= next) value = next + 1;
+    while (value < chain.size() && chain[value] == ' ') ++value;
+    const size_t end = number_end(chain, value);
+    if (end == std::string_view::npos) continue;
+    std::string unit;
+    for (size_t k = end; k < chain.size(); ++k) {
+      if (chain[k] != ' ') unit += chain[k];
+    }
+    if (!unit.empty() && unit_at(unit, 0).size() != unit.size()) continue;
+    Printed printed{std::string(chain.substr(value, end - value)), unit};
+    const auto [it, added] = values.try_emplace(lower(name), Value{printed});
+    if (!added && (it->second.printed.digits != printed.digits || it->second.printed.unit != printed.unit)) {
+      it->second.twice = true;
+    }
+  }
+}
+
+// Whether a symbol may start at `from`: after the start, a blank, a separator or a word,
+// not within a formula (after =, /, ×, +, -, ^).
+bool opens_symbol(std::string_view s, size_t from) {
+  if (from == 0) return true;
+  const char c = s[from - 1];
+  if (c == ' ' || c == ',' || c == ';' || c == ':' || c == '(') return true;
+  const size_t lead = previous(s, from);
+  const std::string_view w = s.substr(lead, from - lead);
+  return is_han(s, lead) || w == "，" || w == "；" || w == "：" || w == "（";
+}
+
+// Whether a symbol that ends at `at` stands alone: a separator, a word, the end or
+// another comparison follows, not a formula's sign (/, +, ×, ^, a bracket).
+bool closes_symbol(std::string_view s, size_t at) {
+  while (at < s.size() && s[at] == ' ') ++at;
+  if (at >= s.size()) return true;
+  const char c = s[at];
+  if (c == ',' || c == ';' || c == ':' || c == ')' || c == '!' || c == '<' || c == '>') return true;
+  for (std::string_view w : {"，", "；", "：", "）", "！", "。", "≤", "≥"}) {
+    if (starts_with(s.substr(at), w)) return true;
+  }
+  return is_han(s, at);
+}
+
+// The comparisons on one line with a bare symbol on a side (ρsv ≥ ρsv,min; fmax >
+// l0/300 = 20.0mm) that the values printed before make false; a rule quoted or applied
+// (按, 若, 当, 应, 满足, 要求, 条件 before it) or a condition (则, 时 after it) states no
+// fact.
+void symbols(std::string_view s, Values& values, std::string_view line, std::vector<FalseComparison>& out) {
+  size_t recorded = 0;  // the line's values are taken up to each comparison (取s=80, 40≤s≤80)
+  static constexpr std::string_view kRules[] = {"按", "若", "当", "如", "应", "满足", "要求", "条件", "时"};
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s[i] != '<' && s[i] != '>' && s[i] != '\xE2') continue;
+    const auto sign =
+        std::find_if(kSigns.begin(), kSigns.end(), [&](std::string_view g) { return starts_with(s.substr(i), g); });
+    if (sign == kSigns.end()) continue;
+    record(s, values, recorded, i);
+    recorded = i;
+    const size_t after = i + sign->size();
+    // the left side: a symbol standing alone, or a number
+    size_t l = i;
+    while (l > 0 && s[l - 1] == ' ') --l;
+    const std::string_view left_run = run_before(s, l);
+    const size_t left_from = l - left_run.size();
+    std::optional<Printed> a;
+    std::string a_name;
+    if (const std::string name = name_of(left_run); !name.empty() && opens_symbol(s, left_from)) {
+      if (const Printed* v = value_of(values, name)) {
+        a = *v;
+        a_name = name + "=";
+      }
+    } else {
+      a = left_side(s.substr(0, i));
+    }
+    // the right side: a symbol standing alone, or a number (an evaluated formula)
+    size_t r = after;
+    while (r < s.size() && s[r] == ' ') ++r;
+    size_t r_end = r;
+    while (r_end < s.size() && symbol_char(s, r_end)) r_end += char_size(static_cast<unsigned char>(s[r_end]));
+    std::optional<Printed> b;
+    std::string b_name;
+    if (const std::string name = name_of(s.substr(r, r_end - r)); !name.empty() && closes_symbol(s, r_end)) {
+      if (const Printed* v = value_of(values, name)) {
+        b = *v;
+        b_name = name + "=";
+      }
+    } else {
+      b = right_side(s.substr(after));
+    }
+    i = after - 1;
+    if (!a || !b || (a_name.empty() && b_name.empty()) || a_name == b_name || a->unit != b->unit) continue;
+    const std::string_view ahead = s.substr(0, left_from), behind = s.substr(after);
+    if (std::any_of(std::begin(kRules), std::end(kRules), [&](std::string_view w) { return has(ahead, w); })) continue;
+    if (has(behind, "则") || has(behind, "时")) continue;  // the condition of an if … then
+    if (!may_hold(a->digits, *sign, b->digits)) {
+      out.push_back(
+          {std::string(line), a_name + a->digits + a->unit, std::string(*sign), b_name + b->digits + b->unit});
+    }
+  }
+  record(s, values, recorded);
+}
+
+// Whether the raw line may hold a comparison: <, >, ≤, ≥, ＜, ＞, \le, \ge, \lt, \gt.
+bool may_compare(std::string_view line) {
+  for (size_t i = 0; i < line.size(); ++i) {
+    const char c = line[i];
+    if (c == '<' || c == '>') return true;
+    if (c == '\\' && i + 2 < line.size() && (line[i + 1] == 'l' || line[i + 1] == 'g') &&
+        (line[i + 2] == 'e' || line[i + 2] == 't')) {
+      return true;
+    }
+    if (c == '\xE2' && i + 2 < line.size() && line[i + 1] == '\x89' && (line[i + 2] == '\xA4' || line[i + 2] == '\xA5')) {
+      return true;
+    }
+    if (c == '\xEF' && i + 2 < line.size() && line[i + 1] == '\xBC' && (line[i + 2] == '\x9C' || line[i + 2] == '\x9E')) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Whether a line made plain for its symbols compares a symbol that stands alone on one
+// side (where the values printed before must be read).
+bool compares_a_symbol(std::string_view s) {
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s[i] != '<' && s[i] != '>' && s[i] != '\xE2') continue;
+    const auto sign =
+        std::find_if(kSigns.begin(), kSigns.end(), [&](std::string_view g) { return starts_with(s.substr(i), g); });
+    if (sign == kSigns.end()) continue;
+    size_t l = i;
+    while (l > 0 && s[l - 1] == ' ') --l;
+    const std::string_view left = run_before(s, l);
+    if (!name_of(left).empty() && opens_symbol(s, l - left.size())) return true;
+    size_t r = i + sign->size();
+    while (r < s.size() && s[r] == ' ') ++r;
+    size_t r_end = r;
+    while (r_end < s.size() && symbol_char(s, r_end)) r_end += char_size(static_cast<unsigned char>(s[r_end]));
+    if (!name_of(s.substr(r, r_end - r)).empty() && closes_symbol(s, r_end)) return true;
+    i += sign->size() - 1;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::vector<FalseComparison> false_comparisons(const std::string& text) {
+  std::vector<FalseComparison> out;
+  std::vector<std::string_view> lines;
+  std::string plain;
+  bool symbols_compared = false;
+  for (size_t from = 0; from < text.size();) {
+    size_t end = text.find('\n', from);
+    if (end == std::string::npos) end = text.size();
+    std::string_view line = std::string_view(text).substr(from, end - from);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    from = end + 1;
+    lines.push_back(line);
+    if (!may_compare(line)) continue;
+    numeric(line, out);
+    symbols_compared = symbols_compared || compares_a_symbol(symbolic(line, plain));
+  }
+  // the values printed are read only where a symbol stands alone in a comparison
+  if (!symbols_compared) return out;
+  Values values;
+  for (const std::string_view l : lines) {
+    const bool compares = may_compare(l);
+    if (!compares && l.find('=') == std::string_view::npos) continue;
+    const std::string_view s = symbolic(l, plain);
+    if (compares) {
+      symbols(s, values, l, out);
+    } else {
+      record(s, values);
+    }
+  }
+  return out;
+}
+
+}  // namespace zoq::verdicts
