@@ -111,7 +111,8 @@ const EdgeCase kEdges[] = {
     {"five layers: αr 0.80, three rows: 15 bars", 1002, "set 1057 5\nset 1086 3\nset 1007 20\n",
      {" αr= 0.80", "配15根锚筋"}, {}},
     {"Ar of 98 % of As", 1002, "set 1007 38.78\n", {"可认为满足要求", "1025: As=205.2mm^2; 4根锚筋近似满足要求"}, {}},
-    {"t/d of 0.6 passes", 1002, "pick 1035 2\nset 1059 6\nset 1007 20\n", {"t/d=0.60>0.6, 满足要求!"}, {}},
+    // At 0.6 the plate passes with "≥" ("t/d=0.60>0.6" read false for its own numbers).
+    {"t/d of 0.6 passes", 1002, "pick 1035 2\nset 1059 6\nset 1007 20\n", {"t/d=0.60≥0.6, 满足要求!"}, {">0.6"}},
     {"1003 with a small V: 6 mm and no choice line", 1003, "set 1007 10\n", {"1025: Asb=0.0mm^2;3根直径 6mm"},
      {"选取"}},
     {"1003 Asb/k just below 201.1: 16 mm", 1003, "set 1007 150.2\n", {"根直径16mm"}, {}},
