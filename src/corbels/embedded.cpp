@@ -1120,9 +1120,14 @@ void FIGEMBEB(int /*module*/, int layers, int k, float /*m*/, float v, float /*n
   WGrTextString(620, 880, "As");
   if (bent) {
     IGrArc(520, 624, 150, 0, 30);
-    lines({{700, 730, 760, 730}, {565, 620, 770, 620}});
+    // Mended: "Asb" stood at (820, 730) on the member's break line, its leader a stub
+    // inside the bent bar, so that the name floated beyond the break as of the part not
+    // drawn. The member leaves no room for it inside at the preview's size: its leader
+    // runs from the bent bar to the break mark and stops there, and the name stands
+    // beyond the mark, at the leader's height.
+    lines({{748, 750, 888, 750}, {565, 620, 770, 620}});
     WGrTextString(700, 670, "α");
-    WGrTextString(820, 730, "Asb");
+    WGrTextString(1000, 750, "Asb");
     lines({{505, 670, 800, 850}, {783, 875, 813, 830}, {490, 695, 518, 650}});
     WGrTextString(600, 770, "la1");
   }
