@@ -196,9 +196,9 @@ std::string torsion_bar_choice(int n, float area, int h, int c, float ucor, cons
     if (found) {
       n = more;
       d = std::max(IFINDSD(area / real(n)), least);
-      report << " 按砼规8.2.1条, 纵筋直径不应大于保护层厚度c=" << I(3, c) << "mm, 纵筋增至" << I(3, n) << "根" << endl;
-      book << R"(按砼规8.2.1条,\ 纵筋直径不应大于保护层厚度$c=)" << I(3, c) << R"(mm$,\ 纵筋增至)" << I(3, n)
-           << R"(根\\[9pt])" << endl;
+      report << " 按砼规8.2.1条, 纵筋直径不大于保护层厚度c=" << I(3, c) << "mm, 增配至" << I(3, n) << "根纵筋" << endl;
+      book << R"(按砼规8.2.1条,\ 纵筋直径不大于保护层厚度$c=)" << I(3, c) << R"(mm$,\ 增配至)" << I(3, n)
+           << R"(根纵筋\\[9pt])" << endl;
     } else {
       unmet = Line() << "纵筋直径" << widened(1, wanted) << "mm>c=" << widened(1, c) << "mm,不满足第8.2.1条,应取c≥" << widened(1, wanted)
                      << "mm";

@@ -654,11 +654,11 @@ void smaller_bars_lines(const StripDepth& d, const char* dir, const char* where,
   const Field cover = widened(5, 1, static_cast<float>(d.ia) - 0.5f * static_cast<float>(f.wanted));
   calc_book() << dir << "向" << where << R"($\phi)" << I(2, f.wanted) << "$的保护层$a-d/2=" << I(3, d.ia) << "-"
               << widened(4, 1, 0.5f * static_cast<float>(f.wanted)) << "=" << cover << "mm<" << I(2, f.wanted)
-              << R"(mm$，按规范第8.2.1条钢筋的保护层厚度不应小于钢筋公称直径，改用$\phi)" << I(2, f.id)
+              << R"(mm$，按规范第8.2.1条（保护层厚度不小于钢筋公称直径）改配$\phi)" << I(2, f.id)
               << R"($\\[9pt])" << endl;
   brief_report() << " " << dir << "向" << where << "φ" << I(2, f.wanted) << "的保护层a-d/2=" << I(3, d.ia) << "-"
                  << widened(4, 1, 0.5f * static_cast<float>(f.wanted)) << "=" << cover << "mm<" << I(2, f.wanted)
-                 << "mm, 按第8.2.1条改用φ" << I(2, f.id) << endl;
+                 << "mm, 按第8.2.1条改配φ" << I(2, f.id) << endl;
 }
 
 }  // namespace

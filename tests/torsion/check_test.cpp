@@ -83,7 +83,7 @@ const GoldenCase kCases[] = {
     // 16 mm and a ≥ 15 mm, said beside the bar ratio; the check goes on (Acor 240 × 490 =
     // 117600, ucor 1460: ζ = 270 × 600 × 100/(270 × 50.3 × 1460) = 0.817, Tu = 0.35 × 1.27 ×
     // 13.021e6 + 1.2√0.817 × 270 × 50.3 × 117600/100 = 23.111 kN·m).
-    {"602-cover-below-its-bars", 40152, "pick 1054 3\nset 1042 5\nset 1086 100\nset 1046 600\nset 1019 0\n",
+    {"602-ties-outside-a-thin-cover", 40152, "pick 1054 3\nset 1042 5\nset 1086 100\nset 1046 600\nset 1019 0\n",
      {"1025: ρstL=0.480%≥ρtL,min=0.399%满足纵筋最小配筋率;保护层不满足第8.2.1条,应c≥16mm,a≥15mm",
       "1049: Tu=23.111kN·m,且满足受扭截面尺寸限制条件！"}},
     // Worked by hand (GB 50010 9.2.10, Table 9.2.9): φ6 (28.3) @900 in two legs on 250 ×

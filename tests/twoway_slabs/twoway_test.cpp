@@ -147,9 +147,9 @@ const GoldenCase kCases[] = {
     // φ12, covered 15 − 6 = 9 < 12 mm: φ10, covered 15 − 5 = 10 (8.2.1-1), at 78540/845.8 =
     // 92.9 → 90 mm (872.7 mm²) and 78540/963.0 = 81.6 → 80 mm (981.8); they were φ12@130 and
     // φ12@110. The spans (φ8) fit their cover of 11.
-    {"1401-bars-held-by-their-cover",
+    {"1401-supports-held-by-their-cover",
      "set 1042 4000\nset 1057 4000\nset 1059 120\nset 1089 15\npick 1035 3\nset 1007 20\nset 1015 15\n" ALL_FIXED,
-     {" x向支座φ12的保护层a-d/2= 15- 6.0=  9.0mm<12mm, 按第8.2.1条改用φ10", " x向支座配φ10@  90, 实配Asr= 872.7mm^2",
+     {" x向支座φ12的保护层a-d/2= 15- 6.0=  9.0mm<12mm, 按第8.2.1条改配φ10", " x向支座配φ10@  90, 实配Asr= 872.7mm^2",
       " y向支座配φ10@  80, 实配Asr= 981.8mm^2"}},
 };
 
