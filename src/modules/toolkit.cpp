@@ -123,6 +123,8 @@ std::pair<Field, Field> told_apart(int w, int d, float a, float b) {
   return {widened(w + more, d + more, a), widened(w + more, d + more, b)};
 }
 
+Field apart(int w, int d, float a, float b) { return told_apart(w, d, a, b).first; }
+
 // ------------------------------------------------------------------ the input data file
 
 void keep_no_asterisks(std::string& text, int& ierr) {

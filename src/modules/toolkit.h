@@ -107,6 +107,10 @@ bool print_alike(int d, float a, float b);
 // printed.
 std::pair<Field, Field> told_apart(int w, int d, float a, float b);
 
+// The value a of a strict comparison with b, in its own Fw.d, with the decimals of
+// told_apart: `apart(6, 1, a, b) << "<" << apart(9, 1, b, a)`.
+Field apart(int w, int d, float a, float b);
+
 // A check of a dialog routine's own at its place in the order of the read-back: where
 // `refused`, names it in a message box and counts it.
 void refuse_if(bool refused, const char* message, int& ierr);

@@ -413,7 +413,7 @@ bool Box604::ties_shear_ignored() {
   book_ << "采用的箍筋间距$s=" << I(3, s_) << R"(\ mm$\\[9pt])" << endl;
   float astl = ast1_ * v_.ZETA * fyv_ * ucor_ / (real(s_) * fy_);
   if (astl < astl_min_) {
-    report_ << " AstL=" << widened(6, 1, astl) << " <ρtLmin×b×h=" << widened(9, 1, astl_min_) << "mm^2; 取后者" << endl;
+    report_ << " AstL=" << apart(6, 1, astl, astl_min_) << " <ρtLmin×b×h=" << apart(9, 1, astl_min_, astl) << "mm^2; 取后者" << endl;
     astl = astl_min_;
   }
   // The shear is ignored: no shear ties.

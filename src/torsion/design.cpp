@@ -679,7 +679,7 @@ bool Design601::ties_with_axial_force() {
     book_ << "采用的箍筋间距$s=" << I(3, s_) << R"(\ mm$\\[9pt])" << endl;
     float astl = ast1_ * v_.ZETA * fyv_ * ucor_ / (real(s_) * fy_);
     if (astl < astl_min_) {
-      report_ << " AstL=" << widened(6, 1, astl) << " <ρtLmin×b×h=" << widened(9, 1, astl_min_) << "mm^2; 取后者"
+      report_ << " AstL=" << apart(6, 1, astl, astl_min_) << " <ρtLmin×b×h=" << apart(9, 1, astl_min_, astl) << "mm^2; 取后者"
               << endl;
       astl = astl_min_;
     }
@@ -806,7 +806,7 @@ bool Design601::torsion_alone() {
   book_ << R"(④验算配筋率\\[9pt])" << endl;
   const float ratio = astl_ / (real(b_) * real(h_));
   if (astl_ < astl_min_) {
-    report_ << " AstL=" << widened(6, 1, astl_) << " <ρtLmin×b×h=" << widened(9, 1, astl_min_) << "mm^2; 取后者"
+    report_ << " AstL=" << apart(6, 1, astl_, astl_min_) << " <ρtLmin×b×h=" << apart(9, 1, astl_min_, astl_) << "mm^2; 取后者"
             << endl;
     book_ << R"(受扭纵筋配筋率$\frac{A_{stl}}{bh}=\frac{)" << widened(7, 1, astl_) << "}{" << I(4, b_) << R"(\times)"
           << I(4, h_) << "}=" << widened(7, 5, ratio) << R"(<\rho_{tl,min}$\\[9pt])" << endl;

@@ -1,3 +1,5 @@
+// Mended: a strict comparison ("<", "＞") stood between values that printed alike; they
+// take the decimals that tell them apart (`apart`, `told_apart`).
 // Mended: the values of these steps are written in their fields, or where a section or
 // a force of the greatest accepted size makes them wider in the narrowest field that
 // holds them (`widened`), never as asterisks; what fitted keeps its bytes.
@@ -254,7 +256,7 @@ float torsion_bars(float zeta, float ast1_s, float ucor, float fyv, float fy, co
     book << R"($A_{stl}<\rho_{tl,min}bh=)" << widened(7, 5, rho_tl_min) << R"(\times)" << I(4, b) << R"(\times)"
          << I(4, h) << "=" << widened(7, 1, astl_min) << R"(mm^2$\ 取$A_{stl}=)" << widened(7, 1, astl_min)
          << R"(mm^2$\\[9pt])" << endl;
-    brief_report() << " AstL=" << widened(6, 1, astl) << " <ρtLmin×b×h=" << widened(9, 1, astl_min) << "mm^2; 取后者"
+    brief_report() << " AstL=" << apart(6, 1, astl, astl_min) << " <ρtLmin×b×h=" << apart(9, 1, astl_min, astl) << "mm^2; 取后者"
                    << endl;
     astl = astl_min;
   }
@@ -285,11 +287,11 @@ float bending_steel_at_least(float as, float ft, float fy, float area, const std
   const float rho_min = std::max(0.002f, 0.45f * ft / fy);
   const float least = rho_min * area;
   if (!(as < least)) return as;
-  brief_report() << " 按砼规8.5.1条及9.2.5条, 计算出As=" << widened(7, 1, as) << "<ρmin×A=" << widened(7, 5, rho_min)
-                 << "×" << area_report << "=" << widened(7, 1, least) << "mm^2, 取As=" << widened(7, 1, least) << "mm^2"
+  brief_report() << " 按砼规8.5.1条及9.2.5条, 计算出As=" << apart(7, 1, as, least) << "<ρmin×A=" << widened(7, 5, rho_min)
+                 << "×" << area_report << "=" << apart(7, 1, least, as) << "mm^2, 取As=" << widened(7, 1, least) << "mm^2"
                  << endl;
-  calc_book() << R"(按砼规8.5.1条及9.2.5条,\ 计算出$A_s=)" << widened(7, 1, as) << R"(<\rho_{min}A=)"
-              << widened(7, 5, rho_min) << R"(\times)" << area_book << "=" << widened(7, 1, least) << R"(mm^2$,\ 取$A_s=)"
+  calc_book() << R"(按砼规8.5.1条及9.2.5条,\ 计算出$A_s=)" << apart(7, 1, as, least) << R"(<\rho_{min}A=)"
+              << widened(7, 5, rho_min) << R"(\times)" << area_book << "=" << apart(7, 1, least, as) << R"(mm^2$,\ 取$A_s=)"
               << widened(7, 1, least) << R"(mm^2$\\[9pt])" << endl;
   return least;
 }

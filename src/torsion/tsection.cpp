@@ -608,7 +608,7 @@ bool Tee603::web_with_shear() {
   report_ << " 腹板受扭纵筋最小配筋率ρtLmin=" << widened(6, 3, 100.0f * rho_tl_min_) << "%" << endl;
   const float least = rho_tl_min_ * real(b_) * real(h_);
   if (astl_ < least) {
-    report_ << " AstL=" << widened(6, 1, astl_) << " <ρtLmin×b×h=" << widened(9, 1, least) << "mm^2; 取后者" << endl;
+    report_ << " AstL=" << apart(6, 1, astl_, least) << " <ρtLmin×b×h=" << apart(9, 1, least, astl_) << "mm^2; 取后者" << endl;
     astl_ = least;
   }
   report_ << " 腹板抗扭纵向钢筋截面积AstL=" << widened(9, 1, astl_) << "mm^2" << endl;
@@ -671,7 +671,7 @@ bool Tee603::web_pure_torsion() {
   const float least = rho_tl_min_ * real(b_) * real(h_);
   const float ratio = astl_ / (real(b_) * real(h_));
   if (astl_ < least) {
-    report_ << " AstL=" << widened(6, 1, astl_) << " <ρtLmin×b×h=" << widened(9, 1, least) << "mm^2; 取后者" << endl;
+    report_ << " AstL=" << apart(6, 1, astl_, least) << " <ρtLmin×b×h=" << apart(9, 1, least, astl_) << "mm^2; 取后者" << endl;
     book_ << R"(受扭纵筋配筋率$\frac{A_{stl}}{bh}=\frac{)" << widened(7, 1, astl_) << "}{" << I(4, b_) << R"(\times)"
           << I(4, h_) << "}=" << widened(7, 5, ratio) << R"(<\rho_{tl,min}$\\[9pt])" << endl;
     astl_ = least;

@@ -814,7 +814,8 @@ bool slab_size_rules(int ih, int lx, int ly, int ia) {
   }
   const int l = std::min(lx, ly);
   if (l > 40 * ih) {
-    const Field ratio = widened(5, 1, static_cast<float>(l) / static_cast<float>(ih));
+    // Told apart from 40 where one decimal would print it 40.0 (4001/100).
+    const Field ratio = apart(5, 1, static_cast<float>(l) / static_cast<float>(ih), 40.0f);
     calc_book() << "提示：板的跨厚比$l/h=" << I(5, l) << "/" << I(3, ih) << "=" << ratio
                 << R"(>40$，规范第9.1.2条双向板的跨厚比宜不大于40\\[9pt])" << endl;
     brief_report() << " 提示：板的跨厚比l/h=" << I(5, l) << "/" << I(3, ih) << "=" << ratio
