@@ -727,25 +727,33 @@ void ZOQCORB2(const CorbelVars& v, float height) {
   const float as_max = 0.006f * real(v.IB) * h0;
   book << R"($A_{s,max}=0.006bh_0=0.006\times)" << N(4, v.IB) << R"(\times)" << R(5, 0, h0) << "=" << R(8, 1, as_max)
        << R"(mm^2$\\[9pt])" << endl;
-  if (as > as_max) {
-    book << "$A_s=" << R(8, 1, as) << "mm^2>$竖向力作用下纵向受拉钢筋最大配筋$A_{s,max}=" << R(8, 1, as_max)
+  // As above As,max, in its three places; the two areas in the decimals that tell them
+  // apart where one decimal would print them alike.
+  auto above_the_most = [&](float taken) {
+    const auto [as_text, max_text] = told_apart(8, 1, taken, as_max);
+    book << "$A_s=" << as_text << "mm^2>$竖向力作用下纵向受拉钢筋最大配筋$A_{s,max}=" << max_text
          << R"(mm^2$\\[9pt])" << endl;
-    report << " As=" << R(8, 1, as) << "mm^2>竖向力作用下纵向受拉钢筋最大配筋As,max=" << R(8, 1, as_max) << "mm^2"
-           << endl;
-    WDialogPutString(dlg::kResult, squeezed(Line() << "As=" << R(8, 1, as) << "mm^2>竖向力下纵向受拉最大配筋As,max="
-                                                   << R(8, 1, as_max) << "mm^2",
+    report << " As=" << as_text << "mm^2>竖向力作用下纵向受拉钢筋最大配筋As,max=" << max_text << "mm^2" << endl;
+    WDialogPutString(dlg::kResult, squeezed(Line() << "As=" << as_text << "mm^2>竖向力下纵向受拉最大配筋As,max="
+                                                   << max_text << "mm^2",
                                             2));
-  }
+  };
+  const bool above = as > as_max;
+  if (above) above_the_most(as);
   float as_min = 0.002f * real(v.IB) * h;
   book << R"($A_{s,min}=0.002bh=0.002\times)" << N(4, v.IB) << R"(\times)" << R(5, 0, h) << "=" << R(8, 1, as_min)
        << R"(mm^2$\\[9pt])" << endl;
   const float by_ft = 0.45f * ft / fy * real(v.IB) * h;
   if (by_ft > as_min) as_min = by_ft;
   if (as < as_min) {
-    report << " As=" << R(8, 1, as) << "mm^2<竖向力作用下纵向受拉钢筋最小配筋As,min=" << R(8, 1, as_min) << "mm^2"
-           << endl;
+    report << " As=" << apart(8, 1, as, as_min) << "mm^2<竖向力作用下纵向受拉钢筋最小配筋As,min=" << apart(8, 1, as_min, as)
+           << "mm^2" << endl;
     as = as_min;
-    report << " 取As=As,min=" << R(8, 1, as_min) << " mm^2; As< As,max=" << R(8, 1, as_max) << " mm^2" << endl;
+    // Mended: a shallow corbel (a_s 99, h 220, C80, 335) has As,min 219.8 above As,max
+    // 217.8, and the line said "As< As,max"; it says the relation of its numbers.
+    const auto [min_text, max_text] = told_apart(8, 1, as_min, as_max);
+    const char* relation = as_min < as_max ? "<" : (as_min > as_max ? ">" : "=");
+    report << " 取As=As,min=" << min_text << " mm^2; As" << relation << " As,max=" << max_text << " mm^2" << endl;
     book << R"($A_s<A_{s,min}$,\ 取$A_s=A_{s,min}=)" << R(8, 1, as_min) << R"(mm^2$\\[9pt])" << endl;
   } else if (as <= as_max) {
     book << R"($A_{s,min}\leq A_s \leq A_{s,max}$,\ 满足要求。\\[9pt])" << endl;
@@ -754,6 +762,9 @@ void ZOQCORB2(const CorbelVars& v, float height) {
            << (print_alike(1, as, as_max) ? " ≤ As,max=" : " < As,max=") << R(8, 1, as_max) << " mm^2" << endl;
   }
   as = at_least_four_bars(as);
+  // Mended: As raised to As,min or to four bars of 12 mm beyond As,max (0.6 % of b h0 in
+  // a shallow corbel) was taken without a word; it is said as a computed As above it is.
+  if (!above && as > as_max) above_the_most(as);
   // 9.3.12 and 9.3.13: the tension and the bent bars of a corbel are best (宜) of grades
   // 400 or 500; a reminder where lower bars are chosen.
   if (v.ISS < 400) {
