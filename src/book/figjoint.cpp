@@ -153,7 +153,18 @@ JointPreview BPUTFIGJ(int /*mode*/, int bc, int hc, int bb, int hb, int e, int o
     IGrLineWidth(2.0);
     IGrLineType(0);
     WGrTextString(500.0, yb - 180.0f, "Hc");
-    WGrTextString(xr2 + 90.0f, yc, "Bc");
+    // Mended: "Bc" stood right of the column on its axis (xr + 90, yc), inside the right
+    // beam, and the painter moved it to the far end of the dashed axis, where it read as
+    // the axis's label rather than the column's width. It stands beside the column's right
+    // edge, whose length it names, by the part of that edge that the beams leave free:
+    // above them, else below them, else at the column's top corner.
+    float bc_at = yt;
+    if (y2 < yt) {
+      bc_at = (std::max(y2, yb) + yt) / 2.0f;
+    } else if (y1 > yb) {
+      bc_at = (yb + std::min(y1, yt)) / 2.0f;
+    }
+    WGrTextString(xr + 60.0f, bc_at, "Bc");
     WGrTextString(50.0, 620.0f - beam_h / 2.0f, "Hb");
     WGrTextString(50.0, yc + ecc, "Bb");
   }

@@ -54,7 +54,15 @@ void FIGT(int selector, int bars, int b, int h, int top, int thick, float asp) {
   }
 
   IGrColourN(32);
-  WGrTextInteger(500.0f + bw, 70.0, b, 5);
+  if (selector == 603 || selector == 1) {
+    // Mended: the web's width of the torsion T section stood at 500 + b, below the
+    // section's lower-right corner and for a web of 500 mm and more outside the picture
+    // ("737" at 1237), where it names no span; it stands centred under the web, as low
+    // as the picture leaves it.
+    WGrTextInteger(500.0, std::max(yb - 80.0f, 70.0f), b, 5);
+  } else {
+    WGrTextInteger(500.0f + bw, 70.0, b, 5);
+  }
   WGrTextOrientation(1, 90.0, 0, 1);
   WGrTextInteger(850.0, 500.0, h, 5);
   WGrTextOrientation(1, 0.0, 0, 1);

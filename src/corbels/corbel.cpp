@@ -359,6 +359,14 @@ float crack_depth(const CorbelVars& v, float ftk, float f) {
          (2.0f * v.BETA * b * ftk * f);
 }
 
+// An integer size a and a real b of a strict comparison as a line prints them: a in its
+// own field and b in F5.0, or both with the decimals that tell them apart where F5.0
+// would print them alike (the comparison holds for the numbers printed).
+std::pair<Field, Field> apart_or_as_given(float a, float b, const Field& a_given) {
+  if (!print_alike(0, a, b)) return {a_given, R(5, 0, b)};
+  return told_apart(5, 0, a, b);
+}
+
 // The height h1 of the corbel's outer edge at the height h: half or a third of it, or given.
 float edge_height(const CorbelVars& v, float h) {
   if (v.ICH == 1) return h / 2.0f;
@@ -378,9 +386,12 @@ bool least_of_the_method(const CorbelVars& v, float h0, float& height) {
   const float a = real(v.IA);
   if (a > h0) {
     height = a + real(v.IAS);
-    book << "$a=" << N(4, v.IA) << "mm>h_0=" << R(5, 0, h0) << R"(mm$,\ 牛腿应满足$a\leq h_0$,\ 取$h_0=a$,\ $h=a+a_s=)"
+    // Mended: a and h0 that printed alike stood either side of ">" ("500mm>h0=  500."); they
+    // are written apart.
+    const auto [a_text, h0_text] = apart_or_as_given(a, h0, N(4, v.IA));
+    book << "$a=" << a_text << "mm>h_0=" << h0_text << R"(mm$,\ 牛腿应满足$a\leq h_0$,\ 取$h_0=a$,\ $h=a+a_s=)"
          << R(5, 0, height) << R"(mm$\\[9pt])" << endl;
-    report << " a=" << N(4, v.IA) << "mm>h0=" << R(5, 0, h0) << "mm, 牛腿应满足a≤h0, 取h=a+as=" << R(5, 0, height) << "mm"
+    report << " a=" << a_text << "mm>h0=" << h0_text << "mm, 牛腿应满足a≤h0, 取h=a+as=" << R(5, 0, height) << "mm"
            << endl;
   }
   if (v.ICH == 1 || v.ICH == 2) {
@@ -396,9 +407,9 @@ bool least_of_the_method(const CorbelVars& v, float h0, float& height) {
          Line() << "牛腿外边缘高度$h_1=" << N(4, v.ICH) << R"(mm<200mm$,\ 不满足混凝土规范第9.3.10条,\ 不能计算！)");
     return false;
   } else if (height > 3.0f * real(v.ICH)) {
-    stop(Line() << "牛腿外边缘高度h1=" << N(4, v.ICH) << "mm<h/3=" << R(5, 0, height / 3.0f)
-                << "mm, 不满足规范9.3.10条, 不能计算！",
-         Line() << "牛腿外边缘高度$h_1=" << N(4, v.ICH) << "mm<h/3=" << R(5, 0, height / 3.0f)
+    const auto [h1_text, third_text] = apart_or_as_given(real(v.ICH), height / 3.0f, N(4, v.ICH));
+    stop(Line() << "牛腿外边缘高度h1=" << h1_text << "mm<h/3=" << third_text << "mm, 不满足规范9.3.10条, 不能计算！",
+         Line() << "牛腿外边缘高度$h_1=" << h1_text << "mm<h/3=" << third_text
                 << R"(mm$,\ 不满足混凝土规范第9.3.10条,\ 不能计算！)");
     return false;
   }
@@ -558,10 +569,14 @@ float twelves(int n) { return static_cast<float>(n) * 3.1416f * 144.0f / 4.0f; }
 float at_least_four_bars(float as) {
   const float least = twelves(4);
   if (as >= least) return as;
-  calc_book() << "$A_s=" << R(8, 1, as) << R"(mm^2<4\phi12=)" << R(5, 1, least)
+  // Two areas that print alike are written apart, so that "<" holds for them.
+  const bool alike = print_alike(1, as, least);
+  const Field as_text = alike ? told_apart(8, 1, as, least).first : R(8, 1, as);
+  const Field least_text = alike ? told_apart(5, 1, as, least).second : R(5, 1, least);
+  calc_book() << "$A_s=" << as_text << R"(mm^2<4\phi12=)" << least_text
               << R"(mm^2$,\ 按规范第9.3.12条纵向受拉钢筋不宜少于4根直径12mm的钢筋，取$A_s=)" << R(5, 1, least)
               << R"(mm^2$\\[9pt])" << endl;
-  brief_report() << " As=" << R(8, 1, as) << "mm^2<4φ12=" << R(5, 1, least) << "mm^2, 按第9.3.12条取As=" << R(5, 1, least)
+  brief_report() << " As=" << as_text << "mm^2<4φ12=" << least_text << "mm^2, 按第9.3.12条取As=" << R(5, 1, least)
                  << "mm^2" << endl;
   return least;
 }
@@ -577,7 +592,9 @@ float bent_bars_at_least(float half) {
                 << endl;
     return half;
   }
-  calc_book() << "$A_{sb}=" << R(8, 1, half) << R"(mm^2<2\phi12=)" << R(5, 1, least)
+  const bool alike = print_alike(1, half, least);
+  calc_book() << "$A_{sb}=" << (alike ? told_apart(8, 1, half, least).first : R(8, 1, half)) << R"(mm^2<2\phi12=)"
+              << (alike ? told_apart(5, 1, half, least).second : R(5, 1, least))
               << R"(mm^2$,\ 按规范第9.3.13条弯起钢筋不宜少于2根直径12mm的钢筋，取$A_{sb}=)" << R(5, 1, least)
               << R"(mm^2$\\[9pt])" << endl;
   return least;
@@ -599,8 +616,9 @@ bool section_of_the_method(const CorbelVars& v, float h, float h0) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   if (real(v.IA) > h0) {
-    stage2_stop(Line() << "a=" << N(4, v.IA) << "mm>h0=" << R(5, 0, h0) << "mm, 不符合牛腿a≤h0的条件, 应按悬臂梁设计！",
-                Line() << "$a=" << N(4, v.IA) << "mm>h_0=" << R(5, 0, h0)
+    const auto [a_text, h0_text] = apart_or_as_given(real(v.IA), h0, N(4, v.IA));
+    stage2_stop(Line() << "a=" << a_text << "mm>h0=" << h0_text << "mm, 不符合牛腿a≤h0的条件, 应按悬臂梁设计！",
+                Line() << "$a=" << a_text << "mm>h_0=" << h0_text
                        << R"(mm$,\ 不符合混凝土规范第9.3.10条牛腿$a\leq h_0$的条件,\ 应按悬臂梁设计！)");
     return false;
   }
@@ -614,20 +632,26 @@ bool section_of_the_method(const CorbelVars& v, float h, float h0) {
     book << "选定牛腿高度$h=" << R(5, 0, h) << "mm$小于计算出的最小高度" << R(5, 0, crack)
          << R"(mm,\ 不满足裂缝控制要求！\\[9pt])" << endl;
     const float fcr = v.BETA * f * ftk * real(v.IB) * h0 / (0.5f + real(v.IA) / h0);
-    stage2_stop(Line() << "β(1-0.5Fhk/Fvk)ftk×b×h0/(0.5+a/h0)=" << R(9, 2, fcr / 1000.0f) << "kN<Fvk="
-                       << R(7, 2, v.FVK) << "kN, 不满足裂缝控制要求！",
+    // Mended: the two forces that printed alike stood either side of "<"; they are
+    // written apart.
+    const bool alike = print_alike(2, fcr / 1000.0f, v.FVK);
+    const Field fcr_text = alike ? told_apart(9, 2, fcr / 1000.0f, v.FVK).first : R(9, 2, fcr / 1000.0f);
+    const Field fvk_text = alike ? told_apart(7, 2, fcr / 1000.0f, v.FVK).second : R(7, 2, v.FVK);
+    stage2_stop(Line() << "β(1-0.5Fhk/Fvk)ftk×b×h0/(0.5+a/h0)=" << fcr_text << "kN<Fvk=" << fvk_text
+                       << "kN, 不满足裂缝控制要求！",
                 Line() << R"($\beta(1-0.5\frac{F_{hk}}{F_{vk}})\frac{f_{tk}bh_0}{0.5+a/h_0}=)" << R(4, 2, v.BETA)
                        << R"(\times)" << R(5, 3, f) << R"(\times\frac{)" << R(4, 2, ftk) << R"(\times)" << N(4, v.IB)
                        << R"(\times)" << R(5, 0, h0) << R"(}{0.5+)" << N(4, v.IA) << "/" << R(5, 0, h0) << "}="
-                       << R(9, 2, fcr / 1000.0f) << "kN<F_{vk}=" << R(7, 2, v.FVK) << R"(kN$,\ 不满足裂缝控制要求！)");
+                       << fcr_text << "kN<F_{vk}=" << fvk_text << R"(kN$,\ 不满足裂缝控制要求！)");
     return false;
   }
   const float h1 = edge_height(v, h);
   if (h1 < 200.0f || h1 < h / 3.0f) {
     const float least = std::max(200.0f, h / 3.0f);
-    stage2_stop(Line() << "牛腿外边缘高度h1=" << R(5, 0, h1) << "mm<" << R(5, 0, least)
+    const auto [h1_text, least_text] = told_apart(5, 0, h1, least);
+    stage2_stop(Line() << "牛腿外边缘高度h1=" << h1_text << "mm<" << least_text
                        << "mm, 不满足h1≥h/3且h1≥200mm的要求！",
-                Line() << "牛腿外边缘高度$h_1=" << R(5, 0, h1) << "mm<" << R(5, 0, least)
+                Line() << "牛腿外边缘高度$h_1=" << h1_text << "mm<" << least_text
                        << R"(mm$,\ 不满足混凝土规范第9.3.10条$h_1\geq h/3$且$h_1\geq 200mm$的要求！)");
     return false;
   }
@@ -703,32 +727,44 @@ void ZOQCORB2(const CorbelVars& v, float height) {
   const float as_max = 0.006f * real(v.IB) * h0;
   book << R"($A_{s,max}=0.006bh_0=0.006\times)" << N(4, v.IB) << R"(\times)" << R(5, 0, h0) << "=" << R(8, 1, as_max)
        << R"(mm^2$\\[9pt])" << endl;
-  if (as > as_max) {
-    book << "$A_s=" << R(8, 1, as) << "mm^2>$竖向力作用下纵向受拉钢筋最大配筋$A_{s,max}=" << R(8, 1, as_max)
+  // As above As,max, in its three places; the two areas in the decimals that tell them
+  // apart where one decimal would print them alike.
+  auto above_the_most = [&](float taken) {
+    const auto [as_text, max_text] = told_apart(8, 1, taken, as_max);
+    book << "$A_s=" << as_text << "mm^2>$竖向力作用下纵向受拉钢筋最大配筋$A_{s,max}=" << max_text
          << R"(mm^2$\\[9pt])" << endl;
-    report << " As=" << R(8, 1, as) << "mm^2>竖向力作用下纵向受拉钢筋最大配筋As,max=" << R(8, 1, as_max) << "mm^2"
-           << endl;
-    WDialogPutString(dlg::kResult, squeezed(Line() << "As=" << R(8, 1, as) << "mm^2>竖向力下纵向受拉最大配筋As,max="
-                                                   << R(8, 1, as_max) << "mm^2",
+    report << " As=" << as_text << "mm^2>竖向力作用下纵向受拉钢筋最大配筋As,max=" << max_text << "mm^2" << endl;
+    WDialogPutString(dlg::kResult, squeezed(Line() << "As=" << as_text << "mm^2>竖向力下纵向受拉最大配筋As,max="
+                                                   << max_text << "mm^2",
                                             2));
-  }
+  };
+  const bool above = as > as_max;
+  if (above) above_the_most(as);
   float as_min = 0.002f * real(v.IB) * h;
   book << R"($A_{s,min}=0.002bh=0.002\times)" << N(4, v.IB) << R"(\times)" << R(5, 0, h) << "=" << R(8, 1, as_min)
        << R"(mm^2$\\[9pt])" << endl;
   const float by_ft = 0.45f * ft / fy * real(v.IB) * h;
   if (by_ft > as_min) as_min = by_ft;
   if (as < as_min) {
-    report << " As=" << R(8, 1, as) << "mm^2<竖向力作用下纵向受拉钢筋最小配筋As,min=" << R(8, 1, as_min) << "mm^2"
-           << endl;
+    report << " As=" << apart(8, 1, as, as_min) << "mm^2<竖向力作用下纵向受拉钢筋最小配筋As,min=" << apart(8, 1, as_min, as)
+           << "mm^2" << endl;
     as = as_min;
-    report << " 取As=As,min=" << R(8, 1, as_min) << " mm^2; As< As,max=" << R(8, 1, as_max) << " mm^2" << endl;
+    // Mended: a shallow corbel (a_s 99, h 220, C80, 335) has As,min 219.8 above As,max
+    // 217.8, and the line said "As< As,max"; it says the relation of its numbers.
+    const auto [min_text, max_text] = told_apart(8, 1, as_min, as_max);
+    const char* relation = as_min < as_max ? "<" : (as_min > as_max ? ">" : "=");
+    report << " 取As=As,min=" << min_text << " mm^2; As" << relation << " As,max=" << max_text << " mm^2" << endl;
     book << R"($A_s<A_{s,min}$,\ 取$A_s=A_{s,min}=)" << R(8, 1, as_min) << R"(mm^2$\\[9pt])" << endl;
   } else if (as <= as_max) {
     book << R"($A_{s,min}\leq A_s \leq A_{s,max}$,\ 满足要求。\\[9pt])" << endl;
-    report << " As,min=" << R(8, 1, as_min) << " mm^2 <As=" << R(8, 1, as) << " < As,max=" << R(8, 1, as_max)
-           << " mm^2" << endl;
+    // Mended: "<" stood between areas that printed alike (As at As,min or As,max); "≤" there.
+    report << " As,min=" << R(8, 1, as_min) << (print_alike(1, as_min, as) ? " mm^2 ≤As=" : " mm^2 <As=") << R(8, 1, as)
+           << (print_alike(1, as, as_max) ? " ≤ As,max=" : " < As,max=") << R(8, 1, as_max) << " mm^2" << endl;
   }
   as = at_least_four_bars(as);
+  // Mended: As raised to As,min or to four bars of 12 mm beyond As,max (0.6 % of b h0 in
+  // a shallow corbel) was taken without a word; it is said as a computed As above it is.
+  if (!above && as > as_max) above_the_most(as);
   // 9.3.12 and 9.3.13: the tension and the bent bars of a corbel are best (宜) of grades
   // 400 or 500; a reminder where lower bars are chosen.
   if (v.ISS < 400) {
@@ -772,8 +808,11 @@ void ZOQCORB2(const CorbelVars& v, float height) {
                                     2));
   } else {
     book << R"($\frac{a}{h_0}<0.3$,\ 可不配弯起钢筋。即$A_{sb}=0$\\[9pt])" << endl;
-    report << " 箍筋总面积Ash=" << R(7, 1, ash_total) << " mm^2,a/ho=," << R(4, 2, r) << "<0.3可不配弯起钢筋." << endl;
-    WDialogPutString(1028, squeezed(Line() << "箍筋总面积Ash=" << R(7, 1, ash_total) << "mm^2,a/ho=" << R(4, 2, r)
+    // Mended: a/h0 just below 0.3 read "0.30<0.3"; it is written in the decimals that
+    // tell it apart.
+    const Field r_text = told_apart(4, 2, r, 0.3f).first;
+    report << " 箍筋总面积Ash=" << R(7, 1, ash_total) << " mm^2,a/ho=," << r_text << "<0.3可不配弯起钢筋." << endl;
+    WDialogPutString(1028, squeezed(Line() << "箍筋总面积Ash=" << R(7, 1, ash_total) << "mm^2,a/ho=" << r_text
                                            << "<0.3可不配弯筋.",
                                     2));
   }

@@ -349,7 +349,12 @@ class Straight1002 {
   float tension();
   float compression();
   void compression_cap(float fc);
-  std::string detailing(bool axial, bool compressed);
+  // A rule of 9.7.1 or 9.7.4 not met: its text for a result line that says it alone, and
+  // a shorter one for a line that says it beside others.
+  struct Unmet {
+    std::string alone, beside;
+  };
+  std::vector<Unmet> detailing(bool axial, bool compressed);
 
   const EmbVars& v_;
   Unit& report_;
@@ -571,8 +576,8 @@ float Straight1002::compression() {
 // The layers stand z/(n - 1) apart, as αr takes them (evenly spaced); the spacing of the
 // rows is no input (the least plate of compression_cap takes it at 3d and 45 mm).
 // Mended: bars 20 mm apart (d 20, four layers, z 60) were passed as "满足要求".
-std::string Straight1002::detailing(bool axial, bool compressed) {
-  std::string unmet;
+std::vector<Straight1002::Unmet> Straight1002::detailing(bool axial, bool compressed) {
+  std::vector<Unmet> unmet;
   const int gaps = v_.LAYERS - 1;
   const float s = z_ / real(gaps);
   const int least = std::max(3 * v_.D, 45);
@@ -588,7 +593,8 @@ std::string Straight1002::detailing(bool axial, bool compressed) {
           << R"(mm$,\ 不满足规范第9.7.4条锚筋间距不应小于3d和45mm的要求！\\[9pt])" << endl;
     report_ << " 锚筋层距s=z/(n-1)=" << I(4, v_.Z) << "/" << I(1, gaps) << "=" << widened(6, 1, s) << "mm<max(3d,45)="
             << I(3, least) << "mm, 不满足第9.7.4条锚筋间距要求！" << endl;
-    unmet = Line() << "锚筋层距" << widened(5, 1, s) << "mm<" << I(3, least) << "mm,不满足第9.7.4条";
+    unmet.push_back({Line() << "锚筋层距" << widened(5, 1, s) << "mm<" << I(3, least) << "mm,不满足第9.7.4条",
+                     "层距不满足第9.7.4条"});
   }
   if (v_present_) {
     // 9.7.4: the spacings b and b1 of a part in shear not above 300 mm (不应大于); b1
@@ -597,7 +603,7 @@ std::string Straight1002::detailing(bool axial, bool compressed) {
       book_ << "受剪预埋件锚筋层距$s=" << widened(6, 1, s) << R"(mm>300mm$,\ 不满足规范第9.7.4条锚筋间距不应大于300mm的要求！\\[9pt])"
             << endl;
       report_ << " 受剪预埋件锚筋层距s=" << widened(6, 1, s) << "mm>300mm, 不满足第9.7.4条锚筋间距要求！" << endl;
-      if (unmet.empty()) unmet = Line() << "锚筋层距" << widened(5, 1, s) << "mm>300mm,不满足第9.7.4条";
+      unmet.push_back({Line() << "锚筋层距" << widened(5, 1, s) << "mm>300mm,不满足第9.7.4条", "层距不满足第9.7.4条"});
     }
     book_ << R"(提示：受剪预埋件沿剪力方向的锚筋间距$b_1$及锚筋至构件边缘的距离$c_1$尚不应小于6d和70mm，)"
           << R"(锚筋至构件边缘的距离$c$不应小于3d和45mm（规范第9.7.4条），本模块未输入，未验算\\[9pt])" << endl;
@@ -607,7 +613,7 @@ std::string Straight1002::detailing(bool axial, bool compressed) {
     book_ << "锚筋强度等级" << I(3, v_.ISS) << R"(MPa,\ 不满足规范第9.7.1条受力预埋件的锚筋应采用HRB400或HPB300钢筋的要求！\\[9pt])"
           << endl;
     report_ << " 锚筋" << I(3, v_.ISS) << "MPa, 不满足第9.7.1条锚筋应采用HRB400或HPB300钢筋的要求！" << endl;
-    if (unmet.empty()) unmet = "锚筋应采用HRB400或HPB300,不满足第9.7.1条";
+    unmet.push_back({"锚筋应采用HRB400或HPB300,不满足第9.7.1条", "锚筋级别不满足第9.7.1条"});
   }
   // 9.7.4: straight anchor bars 8 to 25 mm across, in at most four layers (不宜).
   if (v_.D > 25) {
@@ -685,6 +691,7 @@ void Straight1002::run() {
         << I(2, v_.D) << "^2}{4}=" << widened(8, 1, ar) << R"(mm^2$\\[9pt])" << endl;
   const float td = real(v_.T) / real(v_.D);
   std::string text;
+  std::string anchors_unmet;  // the anchors' verdict beside others, where not met
   report_ << " 计算结果：As=" << widened(7, 1, as) << " mm^2" << endl;
   if (ar >= as) {
     book_ << R"($A_r\geq A_s$,\ 锚筋截面积满足要求!\\[9pt])" << endl;
@@ -695,23 +702,44 @@ void Straight1002::run() {
     report_ << " 配" << I(2, n) << "根锚筋(" << widened(7, 1, ar) << ")可认为满足要求。t/d=" << widened(4, 2, td) << endl;
     // Mended: the count was written in i1, so ten bars or more showed "*".
     text = Line() << "As=" << widened(6, 1, as) << "mm^2;" << I(2, n) << "根锚筋近似满足要求,t/d=" << widened(4, 2, td);
+    anchors_unmet = Line() << widened(1, n) << "根锚筋近似满足";
   } else {
     book_ << R"($A_r< A_s$,\ 锚筋截面积不满足要求!\\[9pt])" << endl;
     report_ << " 配" << I(2, n) << "根锚筋(" << widened(7, 1, ar) << ")不满足要求。t/d=" << widened(4, 2, td) << endl;
     text = Line() << "As=" << widened(7, 1, as) << "mm^2;" << I(2, n) << "根锚筋不满足要求。t/d=" << widened(4, 2, td);
+    anchors_unmet = Line() << widened(1, n) << "根锚筋不满足";
   }
   // The plate at least 0.6 d thick (9.7.1).
-  book_ << R"(锚板厚度与锚筋直径之比\ $\frac{t}{d}=\frac{)" << I(2, v_.T) << "}{" << I(2, v_.D) << "}=" << widened(4, 2, td)
+  // The ratio as the lines print it, in more decimals where 0.60 would stand for one below 0.6.
+  const Field td_text = td < 0.6f ? told_apart(4, 2, td, 0.6f).first : widened(4, 2, td);
+  book_ << R"(锚板厚度与锚筋直径之比\ $\frac{t}{d}=\frac{)" << I(2, v_.T) << "}{" << I(2, v_.D) << "}=" << td_text
         << endl;
   if (td >= 0.6f) {
     book_ << R"(\geq 0.6$,\ 锚板厚度满足要求!\\[9pt])" << endl;
-    report_ << " t/d=" << widened(4, 2, td) << ">0.6, 满足要求!" << endl;
+    // Mended: t/d of 0.6 read "t/d=0.60>0.6": at 0.6 it is "≥".
+    report_ << " t/d=" << widened(4, 2, td) << (print_alike(2, td, 0.6f) ? "≥0.6" : ">0.6") << ", 满足要求!" << endl;
   } else {
     book_ << R"(<0.6$,\ 锚板厚度不满足要求!\\[9pt])" << endl;
-    report_ << " t/d=" << widened(4, 2, td) << " <0.6, 不满足要求!" << endl;
+    report_ << " t/d=" << td_text << " <0.6, 不满足要求!" << endl;
   }
-  const std::string unmet = detailing(axial, compressed);
-  if (!unmet.empty()) text = Line() << "As=" << widened(7, 1, as) << "mm^2;" << unmet;
+  const std::vector<Unmet> unmet = detailing(axial, compressed);
+  // Mended: the result line said one verdict of not met where there were more (d 8, 2 × 2
+  // anchors of 335, z 400, t 4, V 100: As 476.2 for 201.1, t/d 0.50, the layers 400 mm
+  // apart and the grade, and the line said the layers alone); a plate thinner than 0.6d
+  // beside anchors that suffice was not said at all. Each verdict of not met is said.
+  std::vector<std::string> beside;
+  if (!anchors_unmet.empty()) beside.push_back(anchors_unmet);
+  if (td < 0.6f) beside.push_back(Line() << "t/d=" << td_text << "<0.6不满足");
+  for (const Unmet& u : unmet) beside.push_back(u.beside);
+  if (beside.size() >= 2) {
+    text = Line() << "As=" << widened(7, 1, as) << "mm^2";
+    for (const std::string& b : beside) text += ";" + b;
+  } else if (unmet.size() == 1) {
+    text = Line() << "As=" << widened(7, 1, as) << "mm^2;" << unmet.front().alone;
+  } else if (td < 0.6f) {
+    text = Line() << "As=" << widened(7, 1, as) << "mm^2;" << I(2, n) << "根锚筋满足要求。t/d=" << td_text
+                  << "<0.6,锚板厚度不满足要求";
+  }
   WDialogPutString(dlg::kResult, squeezed(text, 1));
   finish_files();
 }
@@ -1092,9 +1120,14 @@ void FIGEMBEB(int /*module*/, int layers, int k, float /*m*/, float v, float /*n
   WGrTextString(620, 880, "As");
   if (bent) {
     IGrArc(520, 624, 150, 0, 30);
-    lines({{700, 730, 760, 730}, {565, 620, 770, 620}});
+    // Mended: "Asb" stood at (820, 730) on the member's break line, its leader a stub
+    // inside the bent bar, so that the name floated beyond the break as of the part not
+    // drawn. The member leaves no room for it inside at the preview's size: its leader
+    // runs from the bent bar to the break mark and stops there, and the name stands
+    // beyond the mark, at the leader's height.
+    lines({{748, 750, 888, 750}, {565, 620, 770, 620}});
     WGrTextString(700, 670, "α");
-    WGrTextString(820, 730, "Asb");
+    WGrTextString(1000, 750, "Asb");
     lines({{505, 670, 800, 850}, {783, 875, 813, 830}, {490, 695, 518, 650}});
     WGrTextString(600, 770, "la1");
   }

@@ -115,6 +115,16 @@ Field widened(int w, long long v) {
   return I(w, v);
 }
 
+bool print_alike(int d, float a, float b) { return widened(1, d, a).text == widened(1, d, b).text; }
+
+std::pair<Field, Field> told_apart(int w, int d, float a, float b) {
+  int more = 0;
+  while (more < 3 && a != b && print_alike(d + more, a, b)) ++more;
+  return {widened(w + more, d + more, a), widened(w + more, d + more, b)};
+}
+
+Field apart(int w, int d, float a, float b) { return told_apart(w, d, a, b).first; }
+
 // ------------------------------------------------------------------ the input data file
 
 void keep_no_asterisks(std::string& text, int& ierr) {

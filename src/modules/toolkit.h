@@ -29,6 +29,7 @@
 // in the code with a comment that begins "Mended:", followed by the reason (the
 // clause of GB 50010 where there is one), so that nobody puts the old behaviour back.
 #include <string>
+#include <utility>
 
 #include "kernel/file_names.h"
 #include "text/paths.h"
@@ -96,6 +97,19 @@ Field widened(int w, int d, float v);
 // A whole number in Iw, or in the narrowest wider field (up to 40) that holds it: a size
 // of 10 m and more, which the input data file keeps, prints whole in an I4 of the lines.
 Field widened(int w, long long v);
+
+// Whether two values print alike with d decimals (the digits of an F field).
+bool print_alike(int d, float a, float b);
+
+// The two values of a strict comparison (a < b or a > b, as the line says) in Fw.d
+// (widened): where those digits would print them alike, both take as many more decimals
+// (three more at most) as tell them apart, so that the comparison holds for the numbers
+// printed.
+std::pair<Field, Field> told_apart(int w, int d, float a, float b);
+
+// The value a of a strict comparison with b, in its own Fw.d, with the decimals of
+// told_apart: `apart(6, 1, a, b) << "<" << apart(9, 1, b, a)`.
+Field apart(int w, int d, float a, float b);
 
 // A check of a dialog routine's own at its place in the order of the read-back: where
 // `refused`, names it in a message box and counts it.

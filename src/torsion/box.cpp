@@ -319,7 +319,13 @@ bool Box604::detailing_only() {
   WDialogPutString(dlg108::kBarLine,
                    squeezed(Line() << "AstL=" << widened(6, 1, astl_min_) << "mm^2,箍筋间距s=" << I(4, s) << " mm", 0));
   if (v_.M >= 0.01f) return false;
-  torsion_bar_choice(torsion_bar_count(b_, h_, v_.IC), astl_min_, h_, "配", "总纵筋面积", "mm^2");
+  const std::string unmet =
+      torsion_bar_choice(torsion_bar_count(b_, h_, v_.IC), astl_min_, h_, v_.IC, ucor_, "配", "总纵筋面积", "mm^2");
+  if (!unmet.empty()) {
+    WDialogPutString(dlg108::kBarLine, squeezed(Line() << "AstL=" << widened(6, 1, astl_min_) << "mm^2,箍筋间距s="
+                                                       << I(4, s) << " mm;" << unmet,
+                                                0));
+  }
   return true;
 }
 
@@ -407,7 +413,7 @@ bool Box604::ties_shear_ignored() {
   book_ << "采用的箍筋间距$s=" << I(3, s_) << R"(\ mm$\\[9pt])" << endl;
   float astl = ast1_ * v_.ZETA * fyv_ * ucor_ / (real(s_) * fy_);
   if (astl < astl_min_) {
-    report_ << " AstL=" << widened(6, 1, astl) << " <ρtLmin×b×h=" << widened(9, 1, astl_min_) << "mm^2; 取后者" << endl;
+    report_ << " AstL=" << apart(6, 1, astl, astl_min_) << " <ρtLmin×b×h=" << apart(9, 1, astl_min_, astl) << "mm^2; 取后者" << endl;
     astl = astl_min_;
   }
   // The shear is ignored: no shear ties.
@@ -521,7 +527,7 @@ void Box604::verdicts() {
     report_ << " " << text << endl;
     WDialogPutString(dlg::kResult3, squeezed(text, 0));
   } else {
-    const char* above = tie_ratio_sign(against_least);
+    const char* above = tie_ratio_sign(against_least, 100.0f * rho_sv, 100.0f * rho_sv_min_);
     report_ << " ρsv=" << widened(6, 3, 100.0f * rho_sv) << above << widened(6, 3, 100.0f * rho_sv_min_)
             << "%,满足配箍率要求!" << endl;
     WDialogPutString(dlg::kResult3, squeezed(Line() << "ρsv=" << widened(5, 3, 100.0f * rho_sv) << above
@@ -537,9 +543,10 @@ void Box604::verdicts() {
                                                        << "mm^2;ρtL,min=" << widened(5, 3, 100.0f * rho_tl_min_) << "%",
                                                 0));
   } else {
-    report_ << " ρtL=" << widened(6, 3, 100.0f * rho_tl) << "%＞ρtL,min=" << widened(6, 3, 100.0f * rho_tl_min_)
+    const char* tl_sign = print_alike(3, 100.0f * rho_tl, 100.0f * rho_tl_min_) ? "%≥ρtL,min=" : "%＞ρtL,min=";
+    report_ << " ρtL=" << widened(6, 3, 100.0f * rho_tl) << tl_sign << widened(6, 3, 100.0f * rho_tl_min_)
             << "%,满足配筋率要求!" << endl;
-    WDialogPutString(dlg108::kBarLine, squeezed(Line() << "ρtL=" << widened(5, 3, 100.0f * rho_tl) << "%＞ρtL,min="
+    WDialogPutString(dlg108::kBarLine, squeezed(Line() << "ρtL=" << widened(5, 3, 100.0f * rho_tl) << tl_sign
                                                        << widened(5, 3, 100.0f * rho_tl_min_) << "%,满足配筋率要求!",
                                                 0));
   }
@@ -596,7 +603,8 @@ bool Box604::bending_steel() {
   // bars required, in both files. Mended: the bars were four at the corners, up to the
   // whole side apart; they stand at most 200 mm and the shorter side apart (9.2.5).
   const float aside = as + share_ * astl_;
-  torsion_bar_choice(torsion_bar_count(b_, h_, v_.IC), astl_, h_, "扭转配", "总抗扭纵筋面积", "mm^2");
+  const std::string unmet =
+      torsion_bar_choice(torsion_bar_count(b_, h_, v_.IC), astl_, h_, v_.IC, ucor_, "扭转配", "总抗扭纵筋面积", "mm^2");
   book_ << "截面受拉边纵筋面积$=" << widened(8, 1, as) << "+" << widened(5, 3, share_) << R"(\times)"
         << widened(8, 1, astl_) << "=" << widened(8, 1, aside) << R"(mm^2$\\[9pt])" << endl;
   report_ << " αs=" << widened(6, 3, alpha_s) << "; αsmax=" << widened(6, 3, m_.alpha_smax)
@@ -605,7 +613,8 @@ bool Box604::bending_steel() {
   report_ << " 抗弯纵筋As=" << widened(7, 1, as) << "mm^2; α1=" << widened(5, 3, m_.alpha1)
           << "; ξ=" << widened(6, 3, xi) << "; ρ=" << widened(5, 3, rho) << "%" << endl;
   WDialogPutString(dlg108::kBarLine, squeezed(Line() << "抗弯纵筋As=" << widened(7, 1, as) << "mm^2;ξ="
-                                                     << widened(5, 3, xi) << ";ρ=" << widened(5, 3, rho) << "%",
+                                                     << widened(5, 3, xi) << ";ρ=" << widened(5, 3, rho) << "%"
+                                                     << (unmet.empty() ? "" : ";") << unmet,
                                               1));
   report_ << " 截面受拉边纵筋面积=" << widened(8, 1, aside) << " mm^2" << endl;
   return true;
@@ -649,6 +658,12 @@ void Box604::run() {
   // blank after an edit and "等待计算" when the dialog had just been opened: one box gave
   // two results. The verdict line is blank until the section is checked.
   WDialogPutString(dlg::kResult2, " ");
+  // Mended (GB 50010 8.2.1-1): any cover was taken; the design stops where one falls short
+  // of its bar, with the c and the a that the bars need.
+  if (const std::string unmet = covers_unmet(v_.IC, v_.IA, h_, v_.IDG); !unmet.empty()) {
+    closing(dlg::kResult, unmet);
+    return finish_files();
+  }
   if (!wall_limits()) return finish_files();
   core();
   plastic_resistance();

@@ -60,6 +60,7 @@ class Check602 {
   // 0 where ζ is at least 0.6 and every tie counts.
   float balanced_ = 0;
   bool ties_met_ = false;  // the ties hold ρsv,min (9.2.10)
+  std::string covers_;     // the covers short of their bars (8.2.1-1), or empty
 };
 
 void Check602::heads() {
@@ -127,21 +128,21 @@ void Check602::bar_ratio() {
   const std::string text =
       enough ? std::string(Line() << "ρstL=" << widened(5, 3, 100.0f * rho)
                                   << "%≥ρtL,min=" << widened(5, 3, 100.0f * rho_tl_min_) << "%满足纵筋最小配筋率")
-             : std::string(Line() << "ρstL=" << widened(5, 3, 100.0f * rho)
-                                  << "%＜ρtL,min=" << widened(5, 3, 100.0f * rho_tl_min_) << "%不满足纵筋最小配筋率");
+             : std::string(Line() << "ρstL=" << told_apart(5, 3, 100.0f * rho, 100.0f * rho_tl_min_).first << "%＜ρtL,min="
+                                  << told_apart(5, 3, 100.0f * rho, 100.0f * rho_tl_min_).second
+                                  << "%不满足纵筋最小配筋率");
   report_ << " " << text << endl;
-  WDialogPutString(dlg::kResult, squeezed(text, 0));
+  WDialogPutString(dlg::kResult, squeezed(covers_.empty() ? text : text + ";" + covers_, 0));
 }
 
 void Check602::tie_ratio() {
   ast1_ = FASGJ(v_.IDG);
   const float rho = real(n_) * ast1_ / real(s_ * b_);
   if (tie_ratio_against_least(n_, ast1_, b_, s_, m_.ft, m_.fyv) < 0) {
-    report_ << " 错误！ρsv=" << widened(6, 3, 100.0f * rho) << "%＜ρsv,min=" << widened(6, 3, 100.0f * rho_sv_min_)
-            << "%,不满足配箍率要求!" << endl;
-    WDialogPutString(dlg::kResult2, squeezed(Line() << "错误！ρsv=" << widened(6, 3, 100.0f * rho) << "%＜ρsv,min="
-                                                    << widened(6, 3, 100.0f * rho_sv_min_) << "%,不满足配箍率要求!",
-                                             0));
+    const auto [shown, least] = told_apart(6, 3, 100.0f * rho, 100.0f * rho_sv_min_);
+    report_ << " 错误！ρsv=" << shown << "%＜ρsv,min=" << least << "%,不满足配箍率要求!" << endl;
+    WDialogPutString(dlg::kResult2,
+                     squeezed(Line() << "错误！ρsv=" << shown << "%＜ρsv,min=" << least << "%,不满足配箍率要求!", 0));
     // Mended: a failed tie ratio wrote no line into the book.
     book_ << R"(剪扭箍筋配筋率$\rho_{sv}=\frac{nA_{st1}}{bs}=\frac{)" << I(1, n_) << R"(\times)" << widened(5, 1, ast1_)
           << "}{" << I(4, b_) << R"(\times)" << I(4, s_) << "}=" << widened(7, 5, rho)
@@ -173,8 +174,18 @@ void Check602::tie_spacing() {
         << R"(mm$,\ 超过砼规9.2.10条及表9.2.9的箍筋最大间距,\ 不满足构造要求！\\[9pt])" << endl;
   report_ << " 箍筋间距s=" << I(4, s_) << "mm>" << I(3, largest) << "mm, 超过砼规9.2.10条及表9.2.9的箍筋最大间距, 不满足构造要求！"
           << endl;
-  if (!ties_met_) return;  // the result line says already that the ties are not met
   const float rho = real(n_) * ast1_ / real(s_ * b_);
+  if (!ties_met_) {
+    // Mended: where the tie ratio was not met either, the result line said the ratio alone
+    // (φ6@900 on 250 × 500: 0.025 % for 0.132 %, and 900 > 300 mm unsaid there).
+    const auto [shown, least] = told_apart(6, 3, 100.0f * rho, 100.0f * rho_sv_min_);
+    WDialogPutString(dlg::kResult2, squeezed(Line() << "错误！ρsv=" << shown << "%＜ρsv,min=" << least
+                                                    << "%,不满足配箍率要求!;s="
+                                                    << widened(1, s_) << "mm>" << widened(1, largest)
+                                                    << "mm,不满足构造要求!",
+                                             0));
+    return;
+  }
   WDialogPutString(dlg::kResult2, squeezed(Line() << "ρsv=" << widened(5, 3, 100.0f * rho) << "%≥ρsv,min="
                                                   << widened(5, 3, 100.0f * rho_sv_min_) << "%,但s=" << widened(1, s_)
                                                   << "mm>" << widened(1, largest) << "mm,不满足构造要求!",
@@ -191,7 +202,7 @@ void Check602::strength_ratio() {
         << endl;
   std::string text;
   if (zeta_ < 0.6f) {
-    text = Line() << "ζ=" << widened(5, 2, zeta_) << "＜0.6,应增加纵筋面积！";
+    text = Line() << "ζ=" << told_apart(5, 2, zeta_, 0.6f).first << "＜0.6,应增加纵筋面积！";
     book_ << R"($\zeta<0.6$应增加纵筋面积！\\[9pt])" << endl;
     // Mended: ζ below 0.6 entered formula 6.4.4-1 as it came, which GB 50010 6.4.4 allows
     // only for ζ ≥ 0.6: 1.2√ζ credited ties beyond what the torsion bars can pair with. As
@@ -206,7 +217,7 @@ void Check602::strength_ratio() {
     text = Line() << "0.6≤ζ=" << widened(5, 2, zeta_) << "≤1.7满足要求";
     book_ << R"(配筋强度比$\zeta$介于$0.6$～$1.7$之间，满足要求。\\[9pt])" << endl;
   } else {
-    text = Line() << "ζ=" << widened(5, 2, zeta_) << "＞1.7,ζ取为1.7";
+    text = Line() << "ζ=" << told_apart(5, 2, zeta_, 1.7f).first << "＞1.7,ζ取为1.7";
     book_ << R"($\zeta>1.7$,\ 取$\zeta$为1.7！\\[9pt])" << endl;
     zeta_ = 1.7f;
   }
@@ -355,10 +366,10 @@ void Check602::section_limit() {
   report_ << " Tu=" << widened(7, 3, tu_ / 1.0e6f) << "kN-m,不满足截面尺寸限制条件！" << endl;
   WDialogPutString(dlg::kResult3,
                    squeezed(Line() << "Tu=" << widened(7, 3, tu_ / 1.0e6f) << "kN·m,不满足截面尺寸限制条件！", 0));
-  report_ << " " << named << widened(7, 3, tau) << "N/mm^2＞" << widened(4, 2, k) << "βc×Fc=" << widened(7, 3, limit)
-          << "N/mm^2" << endl;
-  WDialogPutString(dlg108::kBarLine, squeezed(Line() << named << widened(7, 3, tau) << "N/mm^2＞" << widened(4, 2, k)
-                                                     << "βcFc=" << widened(7, 3, limit) << "N/mm^2",
+  const auto [stress, allowed_stress] = told_apart(7, 3, tau, limit);
+  report_ << " " << named << stress << "N/mm^2＞" << widened(4, 2, k) << "βc×Fc=" << allowed_stress << "N/mm^2" << endl;
+  WDialogPutString(dlg108::kBarLine, squeezed(Line() << named << stress << "N/mm^2＞" << widened(4, 2, k)
+                                                     << "βcFc=" << allowed_stress << "N/mm^2",
                                               2));
   // The torque that the limit leaves beside the shear, none where the shear alone takes
   // it all.
@@ -379,6 +390,10 @@ void Check602::run() {
   h0_ = v_.IH - v_.IA;
   m_ = torsion_materials(v_.ICS, v_.ISS, v_.JSS);
   heads();
+  // Mended (GB 50010 8.2.1-1): any cover was taken; a cover short of its bar is not met,
+  // said with the c and the a that the bars need beside the bar ratio, and the check goes
+  // on.
+  covers_ = covers_unmet(v_.IC, v_.IA, h_, v_.IDG);
   section();
   minimum_ratios();
   bar_ratio();

@@ -59,6 +59,7 @@ class Design601 {
   void ratio_verdicts();
   bool bending_steel();
   void stop(const std::string& text_1028);
+  bool covers_met();
   bool spacing_too_small(float s);
   float spacing_cap(float s);
   int tie_spacing(float s);
@@ -436,7 +437,8 @@ void Design601::detailing_only() {
           << endl;
   WDialogPutString(dlg108::kBarLine, squeezed(detailing_result(), 0));
   if (v_.M < 0.01f && v_.M > -0.1f) {
-    torsion_bar_choice(nbar_, astl_min_, h_, "配", "总纵筋面积", " mm^2");
+    const std::string unmet = torsion_bar_choice(nbar_, astl_min_, h_, v_.IC, ucor_, "配", "总纵筋面积", " mm^2");
+    if (!unmet.empty()) WDialogPutString(dlg108::kBarLine, squeezed(detailing_result() + ";" + unmet, 0));
   }
 }
 
@@ -677,7 +679,7 @@ bool Design601::ties_with_axial_force() {
     book_ << "采用的箍筋间距$s=" << I(3, s_) << R"(\ mm$\\[9pt])" << endl;
     float astl = ast1_ * v_.ZETA * fyv_ * ucor_ / (real(s_) * fy_);
     if (astl < astl_min_) {
-      report_ << " AstL=" << widened(6, 1, astl) << " <ρtLmin×b×h=" << widened(9, 1, astl_min_) << "mm^2; 取后者"
+      report_ << " AstL=" << apart(6, 1, astl, astl_min_) << " <ρtLmin×b×h=" << apart(9, 1, astl_min_, astl) << "mm^2; 取后者"
               << endl;
       astl = astl_min_;
     }
@@ -804,7 +806,7 @@ bool Design601::torsion_alone() {
   book_ << R"(④验算配筋率\\[9pt])" << endl;
   const float ratio = astl_ / (real(b_) * real(h_));
   if (astl_ < astl_min_) {
-    report_ << " AstL=" << widened(6, 1, astl_) << " <ρtLmin×b×h=" << widened(9, 1, astl_min_) << "mm^2; 取后者"
+    report_ << " AstL=" << apart(6, 1, astl_, astl_min_) << " <ρtLmin×b×h=" << apart(9, 1, astl_min_, astl_) << "mm^2; 取后者"
             << endl;
     book_ << R"(受扭纵筋配筋率$\frac{A_{stl}}{bh}=\frac{)" << widened(7, 1, astl_) << "}{" << I(4, b_) << R"(\times)"
           << I(4, h_) << "}=" << widened(7, 5, ratio) << R"(<\rho_{tl,min}$\\[9pt])" << endl;
@@ -837,7 +839,7 @@ void Design601::ratio_verdicts() {
                                                     << widened(5, 3, 100.0f * rho_sv_min_) << "%,不满足配箍率要求!",
                                              0));
   } else {
-    const char* above = tie_ratio_sign(against_least);
+    const char* above = tie_ratio_sign(against_least, 100.0f * rho_sv, 100.0f * rho_sv_min_);
     report_ << " ρsv=" << widened(6, 3, 100.0f * rho_sv) << above << widened(6, 3, 100.0f * rho_sv_min_)
             << "%,满足配箍率要求!" << endl;
     WDialogPutString(dlg::kResult3, squeezed(Line() << "ρsv=" << widened(5, 3, 100.0f * rho_sv) << above
@@ -853,11 +855,12 @@ void Design601::ratio_verdicts() {
                                                        << "mm^2,ρtL,min=" << widened(5, 3, 100.0f * rho_tl_min_) << "%",
                                                 0));
   } else {
-    report_ << " ρtL=" << widened(6, 3, 100.0f * rho_tl) << "%＞ρtL,min=" << widened(6, 3, 100.0f * rho_tl_min_)
+    const char* tl_sign = print_alike(3, 100.0f * rho_tl, 100.0f * rho_tl_min_) ? "%≥ρtL,min=" : "%＞ρtL,min=";
+    report_ << " ρtL=" << widened(6, 3, 100.0f * rho_tl) << tl_sign << widened(6, 3, 100.0f * rho_tl_min_)
             << "%,满足配筋率要求!" << endl;
     WDialogPutString(dlg108::kBarLine,
                      squeezed(Line() << "AstL=" << widened(7, 1, astl_) << "mm^2,ρtL=" << widened(5, 3, 100.0f * rho_tl)
-                                     << "%＞ρtL,min=" << widened(5, 3, 100.0f * rho_tl_min_) << "%,满足要求!",
+                                     << tl_sign << widened(5, 3, 100.0f * rho_tl_min_) << "%,满足要求!",
                               2));
   }
 }
@@ -930,6 +933,18 @@ bool Design601::bending_steel() {
   return true;
 }
 
+// The covers of the bars (GB 50010 8.2.1-1), before the design: where one falls short of
+// its bar the design stops with the c and the a that the bars need, in the first result
+// line.
+bool Design601::covers_met() {
+  const std::string unmet = covers_unmet(v_.IC, v_.IA, h_, v_.IDG);
+  if (unmet.empty()) return true;
+  WDialogPutString(dlg::kResult, squeezed(unmet, 0));
+  WDialogPutString(dlg::kResult2, " ");
+  stop(" ");
+  return false;
+}
+
 // Step 24, a stop: field 1028 gets the stop's text (or a blank), 1049 and 1050 blanks.
 void Design601::stop(const std::string& text_1028) {
   WDialogPutString(dlg108::kTieLine, squeezed(text_1028, 0));
@@ -953,6 +968,7 @@ void Design601::run() {
   bar_count();
   report_head();
   book_head();
+  if (!covers_met()) return finish_files();
   core();
   plastic_resistance();
   axial_cap();

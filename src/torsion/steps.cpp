@@ -1,3 +1,5 @@
+// Mended: a strict comparison ("<", "＞") stood between values that printed alike; they
+// take the decimals that tell them apart (`apart`, `told_apart`).
 // Mended: the values of these steps are written in their fields, or where a section or
 // a force of the greatest accepted size makes them wider in the narrowest field that
 // holds them (`widened`), never as asterisks; what fitted keeps its bytes.
@@ -41,7 +43,12 @@ int tie_ratio_against_least(int n, float ast1, int b, int s, float ft, float fyv
   return ties > least ? 1 : ties == least ? 0 : -1;
 }
 
-const char* tie_ratio_sign(int against_least) { return against_least > 0 ? "%＞ρsv,min=" : "%≥ρsv,min="; }
+// Mended: "＞" stood between values that it printed alike ("ρsv=0.228%＞ρsv,min=0.228%"
+// for 0.2282 against 0.2281); alike in print they are "≥".
+const char* tie_ratio_sign(int against_least, float rho_percent, float least_percent) {
+  return against_least > 0 && !print_alike(3, rho_percent, least_percent) ? "%＞ρsv,min=" : "%≥ρsv,min=";
+}
+
 
 float construction_stress(float v_n, int b, int h0, float t, float wt) {
   const float tau_v = v_n / (static_cast<float>(b) * static_cast<float>(h0));
@@ -95,17 +102,77 @@ int torsion_bar_count(int b, int h, int c) {
   return 2 * gaps(b - 2 * c) + 2 * gaps(h - 2 * c);
 }
 
+int least_bar_diameter(int h) { return h >= 300 ? 10 : 8; }
+
+// Mended (GB 50010 8.2.1-1, the cover of a load-bearing bar not less than its diameter):
+// any cover was taken: c 5 mm with ties of 10 mm and torsion bars of at least 10 mm (601,
+// 250 × 500, T 20, V 100, M 50: Ast1/s 0.341 on the core of c 5 against 0.446 of c 25,
+// the ties outside the section); a design stops, a check says it is not met, and either
+// names the c and the a that the bars need.
+std::string covers_unmet(int c, int a, int h, int idg) {
+  const int dl = least_bar_diameter(h);
+  const float dv = idg == 7 ? 6.5f : real(idg);
+  const std::string dv_text = idg == 7 ? std::string("6.5") : std::string(I(2, idg).text);
+  const bool bars = c < dl;
+  const bool ties = real(c) - dv < dv;
+  const bool tension = real(a) - 0.5f * real(dl) < real(dl);
+  if (!bars && !ties && !tension) return {};
+  const int c_need = std::max(dl, static_cast<int>(std::ceil(2.0f * dv)));
+  const int a_need = (3 * dl + 1) / 2;
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const char* rule = "不满足第8.2.1条钢筋保护层厚度不应小于钢筋直径的要求！";
+  const char* book_rule = R"(不满足规范第8.2.1条钢筋的保护层厚度不应小于钢筋公称直径的要求！\\[9pt])";
+  if (bars) {
+    report << " 纵筋保护层厚度c=" << I(3, c) << "mm<纵筋最小直径" << I(2, dl) << "mm(第9.2.1条), " << rule << endl;
+    book << "纵筋保护层厚度$c=" << I(3, c) << "mm<$纵筋最小直径" << I(2, dl) << R"(mm（规范第9.2.1条）,\ )" << book_rule
+         << endl;
+  }
+  if (ties) {
+    report << " 箍筋保护层厚度c-dv=" << I(3, c) << "-" << dv_text << "=" << widened(5, 1, real(c) - dv) << "mm<箍筋直径"
+           << dv_text << "mm, " << rule << endl;
+    book << "箍筋保护层厚度$c-d_v=" << I(3, c) << "-" << dv_text << "=" << widened(5, 1, real(c) - dv) << "mm<$箍筋直径"
+         << dv_text << R"(mm,\ )" << book_rule << endl;
+  }
+  if (tension) {
+    report << " 受拉纵筋保护层厚度a-d/2=" << I(3, a) << "-" << widened(3, 1, 0.5f * real(dl)) << "="
+           << widened(5, 1, real(a) - 0.5f * real(dl)) << "mm<纵筋最小直径" << I(2, dl) << "mm, " << rule << endl;
+    book << "受拉纵筋保护层厚度$a-d/2=" << I(3, a) << "-" << widened(3, 1, 0.5f * real(dl)) << "="
+         << widened(5, 1, real(a) - 0.5f * real(dl)) << "mm<$纵筋最小直径" << I(2, dl) << R"(mm,\ )" << book_rule
+         << endl;
+  }
+  report << " 应取c≥" << I(3, c_need) << "mm, a≥" << I(3, a_need) << "mm" << endl;
+  book << R"(应取$c\geq)" << I(3, c_need) << R"(mm$,\ $a\geq)" << I(3, a_need) << R"(mm$\\[9pt])" << endl;
+  return Line() << "保护层不满足第8.2.1条,应c≥" << widened(1, c_need) << "mm,a≥" << widened(1, a_need) << "mm";
+}
+
+namespace {
+
+// The largest standard diameter (mm) not above `most`, 0 where none is.
+int largest_diameter_within(int most) {
+  static const int kDiameters[] = {6, 8, 10, 12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40, 50};
+  int d = 0;
+  for (int each : kDiameters) {
+    if (each <= most) d = each;
+  }
+  return d;
+}
+
+}  // namespace
+
 // Mended: the bars were as thin as area/n allows, and the count that 9.2.5's spacing asks
 // made them thinner than before (601, 250 × 300, Astl 299.3: 6φ8, 301.6 mm², where four
 // bars had been φ10); torsion bars are longitudinal bars of the beam, at least 10 mm
 // where h ≥ 300 and 8 mm below (9.2.1-2): 6φ10, 471.2 mm², there.
-void torsion_bar_choice(int n, float area, int h, const std::string& lead, const std::string& total,
-                        const std::string& unit) {
+// Mended (GB 50010 8.2.1-1): the bars took the diameter of the area whatever the cover
+// (601, 250 × 300, c 10, C80, bars of 300: 6φ12 under a cover of 10 mm); a larger
+// diameter than c takes more bars of one that the cover holds.
+std::string torsion_bar_choice(int n, float area, int h, int c, float ucor, const std::string& lead,
+                               const std::string& total, const std::string& unit) {
   Unit& report = brief_report();
   Unit& book = calc_book();
-  const float bars = static_cast<float>(n);
-  const int least = h >= 300 ? 10 : 8;
-  int d = IFINDSD(area / bars);
+  const int least = least_bar_diameter(h);
+  int d = IFINDSD(area / real(n));
   if (d < least) {
     d = least;
     const char* depth = h >= 300 ? "≥300mm" : "<300mm";
@@ -113,6 +180,33 @@ void torsion_bar_choice(int n, float area, int h, const std::string& lead, const
     book << R"(按砼规9.2.1条,\ 梁高$h=)" << I(4, h) << "mm" << (h >= 300 ? R"(\geq300mm$)" : "<300mm$")
          << "时纵筋直径至少" << I(2, least) << R"(mm\\[9pt])" << endl;
   }
+  std::string unmet;
+  const int fit = largest_diameter_within(c);
+  if (d > c) {
+    const int wanted = d;
+    int more = n;
+    bool found = false;
+    if (fit >= least) {
+      while (ucor / real(more + 4) >= real(fit + std::max(25, fit))) {
+        more += 4;
+        if (std::max(IFINDSD(area / real(more)), least) <= fit) {
+          found = true;
+          break;
+        }
+      }
+    }
+    if (found) {
+      n = more;
+      d = std::max(IFINDSD(area / real(n)), least);
+      report << " 按砼规8.2.1条, 纵筋直径不大于保护层厚度c=" << I(3, c) << "mm, 增配至" << I(3, n) << "根纵筋" << endl;
+      book << R"(按砼规8.2.1条,\ 纵筋直径不大于保护层厚度$c=)" << I(3, c) << R"(mm$,\ 增配至)" << I(3, n)
+           << R"(根纵筋\\[9pt])" << endl;
+    } else {
+      unmet = Line() << "纵筋直径" << widened(1, wanted) << "mm>c=" << widened(1, c) << "mm,不满足第8.2.1条,应取c≥" << widened(1, wanted)
+                     << "mm";
+    }
+  }
+  const float bars = real(n);
   if (d <= 50) {
     const float chosen = bars * 0.25f * 3.1416f * static_cast<float>(d) * static_cast<float>(d);
     report << " " << lead << I(3, n) << "根纵筋，直径=" << I(2, d) << " mm," << total << "=" << widened(8, 1, chosen)
@@ -123,6 +217,15 @@ void torsion_bar_choice(int n, float area, int h, const std::string& lead, const
     report << " " << lead << I(3, n) << "根纵筋，直径大于50 mm,总纵筋面积=" << widened(8, 1, area) << " mm^2" << endl;
     book << lead << I(3, n) << "根纵筋，直径大于50 mm,总纵筋面积=" << widened(8, 1, area) << R"($mm^2$\\[9pt])" << endl;
   }
+  if (!unmet.empty()) {
+    report << " 纵筋直径" << I(2, d) << "mm>保护层厚度c=" << I(3, c) << "mm, 钢筋按不小于" << I(2, std::max(25, fit))
+           << "mm的净距排不下较细的钢筋, " << "不满足第8.2.1条钢筋保护层厚度不应小于钢筋直径的要求！应取c≥" << I(2, d)
+           << "mm" << endl;
+    book << "纵筋直径" << I(2, d) << "mm$>$保护层厚度$c=" << I(3, c) << R"(mm$,\ 较细的钢筋排不下,\ )"
+         << R"(不满足规范第8.2.1条钢筋的保护层厚度不应小于钢筋公称直径的要求！应取$c\geq)" << I(2, d) << R"(mm$\\[9pt])"
+         << endl;
+  }
+  return unmet;
 }
 
 float limited_beta_t(float beta_t) {
@@ -153,7 +256,7 @@ float torsion_bars(float zeta, float ast1_s, float ucor, float fyv, float fy, co
     book << R"($A_{stl}<\rho_{tl,min}bh=)" << widened(7, 5, rho_tl_min) << R"(\times)" << I(4, b) << R"(\times)"
          << I(4, h) << "=" << widened(7, 1, astl_min) << R"(mm^2$\ 取$A_{stl}=)" << widened(7, 1, astl_min)
          << R"(mm^2$\\[9pt])" << endl;
-    brief_report() << " AstL=" << widened(6, 1, astl) << " <ρtLmin×b×h=" << widened(9, 1, astl_min) << "mm^2; 取后者"
+    brief_report() << " AstL=" << apart(6, 1, astl, astl_min) << " <ρtLmin×b×h=" << apart(9, 1, astl_min, astl) << "mm^2; 取后者"
                    << endl;
     astl = astl_min;
   }
@@ -184,11 +287,11 @@ float bending_steel_at_least(float as, float ft, float fy, float area, const std
   const float rho_min = std::max(0.002f, 0.45f * ft / fy);
   const float least = rho_min * area;
   if (!(as < least)) return as;
-  brief_report() << " 按砼规8.5.1条及9.2.5条, 计算出As=" << widened(7, 1, as) << "<ρmin×A=" << widened(7, 5, rho_min)
-                 << "×" << area_report << "=" << widened(7, 1, least) << "mm^2, 取As=" << widened(7, 1, least) << "mm^2"
+  brief_report() << " 按砼规8.5.1条及9.2.5条, 计算出As=" << apart(7, 1, as, least) << "<ρmin×A=" << widened(7, 5, rho_min)
+                 << "×" << area_report << "=" << apart(7, 1, least, as) << "mm^2, 取As=" << widened(7, 1, least) << "mm^2"
                  << endl;
-  calc_book() << R"(按砼规8.5.1条及9.2.5条,\ 计算出$A_s=)" << widened(7, 1, as) << R"(<\rho_{min}A=)"
-              << widened(7, 5, rho_min) << R"(\times)" << area_book << "=" << widened(7, 1, least) << R"(mm^2$,\ 取$A_s=)"
+  calc_book() << R"(按砼规8.5.1条及9.2.5条,\ 计算出$A_s=)" << apart(7, 1, as, least) << R"(<\rho_{min}A=)"
+              << widened(7, 5, rho_min) << R"(\times)" << area_book << "=" << apart(7, 1, least, as) << R"(mm^2$,\ 取$A_s=)"
               << widened(7, 1, least) << R"(mm^2$\\[9pt])" << endl;
   return least;
 }

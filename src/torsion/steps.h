@@ -23,9 +23,10 @@ float min_tie_ratio(float ft, float fyv);
 // falls short.
 int tie_ratio_against_least(int n, float ast1, int b, int s, float ft, float fyv);
 
-// The sign between ρsv and ρsv,min in the verdict of ties that meet the least ratio:
-// "%＞ρsv,min=" above it, "%≥ρsv,min=" at it.
-const char* tie_ratio_sign(int against_least);
+// The sign between ρsv and ρsv,min (per cent, three decimals) in the verdict of ties
+// that meet the least ratio: "%＞ρsv,min=" above it, "%≥ρsv,min=" at it or where the
+// two print alike, so that the line holds for the numbers it prints.
+const char* tie_ratio_sign(int against_least, float rho_percent, float least_percent);
 
 // The stress of the construction-only check (6.4.2), V/(bh0) + T/Wt in N/mm², with the
 // book's heading "②验算配筋条件" and its line; `v_n` is 1000|V| in N, `t` the torque in
@@ -58,13 +59,31 @@ float torsion_bars(float zeta, float ast1_s, float ucor, float fyv, float fy, co
 // apart (GB 50010 9.2.5, 不应大于) along the sides (b - 2c) and (h - 2c).
 int torsion_bar_count(int b, int h, int c);
 
+// The least diameter of a beam's longitudinal bars (GB 50010 9.2.1-2): 10 mm where h is
+// 300 mm or more, 8 mm below.
+int least_bar_diameter(int h);
+
+// GB 50010 8.2.1-1: the cover of a load-bearing bar not less than its nominal diameter.
+// c is the cover of the longitudinal bars, which are at least least_bar_diameter(h); the
+// ties (diameter `idg`, 7 for 6.5 mm) lie outside them, covered c − dv; a is the
+// distance of the tension bars' centre from the face, their cover a − d/2. Where every
+// cover holds, nothing is written and the text is empty; otherwise a line in both files
+// for each cover short of its bar, and the short text of the result line, which names
+// the c and the a that the bars need.
+std::string covers_unmet(int c, int a, int h, int idg);
+
 // n bars for the torsion bars `area` of a member h deep: the diameter that suits area/n,
-// at least the least diameter of a beam's longitudinal bars (GB 50010 9.2.1-2: 10 mm
-// where h is 300 mm or more, 8 mm below), or a line that it would be more than 50 mm,
-// into both files. `lead` opens the lines ("配"), `total` names the area of the bars
-// chosen, `unit` closes the report's line of a diameter found.
-void torsion_bar_choice(int n, float area, int h, const std::string& lead, const std::string& total,
-                        const std::string& unit);
+// at least the least diameter of a beam's longitudinal bars (least_bar_diameter), or a
+// line that it would be more than 50 mm, into both files. The bars lie c inside the
+// faces, whose cover holds a diameter of c at most (8.2.1-1): where area/n asks a larger
+// one, more bars of a smaller diameter, four at a time round the core's perimeter
+// `ucor`, as long as they stand at least d + max(25, d) apart (9.2.1-3); where none
+// does, a line that the bars are not met with the c they need, whose short text is
+// returned for the result line (empty where the bars fit). `lead` opens the lines
+// ("配"), `total` names the area of the bars chosen, `unit` closes the report's line of
+// a diameter found.
+std::string torsion_bar_choice(int n, float area, int h, int c, float ucor, const std::string& lead,
+                               const std::string& total, const std::string& unit);
 
 // The largest tie spacing of Table 9.2.9 (the toolkit's `detailing_of`), to which 9.2.10
 // holds the ties of a member under torsion: by the height h, the first value of the pair

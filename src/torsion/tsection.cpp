@@ -608,7 +608,7 @@ bool Tee603::web_with_shear() {
   report_ << " 腹板受扭纵筋最小配筋率ρtLmin=" << widened(6, 3, 100.0f * rho_tl_min_) << "%" << endl;
   const float least = rho_tl_min_ * real(b_) * real(h_);
   if (astl_ < least) {
-    report_ << " AstL=" << widened(6, 1, astl_) << " <ρtLmin×b×h=" << widened(9, 1, least) << "mm^2; 取后者" << endl;
+    report_ << " AstL=" << apart(6, 1, astl_, least) << " <ρtLmin×b×h=" << apart(9, 1, least, astl_) << "mm^2; 取后者" << endl;
     astl_ = least;
   }
   report_ << " 腹板抗扭纵向钢筋截面积AstL=" << widened(9, 1, astl_) << "mm^2" << endl;
@@ -671,7 +671,7 @@ bool Tee603::web_pure_torsion() {
   const float least = rho_tl_min_ * real(b_) * real(h_);
   const float ratio = astl_ / (real(b_) * real(h_));
   if (astl_ < least) {
-    report_ << " AstL=" << widened(6, 1, astl_) << " <ρtLmin×b×h=" << widened(9, 1, least) << "mm^2; 取后者" << endl;
+    report_ << " AstL=" << apart(6, 1, astl_, least) << " <ρtLmin×b×h=" << apart(9, 1, least, astl_) << "mm^2; 取后者" << endl;
     book_ << R"(受扭纵筋配筋率$\frac{A_{stl}}{bh}=\frac{)" << widened(7, 1, astl_) << "}{" << I(4, b_) << R"(\times)"
           << I(4, h_) << "}=" << widened(7, 5, ratio) << R"(<\rho_{tl,min}$\\[9pt])" << endl;
     astl_ = least;
@@ -751,7 +751,10 @@ void Tee603::summary() {
   const float rho = astlf_ / (real(bft_ - b_) * real(hf_));
   book_ << R"(受扭纵筋配筋率$\frac{A_{stl}}{(b"_f-b)h"_f}=\frac{)" << widened(7, 1, astlf_) << "}{" << I(4, bft_ - b_)
         << R"(\times)" << I(4, hf_) << "}=" << widened(7, 5, rho) << R"(\geq\rho_{tl,min}$\\[9pt])" << endl;
-  report_ << " ρtL=" << widened(6, 3, 100.0f * rho) << "%＞ρtL,min=" << widened(6, 3, 100.0f * rho_tl_min_f_)
+  // Mended: "＞" where the flange's bars are raised to the least ratio and the two read
+  // alike; "≥" there.
+  const char* sign = print_alike(3, 100.0f * rho, 100.0f * rho_tl_min_f_) ? "%≥ρtL,min=" : "%＞ρtL,min=";
+  report_ << " ρtL=" << widened(6, 3, 100.0f * rho) << sign << widened(6, 3, 100.0f * rho_tl_min_f_)
           << "%,满足配筋率要求!" << endl;
 }
 
@@ -776,7 +779,7 @@ void Tee603::flange_ties() {
             << widened(7, 5, rho_sv_min_) << "]=" << I(3, s) << "mm" << endl;
     WDialogPutString(dlg108::kBarLine, squeezed(Line() << "按最小配箍率重求s=JZS*As1/[(bf-b)ρsv,min]=" << I(3, s) << "mm", 0));
   } else {
-    const char* above = tie_ratio_sign(against_least);
+    const char* above = tie_ratio_sign(against_least, 100.0f * rho, 100.0f * rho_sv_min_);
     report_ << " ρsv=" << widened(6, 3, 100.0f * rho) << above << widened(6, 3, 100.0f * rho_sv_min_)
             << "%,满足配箍率要求!" << endl;
     WDialogPutString(dlg108::kBarLine, squeezed(Line() << "ρsv=" << widened(5, 3, 100.0f * rho) << above
@@ -996,6 +999,14 @@ void Tee603::run() {
   fyv_ = m_.fyv;
   shear_above_table_ = 1000.0f * std::fabs(v_.V) > 0.7f * ft_ * real(b_) * h0_;
   heads();
+  // Mended (GB 50010 8.2.1-1): any cover was taken; the design stops where one falls short
+  // of its bar, with the c and the a that the bars need.
+  if (const std::string unmet = covers_unmet(v_.IC, v_.IA, h_, v_.IDG); !unmet.empty()) {
+    WDialogPutString(dlg::kResult, squeezed(unmet, 0));
+    WDialogPutString(dlg::kResult2, " ");
+    closing();
+    return finish_files();
+  }
   minimum_ratios();
   if (!plastic_resistance() || !section_limit()) return finish_files();
   const float tau2 = construction_stress(1000.0f * std::fabs(v_.V), b_, hw_, v_.T, wt_);

@@ -278,7 +278,9 @@ FieldTable<V>& section_rows(FieldTable<V>& t, bool thickness_preset) {
       .at_most(999, "板厚不能大于999mm ！")
       .integer(kCover, &V::IA, I_(4), "IA")
       .at(1, 5)
-      .preset(10)
+      // Mended (GB 50010 8.2.1-1): the default a of 10 mm left the least bars, φ8, a cover
+      // of 6 mm; 20 mm covers bars up to 12 mm across (a − d/2 ≥ d).
+      .preset(20)
       .check({kCover}, [](V& v, int& ierr) {
         if (!cover_accepted(v.IA)) {
           ierr = 1;
@@ -598,6 +600,69 @@ void FDGANDS(float& as, int& id, int& is) { bars_for(as, id, is); }
 
 // ------------------------------------------------------------------ shared steps
 
+// Mended (GB 50010 8.2.1-1, the cover of a bar not less than its diameter): the bars
+// took the diameter of their area whatever a, φ8 at the default a of 10 mm (cover 6) and
+// φ12@140 at a 15 (cover 9); a diameter that the cover a − d/2 does not hold gives way to
+// more bars of a smaller one. The a given holds every layer of the slab: the bars of the
+// longer span, which the strip design takes 10 mm deeper, lie deeper still. Slabs are given no least spacing by the clauses; the bars are
+// taken no closer than 70 mm, the spacing down to which FDGANDS's own φ14 reach (2199
+// mm²/m), or than those where they are closer still.
+FittedBars fitted_bars(float as, int a) {
+  FittedBars f;
+  FDGANDS(as, f.id, f.is);
+  f.wanted = f.id;
+  auto held = [a](int d) { return 2 * a >= 3 * d; };
+  if (held(f.id)) return f;
+  const int closest = std::min(70, f.is);
+  for (int d : {12, 10, 8}) {
+    if (d >= f.wanted || !held(d)) continue;
+    const float cm = as > 0.0f ? 0.7854f * static_cast<float>(d * d) * 1000.0f / as / 10.0f : 0.0f;
+    const int is = cm < 2.0e8f ? 10 * static_cast<int>(cm) : 2000000000;
+    if (is < closest) break;
+    f.id = d;
+    f.is = is;
+    return f;
+  }
+  f.fits = false;
+  return f;
+}
+
+namespace {
+
+// The stop of a strip whose bars no cover holds (8.2.1-1): its lines, the result line
+// with the a that the bars of the area need, the files closed.
+void cover_stop(const StripDepth& d, const char* dir, const char* where, int wanted) {
+  const int need = (3 * wanted + 1) / 2;
+  const Field cover = widened(5, 1, static_cast<float>(d.ia) - 0.5f * static_cast<float>(wanted));
+  calc_book() << dir << "向" << where << R"(钢筋$\phi)" << I(2, wanted) << "$的保护层$a-d/2=" << I(3, d.ia) << "-"
+              << widened(4, 1, 0.5f * static_cast<float>(wanted)) << "=" << cover << "mm<" << I(2, wanted)
+              << R"(mm$，较细的钢筋间距将小于70mm，不满足规范第8.2.1条钢筋的保护层厚度不应小于钢筋公称直径的要求！应取$a\geq)"
+              << I(3, need) << R"(mm$\\[9pt])" << endl;
+  brief_report() << " " << dir << "向" << where << "钢筋φ" << I(2, wanted) << "的保护层a-d/2=" << I(3, d.ia) << "-"
+                 << widened(4, 1, 0.5f * static_cast<float>(wanted)) << "=" << cover << "mm<" << I(2, wanted)
+                 << "mm, 较细的钢筋间距将小于70mm, 不满足第8.2.1条钢筋保护层厚度不应小于钢筋直径的要求！应取a≥" << I(3, need)
+                 << "mm" << endl;
+  WDialogPutString(dlg::kResult, fixed(Line() << dir << "向" << where << "钢筋保护层不满足第8.2.1条,应取a≥"
+                                              << widened(1, need) << "mm",
+                                       95));
+  WDialogPutString(dlg::kResult2, " ");
+  finish_files();
+}
+
+// The lines of bars of a smaller diameter than FDGANDS's, which the cover holds.
+void smaller_bars_lines(const StripDepth& d, const char* dir, const char* where, const FittedBars& f) {
+  const Field cover = widened(5, 1, static_cast<float>(d.ia) - 0.5f * static_cast<float>(f.wanted));
+  calc_book() << dir << "向" << where << R"($\phi)" << I(2, f.wanted) << "$的保护层$a-d/2=" << I(3, d.ia) << "-"
+              << widened(4, 1, 0.5f * static_cast<float>(f.wanted)) << "=" << cover << "mm<" << I(2, f.wanted)
+              << R"(mm$，按规范第8.2.1条（保护层厚度不小于钢筋公称直径）改配$\phi)" << I(2, f.id)
+              << R"($\\[9pt])" << endl;
+  brief_report() << " " << dir << "向" << where << "φ" << I(2, f.wanted) << "的保护层a-d/2=" << I(3, d.ia) << "-"
+                 << widened(4, 1, 0.5f * static_cast<float>(f.wanted)) << "=" << cover << "mm<" << I(2, f.wanted)
+                 << "mm, 按第8.2.1条改配φ" << I(2, f.id) << endl;
+}
+
+}  // namespace
+
 void strip_stop(int ierr) {
   WDialogPutString(dlg::kResult, fixed(ierr == 1 ? "根号下小于或等于0，说明板太薄或荷载过大！"
                                                  : "ξ>ξb,需要加厚楼板，或提高混凝土强度等级",
@@ -657,17 +722,23 @@ int held_to_limit(int ih, const char* dir, const char* where, int spacing) {
   return held;
 }
 
-// The bars of a strip (`where` "跨中" or "支座") for its area: their diameter and spacing,
-// held to 9.1.3, and the area they give, in both files.
-void strip_bars_lines(int ih, const char* dir, const char* where, float as) {
-  int id = 0, is = 0;
+// The bars of a strip (`where` "跨中" or "支座") at the depth d for its area: their
+// diameter and spacing, held to 9.1.3, and the area they give, in both files; false after
+// the stop of bars that no cover holds.
+bool strip_bars_lines(const StripDepth& d, const char* dir, const char* where, float as) {
   // Mended: the least area of GB 50010 8.5.1 (a mandatory clause), and a computed area
   // just above it, went through the 0.985 allowance of FDGANDS and the bars fell short of
   // it (φ8@170, 295.7 mm²/m, for 300; 338.9 taken as 333.8: φ8@150, 335.1 mm²/m, against
   // 336.0); the bars hold the area whole, as every area now.
-  FDGANDS(as, id, is);
-  is = held_to_limit(ih, dir, where, is);
-  bars_lines(dir, where, {id, is, bar_area(id, is)});
+  const FittedBars f = fitted_bars(as, d.ia);
+  if (!f.fits) {
+    cover_stop(d, dir, where, f.wanted);
+    return false;
+  }
+  if (f.id != f.wanted) smaller_bars_lines(d, dir, where, f);
+  const int is = held_to_limit(d.ih, dir, where, f.is);
+  bars_lines(dir, where, {f.id, is, bar_area(f.id, is)});
+  return true;
 }
 
 }  // namespace
@@ -681,9 +752,11 @@ void bars_lines(const char* dir, const char* where, const StripBars& bars) {
                  << ", 实配Asr=" << widened(6, 1, bars.area) << "mm^2" << endl;
 }
 
-StripBars strip_bars(float as, int limit) {
+StripBars strip_bars(float as, int limit, int a) {
   StripBars bars;
-  FDGANDS(as, bars.id, bars.is);
+  const FittedBars f = fitted_bars(as, a);
+  bars.id = f.id;
+  bars.is = f.is;
   if (bars.is <= 0 || bars.is > limit) bars.is = 10 * (limit / 10);
   bars.area = bar_area(bars.id, bars.is);
   return bars;
@@ -694,14 +767,20 @@ int slab_spacing_limit(int ih) { return spacing_limit(ih); }
 // GB 50010 9.1.6 item 1: at least φ8 bars not farther apart than 200 mm, and a third of
 // the span bars of the same direction; item 2: reaching l0/4 into the slab from the
 // beam's face, l0 the shorter span of a two-way slab.
-float edge_top_bars(const char* dir, float span_bars, int l0) {
+float edge_top_bars(const char* dir, float span_bars, int l0, const StripDepth& d) {
   const float third = span_bars / 3.0f;
   calc_book() << dir << R"(向简支边与梁整体浇筑，按规范第9.1.6条设板面构造钢筋：$A_s\geq A^R_{s)" << dir << "}/3="
               << widened(7, 1, third) << R"(mm^2$，直径不小于8mm，间距不大于200mm，自梁边伸入板内长度不小于$l_0/4=)"
               << I(5, l0 / 4) << R"(mm$\\[9pt])" << endl;
   brief_report() << " " << dir << "向简支边板面构造钢筋(第9.1.6条)As≥Asr" << dir << "/3=" << widened(7, 1, third)
                  << "mm^2,φ≥8,s≤200,伸入板内≥l0/4=" << I(5, l0 / 4) << "mm" << endl;
-  const StripBars bars = strip_bars(third, 200);
+  const FittedBars f = fitted_bars(third, d.ia);
+  if (!f.fits) {
+    cover_stop(d, dir, "简支边", f.wanted);
+    return -1.0f;
+  }
+  if (f.id != f.wanted) smaller_bars_lines(d, dir, "简支边", f);
+  const StripBars bars = strip_bars(third, 200, d.ia);
   bars_lines(dir, "简支边", bars);
   return bars.area;
 }
@@ -710,7 +789,7 @@ float edge_top_bars(const char* dir, float span_bars, int l0) {
 // result lines gave its moments and bars without a word; a design gives what its report
 // asks, and 9.1.2's "不应小于" stops it, said in the result line. The span's reminder was in
 // the book alone (6000 / 80 = 75): the brief report says it too.
-bool slab_size_rules(int ih, int lx, int ly) {
+bool slab_size_rules(int ih, int lx, int ly, int ia) {
   if (ih < 80) {
     calc_book() << "板厚$h=" << I(3, ih) << R"(mm<80mm$，不满足规范第9.1.2条现浇双向板的厚度不应小于80mm的要求！\\[9pt])" << endl;
     brief_report() << " 板厚h=" << I(3, ih) << "mm<80mm, 不满足第9.1.2条现浇双向板最小厚度80mm的要求！" << endl;
@@ -719,9 +798,24 @@ bool slab_size_rules(int ih, int lx, int ly) {
     finish_files();
     return false;
   }
+  // Mended (GB 50010 8.2.1-1): the default a of 10 mm left φ8, the least bars of the
+  // design, a cover of 6 mm; no bars fit an a below 12 mm, and the design stops.
+  if (2 * ia < 3 * 8) {
+    const Field cover = widened(5, 1, static_cast<float>(ia) - 4.0f);
+    calc_book() << R"(板中受力钢筋直径至少为8mm，其保护层$a-d/2=)" << I(3, ia) << "-4.0=" << cover
+                << R"(mm<8mm$，不满足规范第8.2.1条钢筋的保护层厚度不应小于钢筋公称直径的要求！应取$a\geq12mm$\\[9pt])"
+                << endl;
+    brief_report() << " 板中受力钢筋直径至少为8mm, 其保护层a-d/2=" << I(3, ia) << "-4.0=" << cover
+                   << "mm<8mm, 不满足第8.2.1条钢筋保护层厚度不应小于钢筋直径的要求！应取a≥12mm" << endl;
+    WDialogPutString(dlg::kResult, fixed(Line() << "a=" << widened(1, ia) << "mm,φ8保护层不满足第8.2.1条,应取a≥12mm", 95));
+    WDialogPutString(dlg::kResult2, " ");
+    finish_files();
+    return false;
+  }
   const int l = std::min(lx, ly);
   if (l > 40 * ih) {
-    const Field ratio = widened(5, 1, static_cast<float>(l) / static_cast<float>(ih));
+    // Told apart from 40 where one decimal would print it 40.0 (4001/100).
+    const Field ratio = apart(5, 1, static_cast<float>(l) / static_cast<float>(ih), 40.0f);
     calc_book() << "提示：板的跨厚比$l/h=" << I(5, l) << "/" << I(3, ih) << "=" << ratio
                 << R"(>40$，规范第9.1.2条双向板的跨厚比宜不大于40\\[9pt])" << endl;
     brief_report() << " 提示：板的跨厚比l/h=" << I(5, l) << "/" << I(3, ih) << "=" << ratio
@@ -730,12 +824,12 @@ bool slab_size_rules(int ih, int lx, int ly) {
   return true;
 }
 
-float design_span(int ics, int iss, int ih, const char* dir, float h0, float m) {
+float design_span(int ics, int iss, const StripDepth& d, const char* dir, float m) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   float as = 0.0f;
   int ierr = 0;
-  PLAS(ics, iss, h0, m, as, ierr);
+  PLAS(ics, iss, d.h0, m, as, ierr);
   if (ierr != 0) {
     strip_stop(ierr);
     return -1.0f;
@@ -744,22 +838,22 @@ float design_span(int ics, int iss, int ih, const char* dir, float h0, float m) 
   report << " " << dir << "向跨中配筋计算值As" << dir << "=" << widened(7, 1, as) << "mm^2" << endl;
   // Mended: the spans had no minimum; GB 50010 8.5.1 asks max(0.2, 45 ft/fy) per cent
   // of the whole section.
-  const float adopted = at_least_minimum(ics, iss, ih, dir, "跨中", as);
-  strip_bars_lines(ih, dir, "跨中", adopted);
+  const float adopted = at_least_minimum(ics, iss, d.ih, dir, "跨中", as);
+  if (!strip_bars_lines(d, dir, "跨中", adopted)) return -1.0f;
   return adopted;
 }
 
-float support_bars(int ics, int iss, int ih, const char* dir, float as) {
+float support_bars(int ics, int iss, const StripDepth& d, const char* dir, float as) {
   // Mended: a support took φ8@200 (251 mm²/m) at the least, short of the minimum of
   // GB 50010 8.5.1 from h = 130 mm on; the support strips are held to it as the spans.
-  float adopted = at_least_minimum(ics, iss, ih, dir, "支座", as);
+  float adopted = at_least_minimum(ics, iss, d.ih, dir, "支座", as);
   // Mended: below φ8@200 the bars of the area were written in the brief report (h 80:
   // φ8@310, 162.1 mm²/m) and the result line gave 251; the bars are those of φ8@200.
   if (adopted < 251.0f) {
     calc_book() << "算出的" << dir << R"(向支座配筋偏小，改配为$\phi8@200$,\ )" << R"(实配$A^R_{s}=251.0mm^2$\\[9pt])" << endl;
     adopted = 251.0f;
   }
-  strip_bars_lines(ih, dir, "支座", adopted);
+  if (!strip_bars_lines(d, dir, "支座", adopted)) return -1.0f;
   return adopted;
 }
 
@@ -832,7 +926,7 @@ float support_design(const Panel& p, const char* dir, bool designed, float h0, f
   // Mended: an edge without a support moment is not detailed, and the result gives the
   // area adopted: φ8@200 where the computed one is smaller.
   if (!designed) return 0.0f;
-  return support_bars(p.v.ICS, p.v.ISS, p.v.IH, dir, as);
+  return support_bars(p.v.ICS, p.v.ISS, {p.v.IH, p.v.IA, h0}, dir, as);
 }
 
 // The book's and the report's head of 1401: the inputs, the panel type and g + q; -1 where
@@ -857,7 +951,7 @@ int panel_head(const TwpVars& v) {
   const float lx = static_cast<float>(v.LX), ly = static_cast<float>(v.LY);
   report << " ITYP=" << I(2, ityp) << "; Lx/Ly=" << widened(5, 3, lx / ly) << "; Ly/Lx=" << widened(5, 3, ly / lx)
          << endl;
-  if (!slab_size_rules(v.IH, v.LX, v.LY)) return -1;
+  if (!slab_size_rules(v.IH, v.LX, v.LY, v.IA)) return -1;
   return ityp;
 }
 
@@ -982,14 +1076,23 @@ std::string area_result(const TwpVars& v, float asx, float asy, const float supp
 // cast with the edge beams whose widths it takes), and the reminder of the corner bars
 // where two simply supported edges meet; the areas of the bars, 0 where both edges of a
 // direction are fixed.
-void simple_edge_bars(const TwpVars& v, float asx, float asy, float edges[2]) {
+bool simple_edge_bars(const Panel& p, float asx, float asy, float edges[2]) {
+  const TwpVars& v = p.v;
   const int l0 = std::min(v.LX, v.LY);
-  if (v.KL == 0 || v.KR == 0) edges[0] = edge_top_bars("x", strip_bars(asx, slab_spacing_limit(v.IH)).area, l0);
-  if (v.KU == 0 || v.KD == 0) edges[1] = edge_top_bars("y", strip_bars(asy, slab_spacing_limit(v.IH)).area, l0);
+  const StripDepth x{v.IH, v.IA, p.h0x}, y{v.IH, v.IA, p.h0y};
+  if (v.KL == 0 || v.KR == 0) {
+    edges[0] = edge_top_bars("x", strip_bars(asx, slab_spacing_limit(v.IH), v.IA).area, l0, x);
+    if (edges[0] < 0.0f) return false;
+  }
+  if (v.KU == 0 || v.KD == 0) {
+    edges[1] = edge_top_bars("y", strip_bars(asy, slab_spacing_limit(v.IH), v.IA).area, l0, y);
+    if (edges[1] < 0.0f) return false;
+  }
   const bool corner = (v.KL == 0 && (v.KU == 0 || v.KD == 0)) || (v.KR == 0 && (v.KU == 0 || v.KD == 0));
   if (corner) {
     calc_book() << R"(两相邻简支边相交的板角，宜按规范第9.1.6条沿两个方向正交、斜向平行或放射状布置附加钢筋\\[9pt])" << endl;
   }
+  return true;
 }
 
 }  // namespace
@@ -1073,12 +1176,12 @@ void ZOQTWP(const TwpVars& v, RecordStore& bank) {
          << R"(kN\bullet m$\\[9pt])" << endl;
     WDialogPutString(dlg::kResult, compacted_result(moment_result(p.ityp, 1, mx, my, mxs, mys), 4, 2));
   }
-  const float asx = design_span(v.ICS, v.ISS, v.IH, "x", p.h0x, mx);
+  const float asx = design_span(v.ICS, v.ISS, {v.IH, v.IA, p.h0x}, "x", mx);
   if (asx < 0.0f) return;
-  const float asy = design_span(v.ICS, v.ISS, v.IH, "y", p.h0y, my);
+  const float asy = design_span(v.ICS, v.ISS, {v.IH, v.IA, p.h0y}, "y", my);
   if (asy < 0.0f) return;
   float edges[2] = {0.0f, 0.0f};
-  simple_edge_bars(v, asx, asy, edges);
+  if (!simple_edge_bars(p, asx, asy, edges)) return;
   const float supports[2] = {asxs, asys};
   // Six values at most, each compacted after its "=".
   WDialogPutString(dlg::kResult2, squeezed(area_result(v, asx, asy, supports, edges), 6));

@@ -110,24 +110,35 @@ void FDGANDS(float& as, int& id, int& is);
 // text in field 1025, a blank in 1026, the files closed.
 void strip_stop(int ierr);
 
-// The design of a span strip at h0 for the moment m (kN·m per metre) with its lines:
-// PLAS, the minimum of GB 50010 8.5.1 (max(0.2, 45 ft/fy) % of 1000 h) where the area is
-// smaller, and the bars that give the area whole (FDGANDS), closed up to the spacing that
-// 9.1.3 asks where the area alone spaced them farther apart. The area adopted, or a
-// negative value after strip_stop.
-float design_span(int ics, int iss, int ih, const char* dir, float h0, float m);
+// Where a strip's bars lie in a slab: its thickness h, its a (the centre of the outer
+// bars from the face) and the strip's effective depth h0 (h − a, or h − a − 10 for the
+// bars of the longer span inside them).
+struct StripDepth {
+  int ih = 0;
+  int ia = 0;
+  float h0 = 0;
+};
 
-// The bars of a support strip of the computed area `as` (mm² per metre), with their
-// lines, as the designs of 1401 and 1402 take them: the minimum of GB 50010 8.5.1 (as
-// design_span) where the area is smaller, φ8@200 (251 mm²/m) where the area is still
-// smaller, and the bars of design_span. The area adopted.
-float support_bars(int ics, int iss, int ih, const char* dir, float as);
+// The design of a span strip at the depth d for the moment m (kN·m per metre) with its
+// lines: PLAS, the minimum of GB 50010 8.5.1 (max(0.2, 45 ft/fy) % of 1000 h) where the
+// area is smaller, and the bars that give the area whole (fitted_bars), closed up to the
+// spacing that 9.1.3 asks where the area alone spaced them farther apart. The area
+// adopted, or a negative value after strip_stop or the stop of bars that no cover holds.
+float design_span(int ics, int iss, const StripDepth& d, const char* dir, float m);
+
+// The bars of a support strip at the depth d of the computed area `as` (mm² per metre),
+// with their lines, as the designs of 1401 and 1402 take them: the minimum of GB 50010
+// 8.5.1 (as design_span) where the area is smaller, φ8@200 (251 mm²/m) where the area is
+// still smaller, and the bars of design_span. The area adopted, or a negative value
+// after the stop of bars that no cover holds.
+float support_bars(int ics, int iss, const StripDepth& d, const char* dir, float as);
 
 // GB 50010 9.1.2: a cast two-way slab at least 80 mm thick (不应小于: a line in both
 // files that it is not met, the result line, and the design stops: false, both files
 // closed) and its shorter span at most 40 times its thickness (宜: a reminder in both
-// files).
-bool slab_size_rules(int ih, int lx, int ly);
+// files). GB 50010 8.2.1-1: the least bars of the slab, 8 mm, covered a − 4 ≥ 8 mm (a
+// line, the result line and the stop, naming the a they need).
+bool slab_size_rules(int ih, int lx, int ly, int ia);
 
 // Bars of a slab strip: diameter and spacing (mm) and the area they give per metre.
 struct StripBars {
@@ -138,9 +149,21 @@ struct StripBars {
 // π/4 id² 1000/is, the area of bars of diameter id at the spacing is (mm² per metre).
 float bar_area(int id, int is);
 
-// The bars that design_span and support_bars take for an area (FDGANDS), with their
-// spacing held to `limit`, without lines.
-StripBars strip_bars(float as, int limit);
+// The bars for an area `as` (mm² per metre) in a slab whose bars' centre lies a mm from
+// the face, their cover a − d/2 not less than d (GB 50010 8.2.1-1): those of FDGANDS where
+// they fit; where not, more bars of the largest smaller diameter that fits, spaced by the
+// area as long as they stand no closer than 70 mm (nor than FDGANDS's own bars where
+// these are closer); where none does, `fits` is false and `wanted` FDGANDS's diameter.
+struct FittedBars {
+  int id = 0, is = 0;  // the diameter and spacing taken, mm
+  int wanted = 0;      // the diameter of FDGANDS
+  bool fits = true;
+};
+FittedBars fitted_bars(float as, int a);
+
+// The bars that design_span and support_bars take for an area (fitted_bars at a), with
+// their spacing held to `limit`, without lines.
+StripBars strip_bars(float as, int limit, int a);
 
 // The largest spacing of the bars of a slab h thick, GB 50010 9.1.3: 200 mm up to
 // h = 150, 1.5 h and 250 mm above.
@@ -152,8 +175,9 @@ void bars_lines(const char* dir, const char* where, const StripBars& bars);
 // The top bars of the simply supported edges across `dir` of a slab cast with its beams
 // (GB 50010 9.1.6): a third of the span bars of that direction (`span_bars`, mm² per
 // metre as provided), at least φ8 not farther apart than 200 mm, reaching l0/4 into the
-// slab; their lines in both files. The area of the bars.
-float edge_top_bars(const char* dir, float span_bars, int l0);
+// slab, at the depth d of the direction; their lines in both files. The area of the bars,
+// or a negative value after the stop of bars that no cover holds.
+float edge_top_bars(const char* dir, float span_bars, int l0, const StripDepth& d);
 
 // A result line compacted after its "=" signs (ACOMP) and its "-" signs (ACOMS).
 std::string compacted_result(const std::string& text, int equals, int minus);

@@ -140,7 +140,7 @@ bool head(const TwppVars& v, int& ityp) {
   const float lx = static_cast<float>(v.LX), ly = static_cast<float>(v.LY);
   report << " ITYP=" << I(2, ityp) << "; Lx/Ly=" << widened(5, 3, lx / ly) << "; Ly/Lx=" << widened(5, 3, ly / lx)
          << endl;
-  return slab_size_rules(v.IH, v.LX, v.LY);
+  return slab_size_rules(v.IH, v.LX, v.LY, v.IA);
 }
 
 // The preamble: q, α and β, the basic equation, the edge and span terms and the load.
@@ -442,6 +442,7 @@ struct SupportText {
   const char* book_area;
   const char* brief_area;
   bool area_line;       // the 计算值 line also without a moment
+  bool fixed;           // the edge is fixed: it has a support
 };
 
 float support(const YieldLines& e, const SupportText& t, float case_m, float entered, float h0) {
@@ -450,8 +451,8 @@ float support(const YieldLines& e, const SupportText& t, float case_m, float ent
   const float m = std::fabs(entered) > std::fabs(case_m) ? entered : case_m;
   float as = 0.0f;
   const bool designed = std::fabs(m) > 0.01f;
+  if (designed || t.fixed) book << t.heading << R"(\\[9pt])" << endl;
   if (designed) {
-    book << t.heading << R"(\\[9pt])" << endl;
     int ierr = 0;
     PLAS(e.v.ICS, e.v.ISS, h0, m, as, ierr);
     if (ierr != 0) {
@@ -459,15 +460,18 @@ float support(const YieldLines& e, const SupportText& t, float case_m, float ent
       return -1.0f;
     }
   }
-  if (designed || t.area_line) {
+  if (designed || t.area_line || t.fixed) {
     book << t.dir << "向支座配筋计算值$" << t.book_area << "=" << widened(7, 1, as) << R"(mm^2$\\[9pt])" << endl;
     report << " " << t.dir << "向支座配筋计算值" << t.brief_area << "=" << widened(7, 1, as) << "mm^2" << endl;
   }
-  if (!designed) return 0.0f;
+  // Mended: a fixed edge whose moment came out at 0.01 kN·m or less (four fixed edges
+  // under q 0.01 kN/m²) got no bars at all while the spans took the least ratio of 8.5.1
+  // (240 mm²/m at h 120); a support is held to the least ratio as the spans are.
+  if (!designed && !t.fixed) return 0.0f;
   // Mended: a support kept φ8@200 (251 mm²/m) where its computed area was small, below
   // the minimum of GB 50010 8.5.1 that the spans already had (from h = 130 mm on); the
   // support strips take the bars of 1401's supports, the minimum first.
-  return support_bars(e.v.ICS, e.v.ISS, e.v.IH, t.dir, as);
+  return support_bars(e.v.ICS, e.v.ISS, {e.v.IH, e.v.IA, h0}, t.dir, as);
 }
 
 std::string area_result(int ityp, float asx, float asy, float ax, float ay) {
@@ -494,8 +498,8 @@ std::string area_result(int ityp, float asx, float asy, float ax, float ay) {
 void simple_edge_reminder(const TwppVars& v, float asx, float asy) {
   if (v.KL == 1 && v.KU == 1 && v.KR == 1 && v.KD == 1) return;
   const int limit = slab_spacing_limit(v.IH);
-  const float third_x = strip_bars(asx, limit).area / 3.0f;
-  const float third_y = strip_bars(asy, limit).area / 3.0f;
+  const float third_x = strip_bars(asx, limit, v.IA).area / 3.0f;
+  const float third_y = strip_bars(asy, limit, v.IA).area / 3.0f;
   calc_book() << R"(提示：简支边与混凝土梁、墙整体浇筑或嵌固在砌体墙内时，应按规范第9.1.6条设板面构造钢筋，直径不宜小于8mm，)"
               << R"(间距不宜大于200mm，且不宜小于跨中相应方向板底钢筋截面面积的1/3（$A^R_{sx}/3=)" << widened(7, 1, third_x)
               << R"(mm^2$，$A^R_{sy}/3=)" << widened(7, 1, third_y)
@@ -539,23 +543,25 @@ void ZOQTWPP(const TwppVars& v) {
   moment_results(e);
   const float h0 = static_cast<float>(v.IH - v.IA);
   const bool left_line = ityp != 1 && ityp != 14;
-  const float a_left = support(e, {"左支座配筋", "x", "A^,_{sx}", "A’sx", left_line}, e.m_left, v.XMB, h0);
+  const float a_left =
+      support(e, {"左支座配筋", "x", "A^,_{sx}", "A’sx", left_line, v.KL == 1}, e.m_left, v.XMB, h0);
   if (a_left < 0.0f) return;
   // Mended: the right support is detailed like the left, and a fixed bottom edge is
   // designed like the top one (it got no top steel).
-  const float a_right = support(e, {"右支座配筋", "x", "A\"_{sx}", "A\"sx", true}, e.m_right, v.XMBB, h0);
+  const float a_right = support(e, {"右支座配筋", "x", "A\"_{sx}", "A\"sx", true, v.KR == 1}, e.m_right, v.XMBB, h0);
   if (a_right < 0.0f) return;
-  const float a_top = support(e, {"上支座配筋", "y", "A^;_{sy}", "A\"sy", true}, e.m_top, v.YMB, h0 - 10.0f);
+  const float a_top =
+      support(e, {"上支座配筋", "y", "A^;_{sy}", "A\"sy", true, v.KU == 1}, e.m_top, v.YMB, h0 - 10.0f);
   if (a_top < 0.0f) return;
   float a_bottom = 0.0f;
   if (v.KD == 1) {
-    a_bottom = support(e, {"下支座配筋", "y", "A^{,,}_{sy}", "A\"sy", true}, e.m_bottom, v.YMBB, h0 - 10.0f);
+    a_bottom = support(e, {"下支座配筋", "y", "A^{,,}_{sy}", "A\"sy", true, true}, e.m_bottom, v.YMBB, h0 - 10.0f);
     if (a_bottom < 0.0f) return;
   }
   calc_book() << R"(跨中配筋\\[9pt])" << endl;
-  const float asx = design_span(v.ICS, v.ISS, v.IH, "x", h0, e.mx);
+  const float asx = design_span(v.ICS, v.ISS, {v.IH, v.IA, h0}, "x", e.mx);
   if (asx < 0.0f) return;
-  const float asy = design_span(v.ICS, v.ISS, v.IH, "y", h0 - 10.0f, e.my);
+  const float asy = design_span(v.ICS, v.ISS, {v.IH, v.IA, h0 - 10.0f}, "y", e.my);
   if (asy < 0.0f) return;
   simple_edge_reminder(v, asx, asy);
   const std::string areas = area_result(ityp, asx, asy, std::max(a_left, a_right), std::max(a_top, a_bottom));

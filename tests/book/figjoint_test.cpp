@@ -1,5 +1,6 @@
 #include "book/figjoint.h"
 
+#include <algorithm>
 #include <climits>
 
 #include "book/fig_support.h"
@@ -63,7 +64,9 @@ std::vector<Want> worked_joint(double y1 = 1358.33, double y2 = 1497.22) {
       {kLine, {111.11, 1400, 888.89, 1400}, 32},        // column axis
       {kLine, {111.11, 1427.78, 888.89, 1427.78}, 192},  // beam axis
       {kText, {500, 1108.89}, 32, "Hc"},  // the names dark, not in the light grey of the beam axis
-      {kText, {728.89, 1400}, 32, "Bc"},
+      // Beside the column's right edge (638.89) by its part above the beams (y2 to the
+      // column's top, 1511.11), not on the column axis inside the right beam.
+      {kText, {698.89, (y2 + 1511.11) / 2}, 32, "Bc"},
       {kText, {50, 453.33}, 32, "Hb"},
       {kText, {50, 1427.78}, 32, "Bb"},
   };
@@ -123,6 +126,36 @@ TEST_F(JointPreviewTest, OneSidedFlagAndEccentricity) {
   want[28].v[1] = 1400;  // "Bb" at the column axis
   BPUTFIGJ(3, 400, 500, 250, 600, 0, 0);
   expect_list(drawn(), want, "e 0");
+}
+
+// "Bc", the column's width across the checked direction (its edge in the plan), beside
+// the column's right edge by the part the beams leave free: above them, below them where
+// an eccentric beam covers the upper part, at the column's top corner where the beam is
+// as wide as the column. Worked out here from the picture's geometry (Part of the
+// preview: s = 1000/(max(2bc, hc) + 1000), the plan's column from yb = hc s/2 + 1150).
+TEST_F(JointPreviewTest, BcStandsBesideTheFreePartOfTheColumnsEdge) {
+  struct Row {
+    int bc, hc, bb, e;
+    const char* where;
+  };
+  for (const Row& r : {Row{400, 500, 250, 0, "above the beams"}, Row{400, 500, 250, 150, "below an eccentric beam"},
+                       Row{400, 500, 500, 0, "at the top corner of a column no wider than its beams"}}) {
+    const double s = 1000.0 / (std::max(2.0 * r.bc, 1.0 * r.hc) + 1000.0);
+    const double col_b = r.bc * s, beam_b = r.bb * s;
+    const double yb = r.hc * s / 2.0 + 1150.0, yt = yb + col_b;
+    const double y1 = (col_b - beam_b) / 2.0 + r.e * s + yb, y2 = y1 + beam_b;
+    const double at = y2 < yt ? (std::max(y2, yb) + yt) / 2.0 : y1 > yb ? (yb + std::min(y1, yt)) / 2.0 : yt;
+    BPUTFIGJ(3, r.bc, r.hc, r.bb, 600, r.e, 0);
+    bool found = false;
+    for (const DrawOp& op : drawn()) {
+      if (op.kind != kText || op.text != "Bc") continue;
+      found = true;
+      EXPECT_NEAR(op.v[0], 500.0 + r.hc * s / 2.0 + 60.0, kTol) << r.where;
+      EXPECT_NEAR(op.v[1], at, kTol) << r.where;
+      EXPECT_GE(op.v[1], r.e == 0 && r.bb < r.bc ? y2 : yb) << r.where;
+    }
+    EXPECT_TRUE(found) << r.where;
+  }
 }
 
 TEST_F(JointPreviewTest, CircularColumnIsAFixedSchematic) {

@@ -106,6 +106,20 @@ const Case kCases[] = {
     {"1001-four-bars-of-12", "set 1059 108\nset 1086 400\npick 1035 3\nset 1007 50\nset 1017 70\n", "400",
      {" As=   320.0mm^2<4φ12=452.4mm^2, 按第9.3.12条取As=452.4mm^2", "1026: As=452.4mm^2,箍筋2肢φ8,s=100mm,箍筋层数=3",
       "1028: 箍筋总面积Ash=503.0mm^2,弯起筋Asb=226.2mm^2"}},
+    // Worked by hand (GB 50010 9.3.12: As not less than 0.2 % and 0.45 ft/fy of b h, nor
+    // best above 0.6 % of b h0): a 100, a_s 99, b 300, b1 300, C80 (ft 2.22), 335 (fy 300),
+    // Fvk 10, Fv 20, h1 given as 200, height 220 (h0 121, a/h0 0.826): As = 20000 × 0.826
+    // /(0.85 × 300) = 64.8; As,max = 0.006 × 300 × 121 = 217.8; As,min = 0.45 × 2.22/300 ×
+    // 300 × 220 = 219.8 (0.2 % gives 132.0), above As,max (the line said "As< As,max"),
+    // and four bars of 12 mm, 452.4, further above it, which the result line now says
+    // (it said the bearing stress alone).
+    {"1001-least-bars-above-the-most",
+     "set 1059 100\nset 1042 99\nset 1086 300\nset 1089 300\npick 1035 13\npick 1036 1\nradio 1110 3\n"
+     "set 1057 200\nset 1007 10\nset 1017 20\n",
+     "220",
+     {" 取As=As,min=   219.8 mm^2; As> As,max=   217.8 mm^2",
+      " As=   452.4mm^2>竖向力作用下纵向受拉钢筋最大配筋As,max=   217.8mm^2",
+      "1025: As=452.4mm^2>竖向力下纵向受拉最大配筋As,max=217.8mm^2"}},
 };
 
 class CorbelTest : public testing::TestWithParam<Case> {};

@@ -75,6 +75,15 @@ const Case kCases[] = {
     // apart, less than max(3d, 45) = 60 mm: not met (it was "满足要求" with bars that touch).
     {"1002-layers-closer-than-3d", 1002, "set 1059 14\npick 1035 7\npick 1037 4\nset 1057 4\nset 1042 60\nset 1015 -200\n",
      {"1025: As=1075.3mm^2;锚筋层距 20.0mm< 60mm,不满足第9.7.4条"}},
+    // Worked by hand (GB 50010 9.7.1, 9.7.2-1, 9.7.4): d 8, two rows of two layers, z 400,
+    // C30 (fc 14.3), anchors of 335 (fy 300, at most 300), t 4, V 100. αv = (4 − 0.64) ×
+    // √(14.3/300) = 0.734 → 0.7; As = 100000/(1.0 × 0.7 × 300) = 476.2 > Ar = 4 × 50.27 =
+    // 201.1 (−57.8 %): not met; t/d = 4/8 = 0.50 < 0.6: not met; the layers 400/1 = 400 mm
+    // apart under shear > 300 mm (9.7.4): not met; bars of 335 where 9.7.1 asks HRB400 or
+    // HPB300: not met. The result line said the layers alone; it says all four.
+    {"1002-each-verdict-said", 1002,
+     "pick 1036 3\npick 1037 3\nset 1042 400\nset 1059 4\nset 1007 100\n",
+     {"1025: As=476.2mm^2;4根锚筋不满足;t/d=0.50<0.6不满足;层距不满足第9.7.4条;锚筋级别不满足第9.7.1条"}},
 };
 
 class EmbeddedTest : public testing::TestWithParam<Case> {};
@@ -111,7 +120,8 @@ const EdgeCase kEdges[] = {
     {"five layers: αr 0.80, three rows: 15 bars", 1002, "set 1057 5\nset 1086 3\nset 1007 20\n",
      {" αr= 0.80", "配15根锚筋"}, {}},
     {"Ar of 98 % of As", 1002, "set 1007 38.78\n", {"可认为满足要求", "1025: As=205.2mm^2; 4根锚筋近似满足要求"}, {}},
-    {"t/d of 0.6 passes", 1002, "pick 1035 2\nset 1059 6\nset 1007 20\n", {"t/d=0.60>0.6, 满足要求!"}, {}},
+    // At 0.6 the plate passes with "≥" ("t/d=0.60>0.6" read false for its own numbers).
+    {"t/d of 0.6 passes", 1002, "pick 1035 2\nset 1059 6\nset 1007 20\n", {"t/d=0.60≥0.6, 满足要求!"}, {">0.6"}},
     {"1003 with a small V: 6 mm and no choice line", 1003, "set 1007 10\n", {"1025: Asb=0.0mm^2;3根直径 6mm"},
      {"选取"}},
     {"1003 Asb/k just below 201.1: 16 mm", 1003, "set 1007 150.2\n", {"根直径16mm"}, {}},
@@ -134,6 +144,15 @@ const EdgeCase kEdges[] = {
      {"锚板厚度尚宜大于$b/8$"}, {}},
     {"a plate of 10 under bending with layers 72 apart: no word", 1002, "set 1042 72\nset 1017 20\n", {"1025: As="},
      {"锚板厚度尚宜大于"}},
+    // Each verdict of not met in the result line (GB 50010 9.7.1, 9.7.2, 9.7.4): a plate of
+    // t 4 under anchors that suffice (t/d 0.50) said alone, where the line said the anchors'
+    // 满足要求 alone; two verdicts said side by side.
+    {"a thin plate beside anchors that suffice", 1002, "set 1059 4\nset 1007 20\n",
+     {"1025: As=105.8mm^2; 4根锚筋满足要求。t/d=0.50<0.6,锚板厚度不满足要求"}, {}},
+    {"anchors short and a thin plate", 1002, "set 1059 4\nset 1007 100\n",
+     {"1025: As=529.1mm^2;4根锚筋不满足;t/d=0.50<0.6不满足\n"}, {}},
+    {"anchors of 335 and layers 400 apart under shear", 1002, "pick 1037 3\nset 1042 400\nset 1007 20\n",
+     {"1025: As=99.6mm^2;层距不满足第9.7.4条;锚筋级别不满足第9.7.1条\n"}, {}},
 };
 
 TEST(EmbeddedEdges, EachShowsWhatItMust) {

@@ -77,6 +77,21 @@ const GoldenCase kCases[] = {
     // formula: the ties count as far as the bars balance them at ζ = 0.6, 270 × 350/(0.6 ×
     // 270 × 1260) = 0.4630 of the 0.503 given; Tu = 0.35 × 1.27 × 13.021e6 + 1.2√0.6 × 270
     // × 0.4630 × 83600 = 15.501 (before 1.2√0.552 with all the ties, 15.913).
+    // Worked by hand (GB 50010 8.2.1-1, 9.2.1-2): the pure-torsion case with a cover c of
+    // 5 mm. The torsion bars of a beam 500 deep are at least 10 mm, covered 5 < 10; the
+    // ties of 8 mm lie outside them, covered 5 − 8 = −3 < 8: not met, c ≥ max(10, 2 × 8) =
+    // 16 mm and a ≥ 15 mm, said beside the bar ratio; the check goes on (Acor 240 × 490 =
+    // 117600, ucor 1460: ζ = 270 × 600 × 100/(270 × 50.3 × 1460) = 0.817, Tu = 0.35 × 1.27 ×
+    // 13.021e6 + 1.2√0.817 × 270 × 50.3 × 117600/100 = 23.111 kN·m).
+    {"602-ties-outside-a-thin-cover", 40152, "pick 1054 3\nset 1042 5\nset 1086 100\nset 1046 600\nset 1019 0\n",
+     {"1025: ρstL=0.480%≥ρtL,min=0.399%满足纵筋最小配筋率;保护层不满足第8.2.1条,应c≥16mm,a≥15mm",
+      "1049: Tu=23.111kN·m,且满足受扭截面尺寸限制条件！"}},
+    // Worked by hand (GB 50010 9.2.10, Table 9.2.9): φ6 (28.3) @900 in two legs on 250 ×
+    // 500, C25, 300/300, Astl 600, no shear: ρsv = 2 × 28.3/(250 × 900) = 0.025 % <
+    // 0.28 × 1.27/270 = 0.132 %, and 900 > 300 mm (h 500, V ≤ 0.7 ft b h0): both not met,
+    // both in the result line (it said the ratio alone).
+    {"602-ties-short-and-too-far-apart", 40152, "set 1086 900\nset 1046 600\nset 1019 0\n",
+     {"1026: 错误！ρsv= 0.025%＜ρsv,min= 0.132%,不满足配箍率要求!;s=900mm>300mm,不满足构造要求!"}},
     {"602-zeta-below-its-least", 40152, "pick 1054 3\nset 1086 100\nset 1046 350\nset 1019 0\n",
      {"1028: ζ=0.55＜0.6,应增加纵筋面积！", "1049: Tu=15.501kN·m,且满足受扭截面尺寸限制条件！"}},
     // Worked by hand (GB 50010 9.2.10, Table 9.2.9, 6.4.4): b 250, h 500, c 30, C25 (ft

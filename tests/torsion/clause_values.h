@@ -10,7 +10,7 @@ struct Concrete {
   double fc, ft;
 };
 inline constexpr Concrete kC25{2, 11.9, 1.27}, kC30{3, 14.3, 1.43}, kC35{4, 16.7, 1.57}, kC40{5, 19.1, 1.71},
-    kC45{6, 21.1, 1.80};
+    kC45{6, 21.1, 1.80}, kC80{13, 35.9, 2.22};
 
 struct Steel {
   int position;

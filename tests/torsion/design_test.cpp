@@ -159,6 +159,16 @@ const GoldenCase kCases[] = {
     {"601-least-bending-steel",
      "pick 1035 3\npick 1036 4\nset 1015 10\nset 1017 0\nset 1019 20\nset 1021 10\n",
      {"1050: 抗弯纵筋As=250.0mm^2;"}},
+    // Worked by hand (GB 50010 8.2.1-1, 9.2.1-2): the worked case above with ties of 10 mm
+    // and a cover c of 5 mm. The longitudinal bars of a beam 500 deep are at least 10 mm
+    // (9.2.1-2), covered 5 < 10 mm; the ties lie outside them, covered 5 − 10 = −5 < 10 mm:
+    // the cover is not met and the design stops; c ≥ max(10, 2 × 10) = 20 mm, a ≥ 1.5 × 10
+    // = 15 mm (a 40 holds). Before, the core of c 5 (240 × 490, Acor 117600) was designed:
+    // Ast1/s = (20e6 − 0.35 × 1.0 × 1.27 × 13.021e6)/(1.2√1.2 × 270 × 117600) = 0.341
+    // mm²/mm, 23.5 % below the 0.445 of c 25 (Acor 90000), the ties outside the section.
+    {"601-cover-below-its-bars",
+     "set 1042 5\npick 1054 4\nset 1015 20\nset 1019 100\nset 1021 50\n",
+     {"1025: 保护层不满足第8.2.1条,应c≥20mm,a≥15mm", "1026: \n", "1028: \n", "1049: \n", "1050: \n"}},
 };
 
 void golden_run(const GoldenCase& c) {
@@ -481,11 +491,16 @@ ZOQ_CASE_TESTS(LeastBendingSteel, HeldToTheLeastRatioOfTheSection, kLeastBending
 // h 299 and 300, and on the sections where the spacing rule made the bars thinner (601
 // 250 × 400, 540 × 600, 119 × 629; 604 300 × 380 and 494 × 514, walls 80). The torque is
 // 0.4 ft Wt, between 0.175 ft Wt and 0.7 ft Wt (6.4.1, 6.4.2), Wt by 6.4.3-1 (6.4.3-6 for
-// the box); C25 (ft 1.27), no shear.
+// the box); C25 (ft 1.27), no shear. With a cover c (8.2.1-1) below the diameter that the
+// area asks, more bars of a diameter that c holds, four at a time round the core, as long
+// as they stand d + max(25, d) apart (9.2.1-3): 601 300 × 600 in C80 (Astl 1255.8) at c 12
+// takes fourteen of 12 mm where ten of 14 would do.
 struct TorsionBarCase {
   const char* name;
   int menu;
   int b, h;
+  Concrete concrete = kC25;
+  int c = 30;
 };
 void PrintTo(const TorsionBarCase& c, std::ostream* os) { *os << c.name; }
 
@@ -494,10 +509,12 @@ const TorsionBarCase kTorsionBars[] = {
     {"601 540 x 600", 40058, 540, 600}, {"601 119 x 629", 40058, 119, 629}, {"601 200 x 250", 40058, 200, 250},
     {"604 300 x 299", 40222, 300, 299}, {"604 300 x 300", 40222, 300, 300}, {"604 300 x 380", 40222, 300, 380},
     {"604 494 x 514", 40222, 494, 514},
+    {"601 300 x 600 in C80 at c 30", 40058, 300, 600, kC80, 30},
+    {"601 300 x 600 in C80 at c 12", 40058, 300, 600, kC80, 12},
 };
 
 void check_torsion_bars(const TorsionBarCase& c) {
-  const double b = c.b, h = c.h, ft = kC25.ft;
+  const double b = c.b, h = c.h, ft = c.concrete.ft;
   const auto wt_of = [](double bs, double hl) { return bs * bs * (3.0 * hl - bs) / 6.0; };
   const double t = 80.0;
   const double wt = c.menu == 40222 ? wt_of(std::min(b, h), std::max(b, h)) -
@@ -509,6 +526,7 @@ void check_torsion_bars(const TorsionBarCase& c) {
   std::snprintf(torque, sizeof torque, "%.2f", 0.4 * alpha * ft * wt / 1.0e6);
   Script fields;
   fields.menu(c.menu).set(dlg108::kB, c.b).set(dlg108::kH, c.h).set(dlg108::kT, torque).set(dlg108::kV, "0");
+  fields.pick(dlg108::kConcrete, c.concrete.position).set(dlg108::kCover, c.c);
   if (c.menu == 40222) {
     fields.set(dlg108::kFlangeThick, 80);
   } else {
@@ -518,7 +536,7 @@ void check_torsion_bars(const TorsionBarCase& c) {
   const std::string name = c.menu == 40222 ? "箱形截面受扭设计.OUT" : "矩形截面受扭设计.OUT";
   const double spacing = std::min({200.0, b, h});
   const auto spaces = [spacing](double side) { return std::max(1.0, std::ceil(side / spacing)); };
-  const int n = static_cast<int>(2.0 * spaces(b - 60.0) + 2.0 * spaces(h - 60.0));
+  int n = static_cast<int>(2.0 * spaces(b - 2.0 * c.c) + 2.0 * spaces(h - 2.0 * c.c));
   double astl = -1.0;
   int count = 0, d = 0;
   for (const std::string& line : read_lines(run.file(name))) {
@@ -532,18 +550,91 @@ void check_torsion_bars(const TorsionBarCase& c) {
   ASSERT_GT(astl, 0.0) << run.transcript;
   // The least standard bar whose n hold Astl, then at least the least diameter.
   const int diameters[] = {6, 8, 10, 12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40, 50};
-  int expected = 0;
-  for (const int di : diameters) {
-    if (n * 0.25 * 3.1416 * di * di >= astl - 0.05) {
-      expected = di;
-      break;
+  const auto diameter_of = [&](int bars) {
+    int di = 0;
+    for (const int each : diameters) {
+      if (bars * 0.25 * 3.1416 * each * each >= astl - 0.05) {
+        di = each;
+        break;
+      }
     }
+    return std::max(di, h >= 300.0 ? 10 : 8);
+  };
+  int expected = diameter_of(n);
+  int fit = 0;
+  for (const int each : diameters) {
+    if (each <= c.c) fit = each;
   }
-  expected = std::max(expected, h >= 300.0 ? 10 : 8);
+  const double ucor = 2.0 * (b - 2.0 * c.c + h - 2.0 * c.c);
+  while (expected > c.c && ucor / (n + 4) >= fit + std::max(25, fit)) {
+    n += 4;
+    expected = diameter_of(n);
+  }
   EXPECT_EQ(count, n) << run.transcript;
   EXPECT_EQ(d, expected) << run.transcript;
 }
 ZOQ_CASE_TESTS(TorsionBars, CountOf9_2_5AndLeastDiameterOf9_2_1, kTorsionBars, check_torsion_bars);
+
+// ------------------------------------------------------------------ the covers of the bars
+
+// GB 50010 8.2.1-1: the cover of a load-bearing bar not less than its diameter. c is the
+// cover of the longitudinal bars, which a beam's longitudinal bars hold at least 10 mm
+// (h ≥ 300) or 8 mm (9.2.1-2); the ties lie outside them, covered c − dv; a is the centre
+// of the tension bars, covered a − d/2. Either side of each limit, in the three designs
+// (which stop) and the check 602 (which says it and goes on), worked out here.
+struct CoverCase {
+  const char* name;
+  int menu;
+  int c, a, h;
+  int tie_position;  // the tie list: φ6 1, φ6.5 2, φ8 3, φ10 4, φ16 7
+};
+void PrintTo(const CoverCase& c, std::ostream* os) { *os << c.name; }
+
+const CoverCase kCovers[] = {
+    {"601 ties of 6 at c 12", 40058, 12, 40, 500, 1},   {"601 ties of 6 at c 11", 40058, 11, 40, 500, 1},
+    {"601 ties of 6.5 at c 13", 40058, 13, 40, 500, 2}, {"601 ties of 6.5 at c 12", 40058, 12, 40, 500, 2},
+    {"601 ties of 16 at c 30", 40058, 30, 40, 500, 7},  {"601 a 15", 40058, 30, 15, 500, 1},
+    {"601 a 14", 40058, 30, 14, 500, 1},                {"601 a 12 at h 299", 40058, 30, 12, 299, 1},
+    {"601 a 11 at h 299", 40058, 30, 11, 299, 1},       {"602 ties of 8 at c 16", 40152, 16, 40, 500, 3},
+    {"602 ties of 8 at c 15", 40152, 15, 40, 500, 3},   {"603 ties of 10 at c 20", 40061, 20, 40, 500, 4},
+    {"603 ties of 10 at c 19", 40061, 19, 40, 500, 4},  {"604 ties of 6 at c 12", 40222, 12, 40, 600, 1},
+    {"604 ties of 6 at c 11", 40222, 11, 40, 600, 1},
+};
+
+void check_covers(const CoverCase& c) {
+  const int least = c.h >= 300 ? 10 : 8;
+  const double tie = c.tie_position == 2 ? 6.5 : std::vector<double>{6, 6.5, 8, 10, 12, 14, 16}[c.tie_position - 1];
+  const int c_need = std::max(least, static_cast<int>(std::ceil(2.0 * tie)));
+  const int a_need = static_cast<int>(std::ceil(1.5 * least));
+  const bool met = c.c >= c_need && c.a >= a_need;
+  Script fields;
+  fields.menu(c.menu).set(dlg108::kCover, c.c).set(dlg108::kA, c.a).set(dlg108::kH, c.h).pick(dlg108::kTieDiameter,
+                                                                                               c.tie_position);
+  if (c.menu == 40152) {
+    fields.set(dlg108::kLoadDistance, "600").set(dlg108::kSpacing, 100).set(dlg108::kV, "0");
+  } else if (c.menu == 40222) {
+    fields.set(dlg108::kB, 400).set(dlg108::kFlangeThick, 80).set(dlg108::kT, "20").set(dlg108::kV, "100");
+  } else {
+    fields.set(dlg108::kT, c.menu == 40061 ? "10" : "20").set(dlg108::kV, "50").set(dlg108::kM, "0");
+  }
+  const ProgramRun run = run_in_process(
+      fields.button(dlg108::kCalculate).print(dlg::kResult).print(dlg::kResult3).str());
+  char verdict[96];
+  std::snprintf(verdict, sizeof verdict, "保护层不满足第8.2.1条,应c≥%dmm,a≥%dmm", c_need, a_need);
+  if (met) {
+    EXPECT_EQ(run.transcript.find("第8.2.1条"), std::string::npos) << run.transcript;
+    EXPECT_EQ(run.transcript.find("1025: \n"), std::string::npos) << run.transcript;
+    return;
+  }
+  EXPECT_NE(run.transcript.find(verdict), std::string::npos) << verdict << "\n" << run.transcript;
+  // A design stops; the check goes on to its ultimate torque.
+  if (c.menu == 40152) {
+    EXPECT_NE(run.transcript.find("1049: Tu="), std::string::npos) << run.transcript;
+  } else {
+    EXPECT_NE(run.transcript.find("1049: \n"), std::string::npos) << run.transcript;
+  }
+}
+ZOQ_CASE_TESTS(Covers, EachBarCoveredAtLeastItsDiameter, kCovers, check_covers);
 
 // ------------------------------------------------------------------ read-back
 

@@ -140,6 +140,17 @@ const GoldenCase kCases[] = {
     {"1401-no-root-at-80", "set 1042 6000\nset 1057 6000\nset 1059 80\nset 1089 15\npick 1035 3\nset 1007 20\nset 1015 20\n"
                            ALL_FIXED,
      {"1025: 根号下小于或等于0，说明板太薄或荷载过大！", " 提示：板的跨厚比l/h= 6000/ 80= 75.0>40，规范第9.1.2条双向板的跨厚比宜不大于40"}},
+    // Worked by hand (GB 50010 6.2.10, 8.2.1-1): four fixed edges 4000 × 4000, h 120, a 15,
+    // C30 (fc 14.3), steel 400 (fy 360), g 20, q 15. m' = −0.0513 × 35 × 4² = −28.73 kN·m;
+    // x support at h0 105: αs = 28.73e6/(14.3 × 1000 × 105²) = 0.1822, ξ = 0.2028, A"sx =
+    // 845.8 mm²; y support at h0 95: αs = 0.2226, ξ = 0.2552, A"sy = 963.0. FDGANDS gives both
+    // φ12, covered 15 − 6 = 9 < 12 mm: φ10, covered 15 − 5 = 10 (8.2.1-1), at 78540/845.8 =
+    // 92.9 → 90 mm (872.7 mm²) and 78540/963.0 = 81.6 → 80 mm (981.8); they were φ12@130 and
+    // φ12@110. The spans (φ8) fit their cover of 11.
+    {"1401-supports-held-by-their-cover",
+     "set 1042 4000\nset 1057 4000\nset 1059 120\nset 1089 15\npick 1035 3\nset 1007 20\nset 1015 15\n" ALL_FIXED,
+     {" x向支座φ12的保护层a-d/2= 15- 6.0=  9.0mm<12mm, 按第8.2.1条改配φ10", " x向支座配φ10@  90, 实配Asr= 872.7mm^2",
+      " y向支座配φ10@  80, 实配Asr= 981.8mm^2"}},
 };
 
 void golden_run(const GoldenCase& c) {
@@ -247,6 +258,69 @@ void check_size(const SizeCase& c) {
 }
 ZOQ_CASE_TESTS(TwoWaySize, ThicknessAndSpanOf9_1_2, kSizes, check_size);
 
+// ------------------------------------------------------------------ GB 50010 8.2.1-1
+
+// The cover a − d/2 of a slab's bars not less than d: the least bars, 8 mm, need a ≥ 12
+// (both modules stop below it, naming it); a bar that the cover does not hold gives way to
+// more bars of a smaller diameter, no closer than 70 mm (or than FDGANDS's own), and
+// where none does the design stops with the a that FDGANDS's bars need. Worked out here
+// from the clause, over areas and a's either side of each diameter's limit.
+struct CoverCase {
+  const char* name;
+  int menu;
+  int a;
+};
+
+const CoverCase kCoverCases[] = {
+    {"1401 a 11", kElastic, 11}, {"1401 a 12", kElastic, 12}, {"1402 a 11", 40212, 11}, {"1402 a 12", 40212, 12}};
+
+void check_cover(const CoverCase& c) {
+  Script s;
+  s.menu(c.menu).set(dlg130::kLx, 3000).set(dlg130::kLy, 3000).set(dlg130::kThickness, 100);
+  s.set(dlg130::kCover, c.a).pick(dlg130::kConcrete, 3).set(dlg130::kLoad, "3");
+  if (c.menu == kElastic) s.set(dlg130::kLive, "2");
+  s.raw(ALL_FIXED).button(dlg130::kCalculate).print(dlg::kResult).print(dlg::kResult2);
+  const ProgramRun run = run_in_process(s);
+  const bool stops = 2 * c.a < 3 * 8;
+  EXPECT_EQ(has(run.transcript, "1025: a=" + std::to_string(c.a) + "mm,φ8保护层不满足第8.2.1条,应取a≥12mm"), stops)
+      << run.transcript;
+  EXPECT_EQ(has(run.transcript, "1026: Asx="), !stops) << run.transcript;
+}
+ZOQ_CASE_TESTS(TwoWayCover, LeastBarsCoveredAtLeastTheirDiameter, kCoverCases, check_cover);
+
+TEST(TwoWayRoutines, BarsThatTheirCoverHolds) {
+  for (int a = 12; a <= 24; ++a) {
+    for (float as = 100.0f; as < 3000.0f; as += 7.3f) {
+      SCOPED_TRACE(std::to_string(a) + " " + std::to_string(as));
+      float area = as;
+      int wanted = 0, wanted_s = 0;
+      FDGANDS(area, wanted, wanted_s);
+      const FittedBars f = fitted_bars(as, a);
+      EXPECT_EQ(f.wanted, wanted);
+      if (2 * a >= 3 * wanted) {
+        // FDGANDS's bars fit: they stay.
+        EXPECT_TRUE(f.fits);
+        EXPECT_EQ(f.id, wanted);
+        EXPECT_EQ(f.is, wanted_s);
+        continue;
+      }
+      // The largest smaller diameter that a holds, at the spacing of the area.
+      int d = 0, s = 0;
+      for (int each : {8, 10, 12}) {
+        if (each < wanted && 2 * a >= 3 * each) d = each;
+      }
+      if (d > 0) s = 10 * static_cast<int>(0.7854f * static_cast<float>(d * d) * 1000.0f / as / 10.0f);
+      const bool fits = d > 0 && s >= std::min(70, wanted_s);
+      EXPECT_EQ(f.fits, fits);
+      if (!fits) continue;
+      EXPECT_EQ(f.id, d);
+      EXPECT_EQ(f.is, s);
+      EXPECT_GE(static_cast<double>(a) - f.id / 2.0, static_cast<double>(f.id));
+      EXPECT_GE(bar_area(f.id, f.is), as);
+    }
+  }
+}
+
 // ------------------------------------------------------------------ what the bars provide
 
 // Over a spread of both modules (thin and thick slabs, light and heavy loads, fixed and
@@ -266,6 +340,9 @@ void expect_bars_cover_requirements(const std::string& report, const std::string
   std::istringstream lines(report);
   for (std::string line; std::getline(lines, line);) {
     if (line.find("配φ") != std::string::npos && line.find("实配Asr=") != std::string::npos) {
+      // GB 50010 8.2.1-1: the cover a − d/2 of the bars not less than d (a 20 here).
+      const double d = number_after(line, "配φ");
+      EXPECT_GE(20.0 - d / 2.0, d) << what << "\n" << line << "\n" << report;
       const int spacing = static_cast<int>(number_after(line, "@"));
       const double provided = number_after(line, "实配Asr=");
       EXPECT_GE(provided + 0.05, required) << what << "\n" << line << "\n" << report;
@@ -499,7 +576,8 @@ ZOQ_READ_BACK_CASES(TwoWay, kInputCases, check_read_back);
 // ------------------------------------------------------------------ the dialog
 
 // A first entry refused: the spans that the ratio check refuses are not saved and come
-// back empty; the values accepted come back as typed.
+// back empty; the values accepted come back as typed. The default a is 20 mm, whose cover
+// a − d/2 holds bars up to 12 mm (GB 50010 8.2.1-1; the 10 mm before left φ8 a cover of 6).
 TEST(TwoWayDialogRuns, DefaultsWithoutAPreviewThenTheAcceptedValuesComeBack) {
   ProgramRun run = run_program(
       "menu 40243\nprint size\nprint 1042\nprint 1057\nprint 1059\nprint 1089\nprint 1035\nprint 1036\nprint 1037\n"
@@ -507,7 +585,7 @@ TEST(TwoWayDialogRuns, DefaultsWithoutAPreviewThenTheAcceptedValuesComeBack) {
       PANEL "set 1042 1900\nradio 1116 2\nbutton 1104\nbutton 1105\nmenu 40243\nprint 1042\nprint 1120\nprint 1007\n"
       PANEL "radio 1116 2\nbutton 1104\nbutton 1105\nmenu 40243\nprint 1042\nprint 1120\nprint 1007\n");
   EXPECT_TRUE(has(run.transcript, "size: 140\n> print 1042\n1042: 2000\n> print 1057\n1057: 2000\n> print 1059\n1059: 100\n"
-                                  "> print 1089\n1089: 10\n> print 1035\n1035: C25\n> print 1036\n1036: 400\n"
+                                  "> print 1089\n1089: 20\n> print 1035\n1035: C25\n> print 1036\n1036: 400\n"
                                   "> print 1037\n1037: 200\n> print 1039\n1039: 200\n> print 1007\n1007: 0.00\n"
                                   "> print 1015\n1015: 0.00\n> print 1110\n1110: 1\n> print draw 1003\ndraw 1003: 0 items\n"))
       << run.transcript;

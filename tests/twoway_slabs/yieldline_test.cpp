@@ -76,10 +76,18 @@ const GoldenCase kCases[] = {
     {"1402-alpha-given", "set 1042 3000\nset 1057 4000\nset 1059 120\nset 1089 20\npick 1035 3\nset 1007 10\n"
                          "set 1023 0.6\n" LEFT TOP RIGHT BOTTOM,
      {" 跨中my=αmx=0.600×"}},
-    // A load so light that the support moments are 0.01 or less: no support designed.
+    // Worked by hand (GB 50010 8.5.1 and 9.1.6): four fixed edges, 2000 x 2000, h 100, a 20,
+    // C30 (ft 1.43), steel 400 (fy 360), q 0.001 kN/m², separate bars. α = 1, R = 0.001 ×
+    // 2000² × 4000/12 = 1333.3 (×10⁻⁶), D = 6(2000 + 2000) = 24000: mx = 5.6e-5 kN·m, every
+    // support moment 2mx at most 0.01 and none designed. The spans take the least area,
+    // max(0.2, 45 × 1.43/360 = 0.179) % of 1000 × 100 = 200.0 mm² (φ8@250 closed up to
+    // φ8@200 by 9.1.3); the four fixed edges were left with no bars at all (A’sx = A"sx = 0):
+    // each support is held to the same 200.0 mm² and then to φ8@200, 251 mm²/m, as every
+    // support of the two modules.
     {"1402-light-load", "set 1042 2000\nset 1057 2000\nset 1059 100\nset 1089 20\npick 1035 3\nset 1007 0.001\n"
                         LEFT TOP RIGHT BOTTOM,
-     {"1026: Asx=200.;Asy=200.;A’sx=A\"sx=0.;A’sy=A\"sy=0.mm^2"}},
+     {"1026: Asx=200.;Asy=200.;A’sx=A\"sx=251.;A’sy=A\"sy=251.mm^2",
+      " 算出的x向支座配筋偏小，按ρmin=max(0.2,45ft/fy)%=0.200%改配As,min=ρmin×b×h=  200.0mm^2"}},
     // Worked by hand (a short python3 calculation in single precision, from the work
     // equation and GB 50010 6.2.10 and 8.5.1, independent of the program): four fixed
     // edges, 3000 x 3600, h 200, a 20, C30, steel 400, q 8, separate bars. α = (3000/3600)²
