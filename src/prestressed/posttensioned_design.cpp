@@ -128,6 +128,16 @@ void tendons_at_ap(Pc5Vars& v, int& ierr) {
   if (!sizes || !inside) return;
   const float y = gross_centroid(v);
   if (!(y > 0.0f)) return;
+  // Mended: a section whose centroid lies more than a millimetre below ap (an inverted T
+  // 120 × 300 on a bottom flange 1500 × 120, ap 80: y 76.1) refused every ep the field
+  // takes and asked "ep应等于y-ap=-3.9mm", which no ep ≥ 0 can be: the tendons at ap lie
+  // above the centroid, so that their prestress cannot stand below it as the design of
+  // the bending (ep ≥ 0) takes it; the section or ap is what is wrong, and is named.
+  if (y - real(v.IAP) <= -1.0f) {
+    refuse_input(ierr, Line() << "截面重心至底边距离y=" << widened(1, 1, y) << "mm小于ap=" << widened(1, v.IAP)
+                              << "mm，预应力筋在截面重心以上，不能产生向下的偏心距ep，请修改截面或ap！");
+    return;
+  }
   if (real(v.IEP) >= y) {
     refuse_input(ierr, Line() << "ep≥y=" << widened(1, 1, y) << "mm，跨中预应力筋在截面以外！");
   } else if (std::fabs(real(v.IEP) - (y - real(v.IAP))) >= 1.0f) {
