@@ -464,8 +464,11 @@ CompositeStress composite_bar_stress(const SpVars& v, bool with_deq) {
 }
 
 void composite_stress_book_line(const CompositeStress& c) {
+  // A sum just above 0.9 fy takes the decimals that show it above (324.04 is not
+  // "324.0>0.9f_y=324.0").
+  const int d = c.met ? 1 : decimals_below(c.limit, c.sq, 1);
   calc_book() << R"($\sigma_{sq}=\sigma_{s1k}+\sigma_{s2q}=)" << R(5, 1, c.s1) << "+" << R(5, 1, c.s2) << "="
-              << R(6, 1, c.sq) << (c.met ? R"(\leq)" : ">") << "0.9f_y=" << R(5, 1, c.limit)
+              << R(d + 5, d, c.sq) << (c.met ? R"(\leq)" : ">") << "0.9f_y=" << R(d + 4, d, c.limit)
               << (c.met ? R"(N/mm^2$，满足GB50010-2010式(H.0.7-1)要求\\[9pt])"
                         : R"(N/mm^2$，不满足GB50010-2010式(H.0.7-1)要求\\[9pt])")
               << endl;

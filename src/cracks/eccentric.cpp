@@ -256,7 +256,10 @@ float slenderness_factor(const EcpVars& v, float e0, float h0) {
                 << R"($\\[9pt])" << endl;
   } else {
     eta = 1.0f + ratio * ratio / (4000.0f * e0 / h0);
-    calc_book() << R"(因为$l_0/h=)" << I(7, v.LH0) << "/" << I(4, v.IH) << "=" << R(5, 2, ratio)
+    // Mended: a ratio just above 14 (7001/500 = 14.002) was written "14.00>14"; it takes the
+    // decimals that show it above 14.
+    const int d = decimals_below(14.0, ratio, 2);
+    calc_book() << R"(因为$l_0/h=)" << I(7, v.LH0) << "/" << I(4, v.IH) << "=" << R(d + 3, d, ratio)
                 << R"(>14$,\ 取\\[9pt])" << endl;
     calc_book() << R"($\eta_s=1+\frac{1}{4000e_0/h_0}(\frac{l_0}{h})^2=1+\frac{)" << R(5, 0, h0) << R"(}{4000\times)"
                 << R(5, 1, e0) << R"(}\times)" << R(5, 1, ratio) << "^2=" << R(6, 3, eta) << R"($\\[9pt])" << endl;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "book/figio.h"
 #include "book/texheader.h"
@@ -371,6 +372,13 @@ Field fitted(int w, int d, float v) { return fits(w, d, v) ? F(w, d, v) : widene
 
 const char* const kNotCovered = "超出规范可用范围，不能验算";
 
+// A value above its limit and the limit, in Fw.d, w1 and w2 wide, or with the decimals that
+// show the one above the other (a Δσ of 115.04 above 115 is not "115.0＞115.0").
+std::pair<Field, Field> above_limit(int w1, int w2, int d, float value, float limit) {
+  const int p = decimals_below(limit, value, d);
+  return {widened(w1 + p - d, p, value), widened(w2 + p - d, p, limit)};
+}
+
 class Fatigue1201 {
  public:
   explicit Fatigue1201(const FtgVars& v) : v_(v), report_(brief_report()), book_(calc_book()) {}
@@ -565,7 +573,8 @@ void Fatigue1201::concrete() {
   } else {
     book_ << "> f^f_c=" << widened(5, 2, fcf) << R"(N/mm^2$\\[9pt])" << endl;
     book_ << R"(不满足要求\\[9pt])" << endl;
-    text = Line() << "σcf=" << widened(7, 2, sigma) << "＞" << widened(6, 2, fcf) << "=Fcf,不满足要求";
+    const auto [shown, limit] = above_limit(7, 6, 2, sigma, fcf);
+    text = Line() << "σcf=" << shown << "＞" << limit << "=Fcf,不满足要求";
   }
   report_ << " " << text << endl;
   WDialogPutString(dlg::kResult, squeezed(text, 4));
@@ -600,7 +609,8 @@ void Fatigue1201::steel() {
       text = Line() << "△σsf=" << widened(7, 2, range) << "≤" << widened(6, 2, *allowed) << "=△Fyf,满足要求";
     } else {
       book_ << R"($\triangle \sigma^f_{si}>\triangle f^f_y$不满足要求\\[9pt])" << endl;
-      text = Line() << "△σsf=" << widened(7, 2, range) << "＞" << widened(6, 2, *allowed) << "=△Fyf,不满足要求";
+      const auto [shown, limit] = above_limit(7, 6, 2, range, *allowed);
+      text = Line() << "△σsf=" << shown << "＞" << limit << "=△Fyf,不满足要求";
     }
   }
   report_ << " " << text << endl;
@@ -666,16 +676,22 @@ void Fatigue1201::shear() {
       if (range <= *allowed) {
         book_ << R"($\triangle \sigma^f_{sv}=)" << widened(6, 1, range) << R"(\leq \triangle f^f_y$\\[9pt])" << endl;
         book_ << R"($\tau^f>0.6f^f_t=)" << widened(5, 3, limit) << R"(N/mm^2$计入箍筋抗剪,\ 满足要求\\[9pt])" << endl;
-        report_ << " τf=" << widened(5, 2, tau) << "＞" << widened(5, 2, limit) << "=0.6Fcf;计入箍筋抗剪△σsf=" << widened(7, 2, range)
-                << "≤" << widened(6, 2, *allowed) << " =△Fyf,满足要求" << endl;
-        text = Line() << "τf=" << widened(4, 2, tau) << "＞" << widened(4, 2, limit) << "=0.6Fcf;计入箍筋抗剪△σsf="
-                      << widened(5, 1, range) << "≤" << widened(5, 1, *allowed) << "=△Fyf,满足要求";
+        const auto [tau5, limit5] = above_limit(5, 5, 2, tau, limit);
+        const auto [tau4, limit4] = above_limit(4, 4, 2, tau, limit);
+        report_ << " τf=" << tau5 << "＞" << limit5 << "=0.6Fcf;计入箍筋抗剪△σsf=" << widened(7, 2, range) << "≤"
+                << widened(6, 2, *allowed) << " =△Fyf,满足要求" << endl;
+        text = Line() << "τf=" << tau4 << "＞" << limit4 << "=0.6Fcf;计入箍筋抗剪△σsf=" << widened(5, 1, range) << "≤"
+                      << widened(5, 1, *allowed) << "=△Fyf,满足要求";
       } else {
         book_ << R"($\triangle \sigma^f_{sv}>\triangle f^f_y$不满足要求\\[9pt])" << endl;
-        report_ << " τf=" << widened(5, 2, tau) << "＞" << widened(6, 2, limit) << "=0.6Fcf;计入箍筋抗剪△σsf=" << widened(7, 2, range)
-                << "＞" << widened(6, 2, *allowed) << " =△Fyf,不满足要求" << endl;
-        text = Line() << "τf=" << widened(4, 2, tau) << "＞" << widened(4, 2, limit) << "=0.6Fcf;计入箍筋抗剪△σsf="
-                      << widened(5, 1, range) << "＞" << widened(5, 1, *allowed) << "=△Fyf,不满足要求";
+        const auto [tau5, limit6] = above_limit(5, 6, 2, tau, limit);
+        const auto [tau4, limit4] = above_limit(4, 4, 2, tau, limit);
+        const auto [range7, allowed6] = above_limit(7, 6, 2, range, *allowed);
+        const auto [range5, allowed5] = above_limit(5, 5, 1, range, *allowed);
+        report_ << " τf=" << tau5 << "＞" << limit6 << "=0.6Fcf;计入箍筋抗剪△σsf=" << range7 << "＞" << allowed6
+                << " =△Fyf,不满足要求" << endl;
+        text = Line() << "τf=" << tau4 << "＞" << limit4 << "=0.6Fcf;计入箍筋抗剪△σsf=" << range5 << "＞" << allowed5
+                      << "=△Fyf,不满足要求";
       }
     }
   }

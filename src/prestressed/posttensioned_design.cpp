@@ -20,6 +20,7 @@
 #include "prestressed/prestress_input.h"
 #include "prestressed/prestress_lists.h"
 #include "prestressed/pretensioned.h"
+#include "shared/bar_rules.h"
 #include "shared/widening_fields.h"
 #include "shell/shell.h"
 #include "text/fortran.h"
@@ -352,8 +353,11 @@ bool rectangle_of(const Pc5Vars& v, Design& s, int width, bool flange) {
   }
   const float xi = 1.0f - std::sqrt(1.0f - 2.0f * alpha_s);
   report << " ξ=1-√(1-2αs)=1-√(1-2×" << R(5, 3, alpha_s) << ")=" << R(5, 3, xi) << endl;
+  // ξ and ξb take the decimals that show their comparison as it falls (ξ 0.2619 below ξb
+  // 0.2621 is not "0.262<0.262").
   if (alpha_s >= s.alpha_smax || xi > s.xib) {
-    book << R"(相对界限受压区高度$\xi=1-\sqrt{1-2\alpha_s}=)" << R(5, 3, xi) << R"(>\xi_b=)" << R(5, 3, s.xib)
+    const int d = decimals_below(s.xib, xi, 3);
+    book << R"(相对界限受压区高度$\xi=1-\sqrt{1-2\alpha_s}=)" << R(d + 2, d, xi) << R"(>\xi_b=)" << R(d + 2, d, s.xib)
          << R"($,\ 须加大截面\\[9pt])" << endl;
     too_small(s);
     report << " " << s.text << endl;
@@ -363,7 +367,8 @@ bool rectangle_of(const Pc5Vars& v, Design& s, int width, bool flange) {
   report << " x=" << R(7, 2, x) << "mm; αs=" << R(6, 3, alpha_s) << "; αsmax=" << R(6, 3, s.alpha_smax)
          << "; ξb=" << R(6, 3, s.xib) << endl;
   report << " 按照《混凝土结构设计规范》式(6.2.10-2)" << endl;
-  book << R"(相对界限受压区高度$\xi=1-\sqrt{1-2\alpha_s}=)" << R(5, 3, xi) << R"(<\xi_b=)" << R(5, 3, s.xib)
+  const int d = decimals_below(xi, s.xib, 3);
+  book << R"(相对界限受压区高度$\xi=1-\sqrt{1-2\alpha_s}=)" << R(d + 2, d, xi) << R"(<\xi_b=)" << R(d + 2, d, s.xib)
        << R"($\\[9pt])" << endl;
   book << R"(按照《混凝土结构设计规范》式(6.2.10-2)\\[9pt])" << endl;
   s.Ap = s.alpha1 * xi * s.fc * real(width) * h0 / s.fpy;

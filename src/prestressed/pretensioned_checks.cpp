@@ -333,8 +333,9 @@ void deflection(const Pc3Vars& v, PretensionedState& s) {
          << widened(7, 2, limit) << R"(mm$不满足变形要求\\[9pt])" << endl;
     // Mended: the deflection beyond its limit, counted in the verdict, stood in the book
     // alone; the brief report, which the user prints, says it.
-    brief_report() << " fl-fpl=" << widened(7, 2, f) << "mm>l0/" << widened(3, n) << "=" << widened(7, 2, limit)
-                   << "mm,不满足变形要求" << endl;
+    const int d = decimals_below(limit, f, 2);
+    brief_report() << " fl-fpl=" << widened(d + 5, d, f) << "mm>l0/" << widened(3, n) << "="
+                   << widened(d + 5, d, limit) << "mm,不满足变形要求" << endl;
   }
 }
 

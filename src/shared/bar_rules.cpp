@@ -11,18 +11,11 @@
 
 namespace zoq {
 
-namespace {
-
-// The decimals, `least` and up to 6, that write a value below a limit as below it, both
-// written with as many, so that no line prints a value equal to the limit it falls short
-// of.
 int decimals_below(double value, double limit, int least) {
   int d = least;
   while (d < 6 && std::stod(format_f(20, d, value)) >= std::stod(format_f(20, d, limit))) ++d;
   return d;
 }
-
-}  // namespace
 
 // Mended (GB 50010 table 8.5.1): the bars that the check takes were never held to the
 // least ratio of the table (As 150 on 250 × 500: 0.12 % for 0.20 %, wmax 0.3428 mm in 803

@@ -38,6 +38,11 @@ void fy_of_modulus(float es, TensionRatio& r);
 // brief report; returns the note of the result field (empty where both meet the clause).
 std::string cover_of_the_bars(int c, int a, float deq);
 
+// The decimals, `least` and up to 6, that write a value below a limit as below it, both
+// written with as many, so that no line prints a comparison false for the numbers it
+// shows (a ratio of 0.19992 % is "0.1999%<0.20%", not "0.200%<0.20%").
+int decimals_below(double value, double limit, int least);
+
 // The result with the notes of the rules after it.
 std::string with_notes(const std::string& result, const std::string& notes);
 // Two notes, or one, or none, in one text.
