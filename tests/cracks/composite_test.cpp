@@ -115,9 +115,12 @@ const Case kCases[] = {
     {"806-hrb500-in-c25", beam().pick(dlg139::kSteel, 3),
      {" Mu=  205.09kN-m", "1025: σsq= 218.2≤0.9Fy,满足混凝土规范(H.0.7-1)要求"}},
     // As 400: ρte1 = 400 / 50000 = 0.008 and ρte = 400 / 125000 = 0.0032, both raised.
+    // Worked by hand from GB 50010 table 8.5.1: ρ = 400 / (250 × 1000) = 0.160 %, below the
+    // larger of 0.20 % and 45 × 1.27 / 360 = 0.159 % (C25, HRB400) on the composite section,
+    // named in both files and the third result line (806 never stated it).
     {"806-rho-floor", beam().set(dlg139::kAs, "400").set(dlg139::kM2g, "20").set(dlg139::kM2q, "10")
                           .set(dlg139::kM1g, "10"),
-     {" ρte1=0.0100; ρte=0.0100;"}},
+     {" ρte1=0.0100; ρte=0.0100;", "1028: 配筋率不足\n"}},
 };
 
 class CompositeTest : public testing::TestWithParam<Case> {};
