@@ -29,13 +29,13 @@ namespace zoq {
 // ------------------------------------------------------------------ dialog resource
 
 // The section on the left; the sizes, the bars and the materials to its right, the
-// moments of both stages under them, then the three result lines; the brief report
-// fills the pane below the closed height.
+// moments of both stages under them, then the three result lines, reaching past the
+// materials; the brief report fills the pane below the closed height.
 DialogResource dialog139() {
   using namespace dlg139;
   constexpr double kInt = 2147483647.0;
   constexpr double kReal = 0.34028e39;
-  DialogBuilder d(139, "ZOQ-806叠合梁钢筋应力和裂缝宽度计算", 443, 300);
+  DialogBuilder d(139, "ZOQ-806叠合梁钢筋应力和裂缝宽度计算", 583, 300);
   d.add(dlg::kPreview, ControlKind::Picture, "", 5, 5, 120, 165);
 
   d.frame(1001, "截面尺寸/mm(输入)", 130, 3, 100).cells({{0, 30}, {7, 52}});
@@ -71,8 +71,9 @@ DialogResource dialog139() {
   d.pair(1031, "ψq", kPsi, ControlKind::Real, "0.00");
   d.end_frame();
 
-  // The result lines, and the buttons in a band beside them.
-  d.frame(1024, "输出结果", 130, 134, 308, 41).rows(9, 10).cells({{0, 190, 10}});
+  // The result lines, and the buttons in a band beside them. The third line holds 808's
+  // verdict with the notes of 9.5.1 and of the bars beside it, some 520 pixels.
+  d.frame(1024, "输出结果", 130, 134, 448, 41).rows(9, 10).cells({{0, 330, 10}});
   d.cell(dlg::kResult, ControlKind::Result, "等待计算");
   d.cell(dlg::kResult2, ControlKind::Result, "等待计算");
   d.cell(kResult3, ControlKind::Result, "等待计算");
@@ -80,7 +81,7 @@ DialogResource dialog139() {
   d.cell(kCalculate, ControlKind::PushButton, "计算").cell(dlg::kClose, ControlKind::PushButton, "关闭");
   d.cells({{5, 103, 13}}).cell(dlg::kPaneButton, ControlKind::PushButton, "打开简报");
   d.end_frame();
-  d.add(kReport, ControlKind::Report, "等待计算", 5, 180, 433, 116);
+  d.add(kReport, ControlKind::Report, "等待计算", 5, 180, 573, 116);
 
   for (int id : {kPsi, kM1g, kM1q, kM2g, kM2q}) {
     d.control(id).lo = 0.0;
@@ -463,8 +464,11 @@ CompositeStress composite_bar_stress(const SpVars& v, bool with_deq) {
 }
 
 void composite_stress_book_line(const CompositeStress& c) {
+  // A sum just above 0.9 fy takes the decimals that show it above (324.04 is not
+  // "324.0>0.9f_y=324.0").
+  const int d = c.met ? 1 : decimals_below(c.limit, c.sq, 1);
   calc_book() << R"($\sigma_{sq}=\sigma_{s1k}+\sigma_{s2q}=)" << R(5, 1, c.s1) << "+" << R(5, 1, c.s2) << "="
-              << R(6, 1, c.sq) << (c.met ? R"(\leq)" : ">") << "0.9f_y=" << R(5, 1, c.limit)
+              << R(d + 5, d, c.sq) << (c.met ? R"(\leq)" : ">") << "0.9f_y=" << R(d + 4, d, c.limit)
               << (c.met ? R"(N/mm^2$，满足GB50010-2010式(H.0.7-1)要求\\[9pt])"
                         : R"(N/mm^2$，不满足GB50010-2010式(H.0.7-1)要求\\[9pt])")
               << endl;
@@ -494,6 +498,24 @@ std::string propping_note(const SpVars& v) {
   return "h1<0.4h,施工阶段应有可靠支撑";
 }
 
+// Mended (GB 50010 table 8.5.1): the bars of 806 and 808 were never held to the least
+// ratio (808, As 150 on 250 × 600: 0.10 %, both deflections given without a word).
+std::string composite_bar_rules(const SpVars& v, bool with_cover) {
+  TensionRatio r;
+  r.steel = v.AS;
+  r.area = real(v.IB) * real(v.IH);
+  r.name = "受拉钢筋";
+  r.book_symbol = R"(\rho)";
+  r.brief_symbol = "ρ";
+  r.book_formula = R"(\frac{A_s}{bh})";
+  r.brief_formula = "As/(bh)";
+  r.book_values = Line() << R"(\frac{)" << R(7, 1, v.AS) << "}{" << I(4, v.IB) << R"(\times)" << I(4, v.IH) << "}";
+  r.ft = GETFT(real(v.ICS));
+  r.fy = fy_of_precast(v.ISS);
+  const std::string ratio = least_tension_ratio(r);
+  return with_cover ? joined(ratio, cover_of_the_bars(v.Ic, v.Ia, v.DEQ)) : ratio;
+}
+
 void ZOQSPCRK(const SpVars& v) {
   Unit& report = brief_report();
   const int h01 = v.IH1 - v.Ia;
@@ -505,18 +527,19 @@ void ZOQSPCRK(const SpVars& v) {
   book_inputs(v);
 
   const CompositeStress c = composite_bar_stress(v, true);
-  const std::string propping = propping_note(v);
   WDialogPutString(dlg::kResult, fixed(c.verdict, 95));
-  WDialogPutString(dlg139::kResult3, propping.empty() ? std::string(" ") : squeezed(propping, 1));
   if (!c.met) {
     // Mended: the book stopped after σs2q without the verdict that ends the calculation.
     composite_stress_book_line(c);
     WDialogPutString(dlg::kResult2, " ");
-    finish_files();
-    return;
+  } else {
+    WDialogPutString(dlg::kResult2,
+                     squeezed(Line() << "Mu=" << R(8, 2, c.mu) << "kN·m,M1gk/Mu=" << R(5, 2, v.XM1g / c.mu), 2));
+    composite_crack_width(v, c.s1, c.s2, GETFTK(real(v.ICS)));
   }
-  WDialogPutString(dlg::kResult2, squeezed(Line() << "Mu=" << R(8, 2, c.mu) << "kN·m,M1gk/Mu=" << R(5, 2, v.XM1g / c.mu), 2));
-  composite_crack_width(v, c.s1, c.s2, GETFTK(real(v.ICS)));
+  // The third result line: 9.5.1 and the rules on the bars, stated on either path.
+  const std::string notes = joined(propping_note(v), composite_bar_rules(v, true));
+  WDialogPutString(dlg139::kResult3, notes.empty() ? std::string(" ") : squeezed(notes, 1));
   finish_files();
 }
 

@@ -108,6 +108,14 @@ void composite_stress_book_line(const CompositeStress& c);
 void propping_reminder(const SpVars& v);
 std::string propping_note(const SpVars& v);
 
+// The rules on the bars of 806 and 808 at the end of every path: the least ratio of table
+// 8.5.1 of the tension bars on the composite section b × h (its note 5: the flange of the
+// precast beam lies in the compression zone of the composite beam), ft of the precast
+// concrete around the bars and fy of their grade, and, `with_cover` (806, which is given
+// the cover and deq), their cover (8.2.1-1): the lines in both files where a rule is not
+// met, and the notes of the result line.
+std::string composite_bar_rules(const SpVars& v, bool with_cover);
+
 void register_composite_crack_width(Registry& r);
 
 // What the rows of 806 and 808 on dialog 139 have in common: the panes, the input

@@ -228,10 +228,14 @@ void ZOQSPDEF(const SpVars& v) {
   calc_book() << R"(叠合梁纵向受拉钢筋应力验算\\[5pt])" << endl;
   const CompositeStress stress = composite_bar_stress(v, false);
   composite_stress_book_line(stress);
+  // Mended (GB 50010 9.5.1): the clause stood in both files alone, where 806 states it in
+  // its third result line: a precast beam lower than 0.4 h is said in the third line
+  // beside the verdict, as are the rules on the bars.
   if (!stress.met) {
     WDialogPutString(dlg::kResult, fixed(stress.verdict, 95));
     WDialogPutString(dlg::kResult2, " ");
-    WDialogPutString(dlg139::kResult3, " ");
+    const std::string notes = joined(propping_note(v), composite_bar_rules(v, false));
+    WDialogPutString(dlg139::kResult3, notes.empty() ? std::string(" ") : squeezed(notes, 1));
     finish_files();
     return;
   }
@@ -242,7 +246,8 @@ void ZOQSPDEF(const SpVars& v) {
   const int n = deflection_limit_ratio(l0m);
   const bool composite_fails = composite_stage(v, l0m, l0, precast.Bs, n);
   // The verdict is formed afresh in every calculation.
-  WDialogPutString(dlg139::kResult3, fixed(verdict(precast.fails, composite_fails, n), 95));
+  const std::string notes = joined(propping_note(v), composite_bar_rules(v, false));
+  WDialogPutString(dlg139::kResult3, fixed(with_notes(verdict(precast.fails, composite_fails, n), notes), 95));
   finish_files();
 }
 

@@ -49,7 +49,7 @@ void real_format(DialogBuilder& d, int id, const char* format) {
 // The e0 of the load row carries its index lower and smaller.
 DialogResource dialog113() {
   using namespace dlg113;
-  DialogBuilder d(113, "ZOQ-803矩形截面受弯构件裂缝宽度计算", 430, 280);
+  DialogBuilder d(113, "ZOQ-803矩形截面受弯构件裂缝宽度计算", 510, 280);
   d.add(dlg::kPreview, ControlKind::Picture, "", 5, 5, 120, 125);
 
   d.frame(1001, "截面尺寸/mm(输入)", 130, 3, 92).cells({{0, 30}, {5, 46}});
@@ -83,14 +83,15 @@ DialogResource dialog113() {
   d.end_frame();
   d.add(kRepeated, ControlKind::CheckBox, "受重复荷载构件(ψ=1)", 130, 79, 180, 11);
 
-  // The result line, and the buttons in a band beside it.
-  d.frame(1024, "输出结果", 130, 91, 295, 40).rows(11, 14).cells({{0, 182}});
+  // The result line, and the buttons in a band beside it, reaching past the inputs: the
+  // width with the notes of three rules on the inputs beside it takes some 370 pixels.
+  d.frame(1024, "输出结果", 130, 91, 375, 40).rows(11, 14).cells({{0, 262}});
   d.cell(dlg::kResult, ControlKind::Result, "等待计算");
   d.beside().cells({{5, 48, 13}, {3, 48, 13}});
   d.cell(kCalculate, ControlKind::PushButton, "计算").cell(dlg::kClose, ControlKind::PushButton, "关闭");
   d.cells({{5, 99, 13}}).cell(dlg::kPaneButton, ControlKind::PushButton, "打开简报");
   d.end_frame();
-  d.add(kReport, ControlKind::Report, "等待计算", 5, 136, 420, 140);
+  d.add(kReport, ControlKind::Report, "等待计算", 5, 136, 500, 140);
   return d.build();
 }
 
@@ -98,7 +99,7 @@ DialogResource dialog113() {
 // moment to its right; the brief report fills the pane below the closed height of 138.
 DialogResource dialog125() {
   using namespace dlg125;
-  DialogBuilder d(125, "ZOQ-804工形或倒T形截面受弯构件裂缝宽度计算", 430, 300);
+  DialogBuilder d(125, "ZOQ-804工形或倒T形截面受弯构件裂缝宽度计算", 510, 300);
   d.add(dlg::kPreview, ControlKind::Picture, "", 5, 5, 120, 125);
 
   d.frame(1001, "截面尺寸/mm(输入)", 130, 3, 92).cells({{0, 30}, {5, 46}});
@@ -130,14 +131,15 @@ DialogResource dialog125() {
   real_format(d, kMq, "(F11.2)");
   d.add(kRepeated, ControlKind::CheckBox, "受重复荷载构件(ψ=1)", 130, 79, 180, 11);
 
-  // The result line, and the buttons in a band beside it.
-  d.frame(1024, "输出结果", 130, 93, 295, 40).rows(11, 14).cells({{0, 182}});
+  // The result line, and the buttons in a band beside it, reaching past the inputs, as in
+  // dialog 113.
+  d.frame(1024, "输出结果", 130, 93, 375, 40).rows(11, 14).cells({{0, 262}});
   d.cell(dlg::kResult, ControlKind::Result, "等待计算");
   d.beside().cells({{5, 48, 13}, {3, 48, 13}});
   d.cell(kCalculate, ControlKind::PushButton, "计算").cell(dlg::kClose, ControlKind::PushButton, "关闭");
   d.cells({{5, 99, 13}}).cell(dlg::kPaneButton, ControlKind::PushButton, "打开简报");
   d.end_frame();
-  d.add(kReport, ControlKind::Report, "等待计算", 5, 140, 420, 156);
+  d.add(kReport, ControlKind::Report, "等待计算", 5, 140, 500, 156);
   return d.build();
 }
 
@@ -483,10 +485,11 @@ void put_width(const Field& wmax, const std::string& notes) {
   WDialogPutString(dlg::kResult, squeezed(with_notes(Line() << "输出Wmax=" << wmax << "mm", notes), 1));
 }
 
-// The rules on the inputs of a rectangle (801-803): 4.1.2 under repeated load and the
-// least ratio of table 8.5.1 on the whole section bh. In axial tension (801) the bars lie
-// at the faces in two equal halves, and the table holds each face's half to the whole
-// section (its note 4), 0.5As/(bh).
+// The rules on the inputs of a rectangle (801-803): 4.1.2 under repeated load, the least
+// ratio of table 8.5.1 on the whole section bh and the cover of the bars (8.2.1-1). In
+// axial tension (801) the bars lie at the faces in two equal halves, and the table holds
+// each face's half to the whole section (its note 4), 0.5As/(bh); its a, which it hides,
+// places no bar.
 std::string rectangle_rules(const CrackVars& v, bool axial) {
   TensionRatio r = tension_bars_ratio(v.AS, v.IB, v.IH, 0.0f, 0.0f, "");
   if (axial) {
@@ -497,8 +500,11 @@ std::string rectangle_rules(const CrackVars& v, bool axial) {
     r.book_values = Line() << R"(\frac{0.5\times)" << R(7, 1, v.AS) << "}{" << I(4, v.IB) << R"(\times)" << I(4, v.IH)
                            << "}";
   }
+  r.ft = GETFT(real(v.ICS));
+  fy_of_modulus(v.ES, r);
   const std::string grade = repeated_load_grade(v.KZY, v.ICS);
-  return joined(grade, least_tension_ratio(r));
+  const std::string ratio = least_tension_ratio(r);
+  return joined(joined(grade, ratio), cover_of_the_bars(v.IC, axial ? 0 : v.IA, v.DEQ));
 }
 
 }  // namespace
@@ -719,11 +725,14 @@ void ZOQCRKVT(const CrackTVars& v) {
        << R"(}(1.9\times)" << I(2, cs) << "+"
        << R"(\frac{0.08\times)" << R(5, 1, v.DEQ) << "}{" << R(7, 5, rho) << "})=" << R(9, 4, wmax) << R"(mm$\\[9pt])"
        << endl;
-  // The rules on the inputs: 4.1.2 under repeated load and table 8.5.1 on the section of
-  // web and tension flange.
-  const TensionRatio r = tension_bars_ratio(v.AS, v.IB, v.IH, real(v.IBF), v.HF, I(4, v.IBF).text);
+  // The rules on the inputs: 4.1.2 under repeated load, table 8.5.1 on the section of web
+  // and tension flange, and the cover of the bars (8.2.1-1).
+  TensionRatio r = tension_bars_ratio(v.AS, v.IB, v.IH, real(v.IBF), v.HF, I(4, v.IBF).text);
+  r.ft = GETFT(real(v.ICS));
+  fy_of_modulus(v.ES, r);
   const std::string grade = repeated_load_grade(v.KZY, v.ICS);
-  const std::string notes = joined(grade, least_tension_ratio(r));
+  const std::string ratio = least_tension_ratio(r);
+  const std::string notes = joined(joined(grade, ratio), cover_of_the_bars(v.IC, v.IA, v.DEQ));
   WDialogPutString(dlg::kResult, squeezed(with_notes(Line() << "输出Wmax=" << R(9, 4, wmax) << " mm", notes), 1));
   finish_book_first();
 }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <string>
 
 #include "kit/kit.h"
 #include "modules/toolkit.h"
@@ -117,20 +118,6 @@ std::string repeated_load_grade(int kzy, int grade) {
   return "不应低于C30";
 }
 
-// Mended (GB 50010 table 8.5.1): the bars that the check takes were never held to the
-// least ratio of the table (As 150 on 250 × 500: 0.12 % for 0.20 %, wmax 0.3428 mm in 803
-// and f 25.19 mm in 807 without a word).
-std::string least_tension_ratio(const TensionRatio& r) {
-  if (!(500.0 * static_cast<double>(r.steel) < static_cast<double>(r.area))) return {};
-  const Field percent = widened(5, 3, 100.0f * r.steel / r.area);
-  calc_book() << r.name << "配筋率$" << r.book_symbol << "=" << r.book_formula << "=" << r.book_values << "="
-              << percent << R"(\%<0.20\%$，不满足GB50010-2010表8.5.1的最小配筋率(0.20\%和$45f_t/f_y$中的较大值)\\[9pt])"
-              << endl;
-  brief_report() << " " << r.name << r.brief_symbol << "=" << r.brief_formula << "=" << percent
-                 << "%<0.20%,不满足GB50010-2010表8.5.1的最小配筋率" << endl;
-  return "配筋率不足";
-}
-
 TensionRatio tension_bars_ratio(float as, int b, int h, float bf, float hf, const std::string& bf_text) {
   const float web = static_cast<float>(b);
   const bool flange = bf > web;
@@ -147,16 +134,6 @@ TensionRatio tension_bars_ratio(float as, int b, int h, float bf, float hf, cons
   if (flange) values << "+(" << bf_text << "-" << I(4, b) << R"()\times)" << R(5, 1, hf);
   r.book_values = values << "}";
   return r;
-}
-
-std::string joined(const std::string& a, const std::string& b) {
-  if (a.empty()) return b;
-  if (b.empty()) return a;
-  return a + ";" + b;
-}
-
-std::string with_notes(const std::string& result, const std::string& notes) {
-  return notes.empty() ? result : result + ";" + notes;
 }
 
 bool deflection_beyond_limit(float f, float l0m, int n) {

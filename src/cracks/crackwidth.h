@@ -17,6 +17,8 @@
 #include <string>
 #include <string_view>
 
+#include "shared/bar_rules.h"
+
 namespace zoq {
 
 // ------------------------------------------------------------------ the Es list
@@ -82,26 +84,11 @@ void finish_book_first();
 // GB 50010 4.1.2: a member under directly repeated load, concrete not below C30 (不应).
 std::string repeated_load_grade(int kzy, int grade);
 
-// GB 50010 table 8.5.1: the ratio of the bars `steel` / `area`, at least 0.20 % (and 45
-// ft/fy, which the modules without a steel grade cannot form). `name` names the bars
-// ("受拉钢筋", "一侧受拉钢筋"), the symbols write the ratio in each file ("\rho" and "ρ"),
-// the formulas as the module takes it ("\frac{A_s}{bh}" and "As/(bh)"), `book_values`
-// its numbers.
-struct TensionRatio {
-  float steel = 0, area = 0;
-  std::string name, book_symbol, brief_symbol, book_formula, brief_formula, book_values;
-};
-std::string least_tension_ratio(const TensionRatio& r);
-
 // The ratio of the tension bars As of a web b × h with a tension flange bf × hf (none
 // where bf is not wider than b) on bh + (bf − b)hf, note 5 of table 8.5.1; `bf_text`
 // writes bf as the module's lines write it.
 TensionRatio tension_bars_ratio(float as, int b, int h, float bf, float hf, const std::string& bf_text);
 
-// The result with the notes of the rules after it.
-std::string with_notes(const std::string& result, const std::string& notes);
-// Two notes, or one, or none, in one text.
-std::string joined(const std::string& a, const std::string& b);
 
 // GB 50010 Table 3.4.3: the deflection f of a flexural member against l0/n (l0 in m),
 // with the lines "fmax ≤ Lo/n=…，满足要求！" or "fmax > Lo/n=…，不满足要求！" in both

@@ -306,7 +306,10 @@ void ZOQDEFLE(const DflVars& v) {
   const int n = deflection_limit_ratio(l0m);
   const bool beyond = deflection_beyond_limit(f, l0m, n);
   // Table 8.5.1 on the section less the compression flange.
-  const std::string notes = least_tension_ratio(tension_bars_ratio(v.AS, v.IB, v.IH, v.BF, v.HF, R(6, 1, v.BF).text));
+  TensionRatio ratio = tension_bars_ratio(v.AS, v.IB, v.IH, v.BF, v.HF, R(6, 1, v.BF).text);
+  ratio.ft = GETFT(real(v.ICS));
+  fy_of_modulus(v.ES, ratio);
+  const std::string notes = least_tension_ratio(ratio);
   Line result;
   result << "简支梁跨中挠度Fmax=" << R(7, 2, f) << "mm";
   // The limit l0/n stands in both files; the field holds the verdict beside the notes.

@@ -215,8 +215,9 @@ void book_inputs(const EcpVars& v) {
 }
 
 // The rules on the inputs of a member in compression, at the end of every path: 4.1.2
-// under repeated load, and the least ratio of table 8.5.1 of the tension bars As that the
-// crack width takes (一侧纵向钢筋 0.20 %, on the whole section A, its note 4). A's, which
+// under repeated load, the least ratio of table 8.5.1 of the tension bars As that the
+// crack width takes (一侧纵向钢筋 0.20 %, on the whole section A, its note 4; the table's
+// 45 ft/fy is of members in bending and in tension) and their cover (8.2.1-1). A's, which
 // the crack width does not take, and the least ratio of all the bars (0.50 % to 0.60 % by
 // the steel's grade, which the module does not know) are not formed. The note of the
 // result field.
@@ -232,7 +233,8 @@ std::string compression_member_rules(const EcpVars& v) {
   r.book_formula = R"(\frac{A_s}{A})";
   r.brief_formula = "As/A";
   r.book_values = Line() << R"(\frac{)" << R(7, 1, v.AS) << "}{" << R(9, 0, r.area) << "}";
-  return joined(grade, least_tension_ratio(r));
+  const std::string ratio = least_tension_ratio(r);
+  return joined(joined(grade, ratio), cover_of_the_bars(v.Ic, v.IA, v.DEQ));
 }
 
 // A calculation that ends without a width: its line in both files and the status line.
@@ -254,7 +256,10 @@ float slenderness_factor(const EcpVars& v, float e0, float h0) {
                 << R"($\\[9pt])" << endl;
   } else {
     eta = 1.0f + ratio * ratio / (4000.0f * e0 / h0);
-    calc_book() << R"(因为$l_0/h=)" << I(7, v.LH0) << "/" << I(4, v.IH) << "=" << R(5, 2, ratio)
+    // Mended: a ratio just above 14 (7001/500 = 14.002) was written "14.00>14"; it takes the
+    // decimals that show it above 14.
+    const int d = decimals_below(14.0, ratio, 2);
+    calc_book() << R"(因为$l_0/h=)" << I(7, v.LH0) << "/" << I(4, v.IH) << "=" << R(d + 3, d, ratio)
                 << R"(>14$,\ 取\\[9pt])" << endl;
     calc_book() << R"($\eta_s=1+\frac{1}{4000e_0/h_0}(\frac{l_0}{h})^2=1+\frac{)" << R(5, 0, h0) << R"(}{4000\times)"
                 << R(5, 1, e0) << R"(}\times)" << R(5, 1, ratio) << "^2=" << R(6, 3, eta) << R"($\\[9pt])" << endl;

@@ -12,7 +12,7 @@ namespace zoq {
 DialogResource dialog114() {
   using namespace dlg114;
   constexpr double kInt = 2147483647.0;
-  DialogBuilder d(114, "ZOQ-805矩形、工形偏压构件裂缝宽度计算", 435, 350);
+  DialogBuilder d(114, "ZOQ-805矩形、工形偏压构件裂缝宽度计算", 545, 350);
   d.add(dlg::kPreview, ControlKind::Picture, "", 5, 5, 120, 165);
 
   d.frame(1001, "截面尺寸/mm(输入)", 130, 3, 100).cells({{0, 30}, {7, 52}});
@@ -51,14 +51,15 @@ DialogResource dialog114() {
   d.cell(kNq, ControlKind::Real, "0.00");
   d.end_frame();
 
-  // The result line, and the buttons in a band beside it.
-  d.frame(1024, "输出结果", 130, 137, 300, 38).rows(11, 14).cells({{0, 190}});
+  // The result line, and the buttons in a band beside it, reaching past the inputs: a stop
+  // of 805 with the notes of the rules on the inputs beside it takes some 500 pixels.
+  d.frame(1024, "输出结果", 130, 137, 410, 38).rows(11, 14).cells({{0, 300}});
   d.cell(dlg::kResult, ControlKind::Result, "等待计算");
   d.beside().cells({{5, 48, 13}, {3, 45, 13}});
   d.cell(kCalculate, ControlKind::PushButton, "计算").cell(dlg::kClose, ControlKind::PushButton, "关闭");
   d.cells({{5, 96, 13}}).cell(dlg::kPaneButton, ControlKind::PushButton, "打开简报");
   d.end_frame();
-  d.add(kReport, ControlKind::Report, "等待计算", 5, 180, 425, 166);
+  d.add(kReport, ControlKind::Report, "等待计算", 5, 180, 535, 166);
 
   struct {
     int id;

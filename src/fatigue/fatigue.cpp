@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "book/figio.h"
 #include "book/texheader.h"
@@ -16,6 +17,7 @@
 #include "kit/kit.h"
 #include "modules/fields.h"
 #include "modules/toolkit.h"
+#include "shared/bar_rules.h"
 #include "shell/shell.h"
 #include "text/fortran.h"
 #include "text/listread.h"
@@ -370,6 +372,13 @@ Field fitted(int w, int d, float v) { return fits(w, d, v) ? F(w, d, v) : widene
 
 const char* const kNotCovered = "超出规范可用范围，不能验算";
 
+// A value above its limit and the limit, in Fw.d, w1 and w2 wide, or with the decimals that
+// show the one above the other (a Δσ of 115.04 above 115 is not "115.0＞115.0").
+std::pair<Field, Field> above_limit(int w1, int w2, int d, float value, float limit) {
+  const int p = decimals_below(limit, value, d);
+  return {widened(w1 + p - d, p, value), widened(w2 + p - d, p, limit)};
+}
+
 class Fatigue1201 {
  public:
   explicit Fatigue1201(const FtgVars& v) : v_(v), report_(brief_report()), book_(calc_book()) {}
@@ -382,7 +391,8 @@ class Fatigue1201 {
   void concrete();
   void steel();
   void shear();
-  void stirrup_reminders();
+  std::string stirrup_rules();
+  std::string least_ratio();
   void factor_line(const char* table, float rho, float gp);
   float root(float a, float b, float c);
 
@@ -393,6 +403,9 @@ class Fatigue1201 {
   int h0i_ = 0;
   bool tee_ = false;
   float a_ = 0, b_ = 0, c_ = 0, x0_ = 0, i0_ = 0;
+  // The verdicts of checks ② and ③, which go into their result lines with the notes of
+  // the rules on the bars and stirrups after them.
+  std::string steel_text_, shear_text_;
 };
 
 void Fatigue1201::echo() {
@@ -560,7 +573,8 @@ void Fatigue1201::concrete() {
   } else {
     book_ << "> f^f_c=" << widened(5, 2, fcf) << R"(N/mm^2$\\[9pt])" << endl;
     book_ << R"(不满足要求\\[9pt])" << endl;
-    text = Line() << "σcf=" << widened(7, 2, sigma) << "＞" << widened(6, 2, fcf) << "=Fcf,不满足要求";
+    const auto [shown, limit] = above_limit(7, 6, 2, sigma, fcf);
+    text = Line() << "σcf=" << shown << "＞" << limit << "=Fcf,不满足要求";
   }
   report_ << " " << text << endl;
   WDialogPutString(dlg::kResult, squeezed(text, 4));
@@ -595,11 +609,12 @@ void Fatigue1201::steel() {
       text = Line() << "△σsf=" << widened(7, 2, range) << "≤" << widened(6, 2, *allowed) << "=△Fyf,满足要求";
     } else {
       book_ << R"($\triangle \sigma^f_{si}>\triangle f^f_y$不满足要求\\[9pt])" << endl;
-      text = Line() << "△σsf=" << widened(7, 2, range) << "＞" << widened(6, 2, *allowed) << "=△Fyf,不满足要求";
+      const auto [shown, limit] = above_limit(7, 6, 2, range, *allowed);
+      text = Line() << "△σsf=" << shown << "＞" << limit << "=△Fyf,不满足要求";
     }
   }
   report_ << " " << text << endl;
-  WDialogPutString(dlg::kResult2, squeezed(text, 2));
+  steel_text_ = text;
 }
 
 // Step 10, check ③: the shear at the neutral axis (6.7.8) and the stirrups (6.7.9).
@@ -661,21 +676,27 @@ void Fatigue1201::shear() {
       if (range <= *allowed) {
         book_ << R"($\triangle \sigma^f_{sv}=)" << widened(6, 1, range) << R"(\leq \triangle f^f_y$\\[9pt])" << endl;
         book_ << R"($\tau^f>0.6f^f_t=)" << widened(5, 3, limit) << R"(N/mm^2$计入箍筋抗剪,\ 满足要求\\[9pt])" << endl;
-        report_ << " τf=" << widened(5, 2, tau) << "＞" << widened(5, 2, limit) << "=0.6Fcf;计入箍筋抗剪△σsf=" << widened(7, 2, range)
-                << "≤" << widened(6, 2, *allowed) << " =△Fyf,满足要求" << endl;
-        text = Line() << "τf=" << widened(4, 2, tau) << "＞" << widened(4, 2, limit) << "=0.6Fcf;计入箍筋抗剪△σsf="
-                      << widened(5, 1, range) << "≤" << widened(5, 1, *allowed) << "=△Fyf,满足要求";
+        const auto [tau5, limit5] = above_limit(5, 5, 2, tau, limit);
+        const auto [tau4, limit4] = above_limit(4, 4, 2, tau, limit);
+        report_ << " τf=" << tau5 << "＞" << limit5 << "=0.6Fcf;计入箍筋抗剪△σsf=" << widened(7, 2, range) << "≤"
+                << widened(6, 2, *allowed) << " =△Fyf,满足要求" << endl;
+        text = Line() << "τf=" << tau4 << "＞" << limit4 << "=0.6Fcf;计入箍筋抗剪△σsf=" << widened(5, 1, range) << "≤"
+                      << widened(5, 1, *allowed) << "=△Fyf,满足要求";
       } else {
         book_ << R"($\triangle \sigma^f_{sv}>\triangle f^f_y$不满足要求\\[9pt])" << endl;
-        report_ << " τf=" << widened(5, 2, tau) << "＞" << widened(6, 2, limit) << "=0.6Fcf;计入箍筋抗剪△σsf=" << widened(7, 2, range)
-                << "＞" << widened(6, 2, *allowed) << " =△Fyf,不满足要求" << endl;
-        text = Line() << "τf=" << widened(4, 2, tau) << "＞" << widened(4, 2, limit) << "=0.6Fcf;计入箍筋抗剪△σsf="
-                      << widened(5, 1, range) << "＞" << widened(5, 1, *allowed) << "=△Fyf,不满足要求";
+        const auto [tau5, limit6] = above_limit(5, 6, 2, tau, limit);
+        const auto [tau4, limit4] = above_limit(4, 4, 2, tau, limit);
+        const auto [range7, allowed6] = above_limit(7, 6, 2, range, *allowed);
+        const auto [range5, allowed5] = above_limit(5, 5, 1, range, *allowed);
+        report_ << " τf=" << tau5 << "＞" << limit6 << "=0.6Fcf;计入箍筋抗剪△σsf=" << range7 << "＞" << allowed6
+                << " =△Fyf,不满足要求" << endl;
+        text = Line() << "τf=" << tau4 << "＞" << limit4 << "=0.6Fcf;计入箍筋抗剪△σsf=" << range5 << "＞" << allowed5
+                      << "=△Fyf,不满足要求";
       }
     }
   }
   if (!gamma) report_ << " " << text << endl;
-  WDialogPutString(1028, squeezed(text, 4));
+  shear_text_ = text;
 }
 
 // The book's line of γp: from its table, or 0.60 of a reversal (GB 50010 4.1.6).
@@ -687,16 +708,21 @@ void Fatigue1201::factor_line(const char* table, float rho, float gp) {
   }
 }
 
-// GB 50010 9.2.9 for the stirrups that the inputs give ("不宜", reminders after the checks):
-// at least 8 mm in a beam deeper than 800 mm and 6 mm otherwise (9.2.9-2), and at most the
-// spacing of Table 9.2.9 by the depth: in the column of V > 0.7 ft b h0 (150, 200, 250
-// and 300 mm above 150, 300, 500 and 800 mm) where the largest fatigue shear V^f_max
-// passes 0.7 ft b h0, the design shear being at least as large; in the column of V <=
-// 0.7 ft b h0 (200, 300, 350 and 400 mm) otherwise, as the design shear is no input.
+// GB 50010 9.2.9 for the stirrups that the inputs give, after the checks: at least 8 mm
+// in a beam deeper than 800 mm and 6 mm otherwise (9.2.9-2, 不宜小于: a reminder), and at
+// most the spacing of Table 9.2.9 by the depth: in the column of V > 0.7 ft b h0 (150,
+// 200, 250 and 300 mm above 150, 300, 500 and 800 mm) where the largest fatigue shear
+// V^f_max passes 0.7 ft b h0, the design shear being at least as large; in the column of
+// V <= 0.7 ft b h0 (200, 300, 350 and 400 mm) otherwise, as the design shear is no input.
+// Returns the note of result line ③ (empty where the spacing is within the table).
 // Mended: stirrups beyond these were checked for fatigue without a word.
 // Mended: the wider column was taken whatever the shear (h 500, C30, V^f_max 120 kN above
 // 0.7 ft b h0 = 115.1 kN: s 250 passed the 300 mm of the wider column, not the 200).
-void Fatigue1201::stirrup_reminders() {
+// Mended: a spacing beyond the table, which the stirrups of check ③ are given, was a
+// reminder (提示) in the files alone; it is said as exceeded (超过) in both files and in
+// result line ③, as the check of a beam's given stirrups (110) says it. (9.2.9-3 writes
+// 宜符合 for the table: the lines name the table and its spacing, not a clause of 应.)
+std::string Fatigue1201::stirrup_rules() {
   const float d = v_.IDG == 7 ? 6.5f : real(v_.IDG);
   const float least = v_.IH > 800 ? 8.0f : 6.0f;
   if (v_.JZS > 0 && d < least) {
@@ -709,18 +735,38 @@ void Fatigue1201::stirrup_reminders() {
   const bool shear_above = 1000.0f * std::fabs(v_.VM2) > shear_limit;
   const int most = shear_above ? (v_.IH > 800 ? 300 : v_.IH > 500 ? 250 : v_.IH > 300 ? 200 : 150)
                                : (v_.IH > 800 ? 400 : v_.IH > 500 ? 350 : v_.IH > 300 ? 300 : 200);
-  if (v_.JZS > 0 && v_.KS > most) {
-    report_ << " 提示：箍筋间距" << widened(3, v_.KS) << "mm，大于混凝土规范表9.2.9的梁中箍筋最大间距" << I(3, most) << "mm";
-    book_ << "提示：箍筋间距" << widened(3, v_.KS) << "mm，大于混凝土规范表9.2.9的梁中箍筋最大间距" << I(3, most) << "mm";
-    if (shear_above) {
-      report_ << "(Vf,max=" << widened(7, 2, std::fabs(v_.VM2)) << "kN>0.7Ftbh0=" << widened(7, 2, shear_limit / 1000.0f)
-              << "kN)";
-      book_ << R"(($V^f_{max}=)" << widened(7, 2, std::fabs(v_.VM2)) << R"(kN>0.7f_tbh_0=)"
-            << widened(7, 2, shear_limit / 1000.0f) << "kN$)";
-    }
-    report_ << endl;
-    book_ << R"(\\[9pt])" << endl;
+  if (v_.JZS <= 0 || v_.KS <= most) return {};
+  report_ << " 箍筋间距" << widened(3, v_.KS) << "mm，超过混凝土规范表9.2.9的梁中箍筋最大间距" << I(3, most) << "mm";
+  book_ << "箍筋间距" << widened(3, v_.KS) << "mm，超过混凝土规范表9.2.9的梁中箍筋最大间距" << I(3, most) << "mm";
+  if (shear_above) {
+    report_ << "(Vf,max=" << widened(7, 2, std::fabs(v_.VM2)) << "kN>0.7Ftbh0=" << widened(7, 2, shear_limit / 1000.0f)
+            << "kN)";
+    book_ << R"(($V^f_{max}=)" << widened(7, 2, std::fabs(v_.VM2)) << R"(kN>0.7f_tbh_0=)"
+          << widened(7, 2, shear_limit / 1000.0f) << "kN$)";
   }
+  report_ << endl;
+  book_ << R"(\\[9pt])" << endl;
+  return "箍筋间距超过表9.2.9";
+}
+
+// Mended (GB 50010 table 8.5.1): the tension bars were never held to the least ratio, the
+// larger of 0.20 % and 45 ft/fy (C30, HRB335, As 150 on 250 × 500: 0.120 % for 45 × 1.43 /
+// 300 = 0.215 %, both bending checks "满足要求"). On b × h: a top flange lies in the
+// compression zone (note 5 of the table), and the dialog takes no bottom flange. Returns
+// the note of result line ②.
+std::string Fatigue1201::least_ratio() {
+  TensionRatio r;
+  r.steel = v_.AS;
+  r.area = real(v_.IB) * real(v_.IH);
+  r.name = "受拉钢筋";
+  r.book_symbol = R"(\rho)";
+  r.brief_symbol = "ρ";
+  r.book_formula = R"(\frac{A_s}{bh})";
+  r.brief_formula = "As/(bh)";
+  r.book_values = Line() << R"(\frac{)" << widened(7, 1, v_.AS) << "}{" << I(4, v_.IB) << R"(\times)" << I(4, v_.IH) << "}";
+  r.ft = ft_;
+  r.fy = GETFY(v_.ISS);
+  return least_tension_ratio(r);
 }
 
 void Fatigue1201::run() {
@@ -730,7 +776,10 @@ void Fatigue1201::run() {
   concrete();
   steel();
   shear();
-  stirrup_reminders();
+  const std::string spacing = stirrup_rules();
+  const std::string ratio = least_ratio();
+  WDialogPutString(dlg::kResult2, squeezed(with_notes(steel_text_, ratio), 2));
+  WDialogPutString(1028, squeezed(with_notes(shear_text_, spacing), 4));
   finish_files();
 }
 

@@ -394,11 +394,19 @@ void write_centroids(const Pc6Vars& v, const Beam& s) {
        << R(9, 2, s.I0 / 1.0e9f) << R"(\times10^9mm^4$\\[9pt])" << endl;
 }
 
+// The verdict of the capacity before a stop's text in field 1025: every stop comes after
+// the capacity, the one check counted before it.
+// Mended: a stop showed its own text alone, where the capacity had been found short (Mu
+// 468.5 for M 662.50, then σpc beyond f'cu/2: only "σpc>F"cu/2…不符合第10.2.5条").
+std::string with_capacity(const Beam& s, const std::string& text) {
+  return s.failures > 0 ? "Mu<M,不满足承载力要求！；" + text : text;
+}
+
 // A stop: its text in both files and field 1025; the book ends and both files close.
-void stop(const std::string& book_line, const std::string& text) {
+void stop(const Beam& s, const std::string& book_line, const std::string& text) {
   calc_book() << book_line << endl;
   brief_report() << " " << text << endl;
-  WDialogPutString(dlg::kResult, squeezed(text, 2));
+  WDialogPutString(dlg::kResult, squeezed(with_capacity(s, text), 2));
   finish_files();
 }
 
@@ -512,7 +520,7 @@ void creep_limit_stop(const Beam& s, const char* book_sigma, const char* sigma) 
   calc_book() << "$" << book_sigma << R"(>f"_{cu}/2=)" << R(5, 1, s.fcu) << "/2$，不符合GB50010-2010第10.2.5条！\\\\[9pt]"
               << endl;
   brief_report() << " " << text << endl;
-  WDialogPutString(dlg::kResult, squeezed(text, 2));
+  WDialogPutString(dlg::kResult, squeezed(with_capacity(s, text), 2));
   finish_files();
 }
 
@@ -662,7 +670,7 @@ bool write_effective(const Pc6Vars& v, const Beam& s) {
   }
   if (!s.resultant) {
     // Mended: the eccentricity of a resultant of 0 was 0/0.
-    stop(R"(预应力钢筋与非预应力钢筋的合力$N_p=0$,\ 无法计算偏心距$e_{pn}$\\[9pt])",
+    stop(s, R"(预应力钢筋与非预应力钢筋的合力$N_p=0$,\ 无法计算偏心距$e_{pn}$\\[9pt])",
          "预应力钢筋与非预应力钢筋的合力Np=0，无法计算偏心距epn！");
     return false;
   }
@@ -769,12 +777,15 @@ void write_checks(const Pc6Vars& v, Beam& s) {
   if (bottom_ok && top_ok) {
     report << " σcc≤" << limits << "满足混凝土应力要求" << endl;
   }
+  // Mended: the brief lines of a face beyond its limit wrote "σcc>Ftk=0.8Fck=…" (ftk
+  // equal to 0.8fck) for the bottom face in compression, and the same line, naming σcc
+  // and 0.8fck, for the top face in tension: each names its face and its limit.
   if (!bottom_ok) {
     ++s.failures;
     if (bottom_in_tension) {
       report << " -σcc>Ftk=" << R(5, 2, s.ftk) << "MPa,不满足混凝土拉应力要求" << endl;
     } else {
-      report << " σcc>Ftk=" << limits << "不满足混凝土压应力要求" << endl;
+      report << " σcc>" << limits << "不满足混凝土压应力要求" << endl;
     }
   }
   if (!top_ok) {
@@ -784,7 +795,7 @@ void write_checks(const Pc6Vars& v, Beam& s) {
     if (top_in_compression) {
       report << " -σct>" << limits << "不满足混凝土压应力要求" << endl;
     } else {
-      report << " σcc>Ftk=" << limits << "不满足混凝土拉应力要求" << endl;
+      report << " σct>Ftk=" << R(5, 2, s.ftk) << "MPa,不满足混凝土拉应力要求" << endl;
     }
   }
   // A face's line in the book: its stress, written positive where it is of the other
@@ -849,12 +860,12 @@ PosttensionedBeam check_posttensioned_beam(const Pc6Vars& v) {
   write_areas(v, s);
   if (s.An <= 0.0f || s.A0 <= 0.0f) {
     // Mended: a section taken up by its ducts and bars went on with An or A0 ≤ 0.
-    stop(R"(净截面或换算截面面积$\leq 0$,\ 截面有误！\\[9pt])", "净截面或换算截面面积≤0，截面有误！");
+    stop(s, R"(净截面或换算截面面积$\leq 0$,\ 截面有误！\\[9pt])", "净截面或换算截面面积≤0，截面有误！");
     return s;
   }
   write_centroids(v, s);
   if (!s.section) {
-    stop(R"(净截面或换算截面惯性矩$\leq 0$,\ 截面有误！\\[9pt])", "净截面或换算截面惯性矩≤0，截面有误！");
+    stop(s, R"(净截面或换算截面惯性矩$\leq 0$,\ 截面有误！\\[9pt])", "净截面或换算截面惯性矩≤0，截面有误！");
     return s;
   }
   write_first_losses(v, s);

@@ -20,6 +20,7 @@
 #include "prestressed/prestress_input.h"
 #include "prestressed/prestress_lists.h"
 #include "prestressed/pretensioned.h"
+#include "shared/bar_rules.h"
 #include "shared/widening_fields.h"
 #include "shell/shell.h"
 #include "text/fortran.h"
@@ -128,6 +129,16 @@ void tendons_at_ap(Pc5Vars& v, int& ierr) {
   if (!sizes || !inside) return;
   const float y = gross_centroid(v);
   if (!(y > 0.0f)) return;
+  // Mended: a section whose centroid lies more than a millimetre below ap (an inverted T
+  // 120 × 300 on a bottom flange 1500 × 120, ap 80: y 76.1) refused every ep the field
+  // takes and asked "ep应等于y-ap=-3.9mm", which no ep ≥ 0 can be: the tendons at ap lie
+  // above the centroid, so that their prestress cannot stand below it as the design of
+  // the bending (ep ≥ 0) takes it; the section or ap is what is wrong, and is named.
+  if (y - real(v.IAP) <= -1.0f) {
+    refuse_input(ierr, Line() << "截面重心至底边距离y=" << widened(1, 1, y) << "mm小于ap=" << widened(1, v.IAP)
+                              << "mm，预应力筋在截面重心以上，不能产生向下的偏心距ep，请修改截面或ap！");
+    return;
+  }
   if (real(v.IEP) >= y) {
     refuse_input(ierr, Line() << "ep≥y=" << widened(1, 1, y) << "mm，跨中预应力筋在截面以外！");
   } else if (std::fabs(real(v.IEP) - (y - real(v.IAP))) >= 1.0f) {
@@ -342,8 +353,11 @@ bool rectangle_of(const Pc5Vars& v, Design& s, int width, bool flange) {
   }
   const float xi = 1.0f - std::sqrt(1.0f - 2.0f * alpha_s);
   report << " ξ=1-√(1-2αs)=1-√(1-2×" << R(5, 3, alpha_s) << ")=" << R(5, 3, xi) << endl;
+  // ξ and ξb take the decimals that show their comparison as it falls (ξ 0.2619 below ξb
+  // 0.2621 is not "0.262<0.262").
   if (alpha_s >= s.alpha_smax || xi > s.xib) {
-    book << R"(相对界限受压区高度$\xi=1-\sqrt{1-2\alpha_s}=)" << R(5, 3, xi) << R"(>\xi_b=)" << R(5, 3, s.xib)
+    const int d = decimals_below(s.xib, xi, 3);
+    book << R"(相对界限受压区高度$\xi=1-\sqrt{1-2\alpha_s}=)" << R(d + 2, d, xi) << R"(>\xi_b=)" << R(d + 2, d, s.xib)
          << R"($,\ 须加大截面\\[9pt])" << endl;
     too_small(s);
     report << " " << s.text << endl;
@@ -353,7 +367,8 @@ bool rectangle_of(const Pc5Vars& v, Design& s, int width, bool flange) {
   report << " x=" << R(7, 2, x) << "mm; αs=" << R(6, 3, alpha_s) << "; αsmax=" << R(6, 3, s.alpha_smax)
          << "; ξb=" << R(6, 3, s.xib) << endl;
   report << " 按照《混凝土结构设计规范》式(6.2.10-2)" << endl;
-  book << R"(相对界限受压区高度$\xi=1-\sqrt{1-2\alpha_s}=)" << R(5, 3, xi) << R"(<\xi_b=)" << R(5, 3, s.xib)
+  const int d = decimals_below(xi, s.xib, 3);
+  book << R"(相对界限受压区高度$\xi=1-\sqrt{1-2\alpha_s}=)" << R(d + 2, d, xi) << R"(<\xi_b=)" << R(d + 2, d, s.xib)
        << R"($\\[9pt])" << endl;
   book << R"(按照《混凝土结构设计规范》式(6.2.10-2)\\[9pt])" << endl;
   s.Ap = s.alpha1 * xi * s.fc * real(width) * h0 / s.fpy;

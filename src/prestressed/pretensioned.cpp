@@ -13,6 +13,7 @@
 #include "modules/materials.h"
 #include "modules/toolkit.h"
 #include "prestressed/prestress_lists.h"
+#include "shared/bar_rules.h"
 #include "shell/shell.h"
 #include "text/fortran.h"
 #include "text/units.h"
@@ -71,6 +72,10 @@ void entry(const Pc3Vars& v, PretensionedState& s) {
        << R"(;\ 放张时混凝土强度达到设计强度比$\beta=$)" << widened(5, 2, v.SCC) << R"(\\[9pt])" << endl;
   book << "下部钢筋的等效直径$d_{eq}=" << widened(6, 2, v.DEQ) << R"(mm$,\ 下部纵向钢筋保护层厚度$c_s=)" << widened(2, v.IC)
        << R"(mm$\\[9pt])" << endl;
+  // The cover of the lower bars against their diameter (GB 50010 8.2.1-1), deq of the
+  // lower steel the one diameter given: a − deq/2 of the bars As places no bar where As
+  // is none, and the tendons' ap is no cover of a bar of known diameter.
+  s.cover_note = cover_of_the_bars(v.IC, 0, v.DEQ);
   // The release strength βfcu against 75 % of the grade (GB 50010 10.1.4, 宜).
   transfer_strength_reminder(Line() << R"(\beta f_{cu}=)" << widened(4, 2, v.SCC) << R"(\times)" << widened(2, v.ICS) << "=",
                              Line() << "βFcu=" << widened(4, 2, v.SCC) << "×" << widened(2, v.ICS) << "=",
@@ -261,7 +266,7 @@ bool first_losses(const Pc3Vars& v, PretensionedState& s) {
   if (s.sigma_lI >= s.sigma_con) {
     report << " σlI≥σcon,预应力已全部损失,无法计算！" << endl;
     book << R"($\sigma_{lI}\geq\sigma_{con}$,\ 预应力已全部损失,无法计算！\\[9pt])" << endl;
-    WDialogPutString(dlg::kResult, "σlI≥σcon,预应力已全部损失,无法计算！");
+    WDialogPutString(dlg::kResult, std::string("σlI≥σcon,预应力已全部损失,无法计算！") + pretensioned_notes(s, true));
     return false;
   }
   return true;
@@ -311,6 +316,7 @@ void tendon_level_check(const Pc3Vars& v, PretensionedState& s, float sigma, boo
     return;
   }
   ++s.failures;
+  s.release_failed = true;
   brief_report() << " " << name << ">0.5μFcu=0.5×" << widened(4, 2, v.SCC) << "×" << widened(3, v.ICS) << "="
                  << widened(5, 2, limit) << "MPa,不满足混凝土压应力要求" << endl;
   calc_book() << (upper ? R"($\sigma"_{pc}> 0.5\mu f_{cu}=0.5\times)" : R"($\sigma_{pc}> 0.5\mu f_{cu}=0.5\times)")
@@ -403,6 +409,7 @@ void edge_stresses(const Pc3Vars& v, PretensionedState& s) {
     ++s.failures;
     face_failure(v, s, "ct", top_in_tension);
   }
+  s.release_failed = s.release_failed || !bottom_ok || !top_ok;
   face_line(v, s, "cc", bottom_in_tension, bottom_ok);
   face_line(v, s, "ct", top_in_tension, top_ok);
   // Mended (GB 50010 10.1.11): a face in tension at release was checked for its stress
@@ -493,7 +500,7 @@ PretensionedState check_pretensioned_beam(const Pc3Vars& v) {
   control_stress(v, s);
   const std::string beyond = control_stress_beyond_limit(v.JSS, v.PSI, s.fptk);
   if (!beyond.empty()) {
-    WDialogPutString(dlg::kResult, squeezed(beyond, 2));
+    WDialogPutString(dlg::kResult, squeezed(beyond + pretensioned_notes(s, true), 2));
   } else if (first_losses(v, s)) {
     release_force(v, s);
     tendon_level_stresses(v, s);

@@ -4,6 +4,8 @@
 // the transformed section, the control stress, the losses and the concrete stresses at
 // release, then crack resistance, crack width, deflection with camber and the flexural
 // capacity, with a verdict over the four groups of requirements.
+#include <string>
+
 #include "prestressed/pretensioned_dialog.h"
 #include "shell/registry.h"
 
@@ -32,7 +34,7 @@ struct PretensionedState {
   float Np0II = 0, Np0II_ep0II = 0;
   // Crack resistance: σck under Mk, σpcII of the bottom face, σck − σpcII ≤ ftk.
   float sigma_ck = 0, sigma_pcII = 0;
-  bool crack_free = false;
+  bool crack_checked = false, crack_free = false;
   // Crack width (GB 50010 7.1.2 and 7.1.4): ep, e and z of Np0II, σsk and wmax.
   float ep = 0, e = 0, z = 0, sigma_sk = 0, wmax = 0;
   // Deflection: the stiffnesses (N·mm²), the deflection under load and the camber (mm).
@@ -47,7 +49,17 @@ struct PretensionedState {
   bool below_cracking = false;
   // The checks found not met.
   int failures = 0;
+  // Whether a release check (step 3) was found not met, and the note of the cover of the
+  // lower bars (GB 50010 8.2.1-1; empty where it is met), which no count takes.
+  bool release_failed = false;
+  std::string cover_note;
 };
+
+// The notes that a result line of 1504 carries beside its own text: what the steps found
+// not met that its text does not say (a stop: the release and the crack resistance found
+// before it; the verdict: the approximate capacity and the crack resistance of grade two,
+// which the count leaves out), and the cover of the lower bars; "(…)" or nothing.
+std::string pretensioned_notes(const PretensionedState& s, bool stopped);
 
 // The calculation of 1504: writes the brief report and the book and closes both.
 void ZOQ1504P(const Pc3Vars& v);

@@ -8,6 +8,7 @@
 #include "kit/kit.h"
 #include "modules/toolkit.h"
 #include "prestressed/pretensioned.h"
+#include "shared/bar_rules.h"
 #include "text/fortran.h"
 #include "text/units.h"
 
@@ -20,10 +21,10 @@ float flange_term(int b1, int b2, float h) { return (real(b1) - real(b2)) * h + 
 
 // The stop of a calculation that has no prestress left after all losses: Np0II ≤ 0 has
 // no point of action for e = ep + Mk/Np0II.
-void stop_no_prestress() {
+void stop_no_prestress(const PretensionedState& s) {
   brief_report() << " Np0II≤0,预应力已全部损失,无法计算！" << endl;
   calc_book() << R"($N_{p0II}\leq 0$,\ 预应力已全部损失,无法计算！\\[9pt])" << endl;
-  WDialogPutString(dlg::kResult, "Np0II≤0,预应力已全部损失,无法计算！");
+  WDialogPutString(dlg::kResult, std::string("Np0II≤0,预应力已全部损失,无法计算！") + pretensioned_notes(s, true));
 }
 
 // ------------------------------------------------------------------ step 4
@@ -86,6 +87,7 @@ void crack_resistance(const Pc3Vars& v, PretensionedState& s) {
        << widened(7, 2, excess) << R"(MPa$\\[9pt])" << endl;
   report << " σck-σpcII=" << widened(5, 2, s.sigma_ck) << "-" << widened(5, 2, s.sigma_pcII) << "="
          << widened(5, 2, excess) << "MPa" << endl;
+  s.crack_checked = true;
   s.crack_free = excess <= s.ftk;
   if (s.crack_free) {
     report << " σck-σpcII≤Ftk=" << widened(5, 2, s.ftk) << "MPa,满足抗裂要求" << endl;
@@ -115,7 +117,7 @@ bool crack_width(const Pc3Vars& v, PretensionedState& s) {
   // positive, while Np0II was (the text named Np0II ≤ 0); with ep measured to the
   // centre of Ap and As (below) that share divides nothing, and the stop is Np0II ≤ 0.
   if (s.Np0II <= 0.0f) {
-    stop_no_prestress();
+    stop_no_prestress(s);
     return false;
   }
   const float ep0II = s.Np0II_ep0II / s.Np0II;
@@ -329,6 +331,11 @@ void deflection(const Pc3Vars& v, PretensionedState& s) {
     ++s.failures;
     book << R"($f_l> l_0/)" << widened(3, n) << "=" << widened(7, 0, span) << "/" << widened(3, n) << "="
          << widened(7, 2, limit) << R"(mm$不满足变形要求\\[9pt])" << endl;
+    // Mended: the deflection beyond its limit, counted in the verdict, stood in the book
+    // alone; the brief report, which the user prints, says it.
+    const int d = decimals_below(limit, f, 2);
+    brief_report() << " fl-fpl=" << widened(d + 5, d, f) << "mm>l0/" << widened(3, n) << "="
+                   << widened(d + 5, d, limit) << "mm,不满足变形要求" << endl;
   }
 }
 
@@ -630,18 +637,30 @@ void pretensioned_capacity_and_verdict(const Pc3Vars& v, PretensionedState& s) {
   } else {
     text = "满足承载力、抗裂、变形和施工阶段四项要求";
   }
-  // Mended: the two results that the brief report names and the count leaves out were
-  // not said here, where the user reads the verdict: a capacity up to 2 % below M
-  // (正截面承载力近似满足要求, Mu 177.75 for M 180 read "满足…四项要求") and, where every
-  // counted check is met, a section that is not crack-free (不满足二级抗裂要求) whose
-  // crack width passes. The notes stand in the field beside the count.
+  WDialogPutString(dlg::kResult, squeezed(text + pretensioned_notes(s, false), 2));
+}
+
+// Mended: the two results that the brief report names and the count leaves out were not
+// said where the user reads the verdict: a capacity up to 2 % below M (正截面承载力近似
+// 满足要求, Mu 177.75 for M 180 read "满足…四项要求") and a section that is not
+// crack-free (不满足二级抗裂要求) whose crack width passes. The notes stand in the field
+// beside the count.
+// Mended: the crack resistance was noted only where every counted check was met, so that
+// a release check found not met dropped it (the count read "1项不满足", the report two
+// verdicts); a stop, which shows no count, dropped what the steps before it found (Np0II
+// ≤ 0 after a section found not crack-free).
+std::string pretensioned_notes(const PretensionedState& s, bool stopped) {
   std::string notes;
-  if (s.approximate_capacity) notes = "承载力近似满足";
-  if (s.failures == 0 && !s.crack_free && s.wmax <= 0.2f) {
-    notes += std::string(notes.empty() ? "" : ";") + "二级抗裂不满足";
+  if (stopped) {
+    if (s.release_failed) notes = "施工阶段不满足";
+    // The crack width is reached only where the section is not crack-free.
+    if (s.crack_checked && !s.crack_free) notes = joined(notes, "二级抗裂不满足");
+  } else {
+    if (s.approximate_capacity) notes = "承载力近似满足";
+    if (!s.crack_free && s.wmax <= 0.2f) notes = joined(notes, "二级抗裂不满足");
   }
-  if (!notes.empty()) text += "(" + notes + ")";
-  WDialogPutString(dlg::kResult, squeezed(text, 2));
+  notes = joined(notes, s.cover_note);
+  return notes.empty() ? std::string() : "(" + notes + ")";
 }
 
 }  // namespace zoq

@@ -28,9 +28,9 @@ namespace zoq {
 DialogResource dialog149() {
   constexpr double kInt = 2147483647.0;
   constexpr double kReal = 0.34028e39;
-  // Wider by 25 units than the coefficients: the result line of a control stress beyond
-  // 10.1.3 of GB 50010 takes some 430 pixels.
-  DialogBuilder d(149, "ZOQ-1504先张法预应力混凝土梁(板)计算", 645, 300);
+  // Wider by 115 units than the coefficients: the result line of the count with the notes
+  // of what it leaves out (承载力近似满足;二级抗裂不满足;保护层不足) takes some 560 pixels.
+  DialogBuilder d(149, "ZOQ-1504先张法预应力混凝土梁(板)计算", 735, 300);
   d.add(dlg::kPreview, ControlKind::Picture, "", 5, 5, 150, 160);
 
   d.column(160, 3, 95).group(1301, "截面尺寸/mm(输入)");
@@ -78,13 +78,13 @@ DialogResource dialog149() {
   d.field(1233, "放张前松驰损失比η", dlg149::kEta, ControlKind::Real, 0, 1.0, "(F4.2)");
   d.end_group();
 
-  d.frame(1306, "输出结果", 375, 122, 265, 44).rows(12, 15).cells({{0, 255}});
+  d.frame(1306, "输出结果", 375, 122, 355, 44).rows(12, 15).cells({{0, 345}});
   d.cell(dlg::kResult, ControlKind::Result, "等待计算");
   d.cells({{0, 70, 13}, {10, 70, 13}, {10, 70, 13}});
   d.cell(dlg149::kCalculate, ControlKind::PushButton, "计算").cell(dlg::kPaneButton, ControlKind::PushButton, "打开简报");
   d.cell(dlg::kClose, ControlKind::PushButton, "关闭");
   d.end_frame();
-  d.add(dlg149::kReport, ControlKind::Report, "等待计算", 5, 172, 635, 124);
+  d.add(dlg149::kReport, ControlKind::Report, "等待计算", 5, 172, 725, 124);
 
   // The texts that stand in the fields until the dialog routine fills them.
   for (int id : {dlg149::kB, dlg149::kH, dlg149::kBfa, dlg149::kBf}) d.control(id).text = "1000";

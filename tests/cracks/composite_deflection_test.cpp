@@ -101,11 +101,22 @@ const Case kCases[] = {
      {"1025: σsq= 604.4＞0.9Fy,不满足混凝土规范(H.0.7-1)要求", "1026: \n", " Mu=   74.49kN-m", " σs1k=  319.285; σs2q=  285.076;"}},
     // Worked by hand from GB 50010 9.5.1: the example on h 1100, h1/h = 0.3636 < 0.4: the
     // precast beam must be propped while the layer is cast, which the brief report and the
-    // book name (the third result line holds the verdict alone); σsq = 133.04 + 0.682 × 70e6
-    // / (0.87 × 1200 × 1060) = 176.2 ≤ 324, and the deflections are worked as before.
+    // book name, and the third result line beside the verdict, as 806 says it in its own
+    // (the verdict stood there alone); σsq = 133.04 + 0.682 × 70e6 / (0.87 × 1200 × 1060) =
+    // 176.2 ≤ 324, and the deflections are worked as before.
+    // Worked by hand from GB 50010 table 8.5.1: the example with As 150 under M1Gk 5, M1Qk
+    // 2, M2Gk 5, M2Qk 2: ρ = 150 / (250 × 600) = 0.100 %, below the larger of 0.20 % and 45
+    // × 1.27 / 360 = 0.159 % (C25, HRB400), on the composite section (the precast flange
+    // lies in its compression zone). x = 360 × 150 / (11.9 × 600) = 7.56, M1u = 19.24,
+    // M1Gk/M1u = 0.26 < 0.35: k = 1; σsq = 5e6 / (0.87 × 150 × 360) + 6e6 / (0.87 × 150 ×
+    // 560) = 106.4 + 82.1 = 188.5 ≤ 324; both deflections pass (given without a word).
+    {"808-ratio-below-least",
+     beam().set(dlg139::kAs, "150").set(dlg139::kM1g, "5").set(dlg139::kM1q, "2").set(dlg139::kM2g, "5")
+         .set(dlg139::kM2q, "2"),
+     {" σs1k=  106.428; σs2q=   82.102; σsq=  188.530MPa", "1028: 预制部分满足Lo/300，叠合后满足Lo/200的要求;配筋率不足"}},
     {"808-precast-below-04h", beam().set(dlg139::kH, 1100),
      {" h1/h=0.3636<0.4,GB50010-2010第9.5.1条:施工阶段应有可靠的支撑",
-      "1028: 预制部分满足Lo/300，叠合后满足Lo/200的要求\n"}},
+      "1028: 预制部分满足Lo/300，叠合后满足Lo/200的要求;h1<0.4h,施工阶段应有可靠支撑\n"}},
     // The example over 8.5 m, worked by hand: f1 = 14.40 × (8.5 / 6)² = 28.90 > 28.33 and
     // f2 = 22.02 × (8.5 / 6)² = 44.20 > l0/250 = 34.0 both fail: code 3.
     {"808-both-fail", beam().set(dlg139::kDeqL0, "8.5"), {"1028: 预制部分不满足Lo/300，叠合后不满足Lo/250的要求"}},

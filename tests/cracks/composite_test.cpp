@@ -115,9 +115,12 @@ const Case kCases[] = {
     {"806-hrb500-in-c25", beam().pick(dlg139::kSteel, 3),
      {" Mu=  205.09kN-m", "1025: σsq= 218.2≤0.9Fy,满足混凝土规范(H.0.7-1)要求"}},
     // As 400: ρte1 = 400 / 50000 = 0.008 and ρte = 400 / 125000 = 0.0032, both raised.
+    // Worked by hand from GB 50010 table 8.5.1: ρ = 400 / (250 × 1000) = 0.160 %, below the
+    // larger of 0.20 % and 45 × 1.27 / 360 = 0.159 % (C25, HRB400) on the composite section,
+    // named in both files and the third result line (806 never stated it).
     {"806-rho-floor", beam().set(dlg139::kAs, "400").set(dlg139::kM2g, "20").set(dlg139::kM2q, "10")
                           .set(dlg139::kM1g, "10"),
-     {" ρte1=0.0100; ρte=0.0100;"}},
+     {" ρte1=0.0100; ρte=0.0100;", "1028: 配筋率不足\n"}},
 };
 
 class CompositeTest : public testing::TestWithParam<Case> {};
@@ -254,7 +257,7 @@ TEST(CompositeBarStress, AtNinetyPerCentOfFy) {
 
 // GB 50010 9.5.1: a precast beam lower than 0.4 h is propped while the layer is cast. h1
 // of 399, 400 and 401 under h 1000, in 806 and 808: the clause is named below 400 alone,
-// in the brief report, the book and (806) the third result line, and the calculation goes on.
+// in the brief report, the book and the third result line, and the calculation goes on.
 TEST(CompositePropping, PrecastHeightAgainstFourTenthsOfH) {
   for (const int module : {806, 808}) {
     for (const int h1 : {399, 400, 401}) {
@@ -269,7 +272,7 @@ TEST(CompositePropping, PrecastHeightAgainstFourTenthsOfH) {
       const std::string book = from_gbk(read_bytes(run.file(module == 806 ? kFiles.book : "zoq0808.tex")));
       EXPECT_EQ(has(report, "GB50010-2010第9.5.1条:施工阶段应有可靠的支撑"), props) << report;
       EXPECT_EQ(has(book, "GB50010-2010第9.5.1条：预制构件高度小于全截面高度的40\\%时"), props) << book;
-      EXPECT_EQ(has(run.transcript, "h1<0.4h,施工阶段应有可靠支撑"), props && module == 806) << run.transcript;
+      EXPECT_EQ(has(run.transcript, "h1<0.4h,施工阶段应有可靠支撑"), props) << run.transcript;
       EXPECT_TRUE(has(run.transcript, "≤0.9Fy,满足混凝土规范(H.0.7-1)要求") || module == 808) << run.transcript;
       EXPECT_TRUE(has(book, module == 806 ? "w_{max}" : "f_{max}")) << book;
     }

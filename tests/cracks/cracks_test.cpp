@@ -6,10 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <sstream>
 #include <string>
 
 #include "cracks/crackwidth.h"
+#include "cracks/eccentric_and_deflection_dialog.h"
 #include "kit/kit.h"
 #include "modules/toolkit.h"
 #include "support/module_test.h"
@@ -156,6 +159,26 @@ const Case kCases[] = {
     {"804-repeated-load", 40158,
      flanged(250, 600, 500, "120", 45, 35, "1520", "22", "150") + kC30 + Script().check(dlg125::kRepeated, true).str(),
      {" 重复荷载作用, 取ψ=1.0", "1025: 输出Wmax=0.3652 mm"}},
+    // Worked by hand from GB 50010 table 8.5.1 (the larger of 0.20 % and 45 ft/fy): 250 ×
+    // 500 in C80 with As 275 under Mq 40, the other fields at the dialog's defaults (a 40,
+    // c 30, deq 20, Es 2.0e5). ρ = 275 / 125000 = 0.220 %; the grade of the bars is no
+    // input, Es 2.0e5 admits bars up to HRB500, fy 435, the term that asks the least: 45 ×
+    // 2.22 / 435 = 0.2297 % > 0.20 % (As 287.1). h0 = 460, σsq = 40e6 / (0.87 × 460 ×
+    // 275) = 363.5; ρte = 0.0044 raised to 0.01; ψ = 1.1 − 0.65 × 3.11 / 3.635 = 0.5438;
+    // wmax = 1.9 × 0.5438 × 363.5 / 200000 × (57 + 160) = 0.4075 (given without a word).
+    {"803-least-ratio-at-c80", 40067,
+     rectangle(250, 500, 40, 30, "275", "20", "40") + Script().pick(dlg113::kConcrete, 13).str(),
+     {" 受拉钢筋ρ=As/(bh)=0.220%<45ft/fy=45×2.22/435=0.230%,不满足GB50010-2010表8.5.1的最小配筋率",
+      "1025: 输出Wmax=0.4075mm;配筋率不足"}},
+    // Worked by hand from GB 50010 8.2.1-1 (受力钢筋的保护层厚度不应小于钢筋的公称直径): the I
+    // section of 804-psi-low with a 22 and deq 28: bars centred 22 mm from the face have a
+    // cover of 22 − 28/2 = 8 mm < 28 (c 30 as given meets it). Ate = 75000 + 250 × 120 =
+    // 105000, ρte = 0.01448; h0 = 578, σsq = 150e6 / (0.87 × 578 × 1520) = 196.2; ψ = 1.1 −
+    // 1.3065 / 2.841 = 0.6401; wmax = 1.9 × 0.6401 × 196.2 / 200000 × (57 + 0.08 × 28 /
+    // 0.01448) = 0.2527 (given without a word).
+    {"804-tension-bars-22-from-the-face", 40158, flanged(250, 600, 500, "120", 22, 30, "1520", "28", "150") + kC30,
+     {" 受拉钢筋保护层厚度a-deq/2= 22-28.00/2= 8.00mm<deq=28.00mm,不满足GB50010-2010第8.2.1条",
+      "1025: 输出Wmax=0.2527 mm;保护层不足"}},
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
@@ -246,6 +269,95 @@ TEST(CrackRules, LeastRatioOfTheTensionBars) {
     }
   }
   EXPECT_EQ(named, 4);
+}
+
+// GB 50010 table 8.5.1 with both its terms in 803 (250 × 500, Mq 20, Es 2.0e5: fy 435, the
+// largest of the bars of that modulus): at C50 the 0.20 % is the larger (45 × 1.89 / 435
+// = 0.196 %), from C55 up 45 ft/fy; As a tenth of a mm² either side of each term's area
+// and at the 0.20 % (which the larger term names too). The 2.1e5 of HPB300 takes fy 270:
+// at C25 45 × 1.27 / 270 = 0.212 %. Named where As falls below the larger term, worked
+// here from the clause.
+TEST(CrackRules, LeastRatioOfBothTerms) {
+  struct Grade {
+    int grade, position;  // the grade and its place in the list
+    double ft;            // GB 50010 table 4.1.4-2
+    int es_position;      // 2: 2.0e5, 4: 2.1e5
+    double fy;
+  };
+  const Grade grades[] = {{50, 7, 1.89, 2, 435.0}, {55, 8, 1.96, 2, 435.0}, {60, 9, 2.04, 2, 435.0},
+                          {80, 13, 2.22, 2, 435.0}, {25, 2, 1.27, 4, 270.0}};
+  const double area = 250.0 * 500.0;
+  int named = 0, by_term = 0;
+  for (const Grade& g : grades) {
+    const double least = std::max(0.002, 0.45 * g.ft / g.fy);
+    const double at = std::max(area / 500.0, 0.45 * g.ft / g.fy * area);
+    for (const double as : {249.9, 250.0, std::floor(at * 10.0) / 10.0, std::ceil(at * 10.0) / 10.0}) {
+      std::ostringstream typed;
+      typed << as;
+      SCOPED_TRACE("C" + std::to_string(g.grade) + " As " + typed.str());
+      const bool expected = as < at;
+      Script s;
+      s.pick(dlg113::kConcrete, g.position).pick(dlg113::kEs, g.es_position).set(dlg113::kAs, typed.str());
+      const ProgramRun run = run_in_process(Script().menu(40067).str() + rectangle(250, 500, 40, 30, "250", "16", "20") +
+                                            s.str() + Script().button(dlg113::kCalculate).print(dlg::kResult).str());
+      const std::string report = from_gbk(read_bytes(run.file(files_of(40067).report)));
+      const std::string book = from_gbk(read_bytes(run.file(files_of(40067).book)));
+      EXPECT_EQ(has(report, ",不满足GB50010-2010表8.5.1的最小配筋率"), expected) << report;
+      EXPECT_EQ(has(report, "%<45ft/fy=45×"), expected && least > 0.002) << report;
+      EXPECT_EQ(has(book, "不满足GB50010-2010表8.5.1的最小配筋率"), expected) << book;
+      EXPECT_EQ(has(run.transcript, ";配筋率不足"), expected) << run.transcript;
+      named += expected ? 1 : 0;
+      by_term += expected && least > 0.002 ? 1 : 0;
+    }
+  }
+  EXPECT_EQ(named, 13);
+  EXPECT_EQ(by_term, 12);
+}
+
+// GB 50010 8.2.1-1 in 801-805: the cover of the tension bars against deq 20, as given (c)
+// and as a places the bars (a − deq/2), each at the bound and a millimetre short of it.
+// 801 hides a, which places no bar of its width; 805 names its cover Cs. Worked here from
+// the clause.
+TEST(CrackRules, CoverOfTheBarsAgainstTheirDiameter) {
+  struct Member {
+    int menu;
+    int a, c;
+  };
+  const Member members[] = {{40064, 0, 20}, {40064, 0, 19}, {40073, 30, 20}, {40073, 29, 20}, {40067, 30, 19},
+                            {40067, 29, 25}, {40158, 30, 20}, {40158, 29, 30}, {40076, 30, 20}, {40076, 29, 20},
+                            {40076, 30, 19}};
+  int named = 0;
+  for (const Member& m : members) {
+    SCOPED_TRACE(std::to_string(m.menu) + " a " + std::to_string(m.a) + " c " + std::to_string(m.c));
+    const double deq = 20.0;
+    const bool expected = m.c < deq || (m.a > 0 && m.a - deq / 2.0 < deq);
+    std::string fields;
+    if (m.menu == 40076) {
+      fields = Script()
+                   .set(dlg114::kB, 300)
+                   .set(dlg114::kH, 500)
+                   .set(dlg114::kA, m.a)
+                   .set(dlg114::kCs, m.c)
+                   .set(dlg114::kAs, "1256")
+                   .set(dlg114::kDeq, "20")
+                   .set(dlg114::kL0, 4000)
+                   .set(dlg114::kMq, "150")
+                   .set(dlg114::kNq, "500")
+                   .str();
+    } else if (m.menu == 40158) {
+      fields = flanged(250, 600, 500, "120", m.a, m.c, "1520", "20", "150");
+    } else {
+      fields = rectangle(250, 600, m.a, m.c, "1520", "20", "150");
+    }
+    const ProgramRun run = run_in_process(Script().menu(m.menu).str() + fields +
+                                          Script().button(dlg113::kCalculate).print(dlg::kResult).str());
+    const std::string report = from_gbk(read_bytes(run.file(m.menu == 40076 ? std::string("偏压构件裂缝宽度.OUT")
+                                                                              : files_of(m.menu).report)));
+    EXPECT_EQ(has(report, ",不满足GB50010-2010第8.2.1条"), expected) << report;
+    EXPECT_EQ(has(run.transcript, "保护层不足"), expected) << run.transcript;
+    named += expected ? 1 : 0;
+  }
+  EXPECT_EQ(named, 7);
 }
 
 // ------------------------------------------------------------------ read-back checks

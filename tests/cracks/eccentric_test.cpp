@@ -58,8 +58,10 @@ const Case kCases[] = {
     // l0/h = 14 exactly keeps ηs = 1.
     {"805-slenderness-14", member().set(dlg114::kL0, 7000).str(), {" lo/h=   14.00; ηs=    1.00"}},
     // l0/h = 14.002: ηs = 1 + 196.06 / (4000 × 300 / 460) = 1.0752; e = 322.55 + 210 = 532.55.
+    // The book writes the ratio with the decimals that show it above 14 (it read
+    // "14.00>14").
     {"805-slenderness-above-14", member().set(dlg114::kL0, 7001).str(),
-     {" lo/h=   14.00; ηs=    1.08", "=1.075× 300.00+0.5× 500- 40= 532.55mm"}},
+     {" lo/h=   14.00; ηs=    1.08", "=1.075× 300.00+0.5× 500- 40= 532.55mm", "=14.002>14$"}},
     // h'f / h0 = 92 / 460 = 0.2 exactly keeps h'f: γ'f = 92 × 300 / (300 × 460) = 0.200;
     // Ate = 75000 + 200 × 100 = 95000. The centroid: yc = (37500000 + 20000 × 50 + 27600
     // × 454) / 197600 = 258.25, e = 300 + 218.25 = 518.25.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -129,11 +130,21 @@ const Case kCases[] = {
     // Worked by hand (GB 50010 9.2.9, Table 9.2.9): the worked section with V^f_max 120 kN
     // and stirrups at 250 mm. 0.7 ft b h0 = 0.7 × 1.43 × 250 × 460 = 115.1 kN < 120, so the
     // design shear passes it too and the table's column of V > 0.7 ft b h0 asks 200 mm at
-    // h 500: a reminder (the column of the smaller shear, 300 mm, was taken: no line). ρv =
-    // 50/120 = 0.42 → γp 0.74 (4.1.6-2), f^f_t = 1.058, τ = 120000/(250 × 393.2) = 1.22 >
-    // 0.6 f^f_t = 0.63; the bending checks as the worked case's.
+    // h 500: s 250 exceeds it (the column of the smaller shear, 300 mm, was taken: no line),
+    // said in both files and in result line ③ beside the check of the stirrups (a 提示 in
+    // the files alone before). ρv = 50/120 = 0.42 → γp 0.74 (4.1.6-2), f^f_t = 1.058, τ =
+    // 120000/(250 × 393.2) = 1.22 > 0.6 f^f_t = 0.63; the bending checks as the worked
+    // case's.
     {"1201-spacing-where-the-shear-passes", worked("set 1064 120\nset 1086 250\n"),
-     {"1028: τf=1.22＞0.63=0.6Fcf;计入箍筋抗剪△σsf=397.5＞128.3=△Fyf,不满足要求"}},
+     {"1028: τf=1.22＞0.63=0.6Fcf;计入箍筋抗剪△σsf=397.5＞128.3=△Fyf,不满足要求;箍筋间距超过表9.2.9"}},
+    // Worked by hand from GB 50010 table 8.5.1 (the larger of 0.20 % and 45 ft/fy): the
+    // worked section with As 150 under M^f 12/6 and V^f 40/20: ρ = 150 / (250 × 500) =
+    // 0.120 % below 45 × 1.43 / 300 = 0.2145 % (HRB335, C30), while the three fatigue
+    // checks are met (given without a word). αE = 15.385, x0 = 83.4, I0 = 3.756e8: σc =
+    // 12e6 × 83.4 / 3.756e8 = 2.66 ≤ 14.30; σs 185.1 − 92.6 = 92.6 ≤ 115 (ρs 0.5); τ =
+    // 40000 / (250 × 432.2) = 0.37 ≤ 0.6 × 0.76 × 1.43 = 0.65.
+    {"1201-ratio-below-least", worked("set 1007 150\nset 1017 12\nset 1019 6\nset 1064 40\nset 1065 20\n"),
+     {"1025: σcf=2.66≤ 14.30=Fcf,满足要求", "1026: △σsf=92.55≤115.00=△Fyf,满足要求;配筋率不足"}},
     // Worked by hand (GB 50010 4.1.6: γρ = 0.60 under tension-compression fatigue stress):
     // the worked section with M^f_min = -90 and V^f_min = -10. ρc = -90/120 = -0.75: γp
     // 0.60, f^f_c = 0.60 × 14.3 = 8.58 < σc 12.19 (0.90 and 12.87 before: it passed).
@@ -202,9 +213,45 @@ void check_stirrup_rules(const StirrupRuleCase& c) {
   const int most = above ? (c.h > 800 ? 300 : c.h > 500 ? 250 : c.h > 300 ? 200 : 150)
                          : (c.h > 800 ? 400 : c.h > 500 ? 350 : c.h > 300 ? 300 : 200);
   EXPECT_EQ(all.find("提示：箍筋直径") != std::string::npos, d < (c.h > 800 ? 8.0 : 6.0)) << all;
-  EXPECT_EQ(all.find("提示：箍筋间距") != std::string::npos, c.s > most) << all;
+  // A spacing beyond the table is said in both files and in result line ③.
+  EXPECT_EQ(all.find("mm，超过混凝土规范表9.2.9的梁中箍筋最大间距") != std::string::npos, c.s > most) << all;
+  EXPECT_EQ(all.find("=△Fyf,不满足要求;箍筋间距超过表9.2.9\n") != std::string::npos ||
+                all.find("=△Fyf,满足要求;箍筋间距超过表9.2.9\n") != std::string::npos ||
+                all.find("按构造配箍筋;箍筋间距超过表9.2.9\n") != std::string::npos,
+            c.s > most)
+      << all;
 }
 ZOQ_CASE_TESTS(FatigueStirrups, AgainstSection9_2_9, kStirrupRules, check_stirrup_rules);
+
+// GB 50010 table 8.5.1, the larger of 0.20 % and 45 ft/fy, on the worked section 250 × 500
+// at C30 and C50 with bars of 335 (fy 300) and 400 (fy 360): As a tenth of a mm² either
+// side of the least area, worked here from the clause (ft 1.43 and 1.89); named in both
+// files and in result line ② where As falls below it.
+TEST(FatigueBars, LeastRatioOfBothTerms) {
+  struct Grade {
+    int position, bars;  // concrete and bar lists: C30 2, C50 6; 335 3, 400 4
+    double ft, fy;
+  };
+  const Grade grades[] = {{2, 3, 1.43, 300.0}, {2, 4, 1.43, 360.0}, {6, 3, 1.89, 300.0}, {6, 4, 1.89, 360.0}};
+  const double area = 250.0 * 500.0;
+  int named = 0;
+  for (const Grade& g : grades) {
+    const double at = std::max(area / 500.0, 0.45 * g.ft / g.fy * area);
+    for (const double as : {(std::ceil(at * 10.0) - 1.0) / 10.0, std::ceil(at * 10.0) / 10.0}) {
+      char typed[16];
+      std::snprintf(typed, sizeof typed, "%.1f", as);
+      SCOPED_TRACE(std::string("position ") + std::to_string(g.position) + ", " + std::to_string(g.bars) + " As " + typed);
+      const bool expected = as < at;
+      const ProgramRun run = run_in_process(worked("pick 1035 " + std::to_string(g.position) + "\npick 1036 " +
+                                                   std::to_string(g.bars) + "\nset 1007 " + typed + "\n"));
+      const std::string all = everything(run);
+      EXPECT_EQ(all.find(",不满足GB50010-2010表8.5.1的最小配筋率") != std::string::npos, expected) << all;
+      EXPECT_EQ(all.find(";配筋率不足\n") != std::string::npos, expected) << all;
+      named += expected ? 1 : 0;
+    }
+  }
+  EXPECT_EQ(named, 4);
+}
 
 TEST(FatigueEdges, EachShowsWhatItMust) {
   const struct {

@@ -103,9 +103,12 @@ const GoldenCase kCases[] = {
      {"200\\times 650\\times 475", "200\\times 650\\times( 150+325.0)^2"}},
     // No self-weight at transfer: the bottom face in compression beyond 0.8 fck = 21.44
     // and the top face in tension beyond ftk = 2.39: both lines, two requirements unmet.
+    // Each brief line names its face and its limit (both read "σcc>Ftk=0.8Fck=…21.44",
+    // the top face's in tension as well).
     {"1506-transfer-fails", Script().set(dlg150::kGk, "0").str(),
      {"1025: 承载力、抗裂和施工阶段要求中有 2项不满足要求", "不满足混凝土压应力要求\\\\[9pt]",
-      "不满足混凝土拉应力要求\\\\[9pt]"}},
+      "不满足混凝土拉应力要求\\\\[9pt]", " σcc>0.8Fck=0.8×26.8=21.44MPa,不满足混凝土压应力要求",
+      " σct>Ftk= 2.39MPa,不满足混凝土拉应力要求"}},
     // Worked by hand from GB 50010 10.1.11: a dead load gk 42 without live load (M =
     // 1.3 × 42 × 100 / 8 = 682.5 > Mu0, Mk = 525: σck − σpcII = 6.99 > 2.39). At transfer
     // the bottom face is in tension, σcc = 1006830 / 156417 + 1006830 × 326.8 × 406.8 /
@@ -188,6 +191,15 @@ const GoldenCase kCases[] = {
     // Ap 2500: σpcI above 0.5 f'cu = 20 stops at the limit of 10.2.5.
     {"1506-prestress-above-limit", Script().set(dlg150::kAreaP, "2500").str(),
      {"1025: σpc>F\"cu/2=40.0/2，不符合GB50010-2010第10.2.5条！"}},
+    // Worked by hand: the worked beam in C35 under qk 18. M = (1.3 × 20 + 1.5 × 18) × 10² /
+    // 8 = 662.5; ξb = 0.8 / (1 + 0.606 + (1320 − 780.4) / (195000 × 0.0033)) = 0.327, x =
+    // (1320 × 1112 + 360 × 402) / (16.7 × 200) = 482.8 > ξb h0 = 0.327 × 723.6 = 236.8: Mu0
+    // = 16.7 × 200 × 236.8 × (723.6 − 118.4) = 478.6 < 662.5, the capacity not met; then
+    // σpcI = 1006830 / 156496 + 1006830 × 326.6² / 8.22e9 = 19.49 > 0.5 f'cu = 17.5 stops at
+    // 10.2.5. Both verdicts stand in the result (it gave the stop's alone).
+    {"1506-capacity-short-before-creep-limit", Script().pick(dlg150::kConcrete, 2).set(dlg150::kQk, "18").str(),
+     {" Mu<M=   662.50kN,不满足承载力要求！", " 原梁能承担弯矩 Mu0=    478.6kN·m",
+      "1025: Mu<M,不满足承载力要求！；σpc>F\"cu/2=35.0/2，不符合GB50010-2010第10.2.5条！"}},
 };
 
 void golden_run(const GoldenCase& c) {

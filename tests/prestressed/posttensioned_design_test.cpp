@@ -38,6 +38,15 @@ Script beam() {
   return s;
 }
 
+// An inverted T of the worked beam: web 120 × 300 on a bottom flange 1500 × 120, with ap
+// and ep.
+Script inverted_t(int ap, int ep) {
+  Script s;
+  s.set(dlg152::kB, 120).set(dlg152::kH, 300).set(dlg152::kBf, 1500).set(dlg152::kHf, 120);
+  s.set(dlg152::kAp, ap).set(dlg152::kEp, ep);
+  return s;
+}
+
 Script loads(const char* gk, const char* qk) {
   Script s;
   s.set(dlg152::kGk, gk).set(dlg152::kQk, qk);
@@ -138,6 +147,23 @@ void golden_run(const GoldenCase& c) {
 }
 
 ZOQ_GOLDEN_CASES(PosttensionedDesign, "prestressed", kCases, golden_run);
+
+// Worked by hand: the inverted T 120 × 300 on a bottom flange 1500 × 120 with ap 80: hb =
+// 180, Ac = 120 × 180 + 1500 × 120 = 201600, y = (21600 × (120 + 90) + 180000 × 60) /
+// 201600 = 76.07 mm, below ap 80: the tendons lie 3.9 mm above the centroid, where no ep ≥ 0
+// puts them. The section is named (the press asked "ep应等于y-ap=-3.9mm", which the field
+// cannot take, and refused every ep), and the press is refused.
+TEST(PosttensionedDesignInput, SectionWhoseCentroidLiesBelowTheTendons) {
+  ProgramRun run = run_program(Script().menu(40291).str() + beam().str() + inverted_t(80, 0).str() +
+                               Script().button(dlg152::kCalculate).print(dlg::kResult).str());
+  ASSERT_EQ(run.status, 0) << run.transcript;
+  EXPECT_EQ(boxes(run.transcript), 1u) << run.transcript;
+  EXPECT_TRUE(run.transcript.find("message: 错误！: 截面重心至底边距离y=76.1mm小于ap=80mm，预应力筋在截面重心以上，"
+                                  "不能产生向下的偏心距ep，请修改截面或ap！") != std::string::npos)
+      << run.transcript;
+  EXPECT_EQ(run.transcript.find("y-ap="), std::string::npos) << run.transcript;
+  expect_golden_files(run, golden_folder("prestressed", "1505-section-centroid-below-ap"), kFiles);
+}
 
 // ------------------------------------------------------------------ ξb by the grade
 
@@ -269,6 +295,19 @@ const ReadBackCase kInputCases[] = {
      {}, true},
     {"T section, ep beyond the mm", Script().set(dlg152::kBfa, 600).set(dlg152::kHfa, 125).set(dlg152::kEp, 402).str(),
      {"message: 错误！: ep应等于y-ap=480.4-80=400.4mm，与ap所定的预应力筋位置一致！"}, false},
+    // The inverted T 120 × 300 on a bottom flange 1500 × 120 has y = (21600 × 210 + 180000
+    // × 60) / 201600 = 76.07: ap 77 keeps the tendons at the centroid to the mm, which ep 0
+    // takes; from ap 78 no ep that the field takes (ep ≥ 0) meets y − ap, and the section
+    // is named, whatever ep is given.
+    {"inverted T, ap 77 at the centroid to the mm", inverted_t(77, 0).str(), {}, true},
+    {"inverted T, ap 78 above the centroid", inverted_t(78, 0).str(),
+     {"message: 错误！: 截面重心至底边距离y=76.1mm小于ap=78mm，预应力筋在截面重心以上，"
+      "不能产生向下的偏心距ep，请修改截面或ap！"},
+     false},
+    {"inverted T, ap 80 with ep at y", inverted_t(80, 77).str(),
+     {"message: 错误！: 截面重心至底边距离y=76.1mm小于ap=80mm，预应力筋在截面重心以上，"
+      "不能产生向下的偏心距ep，请修改截面或ap！"},
+     false},
 };
 
 void check_read_back(const ReadBackCase& c) {

@@ -117,12 +117,13 @@ const Case kCases[] = {
     // 0.198 raised to 0.2; cs 15 enters as 20: wmax = 1.5 × 0.2 × 144.9 × (38 + 128) /
     // 190000 = 0.038 ≤ 0.2. γ = (0.7 + 120 / 800) × 1.55 = 1.3175, Mcr = (3.44 + 1.3175 ×
     // 2.01) × 21456544 = 130.64 kN·m, κcr = 1.005 taken as 1.0: Bs = 0.85EcI0. Mu =
-    // 177.7 between 0.98 × 180 = 176.4 and 180: the approximate pass, not counted.
+    // 177.7 between 0.98 × 180 = 176.4 and 180: the approximate pass, not counted. The
+    // cover cs 15 below deq 16 is named (GB 50010 8.2.1-1), as a note beside the count.
     {"1504-cracked-approximate",
      Script().set(dlg149::kMk, "130").set(dlg149::kMq, "100").set(dlg149::kM, "180").set(dlg149::kCs, 15).str(),
      {" ρte＜0.01 取ρte= 0.01000", "=0.1983$\\\\[9pt]\n$\\psi<0.2$", "(1.9× 20+0.08×16.00/0.01000)/190000.=      0.0380mm",
       "$\\kappa_{cr}>1.0$,\\ 取$\\kappa_{cr}=1.0$", " Mu≥0.98M, 正截面承载力近似满足要求。",
-      "1025: 满足承载力、抗裂、变形和施工阶段四项要求(承载力近似满足;二级抗裂不满足)"}},
+      "1025: 满足承载力、抗裂、变形和施工阶段四项要求(承载力近似满足;二级抗裂不满足;保护层不足)"}},
     // Mk 170 over l0 12 m: κcr = 130.64 / 170 = 0.768, ρ = 400 / (200 × 500) = 0.004, ω =
     // (1 + 0.21 / (6.333 × 0.004)) − 0.7 = 8.589, Bs = 218.14e12 / (0.768 + 0.232 × 8.589)
     // = 79.12e12, B = 170 / 320 × Bs = 42.03e12; fl = 5 × 170e6 × 12000² / (48 × 42.03e12)
@@ -160,11 +161,12 @@ const Case kCases[] = {
     // 300); Mcr = (8.63 + 1.55 × 2.01) × 3088343 = 36.27, κcr = 0.756, ω = 5.16, Bs =
     // 0.85 × 30000 × 457636352 / (0.756 + 0.244 × 5.16) = 5.78e12, B = 48 / 86 × Bs =
     // 3.23e12, fl = 24.78, fpl = 4.47: f = 20.31 > l0/200 = 20 (19.28 with h 300, which
-    // passed).
+    // passed), said in the brief report too (the book alone said it).
     {"1504-shallow-slab",
      Script().set(dlg149::kH, 300).set(dlg149::kAp, "80").set(dlg149::kAreaP, "300").set(dlg149::kMk, "48")
          .set(dlg149::kMq, "38").set(dlg149::kM, "40").set(dlg149::kL0, "4").str(),
-     {"$h= 300mm<400mm$,\\ 取$h=400mm$", "=(0.7+120/ 400)\\times 1.55= 1.55$", "$f_l> l_0/200=  4000./200=  20.00mm$"}},
+     {"$h= 300mm<400mm$,\\ 取$h=400mm$", "=(0.7+120/ 400)\\times 1.55= 1.55$", "$f_l> l_0/200=  4000./200=  20.00mm$",
+      " fl-fpl=  20.31mm>l0/200=  20.00mm,不满足变形要求"}},
     // C65 with Ap 1400: x = 1040 × 1400 / (0.97 × 29.7 × 200) = 252.7 above ξbh0, where
     // εcu = 0.0033 − 15 × 10⁻⁵ = 0.00315 and ξb = 0.77 / (1 + 0.002 / 0.00315 + (1040 −
     // 789.59) / (190000 × 0.00315)) = 0.375: x = 187.5, Mu = 0.97 × 29.7 × 200 × 187.5 ×
@@ -248,10 +250,11 @@ const Case kCases[] = {
       "1025: σcon=ψFptk=1190.7>0.80Fptk=1176.0MPa，不符合GB50010-2010第10.1.3条！"}},
     // Ap 100 beside As 4000: the bars' shrinkage and creep force σl5As outweighs what is
     // left of the prestress, Np0II < 0, and the crack width cannot be formed: the
-    // calculation stops after step 4.
+    // calculation stops after step 4, its result noting the crack resistance that step 4
+    // found not met (the stop's text stood alone).
     {"1504-no-prestress-left",
      Script().set(dlg149::kAreaP, "100").set(dlg149::kAreaS, "4000").str(),
-     {" Np0II≤0,预应力已全部损失,无法计算！", "1025: Np0II≤0,预应力已全部损失,无法计算！"}},
+     {" Np0II≤0,预应力已全部损失,无法计算！", "1025: Np0II≤0,预应力已全部损失,无法计算！(二级抗裂不满足)"}},
     // A top flange 600 × 120: x = 1040 × 400 / (14.3 × 600) = 48.5 ≤ 120, the first type
     // without compression steel (a' = 0); Mu = 14.3 × 600 × 48.5 × (500 − 24.2) = 197.9.
     // Mq 0: B = Bs.
@@ -280,13 +283,17 @@ const Case kCases[] = {
     // and bars As 1500 at as 40, M 820. h0 runs to the resultant of the forces: a = (1320
     // × 600 × 120 + 360 × 1500 × 40) / (792000 + 540000) = 87.6, h0 = 712.4 (737.1 to the
     // centre of the areas); x = 1332000 / (19.1 × 300) = 232.5, Mu = 1332000 × (712.4 −
-    // 116.2) = 794.14 < 0.98 × 820 (827.06 before, which passed).
+    // 116.2) = 794.14 < 0.98 × 820 (827.06 before, which passed). Worked by hand as well,
+    // the verdicts of the result: the top face at release in tension beyond βftk = 2.39 and
+    // Mu < 0.98M count two; σck − σpcII = 8.28 − 4.91 = 3.36 > ftk = 2.39 with wmax 0.0137 ≤
+    // 0.2, not counted, is noted beside the count (a release check found not met dropped
+    // the note: "2项不满足要求" alone, where the report holds three verdicts).
     {"1504-bars-below-tendons",
      Script().set(dlg149::kB, 300).set(dlg149::kAp, "120").pick(dlg149::kConcrete, 3).pick(dlg149::kTendon, 11)
          .set(dlg149::kAreaP, "600").set(dlg149::kAreaS, "1500").set(dlg149::kAs, 40).set(dlg149::kM, "820")
          .set(dlg149::kMk, "300").set(dlg149::kMq, "250").str(),
      {"= 800-  87.6=  712.4mm", "  232.5\\times(  712.4-  232.5/2)", " Mu=   794.14kN·m",
-      " Mu＜M, 正截面承载力不满足要求！"}},
+      " Mu＜M, 正截面承载力不满足要求！", "1025: 承载力、抗裂、变形和施工阶段要求中有 2项不满足要求(二级抗裂不满足)\n"}},
     // Worked by hand from GB 50010 10.1.11: 250 × 500 at C40 with more tendons at the top
     // (A'p 300) than at the bottom (Ap 60), both at 40 mm from their faces, β 0.75. A0 =
     // 126745, y0 = 251.9, I0 = 2.681e9, Np0I = 1243 × 360 = 447480, Np0I·ep0I = −61.79e6:
@@ -342,11 +349,12 @@ const Case kCases[] = {
     // 0.606 + (1040 − 638.63) / 627)), Mu = 2860 × 114.0 × (320 − 57.0) = 85.73 ≥ M, below
     // Mcr = (17.88 + 1.55 × 2.01) × 5858334 = 123.03: 10.1.17 not met. The brief report
     // holds 50 lines; the report field showed the first 49, without the verdict of 10.1.17.
+    // Not crack-free with a crack width within 0.2 mm: the count's note says it.
     {"1504-pane-whole-report",
      Script().set(dlg149::kH, 400).set(dlg149::kAp, "80").set(dlg149::kAreaP, "900").set(dlg149::kM, "10")
          .set(dlg149::kMk, "150").set(dlg149::kMq, "120").str(),
      {" 取x=ξb×h0=  114.0mm", "1028:  Mu≥M, 正截面承载力满足要求。\n1028:  Mu＜Mcr=   123.03kN·m, 不满足GB50010-2010第10.1.17条要求！",
-      "1025: 承载力、抗裂、变形和施工阶段要求中有 4项不满足要求\n"}},
+      "1025: 承载力、抗裂、变形和施工阶段要求中有 4项不满足要求(二级抗裂不满足)\n"}},
     // Worked by hand from GB 50010 10.1.3 and table 4.2.2-2: the steel of 650 is none of the
     // code's prestressing steels, and 10.1.3 bounds no control stress of it; refused at ψ
     // 0.95 (σcon = 617.5 = 0.95 fptk, calculated to "满足…四项要求" before).

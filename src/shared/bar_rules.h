@@ -1,0 +1,51 @@
+#pragma once
+// The rules on the bars that a check is given, which the check modules of crack widths and
+// deflections, of fatigue and of prestressed members state and go past: the least ratio of
+// the tension bars (GB 50010 table 8.5.1) and the cover of the bars (8.2.1-1). Each names
+// the rule in the book and the brief report where it is not met and returns the note of
+// the result field (empty where it is met).
+#include <string>
+
+namespace zoq {
+
+// GB 50010 table 8.5.1: the ratio of the bars `steel` / `area`, at least the larger of
+// 0.20 % and 45 ft/fy (ft of the concrete, fy of the bars; fy 0 where the table asks the
+// 0.20 % alone, the bars of one side of a member in compression). `name` names the bars
+// ("受拉钢筋", "一侧受拉钢筋"), the symbols write the ratio in each file ("\rho" and "ρ"),
+// the formulas as the module takes it ("\frac{A_s}{bh}" and "As/(bh)"), `book_values`
+// its numbers; `fy_note` says in the book how fy was taken where the bars' grade is no
+// input.
+struct TensionRatio {
+  float steel = 0, area = 0;
+  std::string name, book_symbol, brief_symbol, book_formula, brief_formula, book_values;
+  float ft = 0, fy = 0;
+  std::string fy_note;
+};
+std::string least_tension_ratio(const TensionRatio& r);
+
+// fy of the term 45 ft/fy where the module takes the bars' modulus Es and not their grade:
+// the largest fy of the ordinary bars of that modulus (GB 50010 tables 4.2.3-1 and 4.2.5),
+// the term that asks the least: 270 (HPB300) for 2.10e5, 435 (HRB500) for 2.00e5, which
+// the bars of 335 to 500 MPa share. 1.95e5 and 2.05e5 are the moduli of strands and
+// wires (fpy from 1040), whose term stays below 0.20 % at every grade: fy 0, the 0.20 %
+// alone. Sets fy, and the book's note of how it was taken.
+void fy_of_modulus(float es, TensionRatio& r);
+
+// GB 50010 8.2.1-1: the cover of the tension bars not less than their diameter, deq being
+// the one diameter that the module knows: the cover c as given and, where `a` is given
+// (the centre of the bars to the face; 0: not given), the cover a − deq/2 of bars whose
+// centre lies a from the face. The first that falls short is named in the book and the
+// brief report; returns the note of the result field (empty where both meet the clause).
+std::string cover_of_the_bars(int c, int a, float deq);
+
+// The decimals, `least` and up to 6, that write a value below a limit as below it, both
+// written with as many, so that no line prints a comparison false for the numbers it
+// shows (a ratio of 0.19992 % is "0.1999%<0.20%", not "0.200%<0.20%").
+int decimals_below(double value, double limit, int least);
+
+// The result with the notes of the rules after it.
+std::string with_notes(const std::string& result, const std::string& notes);
+// Two notes, or one, or none, in one text.
+std::string joined(const std::string& a, const std::string& b);
+
+}  // namespace zoq
