@@ -139,6 +139,15 @@ const GoldenCase kCases[] = {
     {"401-short-column-whole-height",
      kColumn + Script().set(dlg104::kHL, "1.65").set(dlg104::kNG, "100").set(dlg104::kTu, "0").set(dlg104::kTd, "0").str(),
      {"1049: 箍筋 3肢,d=10mm,s= 100./100.;λv= 0.20;ρv=1.61%"}},
+    // Worked by hand (GB 50010 8.2.1-1): the top joint's beam with top bars of 5500 mm²
+    // gives Mx2 282.88 + 16.0 = 298.88 kN·m; the tables take eight bars of 28 mm (Rr 305.3),
+    // whose cover at a_s 40 is 40 − 14 = 26 mm < 28; bars fit it up to 26 mm. Of the bars
+    // that fit, the fewest first, twelve of 22 mm (four a face of 400: 107 mm between
+    // centres) take 796.9 kN by 6.2.21 (N/Nu 1.004), twelve of 25 mm 949.5 (0.843): 5890.5
+    // mm², 3.68 %.
+    {"401-bars-that-fit-their-cover",
+     kColumn + Script().set(dlg104::kTu, "0").set(dlg104::kTd, "0").set(dlg104::kAsU, "5500").str(),
+     {"1025: 12根25mm直径钢筋，As=5890.5mm^2"}},
     // Worked by hand (GB 50010 11.4.16, Table 11.4.16 note: 调整后的柱轴压比限值不应大于1.05):
     // n = 2450400 / (14.3 × 160000) = 1.0710 > 1.05; the design stops before the bars with
     // the ceiling named, field 1049 blank (it gave eight bars of 28 mm in 1025 and said in
