@@ -248,8 +248,8 @@ void fitting_bars_line(int a, int d, int largest) {
 }
 
 void thicker_bars_line(int largest) {
-  calc_book() << "直径不大于" << I(2, largest) << R"(mm的钢筋按净距不小于50mm布置仍不满足要求,\ 改用较粗的钢筋\\[9pt])" << endl;
-  brief_report() << " 直径不大于" << I(2, largest) << "mm的钢筋按净距不小于50mm布置仍不满足要求, 改用较粗的钢筋" << endl;
+  calc_book() << "直径不大于" << I(2, largest) << R"(mm、净距不小于50mm的配筋均未能承受作用力,\ 改用较粗的钢筋\\[9pt])" << endl;
+  brief_report() << " 直径不大于" << I(2, largest) << "mm、净距不小于50mm的配筋均未能承受作用力, 改用较粗的钢筋" << endl;
 }
 
 }  // namespace zoq

@@ -525,7 +525,7 @@ void without_spiral(const Spiral& k, float phi, const std::string& why) {
   calc_book() << "取$N_u=" << widened(9, 1, nu / 1000.0f) << R"(kN$\\[9pt])" << endl;
   brief_report() << " 取Nu=" << widened(9, 1, nu / 1000.0f) << " kN" << endl;
   const std::string words = ratio_words(k);
-  const std::string result = Line() << why << "不计螺旋筋,Nu=" << widened(9, 1, nu / 1000.0f) << "kN" << against_force(k, nu);
+  const std::string result = Line() << why << "螺旋筋不计入,Nu=" << widened(9, 1, nu / 1000.0f) << "kN" << against_force(k, nu);
   put_result(dlg::kResult, verdict_with(result, words), 2);
   finish_files();
 }

@@ -79,26 +79,26 @@ const GoldenCase kCases[] = {
     // / (2 × 270) = −215.9 < 0.25 A's: not counted; by 6.2.15 0.9 × 0.9575 × (14.3 × 196350 +
     // 360 × 2000) = 3040.1 kN ≥ N 2500 (the design stopped without a capacity).
     {"203-spiral-not-counted", typed({203, 500, 5000, 30, 3, 4, 2, 4, "2000", "2500"}),
-     {"＜0.25×As", "1025: Ass0＜0.25As,不计螺旋筋,Nu=3040.1kN≥N满足。"}},
+     {"＜0.25×As", "1025: Ass0＜0.25As,螺旋筋不计入,Nu=3040.1kN≥N满足。"}},
     // A pitch beyond dcor/5 (GB 50010 9.3.2), worked by hand: D 300, a 30, dcor 240 mm,
     // dcor/5 = 48 mm < s = 70 mm, although Ass0 = 3.1416 × 240 × 78.5 / 70 = 846.0 mm² passes
     // 0.25 A's = 250: the spiral is not counted (the check counted it), and the column is
     // taken by 6.2.15: 0.9 × 0.9575 × (14.3 × 70686 + 360 × 1000) = 1181.3 kN.
     {"204-pitch-beyond-a-fifth-of-the-core", typed({204, 300, 3000, 30, 3, 4, 2, 4, "1000", "70"}),
-     {"1025: s＞dcor/5,不计螺旋筋,Nu=1181.3kN"}},
+     {"1025: s＞dcor/5,螺旋筋不计入,Nu=1181.3kN"}},
     // GB 50010 6.2.16: a spiral that may not be counted sends the column to 6.2.15. Worked by
     // hand: D 500, l0 6500, l0/d 13 > 12; φ by l0/d between 12 (0.92) and 14 (0.87) is 0.895;
     // A = 0.7854 × 500² = 196350 mm², A's 3041.1 (8φ22, 1.55 %, within 3 %), C40 fc 19.1,
     // bars of 335 f'y 300: Nu = 0.9 × 0.895 × (19.1 × 196350 + 300 × 3041.1) = 3755.7 kN, as
     // the axial check 202 gives the same column.
     {"204-slender-by-6215", typed({204, 500, 6500, 30, 5, 3, 2, 4, "3041.1", "50"}),
-     {"1025: Lo/D=13.00＞12,不计螺旋筋,Nu=3755.7kN", " 取Nu=   3755.7 kN"}},
+     {"1025: Lo/D=13.00＞12,螺旋筋不计入,Nu=3755.7kN", " 取Nu=   3755.7 kN"}},
     // Worked by hand: D 500, a 30, dcor 440, φ10@40: Ass0 = 3.1416 × 440 × 78.5 / 40 =
     // 2714.1 mm² < 0.25 × 10889.9 = 2722.5: not counted. A's / A = 10889.9 / 196350 = 5.55 %,
     // above 3 %: Nu = 0.9 × 0.9575 × [14.3 × (196350 − 10889.9) + 360 × 10889.9] = 5663.8 kN
     // (φ 0.9575 at l0/d 10), and above 5 % the line of 9.3.1 that the other branch gives.
     {"204-spiral-not-counted-above-5pct", typed({204, 500, 5000, 30, 3, 4, 2, 4, "10889.9", "40"}),
-     {"1025: Ass0＜0.25As,不计螺旋筋,Nu=5663.8kN,配筋率超过5%",
+     {"1025: Ass0＜0.25As,螺旋筋不计入,Nu=5663.8kN,配筋率超过5%",
       " 全部纵向钢筋配筋率ρ= 5.55%＞5%, GB50010-2010第9.3.1条:全部纵向钢筋的配筋率不宜大于5%"}},
 };
 
@@ -120,7 +120,7 @@ struct Variant {
 
 const Variant kVariants[] = {
     {"l0/D exactly 12", {204, 500, 6000, 30, 3, 4, 2, 4, "2000", "50"}, {"≤12可以采用螺旋式配筋。"}},
-    {"l0/D 12.01", {204, 500, 6005, 30, 3, 4, 2, 4, "2000", "50"}, {"1025: Lo/D=12.01＞12,不计螺旋筋,Nu="}},
+    {"l0/D 12.01", {204, 500, 6005, 30, 3, 4, 2, 4, "2000", "50"}, {"1025: Lo/D=12.01＞12,螺旋筋不计入,Nu="}},
     {"6.5 mm spiral", {204, 500, 5000, 30, 3, 4, 2, 2, "2000", "40"},
      {R"(箍筋直径=6.5mm\\[9pt])", "×   33.2/40.="}},
     {"C60", {204, 500, 5000, 30, 9, 4, 2, 4, "2000", "50"}, {R"(+2\times0.95\times)"}},
@@ -208,9 +208,9 @@ TEST(SpiralVariants, WithoutTheSpiralTheCapacityOf6215) {
       EXPECT_TRUE(has(all, "③考虑间接钢筋柱能承受的最大压力")) << all;
     } else {
       EXPECT_TRUE(has(all, "按GB50010-2010第6.2.16条不计入间接钢筋的影响，按第6.2.15条计算")) << all;
-      const std::size_t at = all.find("不计螺旋筋,Nu=");
+      const std::size_t at = all.find("螺旋筋不计入,Nu=");
       ASSERT_NE(at, std::string::npos) << all;
-      EXPECT_NEAR(std::atof(all.c_str() + at + std::string("不计螺旋筋,Nu=").size()), nu, 0.06) << all;
+      EXPECT_NEAR(std::atof(all.c_str() + at + std::string("螺旋筋不计入,Nu=").size()), nu, 0.06) << all;
       EXPECT_FALSE(has(all, "③考虑间接钢筋柱能承受的最大压力")) << all;
       if (c.in.module == 203) {
         const bool enough = nu >= std::atof(c.in.force);
