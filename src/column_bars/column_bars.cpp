@@ -619,6 +619,28 @@ bool tie_spacing(const StoreyColumn& c, DenseTies& t, float& s2) {
   return true;
 }
 
+// The axial ratio of the grade-1 column before its bars: above the ceiling of 1.05 of
+// GB 50010 11.4.16 (表注: 调整后的柱轴压比限值不应大于1.05) the design stops naming it; beyond
+// the last column of Table 11.4.17 (0.90) it stops too, having no λv for its ties; above the
+// limit of Table 11.4.16 the reminder. Each stop is the one answer of the fields (1025, and
+// 1049 blank), with its lines; false then.
+// Mended: the ratio was compared after the bars had been designed, the ceiling never named,
+// and a column beyond Table 11.4.17 was shown with its bars in field 1025 beside the stop in
+// 1049 (n 1.071: "轴压比n=1.071超出规范表11.4.17的范围，不能设计！" and 8φ28, As 4926.0).
+bool axial_ratio_within(const J9sVars& v, const StoreyColumn& c) {
+  std::string stop;
+  if (const CeilingVerdict ceiling = axial_ratio_ceiling(c.n, CeilingUse::Design); ceiling.above) {
+    stop = ceiling.result;
+  } else if (axial_ratio_check(1, c.n, v.ICC, c.lambda) == AxialRatio::BeyondTable) {
+    stop = Line() << "轴压比n=" << widened(5, 3, c.n) << "超出规范表11.4.17的范围，不能设计！";
+  } else {
+    return true;
+  }
+  WDialogPutString(dlg::kResult, stop);
+  WDialogPutString(dlg::kResult3, " ");
+  return false;
+}
+
 }  // namespace
 
 void ZOQBMCPJ(const RecordStore& bank, J9sVars& v, int& ierr) {
@@ -629,6 +651,11 @@ void ZOQBMCPJ(const RecordStore& bank, J9sVars& v, int& ierr) {
   if (stopped_below_frame_concrete(1, v.ICC, "框架柱")) {
     WDialogPutString(dlg::kResult3, " ");
     ierr = 1;
+    return;
+  }
+  if (!axial_ratio_within(v, c)) {
+    ierr = 1;
+    finish_files();
     return;
   }
   const float mcu = top_moment(v, c);
@@ -652,12 +679,6 @@ void ZOQBMCPJ(const RecordStore& bank, J9sVars& v, int& ierr) {
     return;
   }
   DenseTies t = tie_demand(v, c, bars.d, vc);
-  if (axial_ratio_check(1, c.n, v.ICC, c.lambda) == AxialRatio::BeyondTable) {
-    WDialogPutString(dlg::kResult3, Line() << "轴压比n=" << widened(5, 3, c.n) << "超出规范表11.4.17的范围，不能设计！");
-    ierr = 1;
-    finish_files();
-    return;
-  }
   dense_zone_rule(c, bars.d, rho, t);
   float s2 = 0.0f;
   if (!tie_spacing(c, t, s2)) {

@@ -132,16 +132,33 @@ BiaxialCase biaxial_section(const RecordStore& bank, const BiaxialColumn& c, flo
   return k;
 }
 
-// The stored arrangements of the section as the checks lay them, the lightest first
-// (index i − 1 for the arrangement index i), and the one the design takes (−1 while
-// none). `check_from` walks them again from an index where a design must try heavier bars
-// than it took (the minimum ratio): the index it takes, −1 when none carries.
-struct Ladder {
-  std::vector<RectangleBars> bars;
+// The bars' centres from the faces, mm (the capacity tables' a_s).
+constexpr int kBiaxialCover = 40;
+
+// The stored arrangements of the section as the checks lay them (index i − 1 for the
+// arrangement index i), the ladder of them that the cover of the bars lets the design
+// take (columns/biaxial_search.h), and the entry of it that the design takes (−1 while
+// none). `check_from` walks the ladder again from an entry where a design must try
+// heavier bars than it took (the minimum ratio): the entry it takes, −1 when none carries.
+struct Ladder : CoverLadder {
+  std::vector<RectangleBars> arrangements;
   RectangleSection section;
   int taken = -1;
   std::function<int(std::size_t)> check_from;
 };
+
+// Whether the bars fit the cover of the tables' a_s (GB 50010 8.2.1-1).
+bool fits_cover(const RectangleBars& r) {
+  return cover_fits(kBiaxialCover, r.d) && (r.dc == 0 || cover_fits(kBiaxialCover, r.dc));
+}
+
+// The largest bar of the first arrangement that fits the cover (0 where none does).
+int largest_fitting_bar(const Ladder& l) { return l.first_fitting > 0 ? l.bars[l.first_fitting - 1].d : 0; }
+
+// The entry of the ladder where a walk from the stored arrangement index i (from 0) begins.
+std::size_t entry_of(const Ladder& l, int i) {
+  return i >= 0 && static_cast<std::size_t>(i) < l.stored.size() ? l.stored[static_cast<std::size_t>(i)] : l.bars.size();
+}
 
 // The bars taken in place of those that a search or a check began with.
 void taken_line(const char* clause, const RectangleBars& bars) {
@@ -167,7 +184,9 @@ int bending_walk(const RectangleSection& s, float mx, float my, std::span<const 
     const RectangleBars& bars = ladder[i];
     if (previous != nullptr && bars == *previous) continue;
     previous = &bars;
-    if (total_area(bars) > 0.05f * area) break;
+    // Beyond 5 % (9.3.1) not taken; the thicker bars at the ladder's end, in the order of
+    // their diameter, may give less again.
+    if (total_area(bars) > 0.05f * area) continue;
     const float mu = bending_capacity(s, bars, mx, my);
     const bool enough = !(m > mu);
     book << bars_name(bars) << R"(钢筋,\ $M_u=)" << widened(10, 2, mu / 1.0e6f)
@@ -255,15 +274,20 @@ Outcome compression_search(const RecordStore& bank, const CapacityLookup& databa
   // stored one taken while it falls short; where the tables find none, the stored
   // arrangements are checked from the start index up before the section is refused.
   const std::vector<RectangleBars>& ladder = l.bars;
-  const bool given = s.err == 0;
-  if (given) {
+  const bool found = s.err == 0;
+  if (found) {
     // Mended: the bars named are those of the arrangement as the checks lay it (850 x 850
     // holds twenty-four bars in its second arrangement, where the layout table says 20).
     book << "将$M_{dx},M_{dy}$与数据库中各纵筋直径的压弯承载力比较，得"
-         << I(2, bar_count(ladder[static_cast<std::size_t>(s.index - 1)])) << "根直径" << I(2, s.d) << R"(mm满足要求\\[9pt])"
-         << endl;
+         << I(2, bar_count(l.arrangements[static_cast<std::size_t>(s.index - 1)])) << "根直径" << I(2, s.d)
+         << R"(mm满足要求\\[9pt])" << endl;
   }
-  const std::size_t start = static_cast<std::size_t>(std::max((given ? s.index : k.start) - 1, 0));
+  const std::size_t start = entry_of(l, (found ? s.index : k.start) - 1);
+  // Mended (GB 50010 8.2.1-1): the tables' bars were taken whatever their cover, 40 − d/2
+  // at a_s 40 (twenty-four bars of 40 mm on 850 x 850: 20 mm); bars above 26 mm do not fit
+  // it, and the walk begins at more bars of 25 mm in place of them.
+  const bool given = found && fits_cover(l.arrangements[static_cast<std::size_t>(s.index - 1)]);
+  if (found && !given && l.first_fitting > 0) fitting_bars_line(kBiaxialCover, s.d, largest_fitting_bar(l));
   const bool bending = !(demand.nn >= 1.0f);
   const RectangleSection section = l.section;
   if (bending) {
@@ -278,7 +302,7 @@ Outcome compression_search(const RecordStore& bank, const CapacityLookup& databa
   if (taken < 0) {
     // The count is that of the top arrangement: what the search left, or the last one the
     // check tried.
-    bars.count = given ? bar_count(ladder.back()) : s.count;
+    bars.count = found ? bar_count(l.arrangements.back()) : s.count;
     failure_block(bank, k.key);
     return Outcome::failed;
   }
@@ -294,7 +318,7 @@ Outcome compression_search(const RecordStore& bank, const CapacityLookup& databa
 Outcome tension_walk(const RecordStore& bank, const BiaxialColumn& c, const BiaxialCase& k, Ladder& l) {
   TensionRequest r;
   r.key = k.key;
-  r.start = k.start;
+  r.start = static_cast<int>(entry_of(l, k.start - 1)) + 1;
   r.b = k.b;
   r.h = k.h;
   r.nt = -k.nn_static;
@@ -303,7 +327,9 @@ Outcome tension_walk(const RecordStore& bank, const BiaxialColumn& c, const Biax
   r.seismic = c.seismic > 0;
   r.section = l.section;
   r.ladder = l.bars;
+  r.layout = l.layout;
   r.m1 = k.m1;
+  r.top = static_cast<int>(l.arrangements.size());
   const TensionDesign t = BPJRT02(bank, r);
   if (t.err > 0) return Outcome::failed;
   l.taken = t.taken;
@@ -322,7 +348,7 @@ void bars_found(const BiaxialColumn& c, const BiaxialCase& k, const Ladder& l, B
   // Mended: the bars named are those the check took, as it laid them; the layout table's
   // count of the second arrangement named twenty bars where twenty-four were checked.
   int taken = l.taken;
-  const int layout = taken + 1 > k.m1 ? 2 : 1;
+  const int layout = l.layout[static_cast<std::size_t>(taken)];
   int count = bar_count(l.bars[static_cast<std::size_t>(taken)]);
   int d = std::max(k.dmin, l.bars[static_cast<std::size_t>(taken)].d);
   brief << (layout == 2 ? " 摆法2柱配筋根数=" : " 摆法1柱配筋根数=") << I(2, count) << "、直径=" << I(2, d) << "mm" << endl;
@@ -354,7 +380,7 @@ void bars_found(const BiaxialColumn& c, const BiaxialCase& k, const Ladder& l, B
       // diameter, and are checked as the design's own (a heavier one taken if they fall
       // short).
       const auto first = l.bars.begin();
-      const auto last = first + std::min<std::ptrdiff_t>(k.m1, std::ssize(l.bars));
+      const auto last = first + static_cast<std::ptrdiff_t>(l.first_fitting);
       const auto same = std::find_if(first, last, [&](const RectangleBars& r) { return r.d == df; });
       const int checked = same != last ? l.check_from(static_cast<std::size_t>(same - first)) : -1;
       if (checked >= 0) {
@@ -390,8 +416,19 @@ void bars_found(const BiaxialColumn& c, const BiaxialCase& k, const Ladder& l, B
   // bars of 400, N −4500 kN, Mx2 20, My2 10: fourteen bars of 36 mm, 14250.3 mm², 5.0001 %);
   // the design keeps them and says so in the line of the ratio.
   const std::string most = largest_ratio_line(100.0f * rho);
-  put_result(dlg::kResult,
-             Line() << I(2, count) << "根" << I(2, d) << "mm直径钢筋，As=" << widened(7, 1, as_total) << "mm^2", 1);
+  // No bars that fit the cover carry the load (GB 50010 8.2.1-1): the thicker ones taken
+  // are said not to meet it, with the a they need, in place of their area in field 1025.
+  std::string cover;
+  if (!cover_fits(kBiaxialCover, d)) {
+    if (l.first_fitting > 0) thicker_bars_line(largest_fitting_bar(l));
+    cover = cover_not_met(kBiaxialCover, d);
+  }
+  if (!cover.empty()) {
+    put_result(dlg::kResult, Line() << I(2, count) << "根" << I(2, d) << "mm直径钢筋," << cover, 0);
+  } else {
+    put_result(dlg::kResult,
+               Line() << I(2, count) << "根" << I(2, d) << "mm直径钢筋，As=" << widened(7, 1, as_total) << "mm^2", 1);
+  }
   if (!most.empty()) {
     put_result(dlg::kResult2, most, 1);
   } else if (minimum_missed) {
@@ -417,8 +454,9 @@ Outcome design(const RecordStore& bank, const CapacityLookup& database, BiaxialC
     return Outcome::failed;
   }
   Ladder l;
-  l.bars = stored_arrangements(bank, key, c.b, c.h, k.dmin);
-  l.section = rectangle_section(c.b, c.h, 40, c.grade, c.steel, database_fy(kss));
+  l.arrangements = stored_arrangements(bank, key, c.b, c.h, k.dmin);
+  static_cast<CoverLadder&>(l) = cover_ladder(l.arrangements, k.m1, c.b, c.h, kBiaxialCover);
+  l.section = rectangle_section(c.b, c.h, kBiaxialCover, c.grade, c.steel, database_fy(kss));
   const Outcome outcome = k.n >= 0.0f ? compression_search(bank, database, c, actual, k, l, bars)
                                       : tension_walk(bank, c, k, l);
   if (outcome != Outcome::designed) return outcome;
@@ -530,7 +568,7 @@ int tension_arrangements(const TensionRequest& req, std::size_t from) {
   const float fy = req.section.fy;
   for (std::size_t i = from; i < req.ladder.size(); ++i) {
     const RectangleBars& bars = req.ladder[i];
-    const int layout = static_cast<int>(i) + 1 > req.m1 ? 2 : 1;
+    const int layout = req.layout[i];
     const int d = bars.d;
     if (layout == 2) brief << " KSBF,ID=" << I(4, layout) << I(4, d) << endl;
     const float fd = static_cast<float>(d);
@@ -561,7 +599,7 @@ TensionDesign BPJRT02(const RecordStore& bank, const TensionRequest& req) {
   TensionDesign t;
   const int n2 = second_arrangement_count(bank, key);
   const int top = static_cast<int>(req.ladder.size());
-  brief << " ND2=" << I(2, n2) << " MAXNS,MAXNA=" << I(3, req.m1) << I(3, top) << endl;
+  brief << " ND2=" << I(2, n2) << " MAXNS,MAXNA=" << I(3, req.m1) << I(3, req.top) << endl;
   book << "拉力$N=" << widened(15, 0, nt) << " (N) Mx,My=" << widened(12, 0, mx) << R"(,\ )" << widened(12, 0, my)
        << R"( (N\bullet mm)$\\[9pt])" << endl;
   brief << " KSCH=" << I(10, key) << ",拉力N=" << widened(15, 0, nt) << " (N) Mx,My=" << widened(12, 0, mx) << widened(12, 0, my)
@@ -582,7 +620,7 @@ TensionDesign BPJRT02(const RecordStore& bank, const TensionRequest& req) {
   brief << " 按GB50010-2010第6.2.25条, e0=" << widened(9, 1, e) << "mm, Mu按通过轴向拉力作用点的弯矩平面以全部纵筋计算" << endl;
   t.taken = tension_arrangements(req, static_cast<std::size_t>(std::max(start, 1) - 1));
   if (t.taken < 0) {
-    tension_too_large(req, req.ladder.back(), top > req.m1 ? 2 : 1);
+    tension_too_large(req, req.ladder.back(), req.layout.back());
     t.err = 1;
   }
   return t;

@@ -54,7 +54,9 @@ struct TensionRequest {
   bool seismic = false;
   RectangleSection section;
   std::span<const RectangleBars> ladder;
+  std::span<const int> layout;  // 1 or 2 of each entry of the ladder
   int m1 = 0;
+  int top = 0;  // the stored arrangements of the section
 };
 TensionDesign BPJRT02(const RecordStore& bank, const TensionRequest& r);
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "columns/biaxial_fit.h"
+#include "columns/common.h"
 #include "kernel/barlayout.h"
 #include "modules/toolkit.h"
 #include "text/fortran.h"
@@ -253,6 +254,90 @@ std::vector<RectangleBars> stored_arrangements(const RecordStore& bank, int key,
   for (int i = 1; i <= std::min(m1, 11); ++i) ladder.push_back({nh, nv, 0, std::max(arrangement_diameter(i), dmin)});
   if (n2 > 0) ladder.push_back({nh + 1, nv + 1, 0, KFDDIM2(bank, key)});
   return ladder;
+}
+
+namespace {
+
+// Whether a face of `side` mm with n bars of d mm between its corner bars, whose centres
+// lie a from the faces, takes one more at 50 mm in the clear (GB 50010 9.3.1).
+bool face_takes_more(int side, int a, int n, int d) { return side - 2 * a >= (d + 50) * n; }
+
+}  // namespace
+
+CoverLadder cover_ladder(const std::vector<RectangleBars>& stored, int m1, int b, int h, int a) {
+  CoverLadder l;
+  const auto fits = [a](const RectangleBars& r) { return cover_fits(a, r.d) && (r.dc == 0 || cover_fits(a, r.dc)); };
+  const auto layout_of = [m1](std::size_t i) { return static_cast<int>(i) + 1 > m1 ? 2 : 1; };
+  l.stored.assign(stored.size(), 0);
+  // The first arrangements that fit, in their order.
+  float standard = 0.0f;
+  for (std::size_t i = 0; i < stored.size(); ++i) {
+    if (!fits(stored[i]) || layout_of(i) != 1) continue;
+    l.stored[i] = l.bars.size();
+    l.bars.push_back(stored[i]);
+    l.layout.push_back(1);
+    standard = std::max(standard, total_area(stored[i]));
+  }
+  l.first_fitting = l.bars.size();
+  // Then, the fewest bars first (of a count the lightest first), the second arrangement
+  // where it fits and more bars of each bar that fits, one more on each face at a time
+  // while both take it at 50 mm in the clear, heavier than the first arrangements and
+  // within 5 %.
+  struct Candidate {
+    RectangleBars bars;
+    int layout = 1;
+    std::size_t stored = 0;  // the stored index of the second arrangement, else none
+    bool second = false;
+  };
+  std::vector<Candidate> candidates;
+  const float most = 0.05f * static_cast<float>(b) * static_cast<float>(h);
+  for (std::size_t i = 0; i < stored.size(); ++i) {
+    if (!fits(stored[i])) continue;
+    if (layout_of(i) == 2) {
+      candidates.push_back({stored[i], 2, i, true});
+      continue;
+    }
+    RectangleBars more = stored[i];
+    while (face_takes_more(b, a, more.nh, more.d) && face_takes_more(h, a, more.nv, more.d)) {
+      ++more.nh;
+      ++more.nv;
+      if (total_area(more) > most) break;
+      if (total_area(more) > standard) candidates.push_back({more, 1, 0, false});
+    }
+  }
+  std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& x, const Candidate& y) {
+    if (bar_count(x.bars) != bar_count(y.bars)) return bar_count(x.bars) < bar_count(y.bars);
+    return total_area(x.bars) < total_area(y.bars);
+  });
+  for (const Candidate& c : candidates) {
+    const auto same = std::find(l.bars.begin(), l.bars.end(), c.bars);
+    if (c.second) l.stored[c.stored] = static_cast<std::size_t>(same - l.bars.begin());
+    if (same != l.bars.end()) continue;
+    l.bars.push_back(c.bars);
+    l.layout.push_back(c.layout);
+  }
+  l.fitting = l.bars.size();
+  // A walk from a stored arrangement that does not fit begins after the first arrangements
+  // that fit. The thicker bars only where they give more steel than every arrangement that
+  // fits, the thinner first (the lightest of a diameter first), so that bars kept against
+  // the cover need the least a.
+  float heaviest = 0.0f;
+  for (const RectangleBars& r : l.bars) heaviest = std::max(heaviest, total_area(r));
+  std::vector<std::size_t> thicker;
+  for (std::size_t i = 0; i < stored.size(); ++i) {
+    if (fits(stored[i])) continue;
+    l.stored[i] = l.first_fitting;
+    if (total_area(stored[i]) > heaviest) thicker.push_back(i);
+  }
+  std::stable_sort(thicker.begin(), thicker.end(), [&](std::size_t x, std::size_t y) {
+    if (stored[x].d != stored[y].d) return stored[x].d < stored[y].d;
+    return total_area(stored[x]) < total_area(stored[y]);
+  });
+  for (const std::size_t i : thicker) {
+    l.bars.push_back(stored[i]);
+    l.layout.push_back(layout_of(i));
+  }
+  return l;
 }
 
 }  // namespace zoq

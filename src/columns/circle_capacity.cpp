@@ -46,12 +46,18 @@ constexpr int kCapacityHalvings = 60;
 // The next arrangement of the bar rules within `most` (mm²): the next listed bar at the
 // same count; past the largest bar, or where that one would pass `most`, two bars more of
 // the smallest listed bar that gives more steel. False when neither stays within `most`.
-bool next_arrangement(CircleBars& bars, std::span<const float> areas, float most) {
+// Where the section keeps its bars spaced, an arrangement beyond what its circle holds
+// does not stay within it either.
+bool next_arrangement(const CircleSection& s, CircleBars& bars, std::span<const int> diameters,
+                      std::span<const float> areas, float most) {
   const auto total = [&](const CircleBars& b) { return static_cast<float>(b.count) * areas[static_cast<size_t>(b.index)]; };
+  const auto beyond = [&](const CircleBars& b) {
+    return total(b) > most || (s.spaced && b.count > bars_on_circle(s.rs, diameters[static_cast<size_t>(b.index)]));
+  };
   CircleBars larger = bars;
   if (bars.index + 1 < static_cast<int>(areas.size())) {
     ++larger.index;
-    if (!(total(larger) > most)) {
+    if (!beyond(larger)) {
       bars = larger;
       return true;
     }
@@ -63,9 +69,20 @@ bool next_arrangement(CircleBars& bars, std::span<const float> areas, float most
       break;
     }
   }
-  if (total(more) > most) return false;
+  if (beyond(more)) return false;
   bars = more;
   return true;
+}
+
+// Whether a walk of spaced bars ended at what the circle holds, where the bars without
+// that limit would still go on within 5 %.
+bool stopped_by_spacing(const CircleSection& s, const CircleBars& bars, std::span<const int> diameters,
+                        std::span<const float> areas) {
+  if (!s.spaced) return false;
+  CircleSection unspaced = s;
+  unspaced.spaced = false;
+  CircleBars next = bars;
+  return next_arrangement(unspaced, next, diameters, areas, 0.05f * s.area);
 }
 
 // The arrangements tried at most (the ratio of 5 % stops the walk long before).
@@ -110,6 +127,18 @@ void heading(const CircleSection& s, const CircleDemand& m) {
 
 }  // namespace
 
+int fitting_count(int a, std::span<const int> diameters) {
+  int n = 0;
+  while (n < static_cast<int>(diameters.size()) && cover_fits(a, diameters[static_cast<std::size_t>(n)])) ++n;
+  return n;
+}
+
+int bars_on_circle(float rs, int d) {
+  const float chord = static_cast<float>(d + 50);
+  if (!(2.0f * rs > chord)) return 1;
+  return static_cast<int>(kPi / std::asin(chord / (2.0f * rs)));
+}
+
 CircleCapacity circle_capacity(const CircleSection& s, float as, float nn) {
   CircleCapacity c;
   if (force(s, as, 1.0f) < nn) return c;
@@ -132,7 +161,7 @@ CircleCapacity circle_capacity(const CircleSection& s, float as, float nn) {
 
 bool check_circle_bars(const CircleSection& s, const CircleDemand& m, CircleBars& bars,
                        std::span<const int> diameters, std::span<const float> areas, bool tell,
-                       const std::function<void()>& explain) {
+                       const std::function<void()>& explain, bool* spacing_stopped) {
   const auto enough = [&](const CircleBars& b) {
     const CircleCapacity c = circle_capacity(s, static_cast<float>(b.count) * areas[static_cast<size_t>(b.index)], m.nn);
     return c.held && !(c.mu < m.factor * m.m2 + m.nn * m.ea);
@@ -148,8 +177,12 @@ bool check_circle_bars(const CircleSection& s, const CircleDemand& m, CircleBars
   // written.
   for (int k = 0; k < kMostArrangements; ++k) {
     CircleBars next = bars;
-    if (!next_arrangement(next, areas, 0.05f * s.area)) {
+    if (!next_arrangement(s, next, diameters, areas, 0.05f * s.area)) {
       if (k > 0) carries(s, m, bars, diameters, areas);
+      if (stopped_by_spacing(s, bars, diameters, areas)) {
+        if (spacing_stopped != nullptr) *spacing_stopped = true;
+        return false;
+      }
       calc_book() << R"(配筋率达5\%仍不满足附录)" << appendix(s) << R"(，请加大截面再算\\[9pt])" << endl;
       brief_report() << " 配筋率达5%仍不满足附录" << appendix(s) << "，请加大截面再算" << endl;
       return false;
@@ -195,7 +228,7 @@ bool carries_tension(const CircleSection& s, float nt, float e0, const CircleBar
 }  // namespace
 
 bool check_circle_bars_in_tension(const CircleSection& s, float nt, float m, CircleBars& bars,
-                                  std::span<const int> diameters, std::span<const float> areas) {
+                                  std::span<const int> diameters, std::span<const float> areas, bool* spacing_stopped) {
   const float e0 = m / nt;
   calc_book() << "按GB50010-2010第6.2.25条验算所配纵筋：$e_0=M/N=" << widened(9, 1, e0)
               << R"(mm$,\ $M_u$按附录)" << appendix(s) << R"(取$N=0$计算\\[9pt])" << endl;
@@ -203,7 +236,11 @@ bool check_circle_bars_in_tension(const CircleSection& s, float nt, float m, Cir
                  << endl;
   if (carries_tension(s, nt, e0, bars, diameters, areas)) return true;
   for (int k = 0; k < kMostArrangements; ++k) {
-    if (!next_arrangement(bars, areas, 0.05f * s.area)) {
+    if (!next_arrangement(s, bars, diameters, areas, 0.05f * s.area)) {
+      if (stopped_by_spacing(s, bars, diameters, areas)) {
+        if (spacing_stopped != nullptr) *spacing_stopped = true;
+        return false;
+      }
       calc_book() << R"(配筋率达5\%仍不满足第6.2.25条，请加大截面再算\\[9pt])" << endl;
       brief_report() << " 配筋率达5%仍不满足第6.2.25条，请加大截面再算" << endl;
       return false;

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
+#include <span>
 #include <string>
 
 #include "book/figsection.h"
@@ -309,13 +311,26 @@ CircleSection appendix_section(const CircleColumn& s) {
   return c;
 }
 
+// All the bars of the tables.
+constexpr int kAllBars = static_cast<int>(std::size(kCircleDiameters));
+
+// The first `listed` bars of the tables.
+std::span<const int> diameters_of(int listed) {
+  return std::span<const int>(kCircleDiameters).first(static_cast<std::size_t>(listed));
+}
+std::span<const float> areas_of(int listed) {
+  return std::span<const float>(kCircleBarAreas).first(static_cast<std::size_t>(listed));
+}
+
 // The bars for the area `as` (0 or more): the count of the circle (at least 8), the first
 // listed bar that gives the area per bar, then the target ratio; `again` for the second
-// choice of a design, which does not repeat the line of the eight bars. False when no bar
-// can be chosen (its lines and the result written, both files closed).
+// choice of a design, which does not repeat the line of the eight bars; of the first
+// `listed` bars of the tables only (those that fit a: more of them where a thicker one
+// would give the area, with the line that says so). False when no bar can be chosen (its
+// lines and the result written, both files closed).
 // Mended: a circle of more than 99 bars printed its count as asterisks; the fields of the
 // count widen just enough.
-bool choose_bars(const CircleColumn& s, float as, CircleBars& bars, bool again = false) {
+bool choose_bars(const CircleColumn& s, float as, CircleBars& bars, bool again = false, int listed = kAllBars) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   const float required = as > 0.0f ? as : 0.0f;
@@ -323,10 +338,22 @@ bool choose_bars(const CircleColumn& s, float as, CircleBars& bars, bool again =
   int nbar = again ? std::max(IFDNBAR(s.d, 40.0f), 8) : circular_column_bars(s.d);
   book << "试配的纵筋根数Nbar=" << N(2, nbar) << R"(\\[9pt])" << endl;
   report << " 试配的纵筋根数 NBAR=" << N(2, nbar) << endl;
+  const std::span<const int> diameters = diameters_of(listed);
+  const std::span<const float> areas = areas_of(listed);
+  // Where a bar thicker than those listed would give the area per bar at this count.
+  const auto thicker = [&](float per_bar) {
+    if (listed >= kAllBars || !(per_bar > areas.back())) return;
+    const float* at = std::find_if(std::begin(kCircleBarAreas), std::end(kCircleBarAreas),
+                                   [&](float a) { return !(a < per_bar); });
+    const int d = at != std::end(kCircleBarAreas) ? kCircleDiameters[at - std::begin(kCircleBarAreas)]
+                                                  : kCircleDiameters[kAllBars - 1];
+    fitting_bars_line(s.a, d, diameters.back());
+  };
   float per_bar = required / static_cast<float>(nbar);
+  thicker(per_bar);
   int d = 0;
   float provided = 0.0f;
-  bool chosen = FDASD1T(nbar, per_bar, d, provided, kCircleDiameters, kCircleBarAreas);
+  bool chosen = FDASD1T(nbar, per_bar, d, provided, diameters, areas);
   const float rho = provided / s.ac;
   const float rho_min = s.rho_min;
   if (chosen && rho < rho_min) {
@@ -334,7 +361,8 @@ bool choose_bars(const CircleColumn& s, float as, CircleBars& bars, bool again =
     book << R"(计算配筋小于目标最小配筋率，采用以下最小配筋\\[9pt])" << endl;
     report << " 计算配筋小于目标最小配筋率，采用以下最小配筋" << endl;
     per_bar = s.ac * rho_min / static_cast<float>(nbar);
-    chosen = FDASD1T(nbar, per_bar, d, provided, kCircleDiameters, kCircleBarAreas);
+    thicker(per_bar);
+    chosen = FDASD1T(nbar, per_bar, d, provided, diameters, areas);
   }
   if (!chosen) {
     book << R"(钢筋无法选配，请加大截面再算\\[9pt])" << endl;
@@ -346,6 +374,12 @@ bool choose_bars(const CircleColumn& s, float as, CircleBars& bars, bool again =
   bars.count = nbar;
   bars.index = static_cast<int>(std::find(std::begin(kCircleDiameters), std::end(kCircleDiameters), d) - std::begin(kCircleDiameters));
   return true;
+}
+
+// Bars of the listed ones that fit the cover (fewer than all) that the circle does not
+// hold 50 mm apart in the clear (GB 50010 9.3.1).
+bool beyond_the_circle(const CircleColumn& s, const CircleBars& bars, int listed) {
+  return listed < kAllBars && bars.count > bars_on_circle(s.rs, kCircleDiameters[bars.index]);
 }
 
 // No arrangement within 5 % carries the load of the check (its lines are written).
@@ -366,10 +400,17 @@ void write_results(const CircleColumn& s, const CircleVars& v, const CircleBars&
        << R"(mm^2,\ \rho_s=)" << widened(4, 2, 100.0f * rho) << R"(\%$\\[9pt])" << endl;
   report << " N=" << widened(8, 1, v.N) << " M2=" << widened(8, 1, s.m2) << " bars" << N(2, nbar) << "D" << I(2, d)
          << " As=" << widened(7, 1, provided) << "mm^2,ρ=" << widened(4, 2, 100.0f * rho) << "%" << endl;
-  put_result(dlg::kResult,
-             Line() << N(2, nbar) << "根" << I(2, d) << "mm直径钢筋,As=" << widened(7, 1, provided) << "mm^2,ρ="
-                    << widened(5, 2, 100.0f * rho) << "%",
-             2);
+  // Bars that do not fit the cover a (GB 50010 8.2.1-1), where none that fits carries the
+  // load, are said not to meet it with the a they need, in place of their area.
+  const std::string cover = cover_not_met(s.a, d);
+  if (!cover.empty()) {
+    put_result(dlg::kResult, Line() << N(2, nbar) << "根" << I(2, d) << "mm直径钢筋," << cover, 0);
+  } else {
+    put_result(dlg::kResult,
+               Line() << N(2, nbar) << "根" << I(2, d) << "mm直径钢筋,As=" << widened(7, 1, provided) << "mm^2,ρ="
+                      << widened(5, 2, 100.0f * rho) << "%",
+               2);
+  }
   std::string second;
   if (rho > 0.05f) {
     second = Line() << "配筋率ρ=" << widened(5, 2, 100.0f * rho) << "%,超过最大配筋率了！";
@@ -379,7 +420,7 @@ void write_results(const CircleColumn& s, const CircleVars& v, const CircleBars&
     // keeps its bars in field 1025 beside the message in 1026.
     report << " " << second << endl;
     book << R"(配筋率$\rho=)" << widened(5, 2, 100.0f * rho) << R"(\%$,超过最大配筋率了！\\[9pt])" << endl;
-    if (s.flag == 0) put_result(dlg::kResult, second, 2);
+    if (s.flag == 0) put_result(dlg::kResult, cover.empty() ? second : both_words(second, cover), 2);
   } else if (s.flag == 1) {
     report << " 配筋率ρ=" << widened(5, 2, 100.0f * rho) << " %" << endl;
     second = Line() << "配筋率ρ=" << widened(5, 2, 100.0f * rho) << " %";
@@ -575,20 +616,30 @@ void RCCPJ(int flag, const CircleVars& v, float lc) {
       book << R"($e_0>R$,\ 大偏拉，计算出的$A_s=)" << widened(9, 1, as) << R"(mm^2$\\[9pt])" << endl;
       report << " e0 ＞ R 大偏拉，计算出的As=" << widened(9, 1, as) << endl;
     }
-    CircleBars bars;
-    if (!choose_bars(s, as, bars)) return;
     // Mended (GB 50010 6.2.25, Appendix E): the area of the formula above, 0.86 N (1.42 e0
     // + r) / (fy (r − 40)), is an estimate that falls short of 6.2.25-1 with Mu of E.0.4
     // (D 800, a 60, C35, bars of 500, N −2000, M2 100: 5173.2 mm² carry 0.967 of N), and the
     // bars chosen for it were not checked. They are checked, and while short the next
     // arrangement of the bar rules is taken.
-    if (!check_circle_bars_in_tension(appendix_section(s), n_abs, s.m, bars, kCircleDiameters, kCircleBarAreas)) {
+    const auto tension_bars = [&](int listed, bool again, CircleBars& bars) {
+      if (!choose_bars(s, as, bars, again, listed)) return BarsStage::closed;
+      if (beyond_the_circle(s, bars, listed)) return BarsStage::short_of;
+      CircleSection c = appendix_section(s);
+      c.spaced = listed < kAllBars;
+      bool spacing = false;
+      if (check_circle_bars_in_tension(c, n_abs, s.m, bars, diameters_of(listed), areas_of(listed), &spacing)) {
+        return BarsStage::carried;
+      }
+      if (spacing) return BarsStage::short_of;
       put_result(dlg::kResult, "配筋率达5%仍不满足第6.2.25条，请加大截面再算", 2);
       put_result(dlg::kResult2, " ", 0);
       finish_files();
-      return;
+      return BarsStage::closed;
+    };
+    CircleBars bars;
+    if (bars_of_the_cover(s.a, kCircleDiameters, [&](int listed, bool again) { return tension_bars(listed, again, bars); })) {
+      write_results(s, v, bars);
     }
-    write_results(s, v, bars);
     return;
   }
 
@@ -621,24 +672,36 @@ void RCCPJ(int flag, const CircleVars& v, float lc) {
       as = steel_area(s, sr);
     }
   }
-  CircleBars bars;
-  if (!choose_bars(s, as, bars)) return;
-  if (!least && ratio_of(s, bars) > 0.05f) {
-    estimate_above_largest_ratio(s, bars);
-    least = true;
-    if (!choose_bars(s, 0.0f, bars, true)) return;
-  }
-  // Mended (GB 50010 E.0.4, 6.2.3-6.2.5, 6.2.17): the bars of the design above (its factor
-  // 0.86/(rs/r), ηns on e0 without Cm, the form 0.775 sin³πα) fell short of E.0.4 with
-  // e_i = Cm ηns M2/N + ea at high axial ratios; they are checked, and while short the
-  // next arrangement of the bar rules is taken.
-  // A seismic design shows the check of its bars whatever it finds: the load of E.0.4 is
-  // then γRE N with γRE M, which the lines of the method above do not show.
-  if (!check_circle_bars(appendix_section(s), load, bars, kCircleDiameters, kCircleBarAreas, least || v.KDZ > 0, explain)) {
+  const auto compression_bars = [&](int listed, bool again, CircleBars& bars) {
+    bool from_least = least;
+    if (!choose_bars(s, as, bars, again, listed)) return BarsStage::closed;
+    if (!from_least && ratio_of(s, bars) > 0.05f) {
+      estimate_above_largest_ratio(s, bars);
+      from_least = true;
+      if (!choose_bars(s, 0.0f, bars, true, listed)) return BarsStage::closed;
+    }
+    if (beyond_the_circle(s, bars, listed)) return BarsStage::short_of;
+    // Mended (GB 50010 E.0.4, 6.2.3-6.2.5, 6.2.17): the bars of the design above (its factor
+    // 0.86/(rs/r), ηns on e0 without Cm, the form 0.775 sin³πα) fell short of E.0.4 with
+    // e_i = Cm ηns M2/N + ea at high axial ratios; they are checked, and while short the
+    // next arrangement of the bar rules is taken.
+    // A seismic design shows the check of its bars whatever it finds: the load of E.0.4 is
+    // then γRE N with γRE M, which the lines of the method above do not show.
+    CircleSection c = appendix_section(s);
+    c.spaced = listed < kAllBars;
+    const bool tell = from_least || v.KDZ > 0;
+    bool spacing = false;
+    if (check_circle_bars(c, load, bars, diameters_of(listed), areas_of(listed), tell, explain, &spacing)) {
+      return BarsStage::carried;
+    }
+    if (spacing) return BarsStage::short_of;
     no_arrangement();
-    return;
+    return BarsStage::closed;
+  };
+  CircleBars bars;
+  if (bars_of_the_cover(s.a, kCircleDiameters, [&](int listed, bool again) { return compression_bars(listed, again, bars); })) {
+    write_results(s, v, bars);
   }
-  write_results(s, v, bars);
 }
 
 // ------------------------------------------------------------------ registry rows

@@ -216,4 +216,40 @@ float one_side_ratio(int b, int h, int count, float rho) {
   return rho * static_cast<float>(fewer_face_bars(b, h, count)) / static_cast<float>(count);
 }
 
+bool cover_fits(int a, int d) { return 2 * a >= 3 * d; }
+
+int cover_needs(int d) { return (3 * d + 1) / 2; }
+
+int largest_fitting(int a, std::span<const int> diameters) {
+  int largest = 0;
+  for (const int d : diameters) {
+    if (cover_fits(a, d)) largest = d;
+  }
+  return largest;
+}
+
+std::string cover_not_met(int a, int d) {
+  if (cover_fits(a, d)) return {};
+  const float half = 0.5f * static_cast<float>(d);
+  const float cover = static_cast<float>(a) - half;
+  calc_book() << "纵筋直径$d=" << I(2, d) << R"(mm$,\ 保护层厚度$a-d/2=)" << I(3, a) << "-" << widened(4, 1, half) << "="
+              << widened(5, 1, cover) << R"(mm<d$,\ 不满足GB50010-2010第8.2.1条,\ 需$a\geq)" << I(3, cover_needs(d))
+              << R"(mm$\\[9pt])" << endl;
+  brief_report() << " 纵筋直径d=" << I(2, d) << "mm, 保护层厚度a-d/2=" << I(3, a) << "-" << widened(4, 1, half) << "="
+                 << widened(5, 1, cover) << "mm＜d, 不满足GB50010-2010第8.2.1条, 需a≥" << I(3, cover_needs(d)) << "mm" << endl;
+  return "保护层厚度<d,不满足8.2.1条,需a≥" + std::to_string(cover_needs(d)) + "mm";
+}
+
+void fitting_bars_line(int a, int d, int largest) {
+  calc_book() << "纵筋直径" << I(2, d) << R"(mm时保护层厚度$a-d/2<d$(GB50010-2010第8.2.1条,\ $a=)" << I(3, a)
+              << R"(mm$),\ 改用直径不大于)" << I(2, largest) << R"(mm的钢筋\\[9pt])" << endl;
+  brief_report() << " 纵筋直径" << I(2, d) << "mm时保护层厚度a-d/2＜d(GB50010-2010第8.2.1条, a=" << I(3, a)
+                 << "mm), 改用直径不大于" << I(2, largest) << "mm的钢筋" << endl;
+}
+
+void thicker_bars_line(int largest) {
+  calc_book() << "直径不大于" << I(2, largest) << R"(mm、净距不小于50mm的配筋均未能承受作用力,\ 改用较粗的钢筋\\[9pt])" << endl;
+  brief_report() << " 直径不大于" << I(2, largest) << "mm、净距不小于50mm的配筋均未能承受作用力, 改用较粗的钢筋" << endl;
+}
+
 }  // namespace zoq

@@ -7,6 +7,7 @@
 // The stability factors φ are in columns/stability.h, the bars on a circle in
 // columns/circlebars.h.
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -132,6 +133,32 @@ std::string largest_ratio_reminder(float rho);
 
 // Two words of a result line, joined by a comma where both are given.
 std::string both_words(const std::string& first, const std::string& second);
+
+// ------------------------------------------------------------------ cover of the bars
+
+// GB 50010 8.2.1-1 (构件中受力钢筋的保护层厚度不应小于钢筋的公称直径d): the column designs
+// take a to the bars' centres, their cover being a − d/2; a bar of d mm fits a where
+// a − d/2 ≥ d, that is 2a ≥ 3d.
+bool cover_fits(int a, int d);
+
+// The least a that a bar of d mm fits: 1.5 d, up to the whole millimetre.
+int cover_needs(int d);
+
+// The largest of the diameters (ascending, mm) that fits a; 0 where none does.
+int largest_fitting(int a, std::span<const int> diameters);
+
+// Bars of d mm that do not fit a: a line in both files naming the cover, the clause and
+// the a they need, and the words of a result line ("保护层厚度<d,不满足8.2.1条,需a≥48mm");
+// nothing written and "" where they fit.
+std::string cover_not_met(int a, int d);
+
+// The line of a design whose bars of d mm do not fit a, before it takes bars of at most
+// `largest` mm instead (more of them).
+void fitting_bars_line(int a, int d, int largest);
+
+// The line of a design that found no bars of at most `largest` mm to carry the load and
+// takes thicker ones, which the line of cover_not_met then names.
+void thicker_bars_line(int largest);
 
 // ------------------------------------------------------------------ the shell's checks
 

@@ -348,7 +348,9 @@ int walk_rectangle_bars(const RectangleSection& s, const RectangleDemand& m, con
     const RectangleBars& bars = ladder.bars[i];
     if (previous != nullptr && bars == *previous) continue;
     previous = &bars;
-    if (total_area(bars) > 0.05f * area) break;
+    // Beyond 5 % (9.3.1) not taken; a ladder whose thicker bars come last, in the order of
+    // their diameter, may give less again after it.
+    if (total_area(bars) > 0.05f * area) continue;
     const RectangleCapacity c = rectangle_capacity(s, bars, eix, eiy);
     const bool enough = !(m.nn > c.nu);
     if (first < 0) {

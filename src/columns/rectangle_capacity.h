@@ -102,7 +102,8 @@ struct RectangleLadder {
 };
 
 // The walk: from `start` up, each arrangement that is not the one before it and within 5 %
-// of b h (GB 50010 9.3.1), the first whose Nu reaches N is taken. Writes its lines into
+// of b h (GB 50010 9.3.1; those beyond it are passed over), the first whose Nu reaches N is
+// taken. Writes its lines into
 // both files: e_ix and e_iy, the arrangement it begins with, and the ones on either side
 // of where it stops (or the last one tried and the line `exhausted`). The index taken,
 // or −1 when none carries N.

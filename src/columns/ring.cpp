@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
+#include <span>
 #include <string>
 
 #include "book/texheader.h"
@@ -184,6 +186,7 @@ constexpr float kRingPi = 3.1415925f;
 // The bars of the circle: diameters and the area of one bar (the last is 1256.1).
 constexpr int kRingDiameters[] = {12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40};
 constexpr float kRingBarAreas[] = {113.1f, 153.9f, 201.1f, 254.5f, 314.2f, 380.1f, 490.9f, 615.8f, 804.3f, 1017.9f, 1256.1f};
+constexpr int kAllRingBars = static_cast<int>(std::size(kRingDiameters));
 
 // The α search ends at the latest after this many trials.
 constexpr int kMostTrials = 100;
@@ -346,7 +349,7 @@ float steel_area(const Ring& g, float alpha, float s1) {
 // (its lines and the result written, both files closed).
 // Mended: a circle of more than 99 bars printed its count as asterisks; the fields of the
 // count widen just enough.
-bool choose_bars(const Ring& g, const RingVars& v, float as, CircleBars& bars) {
+bool choose_bars(const Ring& g, const RingVars& v, float as, CircleBars& bars, int listed = kAllRingBars) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   const float rho_min = g.rho_min;
@@ -354,16 +357,28 @@ bool choose_bars(const Ring& g, const RingVars& v, float as, CircleBars& bars) {
   int nbar = IFDNBAR(v.D2, 40.0f);
   book << "试配的纵筋根数Nbar=" << N(2, nbar) << R"(\\[9pt])" << endl;
   report << " 试配的纵筋根数 NBAR=" << N(2, nbar) << endl;
+  const std::span<const int> diameters = std::span<const int>(kRingDiameters).first(static_cast<std::size_t>(listed));
+  const std::span<const float> areas = std::span<const float>(kRingBarAreas).first(static_cast<std::size_t>(listed));
+  // Where a bar thicker than those listed (those that fit a) would give the area per bar
+  // at this count: the line that says so before more bars are taken.
+  const auto thicker = [&](float per_bar) {
+    if (listed >= kAllRingBars || !(per_bar > areas.back())) return;
+    const float* at = std::find_if(std::begin(kRingBarAreas), std::end(kRingBarAreas), [&](float a) { return !(a < per_bar); });
+    const int d = at != std::end(kRingBarAreas) ? kRingDiameters[at - std::begin(kRingBarAreas)] : kRingDiameters[kAllRingBars - 1];
+    fitting_bars_line(v.a, d, diameters.back());
+  };
   float per_bar = as / static_cast<float>(nbar);
+  thicker(per_bar);
   int d = 0;
   float provided = 0.0f;
-  bool chosen = FDASD1T(nbar, per_bar, d, provided, kRingDiameters, kRingBarAreas);
+  bool chosen = FDASD1T(nbar, per_bar, d, provided, diameters, areas);
   if (chosen && provided / g.area < rho_min) {
     least_ratio_line(100.0f * rho_min, g.ratio);
     book << R"(计算配筋小于目标最小配筋率，采用以下最小配筋\\[9pt])" << endl;
     report << " 计算配筋小于目标最小配筋率，采用以下最小配筋" << endl;
     per_bar = a_min / static_cast<float>(nbar);
-    chosen = FDASD1T(nbar, per_bar, d, provided, kRingDiameters, kRingBarAreas);
+    thicker(per_bar);
+    chosen = FDASD1T(nbar, per_bar, d, provided, diameters, areas);
   }
   if (!chosen) {
     book << R"(钢筋无法选配，请加大截面再算\\[9pt])" << endl;
@@ -395,6 +410,12 @@ void write_results(const Ring& g, const RingVars& v, const CircleBars& bars) {
     result = Line() << "配筋率ρ=" << widened(5, 2, 100.0f * rho) << "%,超过最大配筋率了！";
     report << " " << result << endl;
     book << R"(配筋率$\rho=)" << widened(5, 2, 100.0f * rho) << R"(\%$,超过最大配筋率了！\\[9pt])" << endl;
+  }
+  // Bars that do not fit the cover a (GB 50010 8.2.1-1), where none that fits carries the
+  // load, are said not to meet it with the a they need, in place of their area.
+  if (const std::string cover = cover_not_met(v.a, d); !cover.empty()) {
+    const std::string bars_line = Line() << N(2, nbar) << "根" << I(2, d) << "mm," << cover;
+    result = rho > 0.05f ? both_words(result, bars_line) : bars_line;
   }
   put_result(dlg::kResult, result, 2);
   finish_files();
@@ -642,26 +663,40 @@ void RCRINGPJ(const RingVars& v, float lc) {
     book << R"(由最小配筋起按附录E.0.3配筋\\[9pt])" << endl;
   }
 
-  CircleBars bars;
-  if (!choose_bars(g, v, as, bars)) return;
-  if (!least && ratio_of(g, bars) > 0.05f) {
-    estimate_above_largest_ratio(g, bars);
-    least = true;
-    if (!choose_bars(g, v, 0.0f, bars)) return;
-  }
   // Mended (GB 50010 E.0.3, 6.2.3-6.2.5, 6.2.17): s1 of the method above takes rs as the
   // lever of the concrete where E.0.3 has (r1 + r2)/2, and ηns on e0 without Cm; its bars
   // fell short of E.0.3 with e_i = Cm ηns M2/N + ea whenever a < t/2. They are checked,
   // and while short the next arrangement of the bar rules is taken.
   const CircleDemand load{g.nn, so.cm_eta, m, ea};
-  // A seismic design shows the check of its bars whatever it finds: the load of E.0.3 is
-  // then γRE N with γRE M, which the lines of the method above do not show.
-  if (!check_circle_bars(appendix_section(g), load, bars, kRingDiameters, kRingBarAreas, least || v.KDZ > 0)) {
+  const auto ring_bars = [&](int listed, CircleBars& bars) {
+    bool from_least = least;
+    if (!choose_bars(g, v, as, bars, listed)) return BarsStage::closed;
+    if (!from_least && ratio_of(g, bars) > 0.05f) {
+      estimate_above_largest_ratio(g, bars);
+      from_least = true;
+      if (!choose_bars(g, v, 0.0f, bars, listed)) return BarsStage::closed;
+    }
+    CircleSection c = appendix_section(g);
+    c.spaced = listed < kAllRingBars;
+    if (c.spaced && bars.count > bars_on_circle(g.rs, kRingDiameters[bars.index])) return BarsStage::short_of;
+    // A seismic design shows the check of its bars whatever it finds: the load of E.0.3 is
+    // then γRE N with γRE M, which the lines of the method above do not show.
+    const std::span<const int> diameters = std::span<const int>(kRingDiameters).first(static_cast<std::size_t>(listed));
+    const std::span<const float> areas = std::span<const float>(kRingBarAreas).first(static_cast<std::size_t>(listed));
+    bool spacing = false;
+    if (check_circle_bars(c, load, bars, diameters, areas, from_least || v.KDZ > 0, {}, &spacing)) return BarsStage::carried;
+    if (spacing) return BarsStage::short_of;
     put_result(dlg::kResult, "配筋率达5%仍不满足附录E.0.3，请加大截面再算", 2);
     finish_files();
-    return;
+    return BarsStage::closed;
+  };
+  // Mended (GB 50010 8.2.1-1): the bars were chosen whatever their cover a − d/2 (D2 400,
+  // a 30, bars of 22 mm: 19 mm); they are chosen among those that fit a first
+  // (columns/circle_capacity.h).
+  CircleBars bars;
+  if (bars_of_the_cover(v.a, kRingDiameters, [&](int listed, bool) { return ring_bars(listed, bars); })) {
+    write_results(g, v, bars);
   }
-  write_results(g, v, bars);
 }
 
 // ------------------------------------------------------------------ registry row

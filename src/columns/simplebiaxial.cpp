@@ -568,24 +568,89 @@ bool meets_least_ratios(const Biaxial213& c, const RectangleBars& bars) {
   return !(100.0f * total_area(bars) < c.rho_min * c.area) && !(fewer_face_area(bars) < 0.002f * c.area);
 }
 
-// Whether a face of `side` mm with n bars of 50 mm takes one more: GB 50010 9.3.1 keeps
-// the bars of a column 50 mm apart in the clear, 100 mm from centre to centre, between
+// Whether a face of `side` mm with n bars of d mm takes one more: GB 50010 9.3.1 keeps
+// the bars of a column 50 mm apart in the clear, d + 50 from centre to centre, between
 // the corner bars at a from the faces.
-bool face_takes_one_more(int side, int a, int n) { return real(side - 2 * a) >= 100.0f * real(n); }
+bool face_takes_one_more(int side, int a, int n, int d) { return real(side - 2 * a) >= real(d + 50) * real(n); }
 
-// The arrangements of the section that 6.2.21 checks, the lightest first: NH bars on each
-// side of width b and NV on each side of height h (the first standard arrangement of every
-// section that the column bar-layout table holds), all of one listed diameter or, beside
-// the user's corner bars, the middle bars of it; four corner bars alone are one
-// arrangement. The table's second arrangement is not among them: the table does not say
-// how its bars lie on the faces.
-std::vector<RectangleBars> arrangements(const Biaxial213& c) {
+// The arrangements of the section that 6.2.21 checks: NH bars on each side of width b and
+// NV on each side of height h (the first standard arrangement of every section that the
+// column bar-layout table holds), all of one listed diameter or, beside the user's corner
+// bars, the middle bars of it; four corner bars alone are one arrangement. The table's
+// second arrangement is not among them: the table does not say how its bars lie on the
+// faces.
+//
+// Mended (GB 50010 8.2.1-1): the bars were taken whatever their cover a − d/2 (ten bars
+// of 32 mm at a 40: 24 mm); the ladder holds first the diameters that fit a, then more
+// bars of each of them, the fewest first (below), and the thicker ones last (where they
+// give more steel than all of those), which a design takes only where none before them
+// carries N (and says so).
+struct SimpleLadder {
+  std::vector<RectangleBars> bars;
+  std::size_t diameters = 0;  // the entries of the diameters that fit a, the first ones
+  std::size_t fitting = 0;    // those and the entries of more bars of them
+  int largest = 0;            // the largest bar that fits a; 0 where none does
+};
+
+// The faces of `more` (bars of d mm) that take one bar more: those short of the least
+// ratios (Table 8.5.1: 0.2 % of b h on a face, every face where the whole section is
+// short), or, where the ratios are met, each face that takes one at the clear spacing of
+// 9.3.1. False where a face that should take one does not, or none does.
+bool one_more_on_the_faces(const Biaxial213& c, RectangleBars& more) {
+  const float least_face = 0.002f * c.area;
+  const bool x_takes = face_takes_one_more(c.b, c.a, more.nh, more.d);
+  const bool y_takes = face_takes_one_more(c.h, c.a, more.nv, more.d);
+  bool x = x_takes, y = y_takes;
+  if (!meets_least_ratios(c, more)) {
+    const bool faces_short = fewer_face_area(more) < least_face;
+    x = !faces_short || face_area_x(more) < least_face;
+    y = !faces_short || face_area_y(more) < least_face;
+    if ((x && !x_takes) || (y && !y_takes)) return false;
+  }
+  if (!x && !y) return false;
+  if (x) ++more.nh;
+  if (y) ++more.nv;
+  return true;
+}
+
+SimpleLadder arrangements(const Biaxial213& c) {
   const SimpleBars s = section_bars(c.b, c.h);
-  std::vector<RectangleBars> ladder;
-  for (int d : kSimpleDiameters) ladder.push_back({s.nh, s.nv, c.dc, d});
+  SimpleLadder l;
   if (c.dc > 0 && 2 * (s.nh + s.nv) - 8 <= 0) {
-    ladder.resize(1);
-    return ladder;
+    l.bars.push_back({s.nh, s.nv, c.dc, kSimpleDiameters[0]});
+    l.diameters = l.fitting = 1;
+    return l;
+  }
+  l.largest = largest_fitting(c.a, kSimpleDiameters);
+  for (int d : kSimpleDiameters) {
+    if (cover_fits(c.a, d)) l.bars.push_back({s.nh, s.nv, c.dc, d});
+  }
+  l.diameters = l.bars.size();
+  // More bars of each bar that fits, one on each face that takes it at a time, the fewest
+  // bars first (of a count the lightest first), heavier than the largest bar's arrangement
+  // and within 5 % of b h (9.3.1).
+  if (l.largest > 0) {
+    const float standard = total_area(l.bars.back());
+    std::vector<RectangleBars> more;
+    for (std::size_t i = 0; i < l.diameters; ++i) {
+      RectangleBars m = l.bars[i];
+      while (one_more_on_the_faces(c, m) && !(total_area(m) > kMostRatio * c.area)) {
+        if (total_area(m) > standard) more.push_back(m);
+      }
+    }
+    std::stable_sort(more.begin(), more.end(), [](const RectangleBars& x, const RectangleBars& y) {
+      if (bar_count(x) != bar_count(y)) return bar_count(x) < bar_count(y);
+      return total_area(x) < total_area(y);
+    });
+    l.bars.insert(l.bars.end(), more.begin(), more.end());
+  }
+  l.fitting = l.bars.size();
+  // The thicker bars where they give more steel than every arrangement that fits.
+  float heaviest = 0.0f;
+  for (const RectangleBars& r : l.bars) heaviest = std::max(heaviest, total_area(r));
+  for (int d : kSimpleDiameters) {
+    const RectangleBars thicker{s.nh, s.nv, c.dc, d};
+    if (!cover_fits(c.a, d) && total_area(thicker) > heaviest) l.bars.push_back(thicker);
   }
   // Mended (GB 50010 Table 8.5.1, 一侧纵向钢筋 0.2 % of b h): a section much longer than
   // it is deep held its faces to the bars of the layout (four on a face of 600 mm of a
@@ -593,24 +658,33 @@ std::vector<RectangleBars> arrangements(const Biaxial213& c) {
   // largest bar, the faces short of 0.2 % take one bar of 50 mm more each at a time, or
   // every face where the whole section is short, while the bars keep their clear spacing
   // of 50 mm (9.3.1); a face that takes no more ends the ladder.
-  RectangleBars more = ladder.back();
-  const float least_face = 0.002f * c.area;
-  while (!meets_least_ratios(c, more)) {
-    const bool faces_short = fewer_face_area(more) < least_face;
-    const bool x = !faces_short || face_area_x(more) < least_face;
-    const bool y = !faces_short || face_area_y(more) < least_face;
-    if ((x && !face_takes_one_more(c.b, c.a, more.nh)) || (y && !face_takes_one_more(c.h, c.a, more.nv))) break;
-    if (x) ++more.nh;
-    if (y) ++more.nv;
-    ladder.push_back(more);
+  if (l.bars.size() > l.fitting) {
+    RectangleBars more = l.bars.back();
+    while (!meets_least_ratios(c, more) && one_more_on_the_faces(c, more)) l.bars.push_back(more);
   }
-  return ladder;
+  return l;
 }
 
 RectangleSection section_of(const Biaxial213& c) { return rectangle_section(c.b, c.h, c.a, c.grade, c.steel, c.fy); }
 
+// The bars taken against the cover of GB 50010 8.2.1-1: where the user's corner bars or
+// the others do not fit a, the lines of both files naming the a that the thicker of them
+// needs (and, where the others are thicker than the largest that fits, the line that
+// those did not carry N), and the words of field 1028; else a blank.
+std::string cover_words(const Biaxial213& c, const RectangleBars& bars, int largest) {
+  const bool middle = c.dc == 0 || 2 * (bars.nh + bars.nv) - 8 > 0;
+  int worst = 0;
+  if (c.dc > 0 && !cover_fits(c.a, c.dc)) worst = c.dc;
+  if (middle && !cover_fits(c.a, bars.d)) {
+    if (largest > 0) thicker_bars_line(largest);
+    worst = std::max(worst, bars.d);
+  }
+  return worst > 0 ? cover_not_met(c.a, worst) : " ";
+}
+
 // The arrangement taken by 6.2.21: its lines, fields 1025, 1026 and 1028. Closes the files.
-void result_by_6221(const RectangleBars& bars, float area) {
+void result_by_6221(const Biaxial213& c, const RectangleBars& bars, int largest) {
+  const float area = c.area;
   Unit& report = brief_report();
   Unit& book = calc_book();
   const float as = total_area(bars);
@@ -625,7 +699,7 @@ void result_by_6221(const RectangleBars& bars, float area) {
   put_result(dlg::kResult, Line() << name << "直径钢筋，As=" << widened(7, 1, as) << "mm^2", 2);
   put_result(dlg::kResult2,
              Line() << "配筋率=" << widened(5, 2, 100.0f * rho) << "%, 一侧配筋率=" << widened(5, 2, 100.0f * rho1) << "%", 2);
-  put_result(dlg101::kResult3, " ", 0);
+  put_result(dlg101::kResult3, cover_words(c, bars, largest), 0);
   finish_files();
 }
 
@@ -662,7 +736,8 @@ void bars_by_6221(const Biaxial213& c, float mx, float my) {
   // small although the code's formula 1/Nu = 1/Nux + 1/Nuy − 1/Nu0 carries N with bars
   // well within 5 %; the section's arrangement is now checked in each listed diameter,
   // and the section is too small only where none within 5 % carries N.
-  const std::vector<RectangleBars> ladder = arrangements(c);
+  const SimpleLadder l = arrangements(c);
+  const std::vector<RectangleBars>& ladder = l.bars;
   std::size_t start = 0;
   while (start < ladder.size() && !meets_least_ratios(c, ladder[start])) ++start;
   if (start == ladder.size()) {
@@ -674,7 +749,7 @@ void bars_by_6221(const Biaxial213& c, float mx, float my) {
     error_end(c.b, c.h);
     return;
   }
-  result_by_6221(ladder[static_cast<std::size_t>(taken)], c.area);
+  result_by_6221(c, ladder[static_cast<std::size_t>(taken)], l.largest);
 }
 
 // The bars of the simplified method (d, of the middle bars beside corner bars) checked by
@@ -686,17 +761,38 @@ bool method_bars_by_6221(const Biaxial213& c, int d, float mx, float my) {
   // ψ0 share and ζ, γ coupling can leave them short of N (a 45, 350 x 400, C50, 500 grade,
   // lc 3.99 m, N 559.1, Mx2 239.8, My 151.8 at both ends gave eight bars of 28 mm, whose
   // Nu is 526.0 kN: 0.941 of N; eight of 32 mm carry it).
-  const std::vector<RectangleBars> ladder = arrangements(c);
+  const SimpleLadder l = arrangements(c);
+  const std::vector<RectangleBars>& ladder = l.bars;
+  // The method's bars among the diameters that fit a; where they do not fit it, the walk
+  // begins at more bars of the largest that does (no line of the least ratios then: the
+  // bars are not the method's).
+  const SimpleBars s = section_bars(c.b, c.h);
+  const bool corners_alone = c.dc > 0 && 2 * (s.nh + s.nv) - 8 <= 0;
+  bool own = true;
   std::size_t start = 0;
-  while (start + 1 < ladder.size() && ladder[start].d < d) ++start;
+  if (corners_alone) {
+    start = 0;
+  } else if (cover_fits(c.a, d)) {
+    while (start + 1 < l.diameters && ladder[start].d < d) ++start;
+  } else if (l.largest == 0) {
+    while (start + 1 < ladder.size() && ladder[start].d < d) ++start;
+  } else {
+    fitting_bars_line(c.a, d, l.largest);
+    start = l.diameters;
+    own = false;
+  }
   // Mended (GB 50010 Table 8.5.1): the method's least-ratio steps try bars up to 22 mm
   // only and keep its bars where none reaches, short of the least ratios its report
   // names (2000 x 2000 with corner bars of 14: 0.12 % for 0.55 %, a face 0.03 % for 0.2
   // %; a target of 1.30 % given 0.80 %). The walk then begins at the lightest
   // arrangement from them up that reaches both.
-  const bool given = meets_least_ratios(c, ladder[start]);
+  if (start >= ladder.size()) {
+    error_end(c.b, c.h);
+    return false;
+  }
+  const bool given = own && meets_least_ratios(c, ladder[start]);
   if (!given) {
-    least_ratios_short(c);
+    if (own) least_ratios_short(c);
     while (start < ladder.size() && !meets_least_ratios(c, ladder[start])) ++start;
     if (start == ladder.size()) {
       beyond_least_ratios(c);
@@ -708,7 +804,7 @@ bool method_bars_by_6221(const Biaxial213& c, int d, float mx, float my) {
   if (taken < 0) {
     error_end(c.b, c.h);
   } else {
-    result_by_6221(ladder[static_cast<std::size_t>(taken)], c.area);
+    result_by_6221(c, ladder[static_cast<std::size_t>(taken)], l.largest);
   }
   return false;
 }
@@ -861,7 +957,7 @@ void simplified_biaxial_design(const Biaxial213& given, float mx, float my) {
       dlg::kResult2,
       Line() << "配筋率=" << widened(5, 2, 100.0f * r.rho) << "%, 一侧配筋率=" << widened(5, 2, 100.0f * r.rho1) << "%",
       2);
-  put_result(dlg101::kResult3, " ", 0);
+  put_result(dlg101::kResult3, cover_words(c, {s.nh, s.nv, c.dc, r.d}, 0), 0);
   finish_files();
 }
 

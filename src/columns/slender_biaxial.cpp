@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "book/figsection.h"
 #include "book/texheader.h"
@@ -308,11 +309,15 @@ DesignMoments design_moments(const Slender& k, const Relative& r, const Arrangem
   return d;
 }
 
-// The bars found: their count and diameter, and the moments of their check (N·mm).
+// The bars found: their count and diameter, and the moments of their check (N·mm); the
+// arrangements heavier than them whose bars fit the cover (GB 50010 8.2.1-1), the lightest
+// first; the largest bar that fits it.
 struct FoundBars {
   int count = 0, d = 0;
   float as = 0;
   float mx = 0, my = 0;
+  std::vector<RectangleBars> fitting;
+  int largest = 0;
 };
 
 // The axial capacity at υ above 0.4, formula 6.2.15: N ≤ 0.9 φ (fc A + f'y A's); a
@@ -329,6 +334,20 @@ bool axial_capacity(const Slender& k, float nn, FoundBars& bars) {
     // the count and As reported are those of one choice.
     const int dp = IFINDSD(asp / static_cast<float>(bars.count));
     if (dp > 50) return false;
+    // Mended (GB 50010 8.2.1-1): the bar was raised whatever its cover at a_s 40; a bar
+    // above 26 mm gives way to more bars of one that fits where they carry N.
+    if (!cover_fits(40, std::max(bars.d, dp))) {
+      for (const RectangleBars& r : bars.fitting) {
+        const float as = total_area(r);
+        if (0.9f * phi * (k.fc * (k.area - as) + fyp * as) < nn) continue;
+        calc_book() << "按GB50010-2010第6.2.15条取" << bars_name(r) << R"(钢筋\\[9pt])" << endl;
+        brief_report() << " 按GB50010-2010第6.2.15条取" << bars_name(r) << "钢筋" << endl;
+        bars.count = bar_count(r);
+        bars.d = r.d;
+        bars.as = static_cast<float>(bars.count) * 0.7853981f * static_cast<float>(bars.d) * static_cast<float>(bars.d);
+        return true;
+      }
+    }
     bars.d = std::max(bars.d, dp);
     bars.as = static_cast<float>(bars.count) * 0.7853981f * static_cast<float>(bars.d) * static_cast<float>(bars.d);
   }
@@ -360,7 +379,14 @@ void result_lines(const Slender& k, const FoundBars& bars, float nu) {
   // My2 5: fourteen bars of 36 mm, 5.94 %); the design keeps them and says so in the line
   // of the ratio.
   const std::string most = largest_ratio_line(100.0f * rho);
-  put_result(dlg::kResult, Line() << I(2, count) << "根" << I(2, d) << "mm直径钢筋，As=" << widened(7, 1, as) << "mm^2", 1);
+  // No bars that fit the cover carry N (GB 50010 8.2.1-1): the thicker ones taken are said
+  // not to meet it, with the a they need, in place of their area in field 1025.
+  if (!cover_fits(40, d)) {
+    if (bars.largest > 0) thicker_bars_line(bars.largest);
+    put_result(dlg::kResult, Line() << I(2, count) << "根" << I(2, d) << "mm直径钢筋," << cover_not_met(40, d), 0);
+  } else {
+    put_result(dlg::kResult, Line() << I(2, count) << "根" << I(2, d) << "mm直径钢筋，As=" << widened(7, 1, as) << "mm^2", 1);
+  }
   put_result(dlg::kResult2,
              most.empty() ? std::string(Line() << "配筋率=" << widened(5, 2, 100.0f * rho) << "%,一侧配筋率="
                                                << widened(5, 2, 100.0f * rho_side) << " %")
@@ -433,21 +459,34 @@ bool bars_by_6221(const RecordStore& bank, const Slender& k, const Arrangements&
   // bar carries γRE N with ten bars of 16 mm; and nothing checked the arrangement that it
   // found. The arrangements are now checked by 6.2.21, as 212 and 213 check theirs.
   Unit& book = calc_book();
-  const bool given = s.err == 0;
-  const std::vector<RectangleBars> ladder = stored_arrangements(bank, k.key, k.c.b, k.c.h, 12);
-  if (given) {
+  const bool found = s.err == 0;
+  const std::vector<RectangleBars> stored = stored_arrangements(bank, k.key, k.c.b, k.c.h, 12);
+  // Mended (GB 50010 8.2.1-1): the tables' bars were taken whatever their cover, 40 − d/2
+  // at a_s 40 (twenty-eight bars of 40 mm on 1000 x 1000: 20 mm); the ladder takes the
+  // bars that fit it first, more bars of 25 mm in place of thicker ones, and thicker ones
+  // only where none of them carries N (columns/biaxial_search.h).
+  const CoverLadder cover = cover_ladder(stored, KFDMXNR(bank, k.key), k.c.b, k.c.h, 40);
+  const std::vector<RectangleBars>& ladder = cover.bars;
+  const auto entry = [&](int i) {
+    return i >= 0 && static_cast<std::size_t>(i) < cover.stored.size() ? cover.stored[static_cast<std::size_t>(i)]
+                                                                        : ladder.size();
+  };
+  const int largest = cover.first_fitting > 0 ? ladder[cover.first_fitting - 1].d : 0;
+  if (found) {
     // Mended: the bars named are those of the arrangement as the checks lay it (850 x 850
     // holds twenty-four bars in its second arrangement, where the layout table says 20).
     book << "将$M_{dx},M_{dy}$与数据库中各纵筋直径的压弯承载力比较，得"
-         << I(2, bar_count(ladder[static_cast<std::size_t>(s.index - 1)])) << "根直径"
+         << I(2, bar_count(stored[static_cast<std::size_t>(s.index - 1)])) << "根直径"
          << I(2, s.layout == 1 ? std::max(s.d, 12) : s.d) << R"(mm满足要求\\[9pt])" << endl;
   }
+  const bool given = found && cover_fits(40, stored[static_cast<std::size_t>(s.index - 1)].d);
+  if (found && !given && largest > 0) fitting_bars_line(40, stored[static_cast<std::size_t>(s.index - 1)].d, largest);
   const CheckMoments m = check_moments(k, dm);
   const float mx = m.mx, my = m.my;
   bars.mx = mx;
   bars.my = my;
   const RectangleSection section = rectangle_section(k.c.b, k.c.h, 40, k.c.grade, k.c.steel, k.fy);
-  int start = (given ? s.index : a.start) - 1;
+  int start = static_cast<int>(entry((found ? s.index : a.start) - 1));
   // Mended (GB 50010 8.5.1): the module has no step of the minimum ratio after its search,
   // whose start index counts the bars of the steel-area table (often more than the section
   // holds), and gave bars below the minimum ratio it was given or the code's. The walk
@@ -471,6 +510,10 @@ bool bars_by_6221(const RecordStore& bank, const Slender& k, const Arrangements&
   // count of the second arrangement named twenty bars where twenty-four were checked.
   bars.count = bar_count(ladder[static_cast<std::size_t>(taken)]);
   bars.d = ladder[static_cast<std::size_t>(taken)].d;
+  bars.largest = largest;
+  if (static_cast<std::size_t>(taken) + 1 < cover.fitting) {
+    bars.fitting.assign(ladder.begin() + static_cast<std::ptrdiff_t>(taken) + 1, ladder.begin() + static_cast<std::ptrdiff_t>(cover.fitting));
+  }
   if (!checked || taken != start) {
     book << "按GB50010-2010第6.2.21条取" << bars_name(ladder[static_cast<std::size_t>(taken)]) << R"(钢筋\\[9pt])"
          << endl;

@@ -260,9 +260,9 @@ void input_lines(int module, const SgpVars& v) {
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
 }
 
-// ①: a spiral counts only for l0/d ≤ 12 (6.2.16); sets φ of l0/d; false (the files
-// closed) for a column too slender.
-bool slenderness(const SgpVars& v, float& phi) {
+// ①: a spiral counts only for l0/d ≤ 12 (6.2.16); sets φ of l0/d; false for a column
+// too slender, with its lines and the reason in the result line's short form in `why`.
+bool slenderness(const SgpVars& v, float& phi, std::string& why) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   book << R"(①确定是否考虑间接钢筋\\[9pt])" << endl;
@@ -273,8 +273,7 @@ bool slenderness(const SgpVars& v, float& phi) {
   if (lambda > 12.0f) {
     book << R"($>12$,\ 不能采用螺旋式配筋。\\[9pt])" << endl;
     report << " Lo/D=" << widened(7, 2, lambda) << "＞12不能采用螺旋式配筋。" << endl;
-    put_result(dlg::kResult, Line() << "Lo/D=" << widened(7, 2, lambda) << "＞12不能采用螺旋式配筋。", 2);
-    finish_files();
+    why = Line() << "Lo/D=" << widened(7, 2, lambda) << "＞12,";
     return false;
   }
   book << R"($\leq12$,\ 可以采用螺旋式配筋。\\[9pt])" << endl;
@@ -344,16 +343,28 @@ float spiral_area(const Spiral& k) {
   return ass0;
 }
 
-// A spiral of Ass0 below 0.25 A's is not counted (6.2.16): the stop, false.
-bool spiral_counts(const SgpVars& v, float ass0) {
+// A spiral of Ass0 below 0.25 A's is not counted (6.2.16): its lines and the reason in the
+// result line's short form in `why`, false.
+bool spiral_counts(const SgpVars& v, float ass0, std::string& why) {
   if (ass0 < 0.25f * v.AS) {
     calc_book() << "$A_{ss0}=" << widened(8, 1, ass0) << R"(mm^2<0.25A_s$,\ 不应计入间接钢筋的影响。\\[9pt])" << endl;
     brief_report() << " Ass0=" << widened(8, 2, ass0) << "mm^2＜0.25×As,不应计入间接钢筋的影响。" << endl;
-    put_result(dlg::kResult, Line() << "Ass0=" << widened(7, 1, ass0) << "＜0.25×As,不应计入间接钢筋的影响。", 2);
-    finish_files();
+    why = "Ass0＜0.25As,";
     return false;
   }
   return true;
+}
+
+// A pitch beyond dcor/5 does not count the spiral either (6.2.16, 9.3.2): its lines and the
+// reason in the result line's short form in `why`, false.
+bool pitch_counts(const Spiral& k, float s, std::string& why) {
+  if (!(s > 0.2f * k.dcor)) return true;
+  calc_book() << "$s=" << widened(5, 1, s) << R"(mm>d_{cor}/5=)" << widened(6, 1, 0.2f * k.dcor)
+              << R"(mm$,\ 不应计入间接钢筋的影响(GB50010-2010第9.3.2条)。\\[9pt])" << endl;
+  brief_report() << " s=" << widened(5, 1, s) << "mm＞dcor/5=" << widened(6, 1, 0.2f * k.dcor) << "mm,不应计入间接钢筋的影响。"
+                 << endl;
+  why = "s＞dcor/5,";
+  return false;
 }
 
 // The pitch of the design: π dcor Ass1 / Ass0, not above dcor/5 nor 80 mm, rounded down
@@ -464,26 +475,59 @@ float capacity_taken(float nsp, float nord) {
   return nu;
 }
 
-// The result line of the capacities; the design compares Nu with N.
+// The result line of the capacities.
 std::string capacity_result(const Spiral& k, float nord, float nu) {
+  if (k.v.AS / k.area <= 0.03f) {
+    return Line() << "0.9φ(Fc×Ac+As×Fy)=" << widened(11, 2, nord / 1000.0f) << "kN,Nu=" << widened(12, 1, nu / 1000.0f) << "kN";
+  }
+  return Line() << "0.9φ[Fc(Ac-As)+AsFy]=" << widened(11, 2, nord / 1000.0f) << "kN,Nu=" << widened(9, 1, nu / 1000.0f) << "kN";
+}
+
+// The design compares Nu with N, in both files; the words of the result line (none for
+// the check).
+std::string against_force(const Spiral& k, float nu) {
+  if (!k.design) return {};
   const SgpVars& v = k.v;
-  std::string result;
-  if (v.AS / k.area <= 0.03f) {
-    result = Line() << "0.9φ(Fc×Ac+As×Fy)=" << widened(11, 2, nord / 1000.0f) << "kN,Nu=" << widened(12, 1, nu / 1000.0f) << "kN";
-  } else {
-    result = Line() << "0.9φ[Fc(Ac-As)+AsFy]=" << widened(11, 2, nord / 1000.0f) << "kN,Nu=" << widened(9, 1, nu / 1000.0f) << "kN";
-  }
-  if (k.design) {
-    // Mended: the design never compared the capacity with the force N; where the cap of
-    // 1.5 Nord or Nord governed, a capacity below N was shown as the design.
-    const bool enough = nu / 1000.0f >= v.ZL;
-    brief_report() << " Nu=" << widened(9, 1, nu / 1000.0f) << (enough ? "kN≥N=" : "kN＜N=") << widened(12, 2, v.ZL)
-                   << (enough ? "kN, 满足要求。" : "kN, 不满足要求！") << endl;
-    calc_book() << "$N_u=" << widened(9, 1, nu / 1000.0f) << (enough ? R"(kN\geq N=)" : "kN<N=") << widened(12, 2, v.ZL)
-                << (enough ? R"(kN$,\ 满足要求。\\[9pt])" : R"(kN$,\ 不满足要求！\\[9pt])") << endl;
-    result += enough ? "≥N满足。" : "＜N不满足。";
-  }
-  return result;
+  // Mended: the design never compared the capacity with the force N; where the cap of
+  // 1.5 Nord or Nord governed, a capacity below N was shown as the design.
+  const bool enough = nu / 1000.0f >= v.ZL;
+  brief_report() << " Nu=" << widened(9, 1, nu / 1000.0f) << (enough ? "kN≥N=" : "kN＜N=") << widened(12, 2, v.ZL)
+                 << (enough ? "kN, 满足要求。" : "kN, 不满足要求！") << endl;
+  calc_book() << "$N_u=" << widened(9, 1, nu / 1000.0f) << (enough ? R"(kN\geq N=)" : "kN<N=") << widened(12, 2, v.ZL)
+              << (enough ? R"(kN$,\ 满足要求。\\[9pt])" : R"(kN$,\ 不满足要求！\\[9pt])") << endl;
+  return enough ? "≥N满足。" : "＜N不满足。";
+}
+
+// The given longitudinal bars against the least ratio of all bars and against 5 % of the
+// section: their lines and the words of the result line.
+std::string ratio_words(const Spiral& k) {
+  // Mended (GB 50010 Table 8.5.1: 不应小于; 9.3.1: 不宜大于5%): the given longitudinal bars
+  // were taken whatever their ratio; below the least of all bars the result says so.
+  const float rho = 100.0f * k.v.AS / k.area;
+  const std::string short_of =
+      least_ratio_not_met(rho, least_total_percent(k.v.ISS, k.v.ICC), "全部纵向钢筋", "全部纵向钢筋");
+  return both_words(short_of, largest_ratio_reminder(rho));
+}
+
+// Mended (GB 50010 6.2.16: 不应计入间接钢筋的影响，而应按本规范第6.2.15条的规定进行计算):
+// where the spiral may not be counted (l0/d above 12, Ass0 below 0.25 A's, a pitch beyond
+// dcor/5) the calculation stopped without a capacity, and without the lines of the least
+// ratio and of 5 % that its other branch gives (D 500, C30, bars of 400, l0 5 m, φ10@40,
+// A's 10889.9: 5.55 % unsaid). The column is taken by 6.2.15, Nu that of the column
+// without the spiral (D 500, l0 6.5 m, C40, bars of 335, A's 3041.1: 3755.7 kN, as the
+// axial check 202 gives it), which the design compares with N. `why` is the reason in the
+// result line's short form, beside the capacity and the verdicts within its 95 bytes.
+// Closes the files.
+void without_spiral(const Spiral& k, float phi, const std::string& why) {
+  calc_book() << R"(按GB50010-2010第6.2.16条不计入间接钢筋的影响，按第6.2.15条计算\\[9pt])" << endl;
+  brief_report() << " 按GB50010-2010第6.2.16条不计入间接钢筋的影响，按第6.2.15条计算" << endl;
+  const float nu = plain_capacity(k, phi);
+  calc_book() << "取$N_u=" << widened(9, 1, nu / 1000.0f) << R"(kN$\\[9pt])" << endl;
+  brief_report() << " 取Nu=" << widened(9, 1, nu / 1000.0f) << " kN" << endl;
+  const std::string words = ratio_words(k);
+  const std::string result = Line() << why << "螺旋筋不计入,Nu=" << widened(9, 1, nu / 1000.0f) << "kN" << against_force(k, nu);
+  put_result(dlg::kResult, verdict_with(result, words), 2);
+  finish_files();
 }
 
 }  // namespace
@@ -493,10 +537,18 @@ std::string capacity_result(const Spiral& k, float nord, float nu) {
 void CENTPJS(int module, const SgpVars& v) {
   input_lines(module, v);
   float phi = 0.0f;
-  if (!slenderness(v, phi)) return;
+  std::string why;
+  const bool counted = slenderness(v, phi, why);
   const Spiral k = spiral_section(module, v);
+  if (!counted) {
+    without_spiral(k, phi, why);
+    return;
+  }
   const float ass0 = spiral_area(k);
-  if (!spiral_counts(v, ass0)) return;
+  if (!spiral_counts(v, ass0, why)) {
+    without_spiral(k, phi, why);
+    return;
+  }
   float s = v.ZL;
   std::string result;
   if (k.design) {
@@ -504,15 +556,9 @@ void CENTPJS(int module, const SgpVars& v) {
   } else {
     // Mended (GB 50010 6.2.16, 9.3.2): the spiral counts only at a pitch not above 80 mm
     // nor dcor/5; the check counted it up to 80 mm whatever the core (D 300, a 30: dcor/5 =
-    // 48 mm, a pitch of 70 mm credited). Beyond dcor/5 it stops as for Ass0 < 0.25 A's.
-    if (s > 0.2f * k.dcor) {
-      calc_book() << "$s=" << widened(5, 1, s) << R"(mm>d_{cor}/5=)" << widened(6, 1, 0.2f * k.dcor)
-                  << R"(mm$,\ 不应计入间接钢筋的影响(GB50010-2010第9.3.2条)。\\[9pt])" << endl;
-      brief_report() << " s=" << widened(5, 1, s) << "mm＞dcor/5=" << widened(6, 1, 0.2f * k.dcor)
-                     << "mm,不应计入间接钢筋的影响。" << endl;
-      put_result(dlg::kResult, Line() << "s=" << widened(5, 1, s) << "mm＞dcor/5=" << widened(6, 1, 0.2f * k.dcor)
-                                      << "mm,不应计入间接钢筋的影响。", 2);
-      finish_files();
+    // 48 mm, a pitch of 70 mm credited).
+    if (!pitch_counts(k, s, why)) {
+      without_spiral(k, phi, why);
       return;
     }
     calc_book() << R"($A_{ss0}\geq 0.25A"_s=0.25\times)" << widened(7, 1, v.AS) << "=" << widened(7, 1, 0.25f * v.AS)
@@ -524,12 +570,9 @@ void CENTPJS(int module, const SgpVars& v) {
   const float nsp = spiral_capacity(k, s);
   const float nord = plain_capacity(k, phi);
   const float nu = capacity_taken(nsp, nord);
-  // Mended (GB 50010 Table 8.5.1: 不应小于; 9.3.1: 不宜大于5%): the given longitudinal bars
-  // were taken whatever their ratio; below the least of all bars the result says so.
-  const float rho = 100.0f * v.AS / k.area;
-  const std::string short_of = least_ratio_not_met(rho, least_total_percent(v.ISS, v.ICC), "全部纵向钢筋", "全部纵向钢筋");
-  const std::string most = largest_ratio_reminder(rho);
-  put_result(dlg::kResult, verdict_with(capacity_result(k, nord, nu), both_words(short_of, most)), 2);
+  const std::string words = ratio_words(k);
+  const std::string verdict = capacity_result(k, nord, nu) + against_force(k, nu);
+  put_result(dlg::kResult, verdict_with(verdict, words), 2);
   finish_files();
 }
 

@@ -139,6 +139,21 @@ const GoldenCase kCases[] = {
     {"401-short-column-whole-height",
      kColumn + Script().set(dlg104::kHL, "1.65").set(dlg104::kNG, "100").set(dlg104::kTu, "0").set(dlg104::kTd, "0").str(),
      {"1049: 箍筋 3肢,d=10mm,s= 100./100.;λv= 0.20;ρv=1.61%"}},
+    // Worked by hand (GB 50010 8.2.1-1): the top joint's beam with top bars of 5500 mm²
+    // gives Mx2 282.88 + 16.0 = 298.88 kN·m; the tables take eight bars of 28 mm (Rr 305.3),
+    // whose cover at a_s 40 is 40 − 14 = 26 mm < 28; bars fit it up to 26 mm. Of the bars
+    // that fit, the fewest first, twelve of 22 mm (four a face of 400: 107 mm between
+    // centres) take 796.9 kN by 6.2.21 (N/Nu 1.004), twelve of 25 mm 949.5 (0.843): 5890.5
+    // mm², 3.68 %.
+    {"401-bars-that-fit-their-cover",
+     kColumn + Script().set(dlg104::kTu, "0").set(dlg104::kTd, "0").set(dlg104::kAsU, "5500").str(),
+     {"1025: 12根25mm直径钢筋，As=5890.5mm^2"}},
+    // Worked by hand (GB 50010 11.4.16, Table 11.4.16 note: 调整后的柱轴压比限值不应大于1.05):
+    // n = 2450400 / (14.3 × 160000) = 1.0710 > 1.05; the design stops before the bars with
+    // the ceiling named, field 1049 blank (it gave eight bars of 28 mm in 1025 and said in
+    // 1049 only that the ratio lay beyond Table 11.4.17).
+    {"401-axial-ratio-above-the-ceiling", kColumn + Script().set(dlg104::kN, "2450.4").str(),
+     {"1025: 轴压比n=1.071大于规范11.4.16条的上限1.05,不满足,不能设计！", "1049: "}},
     // A section outside the bar-layout table (450 x 1100 is not one).
     {"401-absent", kColumn + Script().set(dlg104::kB, 450).set(dlg104::kH, 1100).str(),
      {"1025: IB,IH=    450   1100 KSSCH=  450110 mm 截面暂不能配筋", "1049: "}},
@@ -533,7 +548,10 @@ TEST_F(ColumnBarsDesignTest, DenseTiesAsTheClausesAsk) {
 // N / (fc A) of the 400 x 600 column of C30 (14.3 × 240000 N for n = 1) against 0.65, the
 // limit of a grade-1 frame structure, lowered by 0.05 where λ is not above 2 (note 3);
 // above it a reminder and the design goes on (不宜); above 0.90, the last column of Table
-// 11.4.17 for grade 1, there is no λv,min and the design stops with field 1049 saying so.
+// 11.4.17 for grade 1, there is no λv,min and the design stops; above 1.05, the ceiling of
+// every limit after the notes of Table 11.4.16 (不应大于1.05), it stops naming that. Each
+// stop comes before the bars: field 1025 holds it as the one answer, the bars are not
+// designed and field 1049 is blank.
 TEST_F(ColumnBarsDesignTest, AxialRatioAsTheClausesAsk) {
   struct Row {
     const char* what;
@@ -543,7 +561,8 @@ TEST_F(ColumnBarsDesignTest, AxialRatioAsTheClausesAsk) {
       {"below the limit", 3.0f, 2200.0f},      {"at the limit", 3.0f, 2230.8f},
       {"above the limit", 3.0f, 2260.0f},      {"λ 1.96, above the lowered limit", 2.7f, 2100.0f},
       {"λ 1.96, below it", 2.7f, 2050.0f},     {"at the last column of the table", 3.0f, 3088.8f},
-      {"beyond the table", 3.0f, 3100.0f},
+      {"beyond the table", 3.0f, 3100.0f},     {"at the ceiling", 3.0f, 3603.6f},
+      {"above the ceiling", 3.0f, 3610.0f},    {"n 1.071", 3.0f, 3675.7f},
   };
   bars_ = {20, 10};
   for (const Row& r : rows) {
@@ -553,15 +572,32 @@ TEST_F(ColumnBarsDesignTest, AxialRatioAsTheClausesAsk) {
     v.N = r.n;
     v.NG = 400.0f;
     const double n = 1000.0 * r.n / (14.3 * 400.0 * 600.0);
+    const double shown = std::round(n * 1000.0);
     const double lambda = static_cast<double>(1000.0f * r.hfl - 500.0f) / (2.0 * 560.0);
     const double limit = lambda <= 2.0 ? 0.60 : 0.65;
-    const bool beyond = std::round(n * 1000.0) > 900.0;
-    EXPECT_EQ(run(v), beyond ? 1 : 0);
+    const bool ceiling = shown > 1050.0;
+    const bool beyond = shown > 900.0 && !ceiling;
+    asked_ = {};
+    EXPECT_EQ(run(v), beyond || ceiling ? 1 : 0);
     const std::vector<std::string> brief = report();
-    EXPECT_EQ(mentions(brief, ">表11.4.16中1级框架结构柱的限值"), !beyond && std::round(n * 1000.0) > limit * 1000.0);
+    EXPECT_EQ(mentions(brief, ">表11.4.16中1级框架结构柱的限值"), !beyond && !ceiling && shown > limit * 1000.0);
     EXPECT_EQ(mentions(brief, ">表11.4.17中1级抗震柱的最大轴压比0.90"), beyond);
-    EXPECT_EQ(field(dlg::kResult3).find("超出规范表11.4.17的范围，不能设计！") != std::string::npos, beyond)
-        << field(dlg::kResult3);
+    EXPECT_EQ(mentions(brief, ">1.05,大于规范11.4.16条调整后轴压比限值的上限,不满足,不能设计!"), ceiling);
+    const std::string answer = field(dlg::kResult);
+    if (beyond) {
+      EXPECT_NE(answer.find("超出规范表11.4.17的范围，不能设计！"), std::string::npos) << answer;
+    }
+    if (ceiling) {
+      char stop[96];
+      std::snprintf(stop, sizeof stop, "轴压比n=%.3f大于规范11.4.16条的上限1.05,不满足,不能设计！", n);
+      EXPECT_EQ(answer.rfind(stop, 0), 0u) << answer;
+    }
+    if (beyond || ceiling) {
+      // One answer: no bars designed, none shown.
+      EXPECT_EQ(asked_.b, 0);
+      EXPECT_EQ(answer.find("直径钢筋"), std::string::npos) << answer;
+      EXPECT_EQ(field(dlg::kResult3).find_first_not_of(' '), std::string::npos) << field(dlg::kResult3);
+    }
     EXPECT_TRUE(mentions(book(), "\\end{document}"));
   }
 }

@@ -79,9 +79,12 @@ const Case kCases[] = {
     {"212-one-side-of-700", {12, 12, "3.0", 2, 2, "3000", "100", "0", "50", "0", false},
      {"1025: 16根16mm直径钢筋，As=3217.0mm^2", "1026: 配筋率=0.66%,一侧配筋率= 0.21%"}},
     // Mr of layout 2 (14 bars of 28 mm) 0.99 × 812.6 = 804.5 ≥ 760; of 10 bars of 32 mm 723.5.
-    // One side: four bars of 28 mm on the face of 400, 2463.0 / 180000 = 1.37 %.
+    // One side: four bars of 28 mm on the face of 400, 2463.0 / 180000 = 1.37 %. Worked by
+    // hand (GB 50010 8.2.1-1): bars of 28 mm at a_s 40 leave 40 − 14 = 26 mm of cover < 28;
+    // of 25 mm no face of 300 takes more (220 < 3 × 75), and fourteen of 22 mm fall short
+    // (N/Nu 1.281): the thicker bars are kept, and the result names a ≥ 1.5 × 28 = 42 mm.
     {"212-grade-500", {4, 10, "3.0", 3, 3, "1503", "760", "0", "0", "0", false},
-     {"1025: 14根28mm直径钢筋，As=8620.5mm^2", "1026: 配筋率=4.79%,一侧配筋率= 1.37%"}},
+     {"1025: 14根28mm直径钢筋,保护层厚度<d,不满足8.2.1条,需a≥42mm", "1026: 配筋率=4.79%,一侧配筋率= 1.37%"}},
     // Ms = 58.3 kN·m along 31.0°: even the first arrangement, 8 bars of 12 mm, resists
     // 0.99 × 82.5 = 81.7 (Mx0 101.7, My0 74.7, β 1.522 at n 0.291).
     {"212-lightest-arrangement", {4, 6, "3.0", 2, 2, "500", "50", "0", "30", "0", false},
@@ -146,32 +149,42 @@ const Case kCases[] = {
     // −297.5); n 0.801, lc/i 19.5 and 33.4 within 33.5 and 39.6: no second order. e_ix =
     // 203.09 + 40 = 243.09, e_iy = 66.36 + 23.33 = 89.70. The tables give twenty bars of 28
     // mm: Nux 10979.4, Nuy 13138.4, Nu0 17369.0, Nu 9122.5 kN, N/Nu 1.055; twenty of 32 mm
-    // Nux 12076.5, Nuy 14392.5, Nu0 19009.0, Nu 10032.2 carry it.
+    // Nux 12076.5, Nuy 14392.5, Nu0 19009.0, Nu 10032.2 carry it. Bars above 26 mm do not fit
+    // a_s 40 (GB 50010 8.2.1-1: 40 − 14 = 26 < 28): the walk takes more bars of those that
+    // fit, the fewest first: thirty-two of 22 mm take 9097.1 kN, thirty-two of 25 mm (nine
+    // on a face of 700, 70 mm in the clear) Nu 9954.2 carry it.
     {"212-tables-short", {12, 20, "6.74", 2, 3, "9619.7", "1953.6", "76.5", "638.4", "-297.5", false},
-     {"1025: 20根32mm直径钢筋，As=16085.0mm^2"}},
+     {"1025: 32根25mm直径钢筋，As=15708.0mm^2"}},
     // Beyond the top arrangement of the tables, worked by hand: 400 x 400, C35, bars of
     // 500, lc 2 m, N 2661.4, Mx 169.4, My 154.2; n 0.996 (Cm ηns 0.7 × 1.04 → 1.0). With N ea
     // Ms 304.29 beyond the 301.49 of the top (twelve bars of 28 mm). By 6.2.21 at e_ix 83.65,
     // e_iy 77.94 from the start up: eight of 32 mm take 2521.5 kN, twelve of 28 mm Nux
-    // 3613.2, Nuy 3730.4, Nu0 5762.8, Nu 2693.2 ≥ 2661.4.
+    // 3613.2, Nuy 3730.4, Nu0 5762.8, Nu 2693.2 ≥ 2661.4. Neither fits a_s 40 (GB 50010
+    // 8.2.1-1): of the bars that fit, sixteen of 22 mm take 2428.1 kN, sixteen of 25 mm (five
+    // a face of 400: 80 mm between centres) 2786.5 (7854.0 mm², 4.91 %).
     {"212-beyond-the-tables-top", {6, 6, "2.0", 3, 3, "2661.4", "169.4", "0", "154.2", "0", false},
-     {"1025: 12根28mm直径钢筋，As=7389.0mm^2"}},
+     {"1025: 16根25mm直径钢筋，As=7854.0mm^2"}},
     // 850 x 850, whose second arrangement the layout table gives as twenty bars of 40 mm
     // and the checks and the capacity tables lay as twenty-four (one bar more on each
     // face). Worked by hand: C30, bars of 400, lc 3 m (lc/i 12.2, no second order), N 5690,
     // Mx2 3870; e_ix = 680.14 + 28.33 = 708.47 mm, no moment about y (Nuy = Nu0): twenty bars
     // of 40 mm Nux 5051.3, Nu0 19020.1, Nu 5051.3 kN, N/Nu 1.126; twenty-four Nux 5700.7,
     // Nu0 20757.8, N/Nu 0.998. The result names the twenty-four bars checked (it named 20).
+    // Bars of 40 mm leave 20 mm of cover at a_s 40 (GB 50010 8.2.1-1); those that fit give at
+    // most forty of 25 mm (eleven a face of 850), 19635 mm², short of it: the bars are kept
+    // and the result names a ≥ 60 mm.
     {"212-second-arrangement-850", {15, 15, "3.0", 2, 2, "5690", "3870", "0", "0", "0", false},
-     {"1025: 24根40mm直径钢筋，As=30159.3mm^2"}},
+     {"1025: 24根40mm直径钢筋,保护层厚度<d,不满足8.2.1条,需a≥60mm"}},
     // Tension by 6.2.25 with the section's own Mu, worked by hand: 1100 x 1100, C35, bars of
     // 500, N −2146.2, Mx2 1514.4, My2 583; e0 = 1622.7E6 / 2146200 = 756.1 mm at 21.1° from
     // b; the walk from 22 mm (seven bars on a side reach 0.2 %): 24φ25 Nu0 = 11781.0 × 435
     // = 5124.7 kN, Mu 2547.0 kN·m in the plane of the moment, Nu = 1 / (1/5124.7 + 756.1 /
     // 2547.0E3) = 2032.6 kN < 2146.2; 24φ28 Nu0 6428.3, Mu 3111.5, Nu 2509.0 kN carries (the
-    // tables' Mx0 = My0 = 2801 gave 24φ25 2150.3 kN).
+    // tables' Mx0 = My0 = 2801 gave 24φ25 2150.3 kN). Bars of 28 mm do not fit a_s 40 (GB
+    // 50010 8.2.1-1): 28φ25 (eight a face) Nu0 = 13744.5 × 435 = 5978.9 kN, Mu 2919.6, Nu =
+    // 1 / (1/5978.9 + 756.1 / 2919.6E3) = 2346.2 kN carries.
     {"212-tension-section-mu", {19, 19, "3.0", 3, 3, "-2146.2", "1514.4", "0", "583", "0", false},
-     {"1025: 24根28mm直径钢筋，As=14778.1mm^2"}},
+     {"1025: 28根25mm直径钢筋，As=13744.5mm^2"}},
     // Without an axial force the bars carry the moment in its plane with every bar, worked
     // by hand: 600 x 600, C30, bars of 400, Mx2 400, My2 200 (no second order at N 0):
     // M = 447.2 kN·m at 26.6° from h. The capacity tables at n 0 chose twelve bars of 25 mm,
@@ -521,7 +534,11 @@ TEST_F(BiaxialDesignTest, TheResultNamesTheArrangementThatWasChecked) {
     EXPECT_EQ(result, last_carrying(report())) << i << " " << field(dlg::kResult);
     EXPECT_EQ(bars_.count, result.count);
     EXPECT_EQ(bars_.d, result.d);
-    const RectangleBars& asked = ladder[static_cast<std::size_t>(i - 1)];
+    // The bars of 26 mm and more do not fit the cover of a_s 40 (GB 50010 8.2.1-1): the
+    // walk begins at more bars of 25 mm in their place (the entry of the ladder of the
+    // cover), which carry the light load.
+    const CoverLadder cover = cover_ladder(ladder, KFDMXNR(bank_, key), b, h, 40);
+    const RectangleBars& asked = cover.bars[cover.stored[static_cast<std::size_t>(i - 1)]];
     EXPECT_EQ(result, (NamedBars{bar_count(asked), asked.d})) << i;
   });
   EXPECT_GT(designs, 1000);
@@ -569,7 +586,11 @@ TEST_F(BiaxialDesignTest, TensionDesignsCarryBy6225AndTheNextLighterDoesNot) {
     ASSERT_EQ(design(c, weak), 0) << field(dlg::kResult);
     const NamedBars result = named(field(dlg::kResult));
     const int key = column_key(r.b, r.h);
-    const std::vector<RectangleBars> ladder = stored_arrangements(bank_, key, r.b, r.h, r.b < 299 ? 14 : 12);
+    // The walk's ladder: the stored arrangements whose bars fit the cover of a_s 40 (GB 50010
+    // 8.2.1-1), more bars of 25 mm, then the thicker ones.
+    const std::vector<RectangleBars> stored = stored_arrangements(bank_, key, r.b, r.h, r.b < 299 ? 14 : 12);
+    const CoverLadder cover = cover_ladder(stored, KFDMXNR(bank_, key), r.b, r.h, 40);
+    const std::vector<RectangleBars>& ladder = cover.bars;
     const auto taken = std::find_if(ladder.begin(), ladder.end(), [&](const RectangleBars& l) {
       return bar_count(l) == result.count && l.d == result.d;
     });
@@ -591,9 +612,12 @@ TEST_F(BiaxialDesignTest, TensionDesignsCarryBy6225AndTheNextLighterDoesNot) {
     float rho = 0.0f;
     const int start = std::max(BCHECKPR(KFDMXNR(bank_, key), float(r.b), float(r.h), rho, KFDND1(bank_, key)),
                                CEKPSIDE(float(r.b), float(r.h)));
+    const std::size_t first = start >= 1 && static_cast<std::size_t>(start) <= stored.size()
+                                  ? cover.stored[static_cast<std::size_t>(start - 1)]
+                                  : 0;
     auto lighter = taken;
     while (lighter != ladder.begin() && *(lighter - 1) == *taken) --lighter;
-    if (lighter == ladder.begin() || lighter - ladder.begin() < start) continue;
+    if (lighter == ladder.begin() || static_cast<std::size_t>(lighter - ladder.begin()) <= first) continue;
     --lighter;
     EXPECT_GT(demand(*lighter), 0.998) << bars_name(*lighter);
   }

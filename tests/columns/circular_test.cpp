@@ -137,10 +137,14 @@ const Case kCases[] = {
     // 260 + 1400 × 0.012 = 276.8 kN·m; As = 0.86 × 5809.5 / 0.8 = 6245.3 mm², 1040.9 a bar:
     // 6 of 40, 7536.6 mm², 6.00 %. E.0.4 (python, from the clause) from the least bars:
     // ζc 1.0, ηns 1.076, N ei = 307.69 kN·m; 6 of 12 take 141.12, the last within 5 %, 6 of
-    // 36 (4.86 %), 293.72 (α 0.4548): refused. (6 of 40 would take 334.96.)
+    // 36 (4.86 %), 293.72 (α 0.4548): refused. (6 of 40 would take 334.96.) Bars above 26
+    // mm do not fit a 40 (GB 50010 8.2.1-1: 40 − 16 = 24 < 32): the estimate takes 14 of 25
+    // (5.47 %); from the least bars the last within 5 % is 12 of 25 (4.69 %), 287.50 < 307.69:
+    // refused as before.
     {"221-above-5pct", 221, {400, 40, 3000, 6, 1, 1, false, "1400", "260", "0"},
-     {" 估算配筋 8根32mm As=  6434.4 ρ= 5.12%＞5%，由最小配筋起按附录E.0.4配筋",
-      " 10根28mm As=  6158.0 α=0.4546 Mu=    295.18kN·m 不满足", "1025: 配筋率达5%仍不满足附录E.0.4，请加大截面再算"}},
+     {" 纵筋直径32mm时保护层厚度a-d/2＜d(GB50010-2010第8.2.1条, a= 40mm), 改用直径不大于25mm的钢筋",
+      " 估算配筋14根25mm As=  6872.6 ρ= 5.47%＞5%，由最小配筋起按附录E.0.4配筋",
+      " 12根25mm As=  5890.8 α=0.4554 Mu=    287.50kN·m 不满足", "1025: 配筋率达5%仍不满足附录E.0.4，请加大截面再算"}},
     // A seismic model column (γRE 0.80 at n 0.314): the static problem takes γRE N =
     // 2670.40 kN with γRE Mx, γRE My. Worked by hand (python, E.0.4 and 6.2.4 from the
     // clauses, α by bisection): ζc 1.0, ηns = 1 + (7000/900)² × 860 / (1300 × (794.46E3 /
@@ -166,18 +170,21 @@ const Case kCases[] = {
     // s = 3.064 of the method; E.0.4 worked by hand (python, from the clause): N ei = 400 +
     // 2000 × 0.020 = 440.00 kN·m; the least bars of Table 8.5.1 (0.55 %), 6 of 14, cannot hold
     // N (α1 fc A + fy As = 1827.8 kN), the last within 5 %, 6 of 36, takes 202.98 (α 0.5737):
-    // refused as too small.
+    // refused as too small. Of the bars that fit a 40 (25 mm at most, GB 50010 8.2.1-1) the
+    // last within 5 % is 12 of 25, 194.42 (α 0.5777).
     {"214-too-small", 214, {400, 40, 3000, 1, 2, 1, false, "2000", "400", "0"},
      {" s=  3.064,α=0.5064 s＞1.0，由最小配筋起按附录E.0.4配筋", "  8根12mm As=   904.8 N>α1fcA+fyAs 不满足",
-      " 10根28mm As=  6158.0 α=0.5728 Mu=    204.98kN·m 不满足", "1025: 配筋率达5%仍不满足附录E.0.4，请加大截面再算"}},
+      " 12根25mm As=  5890.8 α=0.5777 Mu=    194.42kN·m 不满足", "1025: 配筋率达5%仍不满足附录E.0.4，请加大截面再算"}},
     {"214-target-ratio", 214, {500, 40, 4000, 2, 2, 18, false, "1500", "100", "0"},
      {" 计算配筋小于目标最小配筋率，采用以下最小配筋"}},
     // The method asks 6 of 40 (6.00 %); E.0.4 worked by hand (python, from the clause), no
     // second order (lc/i 30 ≤ 34): N ei = 250 + 1500 × 0.020 = 280.00 kN·m; of eight bars
     // those of 28 mm (8 of 32 pass 5 %) fall short, 10 of 28 (4.90 %) take 294.17 (α 0.4635).
+    // Bars above 26 mm do not fit a 40 (GB 50010 8.2.1-1): 12 of 25 mm (4.69 %; on the circle
+    // of 320 mm 2 × 160 × sin 15° = 82.8 mm apart, 57.8 in the clear) take 286.51 ≥ 280.00.
     {"214-above-5pct", 214, {400, 40, 3000, 6, 1, 1, false, "1500", "250", "0"},
-     {" 估算配筋 8根32mm As=  6434.4 ρ= 5.12%＞5%，由最小配筋起按附录E.0.4配筋",
-      " 10根28mm As=  6158.0 α=0.4635 Mu=    294.17kN·m 满足", "1025: 10根28mm直径钢筋,As=6158.0mm^2,ρ=4.90%"}},
+     {" 估算配筋14根25mm As=  6872.6 ρ= 5.47%＞5%，由最小配筋起按附录E.0.4配筋",
+      " 12根25mm As=  5890.8 α=0.4645 Mu=    286.51kN·m 满足", "1025: 12根25mm直径钢筋,As=5890.8mm^2,ρ=4.69%"}},
     // The case that the method refused at its estimate (0.86/0.6 of its area: 6 of 32, 6.83
     // %). E.0.4 worked by hand (python, from the clauses 6.2.3-6.2.5 and E.0.4): ζc 0.584,
     // ηns 1.219 with Cm 0.7 (Cm ηns 0.853, taken as 1.0), N ei = 47.8 + 1398 × 0.020 =

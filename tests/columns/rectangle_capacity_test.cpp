@@ -386,18 +386,35 @@ TEST_F(BiaxialDesignsBy6221, TheBarsCarryNAndTheNextLighterDoesNot) {
       my = std::max(my, gamma * eta(r.b, r.my) * 1.0e6 * r.my);
     }
     // The ladder: 212 and 220 the stored arrangements (N1 bars of each listed diameter, N2
-    // of D2 with one bar more on each face), 213 the section's bars in each diameter.
+    // of D2 with one bar more on each face), 213 the section's bars in each diameter; in the
+    // order that the cover of a 40 lets the walk take them (GB 50010 8.2.1-1: a − d/2 ≥ d,
+    // bars of 25 mm at most): those that fit, more bars of 25 mm on the faces that take one
+    // more at 50 mm in the clear (9.3.1) within 5 %, then the thicker ones that give more.
     const int key = column_key(r.b, r.h);
     const int nh = side_bars(r.b), nv = side_bars(r.h);
     std::vector<RectangleBars> ladder;
     if (r.module == 213) {
-      for (int d : kList) ladder.push_back({nh, nv, r.dc, d});
-    } else {
-      for (int i = 0; i < KFDMXNR(bank_, key); ++i) {
-        const int d = r.module == 212 && r.b < 299 ? std::max(kList[i], 14) : kList[i];
-        if (ladder.empty() || ladder.back().d != d) ladder.push_back({nh, nv, 0, d});
+      for (int d : kList) {
+        if (d <= 25) ladder.push_back({nh, nv, r.dc, d});
       }
-      if (KFDND2(bank_, key) > 0) ladder.push_back({nh + 1, nv + 1, 0, KFDDIM2(bank_, key)});
+      const auto takes = [](int side, int n) { return side - 80 >= 75 * n; };
+      for (RectangleBars more = ladder.back(); takes(r.b, more.nh) || takes(r.h, more.nv);) {
+        if (takes(r.b, more.nh)) ++more.nh;
+        if (takes(r.h, more.nv)) ++more.nv;
+        if (total_area(more) > 0.05f * float(area)) break;
+        ladder.push_back(more);
+      }
+      const float heaviest = total_area(ladder.back());
+      for (int d : kList) {
+        if (d > 25 && total_area({nh, nv, r.dc, d}) > heaviest) ladder.push_back({nh, nv, r.dc, d});
+      }
+    } else {
+      std::vector<RectangleBars> stored;
+      for (int i = 0; i < KFDMXNR(bank_, key); ++i) stored.push_back({nh, nv, 0, r.module == 212 && r.b < 299 ? std::max(kList[i], 14) : kList[i]});
+      if (KFDND2(bank_, key) > 0) stored.push_back({nh + 1, nv + 1, 0, KFDDIM2(bank_, key)});
+      for (const RectangleBars& b : cover_ladder(stored, KFDMXNR(bank_, key), r.b, r.h, 40).bars) {
+        if (ladder.empty() || !(ladder.back() == b)) ladder.push_back(b);
+      }
     }
     const auto nu = [&](const RectangleBars& bars) {
       return nu_6221(s, bars.nh, bars.nv, bars.dc, bars.d, nn, mx, my);

@@ -102,9 +102,11 @@ const GoldenCase kCases[] = {
     // The method asks 6 of 28 (5.77 %); E.0.3 worked by hand (python, from the clause), no
     // second order (lc/i 24.6): N ei = 150 + 1000 × 0.020 = 170.00 kN·m; from the least
     // bars, 6 of 12 take 89.37, the last within 5 % (3204.4 mm²), 10 of 20, 166.07 (α
-    // 0.5063): refused.
+    // 0.5063): refused. Bars above 20 mm do not fit a 30 (GB 50010 8.2.1-1: 30 − 14 = 16 <
+    // 28): the estimate takes 12 of 20 (5.88 %) and the walk from the least bars ends as before.
     {"216-above-5pct", typed({400, 280, 30, 3000, 6, 1, 1, false, "1000", "150", "0"}),
-     {" 估算配筋 6根28mm As=  3694.8 ρ= 5.77%＞5%，由最小配筋起按附录E.0.3配筋",
+     {" 纵筋直径28mm时保护层厚度a-d/2＜d(GB50010-2010第8.2.1条, a= 30mm), 改用直径不大于20mm的钢筋",
+      " 估算配筋12根20mm As=  3770.4 ρ= 5.88%＞5%，由最小配筋起按附录E.0.3配筋",
       " 10根20mm As=  3142.0 α=0.5063 Mu=    166.07kN·m 不满足", "1025: 配筋率达5%仍不满足附录E.0.3，请加大截面再算"}},
     // A light force: the root lies below α 0.1, the search finds none; E.0.3 worked by hand
     // from the least bars: N ei = 30 × (100 + 20) = 3.60 kN·m, 6 of 12 take 42.67.

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <ostream>
@@ -74,22 +75,32 @@ std::string typed(const Typed& in) {
 }
 
 const GoldenRun kRuns[] = {
+    // Worked by hand (GB 50010 8.2.1-1): the method's ten bars of 32 mm (checked by 6.2.21
+    // with every bar: Nux 2454.3, Nuy 2882.7, Nu0 6212.3, N/Nu 0.890) leave 40 − 16 = 24 mm
+    // of cover < 32; bars fit a 40 up to 26 mm (2a ≥ 3d). The walk takes more bars of those
+    // that fit, the fewest first: one more on each face (four on 400: (400 − 80)/3 = 107 mm
+    // between centres; five on 600: 130), fourteen of 22 mm take 1361.4 kN (N/Nu 1.102),
+    // fourteen of 25 mm (6872.2 mm², 2.86 %; a face of 400 4 × 490.9 = 1963.5, 0.82 %) Nux
+    // 2277.2, Nuy 2634.4, Nu0 5906.0, Nu 1539.8 ≥ 1500 kN.
     {"213-worked",
      {40, 400, 600, "4.0", 2, 1, 1, "1500", "400", "0", "200", "0", false},
-     {"1025: 10根32mm直径钢筋，As=8042.5mm^2", "1026: 配筋率=3.35%, 一侧配筋率=1.01%",
+     {"1025: 14根25mm直径钢筋，As=6872.2mm^2", "1026: 配筋率=2.86%, 一侧配筋率=0.82%",
       "1050:  a= 40; b=  400; h=  600 mm", "1050:  Cmx×ηnsx,Cmy×ηnsy=  1.000  1.000",
-      "1050:  ζx=0.106; ζy=0.159; ψ0=0.546",
-      // Checked by 6.2.21 with every bar, worked by hand: Nux 2454.3, Nuy 2882.7, Nu0 6212.3.
-      " 10根32mm As=  8042.5 Nux=   2454.3 Nuy=   2882.6 Nu0=   6212.3 Nu=   1685.3kN N/Nu=0.890 满足"}},
+      "1050:  ζx=0.106; ζy=0.159; ψ0=0.546", "1050:  上、下边纵筋直径dx=32; 左、右边纵筋直径dy=28; 全截面取d=32",
+      "1050:  纵筋直径32mm时保护层厚度a-d/2＜d(GB50010-2010第8.2.1条, a= 40mm), 改用直径不大于25mm的钢筋",
+      " 14根22mm As=  5321.9 Nux=   2018.6 Nuy=   2346.7 Nu0=   5347.9 Nu=   1361.4kN N/Nu=1.102 不满足",
+      " 14根25mm As=  6872.2 Nux=   2277.2 Nuy=   2634.4 Nu0=   5906.0 Nu=   1539.8kN N/Nu=0.974 满足"}},
     // Both axes magnified: lc 8 m, end moments of one sign.
     // Ten bars of 40 mm, 12566.4 / 240000 = 5.24 % beyond 5 %; by 6.2.21 with every bar
     // (worked by hand, python3) at e_ix 307.22 and e_iy 215.21 ten of 32 mm take 1422.4 kN
     // and ten of 36 mm Nux 2663.6, Nuy 2615.7, Nu0 6950.8 (A − As), Nu 1629.0 ≥ 1500 kN
-    // (the faces alone gave 1479.3 and the section was refused).
+    // (the faces alone gave 1479.3 and the section was refused). Neither fits a 40 (GB 50010
+    // 8.2.1-1: 25 mm at most): twenty of 22 mm take 1357.0 kN, twenty of 25 mm (five on a
+    // face of 400, seven on one of 600, 4.09 %) 1568.4.
     {"213-slender",
      {40, 400, 600, "8.0", 2, 1, 1, "1500", "400", "200", "200", "100", false},
-     {"1050:  考虑P-δ效应后Mx,My=", "N/Nu=1.055 不满足", "N/Nu=0.921 满足",
-      "1025: 10根36mm直径钢筋，As=10178.8mm^2"}},
+     {"1050:  考虑P-δ效应后Mx,My=", "N/Nu=1.105 不满足", "N/Nu=0.956 满足",
+      "1025: 20根25mm直径钢筋，As=9817.5mm^2"}},
     // γRE 0.80 on N and the moments, worked by hand (float32): N' = 1200000, Mx = 320e6,
     // My = 160e6 (Cm ηns 1 of the forces as they act: ηnsy 1.181 with e0 = 200E6 / 1.5E6),
     // e0x = 266.67, e0y = 133.33 as without seismic action (e0x = 213.33 with N alone
@@ -111,11 +122,13 @@ const GoldenRun kRuns[] = {
     // Four corner bars of 20 and six of 50 mm: (4 × 314.16 + 6 × 1963.50) / 240000 = 5.43 %
     // beyond the 5 % of 9.3.1, worked by hand; by 6.2.21 with every bar four of 20 and six
     // of 36 mm take 1491.2 kN, and six of 40 mm (3.67 %) Nux 2335.3, Nuy 2912.8, Nu0 6472.9,
-    // Nu 1620.7 ≥ 1500 kN (the faces alone gave 1406.1 and the section was refused).
+    // Nu 1620.7 ≥ 1500 kN (the faces alone gave 1406.1 and the section was refused). Of the
+    // bars that fit a 40 (GB 50010 8.2.1-1: 25 mm at most) fourteen of 22 mm beside the
+    // corners take 1487.7 kN, fourteen of 25 mm 1651.5.
     {"213-corner-bars",
      {40, 400, 600, "4.0", 2, 6, 1, "1500", "400", "0", "200", "0", false},
      {"4根20+ 6根50mm直径钢筋，As=13037.6mm^2", "全截面配筋率ρ= 5.43%>5%，不符合GB50010-2010第9.3.1条！",
-      "N/Nu=1.006 不满足", "N/Nu=0.926 满足", "1025: 4根20+ 6根40mm直径钢筋，As=8796.5mm^2"}},
+      "N/Nu=1.008 不满足", "N/Nu=0.908 满足", "1025: 4根20+14根25mm直径钢筋，As=8128.9mm^2"}},
     // 300 x 300 under Mx 250 and My 100: eight bars of 50 mm, worked by hand 8 × 1963.50 /
     // 90000 = 17.45 % beyond 5 %, and by 6.2.21 eight of 25 mm take 542.8 < 1200 kN:
     // refused; 25 mm (4.36 %) is the most within 5 % (28 mm gives 5.47 %).
@@ -123,9 +136,11 @@ const GoldenRun kRuns[] = {
      {40, 300, 300, "4.0", 2, 1, 1, "1200", "250", "0", "100", "0", false},
      {"bars 8D50 As=15708.0", "1050:  全截面配筋率ρ=17.45%>5%，不符合GB50010-2010第9.3.1条！",
       "1025: 错误信息 ! 柱截面太小，正截面承载力不足 !", "1026: 该截面本软件能配的最大配筋率=4.36 %"}},
+    // The method's middle bars of 32 mm do not fit a 40 (GB 50010 8.2.1-1); a face of 300
+    // takes no third bar of 25 mm ((300 − 80) = 220 < 3 × 75), one of 600 a fifth.
     {"213-corner-bars-300",
      {40, 300, 600, "4.0", 2, 6, 1, "1000", "300", "0", "100", "0", false},
-     {"1025: 4根20+ 6根32mm直径钢筋，As=6082.1mm^2"}},
+     {"1025: 4根20+ 8根25mm直径钢筋，As=5183.6mm^2"}},
     {"213-corner-bars-minimum",
      {40, 400, 600, "4.0", 2, 3, 12, "1000", "50", "0", "20", "0", false},
      {"1025: 4根14+ 6根20mm直径钢筋，As=2500.7mm^2"}},
@@ -164,7 +179,8 @@ const GoldenRun kRuns[] = {
      {300, 640, 1500, "4.0", 2, 1, 1, "5900", "2600", "0", "300", "0", false},
      // The report field holds the head of the report; the report file has the line of the cap.
      {"1025: 24根25mm直径钢筋，As=11781.0mm^2", "1026: 配筋率=1.23%, 一侧配筋率=0.26%"}},
-    {"213-steel-500", {40, 400, 600, "4.0", 3, 1, 1, "1500", "400", "0", "200", "0", false}, {"1025: 10根28mm"}},
+    // The method's ten bars of 28 mm do not fit a 40 (GB 50010 8.2.1-1: 26 mm of cover).
+    {"213-steel-500", {40, 400, 600, "4.0", 3, 1, 1, "1500", "400", "0", "200", "0", false}, {"1025: 14根25mm"}},
     // Sections that the simplified method refused and GB 50010 6.2.21 carries well within
     // 5 %, worked by hand (python3: the moments of 6.2.4 with Cm = 1, then Nux and Nuy with
     // every bar at its strain, Nu0 by 6.2.15, 1/Nu = 1/Nux + 1/Nuy − 1/Nu0, the lightest
@@ -172,21 +188,23 @@ const GoldenRun kRuns[] = {
     // 500 × 500, 500 grade, lc 5.4 m: ηns 1.5895 and 1.1239, Mx 132.084, My 584.452;
     // the simplified method asks twelve bars of 40 mm, 6.03 %. eix 99.50, eiy 371.78:
     // twelve of 28 mm take Nu 1604.4 < 1661.4 kN; of 32 mm Nux 4968.1, Nuy 2170.0, Nu0
-    // 7635.2 (3.86 % beyond 3 %: A − As), Nu 1882.8, N/Nu 0.882.
+    // 7635.2 (3.86 % beyond 3 %: A − As), Nu 1882.8, N/Nu 0.882. Neither fits a 40 (GB 50010
+    // 8.2.1-1): twenty of 22 mm (six a face) take 1619.4 kN, twenty of 25 mm 1882.9.
     {"213-beyond-5pct-by-6221",
      {40, 500, 500, "5.4", 3, 1, 1, "1661.4", "83.1", "83.1", "520", "520", false},
      {" 全截面配筋率ρ= 6.03%>5%，不符合GB50010-2010第9.3.1条！",
-      " 12根32mm As=  9651.0 Nux=   4968.1 Nuy=   2170.0 Nu0=   7635.2 Nu=   1882.8kN N/Nu=0.882 满足",
-      "1025: 12根32mm直径钢筋，As=9651.0mm^2", "1026: 配筋率=3.86%, 一侧配筋率=1.29%"}},
+      " 20根25mm As=  9817.5 Nux=   4981.9 Nuy=   2173.1 Nu0=   7705.2 Nu=   1882.9kN N/Nu=0.882 满足",
+      "1025: 20根25mm直径钢筋，As=9817.5mm^2", "1026: 配筋率=3.93%, 一侧配筋率=1.18%"}},
     // 400 × 600, 500 grade, lc 5 m, N 2000: ζc 0.858, ηns 1.3667 and 1.1688, Mx 136.667,
     // My 467.500; the y iteration asks a bar above 50 mm. eix 88.33, eiy 253.75: ten of
     // 32 mm take 1970.6 kN; of 36 mm Nux 5622.6, Nuy 2547.9, Nu0 7714.2, Nu 2269.1,
-    // N/Nu 0.881.
+    // N/Nu 0.881. Neither fits a 40 (GB 50010 8.2.1-1): eighteen of 22 mm take 1727.0 kN,
+    // eighteen of 25 mm (five on 400, six on 600) 2004.3, N/Nu 0.998.
     {"213-bar-above-50-by-6221",
      {40, 400, 600, "5.0", 3, 1, 1, "2000", "100", "100", "400", "400", false},
      {" WRONG for FINDSD, THE STEEL BAR\"S DIAMETER > 50",
-      " 10根36mm As= 10178.8 Nux=   5622.6 Nuy=   2547.9 Nu0=   7714.2 Nu=   2269.1kN N/Nu=0.881 满足",
-      "1025: 10根36mm直径钢筋，As=10178.8mm^2", "1026: 配筋率=4.24%, 一侧配筋率=1.27%"}},
+      " 18根25mm As=  8835.7 Nux=   5179.2 Nuy=   2243.6 Nu0=   7149.2 Nu=   2004.3kN N/Nu=0.998 满足",
+      "1025: 18根25mm直径钢筋，As=8835.7mm^2", "1026: 配筋率=3.68%, 一侧配筋率=1.02%"}},
     // The same section with corner bars of 25 mm, N 1500, My 250: Mx 134.517, My 307.950;
     // the simplified method asks 5.73 %. eix 109.68, eiy 225.30: 4 of 25 and 6 of 22 mm
     // take 1499.4 kN; 6 of 25 mm Nux 3655.6, Nuy 1859.7, Nu0 5567.3, Nu 1583.1, N/Nu 0.947
@@ -202,39 +220,48 @@ const GoldenRun kRuns[] = {
     // e_iy 44.73. The method asks a bar above 50 mm; from the lightest, beside the corners
     // eight bars of 32 mm take Nux 747.2, Nu 712.2 kN (N/Nu 1.010), of 36 mm Nux 854.0, Nuy
     // 4056.6, Nu0 5346.5, Nu 812.8 (0.885). With the faces alone eight of 40 mm took Nux
-    // 621.0 (every bar: 969.7), N/Nu 1.220, and the section was refused.
+    // 621.0 (every bar: 969.7), N/Nu 1.220, and the section was refused. Bars of 36 mm do
+    // not fit a 50 (GB 50010 8.2.1-1: 32 mm at most); twelve middle bars of 28 mm (one more
+    // on each face) take Nux 876.6, Nu 829.4 kN (0.867).
     {"213-every-bar-counted",
      {50, 350, 650, "8.24", 1, 5, 1, "719.3", "450.4", "450.4", "2.8", "2.8", false, 2},
-     {"N/Nu=1.010 不满足", " 4根18+ 8根36mm As=  9160.9 Nux=    854.0 Nuy=   4056.6 Nu0=   5346.5 Nu=    812.8kN N/Nu=0.885 满足",
-      "1025: 4根18+ 8根36mm直径钢筋，As=9160.9mm^2"}},
+     {"N/Nu=1.010 不满足", " 4根18+12根28mm As=  8406.9 Nux=    876.6 Nuy=   3847.5 Nu0=   5129.3 Nu=    829.4kN N/Nu=0.867 满足",
+      "1025: 4根18+12根28mm直径钢筋，As=8406.9mm^2"}},
     // The method's bars checked by 6.2.21, worked by hand: a 45, 350 x 400, C50, bars of
     // 500, lc 3.99 m, N 559.1, Mx2 239.8 (Mx1 0), My 151.8 at both ends, target 1.25 %.
     // Cmx ηnsx = 0.7 × 1.061 → 1.0, Mx 239.8; ηnsy = 1 + (3990 / 350)² × 305 / (1300 ×
     // (271.5 + 20)) = 1.1046, My 167.68; e_ix 448.90, e_iy 319.91. The method gives eight bars
     // of 28 mm: Nux 871.6, Nuy 1059.4, Nu0 5263.0, Nu 526.0 kN, 0.941 of N; eight of 32 mm
-    // Nux 1057.4, Nuy 1276.6, Nu0 5884.2, Nu 641.4 kN carry it.
+    // Nux 1057.4, Nuy 1276.6, Nu0 5884.2, Nu 641.4 kN carry it, but do not fit a 45 (GB 50010
+    // 8.2.1-1: 45 − 16 = 29 < 32; 28 mm at most). Twelve of 28 mm pass 5 % (7389.0 of
+    // 7000 mm²); twelve of 25 mm (4.21 %, four a face) Nux 962.3, Nuy 1156.5, Nu0 5660.3,
+    // Nu 579.0 kN carry it.
     {"213-method-bars-short",
      {45, 350, 400, "3.99", 3, 1, 17, "559.1", "239.8", "0", "151.8", "151.8", false, 7},
      {" 8根28mm As=  4926.0 Nux=    871.6 Nuy=   1059.4 Nu0=   5263.0 Nu=    526.0kN N/Nu=1.063 不满足",
-      " 8根32mm As=  6434.0 Nux=   1057.4 Nuy=   1276.6 Nu0=   5884.2 Nu=    641.4kN N/Nu=0.872 满足",
-      "1025:  8根32mm直径钢筋，As=6434.0mm^2"}},
+      " 12根25mm As=  5890.5 Nux=    962.3 Nuy=   1156.5 Nu0=   5660.3 Nu=    579.0kN N/Nu=0.966 满足",
+      "1025: 12根25mm直径钢筋，As=5890.5mm^2"}},
     // A slender seismic column: the second-order moments of the forces as they act, then
     // γRE 0.80, worked by hand: ζc 1.0; ηnsx = 1 + (7000 / 600)² × 560 / (1300 × (266.67 +
     // 20)) = 1.2045, Mx 481.81, γRE Mx 385.45; ηnsy = 1 + (7000 / 400)² × 360 / (1300 ×
     // (133.33 + 20)) = 1.5531, My 310.62, γRE My 248.50 (ηns of γRE M2 over the whole N gave
-    // Mx 400.41, My 267.13 and ten bars of 36 mm). Ten bars of 32 mm carry 1325.1 kN ≥ 1200.
+    // Mx 400.41, My 267.13 and ten bars of 36 mm). Ten bars of 32 mm carry 1325.1 kN ≥ 1200,
+    // but do not fit a 40 (GB 50010 8.2.1-1); fourteen of 25 mm carry 1203.8.
     {"213-seismic-second-order",
      {40, 400, 600, "7.0", 2, 1, 1, "1500", "400", "400", "200", "200", true},
      {"1050:  γRE×Mx=0.80×   481.813=   385.450, γRE×My=0.80×   310.619=   248.495kN·m",
-      "1025: 10根32mm直径钢筋，As=8042.5mm^2"}},
+      "1025: 14根25mm直径钢筋，As=6872.2mm^2"}},
     // A section much longer than deep (GB 50010 Table 8.5.1, 一侧纵向钢筋 0.2 % of b h),
     // worked by hand: 8000 x 600 lays 17 bars on a face of 8000 and 4 on a face of 600;
     // four of 50 mm give 7854.0 mm², 0.16 %, for 9600.0. Five (9817.5, 0.20 %) lie 130
     // mm apart between the corner bars, 80 mm in the clear (9.3.1): forty bars of 50 mm,
-    // 78539.8 mm², 1.64 %.
+    // 78539.8 mm², 1.64 %. Bars of 50 mm do not fit a 40 (GB 50010 8.2.1-1: 15 mm of cover);
+    // of those that fit (25 mm at most) a face of 600 takes seven (520 ≥ 6 × 75), 3436.1
+    // mm², short of 9600: the bars are kept and the result names a ≥ 75 mm.
     {"213-one-face-of-600",
      {40, 8000, 600, "4.0", 2, 1, 1, "1500", "400", "0", "200", "0", false},
-     {"1025: 40根50mm直径钢筋，As=78539.8mm^2", "1026: 配筋率=1.64%, 一侧配筋率=0.20%"}},
+     {"1025: 40根50mm直径钢筋，As=78539.8mm^2", "1026: 配筋率=1.64%, 一侧配筋率=0.20%",
+      "1028: 保护层厚度<d,不满足8.2.1条,需a≥75mm"}},
     // 9944 x 600: 0.2 % is 11932.8 mm²; a face of 600 takes six bars of 50 mm at 50 mm in
     // the clear (520 mm between the corner bars, five spaces of 100), 11781.0 mm²: the
     // section is refused (it was given 38 bars of 50 mm, a face 0.13 %).
@@ -384,6 +411,10 @@ class SimplifiedBiaxialTest : public KitFixture {
 };
 
 const Case kCases[] = {
+    // The method's ten bars of 32 mm leave a cover of 40 − 16 = 24 mm < 32 (GB 50010
+    // 8.2.1-1; bars up to 26 mm fit a 40): the walk by 6.2.21 begins at more bars of 25 mm,
+    // one more on each face (fourteen: four on a face of 400, five on one of 600), which
+    // carry N (N/Nu 0.974).
     {"worked",
      40,
      400,
@@ -394,7 +425,10 @@ const Case kCases[] = {
      1500.0f,
      400.0f,
      200.0f,
-     {"1025: 10根32mm直径钢筋，As=8042.5mm^2", "1026: 配筋率=3.35%, 一侧配筋率=1.01%", " eix= 286.67; eiy= 153.33mm",
+     {"1025: 14根25mm直径钢筋，As=6872.2mm^2", "1026: 配筋率=2.86%, 一侧配筋率=0.82%",
+      " 纵筋直径32mm时保护层厚度a-d/2＜d(GB50010-2010第8.2.1条, a= 40mm), 改用直径不大于25mm的钢筋",
+      " 14根25mm As=  6872.2 Nux=   2277.2 Nuy=   2634.4 Nu0=   5906.0 Nu=   1539.8kN N/Nu=0.974 满足",
+      " eix= 286.67; eiy= 153.33mm",
       " ζx=0.106; ζy=0.159; ψ0=0.546", " ξ= 0.601; Nux1=          2161772.0 N; Asex= 2269.9 mm^2",
       " ξ= 0.657; Nuy1=          2514108.0 N; Asey=      2544.7 mm^2", " γx= 0.3333; γy= 0.5000", "}=   2113.8mm^2$",
       "}=   2208.0mm^2$", " 截面上、下边纵筋根数NH= 3; As1x=  704.6 mm^2",
@@ -445,8 +479,10 @@ const Case kCases[] = {
       " ξ= 0.000; Nux1=                0.0 N; Asex=  480.0 mm^2", "1025: 10根16mm直径钢筋，As=2010.6mm^2"}},
     // The user's minimum of 1.30 % needs a bar above 22 mm, which the method does not try:
     // its twenty bars of 22 mm (0.76 %) were kept. The walk begins at the lightest of the
-    // section's arrangements that reaches 13000 mm², worked by hand: twenty of 28 mm give
-    // 12315.0, of 32 mm 16085.0 (1.61 %, six bars a face 4825.5 mm², 0.48 %).
+    // section's arrangements that reaches 13000 mm², of bars that fit the cover of a 40 (25
+    // mm at most, GB 50010 8.2.1-1), worked by hand: twenty of 25 mm give 9817.5, twenty-four
+    // (seven a face) 11781.0, twenty-eight (eight a face) 13744.5 (1.37 %, a face 3927.0
+    // mm², 0.39 %).
     {"minimum ratio beyond 22 mm",
      40,
      1000,
@@ -458,9 +494,11 @@ const Case kCases[] = {
      50.0f,
      30.0f,
      {" 要求PJMIN,AS1=             13000.0               650.0 mm^2", " 计算结果小于最小配筋率要求(全截面 1.30%, 一侧0.20%)",
-      "1025: 20根32mm直径钢筋，As=16085.0mm^2", "1026: 配筋率=1.61%, 一侧配筋率=0.48%"}},
-    // Four corner bars of 20 and six of 50 mm pass 5 %; by 6.2.21 with every bar (worked
-    // by hand) six of 36 mm take 1491.2 kN (N/Nu 1.006) and six of 40 mm 1620.7.
+      "1025: 28根25mm直径钢筋，As=13744.5mm^2", "1026: 配筋率=1.37%, 一侧配筋率=0.39%"}},
+    // Four corner bars of 20 and six of 50 mm pass 5 %; by 6.2.21 with every bar, among the
+    // bars that fit the cover of a 40 (25 mm at most, GB 50010 8.2.1-1), the fewest first:
+    // fourteen of 22 mm beside the corners take 1487.7 kN (N/Nu 1.008) and fourteen of 25 mm
+    // 1651.5 (five on a face of 400, six on one of 600).
     {"corner bars on 400 x 600",
      40,
      400,
@@ -474,11 +512,12 @@ const Case kCases[] = {
      {"用户指定的角部纵向钢筋直径是 20mm,截面积$A_{sc}=  314.2mm^2$", "}= 1324.6mm^2$", "}= 1494.5mm^2$",
       "单根纵筋截面积较大值$A_{s1}= 1324.6mm^2$", " 4根20+ 6根50mm直径钢筋，As=13037.6mm^2",
       " 配筋率= 5.43%, 一侧配筋率= 1.08%", " 全截面配筋率ρ= 5.43%>5%，不符合GB50010-2010第9.3.1条！",
-      " 4根20+ 6根36mm As=  7363.9 Nux=   2155.7 Nuy=   2673.7 Nu0=   5977.7 Nu=   1491.2kN N/Nu=1.006 不满足",
-      " 4根20+ 6根40mm As=  8796.5 Nux=   2335.3 Nuy=   2912.8 Nu0=   6472.9 Nu=   1620.7kN N/Nu=0.926 满足",
-      "1025: 4根20+ 6根40mm直径钢筋，As=8796.5mm^2"}},
+      " 4根20+14根22mm As=  6578.5 Nux=   2205.8 Nuy=   2556.1 Nu0=   5800.3 Nu=   1487.7kN N/Nu=1.008 不满足",
+      " 4根20+14根25mm As=  8128.9 Nux=   2433.3 Nuy=   2819.0 Nu0=   6242.2 Nu=   1651.5kN N/Nu=0.908 满足",
+      "1025: 4根20+14根25mm直径钢筋，As=8128.9mm^2"}},
     // b 300: (300 − 150) div 200 is 0 middle bars (mended: 1); each side's middle area
-    // goes to its own bars (mended).
+    // goes to its own bars (mended). Its 32 mm do not fit the cover of a 40: the face of 600
+    // takes one more bar of 25 mm (that of 300 none at 50 mm in the clear), N/Nu 0.997.
     {"corner bars on 300 x 600",
      40,
      300,
@@ -490,7 +529,7 @@ const Case kCases[] = {
      300.0f,
      100.0f,
      {"单根纵筋截面积较大值$A_{s1}=  643.7mm^2$", "矩形边中部纵筋直径d=32mm",
-      "1025: 4根20+ 6根32mm直径钢筋，As=6082.1mm^2"}},
+      "1025: 4根20+ 8根25mm直径钢筋，As=5183.6mm^2"}},
     // Corner bars and small moments (mended: the minimum steps beside corner bars): one
     // side below 0.2 % raises the middle bars to 16 mm.
     {"corner bars below the one-side minimum",
@@ -571,7 +610,22 @@ const Case kCases[] = {
      1500.0f,
      400.0f,
      200.0f,
-     {" Bc,Hc=   400.   600. mm,Fy=435 N/mm^2", "1025: 10根28mm直径钢筋，As=6157.5mm^2"}},
+     {" Bc,Hc=   400.   600. mm,Fy=435 N/mm^2", " 纵筋直径28mm时保护层厚度a-d/2＜d(GB50010-2010第8.2.1条, a= 40mm), 改用直径不大于25mm的钢筋",
+      "1025: 14根25mm直径钢筋，As=6872.2mm^2"}},
+    // Bars that no bar fits: at a 17 even 12 mm leaves 11 mm of cover (a 18 needed); the
+    // method's bars stand and the third result line says the clause and the a they need.
+    {"a that no bar fits",
+     17,
+     400,
+     600,
+     400,
+     0,
+     0.0f,
+     1000.0f,
+     100.0f,
+     50.0f,
+     {" 纵筋直径d=16mm, 保护层厚度a-d/2= 17- 8.0=  9.0mm＜d, 不满足GB50010-2010第8.2.1条, 需a≥ 24mm",
+      "1028: 保护层厚度<d,不满足8.2.1条,需a≥24mm"}},
 };
 
 TEST_F(SimplifiedBiaxialTest, DesignsForTheMomentsOfBothAxes) {
@@ -591,45 +645,52 @@ TEST_F(SimplifiedBiaxialTest, DesignsForTheMomentsOfBothAxes) {
 // (kN·m); the values shown were worked by hand (python3 from the clauses, each bar at its
 // strain).
 TEST_F(SimplifiedBiaxialTest, SectionsTheSimplifiedMethodRefusedAreCheckedBy6221) {
+  // The bars taken and the next lighter ones the walk tried (count 0: none): nh bars on each
+  // face of width b, nv on each of height h, corner bars of dc (0: of d). Bars above 26 mm
+  // do not fit the cover of a 40 (GB 50010 8.2.1-1: a − d/2 ≥ d); more bars of 25 mm take
+  // their place, one more on each face at 50 mm in the clear (9.3.1).
   struct Row {
     Case c;
-    int d, lighter;  // the bar taken (0 none) and the next lighter one (0 not checked)
+    RectangleBars taken, lighter;
   } rows[] = {
-      // 12 of 28 mm: Nu 1604.4 kN; 12 of 32 mm (3.86 %: A − As): Nux 4968.1, Nuy 2170.0,
-      // Nu0 7635.2, Nu 1882.8.
+      // 20 of 25 mm (six a face): Nu 1882.9 kN; 20 of 22 mm, tried before it: Nu 1619.4 kN,
+      // N/Nu 1.026. (The method's twelve of 32 mm, which carry 1882.8 kN, do not fit a 40.)
       {{"500 x 500 beyond 5 %", 40, 500, 500, 500, 0, 0.0f, 1661.4f, 132.084f, 584.452f,
-        {"1025: 12根32mm直径钢筋，As=9651.0mm^2", " N/Nu=0.882 满足"}},
-       32, 28},
-      // 10 of 32 mm: Nu 1970.6 kN; 10 of 36 mm: Nux 5622.6, Nuy 2547.9, Nu0 7714.2, Nu 2269.1.
+        {"1025: 20根25mm直径钢筋，As=9817.5mm^2", " N/Nu=0.882 满足"}},
+       {6, 6, 0, 25}, {6, 6, 0, 22}},
+      // 18 of 25 mm (five on a face of 400, six on one of 600): Nu 2004.3 kN; 18 of 22 mm:
+      // Nu 1727.0 kN. (The ten of 36 mm of the tables' walk do not fit a 40.)
       {{"400 x 600 with a bar above 50 mm", 40, 400, 600, 500, 0, 0.0f, 2000.0f, 136.667f, 467.5f,
-        {"1025: 10根36mm直径钢筋，As=10178.8mm^2", " N/Nu=0.881 满足"}},
-       36, 32},
+        {"1025: 18根25mm直径钢筋，As=8835.7mm^2", " N/Nu=0.998 满足"}},
+       {5, 6, 0, 25}, {5, 6, 0, 22}},
       // 4 of 25 and 6 of 22 mm: Nu 1499.4 kN; 6 of 25 mm: Nux 3655.6, Nuy 1859.7, Nu0
       // 5567.3, Nu 1583.1.
       {{"400 x 600 with corner bars of 25 mm", 40, 400, 600, 500, 25, 0.0f, 1500.0f, 134.517f, 307.95f,
         {"1025: 4根25+ 6根25mm直径钢筋，As=4908.7mm^2", " N/Nu=0.947 满足"}},
-       25, 22},
+       {3, 4, 25, 25}, {3, 4, 25, 22}},
       // 12 of 22 mm: Nu 2021.2 kN; 12 of 25 mm (2.91 %): Nux 4262.7, Nuy 2582.7, Nu0
       // 5458.1, Nu 2280.1.
       {{"450 x 450 beyond 5 %", 40, 450, 450, 500, 0, 0.0f, 2113.9f, 59.5f, 281.2f,
         {"1025: 12根25mm直径钢筋，As=5890.5mm^2", " N/Nu=0.927 满足"}},
-       25, 22},
+       {4, 4, 0, 25}, {4, 4, 0, 22}},
       // The walk begins at 20 mm, the first whose four bars on a side of width b reach
       // 0.2 % of b h (18 mm: 1018 < 1080 mm²): 16 of 20 mm, Nux 8234.9, Nuy 4186.1, Nu0
       // 9908.5, Nu 3855.1.
       {{"600 x 900 beyond 5 %", 40, 600, 900, 500, 0, 0.0f, 3701.0f, 163.2f, 785.5f,
         {"1025: 16根20mm直径钢筋，As=5026.5mm^2", " N/Nu=0.960 满足"}},
-       20, 0},
+       {4, 6, 0, 20}, {}},
       // The same with the user's minimum of 1.30 %: the walk begins at 16 of 25 mm (1.45 %).
       {{"600 x 900 with a minimum of 1.30 %", 40, 600, 900, 500, 0, 1.30f, 3701.0f, 163.2f, 785.5f,
         {"1025: 16根25mm直径钢筋，As=7854.0mm^2", " N/Nu=0.822 满足"}},
-       25, 0},
-      // Mx 3000 kN·m: ten bars of 36 mm (4.24 %) take Nu 399.8 kN; 40 mm pass 5 %.
+       {4, 6, 0, 25}, {}},
+      // Mx 3000 kN·m: nothing within 5 % carries N. The bars of 25 mm that fit the cover end
+      // at twenty (9817.5 mm²: five on a face of 400, seven on one of 600 at 50 mm in the
+      // clear), and ten of 36 mm (4.24 %), which give more, are tried last: Nu 399.8 kN.
       {{"400 x 600 that nothing within 5 % carries", 40, 400, 600, 400, 0, 0.0f, 1500.0f, 3000.0f, 200.0f,
         {" 10根36mm As= 10178.8 Nux=    427.5 Nuy=   3269.1 Nu0=   6950.8 Nu=    399.8kN N/Nu=3.752 不满足",
          " 配筋率达5%仍不满足GB50010-2010第6.2.21条", "1025: 错误信息 ! 柱截面太小，正截面承载力不足 !",
          "1026: 该截面本软件能配的最大配筋率=4.24 %"}},
-       0, 36},
+       {}, {3, 4, 0, 36}},
   };
   for (const Row& r : rows) {
     const Case& c = r.c;
@@ -643,14 +704,14 @@ TEST_F(SimplifiedBiaxialTest, SectionsTheSimplifiedMethodRefusedAreCheckedBy6221
     s.a = c.a;
     s.fc = 14.3f;
     s.fy = c.js == 500 ? 435.0f : 360.0f;
-    const int nh = KFDNDL(c.b);
-    const int nv = KFDNDL(c.h);
     const double nn = 1000.0 * c.n;
-    const auto nu = [&](int d) { return nu_6221(s, nh, nv, c.dc, d, nn, 1.0e6 * c.mx, 1.0e6 * c.my); };
-    if (r.d > 0) {
-      EXPECT_LE(nn, nu(r.d));
+    const auto nu = [&](const RectangleBars& b) { return nu_6221(s, b.nh, b.nv, b.dc, b.d, nn, 1.0e6 * c.mx, 1.0e6 * c.my); };
+    if (r.taken.d > 0) {
+      EXPECT_TRUE(has(text, cat({"1025: ", bars_name(r.taken)}))) << bars_name(r.taken);
+      EXPECT_LE(nn, nu(r.taken));
     }
-    if (r.lighter > 0) {
+    if (r.lighter.d > 0) {
+      EXPECT_TRUE(has(text, cat({" ", bars_name(r.lighter), " As="}))) << bars_name(r.lighter) << "\n" << text;
       EXPECT_GT(nn, nu(r.lighter));
     }
   }
@@ -678,11 +739,17 @@ TEST_F(SimplifiedBiaxialTest, WithCornerBarsAFaceHoldsTheBarsOfItsArrangement) {
     std::smatch b, r;
     ASSERT_TRUE(std::regex_search(text, b, bars)) << text;
     ASSERT_TRUE(std::regex_search(text, r, ratios)) << text;
-    const int dc = std::stoi(b[1]), d = std::stoi(b[3]);
-    const int fewer = std::min(KFDNDL(c.b), KFDNDL(c.h));
-    const double face = 0.7853981 * (2.0 * dc * dc + (fewer - 2) * d * d) / (double(c.b) * c.h);
-    EXPECT_NEAR(std::stod(r[2]), 100.0 * face, 0.005 + 1e-9);
-    EXPECT_GE(100.0 * face, 0.2);
+    const int dc = std::stoi(b[1]), middle = std::stoi(b[2]), d = std::stoi(b[3]);
+    // The faces of the arrangement: KFDNDL bars on each, or more where the walk took more
+    // bars of a thinner diameter for the cover (GB 50010 8.2.1-1): one of the ways to lay
+    // the bars named on faces that hold at least KFDNDL gives the ratio printed.
+    bool laid = false;
+    for (int nh = KFDNDL(c.b); 2 * (nh + KFDNDL(c.h)) - 4 <= 4 + middle && !laid; ++nh) {
+      const int nv = (4 + middle + 4) / 2 - nh;
+      const double face = 0.7853981 * (2.0 * dc * dc + (std::min(nh, nv) - 2) * d * d) / (double(c.b) * c.h);
+      laid = std::fabs(std::stod(r[2]) - 100.0 * face) <= 0.005 + 1e-9 && 100.0 * face >= 0.2;
+    }
+    EXPECT_TRUE(laid) << text;
   }
 }
 

@@ -271,7 +271,11 @@ TEST_F(SlenderDesignTest, TheResultNamesTheArrangementThatWasChecked) {
         << i;
     const NamedBars result = named(field(dlg::kResult));
     EXPECT_EQ(result, last_carrying(report())) << i << " " << field(dlg::kResult);
-    const RectangleBars& asked = ladder[static_cast<std::size_t>(i - 1)];
+    // The bars of 26 mm and more do not fit the cover of a_s 40 (GB 50010 8.2.1-1): the
+    // walk begins at more bars of 25 mm in their place (the entry of the ladder of the
+    // cover), which carry the light load.
+    const CoverLadder cover = cover_ladder(ladder, KFDMXNR(bank_, key), b, h, 40);
+    const RectangleBars& asked = cover.bars[cover.stored[static_cast<std::size_t>(i - 1)]];
     EXPECT_EQ(result, (NamedBars{bar_count(asked), asked.d})) << i;
   });
   EXPECT_GT(designs, 1000);

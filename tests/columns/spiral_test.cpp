@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -74,12 +75,31 @@ const GoldenCase kCases[] = {
     {"203-design", typed({203, 500, 5000, 30, 3, 4, 2, 4, "2000", "3500"}), {" 取s= 50.0mm;Ass0=", "≥N满足。"}},
     // The cap of 1.5 Nord governs and stays below N: the failing verdict.
     {"203-short-of-n", typed({203, 500, 5000, 30, 3, 4, 6, 7, "2000", "5000"}), {"＜N不满足。"}},
-    {"203-spiral-not-counted", typed({203, 500, 5000, 30, 3, 4, 2, 4, "2000", "2500"}), {"＜0.25×As"}},
+    // Worked by hand (GB 50010 6.2.16): Ass0 = (2500000 / 0.9 − (14.3 × 152053 + 360 × 2000))
+    // / (2 × 270) = −215.9 < 0.25 A's: not counted; by 6.2.15 0.9 × 0.9575 × (14.3 × 196350 +
+    // 360 × 2000) = 3040.1 kN ≥ N 2500 (the design stopped without a capacity).
+    {"203-spiral-not-counted", typed({203, 500, 5000, 30, 3, 4, 2, 4, "2000", "2500"}),
+     {"＜0.25×As", "1025: Ass0＜0.25As,螺旋筋不计入,Nu=3040.1kN≥N满足。"}},
     // A pitch beyond dcor/5 (GB 50010 9.3.2), worked by hand: D 300, a 30, dcor 240 mm,
     // dcor/5 = 48 mm < s = 70 mm, although Ass0 = 3.1416 × 240 × 78.5 / 70 = 846.0 mm² passes
-    // 0.25 A's = 250: the spiral is not counted (the check counted it).
+    // 0.25 A's = 250: the spiral is not counted (the check counted it), and the column is
+    // taken by 6.2.15: 0.9 × 0.9575 × (14.3 × 70686 + 360 × 1000) = 1181.3 kN.
     {"204-pitch-beyond-a-fifth-of-the-core", typed({204, 300, 3000, 30, 3, 4, 2, 4, "1000", "70"}),
-     {"1025: s=70.0mm＞dcor/5=48.0mm,不应计入间接钢筋的影响。"}},
+     {"1025: s＞dcor/5,螺旋筋不计入,Nu=1181.3kN"}},
+    // GB 50010 6.2.16: a spiral that may not be counted sends the column to 6.2.15. Worked by
+    // hand: D 500, l0 6500, l0/d 13 > 12; φ by l0/d between 12 (0.92) and 14 (0.87) is 0.895;
+    // A = 0.7854 × 500² = 196350 mm², A's 3041.1 (8φ22, 1.55 %, within 3 %), C40 fc 19.1,
+    // bars of 335 f'y 300: Nu = 0.9 × 0.895 × (19.1 × 196350 + 300 × 3041.1) = 3755.7 kN, as
+    // the axial check 202 gives the same column.
+    {"204-slender-by-6215", typed({204, 500, 6500, 30, 5, 3, 2, 4, "3041.1", "50"}),
+     {"1025: Lo/D=13.00＞12,螺旋筋不计入,Nu=3755.7kN", " 取Nu=   3755.7 kN"}},
+    // Worked by hand: D 500, a 30, dcor 440, φ10@40: Ass0 = 3.1416 × 440 × 78.5 / 40 =
+    // 2714.1 mm² < 0.25 × 10889.9 = 2722.5: not counted. A's / A = 10889.9 / 196350 = 5.55 %,
+    // above 3 %: Nu = 0.9 × 0.9575 × [14.3 × (196350 − 10889.9) + 360 × 10889.9] = 5663.8 kN
+    // (φ 0.9575 at l0/d 10), and above 5 % the line of 9.3.1 that the other branch gives.
+    {"204-spiral-not-counted-above-5pct", typed({204, 500, 5000, 30, 3, 4, 2, 4, "10889.9", "40"}),
+     {"1025: Ass0＜0.25As,螺旋筋不计入,Nu=5663.8kN,配筋率超过5%",
+      " 全部纵向钢筋配筋率ρ= 5.55%＞5%, GB50010-2010第9.3.1条:全部纵向钢筋的配筋率不宜大于5%"}},
 };
 
 void golden_run(const GoldenCase& c) {
@@ -100,7 +120,7 @@ struct Variant {
 
 const Variant kVariants[] = {
     {"l0/D exactly 12", {204, 500, 6000, 30, 3, 4, 2, 4, "2000", "50"}, {"≤12可以采用螺旋式配筋。"}},
-    {"l0/D 12.01", {204, 500, 6005, 30, 3, 4, 2, 4, "2000", "50"}, {"1025: Lo/D=12.01＞12不能采用螺旋式配筋。"}},
+    {"l0/D 12.01", {204, 500, 6005, 30, 3, 4, 2, 4, "2000", "50"}, {"1025: Lo/D=12.01＞12,螺旋筋不计入,Nu="}},
     {"6.5 mm spiral", {204, 500, 5000, 30, 3, 4, 2, 2, "2000", "40"},
      {R"(箍筋直径=6.5mm\\[9pt])", "×   33.2/40.="}},
     {"C60", {204, 500, 5000, 30, 9, 4, 2, 4, "2000", "50"}, {R"(+2\times0.95\times)"}},
@@ -144,6 +164,59 @@ TEST(SpiralVariants, ThePitchOfTheDesign) {
     const std::string all = shown(run, files_of(c.in.module).book);
     expect_shows(all, c.expect);
     EXPECT_FALSE(has(all, c.absent)) << all;
+  }
+}
+
+// GB 50010 6.2.16: where the spiral may not be counted (l0/d above 12, Ass0 below 0.25
+// A's, a pitch beyond dcor/5) the check gives the capacity of 6.2.15, 0.9 φ (fc A + f'y A's)
+// (A − A's above 3 %), and the design compares it with N; on the counted side of each
+// limit the spiral's own capacity stands. Each worked here from the clause.
+TEST(SpiralVariants, WithoutTheSpiralTheCapacityOf6215) {
+  struct Limit {
+    const char* name;
+    Input in;
+    bool counted;
+  };
+  // C30 (fc 14.3), bars of 400 (f'y 360) unless named; A = 0.7854 D².
+  const Limit limits[] = {
+      {"l0/d 12", {204, 500, 6000, 30, 3, 4, 2, 4, "2000", "50"}, true},
+      {"l0/d 12.01", {204, 500, 6005, 30, 3, 4, 2, 4, "2000", "50"}, false},
+      // Ass0 = 3.1416 × 440 × 78.5 / 40 = 2714.1: 0.25 A's at 10856 (counted) and at 10860.
+      {"Ass0 at 0.25 A's", {204, 500, 5000, 30, 3, 4, 2, 4, "10856.0", "40"}, true},
+      {"Ass0 below 0.25 A's", {204, 500, 5000, 30, 3, 4, 2, 4, "10860.0", "40"}, false},
+      // dcor 240 on D 300: a pitch of 48 mm is dcor/5, 49 mm beyond.
+      {"s at dcor/5", {204, 300, 3000, 30, 3, 4, 2, 4, "1000", "48"}, true},
+      {"s beyond dcor/5", {204, 300, 3000, 30, 3, 4, 2, 4, "1000", "49"}, false},
+      // The design: λ 13, N below and above the capacity without the spiral.
+      {"203 slender carrying N", {203, 500, 6500, 30, 3, 4, 2, 4, "2000", "2800"}, false},
+      {"203 slender short of N", {203, 500, 6500, 30, 3, 4, 2, 4, "2000", "2900"}, false},
+  };
+  for (const Limit& c : limits) {
+    SCOPED_TRACE(c.name);
+    const ProgramRun run = run_in_process(typed(c.in));
+    const std::string all = shown(run, files_of(c.in.module).book);
+    const double d = c.in.d, l0 = c.in.l0, as = std::atof(c.in.as), area = 0.7854 * d * d;
+    // φ by l0/d of Table 6.2.15: 0.98 at 8.5, 0.95 at 10.5, 0.92 at 12, 0.87 at 14.
+    const double lambda = l0 / d;
+    const double phi = lambda <= 10.5 ? 0.98 - 0.03 * (lambda - 8.5) / 2.0
+                       : lambda <= 12.0 ? 0.95 - 0.03 * (lambda - 10.5) / 1.5
+                                        : 0.92 - 0.05 * (lambda - 12.0) / 2.0;
+    const double concrete = as / area > 0.03 ? area - as : area;
+    const double nu = 0.9 * phi * (14.3 * concrete + 360.0 * as) / 1000.0;
+    if (c.counted) {
+      EXPECT_FALSE(has(all, "按GB50010-2010第6.2.16条不计入间接钢筋的影响")) << all;
+      EXPECT_TRUE(has(all, "③考虑间接钢筋柱能承受的最大压力")) << all;
+    } else {
+      EXPECT_TRUE(has(all, "按GB50010-2010第6.2.16条不计入间接钢筋的影响，按第6.2.15条计算")) << all;
+      const std::size_t at = all.find("螺旋筋不计入,Nu=");
+      ASSERT_NE(at, std::string::npos) << all;
+      EXPECT_NEAR(std::atof(all.c_str() + at + std::string("螺旋筋不计入,Nu=").size()), nu, 0.06) << all;
+      EXPECT_FALSE(has(all, "③考虑间接钢筋柱能承受的最大压力")) << all;
+      if (c.in.module == 203) {
+        const bool enough = nu >= std::atof(c.in.force);
+        EXPECT_TRUE(has(all, enough ? "kN≥N满足。" : "kN＜N不满足。")) << all;
+      }
+    }
   }
 }
 

@@ -13,9 +13,12 @@
 #include "beams/shear.h"
 #include "column_bars/column_bars.h"
 #include "column_shear/column_shear.h"
+#include "columns/circular_dialog.h"
+#include "columns/isection_simplebiaxial_dialog.h"
 #include "joints/joint_dialog.h"
 #include "modules/toolkit.h"
 #include "openings/openings.h"
+#include "shared/ring_dialog.h"
 #include "torsion/torsion_dialog.h"
 #include "twoway_slabs/twoway.h"
 #include "walls/coupling.h"
@@ -858,12 +861,113 @@ const std::vector<ModuleRule>& least_diameter_rules() {
   return table;
 }
 
+// ------------------------------------------------------------------ the cover of the bars
+
+// Whether the result lines say that bars of d mm do not meet 8.2.1 and name an a that
+// they fit ("…不满足8.2.1条,需a≥48mm"): a design may keep such bars where none that fits
+// carries its load, as long as it says so where the user reads the result.
+bool result_names_the_cover(const Fields& f, Figure d) {
+  static const std::regex named("8\\.2\\.1条.*a≥ *([0-9]+)");
+  for (const auto& [id, t] : f) {
+    std::smatch m;
+    if (std::regex_search(t, m, named) && std::atof(m.str(1).c_str()) >= 1.5 * d.mid()) return true;
+  }
+  return false;
+}
+
+// GB 50010 8.2.1-1 (受力钢筋的保护层厚度不应小于钢筋的公称直径d): a bar of d mm chosen by a
+// design at `a` to its centre (cover a − d/2) or, where `to_centre` is false, at the cover
+// `a` itself, unless the result names the clause and the a the bar needs.
+void cover_of(Checks& c, std::optional<Figure> a, bool to_centre, Figure d, const Fields& f) {
+  if (!a) return;
+  if (result_names_the_cover(f, d)) {
+    c.at_least("the cover of 8.2.1", d, d);
+    return;
+  }
+  c.at_least("the cover of 8.2.1", to_centre ? *a + (-0.5) * d : *a, d);
+}
+
+// The a of a column's bars: the dialog's field, or the brief report's first " a=" where the
+// fields of a golden case lack it.
+std::optional<Figure> column_a(const Report& r, const Fields& f, int id) {
+  if (const std::optional<Figure> a = field(f, id); a && f.count(id) != 0) return a;
+  return r.first(" a=");
+}
+
+// The bars that a column design names in field 1025 ("12根28mm直径钢筋", "4根20+ 6根25mm直径
+// 钢筋", "6根25mm,…"), or else, where `kept` (a circular design that names a ratio above 5 %
+// in field 1025 and keeps its bars), the last bars of its brief report (" bars10D28"): each
+// diameter.
+std::vector<Figure> column_bar_diameters(const Report& r, const Fields& f, bool kept = false) {
+  std::smatch m;
+  const std::string line = text(f, dlg::kResult);
+  if (std::regex_search(line, m, std::regex("[0-9]+根([0-9]+)(?:\\+ *[0-9]+根([0-9]+))?mm"))) {
+    std::vector<Figure> d = {exact(std::atof(m.str(1).c_str()))};
+    if (m[2].matched) d.push_back(exact(std::atof(m.str(2).c_str())));
+    return d;
+  }
+  if (!kept || line.find("超过最大配筋率") == std::string::npos) return {};
+  if (const std::optional<Groups> g = r.last_match(std::regex(" bars *[0-9]+D *([0-9]+)"))) return {(*g)[0]};
+  return {};
+}
+
+// The bars that each design chooses against the cover that its a or c gives them.
+const std::vector<ModuleRule>& cover_rules() {
+  static const std::vector<ModuleRule> table = {
+      // Biaxial columns and the columns of 401: the bars of the capacity tables, 40 mm from
+      // the faces to their centres.
+      {{212, 220, 401},
+       [](const Report& r, const Fields& f, Checks& c) {
+         for (const Figure& d : column_bar_diameters(r, f)) cover_of(c, exact(40), true, d, f);
+       }},
+      {{213},
+       [](const Report& r, const Fields& f, Checks& c) {
+         for (const Figure& d : column_bar_diameters(r, f)) cover_of(c, column_a(r, f, dlg101::kA), true, d, f);
+       }},
+      {{214, 221},
+       [](const Report& r, const Fields& f, Checks& c) {
+         for (const Figure& d : column_bar_diameters(r, f, true)) cover_of(c, column_a(r, f, dlg154::kA), true, d, f);
+       }},
+      {{216},
+       [](const Report& r, const Fields& f, Checks& c) {
+         for (const Figure& d : column_bar_diameters(r, f)) cover_of(c, column_a(r, f, dlg155::kA), true, d, f);
+       }},
+      // Coupling beams (903): the bars of each face, a to their centres (the dialog's, or the
+      // report's "; a=").
+      {{903},
+       [](const Report& r, const Fields& f, Checks& c) {
+         if (const std::optional<Groups> m = match(text(f, dlg::kResult), std::regex("配 *[0-9]+φ([0-9]+),As"))) {
+           cover_of(c, f.count(dlg116::kA) != 0 ? field(f, dlg116::kA) : r.first("; a="), true, (*m)[0], f);
+         }
+       }},
+      // Two-way slabs (1401, 1402): every group of bars, a to their centres.
+      {{1401, 1402},
+       [](const Report& r, const Fields& f, Checks& c) {
+         std::optional<Figure> a = f.count(dlg130::kCover) != 0 ? field(f, dlg130::kCover) : std::nullopt;
+         if (!a) {
+           if (const std::optional<Groups> m = r.last_match(std::regex("; a= *([0-9]+)mm"))) a = (*m)[0];
+         }
+         for (const std::string& line : r.lines()) {
+           if (const std::optional<Groups> m = match(line, std::regex("配φ *([0-9]+)@"))) cover_of(c, a, true, (*m)[0], f);
+         }
+       }},
+      // Torsion (601, 603, 604): the torsion bars chosen by detailing, c their cover.
+      {{601, 603, 604},
+       [](const Report& r, const Fields& f, Checks& c) {
+         if (const std::optional<Groups> m = r.last_match(std::regex("配 *[0-9]+根纵筋，直径= *([0-9]+) mm"))) {
+           cover_of(c, field(f, dlg108::kCover), false, (*m)[0], f);
+         }
+       }},
+  };
+  return table;
+}
+
 }  // namespace
 
 Outcome compare(int module, const std::string& report, const Fields& fields) {
   Checks c;
   const Report r(report);
-  for (const auto* table : {&rules(), &least_diameter_rules()}) {
+  for (const auto* table : {&rules(), &least_diameter_rules(), &cover_rules()}) {
     for (const ModuleRule& m : *table) {
       if (std::find(m.modules.begin(), m.modules.end(), module) != m.modules.end()) m.rule(r, fields, c);
     }
@@ -877,7 +981,7 @@ bool has_rule(int module) {
       return std::find(m.modules.begin(), m.modules.end(), module) != m.modules.end();
     });
   };
-  return in(rules()) || in(least_diameter_rules());
+  return in(rules()) || in(least_diameter_rules()) || in(cover_rules());
 }
 
 std::vector<std::string> further_bases(int module) {
@@ -934,10 +1038,13 @@ std::vector<FurtherSetting> further_settings(int module) {
       {1302,
        {{"1302-deep-beam-eight-mm-stirrups", {{dlg137::kAv, "120"}, {dlg137::kAd, "300"}}},
         {"1302-deep-beam-eight-mm-stirrups", {{dlg127::kH, "800"}, {dlg137::kAv, "120"}, {dlg137::kAd, "300"}}}}},
-      // Slabs of 3000 × 3000 fixed on four edges, 80 and 100 mm thick.
+      // Slabs of 3000 × 3000 fixed on four edges, 80 and 100 mm thick; and the slab of the golden
+      // case at the dialog's first a of 10 mm, whose bars of 8 mm keep 6 mm of cover (GB 50010
+      // 8.2.1-1).
       {1401,
        {{"1401-four-fixed", {{dlg130::kLx, "3000"}, {dlg130::kLy, "3000"}, {dlg130::kThickness, "80"}}},
-        {"1401-four-fixed", {{dlg130::kLx, "3000"}, {dlg130::kLy, "3000"}, {dlg130::kThickness, "100"}}}}},
+        {"1401-four-fixed", {{dlg130::kLx, "3000"}, {dlg130::kLy, "3000"}, {dlg130::kThickness, "100"}}},
+        {"1401-four-fixed", {{dlg130::kCover, "10"}}}}},
       {1402,
        {{"1402-four-fixed", {{dlg130::kLx, "3000"}, {dlg130::kLy, "3000"}, {dlg130::kThickness, "80"}}},
         {"1402-four-fixed", {{dlg130::kLx, "3000"}, {dlg130::kLy, "3000"}, {dlg130::kThickness, "100"}}}}},

@@ -143,13 +143,13 @@ const RuleCase kRuleCases[] = {
      " 配  6根纵筋，直径= 8 mm,总纵筋面积=   301.6 mm^2\n",
      {{1089, "250"}, {1119, "299"}},
      {}},
-    // 9.3.2-1 and Table 11.4.12-2: ties of 6 mm beside bars of 28 (7 mm) at grade two (8 mm).
+    // 9.3.2-1 and Table 11.4.12-2: ties of 6 mm beside bars of 25 (6.25 mm) at grade two (8 mm).
     {"column ties below a quarter of the bars and the grade",
      401,
      " 矩形 b×h= 500× 500; Bb= 200 Bh= 250 C30 Fc= 14.3 fyv= 210.,2级构造\n"
-     " bars12D28 As= 7389.0 ρs=2.96%,ρss=0.99%\n"
+     " bars12D25 As= 5890.5 ρs=2.36%,ρss=0.79%\n"
      " 箍筋肢数= 4; 箍直径 6mm; 间距100.mm; Asv/s= 1.13mm^2/mm; λv= 0.08; ρv= 0.60 %\n",
-     {{1025, "12根28mm直径钢筋，As=7389.0mm^2"}},
+     {{1025, "12根25mm直径钢筋，As=5890.5mm^2"}},
      {"the least diameter of 9.3.2 (d/4 of the bars)", "the least diameter of Table 11.4.12-2"}},
     // Table 11.3.6-2: grade one's beam ends take stirrups of 10 mm, 12 where the bars exceed 2 %.
     {"seismic beam end stirrups of 10 mm above 2 %",
@@ -164,6 +164,44 @@ const RuleCase kRuleCases[] = {
      "",
      {{1025, "计算得As=A\"s=550.9mm^2墙端配 6φ14;As=923.6mm^2"}, {1053, "  二级"}, {1060, "1"}, {1103, "0"}},
      {"the least diameter of the boundary element (11.7.18, 11.7.19)"}},
+    // 8.2.1-1: a bar's cover a − d/2 (a to its centre) not below d. 213's worked case: ten
+    // bars of 32 mm at a 40 leave 24 mm; at a 48 they fit; bars kept where the result names
+    // the clause with the a they need (48 = 1.5 × 32) are not short, and naming too small
+    // an a does not excuse them.
+    {"column bars of 32 mm at a 40",
+     213,
+     " a= 40; b=  400; h=  600 mm\n",
+     {{1025, "10根32mm直径钢筋，As=8042.5mm^2"}},
+     {"the cover of 8.2.1"}},
+    {"column bars of 32 mm at a 48", 213, " a= 48; b=  400; h=  600 mm\n", {{1025, "10根32mm直径钢筋，As=8042.5mm^2"}}, {}},
+    {"column bars kept, the result naming the a they need",
+     212,
+     "",
+     {{1025, "24根40mm直径钢筋,保护层厚度<d,不满足8.2.1条,需a≥60mm"}},
+     {}},
+    {"column bars kept, the result naming too small an a",
+     212,
+     "",
+     {{1025, "24根40mm直径钢筋,保护层厚度<d,不满足8.2.1条,需a≥48mm"}},
+     {"the cover of 8.2.1"}},
+    // The corner bars of 213 and the others each: 25 mm corners at a 35 leave 22.5 mm.
+    {"corner bars of 25 mm at a 35",
+     213,
+     " a= 35; b=  400; h=  600 mm\n",
+     {{1025, "4根25+ 6根20mm直径钢筋，As=3848.5mm^2"}},
+     {"the cover of 8.2.1"}},
+    // 1401's default a of 10 mm with bars of 8 mm: 6 mm of cover.
+    {"slab bars of 8 mm at a 10",
+     1401,
+     " x向跨中配φ 8@ 200, 实配Asr= 251.3mm^2\n",
+     {{1089, "10"}},
+     {"the cover of 8.2.1"}},
+    // Torsion bars of 10 mm under a cover c of 5 mm.
+    {"torsion bars of 10 mm under c 5",
+     601,
+     " 配  6根纵筋，直径=10 mm,总纵筋面积=   471.2 mm^2\n",
+     {{1042, "5"}, {1089, "250"}, {1119, "400"}},
+     {"the cover of 8.2.1"}},
 };
 
 class ProvisionRules : public testing::TestWithParam<RuleCase> {};
