@@ -473,6 +473,11 @@ class FieldTable {
     c.ierr = 0;
     PATHANDNAMEF(c.lpath, file_, c.path);
     if (c.mode != DialogMode::Fill) return false;
+    // Mended: a file that another program put in the place of the input data file while
+    // the dialog was open gave the press the values that the dialog does not show (and
+    // named a value it lacked at the press): the press takes the file as the dialog read
+    // it here (text/units.h).
+    remember_image(c.path.text());
     V f = v;
     std::vector<bool> given;
     const InputFile::Read got = read_file(c.path, f, &given);
@@ -574,7 +579,7 @@ class FieldTable {
     // The file as it stands before this press: what keeps a value refused alone.
     V old = v;
     std::vector<bool> given;
-    const bool earlier = WInfoFileSize(c.path.text()) > 0 && readable(c.path, old, given);
+    const bool earlier = !remembered_image(c.path.text()).bytes.empty() && readable(c.path, old, given);
     Verdict x = checks(c, v, old, earlier, given);
     std::vector<bool>& refused = x.refused;
     for (size_t i = 0; i < n; ++i) {
