@@ -709,10 +709,10 @@ class FieldTable {
           if (as_text.rows[i] && !as_text.texts[i] && missing_from(line, k, as_text)) break;
           if (k > 0) file << ",";
           if (as_text.rows[i] && as_text.texts[i]) {
-            // A blank kept at the end of its record takes its comma, as a null value does.
-            const std::string& text = *as_text.texts[i];
-            const bool blank = text.find_first_not_of(" \t") == std::string::npos;
-            file.bytes(text + (blank && k + 1 == line.size() ? "," : ""));
+            // Mended: a blank kept at the end of its record took a comma that its line
+            // lacked, so that a press of a value named blank wrote over the file; the
+            // text keeps the comma after it where the line has one, and only then.
+            file.bytes(*as_text.texts[i]);
           } else if (!refused[i]) {
             r->write(file, out);
           } else if (earlier && given[i]) {

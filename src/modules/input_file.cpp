@@ -230,16 +230,27 @@ void InputFile::find_records(const Lines& file, std::vector<std::vector<size_t>>
   spans.assign(records_.size(), {});
   size_t k = 0;
   size_t i = 0;
-  std::optional<size_t> blank;  // the first blank line since the last record
   while (i < lines.size() && k < records_.size()) {
     if (blank_line(lines[i])) {
-      if (!blank) blank = i;
-      ++i;  // a blank line between records
+      // Mended: a line of blanks in the place of a record was passed over as a blank line
+      // between records, and an older file without the record was taken in its stead,
+      // its values taken without a word but a reminder, and the press wrote them over the
+      // file (109's bent bars "300, 20, 2, 45" blanked and written 400, 20, 0, 45); the
+      // first record blanked took the second's values. Where the values after it are
+      // too few for the records still to come, the line of blanks holds the record, each
+      // of its values named as a blank; else it stands between two records. Only a file
+      // whose lines end before a record is an older file without it.
+      size_t wanted = 0;
+      for (size_t j = k; j < records_.size(); ++j) wanted += records_[j].values.size() - records_[j].may_lack;
+      if (values_from(file, i + 1) < wanted) {
+        spans[k++] = {i++};
+        continue;
+      }
+      ++i;
       continue;
     }
     const size_t want = records_[k].values.size();
     if (!record_line(lines[i], want)) break;  // the notes and the name lines
-    blank.reset();
     const ListReader::RecordItems items = ListReader::items_of(lines[i]);
     if (items.count > want) {
       Named n{Fault::Surplus, k, want, static_cast<int>(i) + 1, {}, items.count};
@@ -272,16 +283,6 @@ void InputFile::find_records(const Lines& file, std::vector<std::vector<size_t>>
     // A record shorter than its fields: its last values are missing.
     spans[k++] = {i++};
   }
-  // Mended: a line of blanks in the place of a record that an older file lacks was taken
-  // for the older file, whose values the dialog took without a word but a reminder, and
-  // the press wrote them over the file (109's bent bars "300, 20, 2, 45" blanked and
-  // written 400, 20, 0, 45). Where the records end at a line of blanks, that line is the
-  // record, held as blanks: each of its values is named as a blank. Only a file whose
-  // lines end before the record is the older file.
-  if (k < records_.size() && blank) {
-    spans[k] = {*blank};
-    return;
-  }
   if (k < records_.size()) return;
   for (size_t j = i; j < lines.size(); ++j) {
     if (blank_line(lines[j])) continue;
@@ -290,6 +291,18 @@ void InputFile::find_records(const Lines& file, std::vector<std::vector<size_t>>
     if (!ListReader::items_of(lines[j]).values) break;
     surplus.push_back({Fault::Surplus, records_.size() - 1, 0, static_cast<int>(j) + 1, {}, 0});
   }
+}
+
+// The values of the lines of values from line `from` on, up to the first that holds none.
+size_t InputFile::values_from(const Lines& file, size_t from) const {
+  size_t n = 0;
+  for (size_t j = from; j < file.utf8.size(); ++j) {
+    if (blank_line(file.utf8[j])) continue;
+    const ListReader::RecordItems items = ListReader::items_of(file.utf8[j]);
+    if (!items.values) break;
+    n += items.count;
+  }
+  return n;
 }
 
 // The lines of values from line `from` on, up to the first that holds none.
@@ -321,6 +334,13 @@ void InputFile::read_record(size_t k, const Lines& file, const std::vector<size_
   }
   const std::vector<std::string> fields = span.size() == 1 ? fields_of(file.gbk[span[0]]) : std::vector<std::string>{};
   for (size_t i = 0; i < fields.size() && i < want; ++i) out.texts[k][i] = fields[i];
+  // The last value of a line that ends with a comma after it keeps it, so that a value
+  // kept as its text is written again as the line holds it (a blank with its comma or
+  // without): the line holds a comma after each of its values, not only between them.
+  if (fields.size() == want && want > 0) {
+    const std::string& line = file.gbk[span[0]];
+    if (static_cast<size_t>(std::count(line.begin(), line.end(), ',')) >= want) *out.texts[k][want - 1] += ",";
+  }
   // The values read: those before the slash (where each value stands between its
   // commas, those before the field that holds it), or all that the record has.
   size_t read = std::min(count, want);

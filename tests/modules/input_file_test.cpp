@@ -224,21 +224,27 @@ TEST_F(InputFileTest, OnlyAFileThatEndsBeforeARecordIsAnOlderFile) {
     const char* name;
     std::string bytes;
     std::vector<std::string> boxes;
+    int d;
     int n;
     float q;
   };
   const std::string taken_n = "输入数据文件 zoq-0990.TXT 第 1 行缺少数据，取为 N=2！";
   const std::string taken_q = "输入数据文件 zoq-0990.TXT 缺少第 2 行，取为 Q=0.5！";
   const Case cases[] = {
-      {"both ended before", "    250, 25\r\n toy file\r\n", {taken_n, taken_q}, 2, 0.5f},
+      {"both ended before", "    250, 25\r\n toy file\r\n", {taken_n, taken_q}, 250, 2, 0.5f},
       {"a blank after the last comma", "    250, 25,     \r\n    1.5\r\n toy file\r\n",
-       {"输入数据文件 zoq-0990.TXT 第 1 行缺少 N！"}, -1, 1.5f},
+       {"输入数据文件 zoq-0990.TXT 第 1 行缺少 N！"}, 250, -1, 1.5f},
       {"a last comma, then a line of blanks", "    250, 25,\r\n     \r\n    1.5\r\n toy file\r\n",
-       {"输入数据文件 zoq-0990.TXT 第 1 行缺少 N！"}, -1, 1.5f},
+       {"输入数据文件 zoq-0990.TXT 第 1 行缺少 N！"}, 250, -1, 1.5f},
       {"a line of blanks for the second record", "    250, 25, 3\r\n          \r\n toy file\r\n",
-       {"输入数据文件 zoq-0990.TXT 第 2 行缺少 Q！"}, 3, -1.0f},
+       {"输入数据文件 zoq-0990.TXT 第 2 行缺少 Q！"}, 250, 3, -1.0f},
       {"an empty line for the second record", "    250, 25, 3\r\n\r\n toy file\r\n",
-       {"输入数据文件 zoq-0990.TXT 第 2 行缺少 Q！"}, 3, -1.0f},
+       {"输入数据文件 zoq-0990.TXT 第 2 行缺少 Q！"}, 250, 3, -1.0f},
+      {"a line of blanks for the first record", "              \r\n    1.5\r\n toy file\r\n",
+       {"输入数据文件 zoq-0990.TXT 第 1 行缺少 ID！", "输入数据文件 zoq-0990.TXT 第 1 行缺少 IC！",
+        "输入数据文件 zoq-0990.TXT 第 1 行缺少 N！"},
+       -1, -1, 1.5f},
+      {"a line of blanks between two records", "    250, 25, 3\r\n      \r\n    1.5\r\n toy file\r\n", {}, 250, 3, 1.5f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -268,7 +274,7 @@ TEST_F(InputFileTest, OnlyAFileThatEndsBeforeARecordIsAnOlderFile) {
     }
     EXPECT_EQ(boxes, c.boxes);
     EXPECT_EQ(ierr, errors);
-    EXPECT_EQ(v.d, 250);
+    EXPECT_EQ(v.d, c.d);
     EXPECT_EQ(v.n, c.n);
     EXPECT_FLOAT_EQ(v.q, c.q);
   }
