@@ -448,6 +448,9 @@ void calculate_225(Shell& s) {
   WDialogPutString(dlg::kResult, "计算结束");
   IGrSelect(3, dlg111::kCurve);
   SHOWNMFIG(s.lpath, s.path, v, r.fc, r.area, lists);
+  // Mended: where a curve file could not be opened, the curve of the last calculation
+  // stayed in the picture beside the press's message: no curve is shown as new.
+  if (!write_failures().empty()) IGrAreaClear();
 }
 
 void calculate_226(Shell& s) {
@@ -458,6 +461,12 @@ void calculate_226(Shell& s) {
   WDialogPutString(dlg::kResult, s.ierr == 0 ? "计算结束" : "小网格数目超过4500 !");
   brief_report().close();
   IGrSelect(3, dlg111::kCurve);
+  // Mended: where a case file could not be opened, the curve was drawn as calculated
+  // ("计算结束") while none of the files was written: no curve is shown as new.
+  if (!write_failures().empty()) {
+    IGrAreaClear();
+    return;
+  }
   MXMYFIGJSE(v.ANG, table);
 }
 

@@ -80,9 +80,7 @@ namespace {
 
 bool open_fit_file(int number, int lpath, WorkingPath& path, const char* name) {
   PATHANDNAMEF(lpath, name, path);
-  if (unit(number).open_write(path.text())) return true;
-  message_box("无法打开文件 " + path.text() + " ！", "错误！");
-  return false;
+  return unit(number).open_write(path.text());
 }
 
 }  // namespace
@@ -297,6 +295,8 @@ void fit_item_curve(Shell& s) {
   GTCOMANG(kAngle, kAngleList, theta);
   WDialogFieldState(kCalculate, 3);
   NMFIG3(s.lpath, s.path, s.shell_ierr, v, r.fc, lists);
+  // A file of the fit that could not be opened: no curve is shown as new.
+  if (!write_failures().empty()) IGrAreaClear();
 }
 
 }  // namespace

@@ -168,13 +168,11 @@ std::string FILENAMEMYN(int /*KST*/, int NBAR, int d1, float theta, float fc, fl
 
 namespace {
 
-// Opens a data file of the curves in the project folder; a file that cannot be opened is
-// named in a message box.
+// Opens a data file of the curves in the project folder; a file that cannot be opened
+// ends the press, which names it with its reason (none of its files takes its place).
 bool open_curve_file(int number, int lpath, WorkingPath& path, const std::string& name) {
   PATHANDNAMEF(lpath, name, path);
-  if (unit(number).open_write(path.text())) return true;
-  message_box("无法打开文件 " + path.text() + " ！", "错误！");
-  return false;
+  return unit(number).open_write(path.text());
 }
 
 }  // namespace

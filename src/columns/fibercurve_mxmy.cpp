@@ -139,11 +139,11 @@ void value_lines(Unit& u, const char* literal, const std::vector<float>& values,
   }
 }
 
+// A case file; one that cannot be opened ends the press, which names it with its reason
+// (none of its files takes its place).
 bool open_case_file(int number, int lpath, WorkingPath& path, const std::string& name) {
   PATHANDNAMEF(lpath, name, path);
-  if (unit(number).open_write(path.text())) return true;
-  message_box("无法打开文件 " + path.text() + " ！", "错误！");
-  return false;
+  return unit(number).open_write(path.text());
 }
 
 }  // namespace

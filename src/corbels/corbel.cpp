@@ -273,7 +273,13 @@ FieldTable<CorbelVars> make_fields119() {
       .at(1, 4)
       .otherwise([](const V&) { WDialogPutRadioButton(kHalf); });
   t.check({kHalf}, check_edge);
-  t.real(kBeta065, &V::BETA, F_(12, 2), "BETA", "").at(2, 0).fills(put_beta).reads_own(get_beta);
+  // Mended: a first entry showed no β chosen, and the press wrote β 0.65: the dialog
+  // shows the 0.65 that it calculates.
+  t.real(kBeta065, &V::BETA, F_(12, 2), "BETA", "")
+      .at(2, 0)
+      .fills(put_beta)
+      .reads_own(get_beta)
+      .otherwise([](const V&) { WDialogPutRadioButton(kBeta065); });
   // Mended: a β of the file that is neither 0.65 nor 0.8, or an edge rule below 1, leaves
   // its group with no button chosen, which the two-stage press read as β 0.65 or as the
   // rule before and calculated; as in the shell's own sequence, it is an input error.
@@ -925,22 +931,23 @@ void TEXFIGCORBEL() {
 
 namespace {
 
+// The brief report and the book, which the first stage opens and the second closes.
+// A file that cannot be opened ends the press, which names it with its reason; neither
+// file takes its place.
+// Mended: where the book could not be opened, the empty brief report opened before it
+// was closed and so put in its place (the report of the last calculation cut to
+// nothing). The press's files wait beside their places until it ends well.
 bool open_files(Shell& s, const ModuleRow& row) {
   PATHANDNAMEF(s.lpath, row.report, s.path);
-  if (!unit(8).open_write(s.path.text())) {
-    WMessageBox(0, 3, 1, "无法打开文件 " + s.path.text() + " ！", "错误！");
-    return false;
-  }
+  if (!unit(8).open_write(s.path.text())) return false;
   PATHANDNAMEF(s.lpath, "zoq1001.tex         ", s.path);
-  if (!unit(9).open_write(s.path.text())) {
-    WMessageBox(0, 3, 1, "无法打开文件 " + s.path.text() + " ！", "错误！");
-    unit(8).close();
-    return false;
-  }
-  return true;
+  return unit(9).open_write(s.path.text());
 }
 
+// The brief report into the dialog, once the files of the press have taken their
+// places (none where one failed).
 void report_into_dialog(Shell& s, const ModuleRow& row) {
+  if (!commit_files()) return;
   PATHANDNAMEF(s.lpath, row.report, s.path);
   RDPUTSTR(s.path, s.report_buffer);
   WDialogPutString(dlg119::kReport, from_gbk(s.report_buffer));
@@ -958,6 +965,9 @@ void two_stages(Shell& s, int button) {
     WDialogPutString(dlg::kResult2, " ");
     DialogContext c{DialogMode::ReadBack, s.lpath, s.path, 1001, s.ierr, &s.bank};
     GPDLGCOR(c, v);
+    // An input data file that could not be opened ends the press; a press that its
+    // read-back refused goes on to name the input error first.
+    if (!write_failures().empty() && s.ierr == 0) return;
     if (s.ierr > 0) {
       ERRDEALW(1001);
       return;

@@ -33,7 +33,7 @@ bool open_data_file(const WorkingPath& path) {
     if (data_file_holds() > 0) unit(5).hold();
     return true;
   }
-  WMessageBox(0, 3, 1, "无法打开文件 " + path.text() + " ！", "错误！");
+  if (data_file_holds() == 0) WMessageBox(0, 3, 1, "无法打开文件 " + path.text() + " ！", "错误！");
   return false;
 }
 

@@ -15,16 +15,17 @@ namespace zoq {
 void PATHANDNAMEF(int l, std::string_view name, WorkingPath& path);
 
 // Opens the input data file that the working path names on unit 5 for writing from
-// its first line. A file that cannot be opened is named in a message box ("错误！") and
-// the result is false: the dialog routine counts it as an input error, so that the
-// calculation does not run on values that were not saved.
+// its first line. A file that cannot be opened makes the result false: the dialog
+// routine counts it as an input error, so that the calculation does not run on values
+// that were not saved. A press names it once with the system's reason as it ends (the
+// shell's as_a_press); a read-back outside a press names it in a message box ("错误！").
 bool open_data_file(const WorkingPath& path);
 
 // A press writes its input data file only where its read-back accepts it: while a hold
 // lives, the file that open_data_file opens is written beside its place as it is closed
-// and waits there; keep_data_file() puts it in place once the press is accepted, and a
-// hold that ends without that removes it, leaving the input data file byte for byte as
-// it was.
+// and waits there; keep_data_file() lets it take its place with the press's other files
+// once the press is accepted, and a hold that ends without that removes it, leaving the
+// input data file byte for byte as it was.
 class DataFileHold {
  public:
   DataFileHold();
@@ -33,8 +34,9 @@ class DataFileHold {
   DataFileHold& operator=(const DataFileHold&) = delete;
 };
 
-// Puts the input data file held by the press in its place: false where it was not
-// written whole or cannot take its place (the failure is in write_failures()).
+// Lets the input data file held by the press take its place as the press's files do:
+// false where it, or another file of the press, could not be opened or written whole
+// (the failure is in write_failures()).
 bool keep_data_file();
 
 }  // namespace zoq

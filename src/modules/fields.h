@@ -473,6 +473,11 @@ class FieldTable {
     c.ierr = 0;
     PATHANDNAMEF(c.lpath, file_, c.path);
     if (c.mode != DialogMode::Fill) return false;
+    // Mended: a file that another program put in the place of the input data file while
+    // the dialog was open gave the press the values that the dialog does not show (and
+    // named a value it lacked at the press): the press takes the file as the dialog read
+    // it here (text/units.h).
+    remember_image(c.path.text());
     V f = v;
     std::vector<bool> given;
     const InputFile::Read got = read_file(c.path, f, &given);
@@ -574,7 +579,7 @@ class FieldTable {
     // The file as it stands before this press: what keeps a value refused alone.
     V old = v;
     std::vector<bool> given;
-    const bool earlier = WInfoFileSize(c.path.text()) > 0 && readable(c.path, old, given);
+    const bool earlier = !remembered_image(c.path.text()).bytes.empty() && readable(c.path, old, given);
     Verdict x = checks(c, v, old, earlier, given);
     std::vector<bool>& refused = x.refused;
     for (size_t i = 0; i < n; ++i) {
@@ -704,10 +709,10 @@ class FieldTable {
           if (as_text.rows[i] && !as_text.texts[i] && missing_from(line, k, as_text)) break;
           if (k > 0) file << ",";
           if (as_text.rows[i] && as_text.texts[i]) {
-            // A blank kept at the end of its record takes its comma, as a null value does.
-            const std::string& text = *as_text.texts[i];
-            const bool blank = text.find_first_not_of(" \t") == std::string::npos;
-            file.bytes(text + (blank && k + 1 == line.size() ? "," : ""));
+            // Mended: a blank kept at the end of its record took a comma that its line
+            // lacked, so that a press of a value named blank wrote over the file; the
+            // text keeps the comma after it where the line has one, and only then.
+            file.bytes(*as_text.texts[i]);
           } else if (!refused[i]) {
             r->write(file, out);
           } else if (earlier && given[i]) {

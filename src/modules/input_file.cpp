@@ -61,6 +61,24 @@ std::vector<std::string> fields_of(const std::string& gbk) {
   return out;
 }
 
+// The lines of a file's bytes, as a unit reads them: each ends at CR LF, at LF, or at a
+// CR alone; a UTF-8 byte-order mark before the first line is no part of it.
+std::vector<std::string> lines_of(const std::string& bytes) {
+  std::vector<std::string> out;
+  size_t b = bytes.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0;
+  if (b == 3 && bytes.size() == 3) out.emplace_back();
+  while (b < bytes.size()) {
+    const size_t e = bytes.find_first_of("\r\n", b);
+    if (e == std::string::npos) {
+      out.push_back(bytes.substr(b));
+      break;
+    }
+    out.push_back(bytes.substr(b, e - b));
+    b = e + (bytes[e] == '\r' && e + 1 < bytes.size() && bytes[e + 1] == '\n' ? 2 : 1);
+  }
+  return out;
+}
+
 // A value taken into a variable, as a message shows it.
 std::string value_text(const ListReader::Target& t) {
   return std::visit(
@@ -98,10 +116,7 @@ bool InputFile::Read::whole() const {
 }
 
 bool InputFile::present(const WorkingPath& path) {
-  const auto p = host_path(path.text());
-  if (!p) return false;
-  std::error_code ec;
-  return std::filesystem::symlink_status(*p, ec).type() != std::filesystem::file_type::not_found && !ec;
+  return remembered_image(path.text()).kind != FileImage::Kind::Missing;
 }
 
 // Mended: an empty file, a folder, or a file that cannot be opened in the place of the
@@ -132,33 +147,23 @@ InputFile::Read InputFile::read(const WorkingPath& path) const {
     out.named_items[k].assign(records_[k].values.size(), false);
     out.texts[k].assign(records_[k].values.size(), std::nullopt);
   }
-  if (!present(path)) return out;
-  const long long size = file_size(path.text());
-  if (size < 0) {
+  // The file as the dialog read it as it opened (text/units.h), or as it stands.
+  const FileImage image = remembered_image(path.text());
+  if (image.kind == FileImage::Kind::Missing) return out;
+  if (image.kind == FileImage::Kind::Unreadable) {
     out.found = Found::Unreadable;
     return out;
   }
-  if (size == 0) {
+  if (image.bytes.empty()) {
     out.found = Found::Empty;
     return out;
   }
   Lines file;
-  {
-    Unit in(5);
-    if (!in.open_read(path.text())) {
-      out.found = Found::Unreadable;
-      return out;
-    }
-    std::string line;
-    while (in.read_bytes_line(line)) {
-      file.gbk.push_back(line);
-      file.utf8.push_back(from_gbk(line));
-    }
+  for (const std::string& line : lines_of(image.bytes)) {
+    file.gbk.push_back(line);
+    file.utf8.push_back(from_gbk(line));
   }
-  std::string bytes;
-  if (read_file_bytes(path.text(), bytes) && !bytes.empty()) {
-    file.ends_with_line_end = bytes.back() == '\n' || bytes.back() == '\r';
-  }
+  file.ends_with_line_end = image.bytes.back() == '\n' || image.bytes.back() == '\r';
   std::vector<std::vector<size_t>> spans;
   std::vector<Named> surplus;  // by record, in the order of the file
   find_records(file, spans, surplus);
@@ -227,7 +232,21 @@ void InputFile::find_records(const Lines& file, std::vector<std::vector<size_t>>
   size_t i = 0;
   while (i < lines.size() && k < records_.size()) {
     if (blank_line(lines[i])) {
-      ++i;  // a blank line between records
+      // Mended: a line of blanks in the place of a record was passed over as a blank line
+      // between records, and an older file without the record was taken in its stead,
+      // its values taken without a word but a reminder, and the press wrote them over the
+      // file (109's bent bars "300, 20, 2, 45" blanked and written 400, 20, 0, 45); the
+      // first record blanked took the second's values. Where the values after it are
+      // too few for the records still to come, the line of blanks holds the record, each
+      // of its values named as a blank; else it stands between two records. Only a file
+      // whose lines end before a record is an older file without it.
+      size_t wanted = 0;
+      for (size_t j = k; j < records_.size(); ++j) wanted += records_[j].values.size() - records_[j].may_lack;
+      if (values_from(file, i + 1) < wanted) {
+        spans[k++] = {i++};
+        continue;
+      }
+      ++i;
       continue;
     }
     const size_t want = records_[k].values.size();
@@ -274,6 +293,18 @@ void InputFile::find_records(const Lines& file, std::vector<std::vector<size_t>>
   }
 }
 
+// The values of the lines of values from line `from` on, up to the first that holds none.
+size_t InputFile::values_from(const Lines& file, size_t from) const {
+  size_t n = 0;
+  for (size_t j = from; j < file.utf8.size(); ++j) {
+    if (blank_line(file.utf8[j])) continue;
+    const ListReader::RecordItems items = ListReader::items_of(file.utf8[j]);
+    if (!items.values) break;
+    n += items.count;
+  }
+  return n;
+}
+
 // The lines of values from line `from` on, up to the first that holds none.
 size_t InputFile::value_lines_from(const Lines& file, size_t from) const {
   size_t n = 0;
@@ -303,6 +334,13 @@ void InputFile::read_record(size_t k, const Lines& file, const std::vector<size_
   }
   const std::vector<std::string> fields = span.size() == 1 ? fields_of(file.gbk[span[0]]) : std::vector<std::string>{};
   for (size_t i = 0; i < fields.size() && i < want; ++i) out.texts[k][i] = fields[i];
+  // The last value of a line that ends with a comma after it keeps it, so that a value
+  // kept as its text is written again as the line holds it (a blank with its comma or
+  // without): the line holds a comma after each of its values, not only between them.
+  if (fields.size() == want && want > 0) {
+    const std::string& line = file.gbk[span[0]];
+    if (static_cast<size_t>(std::count(line.begin(), line.end(), ',')) >= want) *out.texts[k][want - 1] += ",";
+  }
   // The values read: those before the slash (where each value stands between its
   // commas, those before the field that holds it), or all that the record has.
   size_t read = std::min(count, want);
@@ -312,7 +350,15 @@ void InputFile::read_record(size_t k, const Lines& file, const std::vector<size_
     }
   }
   const int last_line = static_cast<int>(span.back()) + 1;
-  const bool older = !slash && read < want && want - read <= rec.may_lack && rec.before;
+  // A record whose last line ends with a comma (blanks after it, or a line of blanks
+  // after that) holds its next value as blanks: the file does not end before it.
+  //
+  // Mended: 115's LL flag blanked ("…, 0,    ") was taken for an older file without it,
+  // with a reminder "取为 LL=0", and the press wrote 0 over the saved 1.
+  const std::string& last_text = file.utf8[span.back()];
+  const size_t end = last_text.find_last_not_of(" \t");
+  const bool held_as_blanks = blank_line(last_text) || (end != std::string::npos && last_text[end] == ',');
+  const bool older = !slash && !held_as_blanks && read < want && want - read <= rec.may_lack && rec.before;
   if (older) rec.before();
   ListReader reader(text);
   reader.read_list(std::vector<ListReader::Target>(rec.values.begin(), rec.values.begin() + static_cast<long>(read)));
@@ -343,7 +389,10 @@ void InputFile::read_record(size_t k, const Lines& file, const std::vector<size_
   for (size_t i = read; i < want; ++i) {
     out.nulls[k][i] = true;
     out.named_items[k][i] = true;
-    out.named.push_back({slash ? Fault::Unreadable : Fault::Missing, k, i, last_line, {}});
+    // The values of a line of blanks, or the one after a last comma, are blanks in their
+    // places; the others are missing.
+    const bool as_blank = !slash && held_as_blanks && (blank_line(last_text) || i == read);
+    out.named.push_back({slash ? Fault::Unreadable : Fault::Missing, k, i, last_line, {}, 0, as_blank});
   }
 }
 

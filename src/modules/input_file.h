@@ -76,7 +76,8 @@ class InputFile {
   // What a reading of the file gave, by record: the values that it left without one (a
   // null value, an item that cannot be read, one that is missing), those of them that it
   // names, and the text of each value as the file holds it (GBK) where it stands alone
-  // between its commas; and the faults named, in the order of the file.
+  // between its commas (the last of its line with the comma after it, where the line
+  // ends with one); and the faults named, in the order of the file.
   struct Read {
     Found found = Found::None;
     std::vector<std::vector<bool>> nulls;
@@ -108,6 +109,7 @@ class InputFile {
   void read_record(size_t k, const Lines& file, const std::vector<size_t>& span, Read& out) const;
   bool record_line(const std::string& line, size_t want) const;
   size_t value_lines_from(const Lines& file, size_t from) const;
+  size_t values_from(const Lines& file, size_t from) const;
 
   std::string name_;
   std::vector<InputRecord> records_;

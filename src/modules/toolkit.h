@@ -149,14 +149,15 @@ void keep_no_asterisks(std::string& text, int& ierr);
 
 // Writes the input data file that the working path names: `records` writes its lines
 // to unit 5. A file that cannot be opened counts as an input error, so that values that
-// were not saved are not calculated. A value too wide for its field is kept as -999,
+// were not saved are not calculated; within a press it ends the press instead, which
+// names it once with its reason. A value too wide for its field is kept as -999,
 // the file's mark of a value that cannot be read (see keep_no_asterisks). The file
 // takes its place whole as unit 5 is closed, or, during a press, once the press is
 // accepted (kernel/file_names.h).
 template <class Records>
 void write_data_file(const WorkingPath& path, int& ierr, Records records) {
   if (!open_data_file(path)) {
-    ++ierr;
+    if (!press_under_way()) ++ierr;
     return;
   }
   Unit& file = unit(5);

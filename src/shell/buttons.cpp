@@ -6,8 +6,6 @@
 #include <cstdlib>
 #include <limits>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -24,57 +22,23 @@ namespace zoq {
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// Whether a file can be opened for writing, without emptying it: an existing file is
-// opened to append nothing, a missing one is created and removed again.
-bool can_write(const std::string& windows_path) {
-  const auto p = host_path(windows_path);
-  if (!p) return false;
-  std::error_code ec;
-  const bool existed = fs::exists(*p, ec);
-  if (existed && !fs::is_regular_file(*p, ec)) return false;
-  fs::create_directories(p->parent_path(), ec);
-  bool ok = false;
-  {
-    std::ofstream probe(*p, std::ios::binary | std::ios::app);
-    ok = probe.is_open();
-  }
-  if (ok && !existed) fs::remove(*p, ec);
-  return ok;
-}
-
 // O: the brief report on unit 8 and the book on unit 9. A file that cannot be opened
-// is named in a message box and the calculation ends; both units are left closed.
-// Mended: both files are tried before either is opened, so that a book that cannot be
-// opened leaves the brief report of the last calculation as it was.
+// ends the calculation; the press names it with its reason as it ends, and neither file
+// takes its place.
+// Mended: the opening of the book closed, and so put in its place, the empty report
+// opened before it, where the book could not be opened (a folder or a stale file where
+// its hidden file went, a disk with no free inode): the brief report of the last
+// calculation was cut to nothing without a word. Every file of a press now waits beside
+// its place until the press ends well (text/units.h, FileBatch).
 bool open_files(Shell& s, const ModuleRow& row) {
   char book[16];
   std::snprintf(book, sizeof book, "zoq%04d.tex ", row.code);
-  auto writable = [&](std::string_view name) {
-    PATHANDNAMEF(s.lpath, name, s.path);
-    if (can_write(s.path.text())) return true;
-    WMessageBox(0, 3, 1, "无法打开文件 " + s.path.text() + " ！", "错误！");
-    return false;
-  };
   auto open = [&](int number, std::string_view name) {
     PATHANDNAMEF(s.lpath, name, s.path);
-    if (unit(number).open_write(s.path.text())) return true;
-    WMessageBox(0, 3, 1, "无法打开文件 " + s.path.text() + " ！", "错误！");
-    return false;
+    return unit(number).open_write(s.path.text());
   };
-  bool ok = true;
-  if (row.seq.book_first) {
-    ok = writable(book) && writable(row.report) && open(9, book) && open(8, row.report);
-  } else {
-    ok = writable(row.report) && (row.seq.no_book || writable(book)) && open(8, row.report) &&
-         (row.seq.no_book || open(9, book));
-  }
-  if (!ok) {
-    unit(8).close();
-    unit(9).close();
-  }
-  return ok;
+  if (row.seq.book_first) return open(9, book) && open(8, row.report);
+  return open(8, row.report) && (row.seq.no_book || open(9, book));
 }
 
 void put_status(int field) { WDialogPutString(field, "计算中。。。"); }
@@ -144,8 +108,17 @@ void count_unreadable_fields(Shell& s) {
 // What the result fields say where a file of the press was not written.
 constexpr const char* kDataFileNotWritten = "输入数据文件没有写入，没有计算！";
 constexpr const char* kFilesNotWritten = "计算结果文件没有写入！";
+// The input-error text of the result fields (book/errbook).
+constexpr const char* kInputError = "输入数据有误，或超出软件能力！";
 
-// The report of an earlier calculation is never shown as this one's.
+// The report of an earlier calculation is never shown as this one's. One message box
+// names each file that could not be opened or written, with the system's reason.
+//
+// Mended: a file that could not be opened was named without a reason, and a press
+// whose folder takes no file gave a box for each file it tried; a refused press whose
+// input-error book could not be written (a full disk) said that the files were not
+// written in place of the input error, which comes first: the first result line keeps
+// it, the others say that the files were not written.
 void name_failed_writes() {
   const std::vector<WriteFailure>& failed = write_failures();
   if (failed.empty()) return;
@@ -155,12 +128,15 @@ void name_failed_writes() {
     files += (files.empty() ? "" : "、") + f.file + "（" + failure_reason(f.error) + "）";
     if (f.file == unit(5).name()) data_file = true;
   }
-  WMessageBox(0, 3, 1, "无法写入文件 " + files + " ！", "错误！");
+  WMessageBox(0, 3, 1, (failed.front().opening ? "无法打开文件 " : "无法写入文件 ") + files + " ！", "错误！");
   Dialog* d = kit().current_dialog();
   if (d == nullptr || d->res == nullptr) return;
+  const auto first = d->fields.find(1025);
+  const bool refused = first != d->fields.end() && rtrim(first->second.text) == kInputError;
   for (const Control& c : d->res->controls) {
     if (c.kind != ControlKind::Result && c.kind != ControlKind::Report) continue;
-    WDialogPutString(c.id, data_file ? kDataFileNotWritten : kFilesNotWritten);
+    if (refused && c.id == 1025) continue;
+    WDialogPutString(c.id, data_file && !refused ? kDataFileNotWritten : kFilesNotWritten);
   }
 }
 
@@ -169,6 +145,7 @@ void name_failed_writes() {
 void as_a_press(const std::function<void()>& calculate) {
   write_failures().clear();
   {
+    FileBatch files;
     DataFileHold hold;
     calculate();
   }
@@ -190,6 +167,9 @@ void run_sequence(Shell& s, int button) {
   while (steps >> step) {
     if (step == "R") {
       if (q.read) q.read(s);
+      // An input data file that could not be opened ends the press; a press that its
+      // read-back refused goes on to name the input error first.
+      if (!write_failures().empty() && s.ierr == 0) return;
       count_empty_lists(s);
       count_unset_check_boxes(s);
       count_unreadable_fields(s);
@@ -232,7 +212,8 @@ void run_sequence(Shell& s, int button) {
       unit(8).close();
       unit(9).close();
     } else if (step == "P") {
-      if (!write_failures().empty()) continue;
+      // The files take their places before the report is read back from its own.
+      if (!commit_files()) continue;
       PATHANDNAMEF(s.lpath, row->report, s.path);
       RDPUTSTR(s.path, s.report_buffer);
       WDialogPutString(q.report_field, from_gbk(s.report_buffer));
@@ -250,10 +231,15 @@ void run_sequence(Shell& s, int button) {
 
 void close_dialog(Shell&) {
   // A calculation in two stages (module 1001) leaves both files open between them; a
-  // dialog closed before the second stage still leaves a complete book.
-  if (unit(9).writing()) unit(9) << "\\end{document}" << endl;
-  unit(9).close();
-  unit(8).close();
+  // dialog closed before the second stage still leaves a complete book, both files
+  // taking their places as a press's do.
+  if (unit(8).writing() || unit(9).writing()) {
+    as_a_press([] {
+      if (unit(9).writing()) unit(9) << "\\end{document}" << endl;
+      unit(9).close();
+      unit(8).close();
+    });
+  }
   WDialogHide();
   WDialogUnload();
   OPENRMENU();

@@ -1,5 +1,7 @@
 #include "text/units.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <map>
@@ -7,9 +9,10 @@
 #include <optional>
 #include <sstream>
 #include <system_error>
-#ifndef _WIN32
+
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
-#endif
 
 #include "text/gbk.h"
 #include "text/paths.h"
@@ -19,17 +22,29 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The files that held units wrote, waiting beside their places.
+// A file written and closed, waiting under its hidden name beside its place.
 struct HeldFile {
   fs::path beside;
   fs::path target;
   std::string name;
   bool whole = true;
+  bool awaits_keep = false;  // held: takes its place only once kept
+  bool kept = false;
+  int error = 0;  // the failed write of a held file, counted once it is kept
+  unsigned long long dev = 0, ino = 0;  // the hidden file as its unit created it
+};
+
+// The files of the press under way (and the held files outside one).
+struct Batch {
+  int depth = 0;
+  bool failed = false;           // an open or a write of the batch failed
+  std::vector<HeldFile> held;    // closed, waiting beside their places
+  std::vector<Unit*> opened;     // the units opened for writing during the batch
 };
 // Never destroyed: a unit closed as the program ends still finds it.
-std::vector<HeldFile>& held_files() {
-  static auto* files = new std::vector<HeldFile>;
-  return *files;
+Batch& batch() {
+  static auto* b = new Batch;
+  return *b;
 }
 
 int& failing_writes() {
@@ -37,42 +52,174 @@ int& failing_writes() {
   return error;
 }
 
-// The name beside a file under which it is written before it takes its place.
-fs::path beside_of(const fs::path& target) {
-  return target.parent_path() / ("." + target.filename().string() + ".part");
+struct FailingOpen {
+  std::string name;  // lower case
+  int error = 0;
+};
+FailingOpen& failing_opens() {
+  static FailingOpen f;
+  return f;
 }
 
-// The place of a file: the file that a link names is written where it lies; none for a
-// link that names no place (a loop of links).
-std::optional<fs::path> place_of(const fs::path& p) {
+std::string lower(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// The hidden names beside a file under which it may be written before it takes its
+// place: the process's own, then a few more of its own where one stands already.
+constexpr int kHiddenNames = 64;
+fs::path hidden_name(const fs::path& target, int k) {
+  std::string name = "." + target.filename().string() + "." + std::to_string(::getpid());
+  if (k > 0) name += "-" + std::to_string(k);
+  return target.parent_path() / (name + ".part");
+}
+
+// Why a file or a folder may not be written, as the system says it (0: it may): the
+// process's access (a file or a folder of another user, a read-only disk, an immutable
+// file), and a write bit for its owner, which a user who made it read-only cleared and
+// which binds the program as it binds the owner, whoever runs it.
+int write_refused(const fs::path& p) {
+  struct stat st {};
+  if (::stat(p.c_str(), &st) != 0) return errno;
+  if (::access(p.c_str(), W_OK) != 0) return errno;
+  if ((st.st_mode & S_IWUSR) == 0) return EACCES;
+  return 0;
+}
+
+// Whether what stands at `p` is the file made there (a link or a file put in its place
+// since is never taken for it).
+bool is_made(const fs::path& p, unsigned long long dev, unsigned long long ino) {
+  struct stat st {};
+  return ::lstat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_dev == dev && st.st_ino == ino;
+}
+
+// Removes a hidden file, only where it is the one made.
+void remove_made(const fs::path& p, unsigned long long dev, unsigned long long ino) {
+  if (is_made(p, dev, ino)) ::unlink(p.c_str());
+}
+
+// The input data file as the open dialog read it.
+struct Remembered {
+  bool set = false;
+  fs::path host;
+  FileImage image;
+};
+Remembered& remembered() {
+  static auto* r = new Remembered;
+  return *r;
+}
+
+// What stands at a host path: nothing, what cannot be read as a file, or a file.
+FileImage image_of_host(const fs::path& p) {
+  FileImage out;
   std::error_code ec;
-  if (!fs::is_symlink(p, ec)) return p;
-  const fs::path real = fs::weakly_canonical(p, ec);
-  if (ec) return std::nullopt;
-  return real;
+  if (fs::symlink_status(p, ec).type() == fs::file_type::not_found || ec) return out;
+  out.kind = FileImage::Kind::Unreadable;
+  if (!fs::is_regular_file(p, ec)) return out;
+  std::ifstream in(p, std::ios::binary);
+  if (!in) return out;
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  if (in.bad()) return out;
+  out.kind = FileImage::Kind::Bytes;
+  out.bytes = bytes.str();
+  return out;
+}
+
+// Puts a hidden file into its place: 0, or the system's error number (the hidden file
+// then removed).
+int put_in_place(const fs::path& beside, const fs::path& target, unsigned long long dev, unsigned long long ino) {
+  if (!is_made(beside, dev, ino)) return ENOENT;
+  std::error_code ec;
+  fs::rename(beside, target, ec);
+  if (ec) {
+    remove_made(beside, dev, ino);
+    return ec.value();
+  }
+  Remembered& r = remembered();
+  if (r.set && fs::equivalent(r.host, target, ec)) r.image = image_of_host(r.host);
+  return 0;
 }
 
 }  // namespace
 
-Unit::~Unit() { close(); }
+Unit::~Unit() {
+  close();
+  std::vector<Unit*>& opened = batch().opened;
+  opened.erase(std::remove(opened.begin(), opened.end(), this), opened.end());
+}
+
+bool Unit::refuse_open(int error) {
+  note_failure(error != 0 ? error : EIO, true);
+  return false;
+}
 
 bool Unit::open_write(std::string_view windows_path) {
   close();
   name_ = std::string(windows_path);
   failed_ = false;
   error_ = 0;
-  held_ = false;
+  awaits_keep_ = false;
   auto p = host_path(windows_path);
-  if (!p) return false;
-  const std::optional<fs::path> place = place_of(*p);
-  if (!place) return false;
-  target_ = *place;
+  if (!p) return refuse_open(ENOENT);
   std::error_code ec;
-  if (fs::exists(target_, ec) && !fs::is_regular_file(target_, ec)) return false;
-  fs::create_directories(target_.parent_path(), ec);
-  beside_ = beside_of(target_);
-  out_ = std::fopen(beside_.c_str(), "wb");
-  return out_ != nullptr;
+  fs::path place = *p;
+  if (fs::is_symlink(place, ec)) {
+    // The file that a link names is written where it lies; a link that names no file
+    // (or a loop of links) is not followed to make one.
+    if (!fs::exists(place, ec)) return refuse_open(ENOLINK);
+    place = fs::canonical(place, ec);
+    if (ec) return refuse_open(ENOLINK);
+  }
+  target_ = place;
+  struct stat old {};
+  const bool existed = ::stat(target_.c_str(), &old) == 0;
+  if (existed) {
+    if (S_ISDIR(old.st_mode)) return refuse_open(EISDIR);
+    if (!S_ISREG(old.st_mode)) return refuse_open(EINVAL);
+    if (const int e = write_refused(target_)) return refuse_open(e);
+  }
+  const fs::path folder = target_.parent_path();
+  if (!fs::is_directory(folder, ec)) {
+    // Mended: a press whose project folder was removed while its dialog was open made
+    // the folder again without a word (and without the data bank); a press makes none.
+    if (fs::exists(folder, ec)) return refuse_open(ENOTDIR);
+    if (batch().depth > 0) return refuse_open(ENOENT);
+    fs::create_directories(folder, ec);
+    if (ec) return refuse_open(ec.value());
+  }
+  if (const int e = write_refused(folder)) return refuse_open(e);
+  if (failing_opens().error != 0 && lower(target_.filename().string()) == failing_opens().name) {
+    return refuse_open(failing_opens().error);
+  }
+  // Mended: the hidden file had one name, opened as it stood: a link planted there was
+  // followed and the press wrote through it into the file it names, and a stale hidden
+  // file or folder left by a crash stood in the press's way. It is created afresh under
+  // a name of the process's own, never through a link; a name that stands already is
+  // passed over.
+  int fd = -1;
+  for (int k = 0; k < kHiddenNames && fd < 0; ++k) {
+    beside_ = hidden_name(target_, k);
+    fd = ::open(beside_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) return refuse_open(errno);
+  }
+  if (fd < 0) return refuse_open(EEXIST);
+  struct stat made {};
+  ::fstat(fd, &made);
+  made_dev_ = made.st_dev;
+  made_ino_ = made.st_ino;
+  // The file replaced keeps the mode its user gave it.
+  if (existed) ::fchmod(fd, old.st_mode & 07777);
+  out_ = ::fdopen(fd, "wb");
+  if (out_ == nullptr) {
+    const int e = errno;
+    ::close(fd);
+    remove_made(beside_, made_dev_, made_ino_);
+    return refuse_open(e);
+  }
+  if (batch().depth > 0) batch().opened.push_back(this);
+  return true;
 }
 
 bool Unit::open_read(std::string_view windows_path) {
@@ -89,11 +236,14 @@ bool Unit::open_read(std::string_view windows_path) {
   return in_.is_open();
 }
 
-void Unit::note_failure(int error) {
+void Unit::note_failure(int error, bool opening) {
   if (failed_) return;
   failed_ = true;
   error_ = error;
-  write_failures().push_back({name_, error});
+  // A held file's failure counts once it is kept (keep_held_files).
+  if (awaits_keep_) return;
+  if (batch().depth > 0) batch().failed = true;
+  write_failures().push_back({name_, error, opening});
 }
 
 // Writes the lines into the file beside the place, whole and to the disk, and closes
@@ -106,9 +256,7 @@ bool Unit::put_out() {
     note_failure(errno != 0 ? errno : EIO);
   }
   if (!failed_ && std::fflush(out_) != 0) note_failure(errno != 0 ? errno : EIO);
-#ifndef _WIN32
   if (!failed_ && ::fsync(::fileno(out_)) != 0 && errno != EINVAL) note_failure(errno);
-#endif
   if (std::fclose(out_) != 0 && !failed_) note_failure(errno != 0 ? errno : EIO);
   out_ = nullptr;
   return !failed_;
@@ -118,24 +266,19 @@ void Unit::close() {
   if (out_ != nullptr) {
     if (!pending_.empty() || !pending_gbk_.empty()) write_line("");
     const bool whole = put_out();
-    std::error_code ec;
-    if (held_) {
-      held_files().push_back({beside_, target_, name_, whole});
+    if (awaits_keep_ || batch().depth > 0) {
+      batch().held.push_back({beside_, target_, name_, whole, awaits_keep_, false, error_, made_dev_, made_ino_});
     } else if (!whole) {
-      fs::remove(beside_, ec);
-    } else {
-      fs::rename(beside_, target_, ec);
-      if (ec) {
-        note_failure(ec.value());
-        fs::remove(beside_, ec);
-      }
+      remove_made(beside_, made_dev_, made_ino_);
+    } else if (const int e = put_in_place(beside_, target_, made_dev_, made_ino_)) {
+      note_failure(e);
     }
   }
   if (in_.is_open()) in_.close();
   pending_.clear();
   pending_gbk_.clear();
   body_.clear();
-  held_ = false;
+  awaits_keep_ = false;
 }
 
 std::string& Unit::written() {
@@ -147,8 +290,7 @@ void Unit::discard() {
   if (out_ != nullptr) {
     std::fclose(out_);
     out_ = nullptr;
-    std::error_code ec;
-    fs::remove(beside_, ec);
+    remove_made(beside_, made_dev_, made_ino_);
   }
   close();
 }
@@ -251,7 +393,7 @@ bool read_file_bytes(std::string_view windows_path, std::string& bytes) {
 }
 
 std::vector<WriteFailure>& write_failures() {
-  static auto* failures = new std::vector<WriteFailure>;  // never destroyed, as held_files()
+  static auto* failures = new std::vector<WriteFailure>;  // never destroyed, as batch()
   return *failures;
 }
 
@@ -266,34 +408,143 @@ std::string failure_reason(int error) {
     case EPERM: return "没有写入权限";
     case EROFS: return "磁盘只读";
     case EIO: return "读写错误";
+    case ENOENT: return "文件夹不存在";
+    case EISDIR: return "同名的文件夹占用了文件名";
+    case EINVAL: return "同名的不是普通文件";
+    case ENOLINK: return "链接指向的文件不存在";
     default: break;
   }
   return "错误 " + std::to_string(error) + "：" + std::strerror(error);
 }
 
-bool keep_held_files() {
+namespace {
+
+// Removes the held files (all, or those not kept).
+void remove_held(bool all) {
+  std::vector<HeldFile>& held = batch().held;
+  auto gone = [all](const HeldFile& f) {
+    if (!all && !(f.awaits_keep && !f.kept)) return false;
+    remove_made(f.beside, f.dev, f.ino);
+    return true;
+  };
+  held.erase(std::remove_if(held.begin(), held.end(), gone), held.end());
+}
+
+// Puts the held files that may take their places there (those kept, or all that await
+// no keep); false where one was not whole or could not be put there: the rest removed.
+bool place_held(bool kept_only) {
+  std::vector<HeldFile>& held = batch().held;
+  std::vector<HeldFile> rest;
   bool all = true;
-  for (const HeldFile& f : held_files()) {
-    std::error_code ec;
-    if (f.whole) fs::rename(f.beside, f.target, ec);
-    if (!f.whole || ec) {
-      if (ec) write_failures().push_back({f.name, ec.value()});
-      fs::remove(f.beside, ec);
+  for (const HeldFile& f : held) {
+    const bool ready = f.awaits_keep ? f.kept : !kept_only;
+    if (!ready) {
+      rest.push_back(f);
+      continue;
+    }
+    if (!all || !f.whole) {
+      remove_made(f.beside, f.dev, f.ino);
+      all = false;
+      continue;
+    }
+    if (const int e = put_in_place(f.beside, f.target, f.dev, f.ino)) {
+      write_failures().push_back({f.name, e, false});
+      if (batch().depth > 0) batch().failed = true;
       all = false;
     }
   }
-  held_files().clear();
+  held.swap(rest);
   return all;
 }
 
-void drop_held_files() {
-  for (const HeldFile& f : held_files()) {
-    std::error_code ec;
-    fs::remove(f.beside, ec);
+}  // namespace
+
+FileBatch::FileBatch() {
+  Batch& b = batch();
+  if (b.depth++ > 0) return;
+  b.failed = false;
+  b.opened.clear();
+}
+
+FileBatch::~FileBatch() {
+  Batch& b = batch();
+  if (b.depth > 1) {
+    --b.depth;
+    return;
   }
-  held_files().clear();
+  if (!b.failed) commit_files();
+  if (b.failed) {
+    // Every unit of the press still open goes too: none of its files takes its place.
+    const std::vector<Unit*> opened = b.opened;
+    for (Unit* u : opened) {
+      if (u->writing()) u->discard();
+    }
+    remove_held(true);
+  }
+  // A held file not kept (the input data file of a refused press).
+  remove_held(false);
+  b.opened.clear();
+  b.depth = 0;
+  b.failed = false;
+}
+
+bool press_under_way() { return batch().depth > 0; }
+
+bool commit_files() {
+  Batch& b = batch();
+  if (b.failed) {
+    remove_held(true);
+    return false;
+  }
+  return place_held(false);
+}
+
+bool keep_held_files() {
+  bool all = true;
+  for (HeldFile& f : batch().held) {
+    if (!f.awaits_keep || f.kept) continue;
+    f.kept = true;
+    if (f.whole) continue;
+    all = false;
+    write_failures().push_back({f.name, f.error, false});
+    if (batch().depth > 0) batch().failed = true;
+  }
+  if (batch().depth > 0) return all && !batch().failed;
+  // Outside a press the files kept take their places at once.
+  return place_held(true) && all;
+}
+
+void drop_held_files() { remove_held(false); }
+
+fs::path hidden_name_of(const fs::path& target, int k) { return hidden_name(target, k); }
+
+FileImage image_of(std::string_view windows_path) {
+  const auto p = host_path(windows_path);
+  if (!p) return {};
+  return image_of_host(*p);
+}
+
+FileImage remember_image(std::string_view windows_path) {
+  Remembered& r = remembered();
+  const auto p = host_path(windows_path);
+  r.set = p.has_value();
+  r.host = p.value_or(fs::path());
+  r.image = p ? image_of_host(*p) : FileImage{};
+  return r.image;
+}
+
+FileImage remembered_image(std::string_view windows_path) {
+  const Remembered& r = remembered();
+  const auto p = host_path(windows_path);
+  if (!p) return {};
+  if (r.set && *p == r.host) return r.image;
+  return image_of_host(*p);
 }
 
 void fail_writes_for_tests(int error) { failing_writes() = error; }
+
+void fail_opens_for_tests(std::string file_name, int error) {
+  failing_opens() = {lower(std::move(file_name)), error};
+}
 
 }  // namespace zoq

@@ -7,11 +7,15 @@
 //   unit(8) << " b=" << I(5, b) << "; h=" << I(5, h) << endl;
 //
 // Writing to a unit that is not open does nothing. A file that cannot be opened makes
-// the open return false. A file is replaced whole: its lines go to a file of another
-// name beside it, which takes its place when the unit is closed, so that a write that
-// fails (a full disk) leaves the file as it was, never cut. A failed write (also one
-// found when the file is closed) is remembered until the unit is opened again, and
-// kept in the list of write_failures().
+// the open return false, and is kept in the list of write_failures() with the system's
+// reason. A file is replaced whole: its lines go to a hidden file beside it, created
+// afresh under a name of its own (no link, stale file or folder already in the folder
+// can redirect it or stand in its way), which takes its place when the unit is closed,
+// so that a write that fails (a full disk) leaves the file as it was, never cut. A
+// failed write (also one found when the file is closed) is remembered until the unit is
+// opened again, and kept in the list of write_failures().
+//
+// A press writes all its files or none (FileBatch, below).
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -36,10 +40,14 @@ class Unit {
   int number() const { return number_; }
 
   // Opens the file that a Windows path names for writing from its first line: a
-  // missing file (and missing folders of its path) is created, an existing one is
-  // replaced as the unit is closed. Any file open on this unit is closed first. False
-  // where no file can be written in its place (a folder of that name, a folder that
-  // takes no file).
+  // missing file is created, an existing one is replaced as the unit is closed. Any
+  // file open on this unit is closed first. Outside a press a missing folder of the path
+  // is made; a press makes none (the program's start makes the project folder). False,
+  // and the failure kept with its reason, where no file can be written in its place: a
+  // folder of that name, a link that names no file, a missing folder during a press, a
+  // file or a folder that its own mode keeps from being written (a file made read-only
+  // by its user is not replaced by a rename, which its mode would not stop), a hidden
+  // file that cannot be created.
   bool open_write(std::string_view windows_path);
   // Opens an existing file for reading lines.
   bool open_read(std::string_view windows_path);
@@ -52,8 +60,9 @@ class Unit {
   // stays as it was.
   void discard();
   // The file being written waits, once closed, beside its place until
-  // keep_held_files() puts it there or drop_held_files() removes it.
-  void hold() { held_ = true; }
+  // keep_held_files() lets it take its place or drop_held_files() removes it (the input
+  // data file of a press, written before the press is accepted).
+  void hold() { awaits_keep_ = true; }
   // True when a write has failed since the file was opened (still after close()).
   bool failed() const { return failed_; }
   // The system's error number of the failed write (0: none).
@@ -86,16 +95,19 @@ class Unit {
   bool read_bytes_line(std::string& gbk);
 
  private:
-  void note_failure(int error);
+  void note_failure(int error, bool opening = false);
+  bool refuse_open(int error);
   bool put_out();
 
   int number_;
   std::string name_;
   std::filesystem::path target_;  // the file written, and the one that takes its place
-  std::filesystem::path beside_;
+  std::filesystem::path beside_;  // the hidden file that this unit created
   std::FILE* out_ = nullptr;
   std::string body_;
-  bool held_ = false;
+  bool batched_ = false;      // opened during a press: waits for the press's end
+  bool awaits_keep_ = false;  // held: waits for keep_held_files()
+  unsigned long long made_dev_ = 0, made_ino_ = 0;  // the hidden file, as created
   int error_ = 0;
   std::ifstream in_;
   std::string pending_;      // the line so far, UTF-8 ...
@@ -113,24 +125,77 @@ void close_all_units();
 // The whole content of a file as GBK bytes, or nothing when it cannot be read.
 bool read_file_bytes(std::string_view windows_path, std::string& bytes);
 
-// A write that failed: the file (its Windows path) and the system's error number.
+// A file that could not be opened for writing (`opening`) or written: the file (its
+// Windows path) and the system's error number.
 struct WriteFailure {
   std::string file;
   int error = 0;
+  bool opening = false;
 };
-// The writes that failed since the list was last cleared, in their order.
+// The opens and writes that failed since the list was last cleared, in their order.
 std::vector<WriteFailure>& write_failures();
-// Why a write failed, in words ("磁盘空间已满").
+// Why an open or a write failed, in words ("磁盘空间已满").
 std::string failure_reason(int error);
 
-// Puts the files that held units wrote into their places; false where one could not be
-// put there (kept in write_failures()) or was not written whole.
+// The files of a press. While a batch lives, every file opened for writing waits, once
+// closed, under its hidden name beside its place. commit_files() and the end of the
+// outermost batch put every file that waits into its place where no open or write of
+// the batch failed; where one did, none takes its place: each hidden file is removed,
+// each old file stays byte for byte, and a unit of the batch still open is discarded.
+// A unit still open at a batch that ends well (the first stage of a calculation in two
+// stages) stays open, and takes its place as the batch in which it is closed ends (at
+// once where it is closed outside a batch).
+class FileBatch {
+ public:
+  FileBatch();
+  ~FileBatch();
+  FileBatch(const FileBatch&) = delete;
+  FileBatch& operator=(const FileBatch&) = delete;
+};
+// Whether a batch lives: a press is under way.
+bool press_under_way();
+// Puts the closed files of the batch into their places where no open or write of the
+// batch failed; false where one did (the files are then removed). A file held and not
+// kept (a refused press's input data file) is removed without a failure.
+bool commit_files();
+
+// Lets the files that held units wrote take their places (at once outside a batch,
+// with the batch's other files within one); false where one was not written whole or
+// could not be put there, or another file of the batch failed (kept in write_failures()).
+// A held file's failed write counts only once it is kept: one dropped (a refused press's
+// input data file) was never to replace its file.
 bool keep_held_files();
-// Removes the files that held units wrote: the files of their names stay as they were.
+// Removes the files that held units wrote and that are not kept: the files of their
+// names stay as they were.
 void drop_held_files();
+
+// The hidden names beside `target` under which a file is written before it takes its
+// place, in the order they are tried (k from 0): a name that stands already (a link, a
+// stale file or folder) is passed over for the next.
+std::filesystem::path hidden_name_of(const std::filesystem::path& target, int k = 0);
+
+// The input data file as a dialog read it as it opened: a press takes from it the
+// values that the dialog does not show, not from a file that another program put in its
+// place meanwhile. One file is remembered at a time; a file that a press puts in place
+// under its name is remembered as written.
+struct FileImage {
+  enum class Kind { Missing, Unreadable, Bytes };
+  Kind kind = Kind::Missing;  // nothing under its name; a folder or a file that cannot be read; a file
+  std::string bytes;
+};
+// The file as it stands now.
+FileImage image_of(std::string_view windows_path);
+// Remembers the file as it stands now, and gives it.
+FileImage remember_image(std::string_view windows_path);
+// The file as remembered where it is the one remembered, else as it stands now.
+FileImage remembered_image(std::string_view windows_path);
 
 // For tests: every file written from now on fails as a write with this error number
 // fails (0: none), as a full disk or a limit of the file size makes it fail.
 void fail_writes_for_tests(int error);
+// For tests: the hidden file of every file named `file_name` (its last component, any
+// letter case) opened for writing from now on cannot be created, with this error number
+// (ENOSPC: a disk without a free inode); an empty name: none.
+void fail_opens_for_tests(std::string file_name, int error);
 
 }  // namespace zoq

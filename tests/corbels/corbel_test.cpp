@@ -383,7 +383,7 @@ TEST(CorbelDialog, DefaultsAndTheEdgeRule) {
   const std::string& t = run.transcript;
   EXPECT_NE(t.find("1086: 300\n> print 1089\n1089: 200\n> print 1042\n1042: 40\n> print 1007\n1007: 10.00\n"
                    "> print 1035\n1035: C25\n> print 1036\n1036: 400\n> print 1110\n1110: 1\n"
-                   "> print state 1057\nstate 1057: 1\n> print 1115\n1115: 0\n> print 1116\n1116: 0\n"),
+                   "> print state 1057\nstate 1057: 1\n> print 1115\n1115: 1\n> print 1116\n1116: 0\n"),
             std::string::npos)
       << t;
   EXPECT_NE(t.find("> set 1086 350\n> print state 1057\nstate 1057: 3\n> radio 1110 3\n> print state 1057\nstate 1057: 1\n"),

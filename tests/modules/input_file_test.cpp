@@ -213,6 +213,73 @@ TEST_F(InputFileTest, WhatAnOlderFileLacksIsTakenAndNamed) {
   EXPECT_FLOAT_EQ(v.q, 0.5f);
 }
 
+// Mended: a line of blanks in the place of a record that an older file lacks, and a
+// last value that a record holds as blanks after its comma (115's LL flag "…, 0,    "),
+// were taken for the older file: the values it lacks were taken with a reminder, and the
+// press wrote them over the values blanked. A record or a value that the file holds as
+// blanks is a blank: named, counted, its variable unread; only a file that ends before
+// the record or the value is the older file.
+TEST_F(InputFileTest, OnlyAFileThatEndsBeforeARecordIsAnOlderFile) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> boxes;
+    int d;
+    int n;
+    float q;
+  };
+  const std::string taken_n = "输入数据文件 zoq-0990.TXT 第 1 行缺少数据，取为 N=2！";
+  const std::string taken_q = "输入数据文件 zoq-0990.TXT 缺少第 2 行，取为 Q=0.5！";
+  const Case cases[] = {
+      {"both ended before", "    250, 25\r\n toy file\r\n", {taken_n, taken_q}, 250, 2, 0.5f},
+      {"a blank after the last comma", "    250, 25,     \r\n    1.5\r\n toy file\r\n",
+       {"输入数据文件 zoq-0990.TXT 第 1 行缺少 N！"}, 250, -1, 1.5f},
+      {"a last comma, then a line of blanks", "    250, 25,\r\n     \r\n    1.5\r\n toy file\r\n",
+       {"输入数据文件 zoq-0990.TXT 第 1 行缺少 N！"}, 250, -1, 1.5f},
+      {"a line of blanks for the second record", "    250, 25, 3\r\n          \r\n toy file\r\n",
+       {"输入数据文件 zoq-0990.TXT 第 2 行缺少 Q！"}, 250, 3, -1.0f},
+      {"an empty line for the second record", "    250, 25, 3\r\n\r\n toy file\r\n",
+       {"输入数据文件 zoq-0990.TXT 第 2 行缺少 Q！"}, 250, 3, -1.0f},
+      {"a line of blanks for the first record", "              \r\n    1.5\r\n toy file\r\n",
+       {"输入数据文件 zoq-0990.TXT 第 1 行缺少 ID！", "输入数据文件 zoq-0990.TXT 第 1 行缺少 IC！",
+        "输入数据文件 zoq-0990.TXT 第 1 行缺少 N！"},
+       -1, -1, 1.5f},
+      {"a line of blanks between two records", "    250, 25, 3\r\n      \r\n    1.5\r\n toy file\r\n", {}, 250, 3, 1.5f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Values v;
+    InputRecord first;
+    first.line = 1;
+    first.values = {&v.d, &v.c, &v.n};
+    first.names = {"ID", "IC", "N"};
+    first.may_lack = 1;
+    first.before = [&v] { v.n = 2; };
+    InputRecord second;
+    second.line = 2;
+    second.values = {&v.q};
+    second.names = {"Q"};
+    second.unread = [&v] { v.q = 0.5f; };
+    const InputFile f("zoq-0990.TXT", {first, second}, {" toy file"});
+    write_bytes(file(), c.bytes);
+    const InputFile::Read got = f.read(path_);
+    const size_t before = kit().message_log().size();
+    int ierr = 0;
+    f.name(got, ierr);
+    std::vector<std::string> boxes;
+    int errors = 0;
+    for (size_t i = before; i < kit().message_log().size(); ++i) {
+      boxes.push_back(kit().message_log()[i].second);
+      if (kit().message_log()[i].first == "错误！") ++errors;
+    }
+    EXPECT_EQ(boxes, c.boxes);
+    EXPECT_EQ(ierr, errors);
+    EXPECT_EQ(v.d, c.d);
+    EXPECT_EQ(v.n, c.n);
+    EXPECT_FLOAT_EQ(v.q, c.q);
+  }
+}
+
 std::string more(int line, int got, int want) {
   return cat({"输入数据文件 zoq-0990.TXT 第 ", std::to_string(line), " 行有 ", std::to_string(got), " 个数据，应为 ",
               std::to_string(want), " 个！"});

@@ -4,12 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,6 +24,7 @@
 #include "support/module_test.h"
 #include "text/gbk.h"
 #include "text/paths.h"
+#include "text/units.h"
 
 namespace zoq::test::failed_writes_test {
 namespace {
@@ -299,6 +305,312 @@ TEST(RefusedPress, LeavesTheInputDataFileAsItWas) {
     if (t.refused == 0) refused_by_none.push_back(t.press.code);
   }
   EXPECT_EQ(refused_by_none, std::vector<int>{});
+}
+
+// ------------------------------------------------------------------ a file that cannot be opened
+
+// A press of a module's saved case from the project folder that `files` leaves (each
+// name with its bytes; the saved input data file beside them), `harm` done as the dialog
+// opens and `at_press` as the press begins: the transcript and the project folder.
+struct Placed {
+  ProgramRun run;
+  std::string pressed;  // the transcript from the press on
+  fs::path project() const { return run.project(); }
+};
+
+Placed placed_press(const std::string& script, const Press& p, const std::map<std::string, std::string>& files,
+                    const std::function<void(const fs::path&)>& harm,
+                    const std::function<void(const fs::path&)>& at_press = {}) {
+  Placed out;
+  bool first = true;
+  out.run = run_in_process(script, [&](const std::string& line, const fs::path& drives) {
+    const fs::path project = ProgramRun{0, {}, drives}.project();
+    if (first) {
+      first = false;
+      write_bytes(project / p.input, p.saved);
+      for (const auto& [name, bytes] : files) write_bytes(project / name, bytes);
+      if (harm) harm(project);
+    }
+    if (line.rfind("button", 0) == 0 && at_press) at_press(project);
+  });
+  fail_opens_for_tests("", 0);
+  fail_writes_for_tests(0);
+  const size_t at = out.run.transcript.find("> button ");
+  out.pressed = out.run.transcript.substr(at == std::string::npos ? out.run.transcript.find("> menu ") : at);
+  return out;
+}
+
+// The files that the press of the saved case writes besides its input data file.
+std::vector<std::string> files_written(const std::string& script, const Press& p) {
+  const Placed run = placed_press(script, p, {}, {});
+  std::vector<std::string> out;
+  for (const fs::directory_entry& e : fs::directory_iterator(run.project())) {
+    const std::string name = e.path().filename().string();
+    if (e.is_regular_file() && name != "BANK.YEQ" && name != p.input && name.front() != '.') out.push_back(name);
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+std::string earlier(const std::string& name) { return "the last calculation's " + name + "\r\n"; }
+
+// The message boxes of a transcript that name a file not opened or not written.
+std::vector<std::string> file_boxes(const std::string& t) {
+  std::vector<std::string> out;
+  for (size_t p = t.find("message: "); p != std::string::npos; p = t.find("message: ", p + 1)) {
+    const std::string box = t.substr(p, t.find('\n', p) - p);
+    if (box.find("无法打开文件") != std::string::npos || box.find("无法写入文件") != std::string::npos) out.push_back(box);
+  }
+  return out;
+}
+
+// Mended: where one file of a press could not be opened, the empty file opened before it
+// was put in its place: 101 with a stale folder where the book's hidden file went cut its
+// brief report to nothing, 603 (which opens its book first) emptied its book, 1001 with a
+// folder at zoq1001.tex emptied its report, 225 with a folder at force1NM.DAT emptied its
+// case file, 226 with one case file unopenable replaced its report by three header lines
+// and said "计算结束", and the M-N fit emptied CURVE_NM.DAT. A press writes all its files
+// or none: one message box names the file that cannot be opened with the system's reason,
+// the results say that nothing was written, and every other file keeps its bytes; a stale
+// folder at the hidden name of the build before stands in no press's way.
+struct UnopenedCase {
+  const char* name;
+  int code;
+  const char* press;   // the script of the press, "" for the menu item and calculate button
+  const char* folder;  // the file whose place a folder takes (its name beside: a stale hidden folder)
+  bool blocks;         // the folder keeps the file from being opened
+};
+
+const UnopenedCase kUnopened[] = {
+    {"101 a stale folder at the book's hidden name", 101, "", ".zoq0101.tex.part", false},
+    {"101 a folder in the book's place", 101, "", "zoq0101.tex", true},
+    {"603 a stale folder at the report's hidden name", 603, "", ".Ｔ形截面受扭设计.OUT.part", false},
+    {"603 a folder in the report's place", 603, "", "Ｔ形截面受扭设计.OUT", true},
+    {"1001 a folder in the book's place", 1001, "", "zoq1001.tex", true},
+    {"225 a folder in the place of force1NM.DAT", 225, "", "force1NM.DAT", true},
+    {"226 a folder in the place of a case file", 226, "", "K", true},
+    {"the M-N fit, a folder in the place of f-MyN-NM.dat", 225, "menu 40308\nprint 1025\n", "f-MyN-NM.dat", true},
+};
+
+void expect_unopened_named(const UnopenedCase& c) {
+  const Press p = press_of(c.code);
+  ASSERT_FALSE(p.saved.empty()) << "no golden case of " << c.code;
+  const std::string script = *c.press != '\0' ? c.press
+                                              : "menu " + std::to_string(p.menu) + "\nbutton " + std::to_string(p.button) +
+                                                    "\nprint 1025\nclose dialog\n";
+  std::map<std::string, std::string> files;
+  std::string folder = c.folder;
+  for (const std::string& name : files_written(script, p)) {
+    files[name] = earlier(name);
+    // A case file of 226 by the letter after its seventh character.
+    if (folder.size() == 1 && name.size() > 7 && name[7] == folder[0]) folder = name;
+  }
+  ASSERT_TRUE(!c.blocks || files.count(folder) > 0) << folder;
+  const Placed run = placed_press(script, p, files, [&](const fs::path& project) {
+    fs::remove(project / folder);
+    fs::create_directories(project / folder);
+  });
+  const std::vector<std::string> boxes = file_boxes(run.pressed);
+  if (c.blocks) {
+    EXPECT_EQ(boxes, std::vector<std::string>{"message: 错误！: 无法打开文件 D:\\ZOQPROJ\\" + folder +
+                                              "（同名的文件夹占用了文件名） ！"})
+        << run.pressed;
+    EXPECT_NE(run.pressed.find("1025: 计算结果文件没有写入！"), std::string::npos) << run.pressed;
+  } else {
+    EXPECT_EQ(boxes, std::vector<std::string>{}) << run.pressed;
+  }
+  for (const auto& [name, bytes] : files) {
+    if (name == folder) continue;
+    if (c.blocks) {
+      EXPECT_EQ(read_bytes(run.project() / name), bytes) << name << "\n" << run.pressed;
+    } else {
+      EXPECT_NE(read_bytes(run.project() / name), bytes) << name << " not written\n" << run.pressed;
+    }
+  }
+  EXPECT_EQ(read_bytes(run.project() / p.input), p.saved);
+  EXPECT_TRUE(fs::is_directory(run.project() / folder));
+  std::string strays_but_folder = strays(run.project());
+  if (const size_t at = strays_but_folder.find(folder + " "); at != std::string::npos) strays_but_folder.erase(at, folder.size() + 1);
+  EXPECT_EQ(strays_but_folder, "") << run.pressed;
+}
+
+ZOQ_CASE_TESTS(UnopenedFile, NamedAndNoFileReplaced, kUnopened, expect_unopened_named);
+
+// Mended: an input data file that its user made read-only (mode 444 in a writable folder)
+// was replaced by the press without a word and came back 644, where the report and the
+// book so made were refused. It is refused as they are, with its reason, and kept as it
+// is; the check is the program's own, so that a run as root is bound as a user is.
+TEST(ReadOnlyInputDataFile, IsRefusedWithItsReasonAndKept) {
+  for (const int code : {101, 205, 225, 401, 1001, 1504}) {
+    SCOPED_TRACE(code);
+    const Press p = press_of(code);
+    ASSERT_FALSE(p.saved.empty());
+    const std::string script = "menu " + std::to_string(p.menu) + "\nbutton " + std::to_string(p.button) + "\nprint 1025\n";
+    const Placed run = placed_press(script, p, {{p.report, earlier(p.report)}}, [&](const fs::path& project) {
+      fs::permissions(project / p.input, static_cast<fs::perms>(0444));
+    });
+    EXPECT_EQ(file_boxes(run.pressed), std::vector<std::string>{"message: 错误！: 无法打开文件 D:\\ZOQPROJ\\" + p.input +
+                                                                "（没有写入权限） ！"})
+        << run.pressed;
+    EXPECT_NE(run.pressed.find("1025: 输入数据文件没有写入，没有计算！"), std::string::npos) << run.pressed;
+    struct stat st {};
+    ASSERT_EQ(::stat((run.project() / p.input).c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0444u);
+    EXPECT_EQ(read_bytes(run.project() / p.input), p.saved);
+    EXPECT_EQ(read_bytes(run.project() / p.report), earlier(p.report));
+    EXPECT_EQ(strays(run.project()), "");
+  }
+}
+
+// ------------------------------------------------------------------ blanks and older files
+
+// Mended: the older layout took blanks for a record it lacks: 109, 110 and 111 with their
+// record 2 (the bent bars) a line of blanks gave only the reminder "缺少第 2 行，取为 MSS=400,
+// MDG=20, MZS=0, MAG=45！" and the press wrote the defaults over the bent bars; 115 with its
+// LL flag blanked took "LL=0" and the press wrote 0 over the saved 1. What the file holds
+// as blanks is named as blank, the press refused and the file kept; only a file that ends
+// before the record is the older file.
+TEST(BlanksInTheInputDataFile, AreNamedNotTakenForAnOlderFile) {
+  struct Case {
+    int code;
+    std::function<std::string(const std::string&)> edit;
+    std::vector<std::string> named;
+  };
+  // Record `r` (from 1) as a line of blanks of its width.
+  auto record_blank = [](int r) {
+    return [r](const std::string& saved) {
+      size_t b = 0;
+      for (int l = 1; l < r; ++l) b = saved.find("\r\n", b) + 2;
+      const size_t e = saved.find("\r\n", b);
+      return saved.substr(0, b) + std::string(e - b, ' ') + saved.substr(e);
+    };
+  };
+  // The last value of record 1 as blanks after its comma.
+  auto last_value_blank = [](const std::string& saved) {
+    const size_t e = saved.find("\r\n");
+    const size_t comma = saved.rfind(',', e);
+    return saved.substr(0, comma + 1) + std::string(e - comma - 1, ' ') + saved.substr(e);
+  };
+  const Case cases[] = {
+      {109, record_blank(2), {"MSS", "MDG", "MZS", "MAG"}},
+      {110, record_blank(2), {"MSS", "MDG", "MZS", "MAG"}},
+      {111, record_blank(2), {"MSS", "MDG", "MZS", "MAG"}},
+      {115, last_value_blank, {"LL"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    const Press p = press_of(c.code);
+    ASSERT_FALSE(p.saved.empty());
+    const std::string edited = c.edit(p.saved);
+    const std::string script = "menu " + std::to_string(p.menu) + "\nbutton " + std::to_string(p.button) + "\nprint 1025\n";
+    bool first = true;
+    const ProgramRun run = run_in_process(script, [&](const std::string&, const fs::path& drives) {
+      if (first) write_bytes(ProgramRun{0, {}, drives}.project() / p.input, edited);
+      first = false;
+    });
+    const std::string& t = run.transcript;
+    const std::string line = c.code == 115 ? "1" : "2";
+    for (const std::string& name : c.named) {
+      EXPECT_NE(t.find("message: 错误！: 输入数据文件 " + p.input + " 第 " + line + " 行缺少 " + name + "！"), std::string::npos)
+          << name << "\n" << t;
+    }
+    EXPECT_EQ(t.find("取为"), std::string::npos) << t;
+    EXPECT_NE(t.find("1025: " + std::string(kInputError)), std::string::npos) << t;
+    EXPECT_EQ(read_bytes(run.file(p.input)), edited);
+  }
+}
+
+// ------------------------------------------------------------------ smaller cases
+
+const std::string kProject = "D:\\ZOQPROJ\\";
+
+// Mended, each in the files of a press:
+// - a link that names no file in the place of the input data file was named "无法读取" as
+//   the dialog opened and then replaced by a file of the press's own: the press is
+//   refused with the reason, and the link stays (it is not followed to make a file
+//   either);
+// - a read-only folder gave two or three message boxes without a reason: one box, with
+//   it;
+// - a refused press on a full disk said in its first result line that the files were not
+//   written, where the input error comes first;
+// - the project folder removed while the dialog was open was made again by the press
+//   without a word (and without the data bank): the press names it as missing and makes
+//   nothing;
+// - the input data file replaced by another program while the dialog was open gave the
+//   press its values that the dialog does not show: the press writes what the dialog
+//   opened with.
+TEST(PressFiles, SmallerCases) {
+  const Press p101 = press_of(101);
+  ASSERT_FALSE(p101.saved.empty());
+  const std::string press101 = "menu 40092\nbutton 1104\nprint 1025\n";
+  {
+    SCOPED_TRACE("a link that names no file");
+    // The case typed again: the dialog opens with its defaults, the file not read.
+    const std::string typed = "menu 40092\nset 1086 250\nset 1089 500\nset 1057 40\npick 1035 3\npick 1036 4\n"
+                              "set 1015 150\nbutton 1104\nprint 1025\n";
+    const Placed run = placed_press(typed, p101, {}, [&](const fs::path& project) {
+      fs::remove(project / p101.input);
+      fs::create_symlink("nowhere.TXT", project / p101.input);
+    });
+    EXPECT_NE(run.run.transcript.find("输入数据文件 zoq-0101.TXT 无法读取！"), std::string::npos);
+    EXPECT_EQ(file_boxes(run.pressed),
+              std::vector<std::string>{"message: 错误！: 无法打开文件 " + kProject + "zoq-0101.TXT（链接指向的文件不存在） ！"});
+    EXPECT_TRUE(fs::is_symlink(run.project() / p101.input));
+    EXPECT_FALSE(fs::exists(run.project() / "nowhere.TXT"));
+  }
+  {
+    SCOPED_TRACE("a read-only folder");
+    const Placed run = placed_press(press101, p101, {{p101.report, earlier(p101.report)}}, [&](const fs::path& project) {
+      fs::permissions(project, static_cast<fs::perms>(0555));
+    });
+    fs::permissions(run.project(), static_cast<fs::perms>(0755));
+    EXPECT_EQ(file_boxes(run.pressed),
+              std::vector<std::string>{"message: 错误！: 无法打开文件 " + kProject + "zoq-0101.TXT（没有写入权限） ！"});
+    EXPECT_EQ(run.pressed.find("message: ", run.pressed.find("message: ") + 1), std::string::npos) << run.pressed;
+    EXPECT_EQ(read_bytes(run.project() / p101.report), earlier(p101.report));
+  }
+  {
+    SCOPED_TRACE("a refused press on a full disk");
+    const Placed run = placed_press("menu 40092\nset 1015 -\nbutton 1104\nprint 1025\nprint 1026\n", p101,
+                                    {{p101.report, earlier(p101.report)}}, {},
+                                    [](const fs::path&) { fail_writes_for_tests(ENOSPC); });
+    EXPECT_NE(run.pressed.find("1025: " + std::string(kInputError)), std::string::npos) << run.pressed;
+    EXPECT_NE(run.pressed.find("1026: 计算结果文件没有写入！"), std::string::npos) << run.pressed;
+    EXPECT_EQ(file_boxes(run.pressed).size(), 1u) << run.pressed;
+    EXPECT_EQ(read_bytes(run.project() / p101.report), earlier(p101.report));
+  }
+  {
+    SCOPED_TRACE("the project folder removed while the dialog is open");
+    const Placed run = placed_press(press101, p101, {}, {}, [](const fs::path& project) { fs::remove_all(project); });
+    EXPECT_EQ(file_boxes(run.pressed),
+              std::vector<std::string>{"message: 错误！: 无法打开文件 " + kProject + "zoq-0101.TXT（文件夹不存在） ！"});
+    EXPECT_FALSE(fs::exists(run.run.drives / "d" / "zoqproj"));
+    EXPECT_FALSE(fs::exists(run.run.drives / "d" / "ZOQPROJ"));
+  }
+  {
+    SCOPED_TRACE("the input data file replaced while the dialog is open");
+    const Press p = press_of(202);
+    ASSERT_FALSE(p.saved.empty());
+    // Another program's file: the ratio that 202 keeps and never shows (its first record's
+    // last value) edited, and no second record.
+    const size_t e = p.saved.find("\r\n");
+    const size_t comma = p.saved.rfind(',', e);
+    const std::string other = p.saved.substr(0, comma + 1) + "   9.99\r\n";
+    const Placed run = placed_press("menu " + std::to_string(p.menu) + "\nbutton " + std::to_string(p.button) + "\nprint 1025\n",
+                                    p, {}, {}, [&](const fs::path& project) { write_bytes(project / p.input, other); });
+    EXPECT_EQ(run.pressed.find("message: "), std::string::npos) << run.pressed;
+    EXPECT_EQ(read_bytes(run.project() / p.input), p.saved);
+  }
+}
+
+// Mended: 1001's β group showed no button on a first entry, and the press wrote β 0.65:
+// the dialog shows the 0.65 that it calculates.
+TEST(CorbelFirstEntry, ShowsTheBetaThatItWrites) {
+  const ProgramRun run = run_in_process("menu 40011\nprint 1115\nprint 1116\nbutton 1114\n");
+  EXPECT_NE(run.transcript.find("1115: 1\n"), std::string::npos) << run.transcript;
+  EXPECT_NE(run.transcript.find("1116: 0\n"), std::string::npos) << run.transcript;
+  const std::string saved = read_bytes(run.file("zoq-1001.TXT"));
+  EXPECT_EQ(saved.substr(saved.find("\r\n") + 2, 12), "        0.65");
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <set>
 #include <sstream>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "kit/kit.h"
@@ -23,6 +24,7 @@
 #include "shell/registry.h"
 #include "support/module_test.h"
 #include "text/gbk.h"
+#include "text/units.h"
 
 namespace zoq::test {
 namespace fs = std::filesystem;
@@ -1281,6 +1283,145 @@ void check_no_file_to_read(const Module& m, const HostileModule& hm, const std::
   }
 }
 
+// ------------------------------------------------------------------ the files of a press
+
+// The bytes of a file of an earlier calculation, which a press must keep or replace whole.
+std::string earlier_bytes(const std::string& name) { return "an earlier " + name + "\r\n"; }
+
+// A file as it stands: its bytes and its inode (a file put in its place is another one).
+struct Standing {
+  std::string bytes;
+  ino_t ino = 0;
+  bool operator==(const Standing&) const = default;
+};
+Standing standing(const fs::path& p) {
+  struct stat st {};
+  return {read_bytes(p), ::stat(p.c_str(), &st) == 0 ? st.st_ino : 0};
+}
+
+// The hidden files of a project folder (a name that begins with a point) but `planted`.
+std::string hidden_files(const fs::path& project, const std::set<std::string>& planted = {}) {
+  std::string out;
+  std::error_code ec;
+  for (fs::directory_iterator it(project, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.front() == '.' && planted.count(name) == 0) out += name + " ";
+  }
+  return out;
+}
+
+// The saved case's press with every file it writes standing from an earlier calculation
+// (the input data file as saved, each other file with bytes of its own), `harm` done as
+// the dialog opens: what the files are after the run, and the transcript of the press.
+struct HarmedPress {
+  ProgramRun run;
+  std::map<std::string, Standing> before;  // each file as the press found it
+  std::string pressed;                     // the transcript from the press on
+};
+
+HarmedPress harmed_press(const Module& m, const Outcome& base, const std::vector<std::string>& files,
+                         const std::function<void(const fs::path& project)>& harm) {
+  HarmedPress out;
+  const std::string s = "menu " + std::to_string(m.menu) + "\nbutton " + std::to_string(m.button) + "\n" +
+                        prints(m, result_field) + "close dialog\n";
+  bool placed = false;
+  out.run = run_in_process(s, [&](const std::string&, const fs::path& drives) {
+    if (placed) return;
+    placed = true;
+    const fs::path project = ProgramRun{0, {}, drives}.project();
+    for (const std::string& f : files) {
+      write_bytes(project / f, f == m.input ? base.first.input_bytes : earlier_bytes(f));
+      out.before[f] = standing(project / f);
+    }
+    harm(project);
+  });
+  fail_opens_for_tests("", 0);
+  const size_t at = out.run.transcript.find("> button ");
+  out.pressed = at == std::string::npos ? std::string() : out.run.transcript.substr(at);
+  return out;
+}
+
+// Mended: a file of a press that could not be opened cut another to nothing (the opening
+// of one closed, and so put in its place, the empty file opened before it), a file made
+// read-only was replaced, and a link planted at a hidden name was followed. For each file
+// that the saved case's press writes: its hidden file cannot be created (a disk without a
+// free inode), and it is made read-only (the check is the program's own, which binds a
+// run as root): one message box names the file and the reason, no result is shown as
+// new, every file keeps its bytes and its inode, and no hidden file is left. Then, in one
+// run, a link to a file of its own at each file's first hidden name and at the name of
+// the build before, and a folder at its second: the press calculates the saved case,
+// writes each of its files, and every link, its target and the folder stand as they were.
+void check_press_files(const Module& m, const HostileModule& hm, const Outcome& base, const ProgramRun& base_run) {
+  std::vector<std::string> files;  // the files that the press writes
+  std::error_code ec;
+  for (fs::directory_iterator it(base_run.project(), ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (it->is_regular_file() && name != "BANK.YEQ" && name.front() != '.') files.push_back(name);
+  }
+  std::sort(files.begin(), files.end());
+  ASSERT_FALSE(files.empty());
+  auto expect_kept = [&](const HarmedPress& h, const std::string& f, const std::string& reason) {
+    const fs::path project = h.run.project();
+    size_t boxes = 0;
+    for (size_t p = h.pressed.find("message: "); p != std::string::npos; p = h.pressed.find("message: ", p + 1)) {
+      const std::string box = h.pressed.substr(p, h.pressed.find('\n', p) - p);
+      if (box.find("无法打开文件") == std::string::npos && box.find("无法写入文件") == std::string::npos) continue;
+      ++boxes;
+      EXPECT_NE(box.find("无法打开文件 D:\\ZOQPROJ\\"), std::string::npos) << box;
+      EXPECT_NE(box.find("\\" + f + "（" + reason + "） ！"), std::string::npos) << box;
+    }
+    EXPECT_EQ(boxes, 1u) << h.pressed;
+    for (const auto& [id, text] : printed(h.pressed, 0, h.pressed.find("> close dialog"))) {
+      EXPECT_NE(text.find("没有写入"), std::string::npos) << "result " << id << " shown as new\n" << h.pressed;
+    }
+    for (const auto& [name, was] : h.before) {
+      fs::permissions(project / name, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, ec);
+      EXPECT_TRUE(standing(project / name) == was) << name << " replaced\n" << h.pressed;
+    }
+    EXPECT_EQ(hidden_files(project), "") << h.pressed;
+  };
+  for (const std::string& f : files) {
+    {
+      SCOPED_TRACE("module " + std::to_string(hm.code) + ", no free inode for the hidden file of " + f);
+      const HarmedPress h = harmed_press(m, base, files, [&](const fs::path&) { fail_opens_for_tests(f, ENOSPC); });
+      expect_kept(h, f, failure_reason(ENOSPC));
+    }
+    {
+      SCOPED_TRACE("module " + std::to_string(hm.code) + ", " + f + " made read-only");
+      const HarmedPress h = harmed_press(m, base, files, [&](const fs::path& project) {
+        fs::permissions(project / f, static_cast<fs::perms>(0444));
+      });
+      const fs::path p = h.run.project() / f;
+      struct stat st {};
+      EXPECT_EQ(::stat(p.c_str(), &st) == 0 ? st.st_mode & 07777 : 0u, 0444u) << f;
+      expect_kept(h, f, failure_reason(EACCES));
+    }
+  }
+  SCOPED_TRACE("module " + std::to_string(hm.code) + ", links and folders at the hidden names of its files");
+  std::set<std::string> planted;
+  const HarmedPress h = harmed_press(m, base, files, [&](const fs::path& project) {
+    for (const std::string& f : files) {
+      write_bytes(project / ("victim of " + f), "victim\r\n");
+      for (const fs::path& at : {hidden_name_of(project / f, 0), project / ("." + f + ".part")}) {
+        fs::create_symlink("victim of " + f, at);
+        planted.insert(at.filename().string());
+      }
+      fs::create_directories(hidden_name_of(project / f, 1));
+      planted.insert(hidden_name_of(project / f, 1).filename().string());
+    }
+  });
+  const fs::path project = h.run.project();
+  EXPECT_EQ(printed(h.pressed, 0, h.pressed.find("> close dialog")), base.results) << h.pressed;
+  for (const std::string& f : files) {
+    EXPECT_NE(read_bytes(project / f), earlier_bytes(f)) << f << " not written\n" << h.pressed;
+    EXPECT_EQ(read_bytes(project / ("victim of " + f)), "victim\r\n") << f;
+    EXPECT_TRUE(fs::is_symlink(hidden_name_of(project / f, 0))) << f;
+    EXPECT_TRUE(fs::is_symlink(project / ("." + f + ".part"))) << f;
+    EXPECT_TRUE(fs::is_directory(hidden_name_of(project / f, 1))) << f;
+  }
+  EXPECT_EQ(hidden_files(project, planted), "");
+}
+
 // A value named as the dialog opens is never calculated as another value nor written
 // over: the press refuses it, or (one that the module sets itself) calculates the saved
 // case; either way the file keeps its bytes.
@@ -1423,7 +1564,7 @@ bool same_number(double x, double y, const std::string& shown_text) {
 }
 
 // The edits of the saved file: each value deleted, blanked and written twice; a value
-// inserted at each place of each record; each record dropped, written twice and split
+// inserted at each place of each record; each record dropped, blanked, written twice and split
 // in two lines at its middle comma; trailing text after each record's last value; a
 // record after the last; and the file cut at every byte of its last record, its line end
 // included.
@@ -1509,6 +1650,9 @@ std::vector<FileEdit> edits_of(const std::string& saved) {
     std::vector<std::string> records = saved_records;
     records.erase(records.begin() + static_cast<long>(r));
     add("a record dropped", "without " + record, file_of(records), held_in(records));
+    records = saved_records;
+    records[r] = std::string(lines[r].size(), ' ');
+    add("a record blank", "with " + record + " blank", file_of(records), held_in(records));
     records = saved_records;
     records.insert(records.begin() + static_cast<long>(r), saved_records[r]);
     add("a record written twice", "with " + record + " written twice", file_of(records), held_in(records));
@@ -1618,6 +1762,12 @@ void check_edit(const Module& m, const HostileModule& hm, const Outcome& base, c
 
   std::vector<std::string> found;  // "kind: detail"
   auto fault = [&](const std::string& kind, const std::string& detail) { found.push_back(kind + ": " + detail); };
+  // A value or a record that the file holds as blanks is named and not calculated as
+  // another value, nor written over: no older file's layout takes it (only a file that
+  // ends before a record lacks it).
+  const bool blanks = e.shape == "a value blank" || e.shape == "a record blank";
+  if (blanks && !named) fault("blanks not named", "");
+  if (blanks && calculated && first.input_bytes != e.bytes) fault("blanks written over", m.input);
   if (r.status != 0 || t.find("refused:") != std::string::npos) fault("the run failed", "status " + std::to_string(r.status));
   std::error_code ec;
   for (const fs::directory_entry& f : fs::directory_iterator(r.project(), ec)) {
@@ -1651,7 +1801,8 @@ void check_edit(const Module& m, const HostileModule& hm, const Outcome& base, c
   } else {
     // Each value of an edit field that shows the file's value as it stands (the saved
     // case shows it so) is shown as the edited file holds it in its place, or empty.
-    const bool taken = opened.find("取为") != std::string::npos;  // an older file's values, named with them
+    // An older file's values, named with them.
+    const bool taken = !blanks && opened.find("取为") != std::string::npos;
     std::map<int, int> places;  // the places of the file that fill each control
     for (const FileSlot& f : slots) {
       if (f.control != nullptr) ++places[f.control->id];
@@ -1721,7 +1872,7 @@ void check_edit(const Module& m, const HostileModule& hm, const Outcome& base, c
         }
         const std::optional<double> x = held ? number_for(*held, f.slot) : std::nullopt;
         // A value that an older file's layout lacks is named with the value taken.
-        const bool taken_named = !held && w && opened.find("取为") != std::string::npos &&
+        const bool taken_named = !blanks && !held && w && opened.find("取为") != std::string::npos &&
                                  opened.find(f.name + "=") != std::string::npos;
         if (!taken_named && (!x || !w || !same_number(*x, *w, text))) {
           fault("named, the press wrote a hidden value that the file does not hold",
@@ -1889,6 +2040,7 @@ void expect_hostile_input_handled(const HostileModule& hm) {
   const std::vector<FileSlot> slots = file_slots(m, base.first.input_bytes, base_run.transcript);
   check_records(m, hm, base, slots);
   check_no_file_to_read(m, hm, base.first.input_bytes);
+  check_press_files(m, hm, base, base_run);
   check_unreadable_values(m, hm, base);
   check_unshown_values(m, hm, base, slots);
 

@@ -83,11 +83,19 @@
 // shorter", "slash in record 1", "last record dropped", "cut after record 1", "cut in
 // half"), and a value of the file left out of the checks of values that no open field
 // shows under field 0 as "value NAME".
+// Then the files of the saved case's press (every file its base run leaves in the project
+// folder), each standing from an earlier calculation: for each, its hidden file cannot be
+// created (no free inode) and it is made read-only (the program's own check, which binds a
+// run as root): one message box names the file with its reason, the result fields say
+// that nothing was written, every file keeps its bytes and its inode and no hidden file is
+// left; and, in one run, a link at each file's hidden names and a folder at the next: the
+// press calculates and writes them all, and the links, their targets and the folders stand
+// as they were.
 //
 // The edits of the saved file are also made one by one, each from the saved case's input
 // data file (EditsOfTheSavedFile): each value deleted, blanked and written twice, a value
-// inserted at each place of each record, each record dropped, written twice and split in
-// two lines, text after each record's last value ("  ! note"), a record after the last, and
+// inserted at each place of each record, each record dropped, blanked, written twice and
+// split in two lines, text after each record's last value ("  ! note"), a record after the last, and
 // the file cut at every byte of its last record. For each, either the dialog opens without
 // a word and shows the saved case, and its press calculates the saved case and writes the
 // saved file byte for byte; or a message box as the dialog opens names the file and a line
@@ -97,7 +105,9 @@
 // press that calculates writes what the dialog showed and, for each value that no open
 // field shows, what the edited file holds in its place (where an older file's layout
 // lacks it, the value that the message names as taken; an empty file holds none of the
-// user's). The edits that fail are counted by kind, and the first of them shown in full.
+// user's). A value or a record blanked is named, never taken for what an older file's
+// layout lacks, and never written over. The edits that fail are counted by kind, and the
+// first of them shown in full.
 //
 // The table: for every edit field a blank, text that is no decimal number ("nan",
 // "0x10", "-"), -1 and 0, and values too wide for a field of the input data file

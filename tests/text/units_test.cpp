@@ -6,7 +6,11 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
+
+#include <sys/stat.h>
 
 #include "support/test_support.h"
 #include "text/fortran.h"
@@ -23,6 +27,7 @@ class Units : public testing::Test {
   void TearDown() override {
     close_all_units();
     fail_writes_for_tests(0);
+    fail_opens_for_tests("", 0);
     write_failures().clear();
   }
   fs::path project() const { return drives_ / "d" / "ZOQPROJ"; }
@@ -292,6 +297,191 @@ TEST_F(Units, CloseAllUnitsClosesEveryUnit) {
   }
   EXPECT_EQ(&unit(8), &unit(8));
   EXPECT_EQ(unit(9).number(), 9);
+}
+
+// ------------------------------------------------------------------ the hidden file
+
+// The permission bits of a file or folder.
+unsigned mode_of(const fs::path& p) {
+  struct stat st {};
+  return ::stat(p.c_str(), &st) == 0 ? static_cast<unsigned>(st.st_mode & 07777) : 0u;
+}
+
+// Mended: the hidden file beside a file had one name and was opened as it stood: a link
+// planted there was followed and the file it names written over, and a stale hidden
+// folder left by a crash kept the file from being written. Whatever stands at the hidden
+// names (a link, a folder, a file), the file is written and takes its place; each link's
+// target keeps its bytes and what stood there stays as it was.
+TEST_F(Units, NothingStandingAtTheHiddenNamesRedirectsOrBlocksTheFile) {
+  const fs::path file = project() / "单筋梁正截面设计.OUT";
+  const fs::path victim = project() / "victim.txt";
+  test::write_bytes(file, "the last report\r\n");
+  test::write_bytes(victim, "victim\r\n");
+  const fs::path before = project() / ".单筋梁正截面设计.OUT.part";  // the name of the build before
+  fs::create_symlink("victim.txt", before);
+  fs::create_symlink("victim.txt", hidden_name_of(file, 0));
+  fs::create_directories(hidden_name_of(file, 1));
+  test::write_bytes(hidden_name_of(file, 2), "left by a crash");
+  Unit& u = unit(8);
+  ASSERT_TRUE(u.open_write("D:\\ZOQPROJ\\单筋梁正截面设计.OUT"));
+  u << "new" << endl;
+  u.close();
+  EXPECT_FALSE(u.failed());
+  EXPECT_EQ(test::read_bytes(file), "new\r\n");
+  EXPECT_EQ(test::read_bytes(victim), "victim\r\n");
+  EXPECT_TRUE(fs::is_symlink(before));
+  EXPECT_TRUE(fs::is_symlink(hidden_name_of(file, 0)));
+  EXPECT_TRUE(fs::is_directory(hidden_name_of(file, 1)));
+  EXPECT_EQ(test::read_bytes(hidden_name_of(file, 2)), "left by a crash");
+  EXPECT_FALSE(fs::exists(hidden_name_of(file, 3)));
+}
+
+// Mended: an input data file made read-only by its user (mode 444 in a writable folder)
+// was replaced by the rename of its hidden file, which its mode does not stop, and came
+// back 644. A file or a folder whose mode keeps it from being written is refused and
+// kept; the check is the program's own, so that it binds a run as root as it binds the
+// user. A file that is written keeps the mode its user gave it.
+TEST_F(Units, AFileOrFolderMadeReadOnlyIsRefusedAndKept) {
+  struct Case {
+    const char* name;
+    fs::path made_read_only;
+    unsigned mode;
+  };
+  const fs::path file = project() / "zoq-0101.TXT";
+  const Case cases[] = {{"the file", file, 0444}, {"its folder", project(), 0555}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::write_bytes(file, "250,500\r\n");
+    fs::permissions(c.made_read_only, static_cast<fs::perms>(c.mode));
+    write_failures().clear();
+    Unit& u = unit(5);
+    EXPECT_FALSE(u.open_write("D:\\ZOQPROJ\\zoq-0101.TXT"));
+    ASSERT_EQ(write_failures().size(), 1u);
+    EXPECT_TRUE(write_failures()[0].opening);
+    EXPECT_EQ(failure_reason(write_failures()[0].error), "没有写入权限");
+    EXPECT_EQ(mode_of(c.made_read_only), c.mode);
+    fs::permissions(c.made_read_only, static_cast<fs::perms>(c.mode | 0200));
+    EXPECT_EQ(test::read_bytes(file), "250,500\r\n");
+    EXPECT_EQ(others_than(project(), "zoq-0101.TXT"), "");
+  }
+  fs::permissions(file, static_cast<fs::perms>(0600));
+  ASSERT_TRUE(unit(5).open_write("D:\\ZOQPROJ\\zoq-0101.TXT"));
+  unit(5) << "300,600" << endl;
+  unit(5).close();
+  EXPECT_EQ(test::read_bytes(file), "300,600\r\n");
+  EXPECT_EQ(mode_of(file), 0600u);
+}
+
+// Mended: a link that names no file in the place of a file was replaced by a file of its
+// own. It is not followed to make one either: the open is refused, the link stays.
+TEST_F(Units, ALinkThatNamesNoFileIsRefusedAndKept) {
+  fs::create_directories(project());
+  fs::create_symlink("nowhere.TXT", project() / "zoq-0101.TXT");
+  EXPECT_FALSE(unit(5).open_write("D:\\ZOQPROJ\\zoq-0101.TXT"));
+  ASSERT_EQ(write_failures().size(), 1u);
+  EXPECT_EQ(failure_reason(write_failures()[0].error), "链接指向的文件不存在");
+  EXPECT_TRUE(fs::is_symlink(project() / "zoq-0101.TXT"));
+  EXPECT_FALSE(fs::exists(project() / "nowhere.TXT"));
+}
+
+// The files of a press: none takes its place where one of them cannot be opened or
+// written, and each old file keeps its bytes; where all can, they take their places
+// together as the press ends.
+//
+// Mended: the opening of one file closed, and so put in its place, the empty file that
+// the unit before had opened: a book that could not be opened cut the brief report of
+// the last calculation to nothing.
+TEST_F(Units, APressWritesAllItsFilesOrNone) {
+  struct Case {
+    const char* name;
+    std::function<void()> harm;  // what keeps the book from being written
+    const char* reason;          // "" where nothing does
+  };
+  const fs::path report = project() / "a.OUT";
+  const fs::path book = project() / "zoq0101.tex";
+  const Case cases[] = {
+      {"no free inode for the book's hidden file", [] { fail_opens_for_tests("ZOQ0101.TEX", ENOSPC); }, "磁盘空间已满"},
+      {"a folder in the book's place", [&] {
+         fs::remove(book);
+         fs::create_directories(book);
+       }, "同名的文件夹占用了文件名"},
+      {"the book made read-only", [&] { fs::permissions(book, fs::perms::owner_read); }, "没有写入权限"},
+      {"a full disk as the book is written", [] { fail_writes_for_tests(ENOSPC); }, "磁盘空间已满"},
+      {"nothing", [] {}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(project());
+    test::write_bytes(report, "the last report\r\n");
+    test::write_bytes(book, "the last book\r\n");
+    write_failures().clear();
+    {
+      FileBatch files;
+      ASSERT_TRUE(unit(8).open_write("D:\\ZOQPROJ\\a.OUT"));
+      unit(8) << "report" << endl;
+      c.harm();
+      if (unit(9).open_write("D:\\ZOQPROJ\\zoq0101.tex")) {
+        unit(9) << "book" << endl;
+        unit(9).close();
+      }
+      unit(8).close();
+      EXPECT_EQ(test::read_bytes(report), "the last report\r\n") << "in place before the press ends";
+    }
+    fail_opens_for_tests("", 0);
+    fail_writes_for_tests(0);
+    const bool failed = *c.reason != '\0';
+    EXPECT_EQ(test::read_bytes(report), failed ? "the last report\r\n" : "report\r\n");
+    if (fs::is_regular_file(book)) {
+      fs::permissions(book, fs::perms::owner_read | fs::perms::owner_write);
+      EXPECT_EQ(test::read_bytes(book), failed ? "the last book\r\n" : "book\r\n");
+    }
+    EXPECT_EQ(others_than(project(), "a.OUT"), "zoq0101.tex ");
+    ASSERT_EQ(write_failures().empty(), !failed);
+    if (failed) {
+      EXPECT_EQ(failure_reason(write_failures()[0].error), c.reason);
+    }
+  }
+}
+
+// A unit left open as its press ends well (the first stage of a calculation in two
+// stages) takes its place as the press in which it is closed ends; where its own press
+// failed it is gone, and the old file keeps its bytes.
+TEST_F(Units, AUnitOpenAfterItsPressTakesItsPlaceWithTheNext) {
+  const fs::path report = project() / "a.OUT";
+  test::write_bytes(report, "the last report\r\n");
+  {
+    FileBatch first;
+    ASSERT_TRUE(unit(8).open_write("D:\\ZOQPROJ\\a.OUT"));
+    unit(8) << "stage 1" << endl;
+  }
+  EXPECT_TRUE(unit(8).writing());
+  {
+    FileBatch second;
+    unit(8) << "stage 2" << endl;
+    unit(8).close();
+    EXPECT_EQ(test::read_bytes(report), "the last report\r\n");
+  }
+  EXPECT_EQ(test::read_bytes(report), "stage 1\r\nstage 2\r\n");
+  {
+    FileBatch failing;
+    ASSERT_TRUE(unit(8).open_write("D:\\ZOQPROJ\\a.OUT"));
+    unit(8) << "stage 1" << endl;
+    EXPECT_FALSE(unit(9).open_write("D:\\ZOQPROJ\\..\\..\\b.tex"));
+  }
+  EXPECT_FALSE(unit(8).writing());
+  EXPECT_EQ(test::read_bytes(report), "stage 1\r\nstage 2\r\n");
+  EXPECT_EQ(others_than(project(), "a.OUT"), "");
+}
+
+// Mended: the project folder removed while a dialog was open was made again by the next
+// press, without a word and without the data bank. A press makes no folder: its files
+// are refused, the folder named as missing.
+TEST_F(Units, APressMakesNoFolder) {
+  FileBatch files;
+  EXPECT_FALSE(unit(8).open_write("D:\\ZOQPROJ\\a.OUT"));
+  ASSERT_EQ(write_failures().size(), 1u);
+  EXPECT_EQ(failure_reason(write_failures()[0].error), "文件夹不存在");
+  EXPECT_FALSE(fs::exists(drives_ / "d"));
 }
 
 }  // namespace
