@@ -333,6 +333,10 @@ bool says_not_met(const std::string& line) { return says_not_met_in(line); }
 
 namespace {
 
+// The reminders of a rule of 宜 that the program words without it: 11.7.11-1's diagonal
+// bars of a coupling beam, each way not fewer than 2φ12 (不宜少于).
+bool reminds_of_a_wish(std::string_view line) { return has(line, "对角斜筋"); }
+
 bool says_not_met_in(std::string_view line) {
   if (!has_han(line)) return false;
   const std::vector<Found> found = phrasings_in(line);
@@ -340,7 +344,7 @@ bool says_not_met_in(std::string_view line) {
   // a suggestion, and the first trial of an equation that another way then solves
   if (has(line, "建议") || has(trimmed(line).substr(0, 6), "首次")) return false;
   const bool reminder = has_words(found, "提示") || has_words(found, "提醒");
-  if (reminder && has(line, "宜")) return false;
+  if (reminder && (has(line, "宜") || reminds_of_a_wish(line))) return false;
   std::vector<size_t> ends;
   for (const Found& f : found) {
     // what follows a rule of 宜 on its line is that rule's (不宜大于…，输入的b"f偏大)
@@ -469,10 +473,16 @@ std::vector<std::string> result_verdicts(const std::vector<std::string>& results
       if (!t.empty() && (result_says_not_met(t) || has(t, "不计入"))) out.push_back(t);
       part.clear();
     };
+    // a ";" within brackets goes on with the part that opened them: "孔洞尺寸不符合要求！
+    // (Lh/H>1.60;Lh/Hh>4.00)" is one verdict with its two ratios
+    int open = 0;
     for (size_t i = 0; i < r.size(); ++i) {
-      if (r[i] == ';') {
+      const std::string_view rest = std::string_view(r).substr(i);
+      if (r[i] == '(' || starts_with(rest, "（")) ++open;
+      if ((r[i] == ')' || starts_with(rest, "）")) && open > 0) --open;
+      if (r[i] == ';' && open == 0) {
         flush();
-      } else if (starts_with(std::string_view(r).substr(i), "；")) {
+      } else if (starts_with(rest, "；") && open == 0) {
         flush();
         i += std::string_view("；").size() - 1;
       } else {
@@ -486,14 +496,35 @@ std::vector<std::string> result_verdicts(const std::vector<std::string>& results
 
 std::vector<std::string> report_checks(const std::string& report) {
   std::vector<std::string> out;
-  for (const std::string_view line : lines_of(report)) {
+  const std::vector<std::string_view> lines = lines_of(report);
+  // a line of numbers that compares and says nothing in words ("Lh/Hh=5.000＞4.00")
+  auto compares_alone = [](std::string_view l) {
+    if (has_han(l)) return false;
+    for (std::string_view sign : {"<", ">", "≤", "≥", "＜", "＞"}) {
+      if (has(l, sign)) return true;
+    }
+    return false;
+  };
+  for (size_t k = 0; k < lines.size(); ++k) {
+    const std::string_view line = lines[k];
     if (!has_han(line)) continue;
     const std::vector<Found> found = phrasings_in(line);
-    const bool checks = std::any_of(found.begin(), found.end(), [](const Found& f) {
-      return f.says() == Says::kNotMet || f.says() == Says::kBeyond || f.says() == Says::kStopped;
-    });
-    if (checks || has(line, "宜") || !beyond_in_words(line).empty() || has(line, "不计入")) {
-      out.emplace_back(trimmed(line));
+    const bool not_met =
+        std::any_of(found.begin(), found.end(), [](const Found& f) { return f.says() == Says::kNotMet; });
+    const bool checks = not_met || std::any_of(found.begin(), found.end(), [](const Found& f) {
+                          return f.says() == Says::kBeyond || f.says() == Says::kStopped;
+                        });
+    if (checks || has(line, "宜") || !beyond_in_words(line).empty() || has(line, "不计入") ||
+        has(line, "可认为满足")) {
+      std::string carrying(trimmed(line));
+      // a verdict that prints no value of its own says the comparisons of the lines just
+      // above it: "Lh/H=1.667＞1.60" / "Lh/Hh=5.000＞4.00" / "孔洞尺寸不符合要求！"
+      if (not_met && !prints_a_value(line)) {
+        for (size_t j = k; j > 0 && compares_alone(lines[j - 1]); --j) {
+          carrying = std::string(trimmed(lines[j - 1])) + " / " + carrying;
+        }
+      }
+      out.push_back(std::move(carrying));
     }
   }
   return out;

@@ -19,7 +19,9 @@
 //     value beyond it;
 //   - a rule of 宜 (不宜大于, 宜加大截面, 宜用上限) informs; a reminder (提示, 提醒)
 //     informs unless it shows a value beyond a rule that binds (应: 提示：箍筋直径6mm小于
-//     一、二级抗震等级的箍筋最小直径…), as a check of given bars must say it;
+//     一、二级抗震等级的箍筋最小直径…), as a check of given bars must say it; the
+//     reminders of a rule of 宜 that the program words without it are listed
+//     (reminds_of_a_wish: 11.7.11-1's "提示：单向对角斜筋1φ12少于2φ12") and inform;
 //   - a limit that the design meets at once on the same line (取, 改配, 增配, 修改, 按…配,
 //     采用以下) or on the next (修改箍间距为…) is a step of the design;
 //   - an iteration that goes on (继续迭代) or stops (停止迭代) is no check;
@@ -41,7 +43,11 @@
 //   - the clauses it names (9.7.4, 表11.3.6-2),
 //   - the values it prints (the same value at the coarser of the two printings: 468.52 and
 //     468.5), a factor of a formula (0.9 of 0.9βcβlfcAln) marking but not naming it,
-//   - the symbols it compares (Fl of "Fl>[F]" and "$F_l>F_{l,max}$").
+//   - the symbols it compares (Fl of "Fl>[F]" and "$F_l>F_{l,max}$"), a quantity named
+//     the same written in a book's LaTeX or plainly: lower case, the $, braces and
+//     underscores of subscripts dropped, commands as their letters, a ratio of two names
+//     one name ("$l_h/h_h=5.000>4.00$" and "Lh/Hh>4.00" are lh/hh; Lh/H is another; a
+//     ratio to a number, l0/300, is its name l0).
 //
 // Carried. A line carries a verdict where it says not met (in a word, not a sign: "ρ<ρmin"
 // alone does not) and names the same check (a common mark). A verdict that names no check
@@ -52,9 +58,15 @@
 // result (不能计算, 不能设计, 无法…) carries every verdict before it; a verdict whose
 // consequence is that the reinforcement given is not counted ("…不应小于150mm，箍筋不计入")
 // is carried by a line that says it is not counted ("h<150mm,箍筋不计入").
-// The result fields carry by their parts (a field split at ";"), the brief report by its
-// lines that say not met, quote a limit, stop or advise (a line of 宜 names the check too:
-// 110's report "…不宜超过" carries its result "箍筋间距超过表9.2.9最大间距").
+// The result fields carry by their parts (a field split at ";", not within brackets: 1301's
+// "孔洞尺寸不符合要求！(Lh/H>1.60;Lh/Hh>4.00)" is one part that names both ratios), the
+// brief report by its lines that say not met, quote a limit, stop or advise (a line of 宜
+// names the check too: 110's report "…不宜超过" carries its result "箍筋间距超过表9.2.9
+// 最大间距"), or say a design may be taken as met (1002's "配15根锚筋(754.0)可认为满足要求"
+// carries its result "15根锚筋近似满足"). A report's line of not met that prints no value
+// of its own says the comparisons printed alone on the lines just above it: 1301's
+// "Lh/H=1.667＞1.60" / "Lh/Hh=5.000＞4.00" / "孔洞尺寸不符合要求！" carries the book's
+// "$l_h/h_h=5.000>4.00$,\ 不符合要求！".
 //
 // Comparisons. A comparison with numbers on both sides (a < b, a ≥ b, ＜, \le, \geq …,
 // with a side of the form "name=number") holds for those numbers as printed: a printed
@@ -65,8 +77,9 @@
 // l0/300, 2φ14) is not read, unless the formula is evaluated (= number); a side that is a
 // bare symbol (ρsv ≥ ρsv,min) takes the value that the text printed for it last (ρsv =
 // … = 0.070%), where both sides have one in the same unit and the comparison states a
-// fact (not after 按, 若, 当, 应: a rule that is applied). Percentages are compared only
-// with percentages.
+// fact (not after 按, 若, 当, 应: a rule that is applied); each name of a chain takes its
+// number ("取As=As,min= 219.8" prints As and As,min), and a name printed with two values is
+// not read. Percentages are compared only with percentages.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -124,13 +137,14 @@ std::vector<Verdict> verdicts_of(const std::string& text);
 // calculation could not reach a result.
 bool result_says_not_met(const std::string& text);
 
-// The parts of the result lines (split at ";") that say a check is not met, or that the
+// The parts of the result lines (split at ";" outside brackets) that say a check is not met, or that the
 // reinforcement given is not counted: the verdicts of the results, and what carries a
 // verdict there.
 std::vector<std::string> result_verdicts(const std::vector<std::string>& results);
 
-// The lines of a brief report that say a check is not met, quote a limit, stop or advise:
-// what carries a verdict there.
+// The lines of a brief report that say a check is not met, quote a limit, stop, advise or
+// take a design as met: what carries a verdict there (a line of not met with no value of
+// its own joined after the comparisons printed alone just above it, " / " between).
 std::vector<std::string> report_checks(const std::string& report);
 
 // The verdicts that the lines do not carry (each once, the lines of one check together).

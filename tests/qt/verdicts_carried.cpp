@@ -207,6 +207,21 @@ std::vector<std::string> symbols_in(std::string_view line) {
   const std::string t = plain(line);
   const std::string_view s = t;
   std::vector<std::string> out;
+  // a ratio of two names is one name: "l_h/h_h" and "Lh/Hh" are "lh/hh" (not "l0/300")
+  auto ratio_from = [&](size_t from) {
+    if (from < 2 || s[from - 1] != '/') return from;
+    size_t f = from - 1;
+    while (f > 0 && symbol_char(s, previous(s, f))) f = previous(s, f);
+    return f < from - 1 && is_letter(s[f]) ? f : from;
+  };
+  auto ratio_end = [&](size_t from, size_t end) {
+    if (end == from || !is_letter(s[from]) || end + 1 >= s.size() || s[end] != '/' || !is_letter(s[end + 1])) {
+      return end;
+    }
+    size_t e = end + 1;
+    while (e < s.size() && symbol_char(s, e)) e += char_size(static_cast<unsigned char>(s[e]));
+    return e;
+  };
   auto keep = [&](std::string name) {
     while (!name.empty() && name.back() == ',') name.pop_back();
     while (!name.empty() && name.front() == ',') name.erase(0, 1);
@@ -232,11 +247,13 @@ std::vector<std::string> symbols_in(std::string_view line) {
            (symbol_char(s, previous(s, from)) || s[previous(s, from)] == '.' || s[previous(s, from)] == '%')) {
       from = previous(s, from);
     }
+    from = ratio_from(from);
     std::string left(s.substr(from, k - from));
     if (from > 0 && s[from - 1] == '=') {
       size_t name_end = from - 1;
       size_t name_from = name_end;
       while (name_from > 0 && symbol_char(s, previous(s, name_from))) name_from = previous(s, name_from);
+      name_from = ratio_from(name_from);
       left = std::string(s.substr(name_from, name_end - name_from));
     }
     keep(left);
@@ -244,6 +261,7 @@ std::vector<std::string> symbols_in(std::string_view line) {
     while (r < s.size() && s[r] == ' ') ++r;
     size_t end = r;
     while (end < s.size() && symbol_char(s, end)) end += char_size(static_cast<unsigned char>(s[end]));
+    end = ratio_end(r, end);
     keep(std::string(s.substr(r, end - r)));
     i += sign->size() - 1;
   }
@@ -334,6 +352,11 @@ bool text::sums_up(std::string_view line) {
   if (clauses_in(line).empty()) return false;
   const std::vector<Value> values = values_in(line);
   return std::all_of(values.begin(), values.end(), [](const Value& v) { return v.factor; });
+}
+
+bool text::prints_a_value(std::string_view line) {
+  const std::vector<Value> values = values_in(line);
+  return std::any_of(values.begin(), values.end(), [](const Value& v) { return !v.factor; });
 }
 
 std::vector<Verdict> not_carried(const std::vector<Verdict>& verdicts, const std::vector<std::string>& lines) {

@@ -396,12 +396,23 @@ const Printed* value_of(const Values& values, const std::string& name) {
   return it == values.end() || it->second.twice ? nullptr : &it->second.printed;
 }
 
-// Records the values printed by the "=" of the line within [from, to).
+// Whether a subscript of a name (min, max, eq, lim) starts at `at`, no letter after it.
+bool subscript_at(std::string_view s, size_t at) {
+  for (std::string_view w : {"min", "max", "eq", "lim"}) {
+    if (starts_with(s.substr(at), w) && (at + w.size() >= s.size() || !is_letter(s[at + w.size()]))) return true;
+  }
+  return false;
+}
+
 // Where the chain of "=" that goes on at `at` ends: at a separator, a word or a
 // comparison.
 size_t chain_end_from(std::string_view s, size_t at) {
   while (at < s.size()) {
     const auto c = static_cast<unsigned char>(s[at]);
+    if (c == ',' && subscript_at(s, at + 1)) {  // the comma of As,min goes on with the name
+      ++at;
+      continue;
+    }
     if (c == ',' || c == ';' || c == '<' || c == '>') return at;
     if (c >= 0xE4 && c <= 0xE9) return at;  // a word
     if (c == 0xEF && (starts_with(s.substr(at), "，") || starts_with(s.substr(at), "；"))) return at;
@@ -432,9 +443,20 @@ void record(std::string_view s, Values& values, size_t from = 0, size_t to = std
     }
     if (!unit.empty() && unit_at(unit, 0).size() != unit.size()) continue;
     Printed printed{std::string(chain.substr(value, end - value)), unit};
-    const auto [it, added] = values.try_emplace(lower(name), Value{printed});
-    if (!added && (it->second.printed.digits != printed.digits || it->second.printed.unit != printed.unit)) {
-      it->second.twice = true;
+    // each name of the chain takes its number: "取As=As,min= 219.8" prints As and As,min
+    std::vector<std::string> names = {name};
+    for (size_t e = chain.find('=', next + 1), b = next + 1; e != std::string_view::npos && e < value;
+         b = e + 1, e = chain.find('=', e + 1)) {
+      std::string_view between = trimmed(chain.substr(b, e - b));
+      if (!between.empty() && run_before(between, between.size()).size() == between.size()) {
+        if (std::string n = name_of(between); !n.empty()) names.push_back(std::move(n));
+      }
+    }
+    for (const std::string& n : names) {
+      const auto [it, added] = values.try_emplace(lower(n), Value{printed});
+      if (!added && (it->second.printed.digits != printed.digits || it->second.printed.unit != printed.unit)) {
+        it->second.twice = true;
+      }
     }
   }
 }

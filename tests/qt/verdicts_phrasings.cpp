@@ -34,6 +34,7 @@ const std::vector<Phrasing>& phrasings() {
       {"过大", kNotMet},
       {"过少", kNotMet},
       {"放不下", kNotMet},
+      {"排不下", kNotMet},  // bars thicker than the cover: the finer bars find no room
       {"选不出", kNotMet},
       {"无实数解", kNotMet},
       // what the user is asked to change: the section, the bars, the slab
@@ -103,6 +104,11 @@ const std::vector<Phrasing>& phrasings() {
       {"应等于", kBeyond},
       {"不小于", kBeyond},
       {"不大于", kBeyond},
+      // the cover or a that the rule asks, after the line's verdict (保护层不满足…,需a≥27.5mm)
+      {"需a≥", kBeyond},
+      {R"(需$a\geq)", kBeyond},
+      {"应c≥", kBeyond},
+      {"应≥", kBeyond},
 
       // ---- the calculation could not reach a result, or leaves its method
       {"不能计算", kStopped},
@@ -204,6 +210,7 @@ const std::vector<Phrasing>& phrasings() {
       {"须按", kStep},
       {"不计入", kStep},
       {"不计", kStep},
+      {"不乘", kStep},  // the size factor βh left out where shear reinforcement is counted
       {"不考虑", kStep},
       {"不验算", kStep},
       {"不按", kStep},
@@ -235,6 +242,7 @@ const std::vector<Phrasing>& phrasings() {
       {"不能识别", kInput},
       {"不含", kInput},
       {"不完整", kInput},
+      {"不存在", kInput},  // a folder or a file that a save or an open does not find
       {"不显示", kInput},
       {"不到报告", kInput},
       {"不到文件", kInput},

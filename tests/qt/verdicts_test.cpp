@@ -67,6 +67,9 @@ const LineCase kLines[] = {
     {"a rule of 宜 beyond its limit", " y向跨中钢筋间距s= 310mm>200mm,超过第9.1.3条受力钢筋间距的宜用上限", false},
     {"a reminder of a rule of 宜", " 提示：单侧纵筋配筋率ρ=  3.46%，大于最大配筋率 2.5%(高规7.2.25条)，宜加大截面",
      false},
+    {"a reminder of a rule of 宜 worded without it (11.7.11-1's diagonal bars)",
+     " 提示：单向对角斜筋1φ12少于2φ12(混凝土规范11.7.11条)", false},
+    {"bars thicker than the cover", " 纵筋直径25mm>保护层厚度c=20mm,按20mm的净距排不下较细的钢筋, 不满足第8.2.1条", true},
     {"a reminder of a rule the module does not check",
      R"(提示：规范第9.7.4条受剪预埋件的锚筋间距$b$、$b_1$不应大于300mm，$b_1$不应小于6d和70mm，本模块未输入锚筋间距，未验算\\[9pt])",
      false},
@@ -183,6 +186,9 @@ TEST(VerdictResults, AreReadByTheirPartsThatSayNotMet) {
       std::vector<std::string>{"锚筋层距400.0mm>300mm,不满足第9.7.4条"});
   EXPECT_EQ(verdicts::result_verdicts({"Flu=356.2kN(h<150mm,箍筋不计入)"}),
             std::vector<std::string>{"Flu=356.2kN(h<150mm,箍筋不计入)"});
+  // a ";" within brackets goes on with the verdict that opened them
+  EXPECT_EQ(verdicts::result_verdicts({"孔洞尺寸不符合要求！(Lh/H>1.60;Lh/Hh>4.00)"}),
+            std::vector<std::string>{"孔洞尺寸不符合要求！(Lh/H>1.60;Lh/Hh>4.00)"});
 }
 
 // Verdicts of a report and a book, real lines of the program, and the lines that carry
@@ -257,6 +263,16 @@ const CarryCase kCarried[] = {
      {{"Fl>[F]不满足截面限制条件要求"}},
      {"钢筋网两方向单位长度内钢筋截面面积之比= 2.00>1.5,第6.6.3条宜不大于1.5"},
      1},
+    {"1301: the book's two ratios, the result names both in its brackets",
+     {{R"($l_h/h=1.667>1.60$,\ 不符合要求！\\[9pt])"},
+      {R"($l_h/h_h=5.000>4.00$,\ 不符合要求！\\[9pt])"},
+      {R"( 孔洞尺寸不符合要求！\\[9pt])"}},
+     {"孔洞尺寸不符合要求！(Lh/H>1.60;Lh/Hh>4.00)"},
+     0},
+    {"1301: the book's two ratios, a result that names one",
+     {{R"($l_h/h=1.667>1.60$,\ 不符合要求！\\[9pt])"}, {R"($l_h/h_h=5.000>4.00$,\ 不符合要求！\\[9pt])"}},
+     {"孔洞尺寸不符合要求！(Lh/H>1.60)"},
+     1},
     {"113: the book's least ratio, the report silent",
      {{"ρ<ρmin,不满足最小配筋率要求！"}, {R"($\rho<\rho_{min}$不满足最小配筋率要求！\\[9pt])"}},
      {},
@@ -285,6 +301,17 @@ TEST(VerdictReportChecks, AreTheLinesOfLimitsStopsAndAdvice) {
   EXPECT_EQ(verdicts::report_checks(report),
             (std::vector<std::string>{"箍筋间距s= 500.mm, 表9.2.9最大间距200.mm, 不宜超过",
                                       "配箍率ρsv<规定的最小配箍率ρsv,min，不满足规范要求！"}));
+  // a verdict with no value of its own says the comparisons just above it; a design that
+  // may be taken as met (754.0 for 761.0) is said as the result's "近似满足" is
+  const std::string opening =
+      " 1.检验孔洞尺寸,Hc= 200.0; Ht= 200.0 mm\r\n"
+      " Lh/H=1.667＞1.60\r\n"
+      " Lh/Hh=5.000＞4.00\r\n"
+      " 孔洞尺寸不符合要求！\r\n"
+      " 配15根锚筋(  754.0)可认为满足要求。t/d=1.25\r\n";
+  EXPECT_EQ(verdicts::report_checks(opening),
+            (std::vector<std::string>{"Lh/H=1.667＞1.60 / Lh/Hh=5.000＞4.00 / 孔洞尺寸不符合要求！",
+                                      "配15根锚筋(  754.0)可认为满足要求。t/d=1.25"}));
 }
 
 // A text and the comparisons in it that are false for their own numbers.
@@ -326,6 +353,10 @@ const ComparisonCase kComparisons[] = {
     {"a side that is a formula of a symbol", R"($b_b\ge b_c/2,\ b_j=b_c= 400.0mm$\\[9pt])", 0},
     {"a symbol against a formula evaluated",
      " fmax=   90.65mm\r\n fmax > Lo/200= 30.000mm，不满足要求！\r\n fmax < Lo/200= 30.000mm\r\n", 1},
+    {"a symbol that a chain of names sets last",
+     " As=    64.8 mm^2\r\n 取As=As,min=   219.8 mm^2; As> As,max=   217.8 mm^2\r\n", 0},
+    {"a symbol that a chain of names sets, compared false",
+     " 取As=As,min=   219.8 mm^2; As< As,max=   217.8 mm^2\r\n", 1},
     {"a rule quoted in a verdict", " 牛腿外边缘高度h1= 167.mm< 200.mm, 不满足h1≥h/3且h1≥200mm的要求！", 0},
     {"a check met", " Nu=   4560.1kN≥N=     4000.00kN, 满足要求！", 0},
 };

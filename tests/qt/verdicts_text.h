@@ -102,4 +102,8 @@ std::vector<Found> phrasings_in(std::string_view line);
 // its own (梁端纵筋不满足抗震构造要求(11.3.6条)).
 bool sums_up(std::string_view line);
 
+// Whether a line prints a value of its own (a number that is not a clause's nor a factor
+// of a formula).
+bool prints_a_value(std::string_view line);
+
 }  // namespace zoq::verdicts::text
