@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "kernel/file_names.h"
+#include "text/units.h"
 #include "kernel/lists.h"
 #include "kit/kit.h"
 #include "modules/toolkit.h"
@@ -788,13 +789,18 @@ TEST_F(DialogRoutine, TheBoxTakesNoMomentLoadTypeOrDistance) {
   EXPECT_EQ(vars.N, 0.0f);
 }
 
+// Within a press the file is named once as the press ends (the shell's); here it is the
+// failure that the press names.
 TEST_F(DialogRoutine, AnInputDataFileThatCannotBeWrittenIsAnInputError) {
   fill(601);
   WDialogPutReal(dlg108::kT, 20.0);
   ASSERT_EQ(read(601), 0);
   block_data_file(path);
+  write_failures().clear();
   EXPECT_EQ(read(601), 1);
-  expect_last_box("无法打开文件 D:\\ZOQPROJ\\zoq-0601.TXT ！");
+  ASSERT_EQ(write_failures().size(), 1u);
+  EXPECT_EQ(write_failures()[0].file, "D:\\ZOQPROJ\\zoq-0601.TXT");
+  EXPECT_TRUE(write_failures()[0].opening);
 }
 
 // ------------------------------------------------------------------ the shell
