@@ -566,11 +566,15 @@ void shear_limit_result(const DbmVars& v, float vmax, const char* tail) {
                    squeezed(Line() << verdict << "[V]=" << widened(12, 1, vmax / 1000.0f) << "kN" << tail, 2));
 }
 
-// The verdict of the section limit, in the book and result field 1028.
+// The verdict of the section limit, in the book and result field 1028; not met, in the
+// brief report too.
+// Mended: the brief report printed [V] and left the verdict of a shear beyond it to the
+// book and the result (l0 3 m, h 1.5 m, b 400, C30, V 1500: [V] 1372.8 kN).
 void shear_limit_verdict(const DbmVars& v, float vmax) {
   const bool met = v.V * 1000.0f <= vmax;
   const char* verdict = met ? "梁端剪力满足截面限制条件！" : "梁端剪力不满足截面限制条件！";
   calc_book() << verdict << "$[V]=" << widened(12, 1, vmax / 1000.0f) << R"(kN$\\[9pt])" << endl;
+  if (!met) brief_report() << " " << verdict << "[V]=" << widened(12, 1, vmax / 1000.0f) << "kN" << endl;
   shear_limit_result(v, vmax, "");
 }
 
@@ -841,6 +845,11 @@ void failure_mode(const DbmVars& v, const DeepSection& s, float lambda, float rh
        << "}=" << widened(5, 3, 100.0f * rho_bm) << R"(\%$\\[9pt])" << endl;
   if (web) {
     book << R"(为深梁腹板斜压破坏\\[9pt])" << endl;
+    // Mended: the brief report gave neither the failure mode nor a capacity, where the
+    // result and the book said the web fails in diagonal compression (l0 4 m, h 2.5 m,
+    // b 250, support, As 2500: ρ 0.500 % ≥ ρbm 0.251 %).
+    brief_report() << " ρ=" << widened(5, 3, 100.0f * rho) << "%≥ρbm=" << widened(5, 3, 100.0f * rho_bm)
+                   << "%,为深梁腹板斜压破坏" << endl;
     put_line(dlg::kResult2, "为深梁腹板斜压破坏");
     blank_results_from(dlg107::kShearResult);
     return;

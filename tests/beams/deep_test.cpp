@@ -91,6 +91,25 @@ const GoldenCase kCases[] = {
          .pick(dlg107::kDistributionSteel, 5),
      {"1025: αs= 0.220; ξ= 0.252; αsmax= 0.375; ξb= 0.499", "1028: 梁端剪力满足截面限制条件！[V]=3593.2kN",
       " V≤0.5×Ftk×b×h0,满足"}},
+    // Worked by hand: mid-span, l0 3000, h 1500, b 400, C30, 400 MPa bars, 300 MPa
+    // distribution bars, uniform load, M 1000, V 1500. Flexure (h0 = 0.9h = 1350): αs =
+    // 1000e6 / (14.3 × 400 × 1350²) = 0.096, ξ = 0.101 raised to 0.2, x = 270; αd = 0.8 +
+    // 0.04 × 2 = 0.88, z = 0.88 × (1350 − 135) = 1069.2; As = 1000e6 / (360 × 1069.2) =
+    // 2598.0 mm², 0.433 % of b h. Shear at the support (h0 = 0.8h = 1200): l0/h = 2, hw/b
+    // = 3 < 4, [V] = (10 + 2) × 1.0 × 14.3 × 400 × 1200 / 60 = 1372.8 kN < V = 1500 kN:
+    // the section limit of G.0.3 is not met, which the brief report now says as the book and
+    // result 1028 do (it printed [V] alone). The calculation goes on: Vc = 0.7 × 6 / 3 ×
+    // 1.43 × 400 × 1200 = 960960 N, Ash/sv = 539040 / (0.5 × 270 × 1200) = 3.327 mm²/mm
+    // (above 0.25 % × 400 = 1.000), Asv/sh = 0.20 % × 400 = 0.800; 0.5 × 2.01 × 400 × 1200
+    // = 482.40 kN < V, G.0.5 not met either.
+    {"112-shear-beyond-section-limit", 40036,
+     Script().set(dlg107::kSpan, 3).set(dlg107::kH, "1.5").set(dlg107::kB, "0.4").set(dlg107::kM, 1000)
+         .set(dlg107::kV, 1500).check(dlg107::kConcentrated, false).pick(dlg107::kConcrete, 3),
+     {"1025: αs= 0.096; ξ= 0.101", "1026: 底部纵筋As=      2598.0mm^2;ρ=0.43%",
+      "1028: 梁端剪力不满足截面限制条件！[V]=1372.8kN;V>0.5Ftkbh0,不满足G.0.5条",
+      "1049: 计算得Ash/s=3.327;构造Asv/sh=0.800mm^2/mm",
+      "; [V]=      1372.8kN\n1050:  梁端剪力不满足截面限制条件！[V]=      1372.8kN\n",
+      "=      482.40kN\n1050:  V>0.5×Ftk×b×h0,不满足"}},
     // αs = 850e6 / (11.9 × 200 × 900²) = 0.441: ξ = 0.656 > ξb = 0.518.
     {"112-section-too-small", 40036,
      Script().set(dlg107::kSpan, 2).set(dlg107::kH, 1).set(dlg107::kB, "0.2").set(dlg107::kM, 850)
@@ -119,10 +138,14 @@ const GoldenCase kCases[] = {
      {"1025: ρ<ρmin,不满足最小配筋率要求！", " 最小配筋率验算ρ=As/(b×h)=0.141%"}},
     // Support, uniform: λ = 0.25 × 4 / 2.5 = 0.4, ρbm = 0.19 × 0.4 × 11.9 / 360 = 0.251%
     // ≤ ρ = 2500 / (250 × 2000) = 0.5%.
+    // Worked by hand: the brief report says the failure mode as the result and the book do
+    // (it gave neither the mode nor a capacity): ρ = 0.500 % ≥ ρbm = 0.19 × 0.4 × 11.9 /
+    // 360 = 0.251 %.
     {"113-web-crushing", 40215,
      Script().set(dlg107::kSpan, 4).set(dlg107::kH, "2.5").set(dlg107::kB, "0.25").set(dlg107::kM, 2500)
          .check(dlg107::kConcentrated, false).pick(dlg107::kSection, 2),
-     {"1025: ρ≥ρmin,满足最小配筋率要求！", "1026: 为深梁腹板斜压破坏", "1049: \n", "=      445.00kN"}},
+     {"1025: ρ≥ρmin,满足最小配筋率要求！", "1026: 为深梁腹板斜压破坏", "1049: \n", "=      445.00kN",
+      "1050:  As= 2500.0mm^2; ρ=0.500%\n1050:  ρ=0.500%≥ρbm=0.251%,为深梁腹板斜压破坏\n"}},
     // C40, λ = 1.5 / 3.6 = 0.417, ρbm = 0.19 × 0.417 × 19.1 / 360 = 0.420% > ρ = 0.340%;
     // x = 360 × 3300 / (19.1 × 300) = 207.3 < 0.2 × 3240; z = 0.8667 × (3240 − 324) = 2527.2;
     // Mu = 360 × 3300 × 2527.2 = 3002 kN·m.
