@@ -259,11 +259,11 @@ void ZOQCPJFH(const CircleVars& v, float lc) {
   const SecondOrder so = SCPDELTA({v.a, ac, 0.0f, v.D, fc, lcmm, i}, {v.N, v.M1, v.M2});
   float eta = so.eta_ns;
   // Mended: lc/i above 100 was said in the brief report and the book alone; the second
-  // result line says it in the report's words, after the axial ratio's words where the
-  // ratio is above its ceiling too.
+  // result line says it in the report's words, after the axial ratio's verdict in the
+  // fewest words where the ratio is above its ceiling too (the line holds no more).
   if (so.slender) {
     const std::string slender = "lc/i>100., 应按细长柱计算，这里以下计算不正确！";
-    put_result(dlg::kResult2, verdict.above ? verdict.note + ";" + slender : slender, 0);
+    put_result(dlg::kResult2, verdict.above ? "轴压比不满足11.4.16条;" + slender : slender, 0);
   }
   if (eta >= 1.01f) {
     // ηns once more, with ζc at most 1.0.

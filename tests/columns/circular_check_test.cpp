@@ -99,10 +99,10 @@ const GoldenCase kCases[] = {
     {"215-slender-above-100", typed({400, 40, 11000, 2, 2, false, "4000", "1500", "100", "50"}),
      {"1025: M2max=65.07kN·m＜M2, 柱承载力不足！", "1026: lc/i>100., 应按细长柱计算，这里以下计算不正确！"}},
     // Worked by hand: seismic, D 400, N 2000: n = 2E6 / (14.3 × 125664) = 1.113 > 1.05
-    // (11.4.16), and lc/i = 110 > 100: both in the second line, the ratio in its short words.
+    // (11.4.16), and lc/i = 110 > 100: both in the second line, the ratio in its fewest words.
     {"215-slender-above-the-ceiling", typed({400, 40, 11000, 2, 2, true, "3000", "2000", "50", "50"}),
      {"1025: M2maxE=46.29kN·m＜M2, 柱承载力不足！",
-      "1026: 轴压比>1.05,不满足11.4.16条;lc/i>100., 应按细长柱计算，这里以下计算不正确！"}},
+      "1026: 轴压比不满足11.4.16条;lc/i>100., 应按细长柱计算，这里以下计算不正确！"}},
     // Next to no force and no steel: the root lies below α 0.1.
     {"215-no-root", typed({500, 40, 4000, 2, 2, false, "10", "5", "1", "0"}),
      {"1025: 迭代不收敛，不能求得α，请修改截面后再算"}},
