@@ -24,11 +24,18 @@ namespace zoq {
 
 namespace {
 
+// Mended: lc/i above 100 (the warning of the second-order step) was said in the brief
+// report and the book alone; the first result line says it in the report's words, in
+// place of ηns and the eccentricities, and a stop that takes that line for its own puts
+// it into the third, which the stop leaves empty.
+constexpr const char* kSlender207 = "lc/i>100., 应按细长柱计算，这里以下计算不正确！";
+
 // The stop of a small-eccentricity quadratic without a real root.
-void no_real_root() {
+void no_real_root(bool slender) {
   brief_report() << " 小偏压方程无实数解，请加大截面后再算" << endl;
   calc_book() << R"(小偏压方程无实数解，请加大截面后再算\\[9pt])" << endl;
   put_result(dlg::kResult, "小偏压方程无实数解，请加大截面后再算", 0);
+  if (slender) put_result(dlg140::kResult3, kSlender207, 0);
   finish_files();
 }
 
@@ -240,6 +247,7 @@ struct Design207 {
   float asp = 0.0f;       // near side
   float as_axial = 0.0f;  // total asked by the axial check out of the plane of bending
   std::string line;       // the one-line text of field 1028
+  bool slender = false;   // lc/i above 100
 };
 
 // f'y of the axial check perpendicular to the plane of bending: grade 500 and 600 take
@@ -382,7 +390,7 @@ bool given_too_small(const EccentricSection& s, float nn, float ei, float e, Des
   const float qc = nn * (0.5f * real(s.h) - real(s.a) - ei) + beta1 * s.fy * d.asp * real(h0 - s.a) / (beta1 - s.xib);
   const float disc = qb * qb + 2.0f * alpha1 * s.fc * real(s.b) * qc;
   if (!(disc >= 0.0f)) {
-    no_real_root();
+    no_real_root(d.slender);
     return false;
   }
   const float x = (std::sqrt(disc) - qb) / (alpha1 * s.fc * real(s.b));
@@ -499,6 +507,7 @@ bool axial_check(const CgpVars& v, const EccentricSection& s, float nn, float as
       book << " 配筋率=" << widened(5, 2, 100.0f * named) << R"(\%$>$5\%, 截面太小，请增大后再算\\[5pt])" << endl;
       put_result(dlg::kResult, Line() << "配筋率=" << widened(5, 2, 100.0f * named) << "%大于5%, 截面太小，请增大后再算",
                  0);
+      if (d.slender) put_result(dlg140::kResult3, kSlender207, 0);
       finish_files();
       return false;
     }
@@ -650,11 +659,16 @@ bool bending_design(const CgpVars& v, const EccentricSection& s, float as_min, D
        << R"(mm$\\[9pt])" << endl;
   report << " ηns=" << widened(5, 3, so.eta_ns) << "; Cm=" << widened(5, 3, so.cm) << "; e0=" << widened(7, 2, e0)
          << "mm; ei=" << widened(7, 2, ei) << "; e=" << widened(7, 2, e) << "mm" << endl;
-  put_result(dlg::kResult,
-             Line() << "ηns=" << widened(5, 3, so.eta_ns) << ";Cm=" << widened(5, 3, so.cm)
-                    << ";e0=" << widened(6, 1, e0) << ";ei=" << widened(6, 1, ei)
-                    << ";e=" << (std::max(ei, e) < 1000.0f ? widened(6, 2, e) : widened(6, 1, e)) << "mm",
-             1);
+  d.slender = so.slender;
+  if (d.slender) {
+    put_result(dlg::kResult, kSlender207, 0);
+  } else {
+    put_result(dlg::kResult,
+               Line() << "ηns=" << widened(5, 3, so.eta_ns) << ";Cm=" << widened(5, 3, so.cm)
+                      << ";e0=" << widened(6, 1, e0) << ";ei=" << widened(6, 1, ei)
+                      << ";e=" << (std::max(ei, e) < 1000.0f ? widened(6, 2, e) : widened(6, 1, e)) << "mm",
+               1);
+  }
 
   // Mended: a given A's of exactly 0.01 took neither branch; up to 0.01 it is found.
   const bool to_find = v.Asp <= 0.01f;
@@ -683,7 +697,7 @@ bool bending_design(const CgpVars& v, const EccentricSection& s, float as_min, D
   d.as = bars.as;
   d.asp = bars.asp;
   if (!found) {
-    no_real_root();
+    no_real_root(d.slender);
     return false;
   }
   return true;

@@ -108,13 +108,17 @@ bool RCCPJFH(int a, int d, float fc, float fy, float n, float as, float& emax) {
   book << "$f_yA_s=" << widened(5, 0, fy) << R"(\times)" << widened(9, 1, as) << "=" << widened(12, 0, fs_force) << R"(N$\\[9pt])" << endl;
 
   // CALZLK at 0.625, with its constants.
+  // Mended: the lines said Nk ≥ N whatever Nk was; where Nk < N (the root above 0.625, or
+  // none) they say so.
   const float n0 = 0.7375395f * fc_force + 0.625f * fs_force;
-  report << " 设α2=0.625则Nk=α×α1×FcA(1-(sin2πα)/{2πα}+(3α-1.25)Fy×As=" << widened(9, 2, n0 / 1000.0f) << "kN≥N" << endl;
+  const bool lower = n0 >= nn;
+  report << " 设α2=0.625则Nk=α×α1×FcA(1-(sin2πα)/{2πα}+(3α-1.25)Fy×As=" << widened(9, 2, n0 / 1000.0f)
+         << (lower ? "kN≥N" : "kN＜N") << endl;
   book << R"(设$\alpha_2=0.625$则$N_k=\alpha\alpha_1f_cA(1-{sin2\pi\alpha}/{2\pi\alpha})+(3\alpha-1.25)f_yA_s=)"
-       << widened(9, 2, n0 / 1000.0f) << R"(kN\geq N$\\[9pt])" << endl;
+       << widened(9, 2, n0 / 1000.0f) << (lower ? R"(kN\geq N$\\[9pt])" : R"(kN<N$\\[9pt])") << endl;
 
   Halving h;
-  if (n0 >= nn) {
+  if (lower) {
     h = halve(0.625f, 0.1f, 0.625f, n0, nn, fc_force, fs_force);
   } else {
     const float n1 = CALZLK(1.0f, fc_force, fs_force);
@@ -217,8 +221,9 @@ void ZOQCPJFH(const CircleVars& v, float lc) {
   // The second result line holds the verdict of the axial ratio of a seismic column
   // (GB 50010 11.4.16), which the check states and goes on; the first keeps its own.
   std::string ceiling = " ";
+  CeilingVerdict verdict;
   if (v.KDZ == 1) {
-    const CeilingVerdict verdict = axial_ratio_ceiling(ne, CeilingUse::Check);
+    verdict = axial_ratio_ceiling(ne, CeilingUse::Check);
     if (verdict.above) ceiling = verdict.result;
     gamma = seismic_factor(ne);
     scaled_moments_heading();
@@ -251,7 +256,15 @@ void ZOQCPJFH(const CircleVars& v, float lc) {
   book << R"(圆截面惯性矩$i=D/4=)" << widened(7, 1, i) << R"(mm,\ l_c/i=)" << widened(9, 2, lcmm / i) << R"($\\[9pt])" << endl;
   report << " 圆截面惯性矩i=D/4=" << widened(7, 1, i) << "mm, lc/i=" << widened(9, 2, lcmm / i) << endl;
 
-  float eta = SCPDELTA({v.a, ac, 0.0f, v.D, fc, lcmm, i}, {v.N, v.M1, v.M2}).eta_ns;
+  const SecondOrder so = SCPDELTA({v.a, ac, 0.0f, v.D, fc, lcmm, i}, {v.N, v.M1, v.M2});
+  float eta = so.eta_ns;
+  // Mended: lc/i above 100 was said in the brief report and the book alone; the second
+  // result line says it in the report's words, after the axial ratio's verdict in the
+  // fewest words where the ratio is above its ceiling too (the line holds no more).
+  if (so.slender) {
+    const std::string slender = "lc/i>100., 应按细长柱计算，这里以下计算不正确！";
+    put_result(dlg::kResult2, verdict.above ? "轴压比不满足11.4.16条;" + slender : slender, 0);
+  }
   if (eta >= 1.01f) {
     // ηns once more, with ζc at most 1.0.
     float zeta = 0.5f * fc * ac / nn;

@@ -52,7 +52,10 @@ MnResult NM(const FiberVars& v, MnLists& lists, bool report) {
   const float wxy[4][2] = {{static_cast<float>(v.B), static_cast<float>(v.H)}};
   const float xy0[4][2] = {};
   if (s.MESH(KST, DXY, wxy, xy0, out) != 0) {
+    // Mended: the result line said why no curve came, the brief report ended on the
+    // mesh's lines without it; it says it too.
     out.text(" 小网格数目超过4500 !\r\n");
+    out.line(" 小网格数目超过4500 !");
     IOsWait(1000);
     return r;
   }

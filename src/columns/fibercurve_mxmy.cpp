@@ -322,7 +322,10 @@ void ZOQMXMY(int lpath, WorkingPath& path, const FiberVars& v, int& ierr, MxMyTa
   float theta0 = 0;
   if (!section_mesh(s, v, wxy, xy0, out, theta0)) {
     ierr = 1;
+    // Mended: said in the result line, not in the brief report, which ended on the mesh's
+    // lines; it says it too.
     out.text(" 小网格数目超过4500 !\r\n");
+    out.line(" 小网格数目超过4500 !");
     IOsWait(1000);
     close_case_files();
     return;

@@ -56,7 +56,7 @@ SecondOrder SCPDELTA(const SlenderSection& s, const EndActions& f) {
   if (ratio <= 0.9f && axial <= 0.9f && slenderness <= limit) {
     book << R"($M_1/M_2\leq 0.9,\ n\leq 0.9,\ l_c/i\leq34-12M_1/M_2$,\ 不必考虑挠曲二阶效应,\ $\eta_{ns}=1$\\[9pt])"
          << endl;
-    return {1.0f, 0.7f, 1.0f};
+    return {1.0f, 0.7f, 1.0f, slenderness > 100.0f};
   }
 
   report << " 作用弯矩M2=" << widened(12, 1, m2 * 1.0e6f) << " N·mm; 长细比lc/i=" << widened(5, 1, slenderness) << endl;
@@ -103,7 +103,7 @@ SecondOrder SCPDELTA(const SlenderSection& s, const EndActions& f) {
     book << R"($C_m\eta_{ns}=)" << widened(6, 3, factor) << R"(,\ M=C_m\eta_{ns}M_2=)" << widened(12, 2, factor * m2)
          << R"(kN\bullet m$\\[9pt])" << endl;
   }
-  return {eta, cm, factor};
+  return {eta, cm, factor, slenderness > 100.0f};
 }
 
 }  // namespace zoq

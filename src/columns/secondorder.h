@@ -8,6 +8,7 @@ struct SecondOrder {
   float eta_ns = 1.0f;  // ηns (formula 6.2.4-3)
   float cm = 0.7f;      // Cm = 0.7 + 0.3 M1/M2, at least 0.7 (6.2.4-2)
   float factor = 1.0f;  // Cm ηns, at least 1.0
+  bool slender = false; // lc/i above 100: the column is to be taken as a slender one
 };
 
 // The column as the factor takes it: a, h (the diameter D of a circle, the outer

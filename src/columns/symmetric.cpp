@@ -22,6 +22,9 @@ namespace zoq {
 
 namespace {
 
+// The warning of lc/i above 100, as the first result line gives it.
+constexpr const char* kSlender208 = "lc/i>100.0, 应按细长柱计算，这里以下计算不正确！";
+
 // The section, strengths and factors of one calculation.
 struct Column208 {
   int a = 0, b = 0, h = 0, h0 = 0;
@@ -210,7 +213,7 @@ Bending208 second_order(const CgpVars& v, const Column208& c) {
   if (g.slender) {
     book << R"($l_c/i>100.0$,\ 应按细长柱计算，这里以下计算不正确！\\[9pt])" << endl;
     report << " lc/i>100.0, 应按细长柱计算，这里以下计算不正确！" << endl;
-    put_result(dlg::kResult, "lc/i>100.0, 应按细长柱计算，这里以下计算不正确！", 1);
+    put_result(dlg::kResult, kSlender208, 1);
   }
   book << "$[l_c/i]=34-12M_1/M_2=" << widened(5, 1, limit) << R"($\\[9pt])" << endl;
   report << " [lc/i]=34-12M_1/M_2=" << widened(5, 1, limit) << endl;
@@ -530,7 +533,10 @@ bool axial_check(const CgpVars& v, const Column208& c, bool slender, float& as) 
     finish_files();
     if (!slender) put_result(dlg::kResult, " ", 0);
     put_result(dlg::kResult2, "截面尺寸偏小，承载力不够 !", 1);
-    put_result(dlg140::kResult3, " ", 0);
+    // Mended: past lc/i of 100 the ratio took the first line, where the warning of the
+    // slender column stood, and the warning was said in the brief report and the book
+    // alone; the third line, which the stop leaves empty, keeps it.
+    put_result(dlg140::kResult3, slender ? kSlender208 : " ", slender ? 1 : 0);
     return false;
   }
   return true;

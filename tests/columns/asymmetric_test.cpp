@@ -97,6 +97,18 @@ const Case kCases[] = {
      {"x=  14.68mm,As=  103.6mm^2", "1028: As=600.0;A\"s=600.0mm^2,(As+A\"s)/(bh)=0.0050"}},
     {"207-slender", {400, 600, 40, 9000, 9000, 3, 2, "1200", "500", "450", "0"},
      {"1025: ηns=1.222;Cm=0.970;e0=493.9;ei= 513.9;e=773.88mm", "1028: As=2558.4;A\"s=1282.7mm^2"}},
+    // Worked by hand (the second-order step, GB 50010 6.2.3): 400 x 400, lc 12 m: i = 0.289 ×
+    // 400 = 115.6 mm, lc/i = 103.8 > 100: the column is to be taken as a slender one, and the
+    // first result line says so (it stood in the brief report and the book alone) in place
+    // of ηns = 1 + 360 × 30² × 1.0 / (1300 × 220) = 2.133 and the eccentricities.
+    {"207-slender-above-100", {400, 400, 40, 12000, 12000, 3, 2, "1000", "200", "0", "0"},
+     {"1025: lc/i>100., 应按细长柱计算，这里以下计算不正确！", " lc/i>100., 应按细长柱计算，这里以下计算不正确！",
+      "1028: As=1869.7;A\"s=1684.5mm^2≥0.002b×h=320.0mm^2"}},
+    // Worked by hand: 300 x 300, lc = l0 = 9 m: lc/i = 9000 / 86.7 = 103.8 > 100; the axial
+    // check at l0/b 30 (φ 0.52) asks (3E6 / (0.9 × 0.52) − 14.3 × 90000) / 360 = 14231.3 mm²,
+    // 15.81 % > 5 %: the stop takes the first line, and the warning goes to the third.
+    {"207-slender-5pct-stop", {300, 300, 40, 9000, 9000, 3, 2, "3000", "100", "0", "0"},
+     {"1025: 配筋率=15.81%大于5%, 截面太小，请增大后再算", "1028: lc/i>100., 应按细长柱计算，这里以下计算不正确！"}},
     {"207-small-deepest", {200, 300, 80, 2000, 2000, 3, 2, "675", "0.01", "0", "0"},
      {" x= 238.0; A\"s=      -158.5", " Fy= 360.MPa; As= -136.1", " 算出的As小于最小配筋, 取As为最小配筋As=  120.0mm^2"}},
     {"207-small-deepest-reverse", {200, 400, 100, 2000, 2000, 3, 2, "1294", "32.35", "0", "0"},

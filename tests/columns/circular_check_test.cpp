@@ -83,12 +83,26 @@ const GoldenCase kCases[] = {
     {"215-seismic-low-axial-force", typed({500, 35, 4000, 2, 2, true, "2000", "400", "225", "100"}),
      {" 抗震设计, 0≤n＜0.15, γRE=0.75", " 求解得α=    0.3224", "1025: M2maxE=222.43kN·m＜M2, 柱承载力不足！"}},
     // N above the resistance at α 0.625: the root in the upper range.
+    // Worked by hand: Nk(0.625) = 0.7375 × 14.3 × 196350 + 0.625 × 360 × 4000 = 2070.9 + 900.0
+    // = 2970.9 kN < N = 3000: the line says Nk < N (it said ≥ N).
     {"215-upper-range", typed({500, 40, 4000, 2, 2, false, "4000", "3000", "100", "100"}),
-     {" 求解得α=    0.6"}},
+     {" 求解得α=    0.6", "(3α-1.25)Fy×As=  2970.86kN＜N"}},
     // A short column: ηns stays at 1, without the second factor.
     {"215-short", typed({500, 40, 2000, 2, 2, false, "4000", "1500", "250", "100"}), {"1025: M2max="}},
+    // Worked by hand: Nk(0.625) = 0.7375 × 11.9 × 125664 + 0.625 × 360 × 1000 = 1102.9 + 225.0
+    // = 1327.9 kN < N = 5000 (it said ≥ N); at α 1, 1495.4 + 360.0 = 1855.4 kN < 5000 still.
     {"215-too-small", typed({400, 40, 3000, 1, 2, false, "1000", "5000", "50", "0"}),
-     {" 圆柱截面太小，承载力不足！", "柱承载力不足！"}},
+     {" 圆柱截面太小，承载力不足！", "柱承载力不足！", "(3α-1.25)Fy×As=  1327.92kN＜N"}},
+    // Worked by hand (the second-order step, GB 50010 6.2.3): D 400, lc 11 m: i = D/4 = 100,
+    // lc/i = 110 > 100: the column is to be taken as a slender one, which the second result
+    // line now says (it stood in the brief report and the book alone).
+    {"215-slender-above-100", typed({400, 40, 11000, 2, 2, false, "4000", "1500", "100", "50"}),
+     {"1025: M2max=65.07kN·m＜M2, 柱承载力不足！", "1026: lc/i>100., 应按细长柱计算，这里以下计算不正确！"}},
+    // Worked by hand: seismic, D 400, N 2000: n = 2E6 / (14.3 × 125664) = 1.113 > 1.05
+    // (11.4.16), and lc/i = 110 > 100: both in the second line, the ratio in its fewest words.
+    {"215-slender-above-the-ceiling", typed({400, 40, 11000, 2, 2, true, "3000", "2000", "50", "50"}),
+     {"1025: M2maxE=46.29kN·m＜M2, 柱承载力不足！",
+      "1026: 轴压比不满足11.4.16条;lc/i>100., 应按细长柱计算，这里以下计算不正确！"}},
     // Next to no force and no steel: the root lies below α 0.1.
     {"215-no-root", typed({500, 40, 4000, 2, 2, false, "10", "5", "1", "0"}),
      {"1025: 迭代不收敛，不能求得α，请修改截面后再算"}},

@@ -267,8 +267,9 @@ TEST(FiberMnCurve, AngleTwelveBarsAndAReducedConcreteStrength) {
 // ------------------------------------------------------------------ failures
 
 TEST(FiberMnCurve, AMeshOfMoreThan4500CellsGivesNoCurveAndNoFile) {
-  // 1000 × 1100 at 15 mm: 66 × 73 = 4818 cells. A first calculation of a small section
-  // draws a curve, which must not stay on screen beside the refusal.
+  // Worked by hand: 1000 × 1100 at 15 mm: 66 × 73 = 4818 cells, above 4500. A first
+  // calculation of a small section draws a curve, which must not stay on screen beside the
+  // refusal. The brief report ends on the reason, as the result line gives it.
   Section small{200, 200, 50, 30, 12, 12, 2, 2, "14.3", "360", 1};
   Section large{1000, 1100, 15, 30, 25, 25, 2, 2, "14.3", "360", 1};
   ProgramRun run = run_program(fill(fill(Script().menu(40307), small).button(kCalculate), large)
@@ -278,7 +279,7 @@ TEST(FiberMnCurve, AMeshOfMoreThan4500CellsGivesNoCurveAndNoFile) {
   EXPECT_TRUE(has(run.transcript, "> print 1025\n1025: 小网格数目超过4500 !\n> print draw 1112\ndraw 1112: 0 items\n"))
       << run.transcript;
   const std::string report = report_of(run);
-  EXPECT_TRUE(ends_with(report, " MESH KST= 0 NB= 1\r\n WDX=  66.67; WDY=  73.33\r\n")) << report;
+  EXPECT_TRUE(ends_with(report, " MESH KST= 0 NB= 1\r\n WDX=  66.67; WDY=  73.33\r\n 小网格数目超过4500 !\r\n")) << report;
   EXPECT_EQ(read_bytes(run.file("RrtBG1G0.dat")), "") << "no case file of the refused section";
 }
 

@@ -220,7 +220,8 @@ TEST(FiberMxMy, AMeshOfMoreThan4500CellsAndOneJustBelow) {
   }
   EXPECT_FALSE(std::filesystem::exists(run.file("RxxBG1Gp.dat")));
   const std::string report = text_of(run, "纤维法柱MxMy曲线.out");
-  EXPECT_TRUE(has(report, " WDX=  70.00; WDY=  70.00\r\n") && !has(report, " NE=")) << report;
+  // The brief report says why no curve came, as the result line does.
+  EXPECT_TRUE(has(report, " WDX=  70.00; WDY=  70.00\r\n 小网格数目超过4500 !\r\n") && !has(report, " NE=")) << report;
 
   Script t;
   ProgramRun fine = run_with_files(
