@@ -94,7 +94,7 @@ struct Choice {
   int position = 1;
 };
 
-// Concrete C20 to C80, C30 selected by default.
+// Concrete C20 to C80, C25 (the second item) selected by default.
 inline Choice<int> concrete_grades() { return {STCOMBCT, GTCOMBCT, kConcreteGradeList, 3, 13, 2}; }
 
 // ------------------------------------------------------------------ the table
