@@ -61,6 +61,7 @@ class Check602 {
   float balanced_ = 0;
   bool ties_met_ = false;  // the ties hold ρsv,min (9.2.10)
   std::string covers_;     // the covers short of their bars (8.2.1-1), or empty
+  std::string zeta_short_;  // ζ below 0.6 (6.4.4) as its result line says it, or empty
 };
 
 void Check602::heads() {
@@ -203,6 +204,7 @@ void Check602::strength_ratio() {
   std::string text;
   if (zeta_ < 0.6f) {
     text = Line() << "ζ=" << told_apart(5, 2, zeta_, 0.6f).first << "＜0.6,应增加纵筋面积！";
+    zeta_short_ = text;
     book_ << R"($\zeta<0.6$应增加纵筋面积！\\[9pt])" << endl;
     // Mended: ζ below 0.6 entered formula 6.4.4-1 as it came, which GB 50010 6.4.4 allows
     // only for ζ ≥ 0.6: 1.2√ζ credited ties beyond what the torsion bars can pair with. As
@@ -378,8 +380,12 @@ void Check602::section_limit() {
         << endl;
 }
 
+// Mended: a stop (no ties left for the torque, hw/b above 6) wrote its reason over the
+// line of ζ, and ζ below 0.6 was then said in the brief report and the book alone (b 250,
+// h 9989, φ8@150 four legs, Astl 300: ζ 0.04); the reason is followed by it.
 void Check602::stop(const std::string& text) {
-  WDialogPutString(dlg108::kTieLine, squeezed(text, 0));
+  // The stops' reasons hold no "= ", so the one pass takes the blanks after ζ's "=".
+  WDialogPutString(dlg108::kTieLine, zeta_short_.empty() ? squeezed(text, 0) : squeezed(text + ";" + zeta_short_, 1));
   WDialogPutString(dlg::kResult3, " ");
   WDialogPutString(dlg108::kBarLine, " ");
 }

@@ -94,6 +94,16 @@ const GoldenCase kCases[] = {
      {"1026: 错误！ρsv= 0.025%＜ρsv,min= 0.132%,不满足配箍率要求!;s=900mm>300mm,不满足构造要求!"}},
     {"602-zeta-below-its-least", 40152, "pick 1054 3\nset 1086 100\nset 1046 350\nset 1019 0\n",
      {"1028: ζ=0.55＜0.6,应增加纵筋面积！", "1049: Tu=15.501kN·m,且满足受扭截面尺寸限制条件！"}},
+    // Worked by hand (GB 50010 6.4.4, 6.4.1): b 200, h 1500, a 40, c 30, C25 (ft 1.27),
+    // 300/300 (270), φ10 (78.5) @100 two legs, Astl 1200, no shear. ρstL = 1200/(200 ×
+    // 1500) = 0.400 % ≥ 0.6√2 × 1.27/270 = 0.399 %; ucor = 2 × (140 + 1440) = 3160: ζ =
+    // 270 × 1200 × 100/(270 × 78.5 × 3160) = 0.48 < 0.6, more bars are needed; hw/b =
+    // 1460/200 = 7.30 > 6 stops the check. The stop's reason stood alone in the line of ζ,
+    // which the brief report and the book said not met (it reads both now).
+    {"602-zeta-below-its-least-on-a-deep-section", 40152,
+     "set 1089 200\nset 1119 1500\npick 1054 4\nset 1086 100\nset 1046 1200\nset 1019 0\n",
+     {"1025: ρstL=0.400%≥ρtL,min=0.399%满足纵筋最小配筋率",
+      "1028: 截面尺寸不符合hw/b不大于6的条件！;ζ=0.48＜0.6,应增加纵筋面积！", "1049: \n"}},
     // Worked by hand (GB 50010 9.2.10, Table 9.2.9, 6.4.4): b 250, h 500, c 30, C25 (ft
     // 1.27), 300/300 (270), φ10 (78.5) @450 two legs, Astl 600, no shear. ρsv = 2 × 78.5/
     // (250 × 450) = 0.140 % ≥ 0.28 × 1.27/270 = 0.132 %; Table 9.2.9 (h 500, V ≤ 0.7 ft b
@@ -151,6 +161,10 @@ const EdgeCase kEdges[] = {
     {"ties that balance the shear", 40152, "pick 1054 3\nset 1046 600\nset 1019 176.06\n",
      {"1028: 已有箍筋只够抗剪使用，构件抗扭承载力Tu=0"}},
     {"ζ below 0.6 is kept", 40152, "pick 1054 3\nset 1046 350\n", {"1028: ζ=0.55＜0.6,应增加纵筋面积！"}},
+    // φ8@100 on 250 × 500 (C25, 300/300) with Astl 350 and V 200: the ties leave nothing for
+    // the torque, and ζ = 0.55 < 0.6 stays in the line beside it.
+    {"ζ below 0.6 beside ties too few for the shear", 40152, "pick 1054 3\nset 1086 100\nset 1046 350\nset 1019 200\n",
+     {"1028: 已有箍筋不够抗剪使用，构件抗扭承载力Tu=0;ζ=0.55＜0.6,应增加纵筋面积！"}},
     {"ζ above 1.7 is held at 1.7", 40152, "pick 1054 3\nset 1046 1200\n", {"1028: ζ=1.89＞1.7,ζ取为1.7"}},
     {"four legs in the shear split", 40152, "pick 1054 3\nset 1059 4\nset 1046 600\nset 1019 60\n",
      {R"(}{4})=)", R"(\frac{4\times)"}},
