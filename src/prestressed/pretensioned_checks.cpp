@@ -322,18 +322,22 @@ void deflection(const Pc3Vars& v, PretensionedState& s) {
   // Mended (GB 50010 Table 3.4.3): the limit was l0/200 at every span; the table takes
   // l0/250 from 7 m to 9 m and l0/300 above (the simply supported beam has its span as
   // l0), and the lines name it.
+  //
+  // Mended: the line of the verdict said "f_l ≤ l0/n" where f_l, printed above it, is the
+  // whole deflection (31.62 mm against l0/200 = 25.00 mm, met); the check is on fl − fpl,
+  // and the line names it with its value, as the brief report does.
   const int n = deflection_limit_ratio(v.XL);
   const float limit = span / real(n);
   if (f <= limit) {
-    book << R"($f_l\leq l_0/)" << widened(3, n) << "=" << widened(7, 0, span) << "/" << widened(3, n) << "="
-         << widened(7, 2, limit) << R"(mm$满足变形要求\\[9pt])" << endl;
+    book << "$f_l-f_{pl}=" << widened(7, 2, f) << R"(mm\leq l_0/)" << widened(3, n) << "=" << widened(7, 0, span)
+         << "/" << widened(3, n) << "=" << widened(7, 2, limit) << R"(mm$满足变形要求\\[9pt])" << endl;
   } else {
     ++s.failures;
-    book << R"($f_l> l_0/)" << widened(3, n) << "=" << widened(7, 0, span) << "/" << widened(3, n) << "="
-         << widened(7, 2, limit) << R"(mm$不满足变形要求\\[9pt])" << endl;
+    const int d = decimals_below(limit, f, 2);
+    book << "$f_l-f_{pl}=" << widened(d + 5, d, f) << "mm> l_0/" << widened(3, n) << "=" << widened(7, 0, span)
+         << "/" << widened(3, n) << "=" << widened(d + 5, d, limit) << R"(mm$不满足变形要求\\[9pt])" << endl;
     // Mended: the deflection beyond its limit, counted in the verdict, stood in the book
     // alone; the brief report, which the user prints, says it.
-    const int d = decimals_below(limit, f, 2);
     brief_report() << " fl-fpl=" << widened(d + 5, d, f) << "mm>l0/" << widened(3, n) << "="
                    << widened(d + 5, d, limit) << "mm,不满足变形要求" << endl;
   }

@@ -73,7 +73,8 @@ const Case kCases[] = {
       // 0.402, Mu = 2860 × 145.5 × (500 − 72.7) = 177.7.
       " σck=Mk/W0=   60000000./ 21456544.=   2.80MPa", " σck-σpcII= 2.80- 3.44=-0.64MPa",
       "=      218.14\\times10^{12}N", "= 1.31mm$", "= 0.77mm$", "$f_l-f_{pl}=   1.31-   0.77=   0.55mm$",
-      "$f_l\\leq l_0/200=  5000./200=  25.00mm$", "h\"f}/{α1×Fc×b}=  145.5mm", " ξb=0.402, ξb×h0=  200.9mm",
+      "$f_l-f_{pl}=   0.55mm\\leq l_0/200=  5000./200=  25.00mm$",
+      "h\"f}/{α1×Fc×b}=  145.5mm", " ξb=0.402, ξb×h0=  200.9mm",
       " Mu=   177.75kN·m", "1025: 满足承载力、抗裂、变形和施工阶段四项要求"}},
     // An I section at C65 with bars at both faces (their part of I0 on a line of its own,
     // transformed with Es / Ec = 200000 / 36500 = 5.48), wire 1860 at ψ 0.75 with Ep
@@ -134,7 +135,7 @@ const Case kCases[] = {
      Script().set(dlg149::kMk, "170").set(dlg149::kMq, "150").set(dlg149::kM, "300").set(dlg149::kCs, 80)
          .set(dlg149::kL0, "12").str(),
      {"(1.9× 65+0.08×16.00/0.01000)/190000.=      0.4258mm", "=  0.768$", "=       79.12\\times10^{12}N",
-      "$f_l-f_{pl}=  60.67-   4.42=  56.25mm$", "$f_l> l_0/300= 12000./300=  40.00mm$不满足变形要求",
+      "$f_l-f_{pl}=  60.67-   4.42=  56.25mm$", "$f_l-f_{pl}=  56.25mm> l_0/300= 12000./300=  40.00mm$不满足变形要求",
       " Mu＜M, 正截面承载力不满足要求！", "1025: 承载力、抗裂、变形和施工阶段要求中有 3项不满足要求"}},
     // Worked by hand, the beam of the example over 9 m under Mk 185 and Mq 160: κcr =
     // 130.64 / 185 = 0.706, Bs = 218.14e12 / (0.706 + 0.294 × 8.589) = 67.53e12, B = 185 /
@@ -144,7 +145,7 @@ const Case kCases[] = {
     // checks are not met.
     {"1504-span-9m-beyond-l0-250",
      Script().set(dlg149::kMk, "185").set(dlg149::kMq, "160").set(dlg149::kM, "170").set(dlg149::kL0, "9").str(),
-     {"$f_l-f_{pl}=  43.10-   2.49=  40.62mm$", "$f_l> l_0/250=  9000./250=  36.00mm$不满足变形要求",
+     {"$f_l-f_{pl}=  43.10-   2.49=  40.62mm$", "$f_l-f_{pl}=  40.62mm> l_0/250=  9000./250=  36.00mm$不满足变形要求",
       "1025: 承载力、抗裂、变形和施工阶段要求中有 2项不满足要求"}},
     // Worked by hand, a top flange 600 × 200 under Mk 170: h0 = 500, so h'f is taken as
     // 0.2h0 = 100 in γ'f (GB 50010 7.1.4): γ'f = 400 × 100 / (200 × 500) = 0.400 (0.800
@@ -165,7 +166,7 @@ const Case kCases[] = {
     {"1504-shallow-slab",
      Script().set(dlg149::kH, 300).set(dlg149::kAp, "80").set(dlg149::kAreaP, "300").set(dlg149::kMk, "48")
          .set(dlg149::kMq, "38").set(dlg149::kM, "40").set(dlg149::kL0, "4").str(),
-     {"$h= 300mm<400mm$,\\ 取$h=400mm$", "=(0.7+120/ 400)\\times 1.55= 1.55$", "$f_l> l_0/200=  4000./200=  20.00mm$",
+     {"$h= 300mm<400mm$,\\ 取$h=400mm$", "=(0.7+120/ 400)\\times 1.55= 1.55$", "$f_l-f_{pl}=  20.31mm> l_0/200=  4000./200=  20.00mm$",
       " fl-fpl=  20.31mm>l0/200=  20.00mm,不满足变形要求"}},
     // C65 with Ap 1400: x = 1040 × 1400 / (0.97 × 29.7 × 200) = 252.7 above ξbh0, where
     // εcu = 0.0033 − 15 × 10⁻⁵ = 0.00315 and ξb = 0.77 / (1 + 0.002 / 0.00315 + (1040 −
@@ -195,7 +196,7 @@ const Case kCases[] = {
      Script().set(dlg149::kH, 350).set(dlg149::kAp, "50").set(dlg149::kL0, "18").set(dlg149::kMk, "55")
          .set(dlg149::kMq, "45").set(dlg149::kM, "75").str(),
      {"\\times10^{12}}=177.20mm$", "}=122.08mm$", "$f_l-f_{pl}= 177.20- 122.08=  55.12mm$",
-      "$f_l\\leq l_0/300= 18000./300=  60.00mm$满足变形要求", " Mu=    77.83kN·m",
+      "$f_l-f_{pl}=  55.12mm\\leq l_0/300= 18000./300=  60.00mm$满足变形要求", " Mu=    77.83kN·m",
       "1025: 承载力、抗裂、变形和施工阶段要求中有 2项不满足要求"}},
     // Worked by hand from GB 50010 7.1.4: 410 × 530 at C30, wire 1470 Ap 140 at ap 190
     // above bars As 500 at as 35, under Mk 90. Np0II = 115087 − 32815 = 82272, ep0II =
@@ -349,11 +350,15 @@ const Case kCases[] = {
     // 0.606 + (1040 − 638.63) / 627)), Mu = 2860 × 114.0 × (320 − 57.0) = 85.73 ≥ M, below
     // Mcr = (17.88 + 1.55 × 2.01) × 5858334 = 123.03: 10.1.17 not met. The brief report
     // holds 50 lines; the report field showed the first 49, without the verdict of 10.1.17.
-    // Not crack-free with a crack width within 0.2 mm: the count's note says it.
+    // Not crack-free with a crack width within 0.2 mm: the count's note says it. Worked by
+    // hand, the deflection: fl = 5 × 150e6 × 5000² / (48 × 12.35e12) = 31.62 is beyond l0/200
+    // = 25.00, and fpl = 65067640 × 5000² / (4 × 30000 × 1131874304) = 11.98; the check is
+    // on fl − fpl = 19.65 ≤ 25.00, and its line says so (it read "f_l ≤ 25.00" after 31.62).
     {"1504-pane-whole-report",
      Script().set(dlg149::kH, 400).set(dlg149::kAp, "80").set(dlg149::kAreaP, "900").set(dlg149::kM, "10")
          .set(dlg149::kMk, "150").set(dlg149::kMq, "120").str(),
-     {" 取x=ξb×h0=  114.0mm", "1028:  Mu≥M, 正截面承载力满足要求。\n1028:  Mu＜Mcr=   123.03kN·m, 不满足GB50010-2010第10.1.17条要求！",
+     {" 取x=ξb×h0=  114.0mm", "$f_l-f_{pl}=  19.65mm\\leq l_0/200=  5000./200=  25.00mm$满足变形要求",
+      "1028:  Mu≥M, 正截面承载力满足要求。\n1028:  Mu＜Mcr=   123.03kN·m, 不满足GB50010-2010第10.1.17条要求！",
       "1025: 承载力、抗裂、变形和施工阶段要求中有 4项不满足要求(二级抗裂不满足)\n"}},
     // Worked by hand from GB 50010 10.1.3 and table 4.2.2-2: the steel of 650 is none of the
     // code's prestressing steels, and 10.1.3 bounds no control stress of it; refused at ψ
