@@ -10,19 +10,7 @@
 namespace zoq::verdicts {
 
 const std::vector<Known>& known() {
-  static const std::vector<Known> table = {
-      // 602 (torsion): ζ below 0.6 (6.4.4, 1119 at its greatest: ζ 0.04), "ζ= 0.04＜0.6,应增加纵筋面积！" in
-      // the report and the book; the result lines say the least ratio of the torsion bars and the
-      // section, not ζ.
-      {602, "module 602 with 1119 9989", "verdict"},
-      // 1504 (prestressed): the book's "$f_l\leq l_0/200=…=25.00mm$满足变形要求" (or >) where the f_l it
-      // printed is the whole deflection (31.62 mm) and the comparison is of f_l − f_pl.
-      {1504, "module 1504 with 1017 9939.235", "comparison"},
-      {1504, "module 1504 from 1504-worked with 1086 400, 1087 80, 1019 900, 1021 10, 1023 150, 1066 120, 1048 1.0",
-       "comparison"},
-      {1504, "1504-deflection-above-100mm", "comparison"},
-      {1504, "1504-pane-whole-report", "comparison"},
-  };
+  static const std::vector<Known> table = {};
   return table;
 }
 
