@@ -560,11 +560,11 @@ std::vector<provision::FurtherSetting> further_settings(int module) {
       {602, {{"602-torsion-with-shear", {{dlg108::kLegs, "6"}, {dlg108::kSpacing, "450"}}}}},
       // Local compression with the load between the capacity and the section's limit:
       // 707 Fl 2200 over Fu 2091.3 (limit 2316.6); 708 Fl 3000 over 2555 (limit 3184);
-      // 711 Fl 700 over 568.6 (limit 852.9); 712 Fl 1900 over 1839.7 (limit 2028.8).
+      // 711 Fl 700 over 568.6 (limit 852.9); 712 Fl 820 over 747.3 (limit 852.9).
       {707, {{"707-unequal-mesh", {{dlg126::kLoad, "2200"}}}}},
       {708, {{"708-small-spiral", {{dlg126::kLoad, "3000"}}}}},
       {711, {{"711-example", {{dlg145::kLoad, "700"}}}}},
-      {712, {{"712-two-plates", {{dlg145::kLoad, "1900"}}}}},
+      {712, {{"712-load-above-the-capacity", {{dlg145::kLoad, "820"}}}}},
       // A pretensioned beam of 200 × 400 whose x is held to ξb h0: the brief report of
       // 50 lines ends with 10.1.17's verdict.
       {1504,
