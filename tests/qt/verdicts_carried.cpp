@@ -160,14 +160,8 @@ std::string plain(std::string_view line) {
       size_t j = i + 1;
       while (j < line.size() && is_letter(line[j])) ++j;
       const std::string_view command = line.substr(i + 1, j - i - 1);
-      if (command == "leq" || command == "le") {
-        out += "≤";
-      } else if (command == "geq" || command == "ge") {
-        out += "≥";
-      } else if (command == "lt") {
-        out += "<";
-      } else if (command == "gt") {
-        out += ">";
+      if (const std::string_view sign = comparison_sign(command); !sign.empty()) {
+        out += sign;
       } else {
         const auto g = std::find_if(kGreek.begin(), kGreek.end(), [&](const auto& p) { return p.first == command; });
         out += g != kGreek.end() ? std::string(g->second) : std::string(" ");

@@ -79,14 +79,8 @@ std::string_view normalised(std::string_view line, std::string& out) {
       size_t j = i + 1;
       while (j < line.size() && is_letter(line[j])) ++j;
       const std::string_view command = line.substr(i + 1, j - i - 1);
-      if (command == "leq" || command == "le") {
-        out += "≤";
-      } else if (command == "geq" || command == "ge") {
-        out += "≥";
-      } else if (command == "lt") {
-        out += "<";
-      } else if (command == "gt") {
-        out += ">";
+      if (const std::string_view sign = comparison_sign(command); !sign.empty()) {
+        out += sign;
       } else if (command == "times") {
         out += "×";
       } else if (command == "bullet" || command == "cdot") {

@@ -22,6 +22,16 @@ inline size_t char_size(unsigned char lead) { return lead < 0x80 ? 1 : lead < 0x
 inline bool is_digit(char c) { return c >= '0' && c <= '9'; }
 inline bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
+// The sign that a book's comparison command prints ("leq" ≤, "geq" ≥, "lt" <, "gt" >);
+// empty for any other command.
+inline std::string_view comparison_sign(std::string_view command) {
+  if (command == "leq" || command == "le") return "≤";
+  if (command == "geq" || command == "ge") return "≥";
+  if (command == "lt") return "<";
+  if (command == "gt") return ">";
+  return {};
+}
+
 // Whether the character at `at` is a Chinese one (U+4E00-U+9FFF: lead bytes E4-E9).
 inline bool is_han(std::string_view s, size_t at) {
   const auto c = static_cast<unsigned char>(s[at]);
