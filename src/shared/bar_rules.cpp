@@ -2,6 +2,7 @@
 // bars and the cover of the bars.
 #include "shared/bar_rules.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -97,6 +98,23 @@ std::string cover_of_the_bars(int c, int a, float deq) {
     return "保护层不足";
   }
   return {};
+}
+
+bool cover_holds(float a, float d) { return a - 0.5f * d >= d; }
+
+float beam_clear_spacing(bool top, float d, int layer) {
+  const float least = top ? std::max(30.0f, 1.5f * d) : std::max(25.0f, d);
+  return !top && layer > 2 ? 2.0f * least : least;
+}
+
+float clear_spacing_in_row(float span, int n, float d) {
+  if (n < 2) return 1.0e6f;
+  return span / static_cast<float>(n - 1) - d;
+}
+
+float clear_spacing_on_circle(float r, int n, float d) {
+  if (n < 2) return 1.0e6f;
+  return 2.0f * r * std::sin(3.1416f / static_cast<float>(n)) - d;
 }
 
 std::string joined(const std::string& a, const std::string& b) {

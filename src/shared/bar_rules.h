@@ -38,6 +38,30 @@ void fy_of_modulus(float es, TensionRatio& r);
 // brief report; returns the note of the result field (empty where both meet the clause).
 std::string cover_of_the_bars(int c, int a, float deq);
 
+// ------------------------------------------------------------------ bars as placed
+
+// GB 50010 8.2.1-1 for bars whose centre lies `a` from a face: the cover a − d/2 not less
+// than the diameter d, that is a ≥ 1.5 d.
+bool cover_holds(float a, float d);
+
+// GB 50010 9.2.1-3: the least clear spacing of a beam's (or a coupling beam's) longitudinal
+// bars of diameter d: the top bars 30 mm and 1.5 d, the bottom bars 25 mm and d; `layer`
+// counts the layers of the bottom bars from the face, the layers beyond the second
+// spaced twice as far as the lower two.
+float beam_clear_spacing(bool top, float d, int layer = 1);
+
+// GB 50010 9.3.1-1: the clear spacing of a column's longitudinal bars, 50 mm at least.
+inline constexpr float kColumnClearSpacing = 50.0f;
+
+// The clear spacing of n bars of diameter d set evenly in a row whose outer bars' centres
+// lie `span` apart: span / (n − 1) − d; n < 2 has no neighbour (a large value).
+float clear_spacing_in_row(float span, int n, float d);
+
+// The clear spacing of n bars of diameter d set evenly on a circle of radius r through
+// their centres, measured on the straight chord between two neighbours: 2 r sin(π/n) − d;
+// n < 2 has no neighbour (a large value).
+float clear_spacing_on_circle(float r, int n, float d);
+
 // The decimals, `least` and up to 6, that write a value below a limit as below it, both
 // written with as many, so that no line prints a comparison false for the numbers it
 // shows (a ratio of 0.19992 % is "0.1999%<0.20%", not "0.200%<0.20%").
