@@ -14,6 +14,8 @@ const std::vector<Known>& known() {
       {201, "module 201 with 1059 9989", "the cover of 8.2.1 (344φ40)", 40.0, 20.0},
       {201, "201-large-bars", "the cover of 8.2.1 (32φ50)", 50.0, 15.0},
       {201, "201-ratio-at-3pct", "the cover of 8.2.1 (8φ28)", 28.0, 26.0},
+      {201, "module 201 from 201-rectangle with 1036 item 1", "the cover of 8.2.1 (8φ32)", 32.0, 24.0},
+      {201, "module 201 from 201-tension with 1036 item 1", "the cover of 8.2.1 (8φ28)", 28.0, 26.0},
       // 212: the preview draws the layout table's first arrangement, not the count printed (the
       // second arrangement, the walk of 6.2.21); the ratio of one face counts four bars on the
       // face of 300 (9.3.1-1).
@@ -45,6 +47,16 @@ const std::vector<Known>& known() {
       {213, "213-slender", "the count the preview draws", 20.0, 10.0},
       {213, "213-steel-500", "the count the preview draws", 14.0, 10.0},
       {213, "213-worked", "the count the preview draws", 14.0, 10.0},
+      {213, "module 213 from 213-worked with its golden case", "the count the preview draws", 14.0, 10.0},
+      {213, "module 213 from 213-worked with 1007 0.105", "the count the preview draws", 14.0, 10.0},
+      {213, "module 213 from 213-worked with 1036 item 1", "the count the preview draws", 18.0, 10.0},
+      {213, "module 213 from 213-worked with 1036 item 4", "the count the preview draws", 14.0, 10.0},
+      {213, "module 213 from 213-worked with 1037 item 18", "the count the preview draws", 14.0, 10.0},
+      {213, "module 213 from 213-worked with 1015 0.011", "the count the preview draws", 18.0, 10.0},
+      {213, "module 213 from 213-worked with 1019 -396.266", "the count the preview draws", 14.0, 10.0},
+      {213, "module 213 from 213-worked with 1019 396.266", "the count the preview draws", 18.0, 10.0},
+      {213, "module 213 from 213-worked with 1023 -199.001", "the count the preview draws", 14.0, 10.0},
+      {213, "module 213 from 213-worked with 1023 199.001", "the count the preview draws", 18.0, 10.0},
       {213,
        "module 213 from 213-worked with 1042 70, 1086 300, 1089 600, 1007 3.0, 1035 item 4, 1015 1500, 1017 300, 1021 "
        "100",

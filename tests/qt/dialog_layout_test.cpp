@@ -944,6 +944,13 @@ class ResultSpread : public ResultLines, public testing::WithParamInterface<int>
   // The golden case `base` with the values typed over it, calculated.
   void calculate_over(int code, const provision::FurtherSetting& further);
 
+  // The spread of the module and, beside the spread of the golden case played, the spreads
+  // of further golden cases where that one leaves a branch of the design out (a section the
+  // tables lack, the concrete alone sufficient) and the settings of known faults of the
+  // provision that no spread reaches: made once in this process (by the first test that
+  // asks), so that every test after it reads the same calculations whichever ran before.
+  const std::vector<SpreadCalculation>& with_further(int code);
+
   const ModuleRow* row_ = nullptr;
   int dialog_ = 0;
   std::string base_;  // the golden case the spread starts from; empty: the one played
@@ -1060,6 +1067,25 @@ std::map<int, std::vector<SpreadCalculation>>& spread_made() {
   return made;
 }
 
+const std::vector<SpreadCalculation>& ResultSpread::with_further(int code) {
+  static std::set<int> done;
+  if (spread_made().count(code) == 0) {
+    spread(code);
+    spread_made()[code] = std::move(calculations_);
+  }
+  if (!done.insert(code).second) return spread_made()[code];
+  calculations_ = spread_made()[code];
+  for (const std::string& base : provision::further_bases(code)) {
+    base_ = base;
+    spread(code);
+  }
+  for (const provision::FurtherSetting& further : provision::further_settings(code)) calculate_over(code, further);
+  base_.clear();
+  spread_made()[code] = std::move(calculations_);
+  calculations_.clear();
+  return spread_made()[code];
+}
+
 TEST_P(ResultSpread, EveryCalculationShowsItsResultLinesWhole) {
   const int code = GetParam();
   const std::vector<std::string> faults = spread(code);
@@ -1128,20 +1154,7 @@ class ProvisionSpread : public ResultSpread {};
 
 TEST_P(ProvisionSpread, EveryDesignProvidesWhatItsReportRequires) {
   const int code = GetParam();
-  if (spread_made().count(code) == 0) {
-    spread(code);
-    spread_made()[code] = std::move(calculations_);
-  }
-  // Beside the spread of the golden case played, the spreads of further golden cases
-  // where that one leaves a branch of the design out (a section the tables lack, the
-  // concrete alone sufficient), and the settings of known faults that no spread reaches.
-  calculations_ = spread_made()[code];
-  for (const std::string& base : provision::further_bases(code)) {
-    base_ = base;
-    spread(code);
-  }
-  for (const provision::FurtherSetting& further : provision::further_settings(code)) calculate_over(code, further);
-  base_.clear();
+  calculations_ = with_further(code);
 
   std::set<const provision::Known*> met;
   std::vector<std::string> faults;
@@ -1165,7 +1178,6 @@ TEST_P(ProvisionSpread, EveryDesignProvidesWhatItsReportRequires) {
       faults.push_back(k.setting + ": " + k.what + " is on the known list and is met now");
     }
   }
-  spread_made()[code] = calculations_;
   EXPECT_GT(compared, 0) << "module " << code << ": no requirement compared over " << calculations_.size()
                          << " calculations with a brief report";
   EXPECT_TRUE(faults.empty()) << faults.size() << " shortfalls over " << calculations_.size() << " calculations:\n"
@@ -1232,11 +1244,7 @@ class VerdictSpread : public ResultSpread {
   const std::vector<SpreadCalculation>& made(int code) {
     static std::map<int, std::vector<SpreadCalculation>> all;
     if (const auto it = all.find(code); it != all.end()) return it->second;
-    if (spread_made().count(code) == 0) {
-      spread(code);
-      spread_made()[code] = std::move(calculations_);
-    }
-    calculations_ = spread_made()[code];
+    calculations_ = with_further(code);
     for (const provision::FurtherSetting& further : verdicts::further_settings(code)) calculate_over(code, further);
     base_.clear();
     if (!goldens_played()) {
