@@ -180,6 +180,21 @@ const ArrangementCase kRuleCases[] = {
      {{1025, "12根25mm直径钢筋，As=5890.5mm^2"}, {1026, "配筋率=4.91%,一侧配筋率= 1.23%"}},
      &kTwelveBars,
      {}},
+    // A box's eight torsion bars of 10 under c 60 lie 65 mm from the outer faces, those between
+    // the corners 15 from the inner faces of walls of 80: 10 mm of cover, just the diameter;
+    // under c 61, 9 mm.
+    {"box torsion bars at their cover to the inner faces",
+     604,
+     " 配  8根纵筋，直径=10 mm,总纵筋面积=   628.3 mm^2\n",
+     {{1089, "300"}, {1119, "380"}, {1120, "80"}, {1042, "60"}},
+     nullptr,
+     {}},
+    {"box torsion bars nearer the inner faces",
+     604,
+     " 配  8根纵筋，直径=10 mm,总纵筋面积=   628.3 mm^2\n",
+     {{1089, "300"}, {1119, "380"}, {1120, "80"}, {1042, "61"}},
+     nullptr,
+     {"the cover of 8.2.1 to the inner face (8φ10)"}},
     // The tables' bars at 40 mm: 28 mm bars keep 26 mm of cover, unless the result names the
     // a they need.
     {"biaxial bars of 28 at the tables' 40 mm",

@@ -1,16 +1,19 @@
 #pragma once
 // GB 50010 Table 8.5.1 on every face that a module treats as in tension: the tension bars
 // of a flexural member, one side's tension bars of a member in eccentric or axial tension,
-// not below the larger of 0.20 % and 45 ft/fy, on the area that the table's notes take
-// (the whole section b h; a flexural member's less the overhang of a flange in compression
-// (b'f − b) h'f, with the overhang of a flange in tension (bf − b) hf; a corbel's b h by
-// 9.3.12, whose two terms are the table's). Each face is read from the design's result or
-// its brief report (the bars it ends with) or, in a check, from the dialog's fields (the
+// not below the larger of 0.20 % and 45 ft/fy (a slab's bars of 400 and 500 MPa: 0.15 %
+// and 45 ft/fy, note 2), on the area that the table's notes take (the whole section b h; a
+// flexural member's without the part of b h that a top narrower than the web leaves out,
+// with the overhang of a flange in tension (bf − b) hf; a corbel's b h by 9.3.12, whose two
+// terms are the table's). Beside the provision, which holds a design's bars to the least
+// ratios its own report names and a column's face to 0.20 %, this works both terms out
+// from the grades and asks them of checks too. Each face is read from the design's result
+// or its brief report (the bars it ends with) or, in a check, from the dialog's fields (the
 // bars given), ft from the concrete's grade (Table 4.1.4-2) and fy from the bars' grade
 // (Table 4.2.3-1), or, where a module takes the bars' modulus and no grade, the largest fy
 // of that modulus, the term that asks least. A printed area is taken with the rounding of
 // its digits in the design's favour. A face short of both terms passes where the module
-// says it is not met ("配筋率不足", "表8.5.1…不满足", "不满足…最小配筋率").
+// says it is not met ("配筋率不足", "表8.5.1…不满足", "不满足…最小配筋率", "＜ρmin×bh…不满足").
 #include <map>
 #include <string>
 #include <vector>
