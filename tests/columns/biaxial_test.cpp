@@ -427,16 +427,21 @@ TEST_F(BiaxialDesignTest, PureTensionTakesTheFirstArrangementStrongEnough) {
   EXPECT_TRUE(mentions(brief, " 摆法1,d=20,As=  3142. 轴拉抗力=    1130976. N"));
 }
 
-// Narrow sections (250 x 650) check in tension the bars they name: ten bars of 14 mm, the
-// least diameter of a narrow column, at the first index (12 mm in the tables): 10 × 153.94 × 360
-// = 554178 N, worked by hand.
+// Narrow sections (250 x 650) check in tension the bars they name, each face in tension at
+// least max(0.20 %, 45 ft/fy) of b h (Table 8.5.1; C30, 400: 45 × 1.43 / 360 = 0.179 %),
+// worked by hand: ten bars of 14 mm, the least diameter of a narrow column, lay two on the
+// face of 250, 307.9 mm² < 0.2 % × 162500 = 325 mm² (0.19 %), and are passed over; ten of
+// 16 mm, 402.1 mm² on that face, carry 10 × 201.06 × 360 = 723825 N.
 TEST_F(BiaxialDesignTest, TensionChecksTheBarsItNames) {
   const FakeDatabase db;
   BiaxialColumn c{250, 650, 30, 400, 0, 3.0f, 0.0f, -300.0f, 0.0f, 0.0f, 0.0f, 0.0f};
   EXPECT_EQ(design(c, db), 0);
-  EXPECT_EQ(bars_.d, 14);
+  EXPECT_EQ(bars_.d, 16);
   const auto brief = report();
-  EXPECT_TRUE(mentions(brief, " 摆法1,d=14,As=  1539. 轴拉抗力=     554178. N")) << testing::PrintToString(brief);
+  EXPECT_TRUE(mentions(brief, " 一侧受拉钢筋最小配筋率ρmin=max(0.20%,45ft/fy)=max(0.20%,45×1.43/360)=0.200%, 每侧纵筋不小于   325.0mm^2"));
+  EXPECT_FALSE(mentions(brief, "d=14"));
+  EXPECT_TRUE(mentions(brief, " 摆法1,d=16,As=  2011. 轴拉抗力=     723825. N")) << testing::PrintToString(brief);
+  EXPECT_EQ(field(dlg::kResult2), "配筋率=1.24%,一侧配筋率= 0.25%");
 }
 
 // Tension just above what the top arrangement (14 bars of 32 mm: 11259.5 mm², 4053 kN)
