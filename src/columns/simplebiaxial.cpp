@@ -109,9 +109,11 @@ void error_end(int b, int h) {
 }
 
 // The end of an iteration that did not come within 1 % in its passes.
+// Mended: the line said the calculation stopped (仍不收敛，停止计算) where the walk by
+// 6.2.21 then gives the bars (a 300 on 640 x 1500: twenty-four of 25 mm); it says the step.
 void no_convergence(const char* axis) {
-  brief_report() << " " << axis << "方向迭代" << I(3, kMaxPasses) << "次仍不收敛，停止计算" << endl;
-  calc_book() << "$" << axis << "$方向迭代" << I(3, kMaxPasses) << R"(次仍不收敛,\ 停止计算\\[9pt])" << endl;
+  brief_report() << " " << axis << "方向迭代" << I(3, kMaxPasses) << "次未收敛，改按第6.2.21条选配" << endl;
+  calc_book() << "$" << axis << "$方向迭代" << I(3, kMaxPasses) << R"(次未收敛,\ 改按第6.2.21条选配\\[9pt])" << endl;
 }
 
 // The eccentricities and the shares of N of the two axes.

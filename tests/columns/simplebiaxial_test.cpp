@@ -162,6 +162,19 @@ const GoldenRun kRuns[] = {
      {40, 400, 600, "4.0", 2, 1, 1, "1500", "0", "0", "200", "0", false},
      {"1025: 10根16mm直径钢筋，As=2010.6mm^2"}},
     {"213-side-of-250", {40, 250, 600, "4.0", 2, 1, 1, "800", "200", "0", "50", "0", false}, {"1025:  8根25mm"}},
+    // Worked by hand (GB 50010 9.3.1-1 on the section's own arrangement): 300 x 600, a 70,
+    // C35 (fc 16.7), bars of 400, lc 3 m, N 1500, Mx2 300, My2 100 (no second order, ζc 1.002):
+    // e_ix 220, e_iy 86.67 mm; the method asks 621.4 mm² a bar on the faces of 300, ten bars
+    // of 32 mm, three on a face of 300: (300 − 140)/2 − 32 = 48.0 mm in the clear < 50; they
+    // were given so. Of 28 mm the face keeps 52.0 mm, ten of them carry 1491.8 kN < 1500; no
+    // face of 300 takes a fourth bar ((160)/3 − d ≥ 50 only for d ≤ 3), that of 600 a fifth:
+    // twelve of 28 mm, (600 − 140)/4 − 28 = 87 mm, Nux 2405.3, Nuy 2602.9, Nu0 5542.7, Nu
+    // 1614.2 kN ≥ 1500 (python3, each bar at its strain): 7389.0 mm², 4.11 %, one side 3 ×
+    // 615.8 / 180000 = 1.03 %.
+    {"213-standard-arrangement-at-a-70",
+     {70, 300, 600, "3.0", 2, 1, 1, "1500", "300", "0", "100", "0", false, 4},
+     {" 纵筋10根32mm时边长 300mm上净距48.0mm<50mm(GB50010-2010第9.3.1条), 改用净距不小于50mm的配筋",
+      "1025: 12根28mm直径钢筋，As=7389.0mm^2", "1026: 配筋率=4.11%, 一侧配筋率=1.03%"}},
     {"213-axial-ratio-above-limit",
      {40, 400, 600, "4.0", 2, 1, 1, "3800", "400", "0", "200", "0", false},
      {"1025: 错误信息 ! 柱截面太小，正截面承载力不足 !", "1026: 该截面本软件能配的最大配筋率=4.24 %"}},
@@ -585,7 +598,7 @@ const Case kCases[] = {
      5900.0f,
      2600.0f,
      300.0f,
-     {" y方向迭代100次仍不收敛，停止计算", "$y$方向迭代100次仍不收敛,\\ 停止计算\\\\[9pt]",
+     {" y方向迭代100次未收敛，改按第6.2.21条选配", "$y$方向迭代100次未收敛,\\ 改按第6.2.21条选配\\\\[9pt]",
       " 24根25mm As= 11781.0 Nux=   7147.7 Nuy=  12896.5 Nu0=  17969.2 Nu=   6180.7kN N/Nu=0.955 满足",
       "1025: 24根25mm直径钢筋，As=11781.0mm^2", "\\end{document}"}},
     {"axial ratio above 1.1",
