@@ -394,6 +394,20 @@ Outcome tension_walk(const RecordStore& bank, const BiaxialColumn& c, const Biax
   return Outcome::designed;
 }
 
+// No bars that fit the cover and keep 50 mm in the clear carry the load (GB 50010 8.2.1-1,
+// 9.3.1-1): the bars taken are said not to meet them, with the a they need or the spacing
+// they keep, in both files; the words of field 1025 ("" where they meet both).
+std::string rules_missed(const RectangleBars& bars, const BiaxialCase& k, const Ladder& l) {
+  std::string cover;
+  if (!cover_fits(kBiaxialCover, bars.d)) {
+    if (l.first_fitting > 0) thicker_bars_line(largest_fitting_bar(l));
+    cover = cover_not_met(kBiaxialCover, bars.d);
+  } else if (!fits_212(bars, k)) {
+    closer_bars_line(largest_fitting_bar(l));
+  }
+  return joined(cover, spacing_not_met(placed_212(bars, k)));
+}
+
 // The bars of the arrangement found, or of the minimum-ratio fallback, with the ratios
 // of the section and of one side, in both files and the fields.
 void bars_found(const BiaxialColumn& c, const BiaxialCase& k, const Ladder& l, BiaxialBars& bars) {
@@ -476,17 +490,7 @@ void bars_found(const BiaxialColumn& c, const BiaxialCase& k, const Ladder& l, B
   // bars of 400, N −4500 kN, Mx2 20, My2 10: fourteen bars of 36 mm, 14250.3 mm², 5.0001 %);
   // the design keeps them and says so in the line of the ratio.
   const std::string most = largest_ratio_line(100.0f * rho);
-  // No bars that fit the cover and keep 50 mm in the clear carry the load (GB 50010
-  // 8.2.1-1, 9.3.1-1): those taken are said not to meet them, with the a they need or the
-  // spacing they keep, in place of their area in field 1025.
-  std::string cover;
-  if (!cover_fits(kBiaxialCover, d)) {
-    if (l.first_fitting > 0) thicker_bars_line(largest_fitting_bar(l));
-    cover = cover_not_met(kBiaxialCover, d);
-  } else if (!fits_212(taken_bars, k)) {
-    closer_bars_line(largest_fitting_bar(l));
-  }
-  const std::string rules = joined(cover, spacing_not_met(placed_212(taken_bars, k)));
+  const std::string rules = rules_missed(taken_bars, k, l);
   if (!rules.empty()) {
     put_result(dlg::kResult, Line() << I(2, count) << "根" << I(2, d) << "mm直径钢筋," << rules, 0);
   } else {
