@@ -217,8 +217,9 @@ void SSCPJR(const RecordStore& bank, const CapacityLookup& database, Arrangement
         s.err = 1;
         // Mended: the line said the section too small (截面尺寸太小!) from the tables'
         // estimate, which the callers then check by 6.2.21 with every bar, and the check
-        // found bars that carry N (220: 18φ25, N/Nu 0.949) while the line stood in the brief
-        // report. It is the step it is, and the check's last line is the verdict.
+        // found bars that carry N (220 on 400 x 600, N 1500: Rr 666.86 < Rm 706.72 of the top,
+        // fourteen bars of 22 mm carry 1512.0 kN) while the line stood in the brief report.
+        // It is the step it is, and the check's last line is the verdict.
         const int places = decimals_below(rr, ms, 2);
         brief_report() << " 第" << I(4, s.column) << " 号柱" << I(10, s.key) << " 按数据库估算: 配筋率="
                        << widened(5, 2, ratio * 100.0f) << "%时抵抗弯矩径Rr=" << widened(places + 7, places, rr)

@@ -979,9 +979,9 @@ RectangleBars simplified_biaxial_design(const Biaxial213& given, float mx, float
     // Mended: bars up to 50 mm were given whatever their ratio (up to 17 % of the
     // section); GB 50010 9.3.1 allows at most 5 %.
     // Mended: the line said the clause not met (不符合GB50010-2010第9.3.1条！) of the
-    // method's estimate, which the walk by 6.2.21 then replaces (4φ25 + 6φ50, 8.18 %, before
-    // the walk settled on 4.67 %); it is worded as the step it is, with the digits that show
-    // the ratio above 5 %.
+    // method's estimate, which the walk by 6.2.21 then replaces (4φ20 + 6φ50 on 400 x 600,
+    // 5.43 %, before the walk took 4φ20 + 14φ25, 3.39 %); it is worded as the step it is,
+    // with the digits that show the ratio above 5 %.
     const int places = decimals_below(5.0, 100.0f * r.rho, 2);
     const Field rho = widened(places + 3, places, 100.0f * r.rho);
     report << " 简捷法所得配筋的全截面配筋率ρ=" << rho << "%>5%(GB50010-2010第9.3.1条)，改按第6.2.21条选配" << endl;

@@ -498,7 +498,7 @@ bool bars_by_6221(const RecordStore& bank, const Slender& k, const Arrangements&
          << I(2, bar_count(stored[static_cast<std::size_t>(s.index - 1)])) << "根直径"
          << I(2, s.layout == 1 ? std::max(s.d, 12) : s.d) << R"(mm满足要求\\[9pt])" << endl;
   }
-  const RectangleBars& asked = found ? stored[static_cast<std::size_t>(s.index - 1)] : RectangleBars{};
+  const RectangleBars asked = found ? stored[static_cast<std::size_t>(s.index - 1)] : RectangleBars{};
   const PlacedBars asked_placed{asked, k.c.b, k.c.h, 40};
   const bool given = found && cover_fits(40, asked.d) && spacing_holds(asked_placed);
   if (found && !given && largest > 0) {
