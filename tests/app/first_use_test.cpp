@@ -219,8 +219,11 @@ TEST(NoTex, TheBookCommandSaysWhatToInstall) {
     ASSERT_EQ(where.status, 0) << tool;
     fs::create_symlink(where.output.substr(0, where.output.find('\n')), bin / tool);
   }
+  // A book that is there, so that the command goes on to look for TeX.
+  const fs::path book = fresh_drives() / "zoq0101.tex";
+  write_bytes(book, "\\documentclass{article}\r\n");
   const ScriptRun run = run_command("PATH=" + shell_quoted(bin.string()) + " " + shell_quoted(ZOQ_TYPESET_BOOK) + " " +
-                                    shell_quoted((fresh_drives() / "zoq0101.tex").string()));
+                                    shell_quoted(book.string()));
   EXPECT_EQ(run.status, 3) << run.output;
   EXPECT_EQ(run.output,
             "typeset-book: TeX or files that the books load are not installed: xelatex (texlive-xetex). Install them "

@@ -16,55 +16,6 @@ const std::vector<Known>& known() {
       {201, "201-ratio-at-3pct", "the cover of 8.2.1 (8φ28)", 28.0, 26.0},
       {201, "module 201 from 201-rectangle with 1036 item 1", "the cover of 8.2.1 (8φ32)", 32.0, 24.0},
       {201, "module 201 from 201-tension with 1036 item 1", "the cover of 8.2.1 (8φ28)", 28.0, 26.0},
-      // 212: the preview draws the layout table's first arrangement, not the count printed (the
-      // second arrangement, the walk of 6.2.21); the ratio of one face counts four bars on the
-      // face of 300 (9.3.1-1).
-      {212, "212-beyond-the-tables-top", "the count the preview draws", 16.0, 8.0},
-      {212, "212-grade-500", "the count the preview draws", 14.0, 10.0},
-      {212, "212-grade-500", "the clear spacing of 9.3.1 (14φ28)", 50.0, 45.3},
-      {212, "212-second-arrangement-850", "the count the preview draws", 24.0, 20.0},
-      {212, "212-tables-short", "the count the preview draws", 32.0, 20.0},
-      {212, "212-tension-section-mu", "the count the preview draws", 28.0, 24.0},
-      {212, "module 212 from 212-without-axial-force with 1033 item 4, 1034 item 6, 1017 250, 1021 0",
-       "the count the preview draws", 12.0, 8.0},
-      {212, "module 212 from 212-without-axial-force with 1033 item 4, 1034 item 6, 1017 250, 1021 0",
-       "the clear spacing of 9.3.1 (12φ25)", 50.0, 48.3},
-      // 213: the preview draws the layout table's arrangement, not the bars of 6.2.21's ladder; the
-      // faces of 300 hold three bars of 32 at a 70 and 75, and five bars at a 300 on a face of 640
-      // (9.3.1-1).
-      {213, "module 213 with 1015 0.011", "the count the preview draws", 18.0, 10.0},
-      {213, "213-bar-above-50-by-6221", "the count the preview draws", 18.0, 10.0},
-      {213, "213-beyond-5pct-by-6221", "the count the preview draws", 20.0, 12.0},
-      {213, "213-corner-bars", "the count the preview draws", 18.0, 10.0},
-      {213, "213-corner-bars-300", "the count the preview draws", 12.0, 10.0},
-      {213, "213-corner-bars-face-of-451", "the count the preview draws", 22.0, 4.0},
-      {213, "213-every-bar-counted", "the count the preview draws", 16.0, 12.0},
-      {213, "213-method-bars-short", "the count the preview draws", 12.0, 8.0},
-      {213, "213-no-convergence", "the count the preview draws", 24.0, 4.0},
-      {213, "213-no-convergence", "the clear spacing of 9.3.1 (24φ25)", 50.0, -15.0},
-      {213, "213-one-face-of-600", "the count the preview draws", 40.0, 4.0},
-      {213, "213-seismic-second-order", "the count the preview draws", 14.0, 10.0},
-      {213, "213-slender", "the count the preview draws", 20.0, 10.0},
-      {213, "213-steel-500", "the count the preview draws", 14.0, 10.0},
-      {213, "213-worked", "the count the preview draws", 14.0, 10.0},
-      {213, "module 213 from 213-worked with its golden case", "the count the preview draws", 14.0, 10.0},
-      {213, "module 213 from 213-worked with 1007 0.105", "the count the preview draws", 14.0, 10.0},
-      {213, "module 213 from 213-worked with 1036 item 1", "the count the preview draws", 18.0, 10.0},
-      {213, "module 213 from 213-worked with 1036 item 4", "the count the preview draws", 14.0, 10.0},
-      {213, "module 213 from 213-worked with 1037 item 18", "the count the preview draws", 14.0, 10.0},
-      {213, "module 213 from 213-worked with 1015 0.011", "the count the preview draws", 18.0, 10.0},
-      {213, "module 213 from 213-worked with 1019 -396.266", "the count the preview draws", 14.0, 10.0},
-      {213, "module 213 from 213-worked with 1019 396.266", "the count the preview draws", 18.0, 10.0},
-      {213, "module 213 from 213-worked with 1023 -199.001", "the count the preview draws", 14.0, 10.0},
-      {213, "module 213 from 213-worked with 1023 199.001", "the count the preview draws", 18.0, 10.0},
-      {213,
-       "module 213 from 213-worked with 1042 70, 1086 300, 1089 600, 1007 3.0, 1035 item 4, 1015 1500, 1017 300, 1021 "
-       "100",
-       "the clear spacing of 9.3.1 (10φ32)", 50.0, 48.0},
-      {213,
-       "module 213 from 213-worked with 1042 75, 1086 300, 1089 600, 1007 3.0, 1035 item 4, 1015 1500, 1017 300, 1021 "
-       "100",
-       "the clear spacing of 9.3.1 (10φ32)", 50.0, 43.0},
       // 214, 221: bars on a circle closer than 50 mm on the chord (9.3.1-1).
       {214, "module 214 with 1042 9944", "the clear spacing of 9.3.1 (371φ40)", 50.0, 43.5},
       {214, "214-from-the-least-bars", "the clear spacing of 9.3.1 (8φ20)", 50.0, 48.9},
@@ -76,8 +27,6 @@ const std::vector<Known>& known() {
        "the cover of 8.2.1 to the inner face (6φ20)", 20.0, 19.0},
       {216, "module 216 from 216-defaults with 1042 420, 1057 300, 1059 35, 1007 600, 1015 90",
        "the cover of 8.2.1 to the inner face (6φ20)", 20.0, 15.0},
-      // 220: the preview draws the first arrangement, the design the second.
-      {220, "220-second-arrangement-850", "the count the preview draws", 24.0, 20.0},
       {221, "module 221 with 1042 9944", "the clear spacing of 9.3.1 (371φ40)", 50.0, 43.5},
       // 604: a cover c of 149 mm puts the box's bars in its hollow.
       {604, "module 604 with 1042 149", "inside the section (the inner face) (4φ10)", 10.0, -71.0},
