@@ -32,6 +32,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kInputError = "输入数据有误，或超出软件能力！";
+// What a box of a failed press says after the file and its reason.
+constexpr const char* kKept = "原有的文件都没有改动。";
 
 const Registry& all_modules() {
   static const Registry* r = [] {
@@ -413,7 +415,7 @@ void expect_unopened_named(const UnopenedCase& c) {
   const std::vector<std::string> boxes = file_boxes(run.pressed);
   if (c.blocks) {
     EXPECT_EQ(boxes, std::vector<std::string>{"message: 错误！: 无法打开文件 D:\\ZOQPROJ\\" + folder +
-                                              "（同名的文件夹占用了文件名） ！"})
+                                              "（同名的文件夹占用了文件名） ！" + kKept})
         << run.pressed;
     EXPECT_NE(run.pressed.find("1025: 计算结果文件没有写入！"), std::string::npos) << run.pressed;
   } else {
@@ -450,7 +452,7 @@ TEST(ReadOnlyInputDataFile, IsRefusedWithItsReasonAndKept) {
       fs::permissions(project / p.input, static_cast<fs::perms>(0444));
     });
     EXPECT_EQ(file_boxes(run.pressed), std::vector<std::string>{"message: 错误！: 无法打开文件 D:\\ZOQPROJ\\" + p.input +
-                                                                "（没有写入权限） ！"})
+                                                                "（没有写入权限） ！" + kKept})
         << run.pressed;
     EXPECT_NE(run.pressed.find("1025: 输入数据文件没有写入，没有计算！"), std::string::npos) << run.pressed;
     struct stat st {};
@@ -554,7 +556,7 @@ TEST(PressFiles, SmallerCases) {
     });
     EXPECT_NE(run.run.transcript.find("输入数据文件 zoq-0101.TXT 无法读取！"), std::string::npos);
     EXPECT_EQ(file_boxes(run.pressed),
-              std::vector<std::string>{"message: 错误！: 无法打开文件 " + kProject + "zoq-0101.TXT（链接指向的文件不存在） ！"});
+              std::vector<std::string>{"message: 错误！: 无法打开文件 " + kProject + "zoq-0101.TXT（链接指向的文件不存在） ！" + kKept});
     EXPECT_TRUE(fs::is_symlink(run.project() / p101.input));
     EXPECT_FALSE(fs::exists(run.project() / "nowhere.TXT"));
   }
@@ -565,7 +567,7 @@ TEST(PressFiles, SmallerCases) {
     });
     fs::permissions(run.project(), static_cast<fs::perms>(0755));
     EXPECT_EQ(file_boxes(run.pressed),
-              std::vector<std::string>{"message: 错误！: 无法打开文件 " + kProject + "zoq-0101.TXT（没有写入权限） ！"});
+              std::vector<std::string>{"message: 错误！: 无法打开文件 " + kProject + "zoq-0101.TXT（没有写入权限） ！" + kKept});
     EXPECT_EQ(run.pressed.find("message: ", run.pressed.find("message: ") + 1), std::string::npos) << run.pressed;
     EXPECT_EQ(read_bytes(run.project() / p101.report), earlier(p101.report));
   }
@@ -583,7 +585,7 @@ TEST(PressFiles, SmallerCases) {
     SCOPED_TRACE("the project folder removed while the dialog is open");
     const Placed run = placed_press(press101, p101, {}, {}, [](const fs::path& project) { fs::remove_all(project); });
     EXPECT_EQ(file_boxes(run.pressed),
-              std::vector<std::string>{"message: 错误！: 无法打开文件 " + kProject + "zoq-0101.TXT（文件夹不存在） ！"});
+              std::vector<std::string>{"message: 错误！: 无法打开文件 " + kProject + "zoq-0101.TXT（文件夹不存在） ！" + kKept});
     EXPECT_FALSE(fs::exists(run.run.drives / "d" / "zoqproj"));
     EXPECT_FALSE(fs::exists(run.run.drives / "d" / "ZOQPROJ"));
   }
