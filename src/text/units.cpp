@@ -80,6 +80,10 @@ int& failing_removals() {
   static int error = 0;
   return error;
 }
+bool& no_exchange() {
+  static bool none = false;
+  return none;
+}
 
 std::string lower(std::string s) {
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -241,6 +245,7 @@ void release_folders() {
 // ------------------------------------------------------------------ putting files in place
 
 int rename_flags(const fs::path& from, const fs::path& to, unsigned flags) {
+  if ((flags & RENAME_EXCHANGE) != 0 && no_exchange()) return EINVAL;
   return ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), flags) == 0 ? 0 : errno;
 }
 bool unsupported(int e) { return e == EINVAL || e == ENOSYS || e == EOPNOTSUPP; }
@@ -829,5 +834,7 @@ void fail_renames_for_tests(std::string file_name, int error) {
 }
 
 void fail_removals_for_tests(int error) { failing_removals() = error; }
+
+void no_exchange_for_tests(bool none) { no_exchange() = none; }
 
 }  // namespace zoq

@@ -234,5 +234,8 @@ void fail_renames_for_tests(std::string file_name, int error);
 // For tests: no hidden file can be removed from now on (EPERM: an append-only folder);
 // 0: none.
 void fail_removals_for_tests(int error);
+// For tests: the file system cannot exchange two names (a network disk), so that each old
+// file is kept aside under a second name of its own; false: as the system says.
+void no_exchange_for_tests(bool none);
 
 }  // namespace zoq

@@ -37,6 +37,7 @@ class Units : public testing::Test {
     fail_opens_for_tests("", 0);
     fail_renames_for_tests("", 0);
     fail_removals_for_tests(0);
+    no_exchange_for_tests(false);
     write_failures().clear();
     left_behind().clear();
   }
@@ -541,10 +542,14 @@ void write_press(const std::string& what) {
 // press and on a first entry (no input data file): every old file keeps its bytes and its
 // inode, a file that was not there is not there, no hidden file is left, and the file
 // refused is named.
+// The same where the file system cannot exchange two names (each old file then kept
+// aside under a second name of its own).
 TEST_F(Units, ARenameRefusedAtAnyFileOfAPressKeepsEveryOldFile) {
+  for (const bool exchange : {true, false}) {
+  no_exchange_for_tests(!exchange);
   for (const bool first_entry : {false, true}) {
     for (const char* refused : kPressFiles) {
-      SCOPED_TRACE(test::cat({refused, first_entry ? ", first entry" : ""}));
+      SCOPED_TRACE(test::cat({refused, first_entry ? ", first entry" : "", exchange ? "" : ", no exchange"}));
       fs::remove_all(project());
       fs::create_directories(project());
       std::map<std::string, Standing> before;
@@ -578,7 +583,7 @@ TEST_F(Units, ARenameRefusedAtAnyFileOfAPressKeepsEveryOldFile) {
     }
   }
   fs::remove_all(project());
-  fs::create_directories(project());
+  for (const char* f : kPressFiles) test::write_bytes(project() / f, "old\r\n");
   {
     FileBatch press;
     write_press("new");
@@ -586,6 +591,8 @@ TEST_F(Units, ARenameRefusedAtAnyFileOfAPressKeepsEveryOldFile) {
   EXPECT_EQ(test::read_bytes(project() / "zoq-0101.TXT"), "new data\r\n");
   EXPECT_EQ(test::read_bytes(project() / "zoq0101.tex"), "new 9\r\n");
   EXPECT_EQ(names_in(project()), "a.OUT zoq-0101.TXT zoq0101.tex ");
+  }
+  no_exchange_for_tests(false);
 }
 
 // Whether the folder could be made append-only (as root, on a file system that has the
