@@ -145,10 +145,11 @@ void CENTPJC(const BccVars& v) {
   // bars (400 x 400 with 600 mm², 0.38 %, below 0.55 %); the check says so.
   const std::string short_of = least_ratio_not_met(rho, least, "全部纵向钢筋", "全部纵向钢筋");
   // Mended: the result line named a ratio below the least by its sign alone, "ρ<ρmin".
-  // The reminder above 5 % (9.3.1, 不宜) stays in the brief report and the book: the field
-  // of dialog 102 has no room for it beside the capacities of a section of metres.
-  largest_ratio_reminder(rho);
-  result = verdict_with(result, short_of.empty() ? "" : "不满足ρmin");
+  // Mended (GB 50010 9.3.1, 不宜大于5%): the bars above 5 % were said in the brief report
+  // and the book alone, where the checks 204, 209, 210 and 215 say "配筋率超过5%" in their
+  // result line too; the line of 202 says it as they do.
+  const std::string most = largest_ratio_reminder(rho);
+  result = verdict_with(result, short_of.empty() ? most : "不满足ρmin");
   WDialogPutReal(dlg102::kRatioOut, rho, "(F6.4)");
   put_result(dlg::kResult, result, 2);
   finish_files();
