@@ -16,6 +16,7 @@
 #include "columns/common.h"
 #include "columns/stability.h"
 #include "kernel/barlayout.h"
+#include "kernel/compaction.h"
 #include "kernel/materials.h"
 #include "kit/kit.h"
 #include "modules/toolkit.h"
@@ -50,8 +51,9 @@ float axial_fy(int grade) {
   return 520.0f;
 }
 
-// The most bars that the lines of the design can name.
+// The most bars that the lines of the design can name, and the most round a circle.
 constexpr int kMostBars = 99;
+constexpr int kMostCircleBars = 1000;
 
 // ------------------------------------------------------------------ rectangle in compression
 
@@ -85,10 +87,10 @@ constexpr int kTieDiameters[] = {12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40, 50}
 constexpr float kTieAreas[] = {113.1f, 153.9f, 201.1f, 254.5f, 314.2f, 380.1f,
                                490.9f, 615.8f, 804.3f, 1017.9f, 1256.1f, 1963.5f};
 
-// The most bars of a placement from `first_count` up: 99, or the first count where it has
-// more; a circle's count is bounded by the clear spacing of its bars long before twice its
-// first count.
-int most_bars(bool circle, int first_count) { return std::max(kMostBars, circle ? 2 * first_count : first_count); }
+// The most bars of a placement from `first_count` up: 99 on a rectangle, 1000 round a
+// circle (the count at which the search of the circle's bars gave up), or the first count
+// where it has more.
+int most_bars(bool circle, int first_count) { return std::max(circle ? kMostCircleBars : kMostBars, first_count); }
 
 // The bars placed for what is asked (columns/axial_bars.h): on the faces of a rectangle,
 // from the bars of its first standard arrangement on each face up; round a circle (b up
@@ -151,20 +153,31 @@ std::string asked_above_largest_ratio(float rho) {
   return Line() << "所需配筋率ρ=" << widened(5, 2, rho) << "%,超过5%表明截面太小，承载力不足！";
 }
 
+// The result line of a head (the bars, or the section too small) with the words of what
+// the bars do not meet after it, as field 1025 shows it after `passes` squeezes: the
+// whole words where they fit, else the head and the words in their fewest, the ratio's
+// words last to go (the files keep them all).
+std::string result_with_words(const std::string& head, const std::string& short_head, const PlacementWords& w,
+                              const std::string& most, int passes) {
+  const std::string whole = joined(joined(w.spacing, w.cover), most);
+  const std::string fewest = joined(w.spacing_short, w.cover_short);
+  const std::string lines[] = {with_notes(head, whole), with_notes(short_head, whole),
+                               with_notes(short_head, joined(fewest, most)), with_notes(short_head, fewest)};
+  for (const std::string& line : lines) {
+    if (gbk_width(rtrim(squeezed(line, passes))) <= dlg102::kShownResult) return line;
+  }
+  return lines[3];
+}
+
 // The lines of the bars as placed (clear spacing, cover) and of their ratio above 5 %
 // where what the force asks for is within it, `asked_within_5` (9.3.1, 不宜大于5%: the
 // section is not too small for its load, the bars pass 5 % by their steps), and the result
-// line: the bars with the words of what they do not meet after them, within the 95 bytes
-// of the field (where they do not fit, the bars' area goes from the line, then the ratio's
-// words; the files keep both).
-std::string bars_as_placed(const AxialPlacement& p, float rho, bool asked_within_5, const std::string& bars,
-                           const std::string& short_bars) {
-  const std::string placed = placement_lines(p);
+// line of `head` (the bars) with the words of what they do not meet.
+std::string bars_as_placed(const AxialPlacement& p, float rho, bool asked_within_5, const std::string& head,
+                           const std::string& short_head, int passes) {
+  const PlacementWords w = placement_lines(p);
   const std::string most = p.within_5 || !asked_within_5 ? std::string() : largest_ratio_reminder(rho);
-  for (const std::string& line : {with_notes(bars, joined(placed, most)), with_notes(short_bars, joined(placed, most))}) {
-    if (gbk_width(line) <= 95) return line;
-  }
-  return with_notes(short_bars, placed);
+  return result_with_words(head, short_head, w, most, passes);
 }
 
 void rectangle_input_lines(const BccVars& v) {
@@ -261,7 +274,7 @@ AxialBars rectangle_bars(const BccVars& v, float as, int nbar, std::string& resu
   result = bars_as_placed(*p, rho, true,
                           Line() << widened(2, p->count) << "根" << I(2, d) << R"(mm直径钢筋,A"s=)" << widened(7, 1, provided)
                                  << "mm^2,ρ=" << widened(5, 2, rho) << "%",
-                          Line() << widened(2, p->count) << "根" << I(2, d) << "mm直径钢筋,ρ=" << widened(5, 2, rho) << "%");
+                          Line() << widened(2, p->count) << "根" << I(2, d) << "mm直径钢筋,ρ=" << widened(5, 2, rho) << "%", 2);
   return {provided, p->count, *p};
 }
 
@@ -289,6 +302,8 @@ std::optional<AxialPlacement> circle_bars(const BccVars& v, float area, float uc
           ? circle_placement(v.IH, n0, {kCircleDiameters, kCircleAreas, nullptr}, asked, most_bars(true, n0))
           : std::nullopt;
   if (!p) {
+    // Mended: the line stood in the book and the result alone.
+    report << " 钢筋无法选配，请加大截面再算" << endl;
     book << R"(钢筋无法选配，请加大截面再算\\[9pt])" << endl;
     result = "钢筋无法选配，请加大截面再算";
     return p;
@@ -303,7 +318,7 @@ std::optional<AxialPlacement> circle_bars(const BccVars& v, float area, float uc
   result = bars_as_placed(*p, rho, true,
                           Line() << widened(2, n) << "根" << I(2, d) << R"(mm直径钢筋,A"s=)" << widened(7, 1, provided)
                                  << "mm^2,ρ=" << widened(5, 2, rho) << "%",
-                          Line() << widened(2, n) << "根" << I(2, d) << "mm直径钢筋,ρ=" << widened(5, 2, rho) << "%");
+                          Line() << widened(2, n) << "根" << I(2, d) << "mm直径钢筋,ρ=" << widened(5, 2, rho) << "%", 1);
   report << " CRN=" << widened(8, 1, v.ZL) << " bars" << widened(2, n) << "D" << I(2, d) << R"( A"s=)"
          << widened(7, 1, provided) << "mm^2,Rs=" << widened(4, 2, rho) << "%" << endl;
   report << " 轴压比Uc=" << widened(6, 3, uc) << endl;
@@ -568,17 +583,24 @@ std::optional<AxialPlacement> CENTPJ(const RecordStore& bank, const BccVars& v) 
        << widened(9, 1, p->area) << R"(mm^2$\\[9pt])" << endl;
   report << " 实配As=" << widened(7, 1, p->area) << " mm^2,ρ=" << widened(5, 2, rho) << " %" << endl;
   book << R"(实配$\rho=)" << widened(5, 2, rho) << R"(\%$\\[9pt])" << endl;
+  const float asked_rho = 100.0f * as / area;
+  const PlacementWords w = placement_lines(*p);
   // Mended (GB 50010 9.3.1): the bars of a tie above 5 % of the section were given without
   // a word (400 x 400, bars of 400, N −5000 kN: 13888.9 mm², 8.68 %); the design keeps them
   // and says so where N/fy itself passes 5 %, and says the ratio where the bars alone do.
-  const float asked_rho = 100.0f * as / area;
-  const std::string result = bars_as_placed(
-      *p, rho, !(asked_rho > 5.0f),
-      Line() << "配" << widened(2, p->count) << "根直径" << I(2, p->d) << "mm的钢筋,实配As=" << widened(7, 1, p->area)
-             << " mm^2,ρ=" << widened(5, 2, rho) << " %",
-      Line() << "配" << widened(2, p->count) << "根直径" << I(2, p->d) << "mm的钢筋,ρ=" << widened(5, 2, rho) << " %");
-  const std::string most = asked_above_largest_ratio(asked_rho);
-  put_result(dlg::kResult, most.empty() ? result : most, most.empty() ? 0 : 2);
+  if (const std::string most = asked_above_largest_ratio(asked_rho); !most.empty()) {
+    const std::string short_head = Line() << "所需配筋率ρ=" << widened(5, 2, asked_rho) << "%>5%,截面太小";
+    put_result(dlg::kResult, result_with_words(most, short_head, w, "", 2), 2);
+  } else {
+    const std::string reminder = p->within_5 ? std::string() : largest_ratio_reminder(rho);
+    put_result(dlg::kResult,
+               result_with_words(Line() << "配" << widened(2, p->count) << "根直径" << I(2, p->d) << "mm的钢筋,实配As="
+                                        << widened(7, 1, p->area) << " mm^2,ρ=" << widened(5, 2, rho) << " %",
+                                 Line() << "配" << widened(2, p->count) << "根直径" << I(2, p->d) << "mm的钢筋,ρ="
+                                        << widened(5, 2, rho) << " %",
+                                 w, reminder, 0),
+               0);
+  }
   finish_files();
   return p;
 }

@@ -51,10 +51,11 @@ std::optional<AxialPlacement> thinnest(int count, int side, const AxialBarList& 
   return std::nullopt;
 }
 
-// The words of a cover short of 8.2.1-1 at the 40 mm to the bars' centres, with its lines
-// (empty where it is met).
-std::string cover_words(const AxialPlacement& p) {
-  return p.cover_ok ? std::string() : cover_not_met(kAxialBarCentre, p.d);
+// The words of a cover short of 8.2.1-1 at the 40 mm to the bars' centres, with its lines.
+void cover_words(const AxialPlacement& p, PlacementWords& w) {
+  if (p.cover_ok) return;
+  w.cover = cover_not_met(kAxialBarCentre, p.d);
+  w.cover_short = "保护层不满足8.2.1条,需a≥" + std::to_string(cover_needs(p.d)) + "mm";
 }
 
 }  // namespace
@@ -95,7 +96,7 @@ std::optional<AxialPlacement> circle_placement(int diameter, int n0, const Axial
   return best;
 }
 
-std::string placement_lines(const AxialPlacement& p) {
+PlacementWords placement_lines(const AxialPlacement& p) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   const int places = p.spacing_ok ? 1 : decimals_below(p.clear, kColumnClearSpacing, 1);
@@ -104,18 +105,23 @@ std::string placement_lines(const AxialPlacement& p) {
                                        : std::string(Line() << "每个b边" << widened(2, p.nb) << "根、每个h边"
                                                             << widened(2, p.nh) << "根钢筋(含角筋)");
   const std::string centres = Line() << "钢筋中心至截面边缘" << I(2, kAxialBarCentre) << "mm";
+  PlacementWords w;
   if (p.spacing_ok) {
     book << where << R"(,\ )" << centres << R"(,\ 钢筋净距$)" << clear << R"(mm\geq50mm$(GB50010-2010第9.3.1条)\\[9pt])"
          << endl;
     report << " " << where << ", " << centres << ", 钢筋净距" << clear << "mm≥50mm(GB50010-2010第9.3.1条)" << endl;
-    return cover_words(p);
+  } else {
+    book << where << R"(,\ )" << centres << R"(,\ 钢筋净距$)" << clear
+         << R"(mm<50mm$,\ 不满足GB50010-2010第9.3.1条,\ 需加大截面\\[9pt])" << endl;
+    // Two lines in the brief report: one would pass the 120 characters its viewer shows.
+    report << " " << where << ", " << centres << endl;
+    report << " 钢筋净距" << clear << "mm＜50mm, 不满足GB50010-2010第9.3.1条, 需加大截面" << endl;
+    const Field shown = widened(1, places, p.clear);
+    w.spacing = Line() << "钢筋净距" << shown << "mm<50mm,不满足9.3.1条";
+    w.spacing_short = Line() << "净距" << shown << "mm<50mm,不满足9.3.1条";
   }
-  book << where << R"(,\ )" << centres << R"(,\ 钢筋净距$)" << clear
-       << R"(mm<50mm$,\ 不满足GB50010-2010第9.3.1条,\ 需加大截面\\[9pt])" << endl;
-  // Two lines in the brief report: one would pass the 120 characters its viewer shows.
-  report << " " << where << ", " << centres << endl;
-  report << " 钢筋净距" << clear << "mm＜50mm, 不满足GB50010-2010第9.3.1条, 需加大截面" << endl;
-  return joined(Line() << "钢筋净距" << widened(1, places, p.clear) << "mm<50mm,不满足9.3.1条", cover_words(p));
+  cover_words(p, w);
+  return w;
 }
 
 void draw_axial_placement(int b, int h, const AxialPlacement& p) {

@@ -63,11 +63,19 @@ std::optional<AxialPlacement> rectangle_placement(int b, int h, int nb0, int nh0
 std::optional<AxialPlacement> circle_placement(int diameter, int n0, const AxialBarList& list,
                                                const AxialBarsAsked& asked, int most_bars);
 
+// The words of a result line for what placed bars do not meet (empty where they meet it),
+// each whole and in its fewest words: the clear spacing of 9.3.1-1 ("钢筋净距24.0mm<50mm,
+// 不满足9.3.1条") and the cover of 8.2.1-1 ("保护层厚度<d,不满足8.2.1条,需a≥75mm").
+struct PlacementWords {
+  std::string spacing, spacing_short;
+  std::string cover, cover_short;
+};
+
 // The line in both files of where the bars stand (the bars of each face, or round the
 // circle, 40 mm from the faces, and their clear spacing against 9.3.1-1) and, where they
 // fall short of the clear spacing or of the cover, the lines that say so with what they
-// need; returns the words of the result line for those (empty where both are met).
-std::string placement_lines(const AxialPlacement& p);
+// need; returns the words of the result line for those.
+PlacementWords placement_lines(const AxialPlacement& p);
 
 // The preview of the bars as placed, in the picture field selected: the rectangle b × h
 // (or, for b ≤ 10, the circle of diameter h) with its sizes and every bar.

@@ -11,11 +11,13 @@
 #include "columns/common.h"
 #include "columns/stability.h"
 #include "kernel/barlayout.h"
+#include "kernel/compaction.h"
 #include "kernel/materials.h"
 #include "kit/kit.h"
 #include "modules/toolkit.h"
 #include "shell/shell.h"
 #include "text/fortran.h"
+#include "text/gbk.h"
 #include "text/units.h"
 
 namespace zoq {
@@ -148,7 +150,10 @@ void CENTPJC(const BccVars& v) {
   // Mended (GB 50010 9.3.1, 不宜大于5%): the bars above 5 % were said in the brief report
   // and the book alone, where the checks 204, 209, 210 and 215 say "配筋率超过5%" in their
   // result line too; the line of 202 says it as they do.
-  const std::string most = largest_ratio_reminder(rho);
+  // Beside the capacities of a section of metres the words go in their fewest, "ρ>5%", so
+  // that field 1025 shows the line whole.
+  std::string most = largest_ratio_reminder(rho);
+  if (!most.empty() && gbk_width(rtrim(squeezed(verdict_with(result, most), 2))) > dlg102::kShownResult) most = "ρ>5%";
   result = verdict_with(result, short_of.empty() ? most : "不满足ρmin");
   WDialogPutReal(dlg102::kRatioOut, rho, "(F6.4)");
   put_result(dlg::kResult, result, 2);

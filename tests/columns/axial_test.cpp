@@ -107,7 +107,7 @@ const Case kCases[] = {
     // 58905.0 mm², 3.01 %, clear 1320/8 − 50 = 115.0 mm, and ask a ≥ 75 mm (8.2.1-1); the
     // design took 32 of them without a word on their cover.
     {"201-large-bars", {1400, 1400, 11200, 3, 4, 1, "43641.36"},
-     {"1025: 30根50mm直径钢筋,A\"s=58905.0mm^2,ρ=3.01%;保护层厚度<d,不满足8.2.1条,需a≥75mm",
+     {"1025: 30根50mm直径钢筋,ρ=3.01%;保护层厚度<d,不满足8.2.1条,需a≥75mm",
       " 纵筋直径d=50mm, 保护层厚度a-d/2= 40-25.0= 15.0mm＜d, 不满足GB50010-2010第8.2.1条, 需a≥ 75mm"}},
     {"201-too-many-bars", {3000, 3000, 24000, 3, 4, 1, "200394"},
      {"1025: 钢筋直径取50mm时根数超过99根，请加大截面后再算"}},
@@ -145,9 +145,10 @@ const Case kCases[] = {
     {"201-tension-table-area", {400, 400, 4000, 3, 3, 1, "-271.44"}, {"选配 8根直径14mm的钢筋"}},
     // Worked by hand: 6000000 / 360 = 16666.7 mm², 2083.3 a bar of eight, above the 1963.5 of
     // 50 mm: the design stopped and asked for more bars. Nine of 50 mm give 17671.5 mm², clear
-    // 2 × 160 × sin 20° − 50 = 59.4 mm; N/fy itself is 13.26 % of the section: too small.
+    // 2 × 160 × sin 20° − 50 = 59.4 mm, a cover of 15 mm at 40 mm to their centres; N/fy itself is
+    // 13.26 % of the section: too small.
     {"201-tension-count-raised", {0, 400, 4000, 3, 4, 1, "-6000"},
-     {"1025: 所需配筋率ρ=13.26%,超过5%表明截面太小，承载力不足！", " N=-6000.00kN; As= 16666.7mm^2;选配 9根直径50mm的钢筋"}},
+     {"1025: 所需配筋率ρ=13.26%>5%,截面太小;保护层不满足8.2.1条,需a≥75mm", " N=-6000.00kN; As= 16666.7mm^2;选配 9根直径50mm的钢筋"}},
     // Worked by hand: a tie of D 1000 under N −10: 27.8 mm²; the sixteen bars of its perimeter
     // took 12 mm, 1809.6 mm², half of them 904.8 mm² for max(0.2 %, 45 × 1.43 / 360 %) of
     // 785400 mm² = 1570.8 (GB 50010 Table 8.5.1, 轴心受拉构件一侧的受拉钢筋, half the circle a
@@ -261,12 +262,12 @@ TEST(AxialPreview, ShowsTheBarsAsPlaced) {
 
 // A section too small to keep 50 mm between its bars (GB 50010 9.3.1-1): 120 × 120 has its
 // four corner bars 40 mm from the faces, 40 mm apart; four of 16 mm (804.2 mm², 5.59 %) are
-// 24.0 mm clear. The design keeps them and says what they do not meet, in the result line,
-// the brief report and the book.
+// 24.0 mm clear. The design keeps them and says what they do not meet, in the result line
+// (in its fewest words, which field 1025 shows whole), the brief report and the book.
 TEST(AxialPlacement, ClearSpacingShortIsSaid) {
   const ProgramRun run = run_in_process(Script().menu(40007).str() + typed({120, 120, 1000, 3, 4, 1, "400"}) +
                                         Script().button(dlg102::kCalculate).print(dlg::kResult).print(dlg102::kReport).str());
-  expect_shows(run.transcript, {"1025:  4根16mm直径钢筋,A\"s=804.2mm^2,ρ=5.59%;钢筋净距24.0mm<50mm,不满足9.3.1条;配筋率超过5%",
+  expect_shows(run.transcript, {"1025:  4根16mm直径钢筋,ρ=5.59%;净距24.0mm<50mm,不满足9.3.1条\n",
                                 " 每个b边 2根、每个h边 2根钢筋(含角筋), 钢筋中心至截面边缘40mm\n",
                                 " 钢筋净距 24.0mm＜50mm, 不满足GB50010-2010第9.3.1条, 需加大截面"});
   std::string book;
@@ -282,7 +283,8 @@ TEST(AxialTension, ACountOfThreeDigitsIsPrintedWhole) {
   ProgramRun run = run_program(Script().menu(40007).str() + typed({0, 9999, 4000, 3, 4, 1, "-0.1"}) +
                                Script().button(dlg102::kCalculate).print(dlg::kResult).print(dlg102::kReport).str());
   ASSERT_EQ(run.status, 0) << run.transcript;
-  expect_shows(run.transcript, {"1025: 配160根直径50mm的钢筋,实配As=314160.0 mm^2,ρ= 0.40 %", "选配158根钢筋",
+  expect_shows(run.transcript, {"1025: 配160根直径50mm的钢筋,ρ= 0.40 %;保护层不满足8.2.1条,需a≥75mm", "选配158根钢筋",
+                                " 实配As=314160.0 mm^2,ρ= 0.40 %",
                                 "半圆周80根钢筋不小于157048.6mm^2, 取160根50mm直径钢筋"});
   EXPECT_FALSE(has(run.transcript, "**")) << run.transcript;
 }
