@@ -437,7 +437,7 @@ void Design601::detailing_only() {
           << endl;
   WDialogPutString(dlg108::kBarLine, squeezed(detailing_result(), 0));
   if (v_.M < 0.01f && v_.M > -0.1f) {
-    const std::string unmet = torsion_bar_choice(nbar_, astl_min_, h_, v_.IC, ucor_, "配", "总纵筋面积", " mm^2");
+    const std::string unmet = torsion_bar_choice({b_, h_, v_.IC}, astl_min_, "配", "总纵筋面积", " mm^2");
     if (!unmet.empty()) WDialogPutString(dlg108::kBarLine, squeezed(detailing_result() + ";" + unmet, 0));
   }
 }

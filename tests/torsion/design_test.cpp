@@ -157,6 +157,17 @@ const GoldenCase kCases[] = {
     {"601-detailing-least-diameter",
      "set 1119 300\nset 1015 5\nset 1019 0\nset 1021 0\n",
      {"1050: AstL= 299.3mm^2,箍筋间距s= 171 mm"}},
+    // Worked by hand (GB 50010 6.4.2, 9.2.5, 9.2.1-2 and 9.2.1-3): b 150, h 400, c 55, a
+    // 70, C30 (ft 1.43), bars 400 (fy 360), ties 300 (fyv 270), φ6, T 3 alone. Wt = 150² ×
+    // 1050/6 = 3.9375e6, T/Wt = 0.762 ≤ 0.7 ft = 1.001: detailing only. Astl,min = 0.6√2 ×
+    // 1.43/360 × 150 × 400 = 202.2 mm²; one space on 150 - 110 = 40 and two on 290: six
+    // bars, φ10 at least (h ≥ 300). On the faces of width b the two bars stand 150 - 110 -
+    // 10 - 10 = 20 mm apart, short of the top bars' 30 mm (and 1.5 d): b needs 110 + 10 +
+    // (10 + 30) = 160 mm. Mended: the bars were kept without a word.
+    {"601-detailing-bars-too-close",
+     "set 1089 150\nset 1119 400\nset 1042 55\nset 1057 70\npick 1035 3\npick 1036 4\nset 1015 3\nset 1019 0\n"
+     "set 1021 0\n",
+     {"1050: AstL= 202.2mm^2,箍筋间距s= 254 mm;钢筋净距20.0mm<30.0mm,不满足9.2.1条,需b≥160mm"}},
     {"601-least-bending-steel",
      "pick 1035 3\npick 1036 4\nset 1015 10\nset 1017 0\nset 1019 20\nset 1021 10\n",
      {"1050: 抗弯纵筋As=250.0mm^2;"}},
