@@ -73,7 +73,7 @@ const GoldenCase kCases[] = {
     // ρsv,min = 0.28 × 1.43/270 = 0.148 %: the web's ties 2 × 28.3/(250 × 0.001483) =
     // 152.7 → 152 mm (Table 9.2.9 allows 300), the flange's 56.6/(550 × 0.001483) = 69.4
     // → 69. Mended: the results kept "需计算受扭承载力" with the bar fields blank.
-    {"603-detailing-only", "pick 1035 3\nset 1015 15\nset 1019 0\nset 1021 0\n",
+    {"603-within-the-detailing-clause", "pick 1035 3\nset 1015 15\nset 1019 0\nset 1021 0\n",
      {"1026: 满足砼规6.4.2条, 可不计算但按砼规9.2.5,9.2.9,9.2.10构造要求配筋", "1028: 腹板,翼缘AstL,AstLf=561.8, 247.2mm^2;s=152;sf=69mm",
       "1049: ρtL,min=0.449%,翼缘0.449%;ρsv,min=0.28Ft/Fyv=0.148%"}},
     // Worked by hand from GB 50010 6.4.1 (hw of a T section is h0 - h'f): b 200, h 1340,
