@@ -44,7 +44,7 @@ class Box604 {
   bool section_limit();
   bool construction_check();
   bool detailing_only();
-  BarRoom room() const { return {b_, h_, v_.IC, t_, v_.IDG == 7 ? 6.5f : static_cast<float>(v_.IDG)}; }
+  BarRoom room() const { return {b_, h_, v_.IC, v_.IA, t_, v_.IDG == 7 ? 6.5f : static_cast<float>(v_.IDG)}; }
   void beta_t();
   bool ties();
   bool ties_shear_ignored();
@@ -678,6 +678,9 @@ void Box604::run() {
   if (!section_limit()) return finish_files();
   if (construction_check()) {
     if (detailing_only()) return finish_files();
+    // Mended: with a moment the design went on and wrote over the verdict and the
+    // detailing in 1028, 1049 and 1050; the verdict stays in the results.
+    within_detailing_clause_designed();
   }
   if (!ties()) return finish_files();
   astl_ = torsion_bars(v_.ZETA, ast1_s_, ucor_, fyv_, fy_, {rho_tl_min_, b_, h_, astl_min_});

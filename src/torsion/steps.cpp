@@ -7,8 +7,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "kernel/bars.h"
+#include "kernel/compaction.h"
+#include "kit/kit.h"
 #include "modules/toolkit.h"
 #include "shared/bar_rules.h"
 #include "text/fortran.h"
@@ -178,7 +181,7 @@ std::string inner_covers_unmet(int t, int c, int h, int idg) {
   }
   report << " 应取t≥" << I(3, t_need) << "mm" << endl;
   book << R"(应取$t\geq)" << I(3, t_need) << R"(mm$\\[9pt])" << endl;
-  return Line() << "箱壁内侧保护层不满足第8.2.1条,应t≥" << widened(1, t_need) << "mm";
+  return Line() << "箱壁内侧保护层不满足第8.2.1条,应取t≥" << widened(1, t_need) << "mm";
 }
 
 namespace {
@@ -241,11 +244,129 @@ std::string spacing_unmet(const BarRoom& r, const Ring& g) {
   const Field shown = widened(5, places, clear);
   const Field least = widened(3, places, need);
   brief_report() << " " << name << "边纵筋" << I(2, gaps + 1) << "根, 钢筋净距" << shown << "mm<" << least
-                 << "mm, 不满足砼规9.2.1条, 需" << name << "≥" << I(4, need_side) << "mm" << endl;
+                 << "mm, 不满足砼规9.2.1条, " << name << "应≥" << I(4, need_side) << "mm" << endl;
   calc_book() << "$" << name << "$边纵筋" << I(2, gaps + 1) << R"(根,\ 钢筋净距)" << shown << "mm$<$" << least
-              << R"(mm,\ 不满足砼规9.2.1条,\ 需$)" << name << R"(\geq)" << I(4, need_side) << R"(mm$\\[9pt])" << endl;
-  return Line() << "钢筋净距" << widened(1, places, clear) << "mm<" << widened(1, places, need) << "mm,不满足9.2.1条,需"
-                << name << "≥" << widened(1, need_side) << "mm";
+              << R"(mm,\ 不满足砼规9.2.1条,\ $)" << name << R"($应不小于)" << I(4, need_side) << R"(mm\\[9pt])" << endl;
+  return Line() << "钢筋净距" << widened(1, places, clear) << "mm<" << widened(1, places, need) << "mm,不满足9.2.1条,"
+                << name << "应≥" << widened(1, need_side) << "mm";
+}
+
+}  // namespace
+
+namespace {
+
+// The diameter that the bars take: that of `area` over the bars, at least the least
+// diameter of a beam's longitudinal bars (9.2.1-2), with the lines that say so.
+int diameter_at_least(float area, int n, int h, int least) {
+  const int d = IFINDSD(area / real(n));
+  if (d >= least) return d;
+  const char* depth = h >= 300 ? "≥300mm" : "<300mm";
+  brief_report() << " 按砼规9.2.1条, 梁高h=" << I(4, h) << "mm" << depth << "时纵筋直径至少" << I(2, least) << "mm" << endl;
+  calc_book() << R"(按砼规9.2.1条,\ 梁高$h=)" << I(4, h) << "mm" << (h >= 300 ? R"(\geq300mm$)" : "<300mm$")
+              << "时纵筋直径至少" << I(2, least) << R"(mm\\[9pt])" << endl;
+  return least;
+}
+
+// More bars of a smaller diameter, one more on each face at a time, as long as they keep
+// the clear spacing of 9.2.1-3, until their diameter is `fit` or less: the ring found, or
+// none.
+std::optional<Ring> thinner_ring(const BarRoom& room, float area, int least, int fit, Ring ring) {
+  if (fit < least) return std::nullopt;
+  // At most 200 bars more on each face: the clear spacing of the least diameter ends the
+  // search long before in any section the dialog accepts.
+  for (int tries = 0; tries < 200; ++tries) {
+    ++ring.gb;
+    ++ring.gh;
+    if (!spacing_holds(room, ring, least)) break;
+    const int dm = std::max(IFINDSD(area / real(ring.count())), least);
+    if (dm <= fit && spacing_holds(room, ring, dm)) return ring;
+  }
+  return std::nullopt;
+}
+
+// The lines of more bars taken: the rule that held the diameter (the a of h0, the inner
+// face of a box's walls, the cover c) and the count.
+void more_bars_lines(const BarRoom& room, int n, bool a_holds_them, int cover_most) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  if (a_holds_them) {
+    report << " 按计算h0所取的a=" << I(3, room.a) << "mm, 纵筋中心至截面边缘c+d/2≤a, 纵筋直径至多"
+           << I(2, 2 * (room.a - room.c)) << "mm, 增配至" << I(3, n) << "根纵筋" << endl;
+    book << R"(按计算$h_0$所取的$a=)" << I(3, room.a) << R"(mm$,\ 纵筋中心至截面边缘$c+d/2\leq a$,\ 纵筋直径至多)"
+         << I(2, 2 * (room.a - room.c)) << R"(mm,\ 增配至)" << I(3, n) << R"(根纵筋\\[9pt])" << endl;
+  } else if (cover_most < room.c) {
+    report << " 按砼规8.2.1条, 箱壁内侧保护层厚度允许的纵筋直径至多" << I(2, cover_most) << "mm, 增配至" << I(3, n)
+           << "根纵筋" << endl;
+    book << R"(按砼规8.2.1条,\ 箱壁内侧保护层厚度允许的纵筋直径至多)" << I(2, cover_most) << R"(mm,\ 增配至)"
+         << I(3, n) << R"(根纵筋\\[9pt])" << endl;
+  } else {
+    report << " 按砼规8.2.1条, 纵筋直径不大于保护层厚度c=" << I(3, room.c) << "mm, 增配至" << I(3, n) << "根纵筋"
+           << endl;
+    book << R"(按砼规8.2.1条,\ 纵筋直径不大于保护层厚度$c=)" << I(3, room.c) << R"(mm$,\ 增配至)" << I(3, n)
+         << R"(根纵筋\\[9pt])" << endl;
+  }
+}
+
+// The lines of the bars taken.
+void chosen_bars_lines(int n, int d, float area, const std::string& lead, const std::string& total,
+                       const std::string& unit) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  if (d <= 50) {
+    const float chosen = real(n) * 0.25f * 3.1416f * static_cast<float>(d) * static_cast<float>(d);
+    report << " " << lead << I(3, n) << "根纵筋，直径=" << I(2, d) << " mm," << total << "=" << widened(8, 1, chosen)
+           << unit << endl;
+    book << lead << I(3, n) << "根纵筋，直径=" << I(2, d) << "mm," << total << "=" << widened(8, 1, chosen)
+         << R"($mm^2$\\[9pt])" << endl;
+  } else {
+    report << " " << lead << I(3, n) << "根纵筋，直径大于50 mm,总纵筋面积=" << widened(8, 1, area) << " mm^2" << endl;
+    book << lead << I(3, n) << "根纵筋，直径大于50 mm,总纵筋面积=" << widened(8, 1, area) << R"($mm^2$\\[9pt])" << endl;
+  }
+}
+
+// Bars of diameter d (`wanted` before the lines of the bars) that a cover allowing
+// `cover_most` cannot hold and no thinner bars replace: the lines after the bars and the
+// short text of the result, with the t of a box's walls or the c that they need. `fit`
+// is the largest diameter that the cover holds.
+std::string cover_unmet_lines(const BarRoom& room, int wanted, int d, int cover_most, int fit) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const int c = room.c;
+  if (cover_most < c) {
+    const int t_need = c + d + std::max(d, static_cast<int>(std::ceil(2.0f * room.dv)));
+    report << " 纵筋直径" << I(2, d) << "mm, 箱壁内侧钢筋按不小于" << I(2, std::max(25, fit))
+           << "mm的净距排不下较细的钢筋, 不满足第8.2.1条钢筋保护层厚度不应小于钢筋直径的要求！应取t≥" << I(3, t_need)
+           << "mm" << endl;
+    book << "纵筋直径" << I(2, d) << R"(mm,\ 箱壁内侧较细的钢筋排不下,\ )"
+         << R"(不满足规范第8.2.1条钢筋的保护层厚度不应小于钢筋公称直径的要求！应取$t\geq)" << I(3, t_need)
+         << R"(mm$\\[9pt])" << endl;
+    const int t_wanted = c + wanted + std::max(wanted, static_cast<int>(std::ceil(2.0f * room.dv)));
+    return Line() << "纵筋直径" << widened(1, wanted) << "mm,箱壁内侧保护层不满足第8.2.1条,应取t≥" << widened(1, t_wanted)
+                  << "mm";
+  }
+  report << " 纵筋直径" << I(2, d) << "mm>保护层厚度c=" << I(3, c) << "mm, 钢筋按不小于" << I(2, std::max(25, fit))
+         << "mm的净距排不下较细的钢筋, " << "不满足第8.2.1条钢筋保护层厚度不应小于钢筋直径的要求！应取c≥" << I(2, d)
+         << "mm" << endl;
+  book << "纵筋直径" << I(2, d) << "mm$>$保护层厚度$c=" << I(3, c) << R"(mm$,\ 较细的钢筋排不下,\ )"
+       << R"(不满足规范第8.2.1条钢筋的保护层厚度不应小于钢筋公称直径的要求！应取$c\geq)" << I(2, d) << R"(mm$\\[9pt])"
+       << endl;
+  return Line() << "纵筋直径" << widened(1, wanted) << "mm>c=" << widened(1, c) << "mm,不满足第8.2.1条,应取c≥"
+                << widened(1, wanted) << "mm";
+}
+
+// Bars of diameter d whose centres, c + d/2 from the faces, lie beyond the a that h0 was
+// taken with: the lines and the short text of the result, with the a that they need.
+std::string beyond_a_lines(const BarRoom& room, int d) {
+  const float centre = real(room.c) + 0.5f * real(d);
+  const int a_need = room.c + (d + 1) / 2;
+  brief_report() << " 纵筋直径" << I(2, d) << "mm, 其中心至截面边缘c+d/2=" << I(3, room.c) << "+"
+                 << widened(4, 1, 0.5f * real(d)) << "=" << widened(5, 1, centre) << "mm>a=" << I(3, room.a)
+                 << "mm, 不符合计算h0所取的a, 需a≥" << I(3, a_need) << "mm" << endl;
+  calc_book() << "纵筋直径" << I(2, d) << R"(mm,\ 其中心至截面边缘$c+d/2=)" << I(3, room.c) << "+"
+              << widened(4, 1, 0.5f * real(d)) << "=" << widened(5, 1, centre) << "mm>a=" << I(3, room.a)
+              << R"(mm$,\ 不符合计算$h_0$所取的$a$,\ 需$a\geq)" << I(3, a_need) << R"(mm$\\[9pt])" << endl;
+  return Line() << "纵筋重心" << widened(1, 1, centre) << "mm>a=" << widened(1, room.a) << "mm,需a≥"
+                << widened(1, a_need) << "mm";
 }
 
 }  // namespace
@@ -261,95 +382,39 @@ std::string spacing_unmet(const BarRoom& r, const Ring& g) {
 // 400, c 40, T 60: 8φ36 stand 8 mm apart on the faces of width b, where 54 mm is the
 // least); more bars of a smaller diameter are taken where they fit, or the bars are said
 // short of the clause with the width they need.
+// Mended: the bars' centres, c + d/2 from the faces, were taken wherever they fell, also
+// beyond the a of h0 (601, 400 × 600, a 36, c 30, C40, T 20: 10φ14, centres 37 mm from the
+// faces); bars of a larger diameter than 2(a − c) are replaced by more bars that fit, or
+// are said not met with the a that they need.
 std::string torsion_bar_choice(const BarRoom& room, float area, const std::string& lead, const std::string& total,
                                const std::string& unit) {
-  Unit& report = brief_report();
-  Unit& book = calc_book();
-  const int h = room.h;
   const int c = room.c;
-  const int least = least_bar_diameter(h);
+  const int least = least_bar_diameter(room.h);
   Ring ring{side_gaps(room.b, c, room.b, room.h), side_gaps(room.h, c, room.b, room.h), 0};
-  int n = ring.count();
-  int d = IFINDSD(area / real(n));
-  if (d < least) {
-    d = least;
-    const char* depth = h >= 300 ? "≥300mm" : "<300mm";
-    report << " 按砼规9.2.1条, 梁高h=" << I(4, h) << "mm" << depth << "时纵筋直径至少" << I(2, least) << "mm" << endl;
-    book << R"(按砼规9.2.1条,\ 梁高$h=)" << I(4, h) << "mm" << (h >= 300 ? R"(\geq300mm$)" : "<300mm$")
-         << "时纵筋直径至少" << I(2, least) << R"(mm\\[9pt])" << endl;
-  }
-  std::string unmet;
-  const int cap = cover_cap(room);
-  const int fit = largest_diameter_within(cap);
+  int d = diameter_at_least(area, ring.count(), room.h, least);
+  const int cover_most = cover_cap(room);
+  const int a_most = 2 * (room.a - c);  // c + d/2 ≤ a
+  const int cap = std::min(cover_most, a_most);
+  const int wanted = d;
+  bool cover_short = false;
   if (d > cap) {
-    const int wanted = d;
-    Ring more = ring;
-    bool found = false;
-    if (fit >= least) {
-      // At most 200 bars more on each face: the clear spacing of the least diameter ends
-      // the search long before in any section the dialog accepts.
-      for (int tries = 0; tries < 200; ++tries) {
-        ++more.gb;
-        ++more.gh;
-        if (!spacing_holds(room, more, least)) break;
-        const int dm = std::max(IFINDSD(area / real(more.count())), least);
-        if (dm <= fit && spacing_holds(room, more, dm)) {
-          found = true;
-          break;
-        }
-      }
-    }
-    if (found) {
-      ring = more;
-      n = ring.count();
-      d = std::max(IFINDSD(area / real(n)), least);
-      if (cap < c) {
-        report << " 按砼规8.2.1条, 箱壁内侧保护层厚度允许的纵筋直径至多" << I(2, cap) << "mm, 增配至" << I(3, n)
-               << "根纵筋" << endl;
-        book << R"(按砼规8.2.1条,\ 箱壁内侧保护层厚度允许的纵筋直径至多)" << I(2, cap) << R"(mm,\ 增配至)" << I(3, n)
-             << R"(根纵筋\\[9pt])" << endl;
-      } else {
-        report << " 按砼规8.2.1条, 纵筋直径不大于保护层厚度c=" << I(3, c) << "mm, 增配至" << I(3, n) << "根纵筋" << endl;
-        book << R"(按砼规8.2.1条,\ 纵筋直径不大于保护层厚度$c=)" << I(3, c) << R"(mm$,\ 增配至)" << I(3, n)
-             << R"(根纵筋\\[9pt])" << endl;
-      }
-    } else if (cap < c) {
-      const int t_need = c + wanted + std::max(wanted, static_cast<int>(std::ceil(2.0f * room.dv)));
-      unmet = Line() << "纵筋直径" << widened(1, wanted) << "mm,箱壁内侧保护层不满足第8.2.1条,应取t≥"
-                     << widened(1, t_need) << "mm";
+    std::optional<Ring> more = thinner_ring(room, area, least, largest_diameter_within(cap), ring);
+    const bool held_by_a = more && a_most < cover_most;
+    // Where no bars fit a, those that the covers hold at least.
+    if (!more && d > cover_most) more = thinner_ring(room, area, least, largest_diameter_within(cover_most), ring);
+    if (more) {
+      ring = *more;
+      d = std::max(IFINDSD(area / real(ring.count())), least);
+      more_bars_lines(room, ring.count(), held_by_a, cover_most);
     } else {
-      unmet = Line() << "纵筋直径" << widened(1, wanted) << "mm>c=" << widened(1, c) << "mm,不满足第8.2.1条,应取c≥" << widened(1, wanted)
-                     << "mm";
+      cover_short = d > cover_most;
     }
   }
   ring.d = d;
-  const float bars = real(n);
-  if (d <= 50) {
-    const float chosen = bars * 0.25f * 3.1416f * static_cast<float>(d) * static_cast<float>(d);
-    report << " " << lead << I(3, n) << "根纵筋，直径=" << I(2, d) << " mm," << total << "=" << widened(8, 1, chosen)
-           << unit << endl;
-    book << lead << I(3, n) << "根纵筋，直径=" << I(2, d) << "mm," << total << "=" << widened(8, 1, chosen)
-         << R"($mm^2$\\[9pt])" << endl;
-  } else {
-    report << " " << lead << I(3, n) << "根纵筋，直径大于50 mm,总纵筋面积=" << widened(8, 1, area) << " mm^2" << endl;
-    book << lead << I(3, n) << "根纵筋，直径大于50 mm,总纵筋面积=" << widened(8, 1, area) << R"($mm^2$\\[9pt])" << endl;
-  }
-  if (!unmet.empty() && cap < c) {
-    const int t_need = c + d + std::max(d, static_cast<int>(std::ceil(2.0f * room.dv)));
-    report << " 纵筋直径" << I(2, d) << "mm, 箱壁内侧钢筋按不小于" << I(2, std::max(25, fit))
-           << "mm的净距排不下较细的钢筋, 不满足第8.2.1条钢筋保护层厚度不应小于钢筋直径的要求！应取t≥" << I(3, t_need)
-           << "mm" << endl;
-    book << "纵筋直径" << I(2, d) << R"(mm,\ 箱壁内侧较细的钢筋排不下,\ )"
-         << R"(不满足规范第8.2.1条钢筋的保护层厚度不应小于钢筋公称直径的要求！应取$t\geq)" << I(3, t_need)
-         << R"(mm$\\[9pt])" << endl;
-  } else if (!unmet.empty()) {
-    report << " 纵筋直径" << I(2, d) << "mm>保护层厚度c=" << I(3, c) << "mm, 钢筋按不小于" << I(2, std::max(25, fit))
-           << "mm的净距排不下较细的钢筋, " << "不满足第8.2.1条钢筋保护层厚度不应小于钢筋直径的要求！应取c≥" << I(2, d)
-           << "mm" << endl;
-    book << "纵筋直径" << I(2, d) << "mm$>$保护层厚度$c=" << I(3, c) << R"(mm$,\ 较细的钢筋排不下,\ )"
-         << R"(不满足规范第8.2.1条钢筋的保护层厚度不应小于钢筋公称直径的要求！应取$c\geq)" << I(2, d) << R"(mm$\\[9pt])"
-         << endl;
-  }
+  chosen_bars_lines(ring.count(), d, area, lead, total, unit);
+  std::string unmet;
+  if (cover_short) unmet = cover_unmet_lines(room, wanted, d, cover_most, largest_diameter_within(cover_most));
+  if (d <= 50 && 2 * c + d > 2 * room.a) unmet = joined(unmet, beyond_a_lines(room, d));
   if (d <= 50 && !spacing_holds(room, ring, d)) unmet = joined(unmet, spacing_unmet(room, ring));
   return unmet;
 }
@@ -420,6 +485,11 @@ float bending_steel_at_least(float as, float ft, float fy, float area, const std
               << widened(7, 5, rho_min) << R"(\times)" << area_book << "=" << apart(7, 1, least, as) << R"(mm^2$,\ 取$A_s=)"
               << widened(7, 1, least) << R"(mm^2$\\[9pt])" << endl;
   return least;
+}
+
+void within_detailing_clause_designed() {
+  brief_report() << " 满足砼规6.4.2条, 仍按计算配筋" << endl;
+  WDialogPutString(dlg::kResult2, squeezed("满足受扭截面尺寸限制条件！满足砼规6.4.2条,仍按计算配筋", 0));
 }
 
 void stop_line(const std::string& report_text, const std::string& book_text) {

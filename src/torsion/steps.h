@@ -80,11 +80,11 @@ std::string covers_unmet(int c, int a, int h, int idg);
 // names the t that they need.
 std::string inner_covers_unmet(int t, int c, int h, int idg);
 
-// Where the torsion bars stand: the section b × h, their cover c and, for a box, the wall
-// t and the ties' diameter dv, whose inner face holds the bars as the outer one does
-// (t 0: a solid section).
+// Where the torsion bars stand: the section b × h, their cover c, the a of the tension
+// bars' centre that h0 was taken with and, for a box, the wall t and the ties' diameter
+// dv, whose inner face holds the bars as the outer one does (t 0: a solid section).
 struct BarRoom {
-  int b = 0, h = 0, c = 0, t = 0;
+  int b = 0, h = 0, c = 0, a = 0, t = 0;
   float dv = 0;
 };
 
@@ -92,14 +92,14 @@ struct BarRoom {
 // diameter that suits area/n, at least the least diameter of a beam's longitudinal bars
 // (least_bar_diameter), or a line that it would be more than 50 mm, into both files. The
 // bars' covers hold a diameter of c at most, and in a box that of the walls' inner face
-// (8.2.1-1): where area/n asks a larger one, more bars of a smaller diameter, one more
-// on each face at a time, as long as they keep the clear spacing of 9.2.1-3 (the faces of
-// width b as top bars, the side faces as bottom bars); where none does, a line that the
-// bars are not met with the c (or t) they need. Bars that stand closer than 9.2.1-3
-// allows are named with the width they need. The short texts of what is not met are
-// returned for the result line (empty where the bars fit). `lead` opens the lines
-// ("配"), `total` names the area of the bars chosen, `unit` closes the report's line of
-// a diameter found.
+// (8.2.1-1), and their centres, c + d/2 from the faces, lie within a: where area/n asks a
+// larger one, more bars of a smaller diameter, one more on each face at a time, as long
+// as they keep the clear spacing of 9.2.1-3 (the faces of width b as top bars, the side
+// faces as bottom bars); where none does, a line that the bars are not met with the c
+// (or t) or the a they need. Bars that stand closer than 9.2.1-3 allows are named with
+// the width they need. The short texts of what is not met are returned for the result
+// line (empty where the bars fit). `lead` opens the lines ("配"), `total` names the area
+// of the bars chosen, `unit` closes the report's line of a diameter found.
 std::string torsion_bar_choice(const BarRoom& room, float area, const std::string& lead, const std::string& total,
                                const std::string& unit);
 
@@ -123,6 +123,12 @@ float bending_steel_at_least(float as, float ft, float fy, float area, const std
 
 // The adopted spacing of the ties: the computed one cut down to a multiple of 10 mm.
 int adopted_spacing(float s);
+
+// A member within 6.4.2 that the design still calculates (an axial tension, a moment):
+// the verdict in the brief report and, after the section's, in the result line 1026; the
+// figures are those of the design that follows, which keeps at least the detailing that
+// 6.4.2 asks (ties within ρsv,min and Table 9.2.9, bars of at least ρtl,min).
+void within_detailing_clause_designed();
 
 // The one-line result of a stop that can only arise mid-calculation, into both files.
 void stop_line(const std::string& report_text, const std::string& book_text);

@@ -126,7 +126,7 @@ const GoldenCase kCases[] = {
     // 10 + 12 = 62 mm. Mended: the walls were designed whatever their thickness.
     {"604-inner-cover-short", 40222,
      "set 1089 400\nset 1119 400\nset 1120 60\nset 1042 40\nset 1015 20\nset 1019 100\n",
-     {"1025: 箱壁内侧保护层不满足第8.2.1条,应t≥62mm"}},
+     {"1025: 箱壁内侧保护层不满足第8.2.1条,应取t≥62mm"}},
     {"604-wall-too-thin", 40222, "set 1089 400\nset 1119 600\nset 1120 60\nset 1015 20\nset 1019 100\n",
      {"1025:  Hw/t=  480/ 60=  8.00>6, 不能计算！"}},
     // Worked by hand from GB 50010 6.4.1 with hw/tw for a box: b 350, h 400, t 50, a 40,
@@ -584,6 +584,32 @@ TEST_F(BoxBending, TheBendingSteelIsHeldToTheLeastRatio) {
     }
     EXPECT_NEAR(shown, std::max(as, least), 0.06) << all;
   }
+}
+
+// A box within 6.4.2 with a moment is designed in full for its bending steel, and its
+// results still say that 6.4.2 holds. Worked here: the box above with T 10, V 20, M 20:
+// Wt = 400² × 1400/6 − 240² × 1080/6 = 26.965e6; τ2 = 20000/(2 × 80 × 560) + 10e6/Wt =
+// 0.223 + 0.371 = 0.594 ≤ 0.7 ft = 0.889. Mended: the design that follows wrote over the
+// verdict in 1028 and 1049, and 1026 kept the section's alone.
+TEST_F(BoxBending, WithinTheDetailingClauseTheResultsSayIt) {
+  ASSERT_TRUE(unit(8).open_write("D:\\ZOQPROJ\\box.OUT"));
+  ASSERT_TRUE(unit(9).open_write("D:\\ZOQPROJ\\box.tex"));
+  kit().add_dialog_resource(dialog108());
+  WDialogLoad(108);
+  DtVars v = box(20.0f);
+  v.T = 10.0f;
+  v.V = 20.0f;
+  ZOQTORB(v);
+  std::string all;
+  for (const std::string& l : read_lines(*host_path("D:\\ZOQPROJ\\box.OUT"))) all += l + "\n";
+  std::string section, bending;
+  WDialogGetString(dlg::kResult2, section);
+  WDialogGetString(dlg108::kBarLine, bending);
+  EXPECT_EQ(section.substr(0, section.find_last_not_of(' ') + 1), "满足受扭截面尺寸限制条件！满足砼规6.4.2条,仍按计算配筋")
+      << all;
+  EXPECT_EQ(bending.rfind("抗弯纵筋As=", 0), 0u) << bending;
+  EXPECT_NE(all.find(" 满足砼规6.4.2条, \n 可不计算但按砼规9.2.5,9.2.9,9.2.10构造要求配筋\n"), std::string::npos) << all;
+  EXPECT_NE(all.find(" 满足砼规6.4.2条, 仍按计算配筋\n"), std::string::npos) << all;
 }
 
 }  // namespace
