@@ -336,11 +336,21 @@ std::vector<Bar> drawn_bars(const DisplayList& list, double b, double h, double 
   const double s = (x2 - x1) / b;
   // Another drawing than this section's (a preview of other figures).
   if (s <= 0 || std::abs((y2 - y1) / s - h) > 0.01 * h + 1) return {};
-  // The preview draws the bars 40 mm from the faces; the calculation takes them at a.
-  auto moved = [&](double u, double side) { return side > 80 ? a + (u - 40) * (side - 2 * a) / (side - 80) : u; };
+  // The corner bars lie nearest the faces: the preview of a layout table draws them 40 mm
+  // from the faces, the preview of bars as a design placed them at its a. Bars drawn at
+  // another distance than the calculation's a are moved to it, the faces' bars spread
+  // between the corners as drawn.
+  double cx = std::numeric_limits<double>::infinity(), cy = cx;
+  for (const DrawOp* dot : dots) {
+    cx = std::min(cx, (dot->v[0] - x1) / s);
+    cy = std::min(cy, (dot->v[1] - y1) / s);
+  }
+  auto moved = [&](double u, double side, double c) {
+    return std::abs(c - a) > 0.5 && side > 2 * c + 1 ? a + (u - c) * (side - 2 * a) / (side - 2 * c) : u;
+  };
   std::vector<Bar> bars;
   for (const DrawOp* dot : dots) {
-    bars.push_back({moved((dot->v[0] - x1) / s, b), moved((dot->v[1] - y1) / s, h), d});
+    bars.push_back({moved((dot->v[0] - x1) / s, b, cx), moved((dot->v[1] - y1) / s, h, cy), d});
   }
   return bars;
 }
@@ -358,14 +368,15 @@ struct Found {
 
 using Reader = std::function<void(const Text&, const Fields&, const DisplayList*, Found&)>;
 
-// The bars on each face of a rectangle as placed: the fewest of the four faces.
-int fewest_on_a_face(const std::vector<Bar>& bars, double b, double h, double a) {
-  int bottom = 0, top = 0, left = 0, right = 0;
+// The bars on each face of a rectangle as placed, corners included, each of its own
+// diameter: the area of the face that holds the least (none on a face: 0).
+double least_face_steel(const std::vector<Bar>& bars, double b, double h, double a) {
+  double bottom = 0, top = 0, left = 0, right = 0;
   for (const Bar& bar : bars) {
-    bottom += std::abs(bar.y - a) < 1 ? 1 : 0;
-    top += std::abs(bar.y - (h - a)) < 1 ? 1 : 0;
-    left += std::abs(bar.x - a) < 1 ? 1 : 0;
-    right += std::abs(bar.x - (b - a)) < 1 ? 1 : 0;
+    bottom += std::abs(bar.y - a) < 1 ? area_of(bar.d) : 0;
+    top += std::abs(bar.y - (h - a)) < 1 ? area_of(bar.d) : 0;
+    left += std::abs(bar.x - a) < 1 ? area_of(bar.d) : 0;
+    right += std::abs(bar.x - (b - a)) < 1 ? area_of(bar.d) : 0;
   }
   return std::min({bottom, top, left, right});
 }
@@ -408,9 +419,7 @@ void rectangular_column(const Placed& shape, int n, double d, double a, const Di
       }
       p.bars = drawn;
       if (face_ratio) {
-        const int k = fewest_on_a_face(drawn, b, h, a);
-        const double steel = corner > 0 ? 2 * area_of(corner) + (k - 2) * area_of(d) : k * area_of(d);
-        const double placed = 100 * steel / (b * h);
+        const double placed = 100 * least_face_steel(drawn, b, h, a) / (b * h);
         if (*face_ratio - 0.005 > placed + kHair)
           out.faults.push_back({"the one-face ratio as drawn", *face_ratio, placed});
       }
