@@ -2,7 +2,9 @@
 // meets N, its moment capacity, the second-order factor, and the verdict on M2.
 #include "columns/circular_check.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 
 #include "book/texheader.h"
@@ -13,6 +15,8 @@
 #include "kit/kit.h"
 #include "modules/toolkit.h"
 #include "shared/axial_ratio.h"
+#include "shared/bar_rules.h"
+#include "shared/widening_fields.h"
 #include "shell/shell.h"
 #include "text/fortran.h"
 #include "text/units.h"
@@ -78,6 +82,50 @@ void no_root(const Halving& h, float nn) {
               << endl;
   put_result(dlg::kResult, "迭代不收敛，不能求得α，请修改截面后再算", 2);
   finish_files();
+}
+
+// The listed bars of the circle: diameters and the area of one bar (the last is 1256.1).
+constexpr int kGivenDiameters[] = {12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40};
+constexpr float kGivenBarAreas[] = {113.1f, 153.9f, 201.1f, 254.5f, 314.2f, 380.1f, 490.9f, 615.8f, 804.3f, 1017.9f, 1256.1f};
+
+// Mended (GB 50010 9.3.1-1): the bars given were never held to their clear spacing; an
+// area that no bars can give 50 mm apart on the circle of rs = D/2 − a was checked as if
+// they could (D 300, a 75, As 3000: six bars of 28 mm stand 47.0 mm apart in the clear,
+// more bars of a smaller one closer still). The check takes the arrangement that the
+// area leaves most room between, as many of a listed bar as give As, six at least (9.3.1:
+// 不应少于6根); where even that one falls short, a line in both files and the words of
+// the result.
+std::string given_bars_spacing(const CircleVars& v) {
+  const float rs = 0.5f * static_cast<float>(v.D) - static_cast<float>(v.a);
+  float widest = -1.0e30f;
+  int count = 0;
+  int d = 0;
+  for (std::size_t i = 0; i < std::size(kGivenDiameters); ++i) {
+    const double bars = std::ceil(static_cast<double>(v.As) / static_cast<double>(kGivenBarAreas[i]));
+    // More bars than this stand far closer than 50 mm on any circle the dialog takes.
+    if (!(bars < 100000.0)) continue;
+    const int n = std::max(6, static_cast<int>(bars));
+    const float clear = clear_spacing_on_circle(rs, n, static_cast<float>(kGivenDiameters[i]));
+    if (clear > widest) {
+      widest = clear;
+      count = n;
+      d = kGivenDiameters[i];
+    }
+  }
+  if (count == 0) {
+    calc_book() << R"(纵筋面积过大,\ 圆周上放不下净距50mm的钢筋,\ 不满足GB50010-2010第9.3.1条\\[9pt])" << endl;
+    brief_report() << " 纵筋面积过大, 圆周上放不下净距50mm的钢筋, 不满足GB50010-2010第9.3.1条" << endl;
+    return "钢筋净距<50mm,不满足9.3.1条";
+  }
+  if (widest >= kColumnClearSpacing) return {};
+  const int places = decimals_below(widest, kColumnClearSpacing, 1);
+  const Field shown = widened(places + 3, places, widest);
+  calc_book() << R"(纵筋$A_s=)" << widened(9, 1, v.As) << R"(mm^2$在$r_s=)" << widened(6, 1, rs)
+              << R"(mm$的圆周上以任一直径(12至40mm,\ 至少6根)布置,\ 净距以)" << N(2, count) << "根" << I(2, d) << R"(mm时最大,\ 为$)"
+              << shown << R"(mm<50mm$,\ 不满足GB50010-2010第9.3.1条\\[9pt])" << endl;
+  brief_report() << " 纵筋As=" << widened(9, 1, v.As) << "mm^2在rs=" << widened(6, 1, rs) << "mm的圆周上以任一直径(12至40mm, 至少6根)布置, 净距以"
+                 << N(2, count) << "根" << I(2, d) << "mm时最大, 为" << shown << "mm＜50mm, 不满足GB50010-2010第9.3.1条" << endl;
+  return Line() << "钢筋净距至多" << shown << "mm<50mm,不满足9.3.1条";
 }
 
 }  // namespace
@@ -341,7 +389,14 @@ void ZOQCPJFH(const CircleVars& v, float lc) {
   const float rho = 100.0f * v.As / ac;
   const std::string short_of = least_ratio_not_met(rho, least_total_percent(v.JS, v.CC), "全部纵向钢筋", "全部纵向钢筋");
   const std::string most = largest_ratio_reminder(rho);
-  put_result(dlg::kResult, verdict_with(result, both_words(short_of, most)), 2);
+  // The clear spacing of the bars given (9.3.1-1) in the second line where it is free;
+  // beside the verdict of the first, in its fewest words, where the second holds the axial
+  // ratio or lc/i.
+  const std::string spacing = given_bars_spacing(v);
+  const bool second_free = ceiling == " " && !so.slender;
+  if (!spacing.empty() && second_free) put_result(dlg::kResult2, spacing, 0);
+  const std::string beside = spacing.empty() || second_free ? "" : "净距<50mm,不满足9.3.1条";
+  put_result(dlg::kResult, verdict_with(result, both_words(both_words(short_of, most), beside)), 2);
   finish_files();
 }
 

@@ -107,6 +107,10 @@ const std::vector<Phrasing>& phrasings() {
       // the cover or a that the rule asks, after the line's verdict (保护层不满足…,需a≥27.5mm)
       {"需a≥", kBeyond},
       {R"(需$a\geq)", kBeyond},
+      // the a at most, or the wall, that the inner face of a ring asks (216: 需a≤30mm)
+      {"需a≤", kBeyond},
+      {R"(需$a\leq)", kBeyond},
+      {"需壁厚", kBeyond},
       {"应c≥", kBeyond},
       {"应≥", kBeyond},
 
