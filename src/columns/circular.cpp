@@ -611,27 +611,12 @@ float GETRN(int icall, float alpha, float x) {
 
 // ------------------------------------------------------------------ RCCPJ
 
-// Mended (214 and 221): a force, a moment or a length beyond the usual gave N/(fc A), ei,
-// the deflection f and the areas too wide for their fields, printed as asterisks; the
-// routine has no stop for so slender a column, and the fields of the lines widen just
-// enough (a section too small for the force still ends in its own stop).
-void RCCPJ(int flag, const CircleVars& v, float lc) {
-  Unit& report = brief_report();
-  Unit& book = calc_book();
-  if (flag == 0) {
-    TEXHEADR(214, "zoq0214.pdf", "圆形柱承载力计算");
-  } else {
-    TEXHEADR(221, "zoq0221.pdf", "圆形细长柱承载力计算");
-  }
-  TEXZDCFIG(0, v.D, 0, v.D, 0);
-  input_lines(v, lc);
-  const float ne = target_ratio_lines(v);
-  book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
-  if (v.KDZ > 0 && stopped_at_axial_ratio_ceiling(ne, {dlg::kResult2})) {
-    finish_files();
-    return;
-  }
+namespace {
 
+// The section, the strengths and the forces of the static problem (γRE N with γRE M in a
+// seismic design), with their lines.
+CircleColumn circle_column(int flag, const CircleVars& v, float lc, float ne) {
+  Unit& report = brief_report();
   CircleColumn s;
   s.flag = flag;
   s.a = v.a;
@@ -657,94 +642,104 @@ void RCCPJ(int flag, const CircleVars& v, float lc) {
   s.rs = s.r - static_cast<float>(v.a);
   s.nn_actual = 1000.0f * v.N;
   s.n_actual = s.nn_actual / (s.fc * s.ac);
-  const float n_static = s.gamma * v.N;
-  s.nn = 1000.0f * n_static;
+  s.nn = 1000.0f * (s.gamma * v.N);
   s.n = s.nn / (s.fc * s.ac);
-  book << R"($A_c=0.25\pi D^2=0.25\times3.1416\times)" << I(5, v.D) << "^2=" << widened(12, 0, s.ac) << R"(mm^2$\\[9pt])"
-       << endl;
+  calc_book() << R"($A_c=0.25\pi D^2=0.25\times3.1416\times)" << I(5, v.D) << "^2=" << widened(12, 0, s.ac) << R"(mm^2$\\[9pt])"
+              << endl;
+  return s;
+}
 
-  float kappa = 0.0f;
-  if (flag == 1) {
-    s.m = 1.0e6f * std::sqrt(s.m1 * s.m1 + s.m2 * s.m2);
-    book << R"(矢量弯矩$M_1=\sqrt{M^2_x+M^2_y}=\sqrt{)" << widened(9, 2, s.m2) << "^2+" << widened(9, 2, s.m1) << "^2}="
-         << widened(9, 2, s.m / 1.0e6f) << R"(\times10^6N\bullet mm$\\[9pt])" << endl;
-    kappa = (0.0033f + s.fy / 200000.0f) / static_cast<float>(v.D - v.a);
-    book << R"($\frac{1}{r}=\frac{0.0033+f_y/E_s}{D-a}=\frac{0.0033+)" << widened(4, 0, s.fy) << "/200000}{"
-         << widened(5, 0, static_cast<float>(v.D - v.a)) << "}=" << widened(9, 7, kappa) << R"($\\[9pt])" << endl;
-    report << " 曲率RDR1=1/r=" << widened(12, 8, kappa) << endl;
-    book << R"($\upsilon=N/(f_cA_c)=)" << widened(12, 0, s.nn_actual) << "/(" << widened(4, 1, s.fc) << R"(\times)"
-         << widened(9, 0, s.ac) << ")=" << widened(6, 3, s.n_actual) << R"($\\[9pt])" << endl;
+// Module 221: the vector moment of Mx and My, and the curvature 1/r of the model column;
+// returns 1/r.
+float model_column_curvature(CircleColumn& s) {
+  Unit& book = calc_book();
+  s.m = 1.0e6f * std::sqrt(s.m1 * s.m1 + s.m2 * s.m2);
+  book << R"(矢量弯矩$M_1=\sqrt{M^2_x+M^2_y}=\sqrt{)" << widened(9, 2, s.m2) << "^2+" << widened(9, 2, s.m1) << "^2}="
+       << widened(9, 2, s.m / 1.0e6f) << R"(\times10^6N\bullet mm$\\[9pt])" << endl;
+  const float kappa = (0.0033f + s.fy / 200000.0f) / static_cast<float>(s.d - s.a);
+  book << R"($\frac{1}{r}=\frac{0.0033+f_y/E_s}{D-a}=\frac{0.0033+)" << widened(4, 0, s.fy) << "/200000}{"
+       << widened(5, 0, static_cast<float>(s.d - s.a)) << "}=" << widened(9, 7, kappa) << R"($\\[9pt])" << endl;
+  brief_report() << " 曲率RDR1=1/r=" << widened(12, 8, kappa) << endl;
+  book << R"($\upsilon=N/(f_cA_c)=)" << widened(12, 0, s.nn_actual) << "/(" << widened(4, 1, s.fc) << R"(\times)"
+       << widened(9, 0, s.ac) << ")=" << widened(6, 3, s.n_actual) << R"($\\[9pt])" << endl;
+  return kappa;
+}
+
+// Eccentric tension (214, N < 0): the area of both eccentricities by one formula with the
+// bars 40 mm in, then the bars, checked by 6.2.25.
+void design_in_tension(CircleColumn& s, const CircleVars& v) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const float n_abs = std::fabs(s.nn);
+  // Mended (GB 50010 Table 8.5.1: 偏心受拉构件一侧的受拉钢筋 max(0.20 %, 45 ft/fy) of the
+  // section): the bars in tension were held to the dialog's ratio alone (D 1000, C30, bars
+  // of 400, N −100, M2 10: fifteen bars of 12 mm, seven of them on a half, 0.101 %). The
+  // bars of each half of the circle are held to it.
+  s.ft = GETFT(static_cast<float>(v.CC));
+  s.least_half = std::max(0.002f, 0.45f * s.ft / s.fy) * s.ac;
+  const float e0 = s.m / n_abs;
+  book << "$e_0=M/N=" << widened(9, 1, e0) << R"(mm$,\ 判断大小偏拉\\[9pt])" << endl;
+  report << " e0=M/N=" << widened(9, 1, e0) << " mm, 判断大小偏拉" << endl;
+  float as = 0.86f * n_abs * (1.42f * e0 + s.r) / (s.fy * (s.r - 40.0f));
+  if (!(as > 0.0f)) as = 0.0f;
+  if (e0 <= s.r) {
+    book << R"($e_O\leq R$,\ 小偏拉，计算出的$A_s=)" << widened(9, 1, as) << R"(mm^2$\\[9pt])" << endl;
+    report << " eO ≤ R 小偏拉，计算出的As=" << widened(9, 1, as) << endl;
+  } else {
+    // Mended: the line wrote "\gt", which LaTeX does not know, and the book stopped there.
+    book << R"($e_0>R$,\ 大偏拉，计算出的$A_s=)" << widened(9, 1, as) << R"(mm^2$\\[9pt])" << endl;
+    report << " e0 ＞ R 大偏拉，计算出的As=" << widened(9, 1, as) << endl;
   }
-
-  float as = 0.0f;
-  if (v.N < 0.0f) {
-    // Eccentric tension: both eccentricities by one formula with the bars 40 mm in.
-    const float n_abs = std::fabs(s.nn);
-    // Mended (GB 50010 Table 8.5.1: 偏心受拉构件一侧的受拉钢筋 max(0.20 %, 45 ft/fy) of the
-    // section): the bars in tension were held to the dialog's ratio alone (D 1000, C30, bars
-    // of 400, N −100, M2 10: fifteen bars of 12 mm, seven of them on a half, 0.101 %). The
-    // bars of each half of the circle are held to it.
-    s.ft = GETFT(static_cast<float>(v.CC));
-    s.least_half = std::max(0.002f, 0.45f * s.ft / s.fy) * s.ac;
-    const float e0 = s.m / n_abs;
-    book << "$e_0=M/N=" << widened(9, 1, e0) << R"(mm$,\ 判断大小偏拉\\[9pt])" << endl;
-    report << " e0=M/N=" << widened(9, 1, e0) << " mm, 判断大小偏拉" << endl;
-    as = 0.86f * n_abs * (1.42f * e0 + s.r) / (s.fy * (s.r - 40.0f));
-    if (!(as > 0.0f)) as = 0.0f;
-    if (e0 <= s.r) {
-      book << R"($e_O\leq R$,\ 小偏拉，计算出的$A_s=)" << widened(9, 1, as) << R"(mm^2$\\[9pt])" << endl;
-      report << " eO ≤ R 小偏拉，计算出的As=" << widened(9, 1, as) << endl;
-    } else {
-      // Mended: the line wrote "\gt", which LaTeX does not know, and the book stopped there.
-      book << R"($e_0>R$,\ 大偏拉，计算出的$A_s=)" << widened(9, 1, as) << R"(mm^2$\\[9pt])" << endl;
-      report << " e0 ＞ R 大偏拉，计算出的As=" << widened(9, 1, as) << endl;
+  // Mended (GB 50010 6.2.25, Appendix E): the area of the formula above, 0.86 N (1.42 e0
+  // + r) / (fy (r − 40)), is an estimate that falls short of 6.2.25-1 with Mu of E.0.4
+  // (D 800, a 60, C35, bars of 500, N −2000, M2 100: 5173.2 mm² carry 0.967 of N), and the
+  // bars chosen for it were not checked. They are checked, and while short the next
+  // arrangement of the bar rules is taken.
+  const auto tension_bars = [&](BarsRules rules, bool again, CircleBars& bars) {
+    if (!choose_bars(s, as, bars, again, rules)) return BarsStage::closed;
+    bool from_least = false;
+    const Placed placed = on_the_circle(s, bars, as, rules, from_least, "第6.2.25条");
+    if (placed != Placed::spaced) return placed == Placed::closed ? BarsStage::closed : BarsStage::short_of;
+    CircleSection c = appendix_section(s);
+    c.spaced = rules.spaced;
+    bool spacing = false;
+    if (check_circle_bars_in_tension(c, n_abs, s.m, bars, diameters_of(rules.listed), areas_of(rules.listed), &spacing)) {
+      return BarsStage::carried;
     }
-    // Mended (GB 50010 6.2.25, Appendix E): the area of the formula above, 0.86 N (1.42 e0
-    // + r) / (fy (r − 40)), is an estimate that falls short of 6.2.25-1 with Mu of E.0.4
-    // (D 800, a 60, C35, bars of 500, N −2000, M2 100: 5173.2 mm² carry 0.967 of N), and the
-    // bars chosen for it were not checked. They are checked, and while short the next
-    // arrangement of the bar rules is taken.
-    const auto tension_bars = [&](BarsRules rules, bool again, CircleBars& bars) {
-      if (!choose_bars(s, as, bars, again, rules)) return BarsStage::closed;
-      bool from_least = false;
-      const Placed placed = on_the_circle(s, bars, as, rules, from_least, "第6.2.25条");
-      if (placed != Placed::spaced) return placed == Placed::closed ? BarsStage::closed : BarsStage::short_of;
-      CircleSection c = appendix_section(s);
-      c.spaced = rules.spaced;
-      bool spacing = false;
-      if (check_circle_bars_in_tension(c, n_abs, s.m, bars, diameters_of(rules.listed), areas_of(rules.listed), &spacing)) {
-        return BarsStage::carried;
-      }
-      if (spacing) return BarsStage::short_of;
-      put_result(dlg::kResult, "配筋率达5%仍不满足第6.2.25条，请加大截面再算", 2);
-      put_result(dlg::kResult2, " ", 0);
-      finish_files();
-      return BarsStage::closed;
-    };
-    CircleBars bars;
-    if (bars_of_the_rules(fitting_count(s.a, kCircleDiameters), kCircleDiameters,
-                          [&](BarsRules rules, bool again) { return tension_bars(rules, again, bars); })) {
-      write_results(s, v, bars);
-    }
-    return;
+    if (spacing) return BarsStage::short_of;
+    put_result(dlg::kResult, "配筋率达5%仍不满足第6.2.25条，请加大截面再算", 2);
+    put_result(dlg::kResult2, " ", 0);
+    finish_files();
+    return BarsStage::closed;
+  };
+  CircleBars bars;
+  if (bars_of_the_rules(fitting_count(s.a, kCircleDiameters), kCircleDiameters,
+                        [&](BarsRules rules, bool again) { return tension_bars(rules, again, bars); })) {
+    write_results(s, v, bars);
   }
+}
 
-  const float i = 0.25f * dr;
-  book << R"(圆截面惯性矩$i=D/4=)" << widened(7, 1, i) << R"(mm,\ l_c/i=)" << widened(9, 2, s.lcmm / i) << R"($\\[9pt])" << endl;
-  report << " 圆截面惯性矩i=D/4=" << widened(7, 1, i) << "mm, lc/i=" << widened(9, 2, s.lcmm / i) << endl;
+// Eccentric compression (214 with N ≥ 0, 221): the relative eccentricity, α, the
+// mechanical ratio s and the area of the method, then the bars, checked by E.0.4.
+void design_in_compression(const CircleColumn& s, const CircleVars& v, float kappa) {
+  const float i = 0.25f * static_cast<float>(s.d);
+  calc_book() << R"(圆截面惯性矩$i=D/4=)" << widened(7, 1, i) << R"(mm,\ l_c/i=)" << widened(9, 2, s.lcmm / i) << R"($\\[9pt])"
+              << endl;
+  brief_report() << " 圆截面惯性矩i=D/4=" << widened(7, 1, i) << "mm, lc/i=" << widened(9, 2, s.lcmm / i) << endl;
 
   float x = 0.0f;
   CircleDemand load;
   std::function<void()> explain;
-  if (flag == 0) {
+  if (s.flag == 0) {
     if (v.KDZ > 0) second_order_of_actual_forces_line();
-    x = eccentricity_214(s, i, {v.N, v.M1, v.M2}, n_static, load);
+    x = eccentricity_214(s, i, {v.N, v.M1, v.M2}, s.gamma * v.N, load);
   } else {
     x = eccentricity_221(s, kappa);
     load = load_221(s, explain);
   }
 
   const CircleSearch found = search_alpha(s, x);
+  float as = 0.0f;
   bool least = false;
   if (!found.found) {
     least_bars_instead(s, found.nk);
@@ -790,6 +785,35 @@ void RCCPJ(int flag, const CircleVars& v, float lc) {
   if (bars_of_the_rules(fitting_count(s.a, kCircleDiameters), kCircleDiameters,
                         [&](BarsRules rules, bool again) { return compression_bars(rules, again, bars); })) {
     write_results(s, v, bars);
+  }
+}
+
+}  // namespace
+
+// Mended (214 and 221): a force, a moment or a length beyond the usual gave N/(fc A), ei,
+// the deflection f and the areas too wide for their fields, printed as asterisks; the
+// routine has no stop for so slender a column, and the fields of the lines widen just
+// enough (a section too small for the force still ends in its own stop).
+void RCCPJ(int flag, const CircleVars& v, float lc) {
+  if (flag == 0) {
+    TEXHEADR(214, "zoq0214.pdf", "圆形柱承载力计算");
+  } else {
+    TEXHEADR(221, "zoq0221.pdf", "圆形细长柱承载力计算");
+  }
+  TEXZDCFIG(0, v.D, 0, v.D, 0);
+  input_lines(v, lc);
+  const float ne = target_ratio_lines(v);
+  calc_book() << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
+  if (v.KDZ > 0 && stopped_at_axial_ratio_ceiling(ne, {dlg::kResult2})) {
+    finish_files();
+    return;
+  }
+  CircleColumn s = circle_column(flag, v, lc, ne);
+  const float kappa = flag == 1 ? model_column_curvature(s) : 0.0f;
+  if (v.N < 0.0f) {
+    design_in_tension(s, v);
+  } else {
+    design_in_compression(s, v, kappa);
   }
 }
 
