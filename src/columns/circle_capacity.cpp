@@ -210,7 +210,8 @@ std::string circle_spacing_not_met(float rs, int count, int d) {
               << centres << R"(mm$,\ 净距$)" << shown << R"(mm<50mm$,\ 不满足GB50010-2010第9.3.1条\\[9pt])" << endl;
   brief_report() << " " << N(2, count) << "根" << I(2, d) << "mm钢筋在rs=" << widened(6, 1, rs) << "mm的圆周上, 中距2rs×sin(π/n)="
                  << centres << "mm, 净距" << shown << "mm＜50mm, 不满足GB50010-2010第9.3.1条" << endl;
-  return Line() << "钢筋净距" << shown << "mm<50mm,不满足9.3.1条";
+  // The result line takes the number in its narrowest field, without the blanks of the report's.
+  return Line() << "钢筋净距" << widened(1, places, clear) << "mm<50mm,不满足9.3.1条";
 }
 
 CircleCapacity circle_capacity(const CircleSection& s, float as, float nn) {

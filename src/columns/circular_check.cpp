@@ -125,7 +125,8 @@ std::string given_bars_spacing(const CircleVars& v) {
               << shown << R"(mm<50mm$,\ 不满足GB50010-2010第9.3.1条\\[9pt])" << endl;
   brief_report() << " 纵筋As=" << widened(9, 1, v.As) << "mm^2在rs=" << widened(6, 1, rs) << "mm的圆周上以任一直径(12至40mm, 至少6根)布置, 净距以"
                  << N(2, count) << "根" << I(2, d) << "mm时最大, 为" << shown << "mm＜50mm, 不满足GB50010-2010第9.3.1条" << endl;
-  return Line() << "钢筋净距至多" << shown << "mm<50mm,不满足9.3.1条";
+  // The result line takes the number in its narrowest field, without the blanks of the report's.
+  return Line() << "钢筋净距至多" << widened(1, places, widest) << "mm<50mm,不满足9.3.1条";
 }
 
 }  // namespace

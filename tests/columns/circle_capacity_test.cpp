@@ -178,6 +178,18 @@ TEST(CircleSpacing, TheChordLessTheBar) {
   EXPECT_EQ(half_of_circle(15), 7);
 }
 
+// The words of the result line, the number without the blanks of its field: eight bars of
+// 30 on rs 50 stand 2 × 50 × sin 22.5° − 30 = 8.3 mm apart in the clear, on rs 30 they
+// overlap (−7.0); bars 50 mm apart say nothing.
+TEST_F(CircleCheck, SpacingNotMetInTheResultLine) {
+  EXPECT_EQ(circle_spacing_not_met(50, 8, 30), "钢筋净距8.3mm<50mm,不满足9.3.1条");
+  EXPECT_EQ(circle_spacing_not_met(30, 8, 30), "钢筋净距-7.0mm<50mm,不满足9.3.1条");
+  EXPECT_EQ(circle_spacing_not_met(90, 8, 18), "");
+  const std::string brief = file("r.OUT", 8);
+  EXPECT_TRUE(has(brief, "  8根30mm钢筋在rs=  50.0mm的圆周上, 中距2rs×sin(π/n)=38.3mm, 净距 8.3mm＜50mm, 不满足GB50010-2010第9.3.1条"))
+      << brief;
+}
+
 // The walk of bars kept 50 mm apart, worked by hand (E.0.4 and E.0.3 in python from the
 // clauses). D 300, a 70 (rs 80), C50, fy 360, N 1398 kN, N ei = 75.76 kN·m: from 7 of 12 the
 // next bar at seven stands too close past 18 mm (7 of 20: 49.4 mm), so are nine bars; six

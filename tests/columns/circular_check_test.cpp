@@ -154,7 +154,8 @@ TEST(CircularCheckLeastRatio, NotMetBelowTheTable) {
 // GB 50010 9.3.1-1 (不应小于50mm) on rs = 75: 6 of 25 (2945.4 mm²) stand 75.0 − 25 = 50.0 mm
 // apart in the clear, which meets it; a tenth of a mm² more asks 6 of 28 (47.0) or 7 of 25.
 // The verdict goes into the second result line, or, where that holds lc/i above 100 (lc 8 m:
-// 106.7), in its fewest words beside the verdict of the first.
+// 106.7), in its fewest words beside the verdict of the first. 12000 mm² are widest apart as
+// 10 of 40: 2 × 75 × sin 18° − 40 = 6.4 mm, its figure without the blank of the report's field.
 TEST(CircularCheckSpacing, FiftyMillimetresMeetTheClause) {
   struct Case {
     const char* as;
@@ -162,7 +163,8 @@ TEST(CircularCheckSpacing, FiftyMillimetresMeetTheClause) {
     const char* shown;  // "" where nothing is said of the spacing
   } cases[] = {{"2945.4", 3147, ""},
                {"2945.5", 3147, "1026: 钢筋净距至多47.0mm<50mm,不满足9.3.1条\n"},
-               {"2945.5", 8000, ",且净距<50mm,不满足9.3.1条！\n"}};
+               {"2945.5", 8000, ",且净距<50mm,不满足9.3.1条！\n"},
+               {"12000", 3147, "1026: 钢筋净距至多6.4mm<50mm,不满足9.3.1条\n"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.as << " at lc " << c.lc);
     const ProgramRun run =
