@@ -19,6 +19,7 @@
 #include "kernel/materials.h"
 #include "kit/kit.h"
 #include "modules/toolkit.h"
+#include "shared/bar_rules.h"
 #include "shared/widening_fields.h"
 #include "shell/shell.h"
 #include "text/fortran.h"
