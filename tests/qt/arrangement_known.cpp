@@ -16,18 +16,6 @@ const std::vector<Known>& known() {
       {201, "201-ratio-at-3pct", "the cover of 8.2.1 (8φ28)", 28.0, 26.0},
       {201, "module 201 from 201-rectangle with 1036 item 1", "the cover of 8.2.1 (8φ32)", 32.0, 24.0},
       {201, "module 201 from 201-tension with 1036 item 1", "the cover of 8.2.1 (8φ28)", 28.0, 26.0},
-      // 214, 221: bars on a circle closer than 50 mm on the chord (9.3.1-1).
-      {214, "module 214 with 1042 9944", "the clear spacing of 9.3.1 (371φ40)", 50.0, 43.5},
-      {214, "214-from-the-least-bars", "the clear spacing of 9.3.1 (8φ20)", 50.0, 48.9},
-      {214, "module 214 from 214-from-the-least-bars with 1057 75", "the clear spacing of 9.3.1 (8φ20)", 50.0, 37.4},
-      // 216: the bars on rs = r2 − a nearer the inner face than their diameter (8.2.1-1).
-      {216, "module 216 from 216-defaults with 1057 300, 1007 600, 1015 90",
-       "the cover of 8.2.1 to the inner face (8φ20)", 20.0, 10.0},
-      {216, "module 216 from 216-defaults with 1042 420, 1057 300, 1059 31, 1007 600, 1015 90",
-       "the cover of 8.2.1 to the inner face (6φ20)", 20.0, 19.0},
-      {216, "module 216 from 216-defaults with 1042 420, 1057 300, 1059 35, 1007 600, 1015 90",
-       "the cover of 8.2.1 to the inner face (6φ20)", 20.0, 15.0},
-      {221, "module 221 with 1042 9944", "the clear spacing of 9.3.1 (371φ40)", 50.0, 43.5},
       // 604: a cover c of 149 mm puts the box's bars in its hollow.
       {604, "module 604 with 1042 149", "inside the section (the inner face) (4φ10)", 10.0, -71.0},
       {604, "module 604 with 1042 149", "the clear spacing of 9.2.1 (4φ10)", 30.0, -2.0},

@@ -109,6 +109,10 @@ const std::vector<Phrasing>& phrasings() {
       // the cover or a that the rule asks, after the line's verdict (保护层不满足…,需a≥27.5mm)
       {"需a≥", kBeyond},
       {R"(需$a\geq)", kBeyond},
+      // the a at most, or the wall, that the inner face of a ring asks (216: 需a≤30mm)
+      {"需a≤", kBeyond},
+      {R"(需$a\leq)", kBeyond},
+      {"需壁厚", kBeyond},
       // the A's that would do, after the line's verdict (205: 已知的A"s过小…,需A"s≥4228.0mm^2)
       {R"(需A"s≥)", kBeyond},
       {R"(需$A"_s\geq)", kBeyond},
