@@ -318,14 +318,21 @@ void DNDMIN(int ky, int nf, int& d, int n, float& asa) {
   if (nf >= 4 && asa < 452.0f) asa = 452.0f;
 }
 
-bool DETDIMA(int& d, int n, float as, float& asr, int least) {
-  for (int i = 0; i < 11; ++i) {
+bool DETDIMA(int& d, int n, float as, float& asr, int least, int most) {
+  for (int i = 0; i < 14 && kPickDiameters[i] <= most; ++i) {
     d = kPickDiameters[i];
     if (d < least) continue;
     asr = static_cast<float>(n) * kPickAreas[i];
     if (asr >= as) return true;
   }
   return false;
+}
+
+float picked_bar_area(int d) {
+  for (int i = 0; i < 14; ++i) {
+    if (kPickDiameters[i] == d) return kPickAreas[i];
+  }
+  return 0.0f;
 }
 
 // ------------------------------------------------------------------ end-bar choice

@@ -43,10 +43,14 @@ bool FDNBAST(float as, int& d, int& n, float& asa);
 // non-seismic walls to 452 mm²); asa is recomputed for the n bars when d is raised.
 void DNDMIN(int ky, int nf, int& d, int n, float& asa);
 
-// The smallest diameter of 6 to 28 mm (of `least` to 28 mm) with n bars of at least `as`
-// mm²: d and their area asr. False when even n bars of 28 mm fall short; d is then 28
-// and asr their area.
-bool DETDIMA(int& d, int n, float as, float& asr, int least = 6);
+// The smallest diameter of 6 to 28 mm (of `least` to `most` mm, 40 at most) with n bars
+// of at least `as` mm²: d and their area asr. False when even n bars of the largest fall
+// short; d is then that diameter and asr their area.
+bool DETDIMA(int& d, int n, float as, float& asr, int least = 6, int most = 28);
+
+// The area of one bar of the diameters that DETDIMA picks (6 to 40 mm), mm²; 0 for any
+// other diameter.
+float picked_bar_area(int d);
 
 // GB 50010 8.2.1-1: the cover of a bar, a − d/2 with a to its centre, is not less than its
 // diameter d ("不应小于"): bars of d mm fit an a of 1.5 d at least.
