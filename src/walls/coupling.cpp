@@ -685,11 +685,12 @@ std::string stirrups(const Beam& s, int dl, float rho) {
   }
   report << " 构造要求的最大箍筋间距Smax=" << widened(10, 1, smax) << " mm" << endl;
   book << "构造要求的最大箍筋间距Smax=" << widened(6, 0, smax) << R"(mm\\[9pt])" << endl;
+  // Mended: below Smax both files advised "应加粗箍筋直径，以达到构造要求的最大箍筋间距Smax"
+  // (φ10@100 against 150, φ6@110 against 150), though a spacing within Smax meets every
+  // rule and the stirrups that the shear asks for below 100 mm are already thickened
+  // above; the spacing is held to Smax here, so the stirrups taken are always within it
+  // and the advice applies nowhere.
   if (sp > smax) sp = smax;
-  if (sp < smax) {
-    report << " 应加粗箍筋直径，以达到构造要求的最大箍筋间距Smax" << endl;
-    book << "应加粗箍筋直径，以达到构造要求的最大箍筋间距Smax" << endl;
-  }
   // Mended: the spacing adopted was written to the nearest millimetre, so that a spacing
   // of 110.6 mm that the shear asks for was adopted as 111 mm (and an h/4 of 112.5 mm as
   // 113); a spacing is cut down to whole millimetres, never rounded up past its bound.

@@ -162,6 +162,17 @@ const GoldenCase kCases[] = {
     // 28 + max(25, 28) = 56 apart with their centroid at a, the outer at 70 - 56 × 2/5 =
     // 47.6 ≥ 1.5 × 28 = 42; 25 mm would need seven bars, more than two rows of three, 32
     // mm put the outer layer at 70 - 64 × 2/5 = 44.4 < 48: 5φ28 in two layers, 3 + 2.
+    // Worked by hand: grade three, b 250, h 600, a 35, ln 2000, C30, 300/300, M 150, V 400.
+    // As = 0.75 × 150e6/(270 × 530) = 786.2 mm², 3φ20 (942.6; 70 mm clear). Asv/s =
+    // (0.85 × 400000 - 0.42 × 1.43 × 250 × 565)/(270 × 565) = 1.673 mm²/mm; two legs of 8
+    // mm: s = 100.5/1.673 = 60.1 < 100, so s = 100 and d ≥ √(1.673 × 400/(2 × 3.1416)) =
+    // 10.3: φ12@100; Smax = min(150, 8 × 20, 600/4) = 150. The stirrups are within Smax:
+    // no advice to thicken them to reach it (before: "应加粗箍筋直径，以达到构造要求的最大箍筋间距
+    // Smax" in both files).
+    {"903-stirrups-within-smax",
+     typed(beam(250, 600, 2000, "150", "400").pick(dlg116::kConcrete, 3).pick(dlg116::kGrade, 4)),
+     {" 设箍筋间距S=100mm，则箍筋直径应不小于 10.3mm", " 构造要求的最大箍筋间距Smax=     150.0 mm",
+      "1028: 箍筋配置2肢直径12mm钢筋,s=100.mm"}},
     {"903-two-layers",
      typed(beam(300, 700, 2000, "800", "200")
                .set(dlg116::kA, 70)
