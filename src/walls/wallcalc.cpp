@@ -399,8 +399,9 @@ void end_steel(const Wall& w, float as, float ast, float ac) {
     calc_book() << "偏压(拉)和垂直弯矩作用平面稳定计算结果较大值$A_s=" << widened(12, 1, as_star) << R"(mm^2$\\[9pt])"
                 << endl;
   }
-  // Both ends take the group: it fits the nearer a of the two.
-  const EndBars e = choose_end_bars(as_star, as_req, m, v.BF, v.B, v.KY, v.NF, std::min(v.IA, v.IAB));
+  // Both ends take the group: it fits the a taken at each, with its flange.
+  const WallEnd ends[] = {{v.B, v.BF, v.HF, v.IA}, {v.B, v.BFB, v.HFB, v.IAB}};
+  const EndBars e = choose_end_bars(as_star, as_req, m, v.BF, v.B, v.KY, v.NF, ends);
   // The constrained element that 11.7.17 asks is said after the bars (the clause in the
   // lines: the result keeps within its 95 bytes with the cover's words too).
   if (w.by_rule) {
