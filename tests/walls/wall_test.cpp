@@ -329,6 +329,8 @@ const GoldenCase kCases[] = {
      typed(Script().set(dlg115::kM, "100").set(dlg115::kN, "1000").set(dlg115::kV, "0")),
      {"1025: 计算得As=A\"s=0.0mm^2墙端配 8φ16;As=1608.5mm^2", "1026: 按构造配水平分布钢筋φ8@ 201;ρ=0.0025"}},
     // Grade two, strengthened and first storey, shear factor 1.2: bars from the shear.
+    // Mended: the end in tension keeps 0.20 % of the section (GB 50010 Table 8.5.1), 0.002
+    // × 625000 = 1250 mm²: 6φ18 of 1526.8 (before: 6φ16 of 1206.4).
     {"901-seismic-designed-bars",
      pier(Script()
               .set(dlg115::kB, 250)
@@ -511,8 +513,9 @@ const GoldenCase kCases[] = {
     // 0.165, x 470.9; e = 1668.6 + 1500 - 150 = 3018.6; Msw -301.60 kN·m, Mc 14083.62
     // kN·m; As = (5100000 × 3018.6 - 14083618816 + 301599232)/(360 × 2700) = 1659.4 mm²
     // (before: Mc of the web alone 2980.02 kN·m and As 13145.6 mm², beyond the flanged
-    // end's bars). The flange ladder's 12Φ14 hold 12 × 153.94 = 1847.3 mm² (mended: the
-    // row's rounded 1846.0).
+    // end's bars). Mended: the end in tension keeps 0.20 % of the section (GB 50010 Table
+    // 8.5.1; 45 × 1.43/360 = 0.18 %), 0.002 × 1200000 = 2400 mm², which the flange ladder's
+    // 12Φ16 hold, 12 × 201.06 = 2412.7 (before: 12Φ14 of 1847.3 for As alone).
     {"901-zone-in-flange",
      pier(Script()
               .set(dlg115::kH, 3000)
@@ -526,13 +529,14 @@ const GoldenCase kCases[] = {
               .set(dlg115::kN, "5100")
               .set(dlg115::kV, "0")),
      {" x= 470.9 mm; ξ=0.165≤ξb,是大偏心受压", " Msw=  -301.60; Mc= 14083.62 kN-m", " A\"s=      1659.4 mm^2",
-      "1025: 计算得As=A\"s=1659.4mm^2墙端配12φ14;As=1847.3mm^2"}},
+      "1025: 计算得As=A\"s=1659.4mm^2墙端配12φ16;As=2412.7mm^2"}},
     // The same wall under N 3000 and M 6000: the flange equation gives a negative depth
     // (ξ -0.093). Mended: the depth of the x < 2a' path is that of the rectangle b'f
     // wide. Worked by hand: ξ = 3445500/33565875 = 0.103, x 292.5 < 2a' = 300; e' = 2100
     // - 1500 + 150 = 750, M"sw 327.29 kN·m, As = (3000000 × 750 - 327290624)/(360 ×
-    // 2700) = 1978.1 mm² (unchanged: this path takes no depth). 10Φ16 hold 10 × 201.06 =
-    // 2010.6 mm² (mended: the flange ladder's rounded 2011.0).
+    // 2700) = 1978.1 mm² (unchanged: this path takes no depth). Mended: Table 8.5.1's 0.20
+    // % of the section, 2400 mm², on the end in tension: 12Φ16 of 2412.7 (before: 10Φ16 of
+    // 2010.6 for As alone).
     {"901-flange-depth-below-2a",
      pier(Script()
               .set(dlg115::kH, 3000)
@@ -545,7 +549,7 @@ const GoldenCase kCases[] = {
               .set(dlg115::kM, "6000")
               .set(dlg115::kN, "3000")
               .set(dlg115::kV, "0")),
-     {" x= 292.5 mm<2a\"= 300 mm; ξ=0.103≤ξb,是大偏心受压", "1025: 计算得As=A\"s=1978.1mm^2墙端配10φ16;As=2010.6mm^2"}},
+     {" x= 292.5 mm<2a\"= 300 mm; ξ=0.103≤ξb,是大偏心受压", "1025: 计算得As=A\"s=1978.1mm^2墙端配12φ16;As=2412.7mm^2"}},
     // Small eccentricity by the concrete code (b 300, h 2000, a = a' 150, C40, 400/300,
     // ρ 0.25 %, N 9000, M 2500, non-seismic). Mended: the iteration goes on until two
     // depths differ by less than 0.5 mm. Worked by hand in single precision: ξ 0.820,
@@ -601,8 +605,12 @@ const GoldenCase kCases[] = {
     // 0.4, so lc = 0.20 hw = 1600 (GB 50010 Table 11.7.18) and the shaded length max(200,
     // 800, 400) = 800; Ac = 160000 mm², As,min = 0.01 Ac = 1600.0 mm² with 6 bars of 14 mm
     // at least; the ladder from 6Φ14 gives 8Φ16, 1608.5 mm² (before: Ac 80000, As,min
-    // 800.0, 6φ14 of 923.6). No shear: the constructional bars φ8@201 (mended: φ8@202,
-    // from 101 mm² for the pair's 100.5: 100.53/(0.0025 × 200) = 201.06).
+    // 800.0, 6φ14 of 923.6). Mended: the end in tension (a large eccentricity) keeps 0.20 %
+    // of the section (GB 50010 Table 8.5.1), 0.002 × 1600000 = 3200 mm²: the ladder gives
+    // 8Φ25, 3927.0 mm², two a row across 200 mm in four rows whose centroid lies 37.5 +
+    // 1.5 × 75 = 150 mm from the end, at a (before: 8Φ16). No shear: the constructional
+    // bars φ8@201 (mended: φ8@202, from 101 mm² for the pair's 100.5: 100.53/(0.0025 ×
+    // 200) = 201.06).
     {"901-constrained-end-by-lc",
      pier(Script()
               .set(dlg115::kH, 8000)
@@ -613,7 +621,7 @@ const GoldenCase kCases[] = {
               .set(dlg115::kN0, "10296")
               .set(dlg115::kV, "0")),
      {" 高规7.2.15-16阴影面积AZD=  160000. mm^2", " 构造要求As,min=  1600.0mm^2; 根数N,min=  6; IDMIN=14",
-      "As=1608.5mm^2", "1026: 按构造配水平分布钢筋φ8@ 201;ρ=0.0025"}},
+      "As=3927.0mm^2", "1026: 按构造配水平分布钢筋φ8@ 201;ρ=0.0025"}},
     // Grade two under tension with the gravity load's ratio 0.65 (b 200, h 1000, C25, N
     // -100, N0 1547). Mended: the limit of 11.7.16 was skipped in tension. Worked by hand:
     // μN = 1547000/(11.9 × 200000) = 0.65 > 0.6.
@@ -699,13 +707,35 @@ const GoldenCase kCases[] = {
                .set(dlg115::kV, "100")),
      {" 墙端10φ50每排1根(净距≥50mm,混凝土规范9.3.1条)共10排，合力点距墙端至少525.0mm>a=200mm，不满足，需a≥525.0mm",
       "1025: 计算得As=A\"s=13776.7mm^2墙端配10φ50;As=19635.0mm^2;合力点需a≥525.0mm"}},
+    // The end in small eccentric tension held to Table 8.5.1 (b 200, h 3000, a = a' 100,
+    // C40, 400/300, grade four, constructional, not strengthened, M 200, N -500, no shear).
+    // Worked by hand: e0 = 200000/500 = 400 mm ≤ h/2 - a = 1400, N lies between the ends;
+    // no distributed bars (ρ 0): AsT = 0.85 × 500000 × (0.5 + 400/(2900 - 100))/360 = 758.9
+    // mm²; JGJ 3-2010 Table 7.2.16 asks 0.004 × 80000 = 320; GB 50010 Table 8.5.1 asks of
+    // each side in tension max(0.20 %, 45 × 1.71/360 = 0.214 %) of the whole section (note
+    // 4, small eccentric tension), 0.0021375 × 600000 = 1282.5 mm²; the ladder of 4Φ12
+    // gives 6Φ18, 1526.8 mm², three a row across 200 mm in two rows, centroid 27 + 68/2 =
+    // 61 mm within a 100 (before: 4φ16 of 804.2, below the table).
+    {"901-tension-end-least-ratio",
+     typed(Script()
+               .set(dlg115::kH, 3000)
+               .pick(dlg115::kConcrete, 5)
+               .pick(dlg115::kEndBars, 4)
+               .pick(dlg115::kGrade, 4)
+               .check(dlg115::kConstrained, false)
+               .set(dlg115::kM, "200")
+               .set(dlg115::kN, "-500")
+               .set(dlg115::kV, "0")),
+     {" 受拉端据混凝土规范表8.5.1, ρmin=max(0.20%,45ft/fy)=max(0.20%,45×1.71/360)=0.214%, As,min=ρmin×A=0.214%×  600000.= 1282.5mm^2",
+      "1025: 计算得As=A\"s=758.9mm^2墙端配 6φ18;As=1526.8mm^2"}},
     // The list's spacing of 1000 mm: the bars of a metre of the wall's height, without
     // seismic design (b 200, h 2000, C30, a 150, 400/300, M 500, N 1000, V 600). Mended:
     // the press refused it. Worked by hand: hw0 1850, λ = 500000/(600 × 1850) = 0.45 taken
     // as 1.5; Vc = 0.5 × 1.43 × 200 × 1850 + 0.13 × 1000000 = 394550 N; Ash = (600000 -
     // 394550) × 1000/(270 × 1850) = 411.3 mm² per 1000 mm, above 0.002 × 1000 × 200 = 400;
     // 2φ18, 509.0 mm², ρ 0.0025, and the reminder that the bars are laid 300 mm apart at
-    // most (GB 50010 9.4.4).
+    // most (GB 50010 9.4.4). Mended: the end in tension keeps 0.20 % of the section (Table
+    // 8.5.1), 800 mm²: 4φ16 (before: 4φ12 of 452.4).
     {"901-spacing-per-metre",
      pier(Script()
               .set(dlg115::kH, 2000)
@@ -1216,6 +1246,55 @@ void check_cover(const CoverCase& c) {
   EXPECT_EQ(line.find(needed) != std::string::npos, centroid > c.a) << needed << "\n" << line;
 }
 ZOQ_CASE_TESTS(WallCover, EndBarsWithinTheirA, kCovers, check_cover);
+
+// GB 50010 Table 8.5.1 on the end in tension, max(0.20 %, 45 ft/fy) (b 200, a = a' 100,
+// C40, 400/300, grade four, constructional, no shear: 45 × 1.71/360 = 0.214 %), on the
+// area of the table's note 4: the whole section in compression and in small eccentric
+// tension, less the compression flange (b'f - b) h'f in pure bending and large eccentric
+// tension; no end in tension under a small eccentricity of compression. The group holds
+// the area that the line asks.
+struct TensionEndCase {
+  const char* name;
+  std::string fields;
+  const char* area;  // the area's figures in the line; nullptr: no line
+};
+
+const TensionEndCase kTensionEnds[] = {
+    {"small eccentric tension: the whole section",
+     Script().set(dlg115::kH, 3000).set(dlg115::kM, "200").set(dlg115::kN, "-500").str(), "ρmin×A=0.214%×  600000.= 1282.5"},
+    {"large eccentric tension: less the compression flange",
+     Script().radio(dlg115::kConcreteCode, 2).set(dlg115::kH, 3000).set(dlg115::kBfp, "600").set(dlg115::kHfp, "200")
+         .set(dlg115::kM, "3000").set(dlg115::kN, "-500").str(),
+     "ρmin×[A-(b\"f-b)h\"f]=0.214%×(  680000.- 80000.)= 1282.5"},
+    {"pure bending: less the compression flange",
+     Script().radio(dlg115::kConcreteCode, 2).set(dlg115::kH, 3000).set(dlg115::kBfp, "600").set(dlg115::kHfp, "200")
+         .set(dlg115::kM, "3000").set(dlg115::kN, "0").str(),
+     "ρmin×[A-(b\"f-b)h\"f]=0.214%×(  680000.- 80000.)= 1282.5"},
+    {"large eccentric compression: the whole section",
+     Script().set(dlg115::kH, 3000).set(dlg115::kM, "2000").set(dlg115::kN, "1000").str(), "ρmin×A=0.214%×  600000.= 1282.5"},
+    {"small eccentric compression: no end in tension",
+     Script().set(dlg115::kH, 2000).set(dlg115::kM, "500").set(dlg115::kN, "6000").str(), nullptr},
+};
+
+void check_tension_end(const TensionEndCase& c) {
+  const ProgramRun run = run_in_process(typed(Script()
+                                                  .pick(dlg115::kConcrete, 5)
+                                                  .pick(dlg115::kEndBars, 4)
+                                                  .pick(dlg115::kGrade, 4)
+                                                  .check(dlg115::kConstrained, false)
+                                                  .set(dlg115::kV, "0")) +
+                                        c.fields + Script().button(dlg115::kCalculate).print(dlg::kResult).str());
+  const std::string report = from_gbk(read_bytes(run.file(kFiles.report)));
+  const std::string key = " 受拉端据混凝土规范表8.5.1, ρmin=max(0.20%,45ft/fy)=max(0.20%,45×1.71/360)=0.214%, As,min=";
+  const size_t at = report.find(key);
+  EXPECT_EQ(at != std::string::npos, c.area != nullptr) << report;
+  if (c.area == nullptr || at == std::string::npos) return;
+  EXPECT_EQ(report.find(c.area, at), at + key.size()) << report;
+  const std::string result = run.transcript.substr(run.transcript.find("1025: "));
+  const double area = std::stod(result.substr(result.find(";As=") + 4));
+  EXPECT_GE(area + 0.05, 1282.5) << result;
+}
+ZOQ_CASE_TESTS(WallTensionEnd, ByTable8_5_1, kTensionEnds, check_tension_end);
 
 // The horizontal bars begin at 8 mm (GB 50010 11.7.15) on both sides of the Ash that two
 // bars of 6 mm hold (56.6 mm²): grade two, b 200, h 3000, s 100 (C30, a 150), V from the
