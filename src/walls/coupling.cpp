@@ -335,6 +335,10 @@ Flexure longitudinal_steel(const Beam& s) {
   }
 
   // The minimum ratio of a coupling beam by its span-to-depth ratio (GB 50010 11.7.11).
+  // Each row is at least both terms of Table 8.5.1 for the bars in tension, 0.20 % and 45
+  // ft/fy (0.002 and 0.45 ft/fy at the least), and is taken on the whole section b h as
+  // the table takes it: the bars of either face, in tension under the reversed moments,
+  // hold the table's minimum with the clause's.
   float floor = 0.002f;
   float factor = 0.45f;
   if (s.seismic && s.ratio > 0.5f && s.ratio <= 1.5f) {
