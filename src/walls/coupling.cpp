@@ -406,11 +406,11 @@ void change_lines(const Beam& s, const FaceBars* width, int n0, const FaceBars& 
   }
   if (!taken.two_layers()) return;
   const int inner = taken.n - taken.outer;
-  report << " 一排放不下，分两排：外排" << I(2, taken.outer) << "φ" << I(2, taken.d) << "，内排" << I(2, inner) << "φ"
+  report << " 分两排：外排" << I(2, taken.outer) << "φ" << I(2, taken.d) << "，内排" << I(2, inner) << "φ"
          << I(2, taken.d) << "，外排中心距边缘" << widened(5, 1, taken.outer_a) << "mm，排间净距"
          << widened(4, 1, taken.pitch - static_cast<float>(taken.d)) << "mm，合力点距边缘a=" << widened(4, 1, s.a) << "mm"
          << endl;
-  book << "一排放不下，分两排：外排" << I(2, taken.outer) << "φ" << I(2, taken.d) << "，内排" << I(2, inner) << "φ"
+  book << "分两排：外排" << I(2, taken.outer) << "φ" << I(2, taken.d) << "，内排" << I(2, inner) << "φ"
        << I(2, taken.d) << "，外排中心距边缘" << widened(5, 1, taken.outer_a) << "mm，排间净距"
        << widened(4, 1, taken.pitch - static_cast<float>(taken.d)) << "mm(混凝土规范9.2.1条)，合力点距边缘$a="
        << widened(4, 1, s.a) << R"(mm$\\[9pt])" << endl;

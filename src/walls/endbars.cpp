@@ -262,23 +262,23 @@ void fit_group(EndBars& e, const WallEnd* ends, float as_req, const WallMinimum&
     if (p.centroid <= static_cast<float>(ends[j].a) || p.rows == 1) continue;
     if (j == 1 && e.first_needed == p.centroid && ends[1].a == ends[0].a) continue;
     (j == 0 ? e.first_needed : e.second_needed) = p.centroid;
-    report << " " << placed_words(e.n, e.d, p, j, ends[j].a, false) << "，不满足，需" << (j == 0 ? "a" : "a\"") << "≥"
+    report << " " << placed_words(e.n, e.d, p, j, ends[j].a, false) << (j == 0 ? "，不满足，需a≥" : "，不满足，需a\"≥")
            << widened(5, 1, p.centroid) << "mm" << endl;
-    book << placed_words(e.n, e.d, p, j, ends[j].a, true) << "，不满足，需$" << (j == 0 ? "a" : "a\"") << R"(\geq )"
+    book << placed_words(e.n, e.d, p, j, ends[j].a, true) << (j == 0 ? R"(，不满足，需$a\geq )" : R"(，不满足，需$a"\geq )")
          << widened(5, 1, p.centroid) << R"(mm$\\[9pt])" << endl;
   }
 }
 
 // The words of the result line for a group kept where it does not fit: its cover, its
 // centroid at either end, the thickness its bars need. A centroid's a is the larger need
-// where the cover fails too, and names both in the 95 bytes of the line.
+// where the cover fails too: one need for both, within the 95 bytes of the line.
 std::string short_words(const EndBars& e) {
   Line l;
   if (e.first_needed > 0.0f || e.second_needed > 0.0f) {
-    l << (e.cover_short ? ";保护层及合力点需" : ";合力点需");
-    if (e.first_needed > 0.0f) l << "a≥" << widened(1, 1, e.first_needed) << "mm";
-    if (e.first_needed > 0.0f && e.second_needed > 0.0f) l << ",";
-    if (e.second_needed > 0.0f) l << "a\"≥" << widened(1, 1, e.second_needed) << "mm";
+    const bool first = e.first_needed > 0.0f;
+    l << (e.cover_short ? ";保护层,合力点不满足" : ";合力点不满足");
+    if (first) l << ",需a≥" << widened(1, 1, e.first_needed) << "mm";
+    if (e.second_needed > 0.0f) l << (first ? ",a\"≥" : ",需a\"≥") << widened(1, 1, e.second_needed) << "mm";
   } else if (e.cover_short) {
     l << ";保护层不满足,需a≥" << widened(1, 1, e.a_needed) << "mm";
   }

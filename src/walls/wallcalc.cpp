@@ -444,8 +444,11 @@ void end_steel(const Wall& w, float as, float ast, float ac, bool tension) {
   const EndBars e = choose_end_bars(as_star, as_req, m, v.BF, v.B, v.KY, v.NF, ends);
   // The constrained element that 11.7.17 asks is said after the bars (the clause in the
   // lines: the result keeps within its 95 bytes with the cover's words too).
-  if (w.by_rule) {
-    WDialogPutString(dlg::kResult, fixed(std::string(rtrim(e.text)) + ";取约束边缘构件", 95));
+  // The note yields to the verdicts of the group where the line holds no more; the lines
+  // of both files say it.
+  const std::string noted = std::string(rtrim(e.text)) + ";取约束边缘构件";
+  if (w.by_rule && gbk_width(noted) <= 95) {
+    WDialogPutString(dlg::kResult, fixed(noted, 95));
   } else {
     WDialogPutString(dlg::kResult, e.text);
   }

@@ -107,6 +107,11 @@ const std::vector<Phrasing>& phrasings() {
       // the cover or a that the rule asks, after the line's verdict (保护层不满足…,需a≥27.5mm)
       {"需a≥", kBeyond},
       {R"(需$a\geq)", kBeyond},
+      {"需a\"≥", kBeyond},  // a' of the wall's second end, as written and in the source
+      {R"(需a\"≥)", kBeyond},
+      {R"(需$a"\geq)", kBeyond},
+      {"需b≥", kBeyond},  // the wall's thickness that its end bars need for their cover
+      {R"(需$b\geq)", kBeyond},
       {"应c≥", kBeyond},
       {"应≥", kBeyond},
 

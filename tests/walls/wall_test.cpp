@@ -682,7 +682,7 @@ const GoldenCase kCases[] = {
                .set(dlg115::kV, "0")),
      {" 纵筋保护层a-d/2= 16.0mm<d=18mm，不满足混凝土规范8.2.1条，需a≥ 27.0mm",
       " 墙端10φ18每排3根(净距≥50mm,混凝土规范9.3.1条)共4排，合力点距墙端至少108.6mm>a=25mm，不满足，需a≥108.6mm",
-      "1025: 计算得As=A\"s=2243.2mm^2墙端配10φ18;As=2544.7mm^2;保护层及合力点需a≥108.6mm"}},
+      "1025: 计算得As=A\"s=2243.2mm^2墙端配10φ18;As=2544.7mm^2;保护层,合力点不满足,需a≥108.6mm"}},
     // A group that cannot stand where the calculation puts it (b 200, h 2000, a = a' 200,
     // C25, 300/300, grade four, constructional, not strengthened, Lo 3 m, M 8000, N 1500,
     // V 100). Worked by hand: As = 13776.7 mm² (large eccentricity, x 535.7 mm); the
@@ -706,7 +706,7 @@ const GoldenCase kCases[] = {
                .set(dlg115::kN, "1500")
                .set(dlg115::kV, "100")),
      {" 墙端10φ50每排1根(净距≥50mm,混凝土规范9.3.1条)共10排，合力点距墙端至少525.0mm>a=200mm，不满足，需a≥525.0mm",
-      "1025: 计算得As=A\"s=13776.7mm^2墙端配10φ50;As=19635.0mm^2;合力点需a≥525.0mm"}},
+      "1025: 计算得As=A\"s=13776.7mm^2墙端配10φ50;As=19635.0mm^2;合力点不满足,需a≥525.0mm"}},
     // The end in small eccentric tension held to Table 8.5.1 (b 200, h 3000, a = a' 100,
     // C40, 400/300, grade four, constructional, not strengthened, M 200, N -500, no shear).
     // Worked by hand: e0 = 200000/500 = 400 mm ≤ h/2 - a = 1400, N lies between the ends;
