@@ -184,14 +184,19 @@ bool fits_end(int n, int d, const WallEnd& end) {
 
 bool group_fits(int n, int d, const WallEnd* ends) { return fits_end(n, d, ends[0]) && fits_end(n, d, ends[1]); }
 
+// The decimals that show a centroid beyond the a as beyond it (100.04 beyond 100 as
+// "100.04", not "100.0").
+int centroid_places(float centroid, int a) { return decimals_below(a, centroid, 1); }
+
 // The words of a group placed in rows at end j, as far as its centroid: "墙端10φ50每排1根
 // (净距≥50mm,混凝土规范9.3.1条)共10排，合力点距墙端至少525.0mm>a=200mm".
 std::string placed_words(int n, int d, const EndPlacement& p, int j, int a, bool book) {
   const char* symbol = j == 0 ? "a" : "a\"";
+  const int places = centroid_places(p.centroid, a);
   Line l;
   l << "墙端" << widened(2, n) << (book ? R"($\Phi$)" : "φ") << widened(2, d) << "每排" << widened(1, p.first_row)
     << "根(净距" << (book ? R"($\geq$)" : "≥") << "50mm,混凝土规范9.3.1条)共" << widened(1, p.rows) << "排，合力点距墙端至少"
-    << (book ? "$" : "") << widened(5, 1, p.centroid) << "mm>" << symbol << "=" << widened(1, a) << "mm"
+    << (book ? "$" : "") << widened(places + 4, places, p.centroid) << "mm>" << symbol << "=" << widened(1, a) << "mm"
     << (book ? "$" : "");
   return l;
 }
@@ -261,11 +266,13 @@ void fit_group(EndBars& e, const WallEnd* ends, float as_req, const WallMinimum&
     // first, at the same a, is said with it.
     if (p.centroid <= static_cast<float>(ends[j].a) || p.rows == 1) continue;
     if (j == 1 && e.first_needed == p.centroid && ends[1].a == ends[0].a) continue;
+    const int places = centroid_places(p.centroid, ends[j].a);
     (j == 0 ? e.first_needed : e.second_needed) = p.centroid;
+    (j == 0 ? e.first_places : e.second_places) = places;
     report << " " << placed_words(e.n, e.d, p, j, ends[j].a, false) << (j == 0 ? "，不满足，需a≥" : "，不满足，需a\"≥")
-           << widened(5, 1, p.centroid) << "mm" << endl;
+           << widened(places + 4, places, p.centroid) << "mm" << endl;
     book << placed_words(e.n, e.d, p, j, ends[j].a, true) << (j == 0 ? R"(，不满足，需$a\geq )" : R"(，不满足，需$a"\geq )")
-         << widened(5, 1, p.centroid) << R"(mm$\\[9pt])" << endl;
+         << widened(places + 4, places, p.centroid) << R"(mm$\\[9pt])" << endl;
   }
 }
 
@@ -277,8 +284,10 @@ std::string short_words(const EndBars& e) {
   if (e.first_needed > 0.0f || e.second_needed > 0.0f) {
     const bool first = e.first_needed > 0.0f;
     l << (e.cover_short ? ";保护层,合力点不满足" : ";合力点不满足");
-    if (first) l << ",需a≥" << widened(1, 1, e.first_needed) << "mm";
-    if (e.second_needed > 0.0f) l << (first ? ",a\"≥" : ",需a\"≥") << widened(1, 1, e.second_needed) << "mm";
+    if (first) l << ",需a≥" << widened(1, e.first_places, e.first_needed) << "mm";
+    if (e.second_needed > 0.0f) {
+      l << (first ? ",a\"≥" : ",需a\"≥") << widened(1, e.second_places, e.second_needed) << "mm";
+    }
   } else if (e.cover_short) {
     l << ";保护层不满足,需a≥" << widened(1, 1, e.a_needed) << "mm";
   }

@@ -94,6 +94,8 @@ struct EndBars {
   float first_needed = 0.0f;   // the a at the first end that the group's centroid needs
                                // where it lies beyond the a taken; 0 where it fits
   float second_needed = 0.0f;  // the same at the second end (a')
+  int first_places = 1;        // the decimals that print each need beyond its a
+  int second_places = 1;
   float thickness_needed = 0.0f;  // the wall's thickness that a bar needs for its cover to
                                   // both faces, where b falls short; 0 where it fits
   std::string text;   // the result text, 95 bytes, squeezed where the rule says
