@@ -93,14 +93,12 @@ void ZOQWALL(const WallVars& v);
 // distributed vertical bars within hsw and the end steel As = A's of one end (zero or
 // negative when the concrete and the distributed bars suffice). `settled` is false when
 // the iteration of the small eccentricity reached its cap without a depth: there is no
-// As, and the calculation stops. `tension_side` is set for a large eccentricity (and a
-// compression zone shallower than 2a'), where the end of As is in tension.
+// As, and the calculation stops.
 struct WallSection {
   float alpha1 = 0.0f;
   float asw = 0.0f;
   float as = 0.0f;
   bool settled = true;
-  bool tension_side = false;  // large eccentricity: the end of As in tension
 };
 
 // The normal section under M and N >= 0 by the concrete code GB 50010 (6.2.19, with the

@@ -320,10 +320,8 @@ WallSection WALLCM(const WallVars& v, float hsw) {
   out.asw = s.asw;
   if (2.0f * static_cast<float>(v.IAB) / h0 > xi) {
     out.as = shallow_zone(s, xi);
-    out.tension_side = true;
   } else if (xi <= s.xib) {
     out.as = large_eccentricity(s, xi);
-    out.tension_side = true;
   } else {
     const std::optional<float> as = small_eccentricity(s, xi);
     out.settled = as.has_value();

@@ -329,7 +329,6 @@ WallSection WALLHM(const WallVars& v, float asw) {
   const float gne = wall::factored_moment(v, wall::to_tension_steel(v, ea));
   if (xi <= s.xib) {
     out.as = large_eccentricity(s, x, xi, gne);
-    out.tension_side = true;
     return out;
   }
   book << R"($\xi=x/h_{w0}>\xi_b=)" << widened(5, 3, s.xib) << R"($,\ 是小偏心受压\\[9pt])" << endl;

@@ -385,21 +385,23 @@ float eccentric_tension(const Wall& w) {
   return ast;
 }
 
-// GB 50010 Table 8.5.1 on the end in tension (a large eccentricity, pure bending or
-// eccentric tension): its bars at least max(0.20 %, 45 ft/fy) of the area that the
-// table's note 4 takes, the whole section for a member in compression and in small
-// eccentric tension (N between the two ends, e0 ≤ h/2 - a), less the compression
-// flange (b'f - b) h'f in pure bending and large eccentric tension. The bars counted are
-// the end group's, the distributed bars apart. Writes its line in both files; returns
-// the least area, mm².
+// GB 50010 Table 8.5.1 on the end in tension of a wall in bending or in eccentric or
+// axial tension (N ≤ 0), the table's "受弯构件、偏心受拉、轴心受拉构件一侧的受拉钢筋": its
+// bars at least max(0.20 %, 45 ft/fy) of the area that the table's note 4 takes, the
+// whole section in axial and small eccentric tension (N between the two ends, e0 ≤ h/2 -
+// a), less the compression flange (b'f - b) h'f in pure bending and large eccentric
+// tension. A wall in compression is a compression member, whose one side the table holds
+// to 0.20 % and whose ends the wall clauses govern (the boundary element's minimum). The
+// bars counted are the end group's, the distributed bars apart. Writes its line in both
+// files; returns the least area, mm².
 // Mended: the end in tension was held to the boundary element's minimum alone (b 200, h
-// 3000, C40, HRB400, N -500, M 200: 480 mm² of JGJ 3-2010 Table 7.2.16 where the table
-// asks 0.45 × 1.71/360 × 600000 = 1282.5).
+// 3000, C40, HRB400, grade four, not strengthened, N -500, M 200: 320 mm² of JGJ 3-2010
+// Table 7.2.16 where the table asks 0.45 × 1.71/360 × 600000 = 1282.5).
 float tension_end_least(const Wall& w) {
   const WallVars& v = w.v;
   const float rho = std::max(0.002f, 0.45f * w.ft / w.fy);
   const float h = static_cast<float>(v.H);
-  const bool whole = v.N > 0.0f || (v.N < 0.0f && w.e0 <= h / 2.0f - static_cast<float>(v.IA));
+  const bool whole = v.N < 0.0f && w.e0 <= h / 2.0f - static_cast<float>(v.IA);
   const float flange = whole ? 0.0f : std::max(0.0f, v.BFB - static_cast<float>(v.B)) * v.HFB;
   const float area = w.area - flange;
   const float least = rho * area;
@@ -424,9 +426,8 @@ float tension_end_least(const Wall& w) {
   return least;
 }
 
-// Step 15: the minimum end steel and the end bars into field 1025; `tension` where the
-// end of As is in tension.
-void end_steel(const Wall& w, float as, float ast, float ac, bool tension) {
+// Step 15: the minimum end steel and the end bars into field 1025.
+void end_steel(const Wall& w, float as, float ast, float ac) {
   const WallVars& v = w.v;
   const WallMinimum m = WASMIN(v.KY, v.NF, v.KR, ac);
   brief_report() << " 构造要求As,min=" << widened(8, 1, m.as_min) << "mm^2; 根数N,min=" << widened(3, m.nmin)
@@ -434,7 +435,7 @@ void end_steel(const Wall& w, float as, float ast, float ac, bool tension) {
   calc_book() << R"(据混凝土规范9.4.8条构造要求,\ 至少配)" << widened(2, m.nmin) << R"(根纵筋,\ $A_{s,min}=)"
               << widened(7, 1, m.as_min) << R"(mm^2$\\[9pt])" << endl;
   const float as_star = std::max(as, ast);
-  const float as_req = std::max({as_star, m.as_min, tension ? tension_end_least(w) : 0.0f});
+  const float as_req = std::max({as_star, m.as_min, v.N <= 0.0f ? tension_end_least(w) : 0.0f});
   if (v.N > 0.0f) {
     calc_book() << "偏压(拉)和垂直弯矩作用平面稳定计算结果较大值$A_s=" << widened(12, 1, as_star) << R"(mm^2$\\[9pt])"
                 << endl;
@@ -764,7 +765,6 @@ void ZOQWALL(const WallVars& typed) {
 
   float as = 0.0f;
   float ast = 0.0f;
-  bool tension = v.N < 0.0f;
   if (v.N >= 0.0f) {
     calc_book() << "$e_a=" << widened(7, 1, wall::accidental_eccentricity(v.H)) << R"(mm$\\[9pt])" << endl;
     if (wall::compression_flange(v)) {
@@ -780,14 +780,13 @@ void ZOQWALL(const WallVars& typed) {
       return;
     }
     as = std::max(section.as, out_of_plane(w));
-    tension = section.tension_side;
   } else {
     // Mended: the limits of the axial ratio (GB 50010 11.7.16, on N0) were skipped where the
     // design force N is tension; N0 is the gravity load's, whatever N is.
     axial_ratio(w);
     ast = eccentric_tension(w);
   }
-  end_steel(w, as, ast, ac, tension);
+  end_steel(w, as, ast, ac);
   WDialogPutString(dlg::kResult2, with_verdict(shear(w), vertical));
   finish_files();
 }

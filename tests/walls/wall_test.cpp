@@ -329,8 +329,6 @@ const GoldenCase kCases[] = {
      typed(Script().set(dlg115::kM, "100").set(dlg115::kN, "1000").set(dlg115::kV, "0")),
      {"1025: 计算得As=A\"s=0.0mm^2墙端配 8φ16;As=1608.5mm^2", "1026: 按构造配水平分布钢筋φ8@ 201;ρ=0.0025"}},
     // Grade two, strengthened and first storey, shear factor 1.2: bars from the shear.
-    // Mended: the end in tension keeps 0.20 % of the section (GB 50010 Table 8.5.1), 0.002
-    // × 625000 = 1250 mm²: 6φ18 of 1526.8 (before: 6φ16 of 1206.4).
     {"901-seismic-designed-bars",
      pier(Script()
               .set(dlg115::kB, 250)
@@ -513,9 +511,8 @@ const GoldenCase kCases[] = {
     // 0.165, x 470.9; e = 1668.6 + 1500 - 150 = 3018.6; Msw -301.60 kN·m, Mc 14083.62
     // kN·m; As = (5100000 × 3018.6 - 14083618816 + 301599232)/(360 × 2700) = 1659.4 mm²
     // (before: Mc of the web alone 2980.02 kN·m and As 13145.6 mm², beyond the flanged
-    // end's bars). Mended: the end in tension keeps 0.20 % of the section (GB 50010 Table
-    // 8.5.1; 45 × 1.43/360 = 0.18 %), 0.002 × 1200000 = 2400 mm², which the flange ladder's
-    // 12Φ16 hold, 12 × 201.06 = 2412.7 (before: 12Φ14 of 1847.3 for As alone).
+    // end's bars). The flange ladder's 12Φ14 hold 12 × 153.94 = 1847.3 mm² (mended: the
+    // row's rounded 1846.0).
     {"901-zone-in-flange",
      pier(Script()
               .set(dlg115::kH, 3000)
@@ -529,14 +526,13 @@ const GoldenCase kCases[] = {
               .set(dlg115::kN, "5100")
               .set(dlg115::kV, "0")),
      {" x= 470.9 mm; ξ=0.165≤ξb,是大偏心受压", " Msw=  -301.60; Mc= 14083.62 kN-m", " A\"s=      1659.4 mm^2",
-      "1025: 计算得As=A\"s=1659.4mm^2墙端配12φ16;As=2412.7mm^2"}},
+      "1025: 计算得As=A\"s=1659.4mm^2墙端配12φ14;As=1847.3mm^2"}},
     // The same wall under N 3000 and M 6000: the flange equation gives a negative depth
     // (ξ -0.093). Mended: the depth of the x < 2a' path is that of the rectangle b'f
     // wide. Worked by hand: ξ = 3445500/33565875 = 0.103, x 292.5 < 2a' = 300; e' = 2100
     // - 1500 + 150 = 750, M"sw 327.29 kN·m, As = (3000000 × 750 - 327290624)/(360 ×
-    // 2700) = 1978.1 mm² (unchanged: this path takes no depth). Mended: Table 8.5.1's 0.20
-    // % of the section, 2400 mm², on the end in tension: 12Φ16 of 2412.7 (before: 10Φ16 of
-    // 2010.6 for As alone).
+    // 2700) = 1978.1 mm² (unchanged: this path takes no depth). 10Φ16 hold 10 × 201.06 =
+    // 2010.6 mm² (mended: the flange ladder's rounded 2011.0).
     {"901-flange-depth-below-2a",
      pier(Script()
               .set(dlg115::kH, 3000)
@@ -549,7 +545,7 @@ const GoldenCase kCases[] = {
               .set(dlg115::kM, "6000")
               .set(dlg115::kN, "3000")
               .set(dlg115::kV, "0")),
-     {" x= 292.5 mm<2a\"= 300 mm; ξ=0.103≤ξb,是大偏心受压", "1025: 计算得As=A\"s=1978.1mm^2墙端配12φ16;As=2412.7mm^2"}},
+     {" x= 292.5 mm<2a\"= 300 mm; ξ=0.103≤ξb,是大偏心受压", "1025: 计算得As=A\"s=1978.1mm^2墙端配10φ16;As=2010.6mm^2"}},
     // Small eccentricity by the concrete code (b 300, h 2000, a = a' 150, C40, 400/300,
     // ρ 0.25 %, N 9000, M 2500, non-seismic). Mended: the iteration goes on until two
     // depths differ by less than 0.5 mm. Worked by hand in single precision: ξ 0.820,
@@ -605,12 +601,8 @@ const GoldenCase kCases[] = {
     // 0.4, so lc = 0.20 hw = 1600 (GB 50010 Table 11.7.18) and the shaded length max(200,
     // 800, 400) = 800; Ac = 160000 mm², As,min = 0.01 Ac = 1600.0 mm² with 6 bars of 14 mm
     // at least; the ladder from 6Φ14 gives 8Φ16, 1608.5 mm² (before: Ac 80000, As,min
-    // 800.0, 6φ14 of 923.6). Mended: the end in tension (a large eccentricity) keeps 0.20 %
-    // of the section (GB 50010 Table 8.5.1), 0.002 × 1600000 = 3200 mm²: the ladder gives
-    // 8Φ25, 3927.0 mm², two a row across 200 mm in four rows whose centroid lies 37.5 +
-    // 1.5 × 75 = 150 mm from the end, at a (before: 8Φ16). No shear: the constructional
-    // bars φ8@201 (mended: φ8@202, from 101 mm² for the pair's 100.5: 100.53/(0.0025 ×
-    // 200) = 201.06).
+    // 800.0, 6φ14 of 923.6). No shear: the constructional bars φ8@201 (mended: φ8@202,
+    // from 101 mm² for the pair's 100.5: 100.53/(0.0025 × 200) = 201.06).
     {"901-constrained-end-by-lc",
      pier(Script()
               .set(dlg115::kH, 8000)
@@ -621,7 +613,7 @@ const GoldenCase kCases[] = {
               .set(dlg115::kN0, "10296")
               .set(dlg115::kV, "0")),
      {" 高规7.2.15-16阴影面积AZD=  160000. mm^2", " 构造要求As,min=  1600.0mm^2; 根数N,min=  6; IDMIN=14",
-      "As=3927.0mm^2", "1026: 按构造配水平分布钢筋φ8@ 201;ρ=0.0025"}},
+      "As=1608.5mm^2", "1026: 按构造配水平分布钢筋φ8@ 201;ρ=0.0025"}},
     // Grade two under tension with the gravity load's ratio 0.65 (b 200, h 1000, C25, N
     // -100, N0 1547). Mended: the limit of 11.7.16 was skipped in tension. Worked by hand:
     // μN = 1547000/(11.9 × 200000) = 0.65 > 0.6.
@@ -693,8 +685,7 @@ const GoldenCase kCases[] = {
     // the 200 of h0 = h - a (before: 10φ50 and nothing said). More, thinner bars do no
     // better: thirty of 25 mm at least, two a row 75 mm apart in fifteen rows (562.5), 24φ28
     // in twelve (471), 18φ32 in nine (376), 14φ36 in seven (312), 12φ40 one a row: not met,
-    // with the a of 525 mm. Table 8.5.1's 0.20 % of the section on the tension end (800
-    // mm²; 45 × 1.27/300 = 0.19 %) is far below.
+    // with the a of 525 mm.
     {"901-end-group-beyond-a",
      typed(Script()
                .set(dlg115::kH, 2000)
@@ -734,8 +725,7 @@ const GoldenCase kCases[] = {
     // as 1.5; Vc = 0.5 × 1.43 × 200 × 1850 + 0.13 × 1000000 = 394550 N; Ash = (600000 -
     // 394550) × 1000/(270 × 1850) = 411.3 mm² per 1000 mm, above 0.002 × 1000 × 200 = 400;
     // 2φ18, 509.0 mm², ρ 0.0025, and the reminder that the bars are laid 300 mm apart at
-    // most (GB 50010 9.4.4). Mended: the end in tension keeps 0.20 % of the section (Table
-    // 8.5.1), 800 mm²: 4φ16 (before: 4φ12 of 452.4).
+    // most (GB 50010 9.4.4).
     {"901-spacing-per-metre",
      pier(Script()
               .set(dlg115::kH, 2000)
@@ -1247,12 +1237,13 @@ void check_cover(const CoverCase& c) {
 }
 ZOQ_CASE_TESTS(WallCover, EndBarsWithinTheirA, kCovers, check_cover);
 
-// GB 50010 Table 8.5.1 on the end in tension, max(0.20 %, 45 ft/fy) (b 200, a = a' 100,
-// C40, 400/300, grade four, constructional, no shear: 45 × 1.71/360 = 0.214 %), on the
-// area of the table's note 4: the whole section in compression and in small eccentric
-// tension, less the compression flange (b'f - b) h'f in pure bending and large eccentric
-// tension; no end in tension under a small eccentricity of compression. The group holds
-// the area that the line asks.
+// GB 50010 Table 8.5.1 on the end in tension of a wall in bending or in tension (N ≤ 0),
+// max(0.20 %, 45 ft/fy) (b 200, a = a' 100, C40, 400/300, grade four, constructional, no
+// shear: 45 × 1.71/360 = 0.214 %), on the area of the table's note 4: the whole section
+// in small eccentric tension, less the compression flange (b'f - b) h'f in pure bending
+// and large eccentric tension. A wall in compression, large eccentricity or small, is a
+// compression member: no line, its ends held by the wall clauses. The group holds the
+// area that the line asks.
 struct TensionEndCase {
   const char* name;
   std::string fields;
@@ -1262,6 +1253,10 @@ struct TensionEndCase {
 const TensionEndCase kTensionEnds[] = {
     {"small eccentric tension: the whole section",
      Script().set(dlg115::kH, 3000).set(dlg115::kM, "200").set(dlg115::kN, "-500").str(), "ρmin×A=0.214%×  600000.= 1282.5"},
+    {"small eccentric tension of a flanged wall: the whole section, the flange too",
+     Script().radio(dlg115::kConcreteCode, 2).set(dlg115::kH, 3000).set(dlg115::kBfp, "600").set(dlg115::kHfp, "200")
+         .set(dlg115::kM, "10").set(dlg115::kN, "-500").str(),
+     "ρmin×A=0.214%×  680000.= 1453.5"},
     {"large eccentric tension: less the compression flange",
      Script().radio(dlg115::kConcreteCode, 2).set(dlg115::kH, 3000).set(dlg115::kBfp, "600").set(dlg115::kHfp, "200")
          .set(dlg115::kM, "3000").set(dlg115::kN, "-500").str(),
@@ -1270,9 +1265,9 @@ const TensionEndCase kTensionEnds[] = {
      Script().radio(dlg115::kConcreteCode, 2).set(dlg115::kH, 3000).set(dlg115::kBfp, "600").set(dlg115::kHfp, "200")
          .set(dlg115::kM, "3000").set(dlg115::kN, "0").str(),
      "ρmin×[A-(b\"f-b)h\"f]=0.214%×(  680000.- 80000.)= 1282.5"},
-    {"large eccentric compression: the whole section",
-     Script().set(dlg115::kH, 3000).set(dlg115::kM, "2000").set(dlg115::kN, "1000").str(), "ρmin×A=0.214%×  600000.= 1282.5"},
-    {"small eccentric compression: no end in tension",
+    {"large eccentric compression: a compression member",
+     Script().set(dlg115::kH, 3000).set(dlg115::kM, "2000").set(dlg115::kN, "1000").str(), nullptr},
+    {"small eccentric compression: a compression member",
      Script().set(dlg115::kH, 2000).set(dlg115::kM, "500").set(dlg115::kN, "6000").str(), nullptr},
 };
 
