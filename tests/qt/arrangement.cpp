@@ -207,10 +207,12 @@ Distances distances(const Section& s, const Bar& bar) {
 }
 
 // The clear spacing a clause asks between two bars, the larger diameter deciding; a
-// beam's bars above the middle of its section are top bars.
+// beam's bars above the middle of its section are top bars, and bars of two layers keep
+// the layers' 25 mm and d (9.2.1-3).
 double needed_between(const Placed& p, const Bar& u, const Bar& v) {
   const double d = std::max(u.d, v.d);
   if (!p.beam) return least_clear(p.spacing, d);
+  if (std::abs(u.y - v.y) > kHair) return least_clear(Spacing::BeamBottom, d);
   const bool top = u.y > p.section.h / 2 && v.y > p.section.h / 2;
   return least_clear(top ? Spacing::BeamTop : Spacing::BeamBottom, d);
 }
@@ -600,7 +602,9 @@ void wall_ends(const Text& t, const Fields&, const DisplayList*, Found& out) {
 }
 
 // Coupling beams (903): the bars of each face in one row across b at a from the faces to
-// the centres, top and bottom alike (9.2.1-3's top and bottom spacings).
+// the centres, top and bottom alike (9.2.1-3's top and bottom spacings); where the result
+// says two layers, the outer layer as the report places it from the face and the inner
+// layer the clear distance it prints inside it, the corner bars of both a from the sides.
 void coupling_beam(const Text& t, const Fields&, const DisplayList*, Found& out) {
   std::optional<Numbers> bars = t.in_field(dlg::kResult, std::regex("配 *([0-9]+)φ([0-9]+),As"));
   if (!bars) bars = t.last(std::regex("配置 *([0-9]+)φ([0-9]+),As="));
@@ -610,9 +614,24 @@ void coupling_beam(const Text& t, const Fields&, const DisplayList*, Found& out)
   const double d = (*bars)[1], b = (*bha)[0], h = (*bha)[1], a = t.field(dlg116::kA).value_or((*bha)[2]);
   Placed p = rectangle(named(n, d), b, h);
   p.beam = true;
-  for (double x : evenly(n, a, b - a)) {
-    p.bars.push_back({x, a, d});
-    p.bars.push_back({x, h - a, d});
+  const std::optional<Numbers> layers =
+      t.in_field(dlg::kResult, std::regex("两排([0-9]+)\\+([0-9]+)"))
+          ? t.last(std::regex("外排 *([0-9]+)φ *[0-9]+，内排 *([0-9]+)φ *[0-9]+，外排中心距边缘 *([0-9.]+)mm，排间净距 *([0-9.]+)mm"))
+          : std::nullopt;
+  if (!layers) {
+    for (double x : evenly(n, a, b - a)) {
+      p.bars.push_back({x, a, d});
+      p.bars.push_back({x, h - a, d});
+    }
+  } else {
+    const int outer = static_cast<int>((*layers)[0]), inner = static_cast<int>((*layers)[1]);
+    const double from = (*layers)[2], pitch = d + (*layers)[3];
+    for (const auto& [k, y] : {std::pair{outer, from}, std::pair{inner, from + pitch}}) {
+      for (double x : evenly(k, a, b - a)) {
+        p.bars.push_back({x, y, d});
+        p.bars.push_back({x, h - y, d});
+      }
+    }
   }
   out.placed.push_back(p);
 }

@@ -19,22 +19,6 @@ const std::vector<Known>& known() {
       // 604: a cover c of 149 mm puts the box's bars in its hollow.
       {604, "module 604 with 1042 149", "inside the section (the inner face) (4φ10)", 10.0, -71.0},
       {604, "module 604 with 1042 149", "the clear spacing of 9.2.1 (4φ10)", 30.0, -2.0},
-      // 901: an end group whose centroid, placed across b with cover d and 50 mm clear, lies
-      // beyond the a that h0 takes.
-      {901, "module 901 with 1042 1", "the centroid within a (6φ16)", 1.0, 57.0},
-      {901, "901-end-bars-cover", "the centroid within a (12φ16)", 25.0, 123.0},
-      {901, "901-small-eccentricity", "the centroid within a (10φ40)", 150.0, 168.0},
-      {901, "module 901 from 901-end-bars-beyond-50 with 1059 160, 1086 1500, 1042 150, 1007 4500, 1064 500",
-       "the centroid within a (10φ40)", 150.0, 465.0},
-      {901, "module 901 from 901-end-bars-beyond-50 with 1059 200, 1086 2000, 1042 200, 1007 8000, 1064 1500",
-       "the centroid within a (10φ50)", 200.0, 525.0},
-      // 903: a row of four bars of 28 closer than 1.5 d (9.2.1-3).
-      {903, "module 903 from 903-grade-one with 1059 300, 1086 600, 1057 50, 1017 400",
-       "the clear spacing of 9.2.1 (4φ28)", 42.0, 38.7},
-      {903, "module 903 from 903-grade-one with 1059 260, 1086 600, 1057 50, 1017 400",
-       "the clear spacing of 9.2.1 (4φ28)", 42.0, 25.3},
-      {903, "module 903 from 903-grade-one with 1059 260, 1086 600, 1057 55, 1017 400",
-       "the clear spacing of 9.2.1 (4φ28)", 42.0, 22.0},
   };
   return table;
 }

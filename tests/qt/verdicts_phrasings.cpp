@@ -113,6 +113,11 @@ const std::vector<Phrasing>& phrasings() {
       {"需a≤", kBeyond},
       {R"(需$a\leq)", kBeyond},
       {"需壁厚", kBeyond},
+      {"需a\"≥", kBeyond},  // a' of the wall's second end, as written and in the source
+      {R"(需a\"≥)", kBeyond},
+      {R"(需$a"\geq)", kBeyond},
+      {"需b≥", kBeyond},  // the wall's thickness that its end bars need for their cover
+      {R"(需$b\geq)", kBeyond},
       // the A's that would do, after the line's verdict (205: 已知的A"s过小…,需A"s≥4228.0mm^2)
       {R"(需A"s≥)", kBeyond},
       {R"(需$A"_s\geq)", kBeyond},
