@@ -257,6 +257,18 @@ const std::vector<Phrasing>& phrasings() {
       {"不含", kInput},
       {"不完整", kInput},
       {"不存在", kInput},  // a folder or a file that a save or an open does not find
+      // the reason that a file of a press could not be written, and what the user does then
+      {"文件名太长", kInput},
+      {"链接层数太多", kInput},
+      {"临时文件太多", kInput},
+      {"打开的文件太多", kInput},
+      {"文件夹中的文件太多", kInput},
+      {"不支持这项操作", kInput},
+      {"不支持加锁", kInput},
+      {"访问超时", kInput},
+      {"请稍后再算", kInput},
+      {"请手工改回", kInput},
+      {"请手工删除", kInput},
       {"不显示", kInput},
       {"不到报告", kInput},
       {"不到文件", kInput},
