@@ -180,10 +180,16 @@ std::string bars_as_placed(const AxialPlacement& p, float rho, bool asked_within
   return result_with_words(head, short_head, w, most, passes);
 }
 
-void rectangle_input_lines(const BccVars& v) {
+// The book's head and input lines of a column given as b and h (a tie given as a circle
+// draws its circle and names its D as b and h).
+void input_lines(const BccVars& v, const char* title, bool circle) {
   Unit& book = calc_book();
-  TEXHEADR(201, "zoq0201.pdf", "受轴压柱设计");
-  TEXFIG0101(8, v.IB, v.IH, 0, 0, 0, 1, 1.0f);
+  TEXHEADR(201, "zoq0201.pdf", title);
+  if (circle) {
+    TEXZDCFIG(0, v.IH, 0, v.IH, 0);
+  } else {
+    TEXFIG0101(8, v.IB, v.IH, 0, 0, 0, 1, 1.0f);
+  }
   book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
   book << "$b=" << I(5, v.IB) << R"(mm,\ h=)" << I(5, v.IH) << R"(mm,\ l_0=)" << I(7, v.LH0) << R"(mm$,\ 混凝土C)"
        << I(2, v.ICC) << R"(,\ 钢筋)" << I(3, v.ISS) << R"(MPa,\ $N=)" << widened(12, 2, v.ZL) << R"(kN$\\[9pt])"
@@ -361,17 +367,7 @@ float tie_input_lines(const BccVars& v, float fy) {
            << "mm; Ac=" << widened(9, 0, area) << "mm^2; Lo=" << I(7, v.LH0) << "mm" << endl;
   }
   report << " Fy=" << widened(4, 0, fy) << "MPa" << endl;
-  TEXHEADR(201, "zoq0201.pdf", "受轴拉柱设计");
-  if (circle) {
-    TEXZDCFIG(0, v.IH, 0, v.IH, 0);
-  } else {
-    TEXFIG0101(8, v.IB, v.IH, 0, 0, 0, 1, 1.0f);
-  }
-  book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
-  book << "$b=" << I(5, v.IB) << R"(mm,\ h=)" << I(5, v.IH) << R"(mm,\ l_0=)" << I(7, v.LH0) << R"(mm$,\ 混凝土C)"
-       << I(2, v.ICC) << R"(,\ 钢筋)" << I(3, v.ISS) << R"(MPa,\ $N=)" << widened(12, 2, v.ZL) << R"(kN$\\[9pt])"
-       << endl;
-  book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
+  input_lines(v, "受轴拉柱设计", circle);
   book << R"(按照《混凝土结构设计规范》式(6.2.22)\\[9pt])" << endl;
   return area;
 }
@@ -404,7 +400,7 @@ AxialBars CENTCPJ(const RecordStore& bank, const BccVars& v) {
   const float fyp = axial_fyp(v.ISS);
   report << " C" << I(2, v.ICC) << "; Fc=" << widened(5, 1, fc) << R"(MPa; F"y=)" << widened(5, 1, fyp)
          << "MPa; Lo=" << I(6, v.LH0) << "mm" << endl;
-  rectangle_input_lines(v);
+  input_lines(v, "受轴压柱设计", false);
   const float pjlmin = least_ratio(v.PJLMIN, v.ISS, v.ICC);
 
   const float area = static_cast<float>(b) * static_cast<float>(h);
