@@ -160,7 +160,7 @@ bool static_limit(const Column& c) {
   if (c.v_n > vlim) {
     book << "$V=" << R(12, 1, c.v_kn) << ">[Vy]=" << R(12, 1, vlim / 1000.0f) << R"(kN$\\[9pt])" << endl;
     // Mended: βc was left out of the numbers of this line and the seismic one (C80: "0.25×
-    // 35.9×9989.×9741.= 698547200.0", whose product is 873184000); it stands as in the book.
+    // 35.9×9989.×9741.= 698547200.0", whose product is 873293070); it stands as in the book.
     report << " V=" << R(12, 1, c.v_n) << ">Fv=Av×βc×Fc×b×h0=" << k.text << "×" << R(4, 2, c.betac) << "×"
            << R(4, 1, c.fc) << "×" << R(5, 0, c.bf) << "×" << R(5, 0, c.h0f) << "=" << R(12, 1, vlim) << endl;
     section_too_small();
