@@ -21,16 +21,6 @@ using namespace text;
 
 namespace {
 
-// The values of a printed number: half a unit of its last digit either way; a whole
-// number printed without a point is exact.
-Interval span_of(std::string_view digits) {
-  const double v = std::atof(std::string(digits).c_str());
-  const size_t dot = digits.find('.');
-  if (dot == std::string_view::npos) return {v, v};
-  const double half = 0.5 * std::pow(10.0, -static_cast<double>(digits.size() - dot - 1));
-  return {v - half, v + half};
-}
-
 Interval plus(Interval a, Interval b) { return {a.lo + b.lo, a.hi + b.hi}; }
 Interval minus(Interval a, Interval b) { return {a.lo - b.hi, a.hi - b.lo}; }
 
@@ -63,7 +53,7 @@ std::optional<Interval> power(Interval a, double n) {
 }
 
 // A formula read from its start: recursive descent over sums, products, powers and
-// atoms; `ok` false at the first thing it cannot read.
+// atoms; none at the first thing it cannot read.
 class Formula {
  public:
   // `whole_division`: a quotient of two whole numbers may be the program's integer
@@ -372,6 +362,14 @@ bool left_open(std::string_view plain) {
 }
 
 }  // namespace
+
+Interval text::span_of(std::string_view digits) {
+  const double v = std::atof(std::string(digits).c_str());
+  const size_t dot = digits.find('.');
+  if (dot == std::string_view::npos) return {v, v};
+  const double half = 0.5 * std::pow(10.0, -static_cast<double>(digits.size() - dot - 1));
+  return {v - half, v + half};
+}
 
 std::optional<Interval> text::formula_value(std::string_view formula, bool& operation) {
   operation = false;

@@ -27,16 +27,6 @@ struct Printed {
   std::string unit;
 };
 
-// The values that round to a printed number: half a unit of its last digit either way; a
-// whole number printed without a point is exact.
-Interval span(const std::string& digits) {
-  const double v = std::atof(digits.c_str());
-  const size_t dot = digits.find('.');
-  if (dot == std::string::npos) return {v, v};
-  const double half = 0.5 * std::pow(10.0, -static_cast<double>(digits.size() - dot - 1));
-  return {v - half, v + half};
-}
-
 // A side of a comparison: the number printed, and the values it stands for, which a
 // formula of printed numbers just before it may pin closer ("7001/ 500=14.00" is 14.002).
 struct Side {
@@ -45,7 +35,7 @@ struct Side {
   bool pinned = false;
 };
 
-Side side_of(const std::string& digits) { return {digits, span(digits), false}; }
+Side side_of(const std::string& digits) { return {digits, span_of(digits), false}; }
 
 // Whether some values of the two sides make the comparison hold. Two prints of one value
 // ("1.00 > 1.0", "1.000 > 1") do not show a strict comparison, whatever their rounding

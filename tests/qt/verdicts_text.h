@@ -125,6 +125,10 @@ struct Interval {
   double lo = 0, hi = 0;
 };
 
+// The values that round to a printed number: half a unit of its last digit either way;
+// a whole number printed without a point is exact.
+Interval span_of(std::string_view digits);
+
 // The value of a formula of printed numbers (+ − × / ÷ ^, brackets, \frac, \sqrt, √, a
 // percentage), each number standing for the values that round to it; none where the
 // formula holds a name, a word or a function, or does not read whole. `operation` says
