@@ -15,6 +15,7 @@
 #include <system_error>
 
 #include "app/program.h"
+#include "text/paths.h"
 
 namespace {
 
@@ -61,9 +62,12 @@ bool has_display() { return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("QT_
 int main(int argc, char** argv) {
   if (set("ZOQ_SCRIPT")) return zoq::run_script(std::getenv("ZOQ_SCRIPT"));
   if (!has_display()) {
+    // The command is the one that runs from where the user stands (./build/run/zoq before
+    // the install, not the installed name).
     std::fprintf(stderr,
                  "zoq: the window needs a display, and neither DISPLAY nor WAYLAND_DISPLAY is set; without one, "
-                 "run a script instead: ZOQ_SCRIPT=script.txt zoq (see the README, Scripted runs).\n");
+                 "run a script instead: ZOQ_SCRIPT=script.txt %s (see the README, Scripted runs).\n",
+                 zoq::command_as_invoked(argv[0]).c_str());
     return 1;
   }
   return open_window(argc, argv);

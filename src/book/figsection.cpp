@@ -102,8 +102,55 @@ const LayoutRow* layout_row(int count, int b, int h) {
 
 }  // namespace
 
-void BPUTFIG1(int type, int count, int b, int h, int extra) {
-  const SectionFrame f = section_frame(b, h);
+namespace {
+
+// The bars of a section drawn by the bar-layout rows of BPUTFIG1: a count, placed by the
+// count and the width.
+void draw_counted_bars(int count, int b, int h, const SectionFrame& f) {
+  const float x1 = f.xl + f.c, x2 = f.xr - f.c;
+  const float y1 = f.yb + f.c, y2 = f.yt - f.c;
+  if (count == 2) {
+    draw_bar(x1, y1);
+    draw_bar(x2, y1);
+    return;
+  }
+  draw_bar(x1, y1);
+  draw_bar(x1, y2);
+  draw_bar(x2, y1);
+  draw_bar(x2, y2);
+  if (const LayoutRow* r = layout_row(count, b, h)) {
+    for (BarSpot p : r->side) {
+      draw_bar(x1, side_y(f, p));
+      draw_bar(x2, side_y(f, p));
+    }
+    for (BarSpot p : r->across) {
+      draw_bar(across_x(f, p), y1);
+      draw_bar(across_x(f, p), y2);
+    }
+  }
+}
+
+// The bars of a section as a design places them: nh on the bottom and the top face and nv
+// on each side face, corners included, evenly from corner bar to corner bar.
+void draw_placed_bars(int nh, int nv, const SectionFrame& f) {
+  const float x1 = f.xl + f.c, x2 = f.xr - f.c;
+  const float y1 = f.yb + f.c, y2 = f.yt - f.c;
+  for (int i = 0; i < nh; ++i) {
+    const float x = nh > 1 ? x1 + (x2 - x1) * static_cast<float>(i) / static_cast<float>(nh - 1) : x1;
+    draw_bar(x, y1);
+    draw_bar(x, y2);
+  }
+  for (int j = 1; j + 1 < nv; ++j) {
+    const float y = y1 + (y2 - y1) * static_cast<float>(j) / static_cast<float>(nv - 1);
+    draw_bar(x1, y);
+    draw_bar(x2, y);
+  }
+}
+
+// The preview of a section: the frame, the outline, the numbers and the bars that `bars`
+// draws (none where it is empty), the moment vectors of the biaxial modules.
+template <class Bars>
+void draw_preview_section(int type, int b, int h, int extra, const SectionFrame& f, bool with_bars, Bars bars) {
   preview_frame();
   if (type == 7) {
     IGrFillPattern(0, 2, 1);
@@ -122,31 +169,11 @@ void BPUTFIG1(int type, int count, int b, int h, int extra) {
       const float t = static_cast<float>(extra) * f.s;
       IGrRectangle(f.xl + t, f.yb + t, f.xr - t, f.yt - t);
     }
-    if (count != 0) {
+    if (with_bars) {
       draw_section_numbers(b, h, f);
       IGrFillPattern(3, 2, 2);
       IGrColourN(32);
-      const float x1 = f.xl + f.c, x2 = f.xr - f.c;
-      const float y1 = f.yb + f.c, y2 = f.yt - f.c;
-      if (count == 2) {
-        draw_bar(x1, y1);
-        draw_bar(x2, y1);
-      } else {
-        draw_bar(x1, y1);
-        draw_bar(x1, y2);
-        draw_bar(x2, y1);
-        draw_bar(x2, y2);
-        if (const LayoutRow* r = layout_row(count, b, h)) {
-          for (BarSpot p : r->side) {
-            draw_bar(x1, side_y(f, p));
-            draw_bar(x2, side_y(f, p));
-          }
-          for (BarSpot p : r->across) {
-            draw_bar(across_x(f, p), y1);
-            draw_bar(across_x(f, p), y2);
-          }
-        }
-      }
+      bars();
     }
   } else {
     draw_circular_section(type, h, f);
@@ -166,13 +193,30 @@ void BPUTFIG1(int type, int count, int b, int h, int extra) {
     // the bars of the left face, left of the section. Either word reaches some 55 units
     // left of its point and 60 right, and keeps 20 from a bar's centre (its 12 and 8).
     constexpr float kLeft = 55.0f, kRight = 60.0f, kBarRoom = 20.0f;
-    const bool bars = b > 0 && count != 0;
-    const float mx_at = bars ? std::min(600.0f, f.xr - f.c - kBarRoom - kRight) : 600.0f;
-    const bool my_inside = !bars || f.xl + f.c + kBarRoom + kLeft <= 420.0f;
+    const bool drawn = b > 0 && with_bars;
+    const float mx_at = drawn ? std::min(600.0f, f.xr - f.c - kBarRoom - kRight) : 600.0f;
+    const bool my_inside = !drawn || f.xl + f.c + kBarRoom + kLeft <= 420.0f;
     WGrTextString(mx_at, 430.0, "Mx");
     WGrTextString(my_inside ? 420.0f : f.xl - kNumberClear - kRight, 620.0, "My");
   }
   IGrColourN(48);
+}
+
+}  // namespace
+
+void BPUTFIG1(int type, int count, int b, int h, int extra) {
+  const SectionFrame f = section_frame(b, h);
+  draw_preview_section(type, b, h, extra, f, count != 0, [&] { draw_counted_bars(count, b, h, f); });
+}
+
+void placed_bars_preview(int type, int b, int h, int a, int nh, int nv, int extra) {
+  if (b <= 0 || nh < 2 || nv < 2) {
+    BPUTFIG1(type, 2 * (nh + nv) - 4, b, h, extra);
+    return;
+  }
+  SectionFrame f = section_frame(b, h);
+  f.c = static_cast<float>(a) * f.s;
+  draw_preview_section(type, b, h, extra, f, true, [&] { draw_placed_bars(nh, nv, f); });
 }
 
 }  // namespace zoq

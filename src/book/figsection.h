@@ -13,4 +13,11 @@ namespace zoq {
 // Repaints the whole field; keeps nothing between calls.
 void BPUTFIG1(int type, int count, int b, int h, int extra);
 
+// The same section with its bars as a design of the rectangular columns places them (the
+// check, the ratios and the spacing of the design take the same places): nh on the bottom
+// and the top face and nv on each side face, corners included, the others evenly from
+// corner bar to corner bar, the corner bars' centres a mm in from both faces. A section
+// without a width, or fewer than two bars on a face, is drawn by BPUTFIG1.
+void placed_bars_preview(int type, int b, int h, int a, int nh, int nv, int extra);
+
 }  // namespace zoq

@@ -132,6 +132,52 @@ void TEXFIG0101(int bar_flag, int b, int h, int bf, int hf, int /*reserved*/, in
   end_picture();
 }
 
+void placed_bars_picture(int b, int h, int a, int nh, int nv) {
+  // The scale of TEXFIG0101, so that the two pictures of a book agree.
+  const double s = (b <= 800 && h <= 800) ? static_cast<double>(0.1f) : 100.0 / (std::max(b, h) + 300);
+  const int bs = ifix(b * s);
+  const int hs = ifix(h * s);
+  const int y0 = ifix(50 - h * s / 2);
+  const int yt = y0 + hs;
+  const int c = bs / 2;
+  Unit& book = unit(9);
+  book << R"(纵筋布置:\ $b$边每边)" << I(2, nh) << R"(根,\ $h$边每边)" << I(2, nv) << R"(根(均含角筋),\ 纵筋中心至截面边缘)"
+       << I(3, a) << R"(mm\\[9pt])" << endl;
+  book << "\\begin{picture}(120,120)(-10,-10)" << endl;
+  book << "\\thicklines" << endl;
+  segment(50 - c, yt, "1,0", bs);
+  segment(50 + c, yt, "0,-1", hs);
+  segment(50 + c, y0, "-1,0", bs);
+  segment(50 - c, y0, "0,1", hs);
+  // The bars' centres on the drawn outline, a from its faces.
+  const double x1 = 50 - c + a * s, x2 = 50 + c - a * s;
+  const double y1 = y0 + a * s, y2 = yt - a * s;
+  auto dot = [&book](double x, double y) {
+    book << "\\put(" << F(6, 1, static_cast<float>(x)) << "," << F(6, 1, static_cast<float>(y)) << "){\\circle*{3}}" << endl;
+  };
+  for (int i = 0; i < nh; ++i) {
+    const double x = nh > 1 ? x1 + (x2 - x1) * i / (nh - 1) : x1;
+    dot(x, y1);
+    dot(x, y2);
+  }
+  for (int j = 1; j + 1 < nv; ++j) {
+    const double y = y1 + (y2 - y1) * j / (nv - 1);
+    dot(x1, y);
+    dot(x2, y);
+  }
+  book << "\\put(40,0){" << size_label(b) << "}" << endl;
+  book << "\\thinlines" << endl;
+  segment(45 - c, -5, "1,0", bs + 10);
+  segment(50 - c, -8, "0,1", 10);
+  segment(c + 50, -8, "0,1", 10);
+  segment(98, y0 - 8, "0,1", hs + 16);
+  segment(75, y0, "1,0", 28);
+  segment(75, yt, "1,0", 28);
+  book << "\\put(85,50){" << size_label(h) << "}" << endl;
+  book << "\\thicklines" << endl;
+  end_picture();
+}
+
 void TEXZDCFIG(int /*first*/, int d, int label, int outer_d, int pattern) {
   const double s = 40.0 / (outer_d + 200);
   const int ds = ifix(outer_d * s);

@@ -12,6 +12,13 @@ namespace zoq {
 // arrows. The sixth argument is reserved (callers pass 0).
 void TEXFIG0101(int bar_flag, int b, int h, int bf, int hf, int reserved, int label_flag, float code);
 
+// The rectangle b x h with the longitudinal bars as a design of the rectangular columns
+// placed them (the one placement of its check, ratios and spacing): nh on each face of
+// width b and nv on each face of height h, corners included, the others evenly between the
+// corner bars, whose centres lie a mm in from both faces. A line naming the placement,
+// the picture with its two sizes.
+void placed_bars_picture(int b, int h, int a, int nh, int nv);
+
 // Circular or annular section: outer diameter `outer_d`, blue inner circle of diameter
 // `d`, the inner diameter labelled when `label` > 0, internal ties by `pattern` (3 a
 // cross, 4 a grid, 5 both). The first value selects this picture (callers pass 0).

@@ -16,6 +16,7 @@
 #include "modules/materials.h"
 #include "modules/toolkit.h"
 #include "shared/axial_ratio.h"
+#include "shared/bar_rules.h"
 #include "shared/biaxial_design.h"
 #include "shared/frame_concrete.h"
 #include "shared/shear_terms.h"
@@ -381,7 +382,13 @@ bool longitudinal_bars(const RecordStore& bank, const J9sVars& v, const EndMomen
 }
 
 // NSBar, the bars along one side h of the arrangement the design chose.
+// Mended: the count was that of the first standard arrangement, and one more for any
+// count above it, where the design may have laid two or more bars more on each face
+// (1100 x 1100 with twenty-eight bars of 25 mm: eight on a face, counted seven); it is the
+// count of the face of length h as the design placed the bars (of its face of width b
+// where the design took the section turned).
 int bars_per_side(const J9sVars& v, const BiaxialBars& bars) {
+  if (bars.nh > 0) return v.IB <= v.IH ? bars.nv : bars.nh;
   int nsbar = KFDNDS(v.IH);
   if (2 * (KFDNDS(v.IH) + KFDNDS(v.IB)) - 4 < bars.count) ++nsbar;
   return nsbar;
@@ -395,18 +402,22 @@ int bars_per_side(const J9sVars& v, const BiaxialBars& bars) {
 bool bars_within_their_ratios(const J9sVars& v, const StoreyColumn& c, const BiaxialBars& bars, float rho) {
   Unit& brief = brief_report();
   Unit& book = calc_book();
+  // The ratios with the decimals that show them above their limits.
   if (rho > 5.0f) {
-    brief << " 全部纵筋配筋率ρ=" << widened(5, 2, rho) << "%>5%, 不满足规范11.4.13条, 应加大柱截面" << endl;
-    book << R"(全部纵向钢筋配筋率$\rho=)" << widened(5, 2, rho) << R"(\%>5\%$，不满足规范11.4.13条，应加大柱截面\\[9pt])"
-         << endl;
-    WDialogPutString(dlg::kResult3, Line() << "配筋率=" << widened(5, 2, rho) << "%大于5%，应加大柱截面！");
+    const int places = decimals_below(5.0, rho, 2);
+    const Field shown = widened(places + 3, places, rho);
+    brief << " 全部纵筋配筋率ρ=" << shown << "%>5%, 不满足规范11.4.13条, 应加大柱截面" << endl;
+    book << R"(全部纵向钢筋配筋率$\rho=)" << shown << R"(\%>5\%$，不满足规范11.4.13条，应加大柱截面\\[9pt])" << endl;
+    WDialogPutString(dlg::kResult3, Line() << "配筋率=" << shown << "%大于5%，应加大柱截面！");
     return false;
   }
   const float fd = static_cast<float>(bars.d);
   const float side = 100.0f * static_cast<float>(bars_per_side(v, bars)) * 3.1415925f * fd * fd / 4.0f / c.area;
   if (c.slender <= 4.0f && side > 1.2f) {
-    brief << " 剪跨比λ≤2的一级抗震柱单侧纵筋配筋率=" << widened(5, 2, side) << "%>1.2%, 规范11.4.13条不宜" << endl;
-    book << R"(剪跨比不大于2的一级抗震等级柱，单侧纵向钢筋配筋率$\rho=)" << widened(5, 2, side)
+    const int places = decimals_below(1.2, side, 2);
+    const Field shown = widened(places + 3, places, side);
+    brief << " 剪跨比λ≤2的一级抗震柱单侧纵筋配筋率=" << shown << "%>1.2%, 规范11.4.13条不宜" << endl;
+    book << R"(剪跨比不大于2的一级抗震等级柱，单侧纵向钢筋配筋率$\rho=)" << shown
          << R"(\%>1.2\%$，规范11.4.13条规定不宜大于1.2\%，宜加大柱截面\\[9pt])" << endl;
   }
   return true;

@@ -5,21 +5,25 @@
 
 #include <algorithm>
 #include <cmath>
-#include <span>
+#include <optional>
 #include <string>
 
 #include "book/figsection.h"
 #include "book/texheader.h"
 #include "book/texsections.h"
+#include "columns/biaxial_fit.h"
 #include "columns/circlebars.h"
 #include "columns/common.h"
 #include "columns/stability.h"
 #include "kernel/barlayout.h"
+#include "kernel/compaction.h"
 #include "kernel/materials.h"
 #include "kit/kit.h"
 #include "modules/toolkit.h"
+#include "shared/bar_rules.h"
 #include "shell/shell.h"
 #include "text/fortran.h"
+#include "text/gbk.h"
 #include "text/units.h"
 
 namespace zoq {
@@ -47,8 +51,9 @@ float axial_fy(int grade) {
   return 520.0f;
 }
 
-// The most bars that the lines of the design can name.
+// The most bars that the lines of the design can name, and the most round a circle.
 constexpr int kMostBars = 99;
+constexpr int kMostCircleBars = 1000;
 
 // ------------------------------------------------------------------ rectangle in compression
 
@@ -65,57 +70,114 @@ void raise_to_minimum(float& as, float pjlmin, float given, float area) {
                  << "mm^2" << endl;
 }
 
-// The bar diameter for the area over the bars of the arrangement: the first listed one
-// not smaller than d0. False when even 99 bars of 50 mm do not give the area.
-bool choose_rectangle_bars(float as, int& nbar, int& d) {
-  static constexpr int kDiameters[] = {12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40, 50};
-  const float d0 = 2.0f * std::sqrt(as / (static_cast<float>(nbar) * 3.1416f));
-  for (int listed : kDiameters) {
-    if (d0 <= static_cast<float>(listed)) {
-      d = listed;
-      return true;
-    }
-  }
-  // Mended: above 50 mm four more bars of 50 mm were taken whether or not they gave the
-  // area; now bars are added, four at a time, until they do.
-  d = 50;
-  auto area_of = [](int n) { return static_cast<float>(n) * 0.25f * 50.0f * 50.0f * 3.1416f; };
-  while (area_of(nbar) < as) {
-    if (nbar + 4 > kMostBars) return false;
-    nbar += 4;
-  }
-  return true;
+// The listed bars of the rectangular design in compression, and their areas.
+constexpr int kRectangleDiameters[] = {12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40, 50};
+constexpr float kRectangleAreas[] = {0.25f * 12 * 12 * 3.1416f, 0.25f * 14 * 14 * 3.1416f, 0.25f * 16 * 16 * 3.1416f,
+                                     0.25f * 18 * 18 * 3.1416f, 0.25f * 20 * 20 * 3.1416f, 0.25f * 22 * 22 * 3.1416f,
+                                     0.25f * 25 * 25 * 3.1416f, 0.25f * 28 * 28 * 3.1416f, 0.25f * 32 * 32 * 3.1416f,
+                                     0.25f * 36 * 36 * 3.1416f, 0.25f * 40 * 40 * 3.1416f, 0.25f * 50 * 50 * 3.1416f};
+
+// The area of `count` bars of d mm as the rectangular design works it out.
+float rectangle_bars_area(int count, int d) {
+  return static_cast<float>(count) * 0.25f * static_cast<float>(d) * static_cast<float>(d) * 3.1416f;
 }
 
-// GB 50010 Table 8.5.1: the bars of each face of a rectangle at least `least` (mm²: 0.2 %
-// of b h in compression, max(0.2 %, 0.45 ft/fy) of it for a tie; `bars` names them in the
-// lines); the face with fewer of the nbar bars decides. d is raised through `diameters` (whose one-bar areas `areas`
-// holds) while that face falls short; from the largest on, four bars more at a time (one
-// more on each face). The lines say so where d or the count changed. False when 99 bars
-// of the largest do not give it.
-bool raise_for_one_face(const BccVars& v, const char* bars, float least, std::span<const int> diameters,
-                        std::span<const float> areas, int& nbar, int& d) {
-  std::size_t i = 0;
-  while (i + 1 < diameters.size() && diameters[i] < d) ++i;
-  const int nbar0 = nbar, d0 = d;
-  while (static_cast<float>(fewer_face_bars(v.IB, v.IH, nbar)) * areas[i] < least) {
-    if (i + 1 < diameters.size()) {
-      ++i;
-    } else if (nbar + 4 <= kMostBars) {
-      nbar += 4;
-    } else {
-      return false;
-    }
+// The listed bars of a tie, and their areas as the table of the design in tension gives them.
+constexpr int kTieDiameters[] = {12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40, 50};
+constexpr float kTieAreas[] = {113.1f, 153.9f, 201.1f, 254.5f, 314.2f, 380.1f,
+                               490.9f, 615.8f, 804.3f, 1017.9f, 1256.1f, 1963.5f};
+
+// The most bars of a placement from `first_count` up: 99 on a rectangle, 1000 round a
+// circle (the count at which the search of the circle's bars gave up), or the first count
+// where it has more.
+int most_bars(bool circle, int first_count) { return std::max(circle ? kMostCircleBars : kMostBars, first_count); }
+
+// The bars placed for what is asked (columns/axial_bars.h): on the faces of a rectangle,
+// from the bars of its first standard arrangement on each face up; round a circle (b up
+// to 10 mm), from `first_count` up. Where the least of one side (GB 50010 Table 8.5.1:
+// `least_side` of the bars of a face, or of half the circle; `bars` names them) moved the
+// choice, the line that says so. Nothing where no placement of at most 99 bars (or the
+// first count) gives the areas.
+// Mended (GB 50010 Table 8.5.1, 一侧纵向钢筋 0.2 %): the bars were chosen for the total
+// alone and left the face with fewer bars below 0.2 % of b h (400 x 800, C30, N 2000:
+// twelve bars of 14 mm, three on a face of 400, 461.8 mm² for 640).
+// Mended (GB 50010 9.3.1-1, 8.2.1-1, 9.3.1): the count of the first arrangement was kept
+// and the diameter raised up to 50 mm, four bars more only beyond it, whatever their cover
+// at the 40 mm to their centres, their clear spacing as the preview placed them, and their
+// ratio (400 x 400, C30, bars of 400, l0 4000, N 4213.4: 7200.2 mm² asked, 4.50 %, eight of
+// 36 mm given, 5.09 %, "超过5%表明截面太小"; a cover of 22 mm). Each face now takes more bars
+// of its own, evenly between the corner bars, and the placement is the one with the fewest
+// faults (clear spacing, cover, 5 %), then the fewest bars, the thinnest: sixteen of 25 mm,
+// 4.91 %, 55.0 mm apart.
+std::optional<AxialPlacement> placed_bars(const BccVars& v, const char* bars, const AxialBarList& list,
+                                          const AxialBarsAsked& asked, int first_count) {
+  const bool circle = v.IB <= 10;
+  const int most = most_bars(circle, first_count);
+  const auto place = [&](const AxialBarsAsked& a) {
+    return circle ? circle_placement(v.IH, first_count, list, a, most)
+                  : rectangle_placement(v.IB, v.IH, biaxial_side_count(v.IB), biaxial_side_count(v.IH), list, a, most);
+  };
+  const std::optional<AxialPlacement> p = place(asked);
+  if (!p) return p;
+  AxialBarsAsked total_alone = asked;
+  total_alone.least_side = 0.0f;
+  const std::optional<AxialPlacement> q = place(total_alone);
+  if (q && q->count == p->count && q->d == p->d) return p;
+  const float rho = 100.0f * asked.least_side / asked.section;
+  const char* side = circle ? "半圆周" : "每侧";
+  const int face = p->side_bars();
+  calc_book() << "一侧" << bars << "最小配筋率" << widened(5, 2, rho) << R"(\%:\ )" << side << widened(2, face) << "根钢筋不小于$"
+              << widened(8, 1, asked.least_side) << R"(mm^2$,\ 取)" << widened(2, p->count) << "根" << I(2, p->d)
+              << R"(mm直径钢筋\\[9pt])" << endl;
+  brief_report() << " 一侧" << bars << "最小配筋率" << widened(5, 2, rho) << "%: " << side << widened(2, face) << "根钢筋不小于"
+                 << widened(8, 1, asked.least_side) << "mm^2, 取" << widened(2, p->count) << "根" << I(2, p->d) << "mm直径钢筋"
+                 << endl;
+  return p;
+}
+
+// The line of a design that finds no placement of at most `most` bars.
+void too_many_bars(int most, std::string& result) {
+  result = Line() << "钢筋直径取50mm时根数超过" << widened(2, most) << "根，请加大截面后再算";
+  brief_report() << " " << result << endl;
+  calc_book() << result << R"(\\[9pt])" << endl;
+}
+
+
+// Where A's itself passes 5 % of the section (GB 50010 9.3.1), the section is too small:
+// the line of each file, and the text of the result line; nothing at 5 % or below. The
+// ratio is that of the area asked, which the bars chosen for it pass.
+std::string asked_above_largest_ratio(float rho) {
+  if (!(rho > 5.0f)) return {};
+  calc_book() << R"(所需配筋率$\rho=)" << widened(5, 2, rho) << R"(\%$,\ 超过5\%表明截面太小，承载力不足！\\[9pt])" << endl;
+  brief_report() << " 所需配筋率ρ=" << widened(5, 2, rho) << "%,超过5%表明截面太小，承载力不足！" << endl;
+  return Line() << "所需配筋率ρ=" << widened(5, 2, rho) << "%,超过5%表明截面太小，承载力不足！";
+}
+
+// The result line of a head (the bars, or the section too small) with the words of what
+// the bars do not meet after it, as field 1025 shows it after `passes` squeezes: the
+// whole words where they fit, else the head and the words in their fewest, the ratio's
+// words last to go (the files keep them all).
+std::string result_with_words(const std::string& head, const std::string& short_head, const PlacementWords& w,
+                              const std::string& most, int passes) {
+  const std::string whole = joined(joined(w.spacing, w.cover), most);
+  const std::string fewest = joined(w.spacing_short, w.cover_short);
+  const std::string lines[] = {with_notes(head, whole), with_notes(short_head, whole),
+                               with_notes(short_head, joined(fewest, most)), with_notes(short_head, fewest)};
+  for (const std::string& line : lines) {
+    if (gbk_width(rtrim(squeezed(line, passes))) <= dlg102::kShownResult) return line;
   }
-  d = diameters[i];
-  if (d == d0 && nbar == nbar0) return true;
-  const float rho = 100.0f * least / (static_cast<float>(v.IB) * static_cast<float>(v.IH));
-  const int face = fewer_face_bars(v.IB, v.IH, nbar);
-  calc_book() << "一侧" << bars << "最小配筋率" << widened(5, 2, rho) << R"(\%:\ 每侧)" << widened(2, face) << "根钢筋不小于$"
-              << widened(8, 1, least) << R"(mm^2$,\ 取)" << widened(2, nbar) << "根" << I(2, d) << R"(mm直径钢筋\\[9pt])" << endl;
-  brief_report() << " 一侧" << bars << "最小配筋率" << widened(5, 2, rho) << "%: 每侧" << widened(2, face) << "根钢筋不小于"
-                 << widened(8, 1, least) << "mm^2, 取" << widened(2, nbar) << "根" << I(2, d) << "mm直径钢筋" << endl;
-  return true;
+  return lines[3];
+}
+
+// The lines of the bars as placed (clear spacing, cover) and of their ratio above 5 %
+// where what the force asks for is within it, `asked_within_5` (9.3.1, 不宜大于5%: the
+// section is not too small for its load, the bars pass 5 % by their steps), and the result
+// line of `head` (the bars) with the words of what they do not meet.
+std::string bars_as_placed(const AxialPlacement& p, float rho, bool asked_within_5, const std::string& head,
+                           const std::string& short_head, int passes) {
+  const PlacementWords w = placement_lines(p);
+  const std::string most = p.within_5 || !asked_within_5 ? std::string() : largest_ratio_reminder(rho);
+  return result_with_words(head, short_head, w, most, passes);
 }
 
 void rectangle_input_lines(const BccVars& v) {
@@ -172,84 +234,95 @@ bool rectangle_steel(const BccVars& v, const AxialDemand& q, int nbar, float& as
   return true;
 }
 
-// The bars for A's and what they give; `result` receives the result text.
+// The bars for A's and what they give; `result` receives the result text. Where A's
+// itself passes 5 % of the section (the bars taken out of the concrete above 3 % ask for
+// more), the section is too small and no bars are chosen.
 AxialBars rectangle_bars(const BccVars& v, float as, int nbar, std::string& result) {
   Unit& report = brief_report();
   Unit& book = calc_book();
-  static constexpr int kDiameters[] = {12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40, 50};
-  static constexpr float kAreas[] = {0.25f * 12 * 12 * 3.1416f, 0.25f * 14 * 14 * 3.1416f, 0.25f * 16 * 16 * 3.1416f,
-                                     0.25f * 18 * 18 * 3.1416f, 0.25f * 20 * 20 * 3.1416f, 0.25f * 22 * 22 * 3.1416f,
-                                     0.25f * 25 * 25 * 3.1416f, 0.25f * 28 * 28 * 3.1416f, 0.25f * 32 * 32 * 3.1416f,
-                                     0.25f * 36 * 36 * 3.1416f, 0.25f * 40 * 40 * 3.1416f, 0.25f * 50 * 50 * 3.1416f};
-  int d = 0;
-  // Mended (GB 50010 Table 8.5.1, 一侧纵向钢筋 0.2 %): the bars were chosen for the total
-  // alone and left the face with fewer bars below 0.2 % of b h (400 x 800, C30, N 2000:
-  // twelve bars of 14 mm, three on a face of 400, 461.8 mm² for 640); the diameter is
-  // raised until that face reaches it, as the biaxial designs hold their faces.
-  const float least_face = 0.002f * static_cast<float>(v.IB) * static_cast<float>(v.IH);
-  if (!choose_rectangle_bars(as, nbar, d) || !raise_for_one_face(v, "纵向钢筋", least_face, kDiameters, kAreas, nbar, d)) {
-    report << " 钢筋直径取50mm时根数超过99根，请加大截面后再算" << endl;
-    book << R"(钢筋直径取50mm时根数超过99根，请加大截面后再算\\[9pt])" << endl;
-    result = "钢筋直径取50mm时根数超过99根，请加大截面后再算";
-    return {as, nbar};
+  const float area = static_cast<float>(v.IB) * static_cast<float>(v.IH);
+  // Mended (GB 50010 9.3.1): the words "超过5%表明截面太小" followed the bars chosen, which
+  // pass 5 % by their steps where A's is well within it; they follow A's now.
+  if (const std::string most = asked_above_largest_ratio(100.0f * as / area); !most.empty()) {
+    result = most;
+    return {as, nbar, std::nullopt};
   }
-  const float provided = static_cast<float>(nbar) * 0.25f * static_cast<float>(d) * static_cast<float>(d) * 3.1416f;
-  const float rho = 100.0f * provided / (static_cast<float>(v.IB) * static_cast<float>(v.IH));
-  if (rho <= 5.0f) {
-    book << "配" << widened(2, nbar) << "根" << I(2, d) << "mm直径钢筋,$A_s=" << widened(7, 1, provided) << R"(mm^2$\\[9pt])"
-         << endl;
-    // Mended: the one-side ratio took a share of the bars by their count alone (sixteen
-    // bars four to a side, where 700 x 700 lays five); it is that of the face with fewer
-    // bars as the section lays them.
-    const float rho_side = one_side_ratio(v.IB, v.IH, nbar, rho);
-    book << R"(截面总配筋率$\rho=)" << widened(5, 2, rho) << R"(\%$,\ 单边配筋率$\rho_s=)" << widened(5, 2, rho_side)
-         << R"(\%$\\[9pt])" << endl;
-    report << widened(2, nbar) << "φ" << I(2, d) << R"(钢筋,A"s=)" << widened(7, 1, provided)
-           << " mm^2, ρ=" << widened(5, 2, rho) << "%,单侧配筋率ρs=" << widened(5, 2, rho_side) << "%" << endl;
-    result = Line() << widened(2, nbar) << "根" << I(2, d) << R"(mm直径钢筋,A"s=)" << widened(7, 1, provided)
-                    << "mm^2,ρ=" << widened(5, 2, rho) << "%";
-  } else {
-    result = largest_ratio_line(rho);
+  const AxialBarsAsked asked{[&](int count, std::size_t i) {
+                               const float d0 = 2.0f * std::sqrt(as / (static_cast<float>(count) * 3.1416f));
+                               return d0 <= static_cast<float>(kRectangleDiameters[i]);
+                             },
+                             0.002f * area, area};
+  const std::optional<AxialPlacement> p =
+      placed_bars(v, "纵向钢筋", {kRectangleDiameters, kRectangleAreas, rectangle_bars_area}, asked, nbar);
+  if (!p) {
+    too_many_bars(most_bars(false, nbar), result);
+    return {as, nbar, std::nullopt};
   }
-  return {provided, nbar};
+  const int d = p->d;
+  const float provided = p->area;
+  const float rho = 100.0f * provided / area;
+  book << "配" << widened(2, p->count) << "根" << I(2, d) << "mm直径钢筋,$A_s=" << widened(7, 1, provided) << R"(mm^2$\\[9pt])"
+       << endl;
+  // Mended: the one-side ratio took a share of the bars by their count alone (sixteen
+  // bars four to a side, where 700 x 700 lays five); it is that of the face with fewer
+  // bars as placed.
+  const float rho_side = rho * static_cast<float>(p->side_bars()) / static_cast<float>(p->count);
+  book << R"(截面总配筋率$\rho=)" << widened(5, 2, rho) << R"(\%$,\ 单边配筋率$\rho_s=)" << widened(5, 2, rho_side)
+       << R"(\%$\\[9pt])" << endl;
+  report << widened(2, p->count) << "φ" << I(2, d) << R"(钢筋,A"s=)" << widened(7, 1, provided) << " mm^2, ρ=" << widened(5, 2, rho)
+         << "%,单侧配筋率ρs=" << widened(5, 2, rho_side) << "%" << endl;
+  result = bars_as_placed(*p, rho, true,
+                          Line() << widened(2, p->count) << "根" << I(2, d) << R"(mm直径钢筋,A"s=)" << widened(7, 1, provided)
+                                 << "mm^2,ρ=" << widened(5, 2, rho) << "%",
+                          Line() << widened(2, p->count) << "根" << I(2, d) << "mm直径钢筋,ρ=" << widened(5, 2, rho) << "%", 2);
+  return {provided, p->count, *p};
 }
 
 // ------------------------------------------------------------------ circle in compression
 
-// The bars on the circle of diameter D for the area A's; the lines of the ratio.
-// False when no bars can be chosen; `result` then holds the text.
-bool circle_bars(const BccVars& v, float area, float uc, float as, std::string& result) {
-  static constexpr int kDiameters[] = {12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40};
-  static constexpr float kAreas[] = {113.1f, 153.9f, 201.1f, 254.5f, 314.2f, 380.1f,
-                                     490.9f, 615.8f, 804.3f, 1017.9f, 1256.1f};
+// The listed bars of the circular design in compression, and their areas.
+constexpr int kCircleDiameters[] = {12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40};
+constexpr float kCircleAreas[] = {113.1f, 153.9f, 201.1f, 254.5f, 314.2f, 380.1f, 490.9f, 615.8f, 804.3f, 1017.9f, 1256.1f};
+
+// The bars on the circle of diameter D for the area A's; the lines of the ratio. Nothing
+// where no bars can be chosen; `result` then holds the text.
+// Mended (GB 50010 9.3.1-1, 8.2.1-1, 9.3.1): the bar for A's over the first count was
+// taken up to 40 mm, two bars more only beyond it, whatever its cover at the 40 mm to the
+// centres, the clear spacing round the circle and the ratio; the count now rises as the
+// rectangle's does, to the placement with the fewest faults, then the fewest bars.
+std::optional<AxialPlacement> circle_bars(const BccVars& v, float area, float uc, float as, std::string& result) {
   Unit& report = brief_report();
   Unit& book = calc_book();
-  int n = circular_column_bars(v.IH);
-  report << " 试配的纵筋根数 NBAR=" << widened(2, n) << endl;
-  float per_bar = as / static_cast<float>(n);
-  int d = 0;
-  float provided = 0.0f;
-  if (!FDASD1T(n, per_bar, d, provided, kDiameters, kAreas)) {
+  const int n0 = circular_column_bars(v.IH);
+  report << " 试配的纵筋根数 NBAR=" << widened(2, n0) << endl;
+  const AxialBarsAsked asked{[&](int count, std::size_t i) { return as / static_cast<float>(count) <= kCircleAreas[i]; },
+                             0.0f, area};
+  const std::optional<AxialPlacement> p =
+      std::isfinite(as) && as >= 0.0f
+          ? circle_placement(v.IH, n0, {kCircleDiameters, kCircleAreas, nullptr}, asked, most_bars(true, n0))
+          : std::nullopt;
+  if (!p) {
+    // Mended: the line stood in the book and the result alone.
+    report << " 钢筋无法选配，请加大截面再算" << endl;
     book << R"(钢筋无法选配，请加大截面再算\\[9pt])" << endl;
     result = "钢筋无法选配，请加大截面再算";
-    return false;
+    return p;
   }
+  const int n = p->count, d = p->d;
+  const float provided = p->area;
   const float rho = 100.0f * provided / area;
-  if (rho > 5.0f) {
-    // Mended: the failure stays in the result field; the bar line used to replace it.
-    result = largest_ratio_line(rho);
-  } else {
-    book << "配" << widened(2, n) << "根" << I(2, d) << "mm直径钢筋,$A_s=" << widened(7, 1, provided) << R"(mm^2,\ \rho=)"
-         << widened(5, 2, rho) << R"(\%$\\[9pt])" << endl;
-    report << widened(2, n) << "φ" << I(2, d) << "钢筋,As=" << widened(7, 1, provided) << "mm^2, ρ=" << widened(5, 2, rho)
-           << "%" << endl;
-    result = Line() << widened(2, n) << "根" << I(2, d) << R"(mm直径钢筋,A"s=)" << widened(7, 1, provided)
-                    << "mm^2,ρ=" << widened(5, 2, rho) << "%";
-  }
+  book << "配" << widened(2, n) << "根" << I(2, d) << "mm直径钢筋,$A_s=" << widened(7, 1, provided) << R"(mm^2,\ \rho=)"
+       << widened(5, 2, rho) << R"(\%$\\[9pt])" << endl;
+  report << widened(2, n) << "φ" << I(2, d) << "钢筋,As=" << widened(7, 1, provided) << "mm^2, ρ=" << widened(5, 2, rho) << "%"
+         << endl;
+  result = bars_as_placed(*p, rho, true,
+                          Line() << widened(2, n) << "根" << I(2, d) << R"(mm直径钢筋,A"s=)" << widened(7, 1, provided)
+                                 << "mm^2,ρ=" << widened(5, 2, rho) << "%",
+                          Line() << widened(2, n) << "根" << I(2, d) << "mm直径钢筋,ρ=" << widened(5, 2, rho) << "%", 1);
   report << " CRN=" << widened(8, 1, v.ZL) << " bars" << widened(2, n) << "D" << I(2, d) << R"( A"s=)"
          << widened(7, 1, provided) << "mm^2,Rs=" << widened(4, 2, rho) << "%" << endl;
   report << " 轴压比Uc=" << widened(6, 3, uc) << endl;
-  return true;
+  return p;
 }
 
 void circle_input_lines(const BccVars& v, float fc, float fyp, float area) {
@@ -267,6 +340,40 @@ void circle_input_lines(const BccVars& v, float fc, float fyp, float area) {
     brief_report() << " DC=" << widened(7, 0, static_cast<float>(v.IH)) << " mm,Fy= " << I(3, static_cast<int>(fyp))
                    << " N/mm^2, 截面积=" << widened(10, 0, area) << " mm^2" << endl;
   }
+}
+
+// ------------------------------------------------------------------ tie
+
+// The inputs of the design in tension in both files; returns the area of the section.
+float tie_input_lines(const BccVars& v, float fy) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const bool circle = v.IB <= 10;
+  const float d = static_cast<float>(v.IH);
+  float area = 0.0f;
+  if (circle) {
+    area = d * 0.7854f * d;
+    report << " D=" << widened(7, 0, d) << " mm; Ac=" << widened(9, 0, area) << " mm^2; Lo=" << I(7, v.LH0) << "mm"
+           << endl;
+  } else {
+    area = static_cast<float>(v.IB) * d;
+    report << " B,H=" << widened(7, 0, static_cast<float>(v.IB)) << "," << widened(7, 0, d)
+           << "mm; Ac=" << widened(9, 0, area) << "mm^2; Lo=" << I(7, v.LH0) << "mm" << endl;
+  }
+  report << " Fy=" << widened(4, 0, fy) << "MPa" << endl;
+  TEXHEADR(201, "zoq0201.pdf", "受轴拉柱设计");
+  if (circle) {
+    TEXZDCFIG(0, v.IH, 0, v.IH, 0);
+  } else {
+    TEXFIG0101(8, v.IB, v.IH, 0, 0, 0, 1, 1.0f);
+  }
+  book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
+  book << "$b=" << I(5, v.IB) << R"(mm,\ h=)" << I(5, v.IH) << R"(mm,\ l_0=)" << I(7, v.LH0) << R"(mm$,\ 混凝土C)"
+       << I(2, v.ICC) << R"(,\ 钢筋)" << I(3, v.ISS) << R"(MPa,\ $N=)" << widened(12, 2, v.ZL) << R"(kN$\\[9pt])"
+       << endl;
+  book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
+  book << R"(按照《混凝土结构设计规范》式(6.2.22)\\[9pt])" << endl;
+  return area;
 }
 
 // ------------------------------------------------------------------ the lines both designs share
@@ -322,7 +429,7 @@ AxialBars CENTCPJ(const RecordStore& bank, const BccVars& v) {
   // Mended: where the concrete alone carries the force, the minimum ratio of the dialog
   // used to be ignored and no bars chosen; a minimum above 0 now gives its bars.
   const bool bars_wanted = no_steel ? pjlmin > 0.0f : rectangle_steel(v, {fc, fyp, phi, nn, nd}, nbar, as, result);
-  AxialBars bars{as, nbar};
+  AxialBars bars{as, nbar, std::nullopt};
   if (bars_wanted) {
     raise_to_minimum(as, pjlmin, v.PJLMIN, area);
     bars = rectangle_bars(v, as, nbar, result);
@@ -334,7 +441,7 @@ AxialBars CENTCPJ(const RecordStore& bank, const BccVars& v) {
 
 // ------------------------------------------------------------------ CCENTPJ
 
-void CCENTPJ(const BccVars& v) {
+std::optional<AxialPlacement> CCENTPJ(const BccVars& v) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   const float d = static_cast<float>(v.IH);
@@ -376,7 +483,7 @@ void CCENTPJ(const BccVars& v) {
                  Line() << "配筋率=" << widened(5, 2, 100.0f * rho1) << "% 大于 5%, 截面太小，请增大后再算", 0);
       finish_files();
       put_result(dlg::kResult, "截面尺寸偏小，承载力不够 !", 0);
-      return;
+      return std::nullopt;
     }
     if (rho1 > 0.03f) {
       book << " 配筋率=" << widened(5, 2, 100.0f * rho1) << R"(\%$>$3\%, 截面积扣除钢筋面积再算\\[9pt])" << endl;
@@ -392,6 +499,7 @@ void CCENTPJ(const BccVars& v) {
   }
   // Mended: as in the rectangular design, a minimum ratio above 0 gives its bars also
   // where the concrete alone carries the force (and Table 8.5.1 always asks for one).
+  std::optional<AxialPlacement> placed;
   if (!no_steel || pjlmin > 0.0f) {
     if (as < as_min) {
       least_ratio_line(pjlmin, v.PJLMIN);
@@ -402,58 +510,43 @@ void CCENTPJ(const BccVars& v) {
       report << " 按最小配筋率、最小钢筋直径、最大钢筋间距确定钢筋截面积，PJLMIN*AC=" << widened(11, 1, as) << "mm^2"
              << endl;
     }
-    if (!circle_bars(v, area, uc, as, result)) {
+    // Mended: as in the rectangular design, the section is too small where A's itself
+    // passes 5 %, not where the bars chosen for it do.
+    if (const std::string most = asked_above_largest_ratio(100.0f * as / area); !most.empty()) {
+      put_result(dlg::kResult, most, 0);
+      finish_files();
+      return std::nullopt;
+    }
+    placed = circle_bars(v, area, uc, as, result);
+    if (!placed) {
       put_result(dlg::kResult, result, 0);
       finish_files();
-      return;
+      return placed;
     }
   }
   put_result(dlg::kResult, result, 1);
   finish_files();
+  return placed;
 }
 
 // ------------------------------------------------------------------ CENTPJ
 
-void CENTPJ(const RecordStore& bank, const BccVars& v) {
+std::optional<AxialPlacement> CENTPJ(const RecordStore& bank, const BccVars& v) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   // Mended: b of 1 to 10 mm is the circle here too, as in compression; it was taken for
   // a rectangle that narrow.
   const bool circle = v.IB <= 10;
-  const float d = static_cast<float>(v.IH);
+  const float fy = axial_fy(v.ISS);
+  const float area = tie_input_lines(v, fy);
   // Mended: a tie of more than 20 m perimeter takes 100 bars or more, which an I2 showed
   // as asterisks; the counts print in the narrowest field that holds them.
   int nbar = 6;
   if (!circle) {
     nbar = KFDND1(bank, column_key(v.IB, v.IH));
   } else if (v.IH > 400) {
-    nbar = static_cast<int>(d * 3.1416f / 200.0f + 1.0f);
+    nbar = static_cast<int>(static_cast<float>(v.IH) * 3.1416f / 200.0f + 1.0f);
   }
-  const float fy = axial_fy(v.ISS);
-  float area = 0.0f;
-  if (circle) {
-    area = d * 0.7854f * d;
-    report << " D=" << widened(7, 0, d) << " mm; Ac=" << widened(9, 0, area) << " mm^2; Lo=" << I(7, v.LH0) << "mm"
-           << endl;
-  } else {
-    area = static_cast<float>(v.IB) * d;
-    report << " B,H=" << widened(7, 0, static_cast<float>(v.IB)) << "," << widened(7, 0, d)
-           << "mm; Ac=" << widened(9, 0, area) << "mm^2; Lo=" << I(7, v.LH0) << "mm" << endl;
-  }
-  report << " Fy=" << widened(4, 0, fy) << "MPa" << endl;
-  TEXHEADR(201, "zoq0201.pdf", "受轴拉柱设计");
-  if (circle) {
-    TEXZDCFIG(0, v.IH, 0, v.IH, 0);
-  } else {
-    TEXFIG0101(8, v.IB, v.IH, 0, 0, 0, 1, 1.0f);
-  }
-  book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
-  book << "$b=" << I(5, v.IB) << R"(mm,\ h=)" << I(5, v.IH) << R"(mm,\ l_0=)" << I(7, v.LH0) << R"(mm$,\ 混凝土C)"
-       << I(2, v.ICC) << R"(,\ 钢筋)" << I(3, v.ISS) << R"(MPa,\ $N=)" << widened(12, 2, v.ZL) << R"(kN$\\[9pt])"
-       << endl;
-  book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
-  book << R"(按照《混凝土结构设计规范》式(6.2.22)\\[9pt])" << endl;
-
   if (circle) nbar = at_least_eight_bars(nbar);
   const float n_abs = 1000.0f * std::fabs(v.ZL);
   const float as = n_abs / fy;
@@ -465,58 +558,51 @@ void CENTPJ(const RecordStore& bank, const BccVars& v) {
          << endl;
   report << " 选配" << widened(2, nbar) << "根钢筋，每根钢筋截面积至少为：" << widened(6, 1, as1) << " mm^2" << endl;
 
-  static constexpr int kDiameters[] = {12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40, 50};
-  static constexpr float kAreas[] = {113.1f, 153.9f, 201.1f, 254.5f, 314.2f, 380.1f,
-                                     490.9f, 615.8f, 804.3f, 1017.9f, 1256.1f, 1963.5f};
-  const float* found = std::find_if(std::begin(kAreas), std::end(kAreas), [&](float a) { return a > as1; });
-  if (found == std::end(kAreas)) {
-    // Mended: no bar of the table is large enough; the lines of the provided area and
-    // the result used to show a diameter that was never chosen. The count is named
-    // instead, in the result field too.
-    report << " 初选钢筋根数N=" << widened(2, nbar) << " 偏少，请增加根数再算。" << endl;
-    book << "初选钢筋根数N=" << widened(2, nbar) << R"(,\ 偏少，请增加根数再算。\\[9pt])" << endl;
-    put_result(dlg::kResult, Line() << "初选钢筋根数N=" << widened(2, nbar) << " 偏少，请增加根数再算。", 0);
+  // Mended (GB 50010 Table 8.5.1: 轴心受拉构件一侧的受拉钢筋 max(0.2 %, 45 ft/fy %) of the
+  // section): the bars of a tie were chosen for N/fy alone and left a face short (400 x
+  // 800, N −100: twelve bars of 12 mm, three on a face of 400, 339.3 mm² for 640); a
+  // circle's bars had no least at all, where half of them stand on one side.
+  // Mended: where no bar of the table was large enough for the first count, the design
+  // stopped and asked the user for more bars, which the section's size decides; the count
+  // now rises as far as the bars' clear spacing allows (columns/axial_bars.h).
+  const float ft = GETFT(static_cast<float>(v.ICC));
+  const AxialBarsAsked asked{[&](int count, std::size_t i) { return kTieAreas[i] > as / static_cast<float>(count); },
+                             std::max(0.002f, 0.45f * ft / fy) * area, area};
+  const std::optional<AxialPlacement> p = placed_bars(v, "受拉钢筋", {kTieDiameters, kTieAreas, nullptr}, asked, nbar);
+  if (!p) {
+    std::string result;
+    too_many_bars(most_bars(circle, nbar), result);
+    put_result(dlg::kResult, result, 0);
     finish_files();
-    return;
+    return p;
   }
-  int dia = kDiameters[found - std::begin(kAreas)];
-  if (!circle) {
-    // Mended (GB 50010 Table 8.5.1: 轴心受拉构件一侧的受拉钢筋 max(0.2 %, 45 ft/fy %) of the
-    // section): the bars of a tie were chosen for N/fy alone and left a face short (400 x
-    // 800, N −100: twelve bars of 12 mm, three on a face of 400, 339.3 mm² for 640).
-    const float ft = GETFT(static_cast<float>(v.ICC));
-    const float least_face = std::max(0.002f, 0.45f * ft / fy) * area;
-    if (!raise_for_one_face(v, "受拉钢筋", least_face, kDiameters, kAreas, nbar, dia)) {
-      report << " 钢筋直径取50mm时根数超过99根，请加大截面后再算" << endl;
-      book << R"(钢筋直径取50mm时根数超过99根，请加大截面后再算\\[9pt])" << endl;
-      put_result(dlg::kResult, "钢筋直径取50mm时根数超过99根，请加大截面后再算", 0);
-      finish_files();
-      return;
-    }
-  }
-  const float provided = static_cast<float>(nbar) * kAreas[std::find(std::begin(kDiameters), std::end(kDiameters), dia) -
-                                                           std::begin(kDiameters)];
-  report << " N=" << widened(8, 2, v.ZL) << "kN; As=" << widened(8, 1, as) << "mm^2;选配" << widened(2, nbar) << "根直径"
-         << I(2, dia) << "mm的钢筋" << endl;
-  book << "可选配" << widened(2, nbar) << "根直径" << I(2, dia) << R"(mm的钢筋,\ 实配钢筋面积$A_s=)"
-       << widened(9, 1, provided) << R"(mm^2$\\[9pt])" << endl;
-  const float rho = 100.0f * provided / area;
-  report << " 实配As=" << widened(7, 1, provided) << " mm^2,ρ=" << widened(5, 2, rho) << " %" << endl;
+  const float rho = 100.0f * p->area / area;
+  report << " N=" << widened(8, 2, v.ZL) << "kN; As=" << widened(8, 1, as) << "mm^2;选配" << widened(2, p->count) << "根直径"
+         << I(2, p->d) << "mm的钢筋" << endl;
+  book << "可选配" << widened(2, p->count) << "根直径" << I(2, p->d) << R"(mm的钢筋,\ 实配钢筋面积$A_s=)"
+       << widened(9, 1, p->area) << R"(mm^2$\\[9pt])" << endl;
+  report << " 实配As=" << widened(7, 1, p->area) << " mm^2,ρ=" << widened(5, 2, rho) << " %" << endl;
   book << R"(实配$\rho=)" << widened(5, 2, rho) << R"(\%$\\[9pt])" << endl;
+  const float asked_rho = 100.0f * as / area;
+  const PlacementWords w = placement_lines(*p);
   // Mended (GB 50010 9.3.1): the bars of a tie above 5 % of the section were given without
-  // a word (400 x 400, bars of 400, N −5000 kN: eight bars of 50 mm, 9.82 %); the design
-  // keeps them and says so, as the design in compression does.
-  const std::string most = largest_ratio_line(rho);
-  if (!most.empty()) {
-    put_result(dlg::kResult, most, 2);
-    finish_files();
-    return;
+  // a word (400 x 400, bars of 400, N −5000 kN: 13888.9 mm², 8.68 %); the design keeps them
+  // and says so where N/fy itself passes 5 %, and says the ratio where the bars alone do.
+  if (const std::string most = asked_above_largest_ratio(asked_rho); !most.empty()) {
+    const std::string short_head = Line() << "所需配筋率ρ=" << widened(5, 2, asked_rho) << "%>5%,截面太小";
+    put_result(dlg::kResult, result_with_words(most, short_head, w, "", 2), 2);
+  } else {
+    const std::string reminder = p->within_5 ? std::string() : largest_ratio_reminder(rho);
+    put_result(dlg::kResult,
+               result_with_words(Line() << "配" << widened(2, p->count) << "根直径" << I(2, p->d) << "mm的钢筋,实配As="
+                                        << widened(7, 1, p->area) << " mm^2,ρ=" << widened(5, 2, rho) << " %",
+                                 Line() << "配" << widened(2, p->count) << "根直径" << I(2, p->d) << "mm的钢筋,ρ="
+                                        << widened(5, 2, rho) << " %",
+                                 w, reminder, 0),
+               0);
   }
-  put_result(dlg::kResult,
-             Line() << "配" << widened(2, nbar) << "根直径" << I(2, dia) << "mm的钢筋,实配As=" << widened(7, 1, provided)
-                    << " mm^2,ρ=" << widened(5, 2, rho) << " %",
-             0);
   finish_files();
+  return p;
 }
 
 // ------------------------------------------------------------------ registry row
@@ -552,14 +638,21 @@ void register_axial_columns(Registry& r) {
   }};
   q.calc = [](Shell& s) {
     BccVars& v = s.calc_vars<BccVars>();
+    // Mended: the preview drew the count chosen by the standard layouts of the previews
+    // (twelve bars on 400 x 400 five to a side and three across, at the 100 mm of the
+    // edge rule), not the bars as the design placed them, and a circle kept the bars of
+    // the read-back; it draws the bars the design placed.
+    std::optional<AxialPlacement> placed;
     if (v.ZL > 0.001f && v.IB > 10) {
-      v.NBAR = CENTCPJ(s.bank, v).count;
+      const AxialBars bars = CENTCPJ(s.bank, v);
+      v.NBAR = bars.count;
+      placed = bars.placed;
       IGrSelect(3, dlg::kPreview);
-      BPUTFIG1(2, v.NBAR, v.IB, v.IH, 0);
+      if (!placed) BPUTFIG1(2, v.NBAR, v.IB, v.IH, 0);
     } else if (v.ZL > 0.001f) {
-      CCENTPJ(v);
+      placed = CCENTPJ(v);
     } else if (v.ZL < -0.001f) {
-      CENTPJ(s.bank, v);
+      placed = CENTPJ(s.bank, v);
     } else {
       // A force that the read-back let through yet is next to nothing.
       const std::string line = Line() << "轴向力=" << widened(8, 5, v.ZL) << "kN,接近于0？";
@@ -567,6 +660,10 @@ void register_axial_columns(Registry& r) {
       put_result(dlg::kResult, line, 0);
       brief_report().close();
       calc_book().close();
+    }
+    if (placed) {
+      IGrSelect(3, dlg::kPreview);
+      draw_axial_placement(v.IB, v.IH, *placed);
     }
   };
   q.report_field = dlg102::kReport;

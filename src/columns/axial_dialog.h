@@ -27,6 +27,9 @@ constexpr int kClose = 1105;
 constexpr int kReport = 1028;      // the brief report
 constexpr int kClosedHeight = 148;
 constexpr int kOpenHeight = 320;
+// The bytes of a result line that field 1025 shows whole, squeezed (its 423 pixels hold
+// some 64 bytes of the lines of 201 and 202; the field keeps 95).
+constexpr int kShownResult = 62;
 }  // namespace dlg102
 
 DialogResource dialog102();

@@ -11,11 +11,13 @@
 #include "columns/common.h"
 #include "columns/stability.h"
 #include "kernel/barlayout.h"
+#include "kernel/compaction.h"
 #include "kernel/materials.h"
 #include "kit/kit.h"
 #include "modules/toolkit.h"
 #include "shell/shell.h"
 #include "text/fortran.h"
+#include "text/gbk.h"
 #include "text/units.h"
 
 namespace zoq {
@@ -102,7 +104,7 @@ void CENTPJC(const BccVars& v) {
   // 102 holds them beside the capacities of a section of metres (the brief report and the
   // book say the words whole).
   const float least = least_total_percent(v.ISS, v.ICC);
-  const bool short_of_least = rho < least;
+  const bool short_of_least = below_least(asp, area, least);
   if (asp / area <= 0.03f) {
     const float nu = 0.9f * phi * (fc * area + fyp * asp) / 1000.0f;
     const float nuk = 0.9f * phi * (fck * area + fyk * asp) / 1000.0f;
@@ -143,12 +145,16 @@ void CENTPJC(const BccVars& v) {
   // Mended (GB 50010 Table 8.5.1: 全部纵向钢筋的配筋百分率不应小于; 9.3.1: 不宜大于5%): the
   // capacity of any A's was given without a word on the least and the largest ratio of the
   // bars (400 x 400 with 600 mm², 0.38 %, below 0.55 %); the check says so.
-  const std::string short_of = least_ratio_not_met(rho, least, "全部纵向钢筋", "全部纵向钢筋");
+  const std::string short_of = least_ratio_short_of(asp, area, least, "全部纵向钢筋", "全部纵向钢筋");
   // Mended: the result line named a ratio below the least by its sign alone, "ρ<ρmin".
-  // The reminder above 5 % (9.3.1, 不宜) stays in the brief report and the book: the field
-  // of dialog 102 has no room for it beside the capacities of a section of metres.
-  largest_ratio_reminder(rho);
-  result = verdict_with(result, short_of.empty() ? "" : "不满足ρmin");
+  // Mended (GB 50010 9.3.1, 不宜大于5%): the bars above 5 % were said in the brief report
+  // and the book alone, where the checks 204, 209, 210 and 215 say "配筋率超过5%" in their
+  // result line too; the line of 202 says it as they do.
+  // Beside the capacities of a section of metres the words go in their fewest, "ρ>5%", so
+  // that field 1025 shows the line whole.
+  std::string most = largest_ratio_reminder(rho);
+  if (!most.empty() && gbk_width(rtrim(squeezed(verdict_with(result, most), 2))) > dlg102::kShownResult) most = "ρ>5%";
+  result = verdict_with(result, short_of.empty() ? most : "不满足ρmin");
   WDialogPutReal(dlg102::kRatioOut, rho, "(F6.4)");
   put_result(dlg::kResult, result, 2);
   finish_files();

@@ -22,6 +22,7 @@
 #include "kernel/materials.h"
 #include "kit/kit.h"
 #include "modules/toolkit.h"
+#include "shared/bar_rules.h"
 #include "shared/biaxial_design.h"
 #include "shell/registry.h"
 #include "shell/shell.h"
@@ -152,6 +153,25 @@ bool fits_cover(const RectangleBars& r) {
   return cover_fits(kBiaxialCover, r.d) && (r.dc == 0 || cover_fits(kBiaxialCover, r.dc));
 }
 
+// The bars on the section, 40 mm in from the faces.
+PlacedBars placed_212(const RectangleBars& r, const BiaxialCase& k) {
+  return {r, static_cast<int>(k.b), static_cast<int>(k.h), kBiaxialCover};
+}
+
+// Whether the bars fit the cover and keep 50 mm in the clear as placed (GB 50010 8.2.1-1,
+// 9.3.1-1), as the ladder takes them.
+bool fits_212(const RectangleBars& r, const BiaxialCase& k) { return fits_cover(r) && spacing_holds(placed_212(r, k)); }
+
+// The line of the search's bars that do not fit, before the walk takes more bars of those
+// that do: the cover they lack, else the spacing.
+void misfit_line(const RectangleBars& r, const BiaxialCase& k, int largest) {
+  if (!fits_cover(r)) {
+    fitting_bars_line(kBiaxialCover, r.d, largest);
+  } else {
+    spaced_bars_line(placed_212(r, k));
+  }
+}
+
 // The largest bar of the first arrangement that fits the cover (0 where none does).
 int largest_fitting_bar(const Ladder& l) { return l.first_fitting > 0 ? l.bars[l.first_fitting - 1].d : 0; }
 
@@ -166,12 +186,35 @@ void taken_line(const char* clause, const RectangleBars& bars) {
   brief_report() << " 按GB50010-2010第" << clause << "条取" << bars_name(bars) << "钢筋" << endl;
 }
 
+// Mended (GB 50010 Table 8.5.1, 受弯构件、偏心受拉、轴心受拉构件一侧的受拉钢筋 max(0.20 %,
+// 45 ft/fy)): the designs in tension and without an axial force held a face to the 0.2 % of
+// the start index alone, and from C40 with bars of 400 (45 ft/fy 0.214 % and above) gave
+// faces below the term. The faces of the symmetric arrangement, each of which the moments
+// about either axis may put in tension, are held to both terms: the bars of each face at
+// least that ratio of b h. The line in both files; the least area of a face, mm².
+float least_tension_face(int grade, float fy, float area) {
+  const float ft = GETFT(static_cast<float>(grade));
+  const float term = 45.0f * ft / fy;
+  const float least = std::max(0.20f, term);
+  const float face = 0.01f * least * area;
+  const Field shown = widened(5, 3, least);
+  calc_book() << R"(一侧受拉钢筋最小配筋率$\rho_{min}=\max(0.20\%,45f_t/f_y)=\max(0.20\%,45\times)" << widened(4, 2, ft) << "/"
+              << widened(3, static_cast<long long>(std::lround(fy))) << ")=" << shown << R"(\%$,\ 每侧纵筋不小于$)"
+              << widened(8, 1, face) << R"(mm^2$\\[9pt])" << endl;
+  brief_report() << " 一侧受拉钢筋最小配筋率ρmin=max(0.20%,45ft/fy)=max(0.20%,45×" << widened(4, 2, ft) << "/"
+                 << widened(3, static_cast<long long>(std::lround(fy))) << ")=" << shown << "%, 每侧纵筋不小于"
+                 << widened(8, 1, face) << "mm^2" << endl;
+  return face;
+}
+
 // Mended (GB 50010 6.2.21 and 6.2.25): without an axial force (below 1 N) neither the
 // formula of compression nor that of tension gives a capacity, and the bars of the
 // capacity tables stood unchecked, whose fitted Mx0 and My0 at n = 0 lie 4-12 % above the
 // section's own. The bars carry the moment in its own plane with every bar, M ≤ Mu; the
 // first of the stored arrangements from `from` up that does is taken.
-int bending_walk(const RectangleSection& s, float mx, float my, std::span<const RectangleBars> ladder, std::size_t from) {
+// Each face at least `least_face` (mm², Table 8.5.1); the lighter ones are passed over.
+int bending_walk(const RectangleSection& s, float mx, float my, std::span<const RectangleBars> ladder, std::size_t from,
+                 float least_face) {
   Unit& book = calc_book();
   Unit& brief = brief_report();
   const float m = std::sqrt(mx * mx + my * my);
@@ -186,12 +229,19 @@ int bending_walk(const RectangleSection& s, float mx, float my, std::span<const 
     previous = &bars;
     // Beyond 5 % (9.3.1) not taken; the thicker bars at the ladder's end, in the order of
     // their diameter, may give less again.
-    if (total_area(bars) > 0.05f * area) continue;
+    if (total_area(bars) > 0.05f * area || fewer_face_area(bars) < least_face) continue;
     const float mu = bending_capacity(s, bars, mx, my);
     const bool enough = !(m > mu);
-    book << bars_name(bars) << R"(钢筋,\ $M_u=)" << widened(10, 2, mu / 1.0e6f)
-         << (enough ? R"(kN\bullet m\geq M$,\ 满足\\[9pt])" : R"(kN\bullet m<M$,\ 不满足\\[9pt])") << endl;
-    brief << " " << bars_name(bars) << " Mu=" << widened(10, 2, mu / 1.0e6f) << "kN·m" << (enough ? " 满足" : " 不满足") << endl;
+    // Short of M, Mu in the decimals that show it below M, and M in them where the two
+    // decimals of its line do not.
+    const int places = enough ? 2 : decimals_below(mu / 1.0e6f, m / 1.0e6f, 2);
+    const std::string shown_m =
+        places > 2 ? std::string(Line() << "=" << widened(places + 8, places, m / 1.0e6f)) : std::string();
+    book << bars_name(bars) << R"(钢筋,\ $M_u=)" << widened(places + 8, places, mu / 1.0e6f)
+         << (enough ? R"(kN\bullet m\geq M$,\ 满足\\[9pt])" : R"(kN\bullet m<M)" + shown_m + R"($,\ 不满足\\[9pt])")
+         << endl;
+    brief << " " << bars_name(bars) << " Mu=" << widened(places + 8, places, mu / 1.0e6f) << "kN·m" << (enough ? " 满足" : " 不满足")
+          << endl;
     if (enough) return static_cast<int>(i);
   }
   book << R"(截面可配的最大配筋仍不满足受弯承载力要求\\[9pt])" << endl;
@@ -286,12 +336,17 @@ Outcome compression_search(const RecordStore& bank, const CapacityLookup& databa
   // Mended (GB 50010 8.2.1-1): the tables' bars were taken whatever their cover, 40 − d/2
   // at a_s 40 (twenty-four bars of 40 mm on 850 x 850: 20 mm); bars above 26 mm do not fit
   // it, and the walk begins at more bars of 25 mm in place of them.
-  const bool given = found && fits_cover(l.arrangements[static_cast<std::size_t>(s.index - 1)]);
-  if (found && !given && l.first_fitting > 0) fitting_bars_line(kBiaxialCover, s.d, largest_fitting_bar(l));
+  const bool given = found && fits_212(l.arrangements[static_cast<std::size_t>(s.index - 1)], k);
+  if (found && !given && l.first_fitting > 0) {
+    misfit_line(l.arrangements[static_cast<std::size_t>(s.index - 1)], k, largest_fitting_bar(l));
+  }
   const bool bending = !(demand.nn >= 1.0f);
   const RectangleSection section = l.section;
   if (bending) {
-    l.check_from = [section, mx2, my2, &ladder](std::size_t from) { return bending_walk(section, mx2, my2, ladder, from); };
+    const float least = least_tension_face(c.grade, section.fy, k.area);
+    l.check_from = [section, mx2, my2, least, &ladder](std::size_t from) {
+      return bending_walk(section, mx2, my2, ladder, from, least);
+    };
   } else {
     l.check_from = [section, demand, &ladder](std::size_t from) {
       return walk_rectangle_bars(section, demand, {ladder, from, true, kExhausted});
@@ -330,11 +385,27 @@ Outcome tension_walk(const RecordStore& bank, const BiaxialColumn& c, const Biax
   r.layout = l.layout;
   r.m1 = k.m1;
   r.top = static_cast<int>(l.arrangements.size());
+  r.grade = c.grade;
   const TensionDesign t = BPJRT02(bank, r);
   if (t.err > 0) return Outcome::failed;
   l.taken = t.taken;
+  r.least_face = t.least_face;
   l.check_from = [r](std::size_t from) { return tension_arrangements(r, from); };
   return Outcome::designed;
+}
+
+// No bars that fit the cover and keep 50 mm in the clear carry the load (GB 50010 8.2.1-1,
+// 9.3.1-1): the bars taken are said not to meet them, with the a they need or the spacing
+// they keep, in both files; the words of field 1025 ("" where they meet both).
+std::string rules_missed(const RectangleBars& bars, const BiaxialCase& k, const Ladder& l) {
+  std::string cover;
+  if (!cover_fits(kBiaxialCover, bars.d)) {
+    if (l.first_fitting > 0) thicker_bars_line(largest_fitting_bar(l));
+    cover = cover_not_met(kBiaxialCover, bars.d);
+  } else if (!fits_212(bars, k)) {
+    closer_bars_line(largest_fitting_bar(l));
+  }
+  return joined(cover, spacing_not_met(placed_212(bars, k)));
 }
 
 // The bars of the arrangement found, or of the minimum-ratio fallback, with the ratios
@@ -358,7 +429,7 @@ void bars_found(const BiaxialColumn& c, const BiaxialCase& k, const Ladder& l, B
   // Mended: the one-side ratio took a share of the bars by their count alone (sixteen
   // bars four to a side, where 700 x 700 lays five: 0.16 % for 0.205 %); it is that of the
   // face with fewer bars as the section lays them.
-  float rho_side = one_side_ratio(c.b, c.h, count, rho);
+  float rho_side = fewer_face_area(l.bars[static_cast<std::size_t>(taken)]) / area;
   book << "纵筋根数=" << I(2, count) << R"(,\ 直径=)" << I(2, d) << R"($mm,\ As=)" << widened(7, 1, as_total)
        << R"(mm^2,\ \rho_s=)" << widened(4, 2, 100.0f * rho) << R"(\%,\ \rho_{ss}=)" << widened(4, 2, 100.0f * rho_side)
        << R"(\%$\\[9pt])" << endl;
@@ -391,7 +462,7 @@ void bars_found(const BiaxialColumn& c, const BiaxialCase& k, const Ladder& l, B
         const float fd2 = static_cast<float>(d);
         as_total = static_cast<float>(count) * fd2 * fd2 * 3.1415925f * 0.25f;
         rho = as_total / area;
-        rho_side = one_side_ratio(c.b, c.h, count, rho);
+        rho_side = fewer_face_area(l.bars[static_cast<std::size_t>(taken)]) / area;
         brief << " 计算结果小于配筋率要求，按最小配筋率配筋，结果为:" << endl;
         brief << " bars" << I(2, count) << "D" << I(2, d) << " As=" << widened(7, 1, as_total) << " ρ=" << widened(4, 2, 100.0f * rho)
               << "%,ρs=" << widened(4, 2, 100.0f * rho_side) << "%" << endl;
@@ -409,22 +480,19 @@ void bars_found(const BiaxialColumn& c, const BiaxialCase& k, const Ladder& l, B
     }
   }
 
+  const RectangleBars& taken_bars = l.bars[static_cast<std::size_t>(taken)];
   bars.count = count;
   bars.d = d;
+  bars.nh = taken_bars.nh;
+  bars.nv = taken_bars.nv;
   // Mended (GB 50010 9.3.1): under tension the walk takes the stored arrangements up to the
   // top of the section, and bars above 5 % of it were given without a word (300 x 950, C30,
   // bars of 400, N −4500 kN, Mx2 20, My2 10: fourteen bars of 36 mm, 14250.3 mm², 5.0001 %);
   // the design keeps them and says so in the line of the ratio.
   const std::string most = largest_ratio_line(100.0f * rho);
-  // No bars that fit the cover carry the load (GB 50010 8.2.1-1): the thicker ones taken
-  // are said not to meet it, with the a they need, in place of their area in field 1025.
-  std::string cover;
-  if (!cover_fits(kBiaxialCover, d)) {
-    if (l.first_fitting > 0) thicker_bars_line(largest_fitting_bar(l));
-    cover = cover_not_met(kBiaxialCover, d);
-  }
-  if (!cover.empty()) {
-    put_result(dlg::kResult, Line() << I(2, count) << "根" << I(2, d) << "mm直径钢筋," << cover, 0);
+  const std::string rules = rules_missed(taken_bars, k, l);
+  if (!rules.empty()) {
+    put_result(dlg::kResult, Line() << I(2, count) << "根" << I(2, d) << "mm直径钢筋," << rules, 0);
   } else {
     put_result(dlg::kResult,
                Line() << I(2, count) << "根" << I(2, d) << "mm直径钢筋，As=" << widened(7, 1, as_total) << "mm^2", 1);
@@ -568,6 +636,7 @@ int tension_arrangements(const TensionRequest& req, std::size_t from) {
   const float fy = req.section.fy;
   for (std::size_t i = from; i < req.ladder.size(); ++i) {
     const RectangleBars& bars = req.ladder[i];
+    if (fewer_face_area(bars) < req.least_face) continue;
     const int layout = req.layout[i];
     const int d = bars.d;
     if (layout == 2) brief << " KSBF,ID=" << I(4, layout) << I(4, d) << endl;
@@ -618,7 +687,10 @@ TensionDesign BPJRT02(const RecordStore& bank, const TensionRequest& req) {
   book << R"(按GB50010-2010第6.2.25条,\ $N\leq\frac{1}{\frac{1}{N_{u0}}+\frac{e_0}{M_u}}$,\ $e_0=\sqrt{e^2_{0x}+e^2_{0y}}=)"
        << widened(9, 1, e) << R"(mm$,\ $M_u$按通过轴向拉力作用点的弯矩平面以全部纵筋计算\\[9pt])" << endl;
   brief << " 按GB50010-2010第6.2.25条, e0=" << widened(9, 1, e) << "mm, Mu按通过轴向拉力作用点的弯矩平面以全部纵筋计算" << endl;
-  t.taken = tension_arrangements(req, static_cast<std::size_t>(std::max(start, 1) - 1));
+  TensionRequest held = req;
+  held.least_face = least_tension_face(req.grade, req.section.fy, req.b * req.h);
+  t.least_face = held.least_face;
+  t.taken = tension_arrangements(held, static_cast<std::size_t>(std::max(start, 1) - 1));
   if (t.taken < 0) {
     tension_too_large(req, req.ladder.back(), req.layout.back());
     t.err = 1;
@@ -696,6 +768,8 @@ void YEQPJ(const RecordStore& bank, const CapacityLookup& database, int module, 
     // Mended: every failure raises the error flag (only an absent section did), which
     // the joint design of module 401 relies on.
     if (outcome != Outcome::designed) ierr = 1;
+    // The book's picture of the bars where the design placed them.
+    if (outcome == Outcome::designed && module == 212) placed_bars_picture(c.b, c.h, kBiaxialCover, bars.nh, bars.nv);
   } else {
     book << " IB,IH=" << I(7, c.b) << I(7, c.h) << " KSSCH=" << I(8, key) << R"(mm 截面暂不能配筋\\[9pt])" << endl;
     brief << " IB,IH=" << I(7, c.b) << I(7, c.h) << " KSSCH=" << I(8, key) << " mm 截面暂不能配筋" << endl;
@@ -747,7 +821,7 @@ void register_biaxial_columns(Registry& r) {
   m.preview.draw = [](Shell& s) {
     redraw(s);
     const GpdlgrVars& v = s.fill_vars<GpdlgrVars>();
-    if (v.B >= 0) BPUTFIG1(1, v.NBAR, v.B, v.H, v.B == 0 ? 0 : 212);
+    if (v.B >= 0) first_arrangement_preview(1, v.NBAR, v.B, v.H);
   };
   Sequence& q = m.seq;
   dialog153_steps(q, 212, "ZOQ-212矩形截面柱双向偏心压（拉）计算");
@@ -763,6 +837,11 @@ void register_biaxial_columns(Registry& r) {
     int ierr = s.ierr;
     BiaxialBars bars;
     YEQPJ(s.bank, 212, c, ierr, bars);
+    // The preview shows the bars the design gave, where it placed them.
+    if (ierr == 0 && bars.nh > 0) {
+      IGrSelect(3, 1003);
+      placed_bars_preview(1, v.B, v.H, kBiaxialCover, bars.nh, bars.nv, 212);
+    }
   };
   q.report_field = dlg153::kReport;
   r.add(m);

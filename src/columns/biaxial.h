@@ -37,6 +37,7 @@ void YEQPJ(const RecordStore& bank, int module, BiaxialColumn& c, int& ierr, Bia
 struct TensionDesign {
   int taken = -1;
   int err = 0;
+  float least_face = 0.0f;  // the least area of a face that the walk held to, mm²
 };
 // What the walk is asked: the section key, the start index, b and h (mm), the tension nt
 // (N), the moments mx and my (N·mm), whether the design is seismic (the forces then γRE =
@@ -57,11 +58,16 @@ struct TensionRequest {
   std::span<const int> layout;  // 1 or 2 of each entry of the ladder
   int m1 = 0;
   int top = 0;  // the stored arrangements of the section
+  int grade = 0;  // concrete grade number, for ft of Table 8.5.1
+  // The least area of each face in tension (Table 8.5.1: max(0.20 %, 45 ft/fy) of b h,
+  // mm²); the walk passes over an arrangement with a face below it.
+  float least_face = 0.0f;
 };
 TensionDesign BPJRT02(const RecordStore& bank, const TensionRequest& r);
 
 // The arrangements of the request from index `from` of its ladder up, by 6.2.25, with their
-// lines: the index of the first that carries nt, −1 when none does.
+// lines: the index of the first that carries nt with each face at least least_face, −1
+// when none does.
 int tension_arrangements(const TensionRequest& r, std::size_t from);
 
 // The capacity database lacks the data of arrangement `index` (layout 1 or 2) that a

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "book/figsection.h"
+#include "columns/biaxial_fit.h"
 #include "columns/common.h"
 #include "kernel/barlayout.h"
 #include "kernel/file_names.h"
@@ -77,15 +78,24 @@ DialogResource dialog153() {
 
 // ------------------------------------------------------------------ dialog routine
 
+void first_arrangement_preview(int type, int nbar, int b, int h) {
+  const int nh = biaxial_side_count(b), nv = biaxial_side_count(h);
+  if (nbar == 0 || b <= 0 || nbar != 2 * (nh + nv) - 4) {
+    BPUTFIG1(type, nbar, b, h, b == 0 ? 0 : 212);
+    return;
+  }
+  placed_bars_preview(type, b, h, 40, nh, nv, 212);
+}
+
 void biaxial_preview(int type, const RecordStore& bank, int b, int h) {
-  BPUTFIG1(type, KFDND1(bank, column_key(b, h)), b, h, b == 0 ? 0 : 212);
+  first_arrangement_preview(type, KFDND1(bank, column_key(b, h)), b, h);
 }
 
 namespace {
 
 void draw(int nbar, int b, int h) {
   if (b < 0) return;
-  BPUTFIG1(1, nbar, b, h, b == 0 ? 0 : 212);
+  first_arrangement_preview(1, nbar, b, h);
 }
 
 // A force or moment field: a blank one reads -999 and is refused; a value too wide for
@@ -264,7 +274,7 @@ void dialog153_steps(Sequence& q, int module, const char* title) {
   };
   q.figures = {[](Shell& s) {
     const GpdlgrVars& v = s.calc_vars<GpdlgrVars>();
-    if (v.B >= 0) BPUTFIG1(1, v.NBAR, v.B, v.H, v.B == 0 ? 0 : 212);
+    if (v.B >= 0) first_arrangement_preview(1, v.NBAR, v.B, v.H);
   }};
   q.checks = [](Shell& s) {
     const GpdlgrVars& v = s.calc_vars<GpdlgrVars>();

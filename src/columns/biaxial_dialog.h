@@ -70,4 +70,10 @@ void dialog153_steps(Sequence& q, int module, const char* title);
 // arrangement and the arrows of Mx and My (type 1 for 212, 2 for 220).
 void biaxial_preview(int type, const RecordStore& bank, int b, int h);
 
+// The same with nbar, the first arrangement's count (KFDND1), placed as the designs place
+// it: side counts of b and h on the faces, 40 mm in from them (columns/rectangle_capacity.h);
+// a count of 0 draws no bars, and a count that the side counts do not give is drawn by
+// BPUTFIG1.
+void first_arrangement_preview(int type, int nbar, int b, int h);
+
 }  // namespace zoq

@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "columns/common.h"
 #include "modules/toolkit.h"
+#include "shared/bar_rules.h"
 #include "text/fortran.h"
 
 namespace zoq {
@@ -21,12 +23,15 @@ bool within_limit(float lambda, float limit, float ratio, float n) {
 
 // The book line that says why an axis within its slenderness limit takes the
 // second-order moment all the same: its end-moment ratio or the axial ratio above 0.9.
+// Each value in the decimals that show it above 0.9.
 void reason_line(const char* m1, const char* m2, float ratio, float n) {
   if (ratio > 0.9f) {
-    calc_book() << "$M_{" << m1 << "}/M_{" << m2 << "}=" << widened(6, 3, ratio) << R"(>0.9$,\ 考虑$P-\delta$效应\\[9pt])"
-                << endl;
+    const int places = decimals_below(0.9, ratio, 3);
+    calc_book() << "$M_{" << m1 << "}/M_{" << m2 << "}=" << widened(places + 3, places, ratio)
+                << R"(>0.9$,\ 考虑$P-\delta$效应\\[9pt])" << endl;
   } else {
-    calc_book() << "$n=N/(f_cA)=" << widened(6, 3, n) << R"(>0.9$,\ 考虑$P-\delta$效应\\[9pt])" << endl;
+    const int places = decimals_below(0.9, n, 3);
+    calc_book() << "$n=N/(f_cA)=" << widened(places + 3, places, n) << R"(>0.9$,\ 考虑$P-\delta$效应\\[9pt])" << endl;
   }
 }
 
@@ -56,21 +61,33 @@ float zeta_c(float fc, float area, float nn) {
   // As for e0, a force of 1 N or less counts as none.
   if (nn > 1.0f) {
     zeta = 0.5f * fc * area / nn;
+    // Mended: the book compared ζc with 1.0 in two decimals (0.5 × 16.7 × 180000/1503000 =
+    // 1.00 > 1.0) and the brief report printed the 1.000 it took against ">1" (ζc 1.14); both
+    // print the quotient, in the decimals that show it above 1 (up to six), and a quotient
+    // that no such decimals show above 1 is 1.0 itself and needs no cut.
+    const int book_places = decimals_below(1.0, zeta, 2);
+    const int brief_places = decimals_below(1.0, zeta, 3);
+    const bool above = zeta > 1.0f && std::stod(format_f(20, 6, zeta)) > 1.0;
+    const Field book_zeta = widened(above ? book_places + 4 : 6, above ? book_places : 2, zeta);
+    const Field brief_zeta = widened(above ? brief_places + 7 : 10, above ? brief_places : 3, zeta);
     book << R"($\zeta_c=0.5f_cA/N=0.5\times)" << widened(4, 1, fc) << R"(\times)" << widened(9, 0, area) << "/" << widened(9, 0, nn)
-         << "=" << widened(6, 2, zeta) << "$" << endl;
-    if (zeta > 1.0f) {
+         << "=" << book_zeta << "$" << endl;
+    if (above) {
       zeta = 1.0f;
       book << R"($>1.0$,\ 取$\zeta_c=1.0$\\[9pt])" << endl;
-      brief << " ζc=" << widened(10, 3, zeta) << " >1取1" << endl;
+      brief << " ζc=" << brief_zeta << " >1取1" << endl;
     } else {
+      zeta = std::min(zeta, 1.0f);
       book << R"(\\[9pt])" << endl;
-      brief << " ζc=" << widened(10, 3, zeta) << endl;
+      brief << " ζc=" << brief_zeta << endl;
     }
   } else {
     // Mended: without an axial force 0.5 fc A / N has no value (or none that a field can
     // show); its upper limit 1.0 is taken and said so (the book showed the quotient).
+    // Mended: the brief report printed "1.000 >1取1", a comparison false as printed; it
+    // says why 1.0 is taken, as the book does.
     book << R"($\zeta_c=0.5f_cA/N$,\ $N=0$,\ 取$\zeta_c=1.0$\\[9pt])" << endl;
-    brief << " ζc=" << widened(10, 3, zeta) << " >1取1" << endl;
+    brief << " ζc=0.5Fc×A/N, N=0, 取ζc=1.0" << endl;
   }
   return zeta;
 }

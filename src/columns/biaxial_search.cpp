@@ -7,6 +7,7 @@
 #include "columns/common.h"
 #include "kernel/barlayout.h"
 #include "modules/toolkit.h"
+#include "shared/bar_rules.h"
 #include "text/fortran.h"
 
 namespace zoq {
@@ -214,9 +215,16 @@ void SSCPJR(const RecordStore& bank, const CapacityLookup& database, Arrangement
         const float dt = static_cast<float>(layout == 2 ? d2 : d);
         const float ratio = bars * 0.7853975f * dt * dt / (s.b * s.h);
         s.err = 1;
-        brief_report() << " 第" << I(4, s.column) << " 号柱" << I(10, s.key) << " 截面尺寸太小! 作用弯矩径Rm="
-                       << widened(9, 2, ms) << ",配筋率=" << widened(5, 2, ratio * 100.0f) << "%时抵抗弯矩径Rr=" << widened(9, 2, rr)
-                       << "kN·m" << endl;
+        // Mended: the line said the section too small (截面尺寸太小!) from the tables'
+        // estimate, which the callers then check by 6.2.21 with every bar, and the check
+        // found bars that carry N (220 on 400 x 600, N 1500: Rr 666.86 < Rm 706.72 of the top,
+        // fourteen bars of 22 mm carry 1512.0 kN) while the line stood in the brief report.
+        // It is the step it is, and the check's last line is the verdict.
+        const int places = decimals_below(rr, ms, 2);
+        brief_report() << " 第" << I(4, s.column) << " 号柱" << I(10, s.key) << " 按数据库估算: 配筋率="
+                       << widened(5, 2, ratio * 100.0f) << "%时抵抗弯矩径Rr=" << widened(places + 7, places, rr)
+                       << "kN·m<作用弯矩径Rm=" << widened(places + 7, places, ms) << ", 改按GB50010-2010第6.2.21条验算"
+                       << endl;
         brief_report() << " 弯矩作用方向角 α=" << widened(7, 2, s.alpha) << " 弧度" << endl;
         const Bars at_top = FINDDR(bank, m1, s.key, layout, s.d);
         s.layout = at_top.layout;
@@ -266,7 +274,12 @@ bool face_takes_more(int side, int a, int n, int d) { return side - 2 * a >= (d 
 
 CoverLadder cover_ladder(const std::vector<RectangleBars>& stored, int m1, int b, int h, int a) {
   CoverLadder l;
-  const auto fits = [a](const RectangleBars& r) { return cover_fits(a, r.d) && (r.dc == 0 || cover_fits(a, r.dc)); };
+  // Mended (GB 50010 9.3.1-1): a stored arrangement fitted by its cover alone, and the
+  // second arrangement of 300 x 400, twelve bars of 25 mm with four on a face of 300, was
+  // taken at 48.3 mm in the clear; it fits where it keeps 50 mm on every face as well.
+  const auto fits = [a, b, h](const RectangleBars& r) {
+    return cover_fits(a, r.d) && (r.dc == 0 || cover_fits(a, r.dc)) && spacing_holds({r, b, h, a});
+  };
   const auto layout_of = [m1](std::size_t i) { return static_cast<int>(i) + 1 > m1 ? 2 : 1; };
   l.stored.assign(stored.size(), 0);
   // The first arrangements that fit, in their order.

@@ -95,16 +95,18 @@ void SSCPJR(const RecordStore& bank, const CapacityLookup& database, Arrangement
 // as the capacity database lays them.
 std::vector<RectangleBars> stored_arrangements(const RecordStore& bank, int key, int b, int h, int dmin);
 
-// The stored arrangements of a section as the cover of GB 50010 8.2.1-1 lets a design take
-// them, the bars' centres a from the faces (a − d/2 ≥ d): first the first arrangements
-// whose bars fit, in their order; then, the fewest bars first (of a count the lightest
+// The stored arrangements of a section as the cover of GB 50010 8.2.1-1 and the clear
+// spacing of 9.3.1-1 let a design take them, the bars' centres a from the faces: a bar
+// fits where a − d/2 ≥ d and its arrangement keeps 50 mm in the clear on every face as
+// placed (columns/rectangle_capacity.h). First the first arrangements whose bars fit, in
+// their order; then, the fewest bars first (of a count the lightest
 // first), the second arrangement where its bars fit and more bars of each bar that fits,
 // one more on each face at a time while both faces keep their bars 50 mm apart in the
 // clear (9.3.1), heavier than those and within 5 % (more bars of a thinner bar in place of
 // thicker ones); last the stored ones
 // whose bars do not fit and give more steel than any of those, the thinner first, which a
 // design takes only where none before them carries the load (and then says so, with the a
-// they need).
+// they need or the spacing they keep).
 struct CoverLadder {
   std::vector<RectangleBars> bars;
   std::vector<int> layout;          // of each entry: 1 the first arrangement (and its bars

@@ -252,4 +252,26 @@ void thicker_bars_line(int largest) {
   brief_report() << " 直径不大于" << I(2, largest) << "mm、净距不小于50mm的配筋均未能承受作用力, 改用较粗的钢筋" << endl;
 }
 
+// ------------------------------------------------------------------ least ratios of given bars
+
+// Mended (GB 50010 Table 8.5.1): bars at the least of 45 ft/fy were found short of it by the
+// rounding of single precision (206, C50, 400 x 600, bars of 400: A's 567.0 mm², the least
+// 567.0, "ρ= 0.24%＜0.24%, 不满足最小配筋率要求"), and a ratio a hair below its least printed
+// as equal to it.
+bool below_least(float steel, float area, double least) {
+  return 100.0 * static_cast<double>(steel) / static_cast<double>(area) < least &&
+         100.0f * steel / area < static_cast<float>(least);
+}
+
+std::string least_ratio_short_of(float steel, float area, double least, const char* book_bars, const char* brief_bars) {
+  if (!below_least(steel, area, least)) return {};
+  const float rho = 100.0f * steel / area;
+  const float lower = static_cast<float>(least);
+  calc_book() << book_bars << R"(配筋率$\rho=)" << apart(5, 2, rho, lower) << R"(\%<)" << apart(4, 2, lower, rho)
+              << R"(\%$(GB50010-2010表8.5.1),\ 不满足最小配筋率要求\\[9pt])" << endl;
+  brief_report() << " " << brief_bars << "配筋率ρ=" << apart(5, 2, rho, lower) << "%＜" << apart(4, 2, lower, rho)
+                 << "%(GB50010-2010表8.5.1), 不满足最小配筋率要求" << endl;
+  return "不满足最小配筋率";
+}
+
 }  // namespace zoq

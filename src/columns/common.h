@@ -193,4 +193,16 @@ int fewer_face_bars(int b, int h, int count);
 // bars (any unit; the result has the same).
 float one_side_ratio(int b, int h, int count, float rho);
 
+// ------------------------------------------------------------------ least ratios of given bars
+
+// least_ratio_not_met for bars of `steel` mm² over `area` mm² against `least` per cent,
+// decided in double precision (a least of 45 ft/fy worked in single precision put the bars
+// that a design gave at that least a hair below it) and printed, where two decimals would
+// show the two ratios alike ("ρ= 0.24%＜0.24%"), with as many more as tell them apart.
+std::string least_ratio_short_of(float steel, float area, double least, const char* book_bars, const char* brief_bars);
+
+// Whether bars of `steel` mm² over `area` mm² are below `least` per cent, as
+// least_ratio_short_of decides it.
+bool below_least(float steel, float area, double least);
+
 }  // namespace zoq

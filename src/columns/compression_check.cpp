@@ -106,9 +106,9 @@ std::string given_bars_lines(const Column& c, int steel, int grade) {
   // on the least ratios (As 400 mm² on 400 x 600, 0.17 % of a face).
   const float area = real(c.b) * real(c.h);
   const float total = 100.0f * (c.as + c.asp) / area;
-  std::string words = least_ratio_not_met(total, least_total_percent(steel, grade), "全部纵向钢筋", "全部纵向钢筋");
-  const std::string far = least_ratio_not_met(100.0f * c.as / area, 0.2f, R"(一侧纵向钢筋$A_s$)", "一侧纵向钢筋As");
-  const std::string near = least_ratio_not_met(100.0f * c.asp / area, 0.2f, R"(一侧纵向钢筋$A"_s$)", R"(一侧纵向钢筋A"s)");
+  std::string words = least_ratio_short_of(c.as + c.asp, area, least_total_percent(steel, grade), "全部纵向钢筋", "全部纵向钢筋");
+  const std::string far = least_ratio_short_of(c.as, area, 0.2, R"(一侧纵向钢筋$A_s$)", "一侧纵向钢筋As");
+  const std::string near = least_ratio_short_of(c.asp, area, 0.2, R"(一侧纵向钢筋$A"_s$)", R"(一侧纵向钢筋A"s)");
   if (words.empty()) words = far.empty() ? near : far;
   return both_words(words, largest_ratio_reminder(total));
 }

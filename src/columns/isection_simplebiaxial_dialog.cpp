@@ -8,6 +8,7 @@
 #include "book/figio.h"
 #include "book/figsection.h"
 #include "columns/common.h"
+#include "columns/simplebiaxial.h"
 #include "columns/width_checks.h"
 #include "kernel/barlayout.h"
 #include "kernel/file_names.h"
@@ -108,7 +109,7 @@ void preview(int module, const BgpVars& v) {
   if (module == 211) {
     FIGIO({-1, v.b, v.h, static_cast<float>(v.bf), v.hf, static_cast<float>(v.bf), v.hf, 0.0f});
   } else {
-    BPUTFIG1(1, v.NBAR, v.b, v.h, 212);
+    simplified_biaxial_preview(1, v.NBAR, v.a, v.b, v.h);
   }
 }
 

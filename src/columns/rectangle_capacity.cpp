@@ -10,6 +10,7 @@
 
 #include "kernel/materials.h"
 #include "modules/toolkit.h"
+#include "shared/bar_rules.h"
 #include "shared/widening_fields.h"
 #include "text/fortran.h"
 #include "text/units.h"
@@ -279,6 +280,100 @@ std::string bars_name(const RectangleBars& s) {
   return Line() << N(2, n) << "根" << I(2, s.d) << "mm";
 }
 
+// ------------------------------------------------------------------ bars as placed
+
+FaceSpacing face_spacing(const PlacedBars& p, bool width_face) {
+  FaceSpacing f;
+  f.side = width_face ? p.b : p.h;
+  f.n = width_face ? p.bars.nh : p.bars.nv;
+  const float span = real(f.side - 2 * p.a);
+  if (f.n < 2) {
+    f.clear = clear_spacing_in_row(span, f.n, real(p.bars.d));
+    return f;
+  }
+  f.pitch = span / real(f.n - 1);
+  const int dc = corner_diameter(p.bars), d = p.bars.d;
+  if (dc == d) {
+    f.clear = clear_spacing_in_row(span, f.n, real(d));
+  } else {
+    // A corner bar and its neighbour take half of each; two middle bars, where a face has
+    // them, a whole d.
+    const float next = f.n == 2 ? real(dc) : 0.5f * real(dc + d);
+    f.clear = f.pitch - (f.n > 3 ? std::max(next, real(d)) : next);
+  }
+  return f;
+}
+
+FaceSpacing closest_face(const PlacedBars& p) {
+  const FaceSpacing x = face_spacing(p, true);
+  const FaceSpacing y = face_spacing(p, false);
+  return y.clear < x.clear ? y : x;
+}
+
+namespace {
+
+// Whether a face keeps kColumnClearSpacing in the clear, in whole millimetres so that a
+// spacing of exactly 50 mm holds: the span between the corner bars' centres against n − 1
+// pitches of the clear spacing and the bars' widths.
+bool face_holds(int side, int a, int n, int d, int dc) {
+  if (n < 2) return true;
+  const long long least = static_cast<long long>(kColumnClearSpacing);
+  const long long span2 = 2 * (static_cast<long long>(side) - 2LL * a);
+  if (n == 2) return span2 >= 2 * (least + dc);
+  const long long widths = n > 3 ? std::max(dc + d, 2 * d) : dc + d;  // twice the bars' share
+  return span2 >= (n - 1LL) * (2 * least + widths);
+}
+
+// The clear spacing written with the decimals that show it below 50 mm.
+Field clear_field(float clear) {
+  const int places = decimals_below(clear, kColumnClearSpacing, 1);
+  return widened(places + 3, places, clear);
+}
+
+}  // namespace
+
+bool face_keeps_spacing(const PlacedBars& p, bool width_face) {
+  return width_face ? face_holds(p.b, p.a, p.bars.nh, p.bars.d, corner_diameter(p.bars))
+                    : face_holds(p.h, p.a, p.bars.nv, p.bars.d, corner_diameter(p.bars));
+}
+
+bool spacing_holds(const PlacedBars& p) { return face_keeps_spacing(p, true) && face_keeps_spacing(p, false); }
+
+// Mended (GB 50010 9.3.1-1: 纵向钢筋的净间距不应小于50mm): the stored arrangements and the
+// bars of the simplified method were taken as the tables laid them, only the bars a design
+// added to a face held to 50 mm (300 x 400 with twelve bars of 25 mm, four on a face of
+// 300: 48.3 mm; 213 at a 70 ten bars of 32 mm, three on a face of 300: 48 mm).
+std::string spacing_not_met(const PlacedBars& p) {
+  if (spacing_holds(p)) return {};
+  const FaceSpacing f = closest_face(p);
+  const Field clear = clear_field(f.clear);
+  const std::string name = bars_name(p.bars);
+  calc_book() << "纵筋" << name << R"(,\ 边长)" << I(4, f.side) << "mm上" << I(2, f.n) << R"(根,\ 中心距)"
+              << widened(6, 1, f.pitch) << R"(mm,\ 净距$)" << clear << R"(mm<50mm$,\ 不满足GB50010-2010第9.3.1条\\[9pt])"
+              << endl;
+  brief_report() << " 纵筋" << name << ", 边长" << I(4, f.side) << "mm上" << I(2, f.n) << "根, 中心距" << widened(6, 1, f.pitch)
+                 << "mm, 净距" << clear << "mm<50mm, 不满足GB50010-2010第9.3.1条" << endl;
+  return Line() << "钢筋净距" << clear << "mm<50mm,不满足9.3.1条";
+}
+
+void spaced_bars_line(const PlacedBars& p) {
+  const FaceSpacing f = closest_face(p);
+  const Field clear = clear_field(f.clear);
+  const std::string name = bars_name(p.bars);
+  calc_book() << "纵筋" << name << "时边长" << I(4, f.side) << "mm上净距$" << clear
+              << R"(mm<50mm$(GB50010-2010第9.3.1条),\ 改用净距不小于50mm的配筋\\[9pt])" << endl;
+  brief_report() << " 纵筋" << name << "时边长" << I(4, f.side) << "mm上净距" << clear
+                 << "mm<50mm(GB50010-2010第9.3.1条), 改用净距不小于50mm的配筋" << endl;
+}
+
+void closer_bars_line(int largest) {
+  if (largest <= 0) return;
+  calc_book() << "直径不大于" << I(2, largest) << R"(mm、净距不小于50mm的配筋均未能承受作用力,\ 改用净距小于50mm的配筋\\[9pt])"
+              << endl;
+  brief_report() << " 直径不大于" << I(2, largest) << "mm、净距不小于50mm的配筋均未能承受作用力, 改用净距小于50mm的配筋"
+                 << endl;
+}
+
 namespace {
 
 // The lines of one arrangement, whose capacity is c, with whether it carries N.
@@ -287,7 +382,11 @@ void arrangement_lines(const RectangleDemand& m, const RectangleBars& bars, cons
   // A force far outside the section leaves a capacity that rounds to nothing; the ratio
   // then has no value to show.
   const bool capacity = c.nu > 0.0f;
-  const std::string ratio = capacity ? std::string(Line() << widened(5, 3, m.nn / c.nu)) : std::string();
+  // Mended: N/Nu above 1 by less than 0.0005 printed "1.000>1" (N 1500, Nu 1499.4 kN); the
+  // ratio has the decimals that show it above 1.
+  const float share = capacity ? m.nn / c.nu : 0.0f;
+  const int places = enough ? 3 : decimals_below(1.0, share, 3);
+  const std::string ratio = capacity ? std::string(Line() << widened(places + 2, places, share)) : std::string();
   const std::string name = bars_name(bars);
   const float as = total_area(bars);
   calc_book() << name << R"(钢筋,\ $A_s=)" << widened(8, 1, as) << R"(mm^2,\ N_{ux}=)" << widened(9, 1, c.nux / 1000.0f)

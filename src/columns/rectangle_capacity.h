@@ -60,6 +60,46 @@ std::string bars_name(const RectangleBars& s);
 // How many bars the section holds, 2 (nh + nv) − 4.
 int bar_count(const RectangleBars& s);
 
+// The bars of a design of b × h (mm) as placed, their centres a from the faces: the one
+// placement that the check by 6.2.21, the one-side ratio, the spacing, the preview and the
+// book's picture share.
+struct PlacedBars {
+  RectangleBars bars;
+  int b = 0, h = 0, a = 0;
+};
+
+// The clear spacing of one face as placed (GB 50010 9.3.1-1, 50 mm at least): the face of
+// width b (nh bars) or of height h (nv bars), corners included and the others evenly
+// between them; between a corner bar of dc and its neighbour of d the half of each.
+struct FaceSpacing {
+  int side = 0;        // the face's length, mm
+  int n = 0;           // its bars, corners included
+  float pitch = 0.0f;  // centre to centre, mm
+  float clear = 0.0f;  // the least clear spacing, mm
+};
+FaceSpacing face_spacing(const PlacedBars& p, bool width_face);
+// The face of the two whose clear spacing is the less.
+FaceSpacing closest_face(const PlacedBars& p);
+
+// Whether the bars as placed keep 50 mm in the clear on every face (GB 50010 9.3.1-1), and
+// on the faces of width b (width_face) or of height h alone.
+bool spacing_holds(const PlacedBars& p);
+bool face_keeps_spacing(const PlacedBars& p, bool width_face);
+
+// Bars that keep less than 50 mm in the clear: a line in both files naming the face, the
+// spacing and the clause, and the words of a result line ("钢筋净距48.3mm<50mm,不满足
+// 9.3.1条"); nothing written and "" where every face keeps it.
+std::string spacing_not_met(const PlacedBars& p);
+
+// The line of a design whose bars (as the capacity tables lay them) keep less than 50 mm in
+// the clear, before it takes an arrangement that keeps it instead.
+void spaced_bars_line(const PlacedBars& p);
+
+// The line of a design that found no bars keeping 50 mm in the clear (of at most
+// `largest` mm, the largest that fit; none written where none fit) to carry the load and
+// takes bars closer than that, which the line of spacing_not_met then names.
+void closer_bars_line(int largest);
+
 // The capacity N (N) of the section with its bars under a force at the eccentricity ei
 // (mm) from the centre, bending across h (`across_h`, Nux) or across b (Nuy): the depth
 // of the neutral axis at which the moment of the resultant about the centre is ei times

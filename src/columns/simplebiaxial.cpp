@@ -23,6 +23,7 @@
 #include "kernel/materials.h"
 #include "kit/kit.h"
 #include "modules/toolkit.h"
+#include "shared/bar_rules.h"
 #include "shell/shell.h"
 #include "text/fortran.h"
 #include "text/units.h"
@@ -108,9 +109,11 @@ void error_end(int b, int h) {
 }
 
 // The end of an iteration that did not come within 1 % in its passes.
+// Mended: the line said the calculation stopped (仍不收敛，停止计算) where the walk by
+// 6.2.21 then gives the bars (a 300 on 640 x 1500: twenty-four of 25 mm); it says the step.
 void no_convergence(const char* axis) {
-  brief_report() << " " << axis << "方向迭代" << I(3, kMaxPasses) << "次仍不收敛，停止计算" << endl;
-  calc_book() << "$" << axis << "$方向迭代" << I(3, kMaxPasses) << R"(次仍不收敛,\ 停止计算\\[9pt])" << endl;
+  brief_report() << " " << axis << "方向迭代" << I(3, kMaxPasses) << "次未收敛，改按第6.2.21条选配" << endl;
+  calc_book() << "$" << axis << "$方向迭代" << I(3, kMaxPasses) << R"(次未收敛,\ 改按第6.2.21条选配\\[9pt])" << endl;
 }
 
 // The eccentricities and the shares of N of the two axes.
@@ -568,10 +571,22 @@ bool meets_least_ratios(const Biaxial213& c, const RectangleBars& bars) {
   return !(100.0f * total_area(bars) < c.rho_min * c.area) && !(fewer_face_area(bars) < 0.002f * c.area);
 }
 
-// Whether a face of `side` mm with n bars of d mm takes one more: GB 50010 9.3.1 keeps
-// the bars of a column 50 mm apart in the clear, d + 50 from centre to centre, between
-// the corner bars at a from the faces.
-bool face_takes_one_more(int side, int a, int n, int d) { return real(side - 2 * a) >= real(d + 50) * real(n); }
+// The bars on the section, a from the faces.
+PlacedBars placed_213(const Biaxial213& c, const RectangleBars& bars) { return {bars, c.b, c.h, c.a}; }
+
+// Whether a face of `bars` (of width b, or of height h) takes one bar more: GB 50010 9.3.1
+// keeps the bars of a column 50 mm apart in the clear as placed, between the corner bars
+// at a from the faces (a corner bar of dc and its neighbour half of each).
+bool face_takes_one_more(const Biaxial213& c, RectangleBars bars, bool width_face) {
+  (width_face ? bars.nh : bars.nv) += 1;
+  return face_keeps_spacing(placed_213(c, bars), width_face);
+}
+
+// Whether the bars fit a (GB 50010 8.2.1-1, the middle bars; the user's corner bars are
+// named at the result) and keep 50 mm in the clear on every face as placed (9.3.1-1).
+bool method_bars_fit(const Biaxial213& c, const RectangleBars& bars) {
+  return cover_fits(c.a, bars.d) && spacing_holds(placed_213(c, bars));
+}
 
 // The arrangements of the section that 6.2.21 checks: NH bars on each side of width b and
 // NV on each side of height h (the first standard arrangement of every section that the
@@ -585,6 +600,10 @@ bool face_takes_one_more(int side, int a, int n, int d) { return real(side - 2 *
 // bars of each of them, the fewest first (below), and the thicker ones last (where they
 // give more steel than all of those), which a design takes only where none before them
 // carries N (and says so).
+// Mended (GB 50010 9.3.1-1): a diameter fitted by its cover alone, and only the bars added
+// to a face were held to 50 mm in the clear (a 70, 300 x 600: ten bars of 32 mm, three on
+// a face of 300, 48 mm apart); a diameter fits where the section's arrangement of it keeps
+// 50 mm on every face as well, and the thicker ones last are those that do not.
 struct SimpleLadder {
   std::vector<RectangleBars> bars;
   std::size_t diameters = 0;  // the entries of the diameters that fit a, the first ones
@@ -598,8 +617,8 @@ struct SimpleLadder {
 // 9.3.1. False where a face that should take one does not, or none does.
 bool one_more_on_the_faces(const Biaxial213& c, RectangleBars& more) {
   const float least_face = 0.002f * c.area;
-  const bool x_takes = face_takes_one_more(c.b, c.a, more.nh, more.d);
-  const bool y_takes = face_takes_one_more(c.h, c.a, more.nv, more.d);
+  const bool x_takes = face_takes_one_more(c, more, true);
+  const bool y_takes = face_takes_one_more(c, more, false);
   bool x = x_takes, y = y_takes;
   if (!meets_least_ratios(c, more)) {
     const bool faces_short = fewer_face_area(more) < least_face;
@@ -621,9 +640,11 @@ SimpleLadder arrangements(const Biaxial213& c) {
     l.diameters = l.fitting = 1;
     return l;
   }
-  l.largest = largest_fitting(c.a, kSimpleDiameters);
   for (int d : kSimpleDiameters) {
-    if (cover_fits(c.a, d)) l.bars.push_back({s.nh, s.nv, c.dc, d});
+    if (method_bars_fit(c, {s.nh, s.nv, c.dc, d})) {
+      l.bars.push_back({s.nh, s.nv, c.dc, d});
+      l.largest = d;
+    }
   }
   l.diameters = l.bars.size();
   // More bars of each bar that fits, one on each face that takes it at a time, the fewest
@@ -650,7 +671,7 @@ SimpleLadder arrangements(const Biaxial213& c) {
   for (const RectangleBars& r : l.bars) heaviest = std::max(heaviest, total_area(r));
   for (int d : kSimpleDiameters) {
     const RectangleBars thicker{s.nh, s.nv, c.dc, d};
-    if (!cover_fits(c.a, d) && total_area(thicker) > heaviest) l.bars.push_back(thicker);
+    if (!method_bars_fit(c, thicker) && total_area(thicker) > heaviest) l.bars.push_back(thicker);
   }
   // Mended (GB 50010 Table 8.5.1, 一侧纵向钢筋 0.2 % of b h): a section much longer than
   // it is deep held its faces to the bars of the layout (four on a face of 600 mm of a
@@ -667,10 +688,12 @@ SimpleLadder arrangements(const Biaxial213& c) {
 
 RectangleSection section_of(const Biaxial213& c) { return rectangle_section(c.b, c.h, c.a, c.grade, c.steel, c.fy); }
 
-// The bars taken against the cover of GB 50010 8.2.1-1: where the user's corner bars or
-// the others do not fit a, the lines of both files naming the a that the thicker of them
-// needs (and, where the others are thicker than the largest that fits, the line that
-// those did not carry N), and the words of field 1028; else a blank.
+// The bars taken against the cover of GB 50010 8.2.1-1 and the clear spacing of 9.3.1-1:
+// where the user's corner bars or the others do not fit a, the lines of both files naming
+// the a that the thicker of them needs (and, where the others are thicker than the largest
+// that fits, the line that those did not carry N); where the bars keep less than 50 mm in
+// the clear, the lines naming the spacing (and, where they fit a, the line that the bars
+// that keep it did not carry N); the words of field 1028, else a blank.
 std::string cover_words(const Biaxial213& c, const RectangleBars& bars, int largest) {
   const bool middle = c.dc == 0 || 2 * (bars.nh + bars.nv) - 8 > 0;
   int worst = 0;
@@ -678,8 +701,11 @@ std::string cover_words(const Biaxial213& c, const RectangleBars& bars, int larg
   if (middle && !cover_fits(c.a, bars.d)) {
     if (largest > 0) thicker_bars_line(largest);
     worst = std::max(worst, bars.d);
+  } else if (!spacing_holds(placed_213(c, bars))) {
+    closer_bars_line(largest);
   }
-  return worst > 0 ? cover_not_met(c.a, worst) : " ";
+  const std::string words = joined(worst > 0 ? cover_not_met(c.a, worst) : std::string(), spacing_not_met(placed_213(c, bars)));
+  return words.empty() ? " " : words;
 }
 
 // The arrangement taken by 6.2.21: its lines, fields 1025, 1026 and 1028. Closes the files.
@@ -700,6 +726,7 @@ void result_by_6221(const Biaxial213& c, const RectangleBars& bars, int largest)
   put_result(dlg::kResult2,
              Line() << "配筋率=" << widened(5, 2, 100.0f * rho) << "%, 一侧配筋率=" << widened(5, 2, 100.0f * rho1) << "%", 2);
   put_result(dlg101::kResult3, cover_words(c, bars, largest), 0);
+  placed_bars_picture(c.b, c.h, c.a, bars.nh, bars.nv);
   finish_files();
 }
 
@@ -729,8 +756,9 @@ constexpr const char* kFivePercentExhausted = "配筋率达5%仍不满足GB50010
 // Where the simplified method gives no bars, the arrangements of the section checked by
 // GB 50010 6.2.21 from the lightest that meets the minimum ratios (the user's of the whole
 // section, 0.2 % of b h on the side with fewer bars) up: the first that carries N is the
-// result; when none within 5 % does, the error end. Closes the files.
-void bars_by_6221(const Biaxial213& c, float mx, float my) {
+// result; when none within 5 % does, the error end. Closes the files. The bars taken as
+// placed (none, nh 0, at the error end).
+RectangleBars bars_by_6221(const Biaxial213& c, float mx, float my) {
   // Mended (GB 50010 6.2.21, 9.3.1): where the iteration of an axis ran out of passes,
   // a bar above 50 mm was asked or the bars passed 5 %, the section was refused as too
   // small although the code's formula 1/Nu = 1/Nux + 1/Nuy − 1/Nu0 carries N with bars
@@ -742,21 +770,22 @@ void bars_by_6221(const Biaxial213& c, float mx, float my) {
   while (start < ladder.size() && !meets_least_ratios(c, ladder[start])) ++start;
   if (start == ladder.size()) {
     beyond_least_ratios(c);
-    return;
+    return {};
   }
   const int taken = walk_rectangle_bars(section_of(c), {c.nn, mx, my}, {ladder, start, false, kFivePercentExhausted});
   if (taken < 0) {
     error_end(c.b, c.h);
-    return;
+    return {};
   }
   result_by_6221(c, ladder[static_cast<std::size_t>(taken)], l.largest);
+  return ladder[static_cast<std::size_t>(taken)];
 }
 
 // The bars of the simplified method (d, of the middle bars beside corner bars) checked by
 // GB 50010 6.2.21 and, while they fall short of N, the next listed diameter. True when
-// the method's bars stand; otherwise the result or the error end has been written and the
-// files are closed.
-bool method_bars_by_6221(const Biaxial213& c, int d, float mx, float my) {
+// the method's bars stand; otherwise the result or the error end has been written, the
+// files are closed and `taken` holds the bars the walk took (none, nh 0, at an end).
+bool method_bars_by_6221(const Biaxial213& c, int d, float mx, float my, RectangleBars& taken_bars) {
   // Mended (GB 50010 6.2.21): nothing checked the bars of the simplified method, whose
   // ψ0 share and ζ, γ coupling can leave them short of N (a 45, 350 x 400, C50, 500 grade,
   // lc 3.99 m, N 559.1, Mx2 239.8, My 151.8 at both ends gave eight bars of 28 mm, whose
@@ -770,14 +799,19 @@ bool method_bars_by_6221(const Biaxial213& c, int d, float mx, float my) {
   const bool corners_alone = c.dc > 0 && 2 * (s.nh + s.nv) - 8 <= 0;
   bool own = true;
   std::size_t start = 0;
+  const RectangleBars method{s.nh, s.nv, c.dc, d};
   if (corners_alone) {
     start = 0;
-  } else if (cover_fits(c.a, d)) {
+  } else if (method_bars_fit(c, method)) {
     while (start + 1 < l.diameters && ladder[start].d < d) ++start;
   } else if (l.largest == 0) {
     while (start + 1 < ladder.size() && ladder[start].d < d) ++start;
   } else {
-    fitting_bars_line(c.a, d, l.largest);
+    if (!cover_fits(c.a, d)) {
+      fitting_bars_line(c.a, d, l.largest);
+    } else {
+      spaced_bars_line(placed_213(c, method));
+    }
     start = l.diameters;
     own = false;
   }
@@ -805,6 +839,7 @@ bool method_bars_by_6221(const Biaxial213& c, int d, float mx, float my) {
     error_end(c.b, c.h);
   } else {
     result_by_6221(c, ladder[static_cast<std::size_t>(taken)], l.largest);
+    taken_bars = ladder[static_cast<std::size_t>(taken)];
   }
   return false;
 }
@@ -907,7 +942,7 @@ bool simplified_biaxial_start(const BgpVars& v, Biaxial213& c) {
   return true;
 }
 
-void simplified_biaxial_design(const Biaxial213& given, float mx, float my) {
+RectangleBars simplified_biaxial_design(const Biaxial213& given, float mx, float my) {
   Unit& report = brief_report();
   // The design force γRE N of a seismic design (N alone went through the second-order
   // step).
@@ -926,44 +961,50 @@ void simplified_biaxial_design(const Biaxial213& given, float mx, float my) {
   if (g.eix < 0.01f) {
     as_ex = no_moment(c, ax);
   } else if (!iterate(c, ax, as_ex)) {
-    bars_by_6221(c, mx, my);
-    return;
+    return bars_by_6221(c, mx, my);
   }
   if (g.eiy < 0.01f) {
     as_ey = no_moment(c, ay);
   } else if (!iterate(c, ay, as_ey)) {
-    bars_by_6221(c, mx, my);
-    return;
+    return bars_by_6221(c, mx, my);
   }
   const SimpleBars s = section_bars(c.b, c.h);
   SimpleArrangement r;
   const bool done = c.dc == 0 ? arrangement_by_gamma(c, g, s, as_ex, as_ey, mx, my, r)
                               : arrangement_with_corners(c, g, s, as_ex, as_ey, r);
   if (!done) {
-    bars_by_6221(c, mx, my);
-    return;
+    return bars_by_6221(c, mx, my);
   }
   if (r.rho > kMostRatio) {
     // Mended: bars up to 50 mm were given whatever their ratio (up to 17 % of the
     // section); GB 50010 9.3.1 allows at most 5 %.
-    report << " 全截面配筋率ρ=" << widened(5, 2, 100.0f * r.rho) << "%>5%，不符合GB50010-2010第9.3.1条！" << endl;
-    calc_book() << R"(全截面配筋率$\rho=)" << widened(5, 2, 100.0f * r.rho)
-                << R"(\%>5\%$，不符合GB50010-2010第9.3.1条！\\[9pt])" << endl;
-    bars_by_6221(c, mx, my);
-    return;
+    // Mended: the line said the clause not met (不符合GB50010-2010第9.3.1条！) of the
+    // method's estimate, which the walk by 6.2.21 then replaces (4φ20 + 6φ50 on 400 x 600,
+    // 5.43 %, before the walk took 4φ20 + 14φ25, 3.39 %); it is worded as the step it is,
+    // with the digits that show the ratio above 5 %.
+    const int places = decimals_below(5.0, 100.0f * r.rho, 2);
+    const Field rho = widened(places + 3, places, 100.0f * r.rho);
+    report << " 简捷法所得配筋的全截面配筋率ρ=" << rho << "%>5%(GB50010-2010第9.3.1条)，改按第6.2.21条选配" << endl;
+    calc_book() << R"(简捷法所得配筋的全截面配筋率$\rho=)" << rho
+                << R"(\%>5\%$(GB50010-2010第9.3.1条)，改按第6.2.21条选配\\[9pt])" << endl;
+    return bars_by_6221(c, mx, my);
   }
-  if (!method_bars_by_6221(c, r.d, mx, my)) return;
+  RectangleBars taken;
+  if (!method_bars_by_6221(c, r.d, mx, my, taken)) return taken;
   put_result(
       dlg::kResult2,
       Line() << "配筋率=" << widened(5, 2, 100.0f * r.rho) << "%, 一侧配筋率=" << widened(5, 2, 100.0f * r.rho1) << "%",
       2);
-  put_result(dlg101::kResult3, cover_words(c, {s.nh, s.nv, c.dc, r.d}, 0), 0);
+  const RectangleBars method{s.nh, s.nv, c.dc, r.d};
+  put_result(dlg101::kResult3, cover_words(c, method, 0), 0);
+  placed_bars_picture(c.b, c.h, c.a, method.nh, method.nv);
   finish_files();
+  return method;
 }
 
-void RECPJ213(const BgpVars& v) {
+RectangleBars RECPJ213(const BgpVars& v) {
   Biaxial213 c;
-  if (!simplified_biaxial_start(v, c)) return;
+  if (!simplified_biaxial_start(v, c)) return {};
   const BiaxialSlender slender{c.a, c.area, real(c.b), real(c.h), c.lambda_x, c.lambda_y, c.fc, 1000.0f * c.lc};
   BiaxialEndMoments m{c.mx1, c.mx2, c.my1, c.my2};
   if (v.KDZ == 1) {
@@ -975,7 +1016,17 @@ void RECPJ213(const BgpVars& v) {
   } else {
     YEQPDELTA(slender, c.n, m.mx1, m.mx2, m.my1, m.my2);
   }
-  simplified_biaxial_design(c, m.mx2, m.my2);
+  return simplified_biaxial_design(c, m.mx2, m.my2);
+}
+
+void simplified_biaxial_preview(int type, int nbar, int a, int b, int h) {
+  // A section that cannot hold its bars a from the faces while the sizes are typed, or
+  // none, is drawn as BPUTFIG1 draws it.
+  if (nbar == 0 || b <= 0 || h <= 0 || a <= 0 || a >= std::min(b, h) / 2) {
+    BPUTFIG1(type, nbar, b, h, 212);
+    return;
+  }
+  placed_bars_preview(type, b, h, a, KFDNDL(b), KFDNDL(h), 212);
 }
 
 // ------------------------------------------------------------------ registry row
@@ -1002,7 +1053,9 @@ void register_simplified_biaxial(Registry& r) {
     BgpVars& v = s.fill_vars<BgpVars>();
     WDialogGetInteger(dlg101::kB, v.b);
     WDialogGetInteger(dlg101::kH, v.h);
-    BPUTFIG1(2, preview_bars(s.bank, v.b, v.h), v.b, v.h, 212);
+    int a = 0;
+    WDialogGetInteger(dlg101::kA, a);
+    simplified_biaxial_preview(2, preview_bars(s.bank, v.b, v.h), a, v.b, v.h);
   };
   Sequence& q = m.seq;
   q.button = dlg101::kCalculate;
@@ -1010,7 +1063,7 @@ void register_simplified_biaxial(Registry& r) {
   q.read = read_hook<BgpVars>(213, BGPDLGR);
   q.figures = {[](Shell& s) {
     const BgpVars& v = s.calc_vars<BgpVars>();
-    BPUTFIG1(1, preview_bars(s.bank, v.b, v.h), v.b, v.h, 212);
+    simplified_biaxial_preview(1, preview_bars(s.bank, v.b, v.h), v.a, v.b, v.h);
   }};
   q.checks = [](Shell& s) {
     const BgpVars& v = s.calc_vars<BgpVars>();
@@ -1020,7 +1073,15 @@ void register_simplified_biaxial(Registry& r) {
     const BgpVars& v = s.calc_vars<BgpVars>();
     brief_report() << " a=" << I(3, v.a) << "; b=" << I(5, v.b) << "; h=" << I(5, v.h) << " mm" << endl;
   };
-  q.calc = [](Shell& s) { RECPJ213(s.calc_vars<BgpVars>()); };
+  q.calc = [](Shell& s) {
+    const BgpVars& v = s.calc_vars<BgpVars>();
+    const RectangleBars placed = RECPJ213(v);
+    // The preview shows the bars the design gave, where it placed them.
+    if (placed.nh > 0) {
+      IGrSelect(3, 1003);
+      placed_bars_preview(1, v.b, v.h, v.a, placed.nh, placed.nv, 212);
+    }
+  };
   q.report_field = dlg101::kReport;
   r.add(m);
 }

@@ -10,6 +10,7 @@
 // arrangement is checked from the lightest bar up (columns/rectangle_capacity.h). Dialog
 // 101 (columns/isection_simplebiaxial_dialog.h).
 #include "columns/common.h"
+#include "columns/rectangle_capacity.h"
 #include "columns/isection_simplebiaxial_dialog.h"
 #include "shell/registry.h"
 
@@ -55,14 +56,21 @@ bool simplified_biaxial_start(const BgpVars& v, Biaxial213& c);
 // second-order step leaves them, times γRE in a seismic design) and for γRE N:
 // eccentricities, ψ0, the two iterations, the bars of the sides and the arrangement, and
 // its check by 6.2.21 (or the walk by 6.2.21 where they give none); fields 1025, 1026 and
-// 1028; closes the files.
-void simplified_biaxial_design(const Biaxial213& c, float mx, float my);
+// 1028; closes the files. The bars given as placed, a from the faces (none, nh 0, where
+// no bars are given).
+RectangleBars simplified_biaxial_design(const Biaxial213& c, float mx, float my);
 
 // The calculation of module 213: the start, the second-order moments of both axes
 // (YEQPDELTA; in a seismic design of the forces as they act, then times γRE) and the
 // design. Writes both files, fields 1025, 1026 and 1028, and closes
-// the files.
-void RECPJ213(const BgpVars& v);
+// the files. The bars given as placed (none, nh 0, where no bars are given).
+RectangleBars RECPJ213(const BgpVars& v);
+
+// The preview of module 213: the section b x h with the bars of its arrangement, KFDNDL(b)
+// on each face of width b and KFDNDL(h) on each face of height h, a from the faces, as the
+// design places them (the section without bars where nbar, the count of the preview, is
+// 0); the arrows of Mx and My.
+void simplified_biaxial_preview(int type, int nbar, int a, int b, int h);
 
 void register_simplified_biaxial(Registry& r);
 

@@ -21,6 +21,7 @@
 #include "kernel/materials.h"
 #include "kit/kit.h"
 #include "modules/toolkit.h"
+#include "shared/bar_rules.h"
 #include "shared/biaxial_design.h"
 #include "shell/registry.h"
 #include "shell/shell.h"
@@ -309,11 +310,13 @@ DesignMoments design_moments(const Slender& k, const Relative& r, const Arrangem
   return d;
 }
 
-// The bars found: their count and diameter, and the moments of their check (N·mm); the
-// arrangements heavier than them whose bars fit the cover (GB 50010 8.2.1-1), the lightest
-// first; the largest bar that fits it.
+// The bars found: their count and diameter as placed (nh on each face of width b, nv on
+// each face of height h), and the moments of their check (N·mm); the arrangements heavier
+// than them whose bars fit the cover and the clear spacing (GB 50010 8.2.1-1, 9.3.1-1),
+// the lightest first; the largest bar that fits them.
 struct FoundBars {
   int count = 0, d = 0;
+  int nh = 0, nv = 0;
   float as = 0;
   float mx = 0, my = 0;
   std::vector<RectangleBars> fitting;
@@ -336,7 +339,10 @@ bool axial_capacity(const Slender& k, float nn, FoundBars& bars) {
     if (dp > 50) return false;
     // Mended (GB 50010 8.2.1-1): the bar was raised whatever its cover at a_s 40; a bar
     // above 26 mm gives way to more bars of one that fits where they carry N.
-    if (!cover_fits(40, std::max(bars.d, dp))) {
+    // Mended (GB 50010 9.3.1-1): and whatever the spacing it left on the faces as placed;
+    // a bar that keeps less than 50 mm in the clear gives way alike.
+    const RectangleBars raised{bars.nh, bars.nv, 0, std::max(bars.d, dp)};
+    if (!cover_fits(40, raised.d) || !spacing_holds({raised, k.c.b, k.c.h, 40})) {
       for (const RectangleBars& r : bars.fitting) {
         const float as = total_area(r);
         if (0.9f * phi * (k.fc * (k.area - as) + fyp * as) < nn) continue;
@@ -344,6 +350,8 @@ bool axial_capacity(const Slender& k, float nn, FoundBars& bars) {
         brief_report() << " 按GB50010-2010第6.2.15条取" << bars_name(r) << "钢筋" << endl;
         bars.count = bar_count(r);
         bars.d = r.d;
+        bars.nh = r.nh;
+        bars.nv = r.nv;
         bars.as = static_cast<float>(bars.count) * 0.7853981f * static_cast<float>(bars.d) * static_cast<float>(bars.d);
         return true;
       }
@@ -366,7 +374,8 @@ void result_lines(const Slender& k, const FoundBars& bars, float nu) {
   // Mended: the one-side ratio took a share of the bars by their count alone (sixteen
   // bars four to a side, where 700 x 700 lays five: 0.16 % for 0.205 %); it is that of the
   // face with fewer bars as the section lays them.
-  const float rho_side = one_side_ratio(c.b, c.h, count, rho);
+  const RectangleBars placed{bars.nh, bars.nv, 0, d};
+  const float rho_side = fewer_face_area(placed) / area;
   brief << " N=" << widened(12, 1, c.n) << " Mx=" << widened(6, 1, k.mx2) << " My=" << widened(6, 1, k.my2) << " bars" << I(2, count) << "D"
         << I(2, d) << " As=" << widened(7, 1, as) << " ρ=" << widened(4, 2, 100.0f * rho) << "%,ρs=" << widened(4, 2, 100.0f * rho_side)
         << "%" << endl;
@@ -379,11 +388,19 @@ void result_lines(const Slender& k, const FoundBars& bars, float nu) {
   // My2 5: fourteen bars of 36 mm, 5.94 %); the design keeps them and says so in the line
   // of the ratio.
   const std::string most = largest_ratio_line(100.0f * rho);
-  // No bars that fit the cover carry N (GB 50010 8.2.1-1): the thicker ones taken are said
-  // not to meet it, with the a they need, in place of their area in field 1025.
+  // No bars that fit the cover and keep 50 mm in the clear carry N (GB 50010 8.2.1-1,
+  // 9.3.1-1): those taken are said not to meet them, with the a they need or the spacing
+  // they keep, in place of their area in field 1025.
+  std::string cover;
   if (!cover_fits(40, d)) {
     if (bars.largest > 0) thicker_bars_line(bars.largest);
-    put_result(dlg::kResult, Line() << I(2, count) << "根" << I(2, d) << "mm直径钢筋," << cover_not_met(40, d), 0);
+    cover = cover_not_met(40, d);
+  } else if (!spacing_holds({placed, c.b, c.h, 40})) {
+    closer_bars_line(bars.largest);
+  }
+  const std::string rules = joined(cover, spacing_not_met({placed, c.b, c.h, 40}));
+  if (!rules.empty()) {
+    put_result(dlg::kResult, Line() << I(2, count) << "根" << I(2, d) << "mm直径钢筋," << rules, 0);
   } else {
     put_result(dlg::kResult, Line() << I(2, count) << "根" << I(2, d) << "mm直径钢筋，As=" << widened(7, 1, as) << "mm^2", 1);
   }
@@ -397,6 +414,8 @@ void result_lines(const Slender& k, const FoundBars& bars, float nu) {
              Line() << "无M1取Cm=1.0,验算弯矩Mx=" << widened(10, 1, bars.mx / 1.0e6f) << ",My=" << widened(10, 1, bars.my / 1.0e6f)
                     << "kN·m",
              2);
+  // The book's picture of the bars where the design placed them.
+  placed_bars_picture(c.b, c.h, 40, bars.nh, bars.nv);
   finish_files();
 }
 
@@ -479,8 +498,16 @@ bool bars_by_6221(const RecordStore& bank, const Slender& k, const Arrangements&
          << I(2, bar_count(stored[static_cast<std::size_t>(s.index - 1)])) << "根直径"
          << I(2, s.layout == 1 ? std::max(s.d, 12) : s.d) << R"(mm满足要求\\[9pt])" << endl;
   }
-  const bool given = found && cover_fits(40, stored[static_cast<std::size_t>(s.index - 1)].d);
-  if (found && !given && largest > 0) fitting_bars_line(40, stored[static_cast<std::size_t>(s.index - 1)].d, largest);
+  const RectangleBars asked = found ? stored[static_cast<std::size_t>(s.index - 1)] : RectangleBars{};
+  const PlacedBars asked_placed{asked, k.c.b, k.c.h, 40};
+  const bool given = found && cover_fits(40, asked.d) && spacing_holds(asked_placed);
+  if (found && !given && largest > 0) {
+    if (!cover_fits(40, asked.d)) {
+      fitting_bars_line(40, asked.d, largest);
+    } else {
+      spaced_bars_line(asked_placed);
+    }
+  }
   const CheckMoments m = check_moments(k, dm);
   const float mx = m.mx, my = m.my;
   bars.mx = mx;
@@ -510,6 +537,8 @@ bool bars_by_6221(const RecordStore& bank, const Slender& k, const Arrangements&
   // count of the second arrangement named twenty bars where twenty-four were checked.
   bars.count = bar_count(ladder[static_cast<std::size_t>(taken)]);
   bars.d = ladder[static_cast<std::size_t>(taken)].d;
+  bars.nh = ladder[static_cast<std::size_t>(taken)].nh;
+  bars.nv = ladder[static_cast<std::size_t>(taken)].nv;
   bars.largest = largest;
   if (static_cast<std::size_t>(taken) + 1 < cover.fitting) {
     bars.fitting.assign(ladder.begin() + static_cast<std::ptrdiff_t>(taken) + 1, ladder.begin() + static_cast<std::ptrdiff_t>(cover.fitting));
@@ -528,20 +557,20 @@ bool bars_by_6221(const RecordStore& bank, const Slender& k, const Arrangements&
 // Mended: moments beyond the usual, which the input data file keeps, gave μS, μd and the
 // moments Mdx, Mdy too wide for their fields, printed as asterisks; the fields of the
 // lines widen just enough.
-void BSLESQRPJ(const RecordStore& bank, const CapacityLookup& database, const SlenderColumn& c, int& ierr) {
+RectangleBars BSLESQRPJ(const RecordStore& bank, const CapacityLookup& database, const SlenderColumn& c, int& ierr) {
   Slender k = slender_section(c);
   const float n_seismic = input_lines(k);
   if (c.seismic > 0 && stopped_at_axial_ratio_ceiling(n_seismic, {dlg::kResult2})) {
     ierr = 1;
     end_files();
-    return;
+    return {};
   }
   if (c.seismic > 0) seismic_actions(k, n_seismic);
   const Arrangements a = arrangements(bank, k);
   const Relative r = relative_forces(k, a.n1);
   if (!axial_ratio_accepted(k, r.nu)) {
     ierr = 1;
-    return;
+    return {};
   }
   const DesignMoments dm = design_moments(k, r, a);
 
@@ -562,7 +591,7 @@ void BSLESQRPJ(const RecordStore& bank, const CapacityLookup& database, const Sl
     biaxial_no_data_result(k.key, k.kss, s.layout_tried, s.tried);
     ierr = 1;
     end_files();
-    return;
+    return {};
   }
   if (s.refused) {
     // Mended: a section that the tables of the steel grade do not hold (bars of 335 on
@@ -571,13 +600,13 @@ void BSLESQRPJ(const RecordStore& bank, const CapacityLookup& database, const Sl
     biaxial_refused_result(k.key, c.steel, c.grade);
     ierr = 1;
     end_files();
-    return;
+    return {};
   }
   FoundBars bars;
   if (!bars_by_6221(bank, k, a, r, dm, s, bars)) {
     ierr = 1;
     failure_block(r.nu);
-    return;
+    return {};
   }
   bars.as = static_cast<float>(bars.count) * 0.7853981f * static_cast<float>(bars.d) * static_cast<float>(bars.d);
   brief_report() << " ACTMx,y=" << widened(8, 2, dm.mdx) << widened(8, 2, dm.mdy) << " kN-m, D=" << I(2, bars.d)
@@ -586,9 +615,10 @@ void BSLESQRPJ(const RecordStore& bank, const CapacityLookup& database, const Sl
   if (r.nu > 0.4f && !axial_capacity(k, r.nn_static, bars)) {
     ierr = 1;
     failure_block(r.nu);
-    return;
+    return {};
   }
   result_lines(k, bars, r.nu);
+  return {bars.nh, bars.nv, 0, bars.d};
 }
 
 // ------------------------------------------------------------------ registry row
@@ -619,7 +649,7 @@ void register_slender_biaxial_columns(Registry& r) {
     GETCOMBO(dlg153::kH, kSectionSizeList, v.H);
     if (v.B == 250 && v.H > 900) WMessageBox(0, 3, 1, "b=250mm ,h>900mm的柱暂不能配筋！", "警告！");
     v.NBAR = KFDND1(s.bank, column_key(v.B, v.H));
-    if (v.B >= 0) BPUTFIG1(2, v.NBAR, v.B, v.H, v.B == 0 ? 0 : 212);
+    if (v.B >= 0) first_arrangement_preview(2, v.NBAR, v.B, v.H);
   };
   Sequence& q = m.seq;
   dialog153_steps(q, 220, "ZOQ-220矩形截面细长柱偏心受压计算");
@@ -628,7 +658,12 @@ void register_slender_biaxial_columns(Registry& r) {
     SlenderColumn c{v.B, v.H, v.ICC, v.ISS, v.KDZ, v.LC, v.PJLMIN, v.N, v.MX2, v.MY2};
     int ierr = 0;
     const CapacityLookup database;
-    BSLESQRPJ(s.bank, database, c, ierr);
+    const RectangleBars placed = BSLESQRPJ(s.bank, database, c, ierr);
+    // The preview shows the bars the design gave, where it placed them.
+    if (ierr == 0 && placed.nh > 0) {
+      IGrSelect(3, 1003);
+      placed_bars_preview(2, v.B, v.H, 40, placed.nh, placed.nv, 212);
+    }
   };
   q.report_field = dlg153::kReport;
   r.add(m);

@@ -27,8 +27,9 @@ struct SlenderColumn {
 
 // The design (BSLESQRPJ): writes the brief report and the book, which the shell has
 // opened, puts the results into fields 1025, 1026 and 1028 and closes both files.
-// `ierr` is set to 1 when no bars can be given.
-void BSLESQRPJ(const RecordStore& bank, const CapacityLookup& database, const SlenderColumn& c, int& ierr);
+// `ierr` is set to 1 when no bars can be given. Returns the bars given as placed, 40 mm in
+// from the faces (none, nh 0, where no bars are given).
+RectangleBars BSLESQRPJ(const RecordStore& bank, const CapacityLookup& database, const SlenderColumn& c, int& ierr);
 
 void register_slender_biaxial_columns(Registry& r);
 

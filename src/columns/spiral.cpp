@@ -505,7 +505,7 @@ std::string ratio_words(const Spiral& k) {
   // were taken whatever their ratio; below the least of all bars the result says so.
   const float rho = 100.0f * k.v.AS / k.area;
   const std::string short_of =
-      least_ratio_not_met(rho, least_total_percent(k.v.ISS, k.v.ICC), "全部纵向钢筋", "全部纵向钢筋");
+      least_ratio_short_of(k.v.AS, k.area, least_total_percent(k.v.ISS, k.v.ICC), "全部纵向钢筋", "全部纵向钢筋");
   return both_words(short_of, largest_ratio_reminder(rho));
 }
 

@@ -30,6 +30,7 @@ struct Column208 {
   int a = 0, b = 0, h = 0, h0 = 0;
   float fc = 0, ft = 0, fy = 0;
   float as_min = 0;     // one face
+  bool by_tension_term = false;  // as_min is 0.45 ft b h / fy, above 0.002 b h (a tie)
   bool seismic = false;
   float n = 0;          // the axial ratio N / (fc b h)
   float gamma = 1.0f;   // γRE; 1.0 without seismic design
@@ -74,7 +75,10 @@ Column208 start_208(const CgpVars& v) {
   const float bh = real(c.b) * real(c.h);
   c.as_min = 0.002f * bh;
   // Members in tension: the larger of 0.2 % and 0.45 ft/fy (GB 50010 8.5.1).
-  if (v.N < 0.0f) c.as_min = std::max(c.as_min, 0.45f * c.ft * bh / c.fy);
+  if (v.N < 0.0f && 0.45f * c.ft * bh / c.fy > c.as_min) {
+    c.as_min = 0.45f * c.ft * bh / c.fy;
+    c.by_tension_term = true;
+  }
   TEXHEADR(208, "zoq0208.pdf", "对称配筋矩形偏心受压（拉）柱承载力计算");
   TEXFIG0101(8, c.b, c.h, 0, 0, 0, 1, 1.0f);
   book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
@@ -553,14 +557,24 @@ void minimum_check(const CgpVars& v, const Column208& c, float as) {
   }
   book << R"(⑤检查纵筋最小配筋限值:\ \\[9pt])" << endl;
   book << R"(每侧最小配筋$A_{s,min}=A"_{s,min}=)" << widened(7, 1, c.as_min) << R"(mm^2$\\[9pt])" << endl;
-  report << " 每侧纵筋最小配筋限值, 0.002b×h=" << widened(7, 1, 0.002f * real(c.b) * real(c.h)) << " mm^2" << endl;
+  const float a2 = 0.002f * real(c.b) * real(c.h);
+  // Mended (GB 50010 Table 8.5.1, 偏心受拉构件一侧的受拉钢筋: the larger of 0.20 % and 45
+  // ft/fy): a tie whose term 45 ft/fy governs took it, while its lines named the minimum
+  // taken 0.2 % of b h (C30, bars of 335, 400 x 600: "取As=A"s=0.002b×h=   514.8mm^2",
+  // where 0.002 b h is 480.0); they name the term taken, and the brief line both terms.
+  if (c.by_tension_term) {
+    report << " 每侧纵筋最小配筋限值, 0.002b×h=" << widened(7, 1, a2) << " mm^2; 0.45Ft×b×h/Fy=" << widened(7, 1, c.as_min)
+           << " mm^2" << endl;
+  } else {
+    report << " 每侧纵筋最小配筋限值, 0.002b×h=" << widened(7, 1, a2) << " mm^2" << endl;
+  }
   std::string line;
   if (as < c.as_min) {
     book << "算出的每侧配筋小于最小配筋，取$A_s=A_{s,min}=" << widened(7, 1, c.as_min) << R"(mm^2$\\[9pt])" << endl;
-    report << R"( As=A"s=)" << widened(9, 1, as) << R"(mm^2取As=A"s=0.002b×h=)" << widened(8, 1, c.as_min) << "mm^2"
-           << endl;
-    line = Line() << R"(As=A"s=)" << widened(9, 1, as) << R"(mm^2取As=A"s=0.2%b×h=)" << widened(7, 1, c.as_min)
-                  << "mm^2";
+    report << R"( As=A"s=)" << widened(9, 1, as) << (c.by_tension_term ? R"(mm^2取As=A"s=0.45Ft×b×h/Fy=)" : R"(mm^2取As=A"s=0.002b×h=)")
+           << widened(8, 1, c.as_min) << "mm^2" << endl;
+    line = Line() << R"(As=A"s=)" << widened(9, 1, as) << (c.by_tension_term ? R"(mm^2取As=A"s=0.45Ft×bh/Fy=)" : R"(mm^2取As=A"s=0.2%b×h=)")
+                  << widened(7, 1, c.as_min) << "mm^2";
   } else {
     book << R"(算出的每侧配筋满足最小配筋率要求。\\[9pt])" << endl;
     report << R"( As=A"s=)" << widened(11, 1, as) << " mm^2≥ρmin=" << widened(11, 1, c.as_min) << " mm^2" << endl;

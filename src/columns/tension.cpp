@@ -174,6 +174,44 @@ Design small_with_given(const TensionSection& s, float e0, float given) {
   return d;
 }
 
+// No real compression depth at the given A's: γRE N e − f'y A's (h0 − a's) passes
+// α1 fc b h0²/2, the most that the concrete's block takes about As, which more A's
+// lowers. The A's that would do is that of (6.2.23-4) at ξ = ξb; with it and the As that
+// follows, bars above 5 % of b h (9.3.1) mean the section is too small as well. The lines
+// of both files, the result, and the end of the files.
+void given_too_small(const TensionSection& s, float e) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const float h0 = real(s.h0);
+  const float block = s.alpha1 * s.fc * real(s.b) * h0 * h0 * s.xib * (1.0f - 0.5f * s.xib);
+  const float needed = (s.gn * e - block) / (s.fy * real(s.h0 - s.a));
+  // As by the force equation (6.2.23-3) at x = ξb h0, or, where that x is below 2a', by the
+  // moments about A's (e' = e + h − 2a).
+  const float as = s.xib * h0 < real(2 * s.a) ? s.gn * (e + real(s.h - 2 * s.a)) / (s.fy * real(s.h0 - s.a))
+                                              : (s.alpha1 * s.fc * real(s.b) * s.xib * h0 + s.fy * needed + s.gn) / s.fy;
+  const float rho = 100.0f * (as + needed) / (real(s.b) * real(s.h));
+  // Mended: the lines said that the given A's was too large ("已知的A"s过大"), the opposite
+  // of the cause: a larger A's leaves the root real (400 x 600, C30, bars of 400, N 2000,
+  // M 2000, A's 1000: ξ ≤ ξb from A's 4228.0 mm² on).
+  book << R"(已知的$A"_s$过小，致使根号下数小于0\\[9pt])" << endl;
+  report << R"( 已知的A"s过小，致使根号下数小于0)" << endl;
+  book << R"(按式(6.2.23-4)取$\xi=\xi_b$,\ 需$A"_s\geq)" << widened(8, 1, needed) << R"(mm^2$,\ 相应$A_s=)"
+       << widened(8, 1, as) << R"(mm^2$,\ $\rho=\frac{A_s+A"_s}{bh}=)" << widened(5, 2, rho) << R"(\%$\\[9pt])" << endl;
+  report << R"( 按ξ=ξb需A"s≥)" << widened(8, 1, needed) << "mm^2, 相应As=" << widened(8, 1, as)
+         << R"(mm^2, ρ=(As+A"s)/(b×h)=)" << widened(5, 2, rho) << "%" << endl;
+  if (rho > 5.0f) {
+    book << R"($\rho>5\%$,\ 截面尺寸偏小，承载力不够 !\\[9pt])" << endl;
+    report << " ρ>5%, 截面尺寸偏小，承载力不够 !" << endl;
+    put_result(dlg::kResult,
+               Line() << R"(截面尺寸偏小，承载力不够 !需A"s≥)" << widened(1, 1, needed) << "mm^2,ρ=" << widened(1, 2, rho)
+                      << "%>5%",
+               0);
+  } else {
+    put_result(dlg::kResult, Line() << R"(已知的A"s过小，致使根号下数小于0,需A"s≥)" << widened(1, 1, needed) << "mm^2", 0);
+  }
+  finish_files();
+}
+
 // False when the given A's leaves no real compression depth, or one deeper than ξb h0
 // (the stop is written).
 bool large_with_given(const TensionSection& s, float e0, float given, Design& d) {
@@ -192,11 +230,7 @@ bool large_with_given(const TensionSection& s, float e0, float given, Design& d)
   const float h0 = real(s.h0);
   const float r = 1.0f - 2.0f * (gn_abs * e - s.fy * given * real(s.h0 - s.a)) / (s.alpha1 * s.fc * real(s.b) * h0 * h0);
   if (r <= 0.0f) {
-    book << R"(已知的$A"_s$过大，致使根号下数小于0\\[9pt])" << endl;
-    report << R"( 已知的A"s过大，致使根号下数小于0)" << endl;
-    put_result(dlg::kResult, R"(已知的A"s过大，致使根号下数小于0)", 0);
-    put_result(dlg::kResult, "截面尺寸偏小，承载力不够 !", 0);
-    finish_files();
+    given_too_small(s, e);
     return false;
   }
   const float x = h0 * (1.0f - std::sqrt(r));
@@ -375,47 +409,63 @@ Design small_without(const TensionSection& s, float e0) {
 
 // ------------------------------------------------------------------ the minimum bars
 
-// Raises As to max(0.45 ft/fy, 0.002) bh and A's to 0.002bh (GB 50010 8.5.1); true
-// when either was raised.
-bool minimum_bars(const TensionSection& s, float ft, Design& d) {
+// Raises As to max(0.45 ft/fy, 0.002) bh and A's to 0.002bh (GB 50010 Table 8.5.1), or,
+// in small eccentric tension, where both faces are in tension, A's to the same larger
+// term as As; true when either was raised.
+bool minimum_bars(const TensionSection& s, float ft, bool small, Design& d) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   const float a45 = 0.45f * ft * real(s.b) * real(s.h) / s.fy;
   const float a2 = s.a2;
   const float as_min = std::max(a45, a2);
+  // Mended (GB 50010 Table 8.5.1, 偏心受拉构件一侧的受拉钢筋: the larger of 0.20 % and
+  // 45 ft/fy, over the whole section in small eccentric tension): A's of a small eccentric
+  // tie, a face in tension, was held to 0.20 % alone (C50, 400 x 600, bars of 400, N 345,
+  // M 20: 480.0 mm² for 567.0, while the brief report printed both terms).
+  const float asp_min = small ? as_min : a2;
+  const char* which = as_min > a2 ? "取0.45Ft×b×h/Fy=" : "取0.002b×h=";
   book << R"(检查纵筋最小配筋限值:\ \\[9pt])" << endl;
-  book << R"(受拉侧最小配筋$A_{s,min}=)" << widened(7, 1, as_min) << R"(mm^2$,\ 受压侧最小配筋$A"_{s,min}=)" << widened(7, 1, a2)
-       << R"(mm^2$\\[9pt])" << endl;
+  if (small) {
+    book << R"(小偏心受拉,\ 两侧均受拉,\ 最小配筋$A_{s,min}=A"_{s,min}=)" << widened(7, 1, as_min) << R"(mm^2$\\[9pt])"
+         << endl;
+  } else {
+    book << R"(受拉侧最小配筋$A_{s,min}=)" << widened(7, 1, as_min) << R"(mm^2$,\ 受压侧最小配筋$A"_{s,min}=)"
+         << widened(7, 1, a2) << R"(mm^2$\\[9pt])" << endl;
+  }
   report << " 纵筋最小配筋限值,0.45Ft×b×h/Fy=" << widened(7, 1, a45) << "mm^2; 0.002×B×H=" << widened(7, 1, a2) << " mm^2" << endl;
   const bool as_low = d.as < as_min;
-  const bool asp_low = d.asp < a2;
+  const bool asp_low = d.asp < asp_min;
   if (as_low) {
     book << R"(算出的受拉侧配筋小于最小配筋，取$A_s=A_{s,min}=)" << widened(7, 1, as_min) << R"(mm^2$\\[9pt])" << endl;
   } else {
     book << R"(算出的受拉侧配筋满足最小配筋率要求。\\[9pt])" << endl;
   }
-  if (asp_low) {
+  if (small && asp_low) {
+    book << R"(算出的$A"_s$侧配筋小于最小配筋，取$A"_s=A"_{s,min}=)" << widened(7, 1, asp_min) << R"(mm^2$\\[9pt])" << endl;
+  } else if (small) {
+    book << R"(算出的$A"_s$侧配筋满足最小配筋率要求。\\[9pt])" << endl;
+  } else if (asp_low) {
     book << R"(算出的受压侧配筋小于最小配筋，取$A"_s=A_{s,min}=)" << widened(7, 1, a2) << R"(mm^2$\\[9pt])" << endl;
   } else {
     book << R"(算出的受压侧配筋满足最小配筋率要求。\\[9pt])" << endl;
   }
-  const char* which = as_min > a2 ? "取0.45Ft×b×h/Fy=" : "取0.002b×h=";
+  const char* which_asp = small ? which : "取0.002b×h=";
   if (as_low && asp_low) {
-    report << " As=" << widened(8, 1, d.as) << which << widened(7, 1, as_min) << R"(; A"s=)" << widened(8, 1, d.asp) << "取0.002b×h="
-           << widened(7, 1, a2) << " mm^2" << endl;
+    report << " As=" << widened(8, 1, d.as) << which << widened(7, 1, as_min) << R"(; A"s=)" << widened(8, 1, d.asp) << which_asp
+           << widened(7, 1, asp_min) << " mm^2" << endl;
   } else if (as_low) {
     report << " As=" << widened(8, 1, d.as) << which << widened(7, 1, as_min) << R"(; A"s=)" << widened(8, 1, d.asp) << " mm^2" << endl;
   } else if (asp_low) {
     // Mended: the line named the minimum of the tension face as the one taken for A's.
-    report << " As=" << widened(8, 1, d.as) << R"(; A"s=)" << widened(8, 1, d.asp) << "取ρmin×b×h=" << widened(7, 1, a2) << " mm^2"
-           << endl;
+    report << " As=" << widened(8, 1, d.as) << R"(; A"s=)" << widened(8, 1, d.asp) << "取ρmin×b×h=" << widened(7, 1, asp_min)
+           << " mm^2" << endl;
   } else {
     report << " As=" << widened(8, 1, d.as) << R"(; A"s=)" << widened(8, 1, d.asp) << "mm^2" << endl;
   }
   // Mended: the minima were written into the book as taken while the design kept the
   // smaller values (GB 50010 8.5.1); they are taken now.
   if (as_low) d.as = as_min;
-  if (asp_low) d.asp = a2;
+  if (asp_low) d.asp = asp_min;
   return as_low || asp_low;
 }
 
@@ -509,7 +559,7 @@ void ZOQRPJSL(EnmVars& v) {
     }
   }
   if (!given || dropped) d = small ? small_without(s, e0) : large_without(s, e0, dropped);
-  const bool raised = minimum_bars(s, ft, d);
+  const bool raised = minimum_bars(s, ft, small, d);
   show_result(s, d, raised);
   // Mended (GB 50010 9.3.1): bars above 5 % of the section were given without a word;
   // the design keeps them and says so.

@@ -67,11 +67,10 @@ void finish(const Check& c, bool small, std::string result) {
   // Mended (GB 50010 Table 8.5.1): the checks gave the capacity of any bars without a word
   // on the least ratios of the faces.
   const float area = real(c.b) * real(c.h);
-  const float tension_least = std::max(0.2f, 45.0f * c.ft / c.fy);
-  const std::string far = least_ratio_not_met(100.0f * c.as / area, tension_least, R"(一侧受拉钢筋$A_s$)", "一侧受拉钢筋As");
-  const std::string near = small ? least_ratio_not_met(100.0f * c.asp / area, tension_least, R"(一侧受拉钢筋$A"_s$)",
-                                                       R"(一侧受拉钢筋A"s)")
-                                 : least_ratio_not_met(100.0f * c.asp / area, 0.2f, R"(一侧纵向钢筋$A"_s$)", R"(一侧纵向钢筋A"s)");
+  const double tension_least = std::max(0.2, 45.0 * static_cast<double>(c.ft) / static_cast<double>(c.fy));
+  const std::string far = least_ratio_short_of(c.as, area, tension_least, R"(一侧受拉钢筋$A_s$)", "一侧受拉钢筋As");
+  const std::string near = small ? least_ratio_short_of(c.asp, area, tension_least, R"(一侧受拉钢筋$A"_s$)", R"(一侧受拉钢筋A"s)")
+                                 : least_ratio_short_of(c.asp, area, 0.2, R"(一侧纵向钢筋$A"_s$)", R"(一侧纵向钢筋A"s)");
   put_result(dlg::kResult, verdict_with(result, far.empty() ? near : far), 1);
   finish_files();
 }

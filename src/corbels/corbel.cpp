@@ -972,8 +972,10 @@ void two_stages(Shell& s, int button) {
       ERRDEALW(1001);
       return;
     }
-    // The read-back accepted the press: its input data file takes its place, or the
-    // press ends with the files of the last calculation as they were.
+    // The read-back accepted the press: its input data file waits to take its place with
+    // the brief report and the book that the second stage closes (all or none; the second
+    // stage fills the dialog from it), or the press ends with the files of the last
+    // calculation as they were.
     if (!keep_data_file()) {
       unit(8).discard();
       unit(9).discard();

@@ -208,6 +208,7 @@ class FieldTable {
   struct NamedInFile {
     std::vector<bool> named;
     std::vector<std::optional<std::string>> texts;
+    std::vector<bool> blank;  // held as a blank (a null value between its commas)
   };
   explicit FieldTable(std::string file_name) : file_(std::move(file_name)) {}
 
@@ -494,6 +495,15 @@ class FieldTable {
     }
     v = f;
     name_read(got, c.ierr);  // each value that cannot be read: shown empty
+    // A value that the module sets itself, left blank, shows the value that the module
+    // sets, which its press writes in the blank's place.
+    const NamedInFile held = named_in_file(got);
+    for (size_t i = 0; i < rows_.size(); ++i) {
+      const FieldRow<V>& r = rows_[i];
+      if (given[i] || !held.blank[i] || read_from_control(r) || r.copy_of != 0 || r.name.empty() || !r.get) continue;
+      r.get(v);
+      given[i] = true;
+    }
     for (size_t i = 0; i < rows_.size(); ++i) {
       // A value the routine sets itself (not read from a control) is shown as it was saved.
       if (given[i] && rows_[i].from_control && rows_[i].keep && !rows_[i].name.empty()) rows_[i].keep(v);
@@ -538,7 +548,7 @@ class FieldTable {
     // Each value named above holds no value of the file's until the user sets it.
     // So does the field whose value a named value keeps a copy of (211's a, kept again
     // in the place of My1 and My2).
-    const std::vector<bool> unread = named_in_file(got).named;
+    const std::vector<bool>& unread = held.named;
     for (size_t i = 0; i < rows_.size(); ++i) {
       if (!unread[i] && !off_list[i] && off_range[i] == 0) continue;
       if (read_from_control(rows_[i])) mark_named(rows_[i].id, true);
@@ -622,7 +632,13 @@ class FieldTable {
     std::vector<bool> as_text(n, false);
     for (size_t i = 0; i < n; ++i) {
       if (rows_[i].name.empty()) continue;
-      const bool own_value = !read_from_control(rows_[i]) && rows_[i].copy_of == 0;
+      // A value that the module sets itself, left blank, is written as the module sets it.
+      //
+      // Mended: such a blank was named "第 N 行缺少 X！" as the dialog opened, yet the
+      // press went on and wrote the blank back (501's IDG, 602's T, 710's IH): a blank
+      // named refused the press everywhere else. It is no value missing: no box, and
+      // the file holds what was calculated.
+      const bool own_value = !read_from_control(rows_[i]) && rows_[i].copy_of == 0 && !now.blank[i];
       const bool own = now.named[i] && own_value;
       as_text[i] = x.named[i] || own || (own_value && now.texts[i]);
       // A value that the module sets itself, which the file does not hold as a value of
@@ -784,7 +800,8 @@ class FieldTable {
   }
   NamedInFile named_in_file(const InputFile::Read& got) const {
     const std::vector<std::vector<const FieldRow<V>*>> recs = records();
-    NamedInFile out{std::vector<bool>(rows_.size(), false), std::vector<std::optional<std::string>>(rows_.size())};
+    NamedInFile out{std::vector<bool>(rows_.size(), false), std::vector<std::optional<std::string>>(rows_.size()),
+                    std::vector<bool>(rows_.size(), false)};
     if (!got.taken()) return out;
     for (size_t i = 0; i < recs.size(); ++i) {
       for (size_t k = 0; k < recs[i].size() && k < got.named_items[i].size(); ++k) {
@@ -792,6 +809,12 @@ class FieldTable {
         out.named[row] = got.named_items[i][k];
         out.texts[row] = got.texts[i][k];
       }
+    }
+    for (const InputFile::Named& n : got.named) {
+      if (n.fault != InputFile::Fault::Missing || !n.blank || n.record >= recs.size() || n.item >= recs[n.record].size()) {
+        continue;
+      }
+      out.blank[static_cast<size_t>(recs[n.record][n.item] - rows_.data())] = true;
     }
     return out;
   }
@@ -807,6 +830,7 @@ class FieldTable {
       for (const FieldRow<V>* r : line) {
         rec.values.push_back(r->target(v));
         rec.names.push_back(r->name);
+        rec.own.push_back(!read_from_control(*r) && r->copy_of == 0);
       }
       for (const auto& [l, n] : may_lack_) {
         if (l == rec.line) rec.may_lack = n;

@@ -414,7 +414,11 @@ void InputFile::name(const Read& got, int& ierr) const {
   };
   switch (got.found) {
     case Found::None: return;
-    case Found::Empty: counted(file + " 是空文件！"); return;
+    // Mended: an empty file was named as an error, and then the press was refused in
+    // some modules and wrote the dialog's defaults in others. It holds no value of the
+    // user's: the dialog opens with its defaults as where there is no file, says so, and
+    // the press writes what it calculates, as on a first entry.
+    case Found::Empty: message_box(file + " 是空文件，显示的是默认值！", "提醒！"); return;
     case Found::Unreadable: counted(file + " 无法读取！"); return;
     case Found::Records: break;
   }
@@ -427,6 +431,10 @@ void InputFile::name(const Read& got, int& ierr) const {
     switch (n.fault) {
       case Fault::Unreadable: counted(file + line + "的 " + what + " 无法读取！"); break;
       case Fault::Missing:
+        // A value that the module sets itself, left blank, is no value missing: the press
+        // writes the value it sets in its place. One that a record lacks is named: the
+        // values before it may stand shifted.
+        if (n.blank && n.item < rec.own.size() && rec.own[n.item]) break;
         counted(n.line == 0 ? file + " 缺少第 " + std::to_string(n.record + 1) + " 行（" + all + "）！"
                             : file + line + "缺少 " + what + "！");
         break;

@@ -38,6 +38,7 @@ struct InputRecord {
   int line = 0;                                // its number among the table's records, from 1
   std::vector<ListReader::Target> values;      // the variables of its values, in order
   std::vector<std::string> names;              // their names, as the file's name line gives them
+  std::vector<bool> own;                       // the values that the module sets itself
   size_t may_lack = 0;                         // items at its end that an older file's record lacks
   std::function<void()> before;                // the values of the items an older file lacks
   std::function<void()> unread;                // its values where an older file has no such record

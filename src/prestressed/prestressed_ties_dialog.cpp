@@ -119,12 +119,22 @@ void refuse(int& ierr, const std::string& text) {
   ++ierr;
 }
 
+// The message of a value below 0 (or at 0 where 0 is not allowed). Appended piece by
+// piece: GCC 12's optimiser, where a release build inlines the check into the rows of
+// the field table, takes a temporary string + a literal for a copy past its bounds and
+// warns (-Warray-bounds).
+std::string not_below_zero(const char* name, bool zero_allowed) {
+  std::string text(name);
+  text.append(zero_allowed ? " 不能< 0 ！" : " 不能≤ 0 ！");
+  return text;
+}
+
 // A real that must not be negative (or not 0 either), fit its Fw.d field of the file,
 // stay below `most` where one is given (the widths of the lines of the brief report and
 // the book) and not fall below the file's last digit (a blank field reads −999).
 void real_value(int& ierr, float v, const char* name, bool zero_allowed, int w, int d, float most = 0.0f) {
   if (zero_allowed ? v < 0.0f : v <= 0.0f) {
-    refuse(ierr, std::string(name) + (zero_allowed ? " 不能< 0 ！" : " 不能≤ 0 ！"));
+    refuse(ierr, not_below_zero(name, zero_allowed));
   } else if (!fits(w, d, v) || (most > 0.0f && v >= most)) {
     refuse(ierr, std::string("输入的") + name + "太大 ！");
   } else if (v != 0.0f && v < 0.5f * std::pow(10.0f, static_cast<float>(-d))) {
@@ -134,7 +144,7 @@ void real_value(int& ierr, float v, const char* name, bool zero_allowed, int w, 
 
 void integer_value(int& ierr, int v, const char* name, bool zero_allowed, int w) {
   if (zero_allowed ? v < 0 : v <= 0) {
-    refuse(ierr, std::string(name) + (zero_allowed ? " 不能< 0 ！" : " 不能≤ 0 ！"));
+    refuse(ierr, not_below_zero(name, zero_allowed));
   } else if (!fits_int(w, v)) {
     refuse(ierr, std::string("输入的") + name + "太大 ！");
   }

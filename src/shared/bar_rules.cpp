@@ -104,7 +104,7 @@ bool cover_holds(float a, float d) { return a - 0.5f * d >= d; }
 
 float beam_clear_spacing(bool top, float d, int layer) {
   const float least = top ? std::max(30.0f, 1.5f * d) : std::max(25.0f, d);
-  return !top && layer > 2 ? 2.0f * least : least;
+  return !top && layer > 2 ? 2.0f * least + d : least;
 }
 
 float clear_spacing_in_row(float span, int n, float d) {

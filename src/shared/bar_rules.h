@@ -46,8 +46,8 @@ bool cover_holds(float a, float d);
 
 // GB 50010 9.2.1-3: the least clear spacing of a beam's (or a coupling beam's) longitudinal
 // bars of diameter d: the top bars 30 mm and 1.5 d, the bottom bars 25 mm and d; `layer`
-// counts the layers of the bottom bars from the face, the layers beyond the second
-// spaced twice as far as the lower two.
+// counts the layers of the bottom bars from the face: beyond the second the clause doubles
+// the centre-to-centre spacing of the lower two, 2 (s + d), a clear spacing of 2 s + d.
 float beam_clear_spacing(bool top, float d, int layer = 1);
 
 // GB 50010 9.3.1-1: the clear spacing of a column's longitudinal bars, 50 mm at least.

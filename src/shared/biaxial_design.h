@@ -31,10 +31,14 @@ struct BiaxialColumn {
   bool accidental = false;
 };
 
-// The bars found: count bars of diameter d (mm).
+// The bars found: count bars of diameter d (mm), as placed: nh on each face of width b
+// and nv on each face of height h (b and h as the design took them), corners included,
+// evenly between the corner bars (0 where no bars were given).
 struct BiaxialBars {
   int d = 0;
   int count = 0;
+  int nh = 0;
+  int nv = 0;
 };
 
 // (bank, module code, column, error flag out, bars out). The error flag is set to 1 when

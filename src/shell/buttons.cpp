@@ -108,11 +108,49 @@ void count_unreadable_fields(Shell& s) {
 // What the result fields say where a file of the press was not written.
 constexpr const char* kDataFileNotWritten = "输入数据文件没有写入，没有计算！";
 constexpr const char* kFilesNotWritten = "计算结果文件没有写入！";
+constexpr const char* kFolderBusyNote = "另一个计算正在写入工程文件夹，本次没有写入！";
 // The input-error text of the result fields (book/errbook).
 constexpr const char* kInputError = "输入数据有误，或超出软件能力！";
 
+// The folder part of a Windows path ("D:\ZOQPROJ\").
+std::string folder_of(const std::string& file) { return file.substr(0, file.find_last_of('\\') + 1); }
+
+// What a failed press did not write, and why.
+std::string not_written(const std::vector<WriteFailure>& failed) {
+  const WriteFailure& first = failed.front();
+  if (first.error == kFolderBusy) {
+    return "另一个计算正在写入工程文件夹 " + folder_of(first.file) + "，本次计算没有写入任何文件，请稍后再算！";
+  }
+  std::string files;
+  for (const WriteFailure& f : failed) files += (files.empty() ? "" : "、") + f.file + "（" + failure_reason(f.error) + "）";
+  const char* what = first.opening ? "无法打开文件 " : (first.placing ? "无法替换文件 " : "无法写入文件 ");
+  return what + files + " ！";
+}
+
+// What a failed press kept: every old file as it was, or where one could not be put
+// back, the hidden file that holds it.
+std::string kept(const std::vector<LeftBehind>& left) {
+  std::string aside;
+  for (const LeftBehind& l : left) {
+    if (!l.holds.empty()) aside += (aside.empty() ? "" : "、") + l.holds + " 保存在 " + l.file;
+  }
+  return aside.empty() ? "原有的文件都没有改动。" : "原有的 " + aside + "（" + failure_reason(left.front().error) + "），请手工改回！";
+}
+
+// The hidden files that could not be removed.
+std::string left_hidden(const std::vector<LeftBehind>& left) {
+  std::string files;
+  for (const LeftBehind& l : left) {
+    if (!l.holds.empty()) continue;
+    files += (files.empty() ? "" : "、") + l.file + "（" + failure_reason(l.error) + (l.emptied ? "，已清空" : "") + "）";
+  }
+  return files.empty() ? "" : "无法删除临时文件 " + files + "，请手工删除！";
+}
+
 // The report of an earlier calculation is never shown as this one's. One message box
-// names each file that could not be opened or written, with the system's reason.
+// names each file that could not be opened, written or put in its place, with the
+// system's reason, and what the press kept; and each hidden file that it could not
+// remove.
 //
 // Mended: a file that could not be opened was named without a reason, and a press
 // whose folder takes no file gave a box for each file it tried; a refused press whose
@@ -121,14 +159,18 @@ constexpr const char* kInputError = "输入数据有误，或超出软件能力�
 // it, the others say that the files were not written.
 void name_failed_writes() {
   const std::vector<WriteFailure>& failed = write_failures();
-  if (failed.empty()) return;
-  std::string files;
+  const std::vector<LeftBehind>& left = left_behind();
+  if (failed.empty()) {
+    if (!left_hidden(left).empty()) WMessageBox(0, 3, 1, left_hidden(left), "警告！");
+    return;
+  }
+  WMessageBox(0, 3, 1, not_written(failed) + kept(left) + left_hidden(left), "错误！");
   bool data_file = false;
   for (const WriteFailure& f : failed) {
-    files += (files.empty() ? "" : "、") + f.file + "（" + failure_reason(f.error) + "）";
-    if (f.file == unit(5).name()) data_file = true;
+    if (f.file == unit(5).name() && !f.placing) data_file = true;
   }
-  WMessageBox(0, 3, 1, (failed.front().opening ? "无法打开文件 " : "无法写入文件 ") + files + " ！", "错误！");
+  const char* note = failed.front().error == kFolderBusy ? kFolderBusyNote
+                                                         : (data_file ? kDataFileNotWritten : kFilesNotWritten);
   Dialog* d = kit().current_dialog();
   if (d == nullptr || d->res == nullptr) return;
   const auto first = d->fields.find(1025);
@@ -136,7 +178,7 @@ void name_failed_writes() {
   for (const Control& c : d->res->controls) {
     if (c.kind != ControlKind::Result && c.kind != ControlKind::Report) continue;
     if (refused && c.id == 1025) continue;
-    WDialogPutString(c.id, data_file && !refused ? kDataFileNotWritten : kFilesNotWritten);
+    WDialogPutString(c.id, refused && note != kFolderBusyNote ? kFilesNotWritten : note);
   }
 }
 
@@ -144,8 +186,10 @@ void name_failed_writes() {
 
 void as_a_press(const std::function<void()>& calculate) {
   write_failures().clear();
+  left_behind().clear();
   {
-    FileBatch files;
+    // A second press in the project folder waits in the program's own waits.
+    FileBatch files([](int hundredths) { IOsWait(hundredths); });
     DataFileHold hold;
     calculate();
   }

@@ -1,5 +1,6 @@
 #include "text/paths.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <system_error>
@@ -62,6 +63,22 @@ std::optional<fs::path> host_path(std::string_view windows_path) {
     out = match_entry(out, part);
   }
   return out;
+}
+
+std::string command_as_invoked(const char* argv0) {
+  std::string name = argv0 != nullptr && *argv0 != '\0' ? argv0 : "zoq";
+  if (name.find('/') != std::string::npos) {
+    std::error_code ec;
+    const std::filesystem::path whole = std::filesystem::absolute(name, ec);
+    if (!ec) name = whole.lexically_normal().string();
+  }
+  const bool plain = std::all_of(name.begin(), name.end(), [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '/' || c == '.' || c == '_' || c == '-' || c == '+';
+  });
+  if (plain) return name;
+  std::string quoted = "'";
+  for (char c : name) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
 }
 
 long long file_size(std::string_view windows_path) {

@@ -18,6 +18,14 @@ std::filesystem::path drives_root();
 // component that exists in some other letter case is taken as it exists.
 std::optional<std::filesystem::path> host_path(std::string_view windows_path);
 
+// The command that runs this program again, for a sentence that tells the user how to
+// run it (a script in place of the window): the name as typed where the shell found it
+// on the PATH ("zoq" once installed), else the program's path made absolute from the
+// folder it was started in ("/home/li/zoq/build/run/zoq" after scripts/run, which starts
+// it from the project's folder, wherever the user stands); quoted for the shell where
+// it holds a blank or another character that the shell would take.
+std::string command_as_invoked(const char* argv0);
+
 // Size in bytes of the file a Windows path names, -1 when it does not exist.
 long long file_size(std::string_view windows_path);
 

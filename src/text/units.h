@@ -16,9 +16,11 @@
 // opened again, and kept in the list of write_failures().
 //
 // A press writes all its files or none (FileBatch, below).
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -101,6 +103,7 @@ class Unit {
 
   int number_;
   std::string name_;
+  std::filesystem::path folder_;  // the folder of the file as its path names it
   std::filesystem::path target_;  // the file written, and the one that takes its place
   std::filesystem::path beside_;  // the hidden file that this unit created
   std::FILE* out_ = nullptr;
@@ -125,29 +128,56 @@ void close_all_units();
 // The whole content of a file as GBK bytes, or nothing when it cannot be read.
 bool read_file_bytes(std::string_view windows_path, std::string& bytes);
 
-// A file that could not be opened for writing (`opening`) or written: the file (its
-// Windows path) and the system's error number.
+// A file that could not be opened for writing (`opening`), written, or put in its place
+// (`placing`: a rename refused, or the project folder held by another press): the file
+// (its Windows path) and the system's error number (kFolderBusy: another press).
 struct WriteFailure {
   std::string file;
   int error = 0;
   bool opening = false;
+  bool placing = false;
 };
+// The error number of a file whose project folder another press held.
+inline constexpr int kFolderBusy = EWOULDBLOCK;
 // The opens and writes that failed since the list was last cleared, in their order.
 std::vector<WriteFailure>& write_failures();
-// Why an open or a write failed, in words ("磁盘空间已满").
+// Why an open or a write failed, in Chinese ("磁盘空间已满"); the system's own words
+// follow only a number that the program does not know.
 std::string failure_reason(int error);
+
+// A hidden file that could not be removed (an append-only folder): its Windows path, the
+// system's error number, whether it was emptied (a hidden file whose bytes no other name
+// shares); or an old file that could not be put back after a failed press, which `holds`
+// (the Windows path of the file whose old bytes it keeps; empty for the others).
+struct LeftBehind {
+  std::string file;
+  int error = 0;
+  bool emptied = false;
+  std::string holds;
+};
+// The hidden files left since the list was last cleared, in their order.
+std::vector<LeftBehind>& left_behind();
 
 // The files of a press. While a batch lives, every file opened for writing waits, once
 // closed, under its hidden name beside its place. commit_files() and the end of the
 // outermost batch put every file that waits into its place where no open or write of
 // the batch failed; where one did, none takes its place: each hidden file is removed,
 // each old file stays byte for byte, and a unit of the batch still open is discarded.
+// The files take their places together: each old file stays aside (under the hidden
+// name of its new file) until the last new file is in its place, and where a rename is
+// refused each file placed before it is put back.
 // A unit still open at a batch that ends well (the first stage of a calculation in two
-// stages) stays open, and takes its place as the batch in which it is closed ends (at
-// once where it is closed outside a batch).
+// stages) stays open: the press goes on, and every file of it, those already closed
+// included, takes its place as the batch in which the last of its units is closed ends
+// (or as that unit is closed, outside a batch).
+// One press at a time writes a project folder: from its first open to its last file in
+// place a batch holds an advisory lock on the folder (flock of the folder itself, so
+// that no file is made for it); an open of a folder that another press holds waits
+// about 3 s, in the waits of `wait` (hundredths of a second; none given: sleeps), and
+// then fails with kFolderBusy, so that the press writes nothing.
 class FileBatch {
  public:
-  FileBatch();
+  explicit FileBatch(std::function<void(int hundredths)> wait = {});
   ~FileBatch();
   FileBatch(const FileBatch&) = delete;
   FileBatch& operator=(const FileBatch&) = delete;
@@ -197,5 +227,15 @@ void fail_writes_for_tests(int error);
 // letter case) opened for writing from now on cannot be created, with this error number
 // (ENOSPC: a disk without a free inode); an empty name: none.
 void fail_opens_for_tests(std::string file_name, int error);
+// For tests: every file named `file_name` cannot take its place from now on, its rename
+// refused with this error number (EPERM: a book of another user in a folder with the
+// sticky bit, an append-only book); an empty name: none.
+void fail_renames_for_tests(std::string file_name, int error);
+// For tests: no hidden file can be removed from now on (EPERM: an append-only folder);
+// 0: none.
+void fail_removals_for_tests(int error);
+// For tests: the file system cannot exchange two names (a network disk), so that each old
+// file is kept aside under a second name of its own; false: as the system says.
+void no_exchange_for_tests(bool none);
 
 }  // namespace zoq

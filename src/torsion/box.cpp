@@ -44,6 +44,7 @@ class Box604 {
   bool section_limit();
   bool construction_check();
   bool detailing_only();
+  BarRoom room() const { return {b_, h_, v_.IC, v_.IA, t_, v_.IDG == 7 ? 6.5f : static_cast<float>(v_.IDG)}; }
   void beta_t();
   bool ties();
   bool ties_shear_ignored();
@@ -320,7 +321,7 @@ bool Box604::detailing_only() {
                    squeezed(Line() << "AstL=" << widened(6, 1, astl_min_) << "mm^2,箍筋间距s=" << I(4, s) << " mm", 0));
   if (v_.M >= 0.01f) return false;
   const std::string unmet =
-      torsion_bar_choice(torsion_bar_count(b_, h_, v_.IC), astl_min_, h_, v_.IC, ucor_, "配", "总纵筋面积", "mm^2");
+      torsion_bar_choice(room(), astl_min_, "配", "总纵筋面积", "mm^2");
   if (!unmet.empty()) {
     WDialogPutString(dlg108::kBarLine, squeezed(Line() << "AstL=" << widened(6, 1, astl_min_) << "mm^2,箍筋间距s="
                                                        << I(4, s) << " mm;" << unmet,
@@ -604,7 +605,7 @@ bool Box604::bending_steel() {
   // whole side apart; they stand at most 200 mm and the shorter side apart (9.2.5).
   const float aside = as + share_ * astl_;
   const std::string unmet =
-      torsion_bar_choice(torsion_bar_count(b_, h_, v_.IC), astl_, h_, v_.IC, ucor_, "扭转配", "总抗扭纵筋面积", "mm^2");
+      torsion_bar_choice(room(), astl_, "扭转配", "总抗扭纵筋面积", "mm^2");
   book_ << "截面受拉边纵筋面积$=" << widened(8, 1, as) << "+" << widened(5, 3, share_) << R"(\times)"
         << widened(8, 1, astl_) << "=" << widened(8, 1, aside) << R"(mm^2$\\[9pt])" << endl;
   report_ << " αs=" << widened(6, 3, alpha_s) << "; αsmax=" << widened(6, 3, m_.alpha_smax)
@@ -664,6 +665,10 @@ void Box604::run() {
     closing(dlg::kResult, unmet);
     return finish_files();
   }
+  if (const std::string unmet = inner_covers_unmet(t_, v_.IC, h_, v_.IDG); !unmet.empty()) {
+    closing(dlg::kResult, unmet);
+    return finish_files();
+  }
   if (!wall_limits()) return finish_files();
   core();
   plastic_resistance();
@@ -673,6 +678,9 @@ void Box604::run() {
   if (!section_limit()) return finish_files();
   if (construction_check()) {
     if (detailing_only()) return finish_files();
+    // Mended: with a moment the design went on and wrote over the verdict and the
+    // detailing in 1028, 1049 and 1050; the verdict stays in the results.
+    within_detailing_clause_designed();
   }
   if (!ties()) return finish_files();
   astl_ = torsion_bars(v_.ZETA, ast1_s_, ucor_, fyv_, fy_, {rho_tl_min_, b_, h_, astl_min_});

@@ -394,6 +394,9 @@ bool Design601::construction_check() {
           << "}=" << widened(5, 2, 0.7f * ft_) << "-" << widened(5, 2, sigma_n_) << "=" << widened(5, 2, limit2)
           << R"(N/mm^2$\\[9pt])" << endl;
     book_ << R"(满足砼规6.4.2条, 可不计算但按砼规9.2.5,9.2.9,9.2.10构造要求配筋\\[9pt])" << endl;
+    // Mended: the verdict was in the book alone; the results showed the design that
+    // follows as if 6.4.2 had not held.
+    within_detailing_clause_designed();
   } else {
     book_ << R"($\frac{V}{bh_0}+\frac{T}{W_t}>(0.7f_t-0.2\frac{N}{bh_0})=0.7\times)" << widened(4, 2, ft_)
           << R"(-\frac{0.2\times)" << widened(12, 0, n_force_) << "}{" << I(4, b_) << R"(\times)" << I(4, h0_)
@@ -437,7 +440,7 @@ void Design601::detailing_only() {
           << endl;
   WDialogPutString(dlg108::kBarLine, squeezed(detailing_result(), 0));
   if (v_.M < 0.01f && v_.M > -0.1f) {
-    const std::string unmet = torsion_bar_choice(nbar_, astl_min_, h_, v_.IC, ucor_, "配", "总纵筋面积", " mm^2");
+    const std::string unmet = torsion_bar_choice({b_, h_, v_.IC, v_.IA}, astl_min_, "配", "总纵筋面积", " mm^2");
     if (!unmet.empty()) WDialogPutString(dlg108::kBarLine, squeezed(detailing_result() + ";" + unmet, 0));
   }
 }

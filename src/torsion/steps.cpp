@@ -7,9 +7,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "kernel/bars.h"
+#include "kernel/compaction.h"
+#include "kit/kit.h"
 #include "modules/toolkit.h"
+#include "shared/bar_rules.h"
 #include "text/fortran.h"
 #include "text/units.h"
 
@@ -146,6 +150,40 @@ std::string covers_unmet(int c, int a, int h, int idg) {
   return Line() << "保护层不满足第8.2.1条,应c≥" << widened(1, c_need) << "mm,a≥" << widened(1, a_need) << "mm";
 }
 
+// Mended (GB 50010 8.2.1-1 on the inner face of a box): the walls were taken whatever
+// their thickness (604, b 400, h 600, t 60, c 30: the bars of 10 mm and the ties of 6 mm
+// left 20 mm inside the bars, 14 mm inside the ties); the inner face holds the bars and
+// the ties that wrap them as the outer face does, t − c − d ≥ d and t − c − d − dv ≥ dv.
+std::string inner_covers_unmet(int t, int c, int h, int idg) {
+  const int dl = least_bar_diameter(h);
+  const float dv = idg == 7 ? 6.5f : real(idg);
+  const std::string dv_text = idg == 7 ? std::string("6.5") : std::string(I(2, idg).text);
+  const int room = t - c - dl;
+  const bool bars = room < dl;
+  const bool ties = real(room) - dv < dv;
+  if (!bars && !ties) return {};
+  const int t_need = c + dl + std::max(dl, static_cast<int>(std::ceil(2.0f * dv)));
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const char* rule = "不满足第8.2.1条钢筋保护层厚度不应小于钢筋直径的要求！";
+  const char* book_rule = R"(不满足规范第8.2.1条钢筋的保护层厚度不应小于钢筋公称直径的要求！\\[9pt])";
+  if (bars) {
+    report << " 箱壁内侧纵筋保护层厚度t-c-d=" << I(3, t) << "-" << I(3, c) << "-" << I(2, dl) << "=" << I(3, room)
+           << "mm<纵筋最小直径" << I(2, dl) << "mm, " << rule << endl;
+    book << "箱壁内侧纵筋保护层厚度$t-c-d=" << I(3, t) << "-" << I(3, c) << "-" << I(2, dl) << "=" << I(3, room)
+         << "mm<$纵筋最小直径" << I(2, dl) << R"(mm,\ )" << book_rule << endl;
+  }
+  if (ties) {
+    report << " 箱壁内侧箍筋保护层厚度t-c-d-dv=" << I(3, room) << "-" << dv_text << "="
+           << widened(5, 1, real(room) - dv) << "mm<箍筋直径" << dv_text << "mm, " << rule << endl;
+    book << "箱壁内侧箍筋保护层厚度$t-c-d-d_v=" << I(3, room) << "-" << dv_text << "="
+         << widened(5, 1, real(room) - dv) << "mm<$箍筋直径" << dv_text << R"(mm,\ )" << book_rule << endl;
+  }
+  report << " 应取t≥" << I(3, t_need) << "mm" << endl;
+  book << R"(应取$t\geq)" << I(3, t_need) << R"(mm$\\[9pt])" << endl;
+  return Line() << "箱壁内侧保护层不满足第8.2.1条,应取t≥" << widened(1, t_need) << "mm";
+}
+
 namespace {
 
 // The largest standard diameter (mm) not above `most`, 0 where none is.
@@ -158,6 +196,179 @@ int largest_diameter_within(int most) {
   return d;
 }
 
+// The gaps between the bars along a side of `side` mm whose bars lie c inside its ends,
+// as torsion_bar_count counts them.
+int side_gaps(int side, int c, int b, int h) {
+  const int limit = std::min(200, std::min(b, h));
+  return std::max(1, (std::max(side - 2 * c, 0) + limit - 1) / limit);
+}
+
+// The torsion bars round the section: gb gaps along each face of width b, gh along each
+// side face, 2 gb + 2 gh bars of diameter d whose centres lie c + d/2 inside the faces.
+struct Ring {
+  int gb = 1, gh = 1, d = 0;
+  int count() const { return 2 * gb + 2 * gh; }
+};
+
+// The clear spacing of the bars along a face of `side` mm with `gaps` gaps between them.
+float face_clear(const BarRoom& r, int side, int gaps, int d) {
+  return clear_spacing_in_row(real(side - 2 * r.c - d), gaps + 1, real(d));
+}
+
+// GB 50010 9.2.1-3 on the faces of width b, one of which is the top (30 mm and 1.5 d),
+// and on the side faces (25 mm and d).
+bool spacing_holds(const BarRoom& r, const Ring& g, int d) {
+  return face_clear(r, r.b, g.gb, d) >= beam_clear_spacing(true, real(d)) &&
+         face_clear(r, r.h, g.gh, d) >= beam_clear_spacing(false, real(d));
+}
+
+// The largest diameter that the covers hold: c on the outer face and, in a box, the
+// inner face of the wall, t − c − d ≥ d and t − c − d − dv ≥ dv.
+int cover_cap(const BarRoom& r) {
+  if (r.t <= 0) return r.c;
+  const int inner = std::min((r.t - r.c) / 2, static_cast<int>(std::floor(real(r.t - r.c) - 2.0f * r.dv)));
+  return std::min(r.c, inner);
+}
+
+// A face whose bars stand closer than 9.2.1-3 allows: a line in both files and the short
+// text of the result, with the width that the bars need.
+std::string spacing_unmet(const BarRoom& r, const Ring& g) {
+  const bool top = face_clear(r, r.b, g.gb, g.d) < beam_clear_spacing(true, real(g.d));
+  const int side = top ? r.b : r.h;
+  const int gaps = top ? g.gb : g.gh;
+  const float clear = face_clear(r, side, gaps, g.d);
+  const float need = beam_clear_spacing(top, real(g.d));
+  const int places = decimals_below(clear, need, 1);
+  const int need_side = 2 * r.c + g.d + static_cast<int>(std::ceil(real(gaps) * (real(g.d) + need)));
+  const char* name = top ? "b" : "h";
+  const Field shown = widened(5, places, clear);
+  const Field least = widened(3, places, need);
+  brief_report() << " " << name << "边纵筋" << I(2, gaps + 1) << "根, 钢筋净距" << shown << "mm<" << least
+                 << "mm, 不满足砼规9.2.1条, " << name << "应≥" << I(4, need_side) << "mm" << endl;
+  calc_book() << "$" << name << "$边纵筋" << I(2, gaps + 1) << R"(根,\ 钢筋净距)" << shown << "mm$<$" << least
+              << R"(mm,\ 不满足砼规9.2.1条,\ $)" << name << R"($应不小于)" << I(4, need_side) << R"(mm\\[9pt])" << endl;
+  return Line() << "钢筋净距" << widened(1, places, clear) << "mm<" << widened(1, places, need) << "mm,不满足9.2.1条,"
+                << name << "应≥" << widened(1, need_side) << "mm";
+}
+
+}  // namespace
+
+namespace {
+
+// The diameter that the bars take: that of `area` over the bars, at least the least
+// diameter of a beam's longitudinal bars (9.2.1-2), with the lines that say so.
+int diameter_at_least(float area, int n, int h, int least) {
+  const int d = IFINDSD(area / real(n));
+  if (d >= least) return d;
+  const char* depth = h >= 300 ? "≥300mm" : "<300mm";
+  brief_report() << " 按砼规9.2.1条, 梁高h=" << I(4, h) << "mm" << depth << "时纵筋直径至少" << I(2, least) << "mm" << endl;
+  calc_book() << R"(按砼规9.2.1条,\ 梁高$h=)" << I(4, h) << "mm" << (h >= 300 ? R"(\geq300mm$)" : "<300mm$")
+              << "时纵筋直径至少" << I(2, least) << R"(mm\\[9pt])" << endl;
+  return least;
+}
+
+// More bars of a smaller diameter, one more on each face at a time, as long as they keep
+// the clear spacing of 9.2.1-3, until their diameter is `fit` or less: the ring found, or
+// none.
+std::optional<Ring> thinner_ring(const BarRoom& room, float area, int least, int fit, Ring ring) {
+  if (fit < least) return std::nullopt;
+  // At most 200 bars more on each face: the clear spacing of the least diameter ends the
+  // search long before in any section the dialog accepts.
+  for (int tries = 0; tries < 200; ++tries) {
+    ++ring.gb;
+    ++ring.gh;
+    if (!spacing_holds(room, ring, least)) break;
+    const int dm = std::max(IFINDSD(area / real(ring.count())), least);
+    if (dm <= fit && spacing_holds(room, ring, dm)) return ring;
+  }
+  return std::nullopt;
+}
+
+// The lines of more bars taken: the rule that held the diameter (the a of h0, the inner
+// face of a box's walls, the cover c) and the count.
+void more_bars_lines(const BarRoom& room, int n, bool a_holds_them, int cover_most) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  if (a_holds_them) {
+    report << " 按计算h0所取的a=" << I(3, room.a) << "mm, 纵筋中心至截面边缘c+d/2≤a, 纵筋直径至多"
+           << I(2, 2 * (room.a - room.c)) << "mm, 增配至" << I(3, n) << "根纵筋" << endl;
+    book << R"(按计算$h_0$所取的$a=)" << I(3, room.a) << R"(mm$,\ 纵筋中心至截面边缘$c+d/2\leq a$,\ 纵筋直径至多)"
+         << I(2, 2 * (room.a - room.c)) << R"(mm,\ 增配至)" << I(3, n) << R"(根纵筋\\[9pt])" << endl;
+  } else if (cover_most < room.c) {
+    report << " 按砼规8.2.1条, 箱壁内侧保护层厚度允许的纵筋直径至多" << I(2, cover_most) << "mm, 增配至" << I(3, n)
+           << "根纵筋" << endl;
+    book << R"(按砼规8.2.1条,\ 箱壁内侧保护层厚度允许的纵筋直径至多)" << I(2, cover_most) << R"(mm,\ 增配至)"
+         << I(3, n) << R"(根纵筋\\[9pt])" << endl;
+  } else {
+    report << " 按砼规8.2.1条, 纵筋直径不大于保护层厚度c=" << I(3, room.c) << "mm, 增配至" << I(3, n) << "根纵筋"
+           << endl;
+    book << R"(按砼规8.2.1条,\ 纵筋直径不大于保护层厚度$c=)" << I(3, room.c) << R"(mm$,\ 增配至)" << I(3, n)
+         << R"(根纵筋\\[9pt])" << endl;
+  }
+}
+
+// The lines of the bars taken.
+void chosen_bars_lines(int n, int d, float area, const std::string& lead, const std::string& total,
+                       const std::string& unit) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  if (d <= 50) {
+    const float chosen = real(n) * 0.25f * 3.1416f * static_cast<float>(d) * static_cast<float>(d);
+    report << " " << lead << I(3, n) << "根纵筋，直径=" << I(2, d) << " mm," << total << "=" << widened(8, 1, chosen)
+           << unit << endl;
+    book << lead << I(3, n) << "根纵筋，直径=" << I(2, d) << "mm," << total << "=" << widened(8, 1, chosen)
+         << R"($mm^2$\\[9pt])" << endl;
+  } else {
+    report << " " << lead << I(3, n) << "根纵筋，直径大于50 mm,总纵筋面积=" << widened(8, 1, area) << " mm^2" << endl;
+    book << lead << I(3, n) << "根纵筋，直径大于50 mm,总纵筋面积=" << widened(8, 1, area) << R"($mm^2$\\[9pt])" << endl;
+  }
+}
+
+// Bars of diameter d (`wanted` before the lines of the bars) that a cover allowing
+// `cover_most` cannot hold and no thinner bars replace: the lines after the bars and the
+// short text of the result, with the t of a box's walls or the c that they need. `fit`
+// is the largest diameter that the cover holds.
+std::string cover_unmet_lines(const BarRoom& room, int wanted, int d, int cover_most, int fit) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const int c = room.c;
+  if (cover_most < c) {
+    const int t_need = c + d + std::max(d, static_cast<int>(std::ceil(2.0f * room.dv)));
+    report << " 纵筋直径" << I(2, d) << "mm, 箱壁内侧钢筋按不小于" << I(2, std::max(25, fit))
+           << "mm的净距排不下较细的钢筋, 不满足第8.2.1条钢筋保护层厚度不应小于钢筋直径的要求！应取t≥" << I(3, t_need)
+           << "mm" << endl;
+    book << "纵筋直径" << I(2, d) << R"(mm,\ 箱壁内侧较细的钢筋排不下,\ )"
+         << R"(不满足规范第8.2.1条钢筋的保护层厚度不应小于钢筋公称直径的要求！应取$t\geq)" << I(3, t_need)
+         << R"(mm$\\[9pt])" << endl;
+    const int t_wanted = c + wanted + std::max(wanted, static_cast<int>(std::ceil(2.0f * room.dv)));
+    return Line() << "纵筋直径" << widened(1, wanted) << "mm,箱壁内侧保护层不满足第8.2.1条,应取t≥" << widened(1, t_wanted)
+                  << "mm";
+  }
+  report << " 纵筋直径" << I(2, d) << "mm>保护层厚度c=" << I(3, c) << "mm, 钢筋按不小于" << I(2, std::max(25, fit))
+         << "mm的净距排不下较细的钢筋, " << "不满足第8.2.1条钢筋保护层厚度不应小于钢筋直径的要求！应取c≥" << I(2, d)
+         << "mm" << endl;
+  book << "纵筋直径" << I(2, d) << "mm$>$保护层厚度$c=" << I(3, c) << R"(mm$,\ 较细的钢筋排不下,\ )"
+       << R"(不满足规范第8.2.1条钢筋的保护层厚度不应小于钢筋公称直径的要求！应取$c\geq)" << I(2, d) << R"(mm$\\[9pt])"
+       << endl;
+  return Line() << "纵筋直径" << widened(1, wanted) << "mm>c=" << widened(1, c) << "mm,不满足第8.2.1条,应取c≥"
+                << widened(1, wanted) << "mm";
+}
+
+// Bars of diameter d whose centres, c + d/2 from the faces, lie beyond the a that h0 was
+// taken with: the lines and the short text of the result, with the a that they need.
+std::string beyond_a_lines(const BarRoom& room, int d) {
+  const float centre = real(room.c) + 0.5f * real(d);
+  const int a_need = room.c + (d + 1) / 2;
+  brief_report() << " 纵筋直径" << I(2, d) << "mm, 其中心至截面边缘c+d/2=" << I(3, room.c) << "+"
+                 << widened(4, 1, 0.5f * real(d)) << "=" << widened(5, 1, centre) << "mm>a=" << I(3, room.a)
+                 << "mm, 不符合计算h0所取的a, 需a≥" << I(3, a_need) << "mm" << endl;
+  calc_book() << "纵筋直径" << I(2, d) << R"(mm,\ 其中心至截面边缘$c+d/2=)" << I(3, room.c) << "+"
+              << widened(4, 1, 0.5f * real(d)) << "=" << widened(5, 1, centre) << "mm>a=" << I(3, room.a)
+              << R"(mm$,\ 不符合计算$h_0$所取的$a$,\ 需$a\geq)" << I(3, a_need) << R"(mm$\\[9pt])" << endl;
+  return Line() << "纵筋重心" << widened(1, 1, centre) << "mm>a=" << widened(1, room.a) << "mm,需a≥"
+                << widened(1, a_need) << "mm";
+}
+
 }  // namespace
 
 // Mended: the bars were as thin as area/n allows, and the count that 9.2.5's spacing asks
@@ -167,64 +378,44 @@ int largest_diameter_within(int most) {
 // Mended (GB 50010 8.2.1-1): the bars took the diameter of the area whatever the cover
 // (601, 250 × 300, c 10, C80, bars of 300: 6φ12 under a cover of 10 mm); a larger
 // diameter than c takes more bars of one that the cover holds.
-std::string torsion_bar_choice(int n, float area, int h, int c, float ucor, const std::string& lead,
-                               const std::string& total, const std::string& unit) {
-  Unit& report = brief_report();
-  Unit& book = calc_book();
-  const int least = least_bar_diameter(h);
-  int d = IFINDSD(area / real(n));
-  if (d < least) {
-    d = least;
-    const char* depth = h >= 300 ? "≥300mm" : "<300mm";
-    report << " 按砼规9.2.1条, 梁高h=" << I(4, h) << "mm" << depth << "时纵筋直径至少" << I(2, least) << "mm" << endl;
-    book << R"(按砼规9.2.1条,\ 梁高$h=)" << I(4, h) << "mm" << (h >= 300 ? R"(\geq300mm$)" : "<300mm$")
-         << "时纵筋直径至少" << I(2, least) << R"(mm\\[9pt])" << endl;
-  }
-  std::string unmet;
-  const int fit = largest_diameter_within(c);
-  if (d > c) {
-    const int wanted = d;
-    int more = n;
-    bool found = false;
-    if (fit >= least) {
-      while (ucor / real(more + 4) >= real(fit + std::max(25, fit))) {
-        more += 4;
-        if (std::max(IFINDSD(area / real(more)), least) <= fit) {
-          found = true;
-          break;
-        }
-      }
-    }
-    if (found) {
-      n = more;
-      d = std::max(IFINDSD(area / real(n)), least);
-      report << " 按砼规8.2.1条, 纵筋直径不大于保护层厚度c=" << I(3, c) << "mm, 增配至" << I(3, n) << "根纵筋" << endl;
-      book << R"(按砼规8.2.1条,\ 纵筋直径不大于保护层厚度$c=)" << I(3, c) << R"(mm$,\ 增配至)" << I(3, n)
-           << R"(根纵筋\\[9pt])" << endl;
+// Mended (GB 50010 9.2.1-3): the bars were taken however close they stood (601, 200 ×
+// 400, c 40, T 60: 8φ36 stand 8 mm apart on the faces of width b, where 54 mm is the
+// least); more bars of a smaller diameter are taken where they fit, or the bars are said
+// short of the clause with the width they need.
+// Mended: the bars' centres, c + d/2 from the faces, were taken wherever they fell, also
+// beyond the a of h0 (601, 400 × 600, a 36, c 30, C40, T 20: 10φ14, centres 37 mm from the
+// faces); bars of a larger diameter than 2(a − c) are replaced by more bars that fit, or
+// are said not met with the a that they need.
+std::string torsion_bar_choice(const BarRoom& room, float area, const std::string& lead, const std::string& total,
+                               const std::string& unit) {
+  const int c = room.c;
+  const int least = least_bar_diameter(room.h);
+  Ring ring{side_gaps(room.b, c, room.b, room.h), side_gaps(room.h, c, room.b, room.h), 0};
+  int d = diameter_at_least(area, ring.count(), room.h, least);
+  const int cover_most = cover_cap(room);
+  const int a_most = 2 * (room.a - c);  // c + d/2 ≤ a
+  const int cap = std::min(cover_most, a_most);
+  const int wanted = d;
+  bool cover_short = false;
+  if (d > cap) {
+    std::optional<Ring> more = thinner_ring(room, area, least, largest_diameter_within(cap), ring);
+    const bool held_by_a = more && a_most < cover_most;
+    // Where no bars fit a, those that the covers hold at least.
+    if (!more && d > cover_most) more = thinner_ring(room, area, least, largest_diameter_within(cover_most), ring);
+    if (more) {
+      ring = *more;
+      d = std::max(IFINDSD(area / real(ring.count())), least);
+      more_bars_lines(room, ring.count(), held_by_a, cover_most);
     } else {
-      unmet = Line() << "纵筋直径" << widened(1, wanted) << "mm>c=" << widened(1, c) << "mm,不满足第8.2.1条,应取c≥" << widened(1, wanted)
-                     << "mm";
+      cover_short = d > cover_most;
     }
   }
-  const float bars = real(n);
-  if (d <= 50) {
-    const float chosen = bars * 0.25f * 3.1416f * static_cast<float>(d) * static_cast<float>(d);
-    report << " " << lead << I(3, n) << "根纵筋，直径=" << I(2, d) << " mm," << total << "=" << widened(8, 1, chosen)
-           << unit << endl;
-    book << lead << I(3, n) << "根纵筋，直径=" << I(2, d) << "mm," << total << "=" << widened(8, 1, chosen)
-         << R"($mm^2$\\[9pt])" << endl;
-  } else {
-    report << " " << lead << I(3, n) << "根纵筋，直径大于50 mm,总纵筋面积=" << widened(8, 1, area) << " mm^2" << endl;
-    book << lead << I(3, n) << "根纵筋，直径大于50 mm,总纵筋面积=" << widened(8, 1, area) << R"($mm^2$\\[9pt])" << endl;
-  }
-  if (!unmet.empty()) {
-    report << " 纵筋直径" << I(2, d) << "mm>保护层厚度c=" << I(3, c) << "mm, 钢筋按不小于" << I(2, std::max(25, fit))
-           << "mm的净距排不下较细的钢筋, " << "不满足第8.2.1条钢筋保护层厚度不应小于钢筋直径的要求！应取c≥" << I(2, d)
-           << "mm" << endl;
-    book << "纵筋直径" << I(2, d) << "mm$>$保护层厚度$c=" << I(3, c) << R"(mm$,\ 较细的钢筋排不下,\ )"
-         << R"(不满足规范第8.2.1条钢筋的保护层厚度不应小于钢筋公称直径的要求！应取$c\geq)" << I(2, d) << R"(mm$\\[9pt])"
-         << endl;
-  }
+  ring.d = d;
+  chosen_bars_lines(ring.count(), d, area, lead, total, unit);
+  std::string unmet;
+  if (cover_short) unmet = cover_unmet_lines(room, wanted, d, cover_most, largest_diameter_within(cover_most));
+  if (d <= 50 && 2 * c + d > 2 * room.a) unmet = joined(unmet, beyond_a_lines(room, d));
+  if (d <= 50 && !spacing_holds(room, ring, d)) unmet = joined(unmet, spacing_unmet(room, ring));
   return unmet;
 }
 
@@ -294,6 +485,11 @@ float bending_steel_at_least(float as, float ft, float fy, float area, const std
               << widened(7, 5, rho_min) << R"(\times)" << area_book << "=" << apart(7, 1, least, as) << R"(mm^2$,\ 取$A_s=)"
               << widened(7, 1, least) << R"(mm^2$\\[9pt])" << endl;
   return least;
+}
+
+void within_detailing_clause_designed() {
+  brief_report() << " 满足砼规6.4.2条, 仍按计算配筋" << endl;
+  WDialogPutString(dlg::kResult2, squeezed("满足受扭截面尺寸限制条件！满足砼规6.4.2条,仍按计算配筋", 0));
 }
 
 void stop_line(const std::string& report_text, const std::string& book_text) {

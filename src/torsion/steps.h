@@ -72,18 +72,36 @@ int least_bar_diameter(int h);
 // the c and the a that the bars need.
 std::string covers_unmet(int c, int a, int h, int idg);
 
-// n bars for the torsion bars `area` of a member h deep: the diameter that suits area/n,
-// at least the least diameter of a beam's longitudinal bars (least_bar_diameter), or a
-// line that it would be more than 50 mm, into both files. The bars lie c inside the
-// faces, whose cover holds a diameter of c at most (8.2.1-1): where area/n asks a larger
-// one, more bars of a smaller diameter, four at a time round the core's perimeter
-// `ucor`, as long as they stand at least d + max(25, d) apart (9.2.1-3); where none
-// does, a line that the bars are not met with the c they need, whose short text is
-// returned for the result line (empty where the bars fit). `lead` opens the lines
-// ("配"), `total` names the area of the bars chosen, `unit` closes the report's line of
-// a diameter found.
-std::string torsion_bar_choice(int n, float area, int h, int c, float ucor, const std::string& lead,
-                               const std::string& total, const std::string& unit);
+// GB 50010 8.2.1-1 on the inner face of a box's walls, t thick: the longitudinal bars (at
+// least least_bar_diameter(h)) lie c inside the outer face, and the inner face holds them
+// and the ties that wrap them (diameter `idg`, 7 for 6.5 mm) as the outer face does,
+// t − c − d ≥ d and t − c − d − dv ≥ dv. Empty where it holds; otherwise a line in both
+// files for each cover short of its bar, and the short text of the result line, which
+// names the t that they need.
+std::string inner_covers_unmet(int t, int c, int h, int idg);
+
+// Where the torsion bars stand: the section b × h, their cover c, the a of the tension
+// bars' centre that h0 was taken with and, for a box, the wall t and the ties' diameter
+// dv, whose inner face holds the bars as the outer one does (t 0: a solid section).
+struct BarRoom {
+  int b = 0, h = 0, c = 0, a = 0, t = 0;
+  float dv = 0;
+};
+
+// The torsion bars `area` round the section: torsion_bar_count(b, h, c) bars of the
+// diameter that suits area/n, at least the least diameter of a beam's longitudinal bars
+// (least_bar_diameter), or a line that it would be more than 50 mm, into both files. The
+// bars' covers hold a diameter of c at most, and in a box that of the walls' inner face
+// (8.2.1-1), and their centres, c + d/2 from the faces, lie within a: where area/n asks a
+// larger one, more bars of a smaller diameter, one more on each face at a time, as long
+// as they keep the clear spacing of 9.2.1-3 (the faces of width b as top bars, the side
+// faces as bottom bars); where none does, a line that the bars are not met with the c
+// (or t) or the a they need. Bars that stand closer than 9.2.1-3 allows are named with
+// the width they need. The short texts of what is not met are returned for the result
+// line (empty where the bars fit). `lead` opens the lines ("配"), `total` names the area
+// of the bars chosen, `unit` closes the report's line of a diameter found.
+std::string torsion_bar_choice(const BarRoom& room, float area, const std::string& lead, const std::string& total,
+                               const std::string& unit);
 
 // The largest tie spacing of Table 9.2.9 (the toolkit's `detailing_of`), to which 9.2.10
 // holds the ties of a member under torsion: by the height h, the first value of the pair
@@ -105,6 +123,12 @@ float bending_steel_at_least(float as, float ft, float fy, float area, const std
 
 // The adopted spacing of the ties: the computed one cut down to a multiple of 10 mm.
 int adopted_spacing(float s);
+
+// A member within 6.4.2 that the design still calculates (an axial tension, a moment):
+// the verdict in the brief report and, after the section's, in the result line 1026; the
+// figures are those of the design that follows, which keeps at least the detailing that
+// 6.4.2 asks (ties within ρsv,min and Table 9.2.9, bars of at least ρtl,min).
+void within_detailing_clause_designed();
 
 // The one-line result of a stop that can only arise mid-calculation, into both files.
 void stop_line(const std::string& report_text, const std::string& book_text);

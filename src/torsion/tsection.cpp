@@ -236,6 +236,7 @@ class Tee603 {
   bool plastic_resistance();
   bool section_limit();
   bool torque_level(float tau2);
+  void detailing_only();
   void torque_shares();
   bool web_with_shear();
   bool web_pure_torsion();
@@ -476,21 +477,62 @@ bool Tee603::torque_level(float tau2) {
     book_ << R"(满足砼规6.4.2条, 可不计算但按砼规9.2.5,9.2.9,9.2.10构造要求配筋\\[9pt])" << endl;
     report_ << " 满足砼规6.4.2条, " << endl;
     report_ << " 可不计算但按砼规9.2.5,9.2.9,9.2.10构造要求配筋" << endl;
+    detailing_only();
     // Mended: a moment was left without a word on this path; as where the torque is
     // small, its bending steel is left to the bending modules, and the files say so.
     if (std::fabs(v_.M) >= 0.1f) {
       report_ << " 受弯承载力请使用ZOQ相应菜单项计算" << endl;
       book_ << R"(受弯承载力请使用ZOQ相应菜单项计算\\[9pt])" << endl;
+      WDialogPutString(dlg108::kBarLine, squeezed("受弯承载力请使用ZOQ相应菜单项计算", 0));
     }
-    // Mended: the line of the ties kept what the dialog showed before (the result of an
-    // earlier calculation, or "等待计算"); it is cleared as at the other stops.
-    closing();
     return false;
   }
   book_ << R"($\frac{V}{bh_0}+\frac{T}{W_t}>0.7f_t=0.7\times)" << widened(4, 2, ft_) << "=" << widened(5, 2, 0.7f * ft_)
         << R"(N/mm^2$\\[9pt])" << endl;
   book_ << R"(不满足砼规6.4.2条, 需要按计算配筋\\[9pt])" << endl;
   return true;
+}
+
+// Step 12 within 6.4.2: the detailing reinforcement that 9.2.5, 9.2.9 and 9.2.10 ask of
+// the web and of the flange overhangs, the least torsion bars (ρtl,min of each) and the
+// largest tie spacing (ρsv,min = 0.28 ft/fyv and Table 9.2.9), in both files and in the
+// results. Mended: the results kept the torque level's "需计算受扭承载力" with the bar
+// fields blank, and the brief report named the detailing without a figure (C30, T 15,
+// V 0: T/Wt 0.951 ≤ 0.7 ft 1.001).
+void Tee603::detailing_only() {
+  ast1_ = FASGJ(v_.IDG);
+  const int overhang = bft_ - b_;
+  const float astl = rho_tl_min_ * real(b_) * real(h_);
+  const float astlf = rho_tl_min_f_ * real(overhang) * real(hf_);
+  const float smax = real(n_) * ast1_ / (real(b_) * rho_sv_min_);
+  const float sfmax = real(n_) * ast1_ / (real(overhang) * rho_sv_min_);
+  book_ << R"(腹板受扭纵筋截面积至少配$A_{stl}\geq \rho_{tl,min}bh=)" << widened(7, 5, rho_tl_min_) << R"(\times)"
+        << I(4, b_) << R"(\times)" << I(4, h_) << "=" << widened(7, 1, astl) << R"(mm^2$\\[9pt])" << endl;
+  book_ << R"(腹板箍筋间距最大配$s\leq \frac{nA_{st1}}{b\rho_{sv,min}}=\frac{)" << I(2, n_) << R"(\times)"
+        << widened(5, 1, ast1_) << "}{" << I(4, b_) << R"(\times)" << widened(7, 5, rho_sv_min_) << "}="
+        << widened(7, 1, smax) << R"(mm$\\[9pt])" << endl;
+  const int s = held_to_table(static_cast<int>(smax), h_, shear_above_table_);
+  book_ << R"(翼缘受扭纵筋截面积至少配$A_{stl,f}\geq \rho_{tl,min}h"_f(b"_f-b)=)" << widened(7, 5, rho_tl_min_f_)
+        << R"(\times)" << I(4, hf_) << R"(\times)" << I(4, overhang) << "=" << widened(7, 1, astlf)
+        << R"(mm^2$\\[9pt])" << endl;
+  book_ << R"(翼缘箍筋间距最大配$s"_f\leq \frac{nA_{st1}}{(b"_f-b)\rho_{sv,min}}=\frac{)" << I(2, n_) << R"(\times)"
+        << widened(5, 1, ast1_) << "}{" << I(4, overhang) << R"(\times)" << widened(7, 5, rho_sv_min_) << "}="
+        << widened(7, 1, sfmax) << R"(mm$\\[9pt])" << endl;
+  const int sf = held_to_table(static_cast<int>(sfmax), h_, shear_above_table_);
+  report_ << " 腹板受扭纵筋截面积AstL=" << widened(7, 1, astl) << "mm^2,箍筋间距s=" << I(4, s) << " mm" << endl;
+  report_ << " 翼缘受扭纵筋截面积AstLf=" << widened(7, 1, astlf) << "mm^2,箍筋间距sf=" << I(4, sf) << " mm" << endl;
+  report_ << " ρtL,min=" << widened(6, 3, 100.0f * rho_tl_min_) << "%,翼缘ρtL,min=" << widened(6, 3, 100.0f * rho_tl_min_f_)
+          << "%,ρsv,min=0.28Ft/Fyv=" << widened(6, 3, 100.0f * rho_sv_min_) << "%" << endl;
+  WDialogPutString(dlg::kResult2, squeezed("满足砼规6.4.2条, 可不计算但按砼规9.2.5,9.2.9,9.2.10构造要求配筋", 0));
+  WDialogPutString(dlg108::kTieLine,
+                   squeezed(Line() << "腹板,翼缘AstL,AstLf=" << widened(9, 1, astl) << "," << widened(6, 1, astlf)
+                                   << "mm^2;s=" << I(3, s) << ";sf=" << I(4, sf) << "mm",
+                            2));
+  WDialogPutString(dlg::kResult3, squeezed(Line() << "ρtL,min=" << widened(5, 3, 100.0f * rho_tl_min_) << "%,翼缘"
+                                                  << widened(5, 3, 100.0f * rho_tl_min_f_) << "%;ρsv,min=0.28Ft/Fyv="
+                                                  << widened(5, 3, 100.0f * rho_sv_min_) << "%",
+                                           0));
+  WDialogPutString(dlg108::kBarLine, " ");
 }
 
 // Step 13: the torque of the web and of the flange overhangs in proportion to their

@@ -119,6 +119,8 @@ TEST_F(Install, DesktopEntryNamesItsIcon) {
   EXPECT_EQ(entry, read_bytes(kSourceDir / "src/app/zoq.desktop"));
   EXPECT_NE(entry.find("\nIcon=zoq\n"), std::string::npos) << entry;
   EXPECT_NE(entry.find("\nExec=zoq\n"), std::string::npos) << entry;
+  // The menu of a Chinese desktop lists the program by the title of its main window.
+  EXPECT_NE(entry.find("\nName[zh_CN]=钢筋混凝土构件配筋软件 ZOQ\n"), std::string::npos) << entry;
   const std::string icon = read_bytes(installed(kData + "/icons/hicolor/scalable/apps/zoq.svg"));
   EXPECT_NE(icon.find("<svg "), std::string::npos);
   EXPECT_NE(icon.find("</svg>"), std::string::npos);
@@ -149,6 +151,13 @@ TEST_F(Install, BookCommandNamesItselfAsInvoked) {
   EXPECT_EQ(run.status, 1);
   EXPECT_TRUE(run.output.starts_with("zoq-typeset-book: ")) << run.output;
   EXPECT_NE(run.output.find("zoq0101.tex: the book is not there"), std::string::npos) << run.output;
+  // A book that is not there gets the same answer when it is to be typeset, before TeX is
+  // looked for (where TeX is missing too, the user learns first that the path is wrong).
+  run = run_command(command + " " + shell_quoted((fresh_drives() / "zoq0101.tex").string()));
+  EXPECT_EQ(run.status, 1) << run.output;
+  EXPECT_TRUE(run.output.starts_with("zoq-typeset-book: ")) << run.output;
+  EXPECT_NE(run.output.find("zoq0101.tex: the book is not there"), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("install"), std::string::npos) << run.output;
 }
 
 // The README's line "scripts/typeset-book ~/.local/share/zoq/drives/d/.../zoq0101.tex",
@@ -210,8 +219,11 @@ TEST(NoTex, TheBookCommandSaysWhatToInstall) {
     ASSERT_EQ(where.status, 0) << tool;
     fs::create_symlink(where.output.substr(0, where.output.find('\n')), bin / tool);
   }
+  // A book that is there, so that the command goes on to look for TeX.
+  const fs::path book = fresh_drives() / "zoq0101.tex";
+  write_bytes(book, "\\documentclass{article}\r\n");
   const ScriptRun run = run_command("PATH=" + shell_quoted(bin.string()) + " " + shell_quoted(ZOQ_TYPESET_BOOK) + " " +
-                                    shell_quoted((fresh_drives() / "zoq0101.tex").string()));
+                                    shell_quoted(book.string()));
   EXPECT_EQ(run.status, 3) << run.output;
   EXPECT_EQ(run.output,
             "typeset-book: TeX or files that the books load are not installed: xelatex (texlive-xetex). Install them "
@@ -260,20 +272,33 @@ TEST(ReadmeScript, TheLineAsPrintedRunsTheExample) {
 // so it does where the display it is given cannot be reached, with nothing before the
 // sentence (not Qt's lines that it could not connect and could not load its plugin).
 TEST(NoDisplay, TheProgramSaysSoAndEnds) {
+  // The sentence names the command that runs the program from where the user stands: its
+  // path, as started from a folder (./build/run/zoq after scripts/run, made absolute), or
+  // the name the shell found on the PATH.
   const std::string program = shell_quoted(ZOQ_BINARY);
   const std::string bare = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u ZOQ_SCRIPT ";
   ScriptRun run = run_command(bare + program);
   EXPECT_EQ(run.status, 1) << run.output;
   EXPECT_EQ(run.output,
             "zoq: the window needs a display, and neither DISPLAY nor WAYLAND_DISPLAY is set; without one, run a "
-            "script instead: ZOQ_SCRIPT=script.txt zoq (see the README, Scripted runs).\n");
+            "script instead: ZOQ_SCRIPT=script.txt " + std::string(ZOQ_BINARY) + " (see the README, Scripted runs).\n");
+  const fs::path bin = fs::path(ZOQ_BINARY).parent_path();
+  run = run_command("cd " + shell_quoted(bin.parent_path().string()) + " && " + bare + "./" +
+                    bin.filename().string() + "/zoq");
+  EXPECT_EQ(run.status, 1) << run.output;
+  EXPECT_NE(run.output.find("ZOQ_SCRIPT=script.txt " + (bin / "zoq").lexically_normal().string() + " (see"),
+            std::string::npos)
+      << run.output;
+  run = run_command(bare + "PATH=" + shell_quoted(bin.string()) + ":\"$PATH\" zoq");
+  EXPECT_EQ(run.status, 1) << run.output;
+  EXPECT_NE(run.output.find("ZOQ_SCRIPT=script.txt zoq (see"), std::string::npos) << run.output;
   if (kModule.empty()) GTEST_SKIP() << "the build has no window module (Qt 6 not found)";
   // A display that no X server serves.
   run = run_command(bare + "ASAN_OPTIONS=detect_leaks=0 DISPLAY=:97 XAUTHORITY=/nonexistent " + program);
   EXPECT_EQ(run.status, 1) << run.output;
   EXPECT_EQ(run.output,
             "zoq: the window needs a display, and the display :97 cannot be reached; without one, run a script "
-            "instead: ZOQ_SCRIPT=script.txt zoq (see the README, Scripted runs).\n");
+            "instead: ZOQ_SCRIPT=script.txt " + std::string(ZOQ_BINARY) + " (see the README, Scripted runs).\n");
 }
 
 }  // namespace

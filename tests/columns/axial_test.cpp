@@ -63,10 +63,26 @@ const Case kCases[] = {
       "1025:  8根12mm直径钢筋,A\"s=904.8mm^2,ρ=0.57%"}},
     {"201-rectangle", {400, 400, 4000, 3, 4, 1, "3000"},
      {"1025:  8根25mm直径钢筋,A\"s=3927.0mm^2,ρ=2.45%", "As=      3092.7mm^2;选配 8根钢筋",
-      " 8φ25钢筋,A\"s= 3927.0 mm^2, ρ= 2.45%,单侧配筋率ρs= 0.92%"}},
-    {"201-ratio-at-3pct", {400, 400, 3200, 3, 4, 1, "3614.4"}, {"=     4800.00mm^2", "1025:  8根28mm直径钢筋"}},
+      " 8φ25钢筋,A\"s= 3927.0 mm^2, ρ= 2.45%,单侧配筋率ρs= 0.92%",
+      " 每个b边 3根、每个h边 3根钢筋(含角筋), 钢筋中心至截面边缘40mm, 钢筋净距135.0mm≥50mm(GB50010-2010第9.3.1条)"}},
+    // 4800 mm² over the eight bars of 400 × 400 asks 28 mm, whose cover at 40 mm to the
+    // centres is 26 mm (GB 50010 8.2.1-1, 需a≥42); a fourth bar on the faces of h takes 25 mm:
+    // ten bars, 4908.8 mm² (worked by hand: 10 × 0.25 × 25² × 3.1416).
+    {"201-ratio-at-3pct", {400, 400, 3200, 3, 4, 1, "3614.4"}, {"=     4800.00mm^2", "1025: 10根25mm直径钢筋,A\"s=4908.8mm^2"}},
+    // Worked by hand: φ 1.0, N/0.9 = 5168000 N, 2880000 N beyond fc A: 8000 mm² by f'y, 5.00 %,
+    // so the bars come out of the concrete: 2880000 / (360 − 14.3) = 8331.0 mm², 5.21 %, itself
+    // above 5 %: the section is too small (the line named the 6.28 % of the bars chosen).
     {"201-ratio-at-5pct", {400, 400, 3200, 3, 4, 1, "4651.2"},
-     {" 配筋率= 5.00% 大于 3%, 截面积扣除钢筋面积再算", "1025: ρ=6.28%,超过5%表明截面太小，承载力不足！"}},
+     {" 配筋率= 5.00% 大于 3%, 截面积扣除钢筋面积再算", "1025: 所需配筋率ρ=5.21%,超过5%表明截面太小，承载力不足！"}},
+    // The issue's case, worked by hand: φ 0.98, N/(0.9φ) = 4777097.5 N, (4777097.5 − 2288000) /
+    // 360 = 6914.2 mm², 4.32 %, so (… )/(360 − 14.3) = 7200.2 mm², 4.50 %, within 5 %. The eight
+    // bars took 36 mm (8143.0 mm², 5.09 %, "超过5%表明截面太小"), whose cover at 40 mm is 22 mm. At
+    // most 25 mm fit the cover (40 − 12.5 ≥ 25); three or four a face give 3927.0 and 5890.5 mm²;
+    // five a face give 16 × 490.875 = 7854.0 mm², 4.91 %, clear (400 − 80)/4 − 25 = 55.0 mm.
+    {"201-need-within-5pct", {400, 400, 4000, 3, 4, 1, "4213.4"},
+     {"As=      7200.2mm^2", "1025: 16根25mm直径钢筋,A\"s=7854.0mm^2,ρ=4.91%",
+      "16φ25钢筋,A\"s= 7854.0 mm^2, ρ= 4.91%,单侧配筋率ρs= 1.53%",
+      " 每个b边 5根、每个h边 5根钢筋(含角筋), 钢筋中心至截面边缘40mm, 钢筋净距 55.0mm≥50mm(GB50010-2010第9.3.1条)"}},
     {"201-ratio-above-5pct", {400, 400, 3200, 3, 4, 1, "4700"},
      {"1025: 配筋率=5.09%大于5%, 截面太小，请增大后再算"}},
     {"201-minimum-no-steel", {400, 400, 4000, 3, 4, 18, "1000"},
@@ -85,8 +101,14 @@ const Case kCases[] = {
      {"1025: 12根18mm直径钢筋,A\"s=3053.6mm^2,ρ=0.95%",
       " 一侧纵向钢筋最小配筋率 0.20%: 每侧 3根钢筋不小于   640.0mm^2, 取12根18mm直径钢筋",
       "12φ18钢筋,A\"s= 3053.6 mm^2, ρ= 0.95%,单侧配筋率ρs= 0.24%"}},
+    // Worked by hand: φ 1.0, (48490400 − 28028000) / 360 = 56840.0 mm². Bars of 25 mm, the
+    // largest that fit the 40 mm to their centres, take 18 a face at 50 mm clear, 68 bars,
+    // 33381.0 mm²: too few. Of the thicker, thirty of 50 mm (eight and nine a face) give
+    // 58905.0 mm², 3.01 %, clear 1320/8 − 50 = 115.0 mm, and ask a ≥ 75 mm (8.2.1-1); the
+    // design took 32 of them without a word on their cover.
     {"201-large-bars", {1400, 1400, 11200, 3, 4, 1, "43641.36"},
-     {"1025: 32根50mm直径钢筋,A\"s=62832.0mm^2,ρ=3.21%"}},
+     {"1025: 30根50mm直径钢筋,ρ=3.01%;保护层厚度<d,不满足8.2.1条,需a≥75mm",
+      " 纵筋直径d=50mm, 保护层厚度a-d/2= 40-25.0= 15.0mm＜d, 不满足GB50010-2010第8.2.1条, 需a≥ 75mm"}},
     {"201-too-many-bars", {3000, 3000, 24000, 3, 4, 1, "200394"},
      {"1025: 钢筋直径取50mm时根数超过99根，请加大截面后再算"}},
     // Circles in compression.
@@ -102,6 +124,13 @@ const Case kCases[] = {
     {"201-circle-minimum", {0, 500, 5000, 3, 4, 12, "1000"},
      {" 由最小配筋率确定ASmin=1963.5", "1025:  8根18mm直径钢筋,A\"s=2036.0mm^2,ρ= 1.04%"}},
     {"201-circle-too-small", {0, 300, 3000, 3, 4, 1, "3000"}, {"1025: 截面尺寸偏小，承载力不够 !"}},
+    // Worked by hand: A = 196349.5 mm², l0/d 10, φ 0.9575, N/(0.9φ) = 5539077.5 N, 7586.9 mm²
+    // by f'y (3.86 %), so 2731279.5 / 345.7 = 7900.7 mm². Eight bars took 36 mm (8143.2 mm²), 22
+    // mm of cover at 40 mm to their centres. Of 25 mm, sixteen give 7854.4, seventeen 8345.3 mm²,
+    // 4.25 %, clear 2 × 210 × sin(180°/17) − 25 = 52.2 mm on the circle through their centres.
+    {"201-circle-count-raised", {0, 500, 5000, 3, 4, 1, "4773.3"},
+     {"As=  7900.7", "1025: 17根25mm直径钢筋,A\"s=8345.3mm^2,ρ= 4.25%",
+      " 钢筋沿圆周均匀布置, 钢筋中心至截面边缘40mm, 钢筋净距 52.2mm≥50mm(GB50010-2010第9.3.1条)"}},
     {"201-circle-slender", {0, 300, 13000, 3, 4, 1, "300"}, {" 圆柱长细比=   43.3 > 43,按砼规条文说明计算"}},
     // Tension.
     {"201-tension", {400, 400, 4000, 3, 4, 1, "-1000"},
@@ -114,9 +143,19 @@ const Case kCases[] = {
     {"201-tension-circle-401", {0, 401, 4000, 3, 4, 1, "-1000"}, {"选配 8根钢筋"}},
     {"201-tension-circle-800", {0, 800, 4000, 3, 4, 1, "-1000"}, {"选配13根钢筋"}},
     {"201-tension-table-area", {400, 400, 4000, 3, 3, 1, "-271.44"}, {"选配 8根直径14mm的钢筋"}},
-    // 6000000 / 360 = 16666.7 mm², 2083.3 a bar of eight: above the 1963.5 of 50 mm.
-    {"201-tension-too-few-bars", {0, 400, 4000, 3, 4, 1, "-6000"},
-     {"1025: 初选钢筋根数N= 8 偏少，请增加根数再算。"}},
+    // Worked by hand: 6000000 / 360 = 16666.7 mm², 2083.3 a bar of eight, above the 1963.5 of
+    // 50 mm: the design stopped and asked for more bars. Nine of 50 mm give 17671.5 mm², clear
+    // 2 × 160 × sin 20° − 50 = 59.4 mm, a cover of 15 mm at 40 mm to their centres; N/fy itself is
+    // 13.26 % of the section: too small.
+    {"201-tension-count-raised", {0, 400, 4000, 3, 4, 1, "-6000"},
+     {"1025: 所需配筋率ρ=13.26%>5%,截面太小;保护层不满足8.2.1条,需a≥75mm", " N=-6000.00kN; As= 16666.7mm^2;选配 9根直径50mm的钢筋"}},
+    // Worked by hand: a tie of D 1000 under N −10: 27.8 mm²; the sixteen bars of its perimeter
+    // took 12 mm, 1809.6 mm², half of them 904.8 mm² for max(0.2 %, 45 × 1.43 / 360 %) of
+    // 785400 mm² = 1570.8 (GB 50010 Table 8.5.1, 轴心受拉构件一侧的受拉钢筋, half the circle a
+    // side): 1570.8 / 8 = 196.4 mm², sixteen of 16 mm, 3217.6 mm², 0.41 %.
+    {"201-tension-circle-least", {0, 1000, 4000, 3, 4, 1, "-10"},
+     {" 一侧受拉钢筋最小配筋率 0.20%: 半圆周 8根钢筋不小于  1570.8mm^2, 取16根16mm直径钢筋",
+      "1025: 配16根直径16mm的钢筋,实配As= 3217.6 mm^2,ρ= 0.41 %"}},
     // Worked by hand: a tie 400 × 800, N −100: As = 100000/360 = 277.8 mm², 23.1 a bar of
     // twelve: 12 mm; a face of 400 holds three, 339.3 mm² for max(0.2 %, 0.45 × 1.43/360)
     // b h = 640 (Table 8.5.1, 轴心受拉构件一侧的受拉钢筋): 213.3 a bar, twelve of 18 mm,
@@ -145,9 +184,10 @@ INSTANTIATE_TEST_SUITE_P(Columns, AxialTest, testing::ValuesIn(kCases), CaseName
 // GB 50010 Table 8.5.1 over a spread of rectangles that the least ratios decide (C30, bars
 // of 400, l0 2000, N ±100): in compression all bars at least 0.55 % and each face at least
 // 0.2 % of b h, in tension each face at least max(0.2 %, 0.45 ft/fy = 0.179 %) of b h. The
-// faces as the standard arrangements lay them: 2 bars on a side of up to 250 mm, 3 up to
-// 400, one more for every 200 mm beyond, corners shared. The bars shown reach every
-// least, and one listed bar less misses one of them.
+// faces as the design places them, read from its line of the bars of each face; the
+// standard arrangements lay 2 bars on a side of up to 250 mm, 3 up to 400, one more for
+// every 200 mm beyond, corners shared, and a face takes no fewer. The bars shown reach
+// every least, and one listed bar less at the same placement misses one of them.
 struct FaceCase {
   const char* name;
   int b, h;
@@ -166,49 +206,86 @@ int side_bars(int side) { return side <= 250 ? 2 : side <= 400 ? 3 : 3 + (side -
 
 void check_faces(const FaceCase& c) {
   const ProgramRun run = run_in_process(Script().menu(40007).str() + typed({c.b, c.h, 2000, 3, 4, 1, c.n}) +
-                                        Script().button(dlg102::kCalculate).print(dlg::kResult).str());
+                                        Script().button(dlg102::kCalculate).print(dlg::kResult).print(dlg102::kReport).str());
   const bool tie = c.n[0] == '-';
   // "1025: 12根18mm直径钢筋,…" or, for a tie, "1025: 配12根直径18mm的钢筋,…".
   const std::size_t at = run.transcript.find("1025: ") + 6 + (tie ? 3 : 0);
   const int count = std::stoi(run.transcript.substr(at));
   const std::size_t d_at = run.transcript.find(tie ? "根直径" : "根", at) + (tie ? 9 : 3);
   const int d = std::stoi(run.transcript.substr(d_at));
+  // " 每个b边 3根、每个h边 5根钢筋(含角筋), …"
+  const std::size_t nb_at = run.transcript.find("每个b边");
+  ASSERT_NE(nb_at, std::string::npos) << run.transcript;
+  const int nb = std::stoi(run.transcript.substr(nb_at + 10));
+  const int nh = std::stoi(run.transcript.substr(run.transcript.find("每个h边", nb_at) + 10));
+  EXPECT_EQ(count, 2 * (nb + nh) - 4) << run.transcript;
+  EXPECT_GE(nb, side_bars(c.b)) << run.transcript;
+  EXPECT_GE(nh, side_bars(c.h)) << run.transcript;
   const double area = double(c.b) * c.h;
-  const int face = std::min(side_bars(c.b), side_bars(c.h)) + (count - 2 * (side_bars(c.b) + side_bars(c.h)) + 4) / 4;
   const double least_total = tie ? 100000.0 / 360.0 : 0.0055 * area;
   const double least_face = (tie ? std::max(0.002, 0.45 * 1.43 / 360.0) : 0.002) * area;
   auto bar = [](int dia) { return 0.25 * 3.1416 * dia * dia; };
   EXPECT_GE(count * bar(d), least_total - 0.1) << run.transcript;
-  EXPECT_GE(face * bar(d), least_face - 0.1) << run.transcript;
+  EXPECT_GE(std::min(nb, nh) * bar(d), least_face - 0.1) << run.transcript;
   const int listed[] = {12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40, 50};
   const int* at_d = std::find(std::begin(listed), std::end(listed), d);
   ASSERT_NE(at_d, std::end(listed)) << run.transcript;
   if (at_d != std::begin(listed)) {
     const double less = bar(*(at_d - 1));
-    EXPECT_TRUE(count * less < least_total || face * less < least_face) << run.transcript;
+    EXPECT_TRUE(count * less < least_total || std::min(nb, nh) * less < least_face) << run.transcript;
   }
 }
 ZOQ_CASE_TESTS(AxialFaces, EachFaceAtTheLeastOfTable851, kFaceCases, check_faces);
 
-// The preview after the calculation: the bars that the rectangular design chose, or
-// the four bars the shell drew for the others.
-TEST(AxialPreview, ShowsTheChosenBars) {
-  ProgramRun run = run_program(Script().menu(40007).str() + typed({1400, 1400, 11200, 3, 4, 1, "43641.36"}) +
+// The preview after the calculation: the bars as the design placed them, each face's
+// evenly between its corner bars 40 mm from the faces, and a circle's round it.
+TEST(AxialPreview, ShowsTheBarsAsPlaced) {
+  // Sixteen bars, five a face, on 400 × 400 at one unit a millimetre (the section from 300
+  // to 700): the bars of a face 80 apart from 340 to 660, the rectangle and its two sizes.
+  ProgramRun run = run_program(Script().menu(40007).str() + typed({400, 400, 4000, 3, 4, 1, "4213.4"}) +
                                Script().button(dlg102::kCalculate).raw("print draw 1003").str());
-  EXPECT_TRUE(has(run.transcript, "draw 1003: 35 items")) << run.transcript;
+  EXPECT_TRUE(has(run.transcript, "draw 1003: 19 items")) << run.transcript;
+  for (const char* bar : {"circle 340.00 340.00 12.00", "circle 420.00 340.00 12.00", "circle 660.00 660.00 12.00",
+                          "circle 340.00 580.00 12.00", "circle 660.00 500.00 12.00"}) {
+    EXPECT_TRUE(has(run.transcript, bar)) << bar << "\n" << run.transcript;
+  }
+  EXPECT_FALSE(has(run.transcript, "circle 500.00 500.00 12.00")) << run.transcript;
+  // The eight bars of the circle of 500, its outline and its size.
   ProgramRun circle = run_program(Script().menu(40007).str() + typed({0, 500, 5000, 3, 4, 1, "3000"}) +
                                   Script().button(dlg102::kCalculate).raw("print draw 1003").str());
-  EXPECT_TRUE(has(circle.transcript, "draw 1003: 8 items")) << circle.transcript;
+  EXPECT_TRUE(has(circle.transcript, "draw 1003: 10 items")) << circle.transcript;
+  // A tie draws its bars too: the eight of 400 × 400 under N −1000.
+  ProgramRun tie = run_program(Script().menu(40007).str() + typed({400, 400, 4000, 3, 4, 1, "-1000"}) +
+                               Script().button(dlg102::kCalculate).raw("print draw 1003").str());
+  EXPECT_TRUE(has(tie.transcript, "draw 1003: 11 items")) << tie.transcript;
 }
 
-// A tie of a very large circle takes a bar every 200 mm of its perimeter: 158 bars of
-// 12 mm for D = 9999 mm (As = 0.28 mm^2 asked, 158 × 113.1 = 17869.8 mm^2 given), a
-// count of three digits that the lines print whole instead of as asterisks.
+// A section too small to keep 50 mm between its bars (GB 50010 9.3.1-1): 120 × 120 has its
+// four corner bars 40 mm from the faces, 40 mm apart; four of 16 mm (804.2 mm², 5.59 %) are
+// 24.0 mm clear. The design keeps them and says what they do not meet, in the result line
+// (in its fewest words, which field 1025 shows whole), the brief report and the book.
+TEST(AxialPlacement, ClearSpacingShortIsSaid) {
+  const ProgramRun run = run_in_process(Script().menu(40007).str() + typed({120, 120, 1000, 3, 4, 1, "400"}) +
+                                        Script().button(dlg102::kCalculate).print(dlg::kResult).print(dlg102::kReport).str());
+  expect_shows(run.transcript, {"1025:  4根16mm直径钢筋,ρ=5.59%;净距24.0mm<50mm,不满足9.3.1条\n",
+                                " 每个b边 2根、每个h边 2根钢筋(含角筋), 钢筋中心至截面边缘40mm\n",
+                                " 钢筋净距 24.0mm＜50mm, 不满足GB50010-2010第9.3.1条, 需加大截面"});
+  std::string book;
+  for (const std::string& l : read_lines(run.file(kFiles.book))) book += l + "\n";
+  EXPECT_TRUE(has(book, R"(钢筋净距$ 24.0mm<50mm$,\ 不满足GB50010-2010第9.3.1条,\ 需加大截面\\[9pt])")) << book;
+}
+
+// A tie of a very large circle takes a bar every 200 mm of its perimeter, 158 for D = 9999
+// mm, and half of them hold 0.2 % of its 78524288 mm² (Table 8.5.1): eighty of 50 mm a half,
+// 160 bars (worked by hand: 157048.6 / 80 = 1963.1 ≤ 1963.5; 79 of them give 155116.5);
+// counts of three digits that the lines print whole instead of as asterisks.
 TEST(AxialTension, ACountOfThreeDigitsIsPrintedWhole) {
   ProgramRun run = run_program(Script().menu(40007).str() + typed({0, 9999, 4000, 3, 4, 1, "-0.1"}) +
                                Script().button(dlg102::kCalculate).print(dlg::kResult).print(dlg102::kReport).str());
   ASSERT_EQ(run.status, 0) << run.transcript;
-  expect_shows(run.transcript, {"1025: 配158根直径12mm的钢筋,实配As=17869.8 mm^2,ρ= 0.02 %", "选配158根钢筋"});
+  expect_shows(run.transcript, {"1025: 配160根直径50mm的钢筋,ρ= 0.40 %;保护层不满足8.2.1条,需a≥75mm", "选配158根钢筋",
+                                " 实配As=314160.0 mm^2,ρ= 0.40 %",
+                                "半圆周80根钢筋不小于157048.6mm^2, 取160根50mm直径钢筋"});
   EXPECT_FALSE(has(run.transcript, "**")) << run.transcript;
 }
 

@@ -53,11 +53,11 @@ const GoldenCase kCases[] = {
     // (20.1 × 160000 + 400 × 600) = 3048.19 kN, not met.
     // Worked by hand: 8500 mm² on 400 × 400 is 5.31 %, above the 5 % of GB 50010 9.3.1 (不宜):
     // above 3 % the bars come out of the area, Nu = 0.9 × 0.98 × (14.3 × 151500 + 360 × 8500)
-    // = 4609.73 kN; the line stood in the book alone. The result line keeps its capacities
-    // alone: dialog 102 has no room for the words beside them.
+    // = 4609.73 kN; the line stood in the book alone, then in the brief report too; the result
+    // line says it as those of 204, 209, 210 and 215 do.
     {"202-ratio-above-5pct", typed(400, 400, 4000, 4, "8500"),
      {" 全部纵向钢筋配筋率ρ= 5.31%＞5%, GB50010-2010第9.3.1条:全部纵向钢筋的配筋率不宜大于5%",
-      "1025: N=0.9φ[Fc×(Ac-As)+As×Fy]=4609.7kN,Nk=5684.62kN\n"}},
+      "1025: N=0.9φ[Fc×(Ac-As)+As×Fy]=4609.7kN,Nk=5684.62kN,配筋率超过5%\n"}},
     {"202-below-least-ratio", typed(400, 400, 4000, 4, "600"),
      {" 全部纵向钢筋配筋率ρ= 0.38%＜0.55%(GB50010-2010表8.5.1), 不满足最小配筋率要求",
       "1025: N=0.9φ(Fc×Ac+As×Fy)=2208.53kN,Nk=3048.19kN,不满足ρmin"}},

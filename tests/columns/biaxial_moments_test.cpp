@@ -62,7 +62,8 @@ TEST_F(BiaxialMomentsTest, WorkedColumn) {
   EXPECT_FALSE(mentions(book, "M_y=C_{my}"));
   EXPECT_TRUE(has(brief, " Mx1,Mx2,My1,My2=      100.000      200.000        0.000        0.000 kN-m"));
   EXPECT_TRUE(has(brief, " Mx1,Mx2,My1,My2=   100000000.   200000000.           0.           0. N-m"));
-  EXPECT_TRUE(has(brief, " ζc=     1.000 >1取1"));
+  // The quotient it cut, 0.5 × 14.3 × 240000 / 1000000 = 1.716, against ">1".
+  EXPECT_TRUE(has(brief, " ζc=     1.716 >1取1"));
   EXPECT_TRUE(has(brief, " h0/[1300×(e0+ea)]= 560./[1300×( 200.00+ 20.00)]=0.00196"));
   EXPECT_TRUE(has(brief, " Cmx=  0.850 ηnsx=  1.196"));
   EXPECT_TRUE(has(brief, " Cmx×ηnsx,Cmy×ηnsy=  1.016  2.881"));

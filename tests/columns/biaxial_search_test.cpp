@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <vector>
@@ -187,7 +189,7 @@ TEST_F(BiaxialSearchTest, TheSecondArrangementAnswersWhenTheFirstFailsAtItsTop) 
   for (const std::string& line : report()) EXPECT_EQ(line.find(" 组合"), std::string::npos) << line;
 }
 
-TEST_F(BiaxialSearchTest, TheTopFailingLeavesTheSectionTooSmall) {
+TEST_F(BiaxialSearchTest, TheTopFailingIsAnEstimateThatTheCheckDecides) {
   FakeDatabase db = growing();
   ArrangementSearch s = search_400_600(2000.0f, 0.0f, 0.0f, 3);
   SSCPJR(bank_, db, s);
@@ -198,10 +200,44 @@ TEST_F(BiaxialSearchTest, TheTopFailingLeavesTheSectionTooSmall) {
   EXPECT_EQ(db.asked, (std::vector<int>{10}));
   const std::vector<std::string> lines = report();
   ASSERT_EQ(lines.size(), 6u);
-  // 14 bars of 32 mm: 11259.4 mm² over 240000 mm².
-  EXPECT_EQ(lines[3], " 第   1 号柱    400060 截面尺寸太小! 作用弯矩径Rm=  2000.00,配筋率= 4.69%时抵抗弯矩径Rr=   990.00kN·m");
+  // 14 bars of 32 mm: 11259.4 mm² over 240000 mm². The tables' estimate is a step, which
+  // the check by 6.2.21 that follows decides (not "截面尺寸太小!").
+  EXPECT_EQ(lines[3], " 第   1 号柱    400060 按数据库估算: 配筋率= 4.69%时抵抗弯矩径Rr=   990.00kN·m<作用弯矩径Rm=  2000.00, "
+                      "改按GB50010-2010第6.2.21条验算");
   EXPECT_EQ(lines[4], " 弯矩作用方向角 α=   0.00 弧度");
   EXPECT_EQ(lines[5], " 组合  1摆法二,纵筋根数=14 直径ID= 99");
+}
+
+// The stored arrangements of every section of the bar-layout table at a_s 40 (212, 220 and
+// 401), placed as the checks lay them: the ladder's bars that fit keep 50 mm in the clear
+// on every face (GB 50010 9.3.1-1) as well as their cover, and the three second arrangements
+// that do not, worked by hand, lie beyond them: 300 x 400 and 300 x 500 twelve and
+// fourteen bars of 25 mm with four on the face of 300, (300 − 80)/3 − 25 = 48.3 mm; 300 x
+// 600 fourteen of 28, 45.3 mm (and 26 mm of cover).
+TEST_F(BiaxialSearchTest, EveryRowOfTheTableKeepsItsSpacingAsPlaced) {
+  std::vector<std::int32_t> tab(kBarLayoutWords);
+  PUTPJBSE(tab);
+  std::vector<int> closer;
+  for (int row = 0; row < kBarLayoutRows; ++row) {
+    const int key = tab[static_cast<std::size_t>(5 * row)];
+    const int b = key / 1000, h = 10 * (key % 1000);
+    SCOPED_TRACE(key);
+    const std::vector<RectangleBars> stored = stored_arrangements(bank_, key, b, h, b < 299 ? 14 : 12);
+    const CoverLadder l = cover_ladder(stored, KFDMXNR(bank_, key), b, h, 40);
+    for (std::size_t i = 0; i < l.fitting; ++i) {
+      EXPECT_TRUE(spacing_holds({l.bars[i], b, h, 40})) << bars_name(l.bars[i]);
+      EXPECT_TRUE(2 * 40 >= 3 * l.bars[i].d) << bars_name(l.bars[i]);
+    }
+    for (std::size_t i = 0; i < stored.size(); ++i) {
+      if (spacing_holds({stored[i], b, h, 40})) continue;
+      closer.push_back(key);
+      // A walk from it begins after the first arrangements that fit.
+      EXPECT_EQ(l.stored[i], l.first_fitting);
+      EXPECT_EQ(std::find(l.bars.begin(), l.bars.begin() + static_cast<std::ptrdiff_t>(l.fitting), stored[i]),
+                l.bars.begin() + static_cast<std::ptrdiff_t>(l.fitting));
+    }
+  }
+  EXPECT_EQ(closer, (std::vector<int>{300040, 300050, 300060}));
 }
 
 TEST_F(BiaxialSearchTest, FailuresOfTheGradeAndOfTheDatabase) {

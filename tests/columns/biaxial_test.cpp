@@ -191,6 +191,33 @@ const Case kCases[] = {
     // whose Mu in that plane is the value of the golden (checked against the second road of
     // the tests within 0.2 %).
     {"212-without-axial-force", {10, 10, "3.0", 2, 2, "0", "400", "0", "200", "0", false}, {}},
+    // Worked by hand (GB 50010 9.3.1-1, one placement of the bars): 300 x 400, C30, bars of
+    // 400, lc 3 m, N 800, Mx2 204, My2 40; ζc = 0.5 × 14.3 × 120000 / 800000 = 1.07 → 1.0, no
+    // second order (lc/i 17.3 and 34.6 within 34); with N ea Mx 220, My 56, Ms 227.0 kN·m. The
+    // tables give the second arrangement, twelve bars of 25 mm (Rr 268.1), which the check
+    // lays four to a face of 300: (300 − 80)/3 − 25 = 48.3 mm in the clear < 50 (one-side
+    // 4 × 490.9 / 120000 = 1.64 %); it was taken so. The walk begins at the bars that keep 50
+    // mm: at e_ix = 255 + 20 = 275 and e_iy = 50 + 20 = 70 mm (python3, each bar at its
+    // strain) twelve of 22 mm, four on each face ((300 − 80)/3 − 22 = 51.3 mm; (400 − 80)/3 −
+    // 22 = 84.7), Nux 980.9, Nuy 1928.1, Nu0 3292.9, Nu 810.1 kN ≥ 800: 4561.6 mm², 3.80 %,
+    // one side 4 × 380.1 / 120000 = 1.27 %.
+    {"212-second-arrangement-closer-than-50", {4, 6, "3.0", 2, 2, "800", "204", "0", "40", "0", false},
+     {"1025: 12根22mm直径钢筋，As=4561.6mm^2", "1026: 配筋率=3.80%,一侧配筋率= 1.27%"}},
+    // Worked by hand (GB 50010 Table 8.5.1, 偏心受拉构件一侧的受拉钢筋): 400 x 600, C50 (ft
+    // 1.89, fc 23.1), bars of 335 (fy 300), N −500, My2 5: each face at least max(0.20 %, 45 ×
+    // 1.89 / 300 = 0.2835 %) × 240000 = 680.4 mm². Ten bars of 16 mm, where the walk began
+    // (the 0.2 % of one side), lay three on the face of 400: 603.2 mm², 0.251 %; ten of 18 mm
+    // 763.4 mm², 0.318 %: Nu0 = 300 × 2544.7 = 763.4 kN, e0 = 5E6 / 500E3 = 10 mm, Mu with
+    // every bar across b 132.83 kN·m, Nu = 1 / (1/763409 + 10/132.83E6) = 721.9 kN ≥ 500.
+    {"212-tension-face-of-45ft-fy", {6, 10, "3.0", 6, 1, "-500", "0", "0", "5", "0", false},
+     {"1025: 10根18mm直径钢筋，As=2544.7mm^2", "1026: 配筋率=1.06%,一侧配筋率= 0.32%"}},
+    // Worked by hand (the digits of a comparison): Mx1/Mx2 = 225.1/250 = 0.9004 > 0.9 within
+    // the slenderness limit 34 − 12 × 0.9004 = 23.20 (lc/ix 17.3), so the second order is
+    // taken (6.2.3), the book shows 0.9004 against 0.9 (it printed 0.900>0.9); Cmx = 0.970,
+    // ηns = 1 + 25 × 560 / (1300 × 270) = 1.0399, Cm ηns 1.009, Mx 252.204; with N ea 272.204
+    // and My 70: ten bars of 16 mm Nux 1371.2, Nuy 2775.2, Nu0 4155.8, Nu 1177.9 kN ≥ 1000.
+    {"212-end-moments-just-above-nine-tenths", {6, 10, "3.0", 2, 2, "1000", "250", "225.1", "50", "0", false},
+     {"1025: 10根16mm直径钢筋，As=2010.6mm^2"}},
 };
 
 void golden_run(const Case& c) {
@@ -212,6 +239,34 @@ TEST(BiaxialDialog, FromTheMenuThroughCalculateToTheViewItem) {
                                          .raw("print window\nclose child"));
   EXPECT_NE(run.transcript.find("title: ZOQ-212矩形截面柱双向偏心压（拉）计算"), std::string::npos) << run.transcript;
   EXPECT_NE(run.transcript.find("window: 查看详细结果：双偏压(拉)柱设计.out"), std::string::npos) << run.transcript;
+}
+
+// The preview after a calculation draws the bars of the result where the design placed
+// them, the places of its check, its one-side ratio and its spacing: twelve bars of 22 mm
+// on 300 x 400, four on each face 40 mm in, at (300 − 80)/3 = 73.3 mm (drawn one unit a
+// millimetre about the centre (500, 500)): x 390, 463.33, 536.67, 610 at y 340 and 660, and
+// y 446.67 and 553.33 on the side faces. Before, the first arrangement's eight bars.
+TEST(BiaxialDialog, ThePreviewDrawsTheBarsAsPlaced) {
+  const ProgramRun run = run_in_process(
+      Script().raw(calculate(typed({4, 6, "3.0", 2, 2, "800", "204", "0", "40", "0", false}))).raw("print draw 1003"));
+  const std::string& t = run.transcript;
+  ASSERT_NE(t.find("1025: 12根22mm直径钢筋"), std::string::npos) << t;
+  std::vector<std::pair<double, double>> bars;
+  for (std::size_t at = t.find("draw 1003"); (at = t.find("  circle ", at)) != std::string::npos; ++at) {
+    double x = 0, y = 0, r = 0;
+    int colour = 0;
+    if (std::sscanf(t.c_str() + at, "  circle %lf %lf %lf colour %d", &x, &y, &r, &colour) == 4 && r == 12.0 && colour == 32) {
+      bars.emplace_back(x, y);
+    }
+  }
+  const std::vector<std::pair<double, double>> placed{{390, 340},    {390, 660},    {463.33, 340}, {463.33, 660},
+                                                      {536.67, 340}, {536.67, 660}, {610, 340},    {610, 660},
+                                                      {390, 446.67}, {610, 446.67}, {390, 553.33}, {610, 553.33}};
+  ASSERT_EQ(bars.size(), placed.size()) << t.substr(t.find("draw 1003"));
+  for (std::size_t i = 0; i < placed.size(); ++i) {
+    EXPECT_NEAR(bars[i].first, placed[i].first, 0.01) << i;
+    EXPECT_NEAR(bars[i].second, placed[i].second, 0.01) << i;
+  }
 }
 
 // ------------------------------------------------------------------ dialog 153
@@ -427,16 +482,21 @@ TEST_F(BiaxialDesignTest, PureTensionTakesTheFirstArrangementStrongEnough) {
   EXPECT_TRUE(mentions(brief, " 摆法1,d=20,As=  3142. 轴拉抗力=    1130976. N"));
 }
 
-// Narrow sections (250 x 650) check in tension the bars they name: ten bars of 14 mm, the
-// least diameter of a narrow column, at the first index (12 mm in the tables): 10 × 153.94 × 360
-// = 554178 N, worked by hand.
+// Narrow sections (250 x 650) check in tension the bars they name, each face in tension at
+// least max(0.20 %, 45 ft/fy) of b h (Table 8.5.1; C30, 400: 45 × 1.43 / 360 = 0.179 %),
+// worked by hand: ten bars of 14 mm, the least diameter of a narrow column, lay two on the
+// face of 250, 307.9 mm² < 0.2 % × 162500 = 325 mm² (0.19 %), and are passed over; ten of
+// 16 mm, 402.1 mm² on that face, carry 10 × 201.06 × 360 = 723825 N.
 TEST_F(BiaxialDesignTest, TensionChecksTheBarsItNames) {
   const FakeDatabase db;
   BiaxialColumn c{250, 650, 30, 400, 0, 3.0f, 0.0f, -300.0f, 0.0f, 0.0f, 0.0f, 0.0f};
   EXPECT_EQ(design(c, db), 0);
-  EXPECT_EQ(bars_.d, 14);
+  EXPECT_EQ(bars_.d, 16);
   const auto brief = report();
-  EXPECT_TRUE(mentions(brief, " 摆法1,d=14,As=  1539. 轴拉抗力=     554178. N")) << testing::PrintToString(brief);
+  EXPECT_TRUE(mentions(brief, " 一侧受拉钢筋最小配筋率ρmin=max(0.20%,45ft/fy)=max(0.20%,45×1.43/360)=0.200%, 每侧纵筋不小于   325.0mm^2"));
+  EXPECT_FALSE(mentions(brief, "d=14"));
+  EXPECT_TRUE(mentions(brief, " 摆法1,d=16,As=  2011. 轴拉抗力=     723825. N")) << testing::PrintToString(brief);
+  EXPECT_EQ(field(dlg::kResult2), "配筋率=1.24%,一侧配筋率= 0.25%");
 }
 
 // Tension just above what the top arrangement (14 bars of 32 mm: 11259.5 mm², 4053 kN)

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "beams/axialshear.h"
-#include "columns/axial_dialog.h"
 #include "columns/biaxial_dialog.h"
 #include "columns/isection_simplebiaxial_dialog.h"
 #include "columns/two_faces_dialog.h"
@@ -140,12 +139,10 @@ std::string dialog153(int menu, int b, int h, const char* lc, int concrete, int 
       .button(dlg153::kCalculate);
 }
 
+// The axial design 201 words the ratio of the area its force asks for, "所需配筋率ρ=", which
+// the bars it chooses pass by their steps: its cases are golden (201-ratio-at-5pct, 201-tension-
+// count-raised).
 const AboveCase kAbove[] = {
-    // Eight bars of 50 mm (1963.5 mm²) on 400 × 400 under 5000 kN of tension: 15708.0 /
-    // 160000 = 9.82 %.
-    {"201 tie", Script().menu(40007).set(dlg102::kB, 400).set(dlg102::kH, 400).pick(dlg102::kSteel, 4)
-                    .set(dlg102::kL0, 4000).set(dlg102::kForce, "-5000").button(dlg102::kCalculate),
-     dlg::kResult, dlg102::kReport, " 9.82", "9.82"},
     // N/fy = 3000000 / 360 = 8333.3 mm² of 157500: 5.29 % (worked by hand, the spread above).
     {"205 small tension", Script().menu(40188).set(dlg128::kB, 350).set(dlg128::kH, 450).set(dlg128::kA, 40)
                               .pick(dlg128::kConcrete, 3).pick(dlg128::kSteel, 2).set(dlg128::kAxial, "3000")

@@ -133,6 +133,53 @@ TEST(RectangleCapacity, SectionOfTheGrades) {
 // face of height h), N 1500 kN, Mx 400 and My 200 kN·m: e_ix 286.67, e_iy 153.33 mm. By
 // the second road ten bars of 25 mm carry 1316.6 kN (N/Nu 1.139), of 28 mm 1462.9 (1.025),
 // of 32 mm 1685.3 (0.890).
+// The clear spacing of the bars as placed (GB 50010 9.3.1-1, 50 mm), worked by hand: the
+// corner bars' centres a from the faces, the others evenly between them; beside corner bars
+// of dc a gap takes half of each bar it lies between.
+TEST(PlacedBars, ClearSpacingOfEveryFace) {
+  struct Case {
+    const char* name;
+    PlacedBars p;
+    float clear;  // the closer face, mm
+    int side;     // its length
+    bool holds;
+  } cases[] = {
+      // (300 − 80)/3 − 25 = 48.33 on the face of 300; (400 − 80)/3 − 25 = 81.67.
+      {"twelve bars of 25 mm on 300 x 400", {{4, 4, 0, 25}, 300, 400, 40}, 48.33f, 300, false},
+      {"twelve bars of 22 mm on 300 x 400", {{4, 4, 0, 22}, 300, 400, 40}, 51.33f, 300, true},
+      // (300 − 140)/2 − 32 = 48 on the face of 300; (600 − 140)/3 − 32 = 121.3.
+      {"ten bars of 32 mm at a 70", {{3, 4, 0, 32}, 300, 600, 70}, 48.0f, 300, false},
+      // (280 − 80)/2 − 50 = 50 exactly: held.
+      {"exactly 50 mm", {{3, 3, 0, 50}, 280, 400, 40}, 50.0f, 280, true},
+      // 110 − (20 + 25)/2 = 87.5 beside the corner bars; on the face of 600 (4 bars) between
+      // two middle bars 173.3 − 25 = 148.3, beside a corner 150.8.
+      {"corner bars of 20 beside bars of 25", {{3, 4, 20, 25}, 300, 600, 40}, 87.5f, 300, true},
+      // Corner bars alone: 300 − 80 − 40 = 180.
+      {"four corner bars", {{2, 2, 40, 12}, 300, 300, 40}, 180.0f, 300, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const FaceSpacing f = closest_face(c.p);
+    EXPECT_NEAR(f.clear, c.clear, 0.01f);
+    EXPECT_EQ(f.side, c.side);
+    EXPECT_EQ(spacing_holds(c.p), c.holds);
+  }
+}
+
+class PlacedBarsLines : public CalculationFixture {};
+
+// Bars closer than 50 mm are named in both files with the face, the spacing and the clause,
+// and the words of the result line; the spacing in the decimals that show it below 50
+// ((229 − 80)/2 − 25 = 49.5, not "50").
+TEST_F(PlacedBarsLines, TheSpacingNotMetIsNamed) {
+  EXPECT_EQ(spacing_not_met({{4, 4, 0, 25}, 300, 400, 40}), "钢筋净距48.3mm<50mm,不满足9.3.1条");
+  EXPECT_EQ(spacing_not_met({{4, 4, 0, 22}, 300, 400, 40}), "");
+  EXPECT_EQ(spacing_not_met({{3, 3, 0, 25}, 229, 400, 40}), "钢筋净距49.5mm<50mm,不满足9.3.1条");
+  const auto brief = report();
+  EXPECT_TRUE(has(brief, " 纵筋12根25mm, 边长 300mm上 4根, 中心距  73.3mm, 净距48.3mm<50mm, 不满足GB50010-2010第9.3.1条"));
+  EXPECT_TRUE(has(book(), R"(纵筋12根25mm,\ 边长 300mm上 4根,\ 中心距  73.3mm,\ 净距$48.3mm<50mm$,\ 不满足GB50010-2010第9.3.1条\\[9pt])"));
+}
+
 class RectangleWalk : public CalculationFixture {
  protected:
   const RectangleSection s_ = section(400, 600, 40, 360);
@@ -160,6 +207,19 @@ TEST_F(RectangleWalk, FromTheGivenBarsUpToTheFirstThatCarries) {
   EXPECT_FALSE(has(brief, "36mm") || has(brief, "none"));
   EXPECT_TRUE(has(book(), R"($N_u=\frac{1}{\frac{1}{N_{ux}}+\frac{1}{N_{uy}}-\frac{1}{N_{u0}}}=   1685.3kN,\ )"
                           R"(N/N_u=0.890\leq1$,\ 满足\\[9pt])"));
+}
+
+// N above Nu by less than half a thousandth is written with the decimals that show N/Nu
+// above 1 ("1.0003>1", not "1.000>1"), in both files.
+TEST_F(RectangleWalk, AShortfallIsWrittenAboveOne) {
+  const std::vector<RectangleBars> l = ladder({22});
+  // The capacity at the eccentricities of m_, and N 1.0003 times it at the same ones.
+  const float e0x = m_.mx / m_.nn, e0y = m_.my / m_.nn;
+  const RectangleCapacity c = rectangle_capacity(s_, l[0], e0x + 20.0f, e0y + 20.0f);
+  const float nn = 1.0003f * c.nu;
+  EXPECT_EQ(walk_rectangle_bars(s_, {nn, e0x * nn, e0y * nn}, {l, 0, true, "none"}), -1);
+  EXPECT_TRUE(has(report(), "N/Nu=1.0003 不满足"));
+  EXPECT_TRUE(has(book(), R"(N/N_u=1.0003>1$,\ 不满足\\[9pt])"));
 }
 
 // Given bars that carry N stand, with their lines alone; repeated bars (a least bar that

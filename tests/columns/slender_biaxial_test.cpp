@@ -67,6 +67,19 @@ const Case kCases[] = {
     // 490000 = 2695 mm²), 3217.0 mm², 0.66 %; five on each face, 0.205 % (0.16 % before).
     {"220-one-side-of-700", 12, 12, "3", 2, 2, "3000", "100", "50", false,
      {"1025: 16根16mm直径钢筋，As=3217.0mm^2", "1026: 配筋率=0.66%,一侧配筋率= 0.21 %"}},
+    // Worked by hand (the tables' estimate a step, the check its verdict): 400 x 600, C30,
+    // bars of 400, lc 6 m, N 1500, Mx2 200, My2 150: ν 0.437, 1/r = 0.0051/400; with N ea μx
+    // = 230E6 / 2.0592E9 = 0.11169, μy = 180E6 / 1.3728E9 = 0.13112, μ2x 0.03344, μ2y 0.05016,
+    // μS 0.32641, μT 0.011664, μd = 0.16321 + 0.12236 = 0.28557: Mdx 588.0, Mdy 392.0, Ms
+    // 706.7 kN·m beyond the Rr 666.86 of the tables' top (fourteen bars of 32 mm). The brief
+    // report said 截面尺寸太小! of that estimate while the check by 6.2.21 found bars: with Mx
+    // 268.85 and My = 1.519 × 150 = 227.89 (ηnsy = 1 + 225 × 360 / (1300 × 120)), e_ix 199.23
+    // and e_iy 171.92 mm, ten of 25 mm Nu 1475.5 < 1500, fourteen of 22 mm (four on a face of
+    // 400, five on one of 600) Nux 2584.4, Nuy 2167.0, Nu0 5347.9, Nu 1512.0 kN ≥ 1500.
+    {"220-tables-top-short-of-the-check", 6, 10, "6", 2, 2, "1500", "200", "150", false,
+     {" 第   1 号柱    400060 按数据库估算: 配筋率= 4.69%时抵抗弯矩径Rr=   666.86kN·m<作用弯矩径Rm=   706.72, "
+      "改按GB50010-2010第6.2.21条验算",
+      "1025: 14根22mm直径钢筋，As=5321.9mm^2"}},
     // The top arrangement of 300 x 400 fails.
     {"220-too-small", 4, 6, "3", 2, 2, "500", "400", "300", false,
      {"1026:  ERROR ! 细长柱截面太小，正截面承载力不足!"}},

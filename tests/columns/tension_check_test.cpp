@@ -34,7 +34,7 @@ const ModuleFiles kFiles206{"矩形受拉构件复核.out", "zoq0206.tex", "zoq-
 const ModuleFiles kFiles223{"矩形受拉杆e0复核.out", "zoq0223.tex", "zoq-0223.TXT"};
 
 // The values typed into dialog 128 (a 40, b 400, h 600 unless the case says). List
-// positions: concrete C30 3; steel 400 2, 500 3. `axial` is N (206) or e0 (223).
+// positions: concrete C30 3, C50 7; steel 400 2, 500 3. `axial` is N (206) or e0 (223).
 struct Input {
   int module;
   int concrete, steel;
@@ -77,6 +77,13 @@ const GoldenCase kCases[] = {
     // 1.43/360 = 0.18) %), A's 480 mm² is 0.2 % exactly: both met, the verdict stands alone.
     {"206-large-bars-at-the-least", typed({206, 3, 2, "1300", "480", "200", "100"}),
      {"1025: 大偏拉e0=500.0mm;Nu="}},
+    // The bars that 205 gives the issue's member, worked by hand: C50, N 345, M 20, e0 = 57.97
+    // ≤ 260, small eccentric tension, both faces in tension, each at least max(0.2 %, 45 ×
+    // 1.89 / 360 = 0.23625 %) of 240000 = 567.0 mm² (Table 8.5.1): A's 567 meets it exactly
+    // (single precision found it a hair short, "ρ= 0.24%＜0.24%, 不满足"). Nu = 360 × 567 × 520 /
+    // 202.03 = 525.38 kN, Nu1 = 360 × 586 × 520 / 317.97 = 345.00 kN, the smaller.
+    {"206-small-at-the-least-of-45ft", typed({206, 7, 2, "586", "567", "345", "20"}),
+     {"1025: 小偏心受拉e0=58.0 mm; Nu=      345.00kN\n"}},
     {"206-beyond-xi-b", typed({206, 3, 2, "10000", "200", "900", "900"}),
      {"1025: 大偏拉e0=1000.0mm;Nu= 981.03kN≥N满足,但不满足最小配筋率。"}},
 };
@@ -114,6 +121,11 @@ const Variant kVariants[] = {
      {R"( C30 Fy= 435, F"y= 410 N/mm^2; Fc=14.3 N/mm^2; ξb=0.482)", R"(-410.\times  200.0\times  760.0)"}},
     {"223 grade 500", {223, 3, 3, "1300", "200", "500", ""}, {R"( C30 Fy= 435, F"y= 410 N/mm^2; Fc=14.3 N/mm^2; ξb=0.482)"}},
     {"no tension", {206, 3, 2, "1300", "200", "0", "100"}, {"1025: 受拉复核，拉力应填正数！"}},
+    // A's a hair below the least of the face: the ratios printed with the decimals that tell
+    // them apart (566 mm² is 0.23583 %, the least 0.23625 %).
+    {"A's just short of 45 ft/fy", {206, 7, 2, "586", "566", "345", "20"},
+     {R"( 一侧受拉钢筋A"s配筋率ρ= 0.2358%＜0.2362%(GB50010-2010表8.5.1), 不满足最小配筋率要求)",
+      "1025: 小偏心受拉e0=58.0 mm; Nu=      345.00kN,不满足最小配筋率"}},
     {"no real xi", {206, 3, 2, "20000", "0", "990", "990"},
      {"1025: 根号下小于0, ξ无实数解", R"(根号下小于0,\ $\xi$无实数解\\[9pt])"}},
 };

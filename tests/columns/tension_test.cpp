@@ -55,6 +55,14 @@ std::string calculated(const Input& in) {
 }
 
 const GoldenCase kCases[] = {
+    // The issue's case, worked by hand: C50 (ft 1.89), N 345, M 20: e0 58.0 ≤ 260, small
+    // eccentric tension, both faces in tension. e = 202.0, e' = 318.0; A's = 345000 × 202.03 /
+    // (360 × 520) = 372.3, As = 345000 × 317.97 / 187200 = 586.0 mm². Each face at least
+    // max(0.2 %, 45 × 1.89 / 360 = 0.236 %) of 240000 = 567.0 mm² (Table 8.5.1, 偏心受拉构件一侧
+    // 的受拉钢筋): A's 567.0, where 480.0 (0.2 % alone) was taken.
+    {"205-small-both-terms", typed({400, 600, 40, 7, 2, "345", "20", "0"}),
+     {R"(1025: 小偏心受拉A"s=567.0; As=   586.0mm^2)", R"( As=   586.0; A"s=   372.3取ρmin×b×h=  567.0 mm^2)",
+      R"(小偏心受拉,\ 两侧均受拉,\ 最小配筋$A_{s,min}=A"_{s,min}=  567.0mm^2$\\[9pt])"}},
     {"205-small", typed({400, 600, 40, 3, 2, "500", "100", "0"}),
      {" e0=M/N=     100000./  500.00=  200.0mm", R"(1025: 小偏心受拉A"s=480.0; As=  1228.6mm^2)",
       R"( A"s=Ne/[fy(h"0-a)]=  500000.×   60.0/[360.×( 560- 40)]=    160.3mm^2)",
@@ -72,8 +80,22 @@ const GoldenCase kCases[] = {
      {R"(1025: 大偏心受拉A"s=1065.6; As=  9008.0mm^2)"}},
     {"205-given-dropped", typed({400, 600, 40, 3, 2, "200", "100", "300"}),
      {R"(1025: 取A"s=480.0得As=Ne"/[fy(h"0-a)]=   812.0mm^2)"}},
+    // The issue's case, worked by hand: e0 1000, e = 740; R = 1 − 2(2000000 × 740 − 360 × 1000 ×
+    // 520)/(14.3 × 400 × 560²) = −0.4415 ≤ 0: no x. The lines said the given A's was too large;
+    // a larger A's raises R. At ξb 0.518 (6.2.23-4): A's = (1480000000 − 14.3 × 400 × 560² ×
+    // 0.518 × 0.741)/(360 × 520) = (1480000000 − 688525534)/187200 = 4228.0 mm², and As =
+    // (14.3 × 400 × 0.518 × 560 + 360 × 4228.0 + 2000000)/360 = 14392.6 mm²: together 7.76 % of
+    // b h, above 5 %: the section is too small as well.
     {"205-given-too-much", typed({400, 600, 40, 3, 2, "2000", "2000", "1000"}),
-     {"1025: 截面尺寸偏小，承载力不够 !"}},
+     {R"(1025: 截面尺寸偏小，承载力不够 !需A"s≥4228.0mm^2,ρ=7.76%>5%)", R"( 已知的A"s过小，致使根号下数小于0)",
+      R"( 按ξ=ξb需A"s≥  4228.0mm^2, 相应As= 14392.6mm^2, ρ=(As+A"s)/(b×h)= 7.76%)"}},
+    // Worked by hand: N 500, M 1200, A's 500: e0 2400, e = 2140; R = 1 − 2(500000 × 2140 − 360 ×
+    // 500 × 520)/1793792000 = −0.0887: no x, the given A's too small. A's = (1070000000 −
+    // 688525534)/187200 = 2037.8 mm², As = (1659257.6 + 360 × 2037.8 + 500000)/360 = 8035.7 mm²,
+    // 4.20 %: the section takes them.
+    {"205-given-too-small", typed({400, 600, 40, 3, 2, "500", "1200", "500"}),
+     {R"(1025: 已知的A"s过小，致使根号下数小于0,需A"s≥2037.8mm^2)",
+      R"( 按ξ=ξb需A"s≥  2037.8mm^2, 相应As=  8035.7mm^2, ρ=(As+A"s)/(b×h)= 4.20%)"}},
     {"205-given-x-above-2a", typed({400, 600, 40, 3, 2, "800", "800", "600"}),
      {R"(1025: As=(α1×Fc×B×x+Fy×A"s+N)/Fy=  5651.4mm^2)"}},
     {"205-given-x-below-2a", typed({400, 600, 40, 3, 2, "300", "300", "600"}),
@@ -123,6 +145,10 @@ const Variant kVariants[] = {
     // |e0| exactly h/2 − a is small eccentric tension.
     {"e0 at the limit", {400, 600, 40, 3, 2, "500", "130", "0"},
      {R"($\leq 0.5h-a_s=0.5\times  600- 40=  260mm$\\[9pt])", "属小偏心受拉", R"(1025: 小偏心受拉A"s=480.0; As=  1388.9mm^2)"}},
+    // C60 (ft 2.04): each face of a small eccentric tie max(0.2 %, 45 × 2.04 / 360 = 0.255 %) of
+    // 240000 = 612.0 mm², A's too (480.0 before).
+    {"C60 small eccentric tension", {400, 600, 40, 9, 2, "345", "20", "0"},
+     {R"(1025: 小偏心受拉A"s=612.0; As=   612.0mm^2)"}},
     {"grade 600", {400, 600, 40, 3, 4, "500", "100", "0"},
      {" C30;Fy=520 N/mm^2;Fc=14.3N/mm^2;ξb=0.447", R"(1025: 小偏心受拉A"s=480.0; As=   850.6mm^2)"}},
     {"grade 500 with A's in compression", {400, 600, 40, 3, 3, "800", "800", "600"},

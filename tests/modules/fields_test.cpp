@@ -563,6 +563,10 @@ TEST_F(FieldTableTest, AListWithoutAnItemIsRefusedOnEveryPress) {
 // blank is named as a missing value, refused by the press until it is set, and kept in
 // the file meanwhile; a record's surplus is named and the values before it shown and
 // calculated; a value that the module sets itself keeps its text, read or not.
+//
+// Mended: a blank that the module sets itself was named as missing, and the press went on
+// and wrote the blank back. It is no value missing: no box, and the press writes the value
+// that the module sets.
 TEST_F(FieldTableTest, WhatTheFileHoldsStaysInItsPlace) {
   static const FieldTable<Toy> t = FieldTable<Toy>("zoq-0990.TXT")
                                        .real(kLoad, &Toy::Q, F_(8, 2), "Q", "(F8.2)").at(1, 0)
@@ -590,8 +594,10 @@ TEST_F(FieldTableTest, WhatTheFileHoldsStaysInItsPlace) {
        {"输入数据文件中的 ID 有误，它的输入框现在不显示：请先选定显示它的选项，再输入它！"}, ""},
       {"a blank list", "    2.00,   ,  300,    5", false, {file + "第 1 行缺少 IC！"}, "300",
        {"输入数据文件中的 IC 有误，请重新选择！"}, ""},
-      {"a blank that the module sets itself, at the end of its record", "    2.00, 30,  300,     ,", false,
-       {file + "第 1 行缺少 K！"}, "300", {}, "    2.00, 30,  300,     ,"},
+      {"a blank that the module sets itself, at the end of its record", "    2.00, 30,  300,     ,", false, {},
+       "300", {}, "    2.00, 30,  300,    7"},
+      {"a blank that the module sets itself, between commas", "    2.00, 30,  300,,", false, {}, "300", {},
+       "    2.00, 30,  300,    7"},
       {"a readable value that the module sets itself", "    2.00, 30,  300,99999", false, {}, "300", {},
        "    2.00, 30,  300,99999"},
       {"a readable value in a field hidden", "    2.00, 30,   -1,    5", true, {}, "-1", {},
@@ -633,7 +639,8 @@ TEST_F(FieldTableTest, WhatTheFileHoldsStaysInItsPlace) {
 // value; every later opening was silent. A field named holds no value of the file's until
 // the user sets it, and the press is refused meanwhile, naming it (by the choice that
 // shows a field hidden); a value that the module sets itself is calculated as the module
-// sets it and keeps its text in the file, byte for byte, or stays missing.
+// sets it and keeps its text in the file, byte for byte, or stays missing (the values
+// before it may stand shifted).
 TEST_F(FieldTableTest, AValueNamedAsTheDialogOpenedIsNeverReplacedByThePress) {
   static const FieldTable<Toy> t = FieldTable<Toy>("zoq-0990.TXT")
                                        .real(kLoad, &Toy::Q, F_(8, 2), "Q", "(F8.2)").at(1, 0)
@@ -646,6 +653,7 @@ TEST_F(FieldTableTest, AValueNamedAsTheDialogOpenedIsNeverReplacedByThePress) {
     std::function<void()> between;  // what happens between the opening and the press
     std::vector<std::string> pressed;
     const char* written;  // the record after the press ("": the file as it was)
+    bool named = true;    // named as the dialog opens
   };
   const Case cases[] = {
       {"a hidden field's value that cannot be read", "    2.00, 30,  abc,    5",
@@ -671,7 +679,7 @@ TEST_F(FieldTableTest, AValueNamedAsTheDialogOpenedIsNeverReplacedByThePress) {
     const std::string file = std::string(c.record) + "\r\n toy names\r\n";
     write_bytes(*host_path(path_.text()), file);
     EXPECT_TRUE(t.open(fill_, v));
-    EXPECT_GE(ierr_, 1) << "named as the dialog opens";
+    EXPECT_EQ(ierr_ >= 1, c.named) << "named as the dialog opens";
     WDialogFieldState(kDepth, 1);
     c.between();
     const size_t before = kit().message_log().size();

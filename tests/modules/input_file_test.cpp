@@ -328,7 +328,9 @@ TEST_F(InputFileTest, WhatARecordHoldsBeyondItsFieldsIsNamedAndItsValuesTaken) {
 }
 
 // Mended: an empty file, a folder or a file that cannot be opened in its place gave the
-// defaults without a word. Each is named; a file that is not there is no fault.
+// defaults without a word. Each is named; a file that is not there is no fault. An empty
+// file holds no value of the user's: it is named as a reminder, not counted, and the
+// dialog opens as where there is no file.
 TEST_F(InputFileTest, AFileThatCannotBeReadAsItsRecordsStandIsNamed) {
   struct Case {
     const char* name;
@@ -340,7 +342,7 @@ TEST_F(InputFileTest, AFileThatCannotBeReadAsItsRecordsStandIsNamed) {
   const Case cases[] = {
       {"no file", [](const fs::path&) {}, InputFile::Found::None, {}},
       {"an empty file", [](const fs::path& p) { write_bytes(p, ""); }, InputFile::Found::Empty,
-       {"输入数据文件 zoq-0990.TXT 是空文件！"}},
+       {"输入数据文件 zoq-0990.TXT 是空文件，显示的是默认值！"}},
       {"a folder", [](const fs::path& p) { fs::create_directories(p); }, InputFile::Found::Unreadable,
        {"输入数据文件 zoq-0990.TXT 无法读取！"}},
       {"a link that leads nowhere", [](const fs::path& p) { fs::create_symlink(p.filename(), p); },

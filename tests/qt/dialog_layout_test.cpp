@@ -53,11 +53,14 @@
 #include "qt/dialog_setting.h"
 #include "support/golden_cases.h"
 #include "qt/picture_measure.h"
+#include "qt/arrangement.h"
+#include "qt/least_ratio.h"
 #include "qt/provision.h"
 #include "qt/verdicts.h"
 #include "app/program.h"
 #include "qt/qt_kit.h"
 #include "kernel/bank.h"
+#include "modules/toolkit.h"
 #include "shell/handlers.h"
 #include "shell/menu.h"
 #include "shell/registry.h"
@@ -628,6 +631,7 @@ struct SpreadCalculation {
   std::string pane;
   bool has_pane = false;
   provision::Fields results;  // the result lines among the fields
+  DisplayList drawing;        // the preview's display list after it
 };
 
 // Whether the module is one of this process's where the result tests run in shards
@@ -800,6 +804,7 @@ class ResultLines : public testing::Test {
     SpreadCalculation done;
     done.where = c.name;
     take_fields(c.dialog, done.fields);
+    done.drawing = kit().display_list(c.dialog, dlg::kPreview);
     const ModuleRow* row = registry_.find(c.module);
     if (row != nullptr && shell_->ierr == 0 && files_of(*row, c.dialog, done)) {
       golden_made()[c.module].push_back(std::move(done));
@@ -926,6 +931,7 @@ class ResultSpread : public ResultLines, public testing::WithParamInterface<int>
       for (const std::string& f : open_dialogs_faults(where)) faults.push_back(f);
     }
     take_fields(dialog_, done.fields);
+    done.drawing = kit().display_list(dialog_, dlg::kPreview);
     if (shell_->ierr == 0 && files_of(*row_, dialog_, done)) calculations_.push_back(std::move(done));
     return faults;
   }
@@ -937,6 +943,13 @@ class ResultSpread : public ResultLines, public testing::WithParamInterface<int>
 
   // The golden case `base` with the values typed over it, calculated.
   void calculate_over(int code, const provision::FurtherSetting& further);
+
+  // The spread of the module and, beside the spread of the golden case played, the spreads
+  // of further golden cases where that one leaves a branch of the design out (a section the
+  // tables lack, the concrete alone sufficient) and the settings of known faults of the
+  // provision that no spread reaches: made once in this process (by the first test that
+  // asks), so that every test after it reads the same calculations whichever ran before.
+  const std::vector<SpreadCalculation>& with_further(int code);
 
   const ModuleRow* row_ = nullptr;
   int dialog_ = 0;
@@ -1054,6 +1067,25 @@ std::map<int, std::vector<SpreadCalculation>>& spread_made() {
   return made;
 }
 
+const std::vector<SpreadCalculation>& ResultSpread::with_further(int code) {
+  static std::set<int> done;
+  if (spread_made().count(code) == 0) {
+    spread(code);
+    spread_made()[code] = std::move(calculations_);
+  }
+  if (!done.insert(code).second) return spread_made()[code];
+  calculations_ = spread_made()[code];
+  for (const std::string& base : provision::further_bases(code)) {
+    base_ = base;
+    spread(code);
+  }
+  for (const provision::FurtherSetting& further : provision::further_settings(code)) calculate_over(code, further);
+  base_.clear();
+  spread_made()[code] = std::move(calculations_);
+  calculations_.clear();
+  return spread_made()[code];
+}
+
 TEST_P(ResultSpread, EveryCalculationShowsItsResultLinesWhole) {
   const int code = GetParam();
   const std::vector<std::string> faults = spread(code);
@@ -1122,20 +1154,7 @@ class ProvisionSpread : public ResultSpread {};
 
 TEST_P(ProvisionSpread, EveryDesignProvidesWhatItsReportRequires) {
   const int code = GetParam();
-  if (spread_made().count(code) == 0) {
-    spread(code);
-    spread_made()[code] = std::move(calculations_);
-  }
-  // Beside the spread of the golden case played, the spreads of further golden cases
-  // where that one leaves a branch of the design out (a section the tables lack, the
-  // concrete alone sufficient), and the settings of known faults that no spread reaches.
-  calculations_ = spread_made()[code];
-  for (const std::string& base : provision::further_bases(code)) {
-    base_ = base;
-    spread(code);
-  }
-  for (const provision::FurtherSetting& further : provision::further_settings(code)) calculate_over(code, further);
-  base_.clear();
+  calculations_ = with_further(code);
 
   std::set<const provision::Known*> met;
   std::vector<std::string> faults;
@@ -1159,7 +1178,6 @@ TEST_P(ProvisionSpread, EveryDesignProvidesWhatItsReportRequires) {
       faults.push_back(k.setting + ": " + k.what + " is on the known list and is met now");
     }
   }
-  spread_made()[code] = calculations_;
   EXPECT_GT(compared, 0) << "module " << code << ": no requirement compared over " << calculations_.size()
                          << " calculations with a brief report";
   EXPECT_TRUE(faults.empty()) << faults.size() << " shortfalls over " << calculations_.size() << " calculations:\n"
@@ -1237,11 +1255,7 @@ class VerdictSpread : public ResultSpread {
   const std::vector<SpreadCalculation>& made(int code) {
     static std::map<int, std::vector<SpreadCalculation>> all;
     if (const auto it = all.find(code); it != all.end()) return it->second;
-    if (spread_made().count(code) == 0) {
-      spread(code);
-      spread_made()[code] = std::move(calculations_);
-    }
-    calculations_ = spread_made()[code];
+    calculations_ = with_further(code);
     for (const provision::FurtherSetting& further : verdicts::further_settings(code)) calculate_over(code, further);
     base_.clear();
     if (!goldens_played()) {
@@ -1390,6 +1404,133 @@ INSTANTIATE_TEST_SUITE_P(Modules, VerdictSpread, testing::ValuesIn(modules_with_
                          [](const testing::TestParamInfo<int>& info) {
                            return "module_" + std::to_string(info.param);
                          });
+
+// ------------------------------------------------------------------ every arrangement
+
+// The calculations of the verdicts above (the spread, the provision's further spreads and
+// settings, every golden case) and the settings where a fault that none of them reaches is
+// known, each held to a property; a fault on the property's known list is let pass, and a
+// known one no longer found is named, so that the list stays true.
+class PropertySpread : public VerdictSpread {
+ protected:
+  std::vector<SpreadCalculation> with_settings(int code, const std::vector<provision::FurtherSetting>& settings) {
+    std::vector<SpreadCalculation> all = made(code);
+    calculations_.clear();
+    for (const provision::FurtherSetting& further : settings) calculate_over(code, further);
+    base_.clear();
+    all.insert(all.end(), calculations_.begin(), calculations_.end());
+    calculations_.clear();
+    return all;
+  }
+
+  static std::string figure(double v) {
+    std::ostringstream os;
+    os.setf(std::ios::fixed);
+    os.precision(1);
+    os << v;
+    return os.str();
+  }
+};
+
+// Every design that prints an arrangement: each placed as its preview draws it or as its
+// report describes it, every bar inside the section with the cover of its diameter to every
+// face (inner faces too), the clear spacing of its clause to its neighbours, a group's
+// centroid within the a the calculation took, the preview's count and a face's ratio those
+// of the bars placed; or the result lines say which rule fails and what it needs
+// (arrangement.h).
+class ArrangementSpread : public PropertySpread {};
+
+TEST_P(ArrangementSpread, EveryBarPrintedLiesWhereItCan) {
+  const int code = GetParam();
+  const std::vector<SpreadCalculation> calculations = with_settings(code, arrangement::further_settings(code));
+  std::set<const arrangement::Known*> seen;
+  std::vector<std::string> faults;
+  int placed = 0;
+  for (const SpreadCalculation& c : calculations) {
+    const arrangement::Outcome out =
+        arrangement::compare(code, c.report, c.fields, c.drawing.empty() ? nullptr : &c.drawing);
+    placed += out.placed;
+    for (const arrangement::Fault& f : out.faults) {
+      if (const arrangement::Known* k = arrangement::known_fault(code, c.where, f.what)) {
+        seen.insert(k);
+        continue;
+      }
+      faults.push_back(c.where + ": " + f.what + " needs " + figure(f.needed) + ", has " + figure(f.found));
+    }
+  }
+  for (const arrangement::Known& k : arrangement::known()) {
+    if (k.module == code && seen.count(&k) == 0) {
+      faults.push_back(k.setting + ": " + k.what + " is on the known list and is met now");
+    }
+  }
+  EXPECT_GT(placed, 0) << "module " << code << ": no arrangement placed over " << calculations.size()
+                        << " calculations";
+  EXPECT_TRUE(faults.empty()) << faults.size() << " faults over " << calculations.size() << " calculations:\n"
+                              << lines(faults);
+}
+
+// The modules that print an arrangement and have a rule.
+std::vector<int> arranging_modules() {
+  std::vector<int> codes;
+  for (int code : modules_with_a_dialog()) {
+    if (arrangement::has_rule(code)) codes.push_back(code);
+  }
+  return codes;
+}
+
+INSTANTIATE_TEST_SUITE_P(Modules, ArrangementSpread, testing::ValuesIn(arranging_modules()),
+                         [](const testing::TestParamInfo<int>& info) { return "module_" + std::to_string(info.param); });
+
+// ------------------------------------------------------------------ every face in tension
+
+// Every module with a face in tension, design or check: each such face's bars not below
+// both terms of Table 8.5.1 on the area its notes take, or the module says it is not met
+// (least_ratio.h).
+class LeastRatioSpread : public PropertySpread {};
+
+TEST_P(LeastRatioSpread, EveryFaceInTensionHoldsBothTerms) {
+  const int code = GetParam();
+  const std::vector<SpreadCalculation> calculations = with_settings(code, least_ratio::further_settings(code));
+  std::set<const least_ratio::Known*> seen;
+  std::vector<std::string> faults;
+  int compared = 0;
+  for (const SpreadCalculation& c : calculations) {
+    const least_ratio::Outcome out = least_ratio::compare(code, c.report, c.fields);
+    compared += out.compared;
+    for (const least_ratio::Shortfall& s : out.shortfalls) {
+      if (const least_ratio::Known* k = least_ratio::known_shortfall(code, c.where, s.what)) {
+        seen.insert(k);
+        continue;
+      }
+      std::ostringstream os;
+      os.setf(std::ios::fixed);
+      os.precision(3);
+      os << c.where << ": " << s.what << " provides " << s.provided << " % for " << s.needed << " %";
+      faults.push_back(os.str());
+    }
+  }
+  for (const least_ratio::Known& k : least_ratio::known()) {
+    if (k.module == code && seen.count(&k) == 0) {
+      faults.push_back(k.setting + ": " + k.what + " is on the known list and is met now");
+    }
+  }
+  EXPECT_GT(compared, 0) << "module " << code << ": no face in tension compared over " << calculations.size()
+                         << " calculations";
+  EXPECT_TRUE(faults.empty()) << faults.size() << " faces short over " << calculations.size() << " calculations:\n"
+                              << lines(faults);
+}
+
+// The modules with a face in tension and a rule.
+std::vector<int> tension_modules() {
+  std::vector<int> codes;
+  for (int code : modules_with_a_dialog()) {
+    if (least_ratio::has_rule(code)) codes.push_back(code);
+  }
+  return codes;
+}
+
+INSTANTIATE_TEST_SUITE_P(Modules, LeastRatioSpread, testing::ValuesIn(tension_modules()),
+                         [](const testing::TestParamInfo<int>& info) { return "module_" + std::to_string(info.param); });
 
 }  // namespace
 }  // namespace zoq

@@ -32,6 +32,7 @@ const std::vector<Phrasing>& phrasings() {
       {"偏少", kNotMet},
       {"偏大", kNotMet},
       {"过大", kNotMet},
+      {"过小", kNotMet},  // 205's given A's that leaves no root: "已知的A"s过小"
       {"过少", kNotMet},
       {"放不下", kNotMet},
       {"排不下", kNotMet},  // bars thicker than the cover: the finer bars find no room
@@ -55,6 +56,7 @@ const std::vector<Phrasing>& phrasings() {
       {"应增加", kNotMet},
       {"应选更粗", kNotMet},
       {"需加厚", kNotMet},
+      {"需加大截面", kNotMet},  // 201's bars closer than the clear spacing of 9.3.1-1
       {"需要加厚", kNotMet},
       {"加厚", kNotMet},
       // a requirement that the calculation finds and does not provide
@@ -107,6 +109,9 @@ const std::vector<Phrasing>& phrasings() {
       // the cover or a that the rule asks, after the line's verdict (保护层不满足…,需a≥27.5mm)
       {"需a≥", kBeyond},
       {R"(需$a\geq)", kBeyond},
+      // the A's that would do, after the line's verdict (205: 已知的A"s过小…,需A"s≥4228.0mm^2)
+      {R"(需A"s≥)", kBeyond},
+      {R"(需$A"_s\geq)", kBeyond},
       {"应c≥", kBeyond},
       {"应≥", kBeyond},
 

@@ -27,8 +27,9 @@ TEST(BarsAsPlaced, LeastClearSpacingOfBeamBars) {
       {true, 28.0f, 1, 42.0f},   // 1.5 d above 30
       {false, 20.0f, 1, 25.0f},  // d below 25
       {false, 28.0f, 2, 28.0f},  // d above 25, the second layer as the first
-      {false, 20.0f, 3, 50.0f},  // beyond two layers twice
-      {false, 28.0f, 3, 56.0f},
+      // Beyond two layers the centre-to-centre spacing doubled: 2 × (25 + 20) − 20 = 70 clear.
+      {false, 20.0f, 3, 70.0f},
+      {false, 28.0f, 3, 84.0f},  // 2 × (28 + 28) − 28
   };
   for (const Case& c : cases) EXPECT_FLOAT_EQ(beam_clear_spacing(c.top, c.d, c.layer), c.least) << c.d;
 }

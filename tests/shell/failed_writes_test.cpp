@@ -3,8 +3,12 @@
 // golden case from its menu item, in this process.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -14,6 +18,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -32,6 +37,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kInputError = "输入数据有误，或超出软件能力！";
+// What a box of a failed press says after the file and its reason.
+constexpr const char* kKept = "原有的文件都没有改动。";
 
 const Registry& all_modules() {
   static const Registry* r = [] {
@@ -354,12 +361,16 @@ std::vector<std::string> files_written(const std::string& script, const Press& p
 
 std::string earlier(const std::string& name) { return "the last calculation's " + name + "\r\n"; }
 
-// The message boxes of a transcript that name a file not opened or not written.
+// The message boxes of a transcript that name a file not opened, not written or not put
+// in its place.
 std::vector<std::string> file_boxes(const std::string& t) {
   std::vector<std::string> out;
   for (size_t p = t.find("message: "); p != std::string::npos; p = t.find("message: ", p + 1)) {
     const std::string box = t.substr(p, t.find('\n', p) - p);
-    if (box.find("无法打开文件") != std::string::npos || box.find("无法写入文件") != std::string::npos) out.push_back(box);
+    if (box.find("无法打开文件") != std::string::npos || box.find("无法写入文件") != std::string::npos ||
+        box.find("无法替换文件") != std::string::npos) {
+      out.push_back(box);
+    }
   }
   return out;
 }
@@ -413,7 +424,7 @@ void expect_unopened_named(const UnopenedCase& c) {
   const std::vector<std::string> boxes = file_boxes(run.pressed);
   if (c.blocks) {
     EXPECT_EQ(boxes, std::vector<std::string>{"message: 错误！: 无法打开文件 D:\\ZOQPROJ\\" + folder +
-                                              "（同名的文件夹占用了文件名） ！"})
+                                              "（同名的文件夹占用了文件名） ！" + kKept})
         << run.pressed;
     EXPECT_NE(run.pressed.find("1025: 计算结果文件没有写入！"), std::string::npos) << run.pressed;
   } else {
@@ -450,7 +461,7 @@ TEST(ReadOnlyInputDataFile, IsRefusedWithItsReasonAndKept) {
       fs::permissions(project / p.input, static_cast<fs::perms>(0444));
     });
     EXPECT_EQ(file_boxes(run.pressed), std::vector<std::string>{"message: 错误！: 无法打开文件 D:\\ZOQPROJ\\" + p.input +
-                                                                "（没有写入权限） ！"})
+                                                                "（没有写入权限） ！" + kKept})
         << run.pressed;
     EXPECT_NE(run.pressed.find("1025: 输入数据文件没有写入，没有计算！"), std::string::npos) << run.pressed;
     struct stat st {};
@@ -554,7 +565,7 @@ TEST(PressFiles, SmallerCases) {
     });
     EXPECT_NE(run.run.transcript.find("输入数据文件 zoq-0101.TXT 无法读取！"), std::string::npos);
     EXPECT_EQ(file_boxes(run.pressed),
-              std::vector<std::string>{"message: 错误！: 无法打开文件 " + kProject + "zoq-0101.TXT（链接指向的文件不存在） ！"});
+              std::vector<std::string>{"message: 错误！: 无法打开文件 " + kProject + "zoq-0101.TXT（链接指向的文件不存在） ！" + kKept});
     EXPECT_TRUE(fs::is_symlink(run.project() / p101.input));
     EXPECT_FALSE(fs::exists(run.project() / "nowhere.TXT"));
   }
@@ -565,7 +576,7 @@ TEST(PressFiles, SmallerCases) {
     });
     fs::permissions(run.project(), static_cast<fs::perms>(0755));
     EXPECT_EQ(file_boxes(run.pressed),
-              std::vector<std::string>{"message: 错误！: 无法打开文件 " + kProject + "zoq-0101.TXT（没有写入权限） ！"});
+              std::vector<std::string>{"message: 错误！: 无法打开文件 " + kProject + "zoq-0101.TXT（没有写入权限） ！" + kKept});
     EXPECT_EQ(run.pressed.find("message: ", run.pressed.find("message: ") + 1), std::string::npos) << run.pressed;
     EXPECT_EQ(read_bytes(run.project() / p101.report), earlier(p101.report));
   }
@@ -583,9 +594,20 @@ TEST(PressFiles, SmallerCases) {
     SCOPED_TRACE("the project folder removed while the dialog is open");
     const Placed run = placed_press(press101, p101, {}, {}, [](const fs::path& project) { fs::remove_all(project); });
     EXPECT_EQ(file_boxes(run.pressed),
-              std::vector<std::string>{"message: 错误！: 无法打开文件 " + kProject + "zoq-0101.TXT（文件夹不存在） ！"});
+              std::vector<std::string>{"message: 错误！: 无法打开文件 " + kProject + "zoq-0101.TXT（文件夹不存在） ！" + kKept});
     EXPECT_FALSE(fs::exists(run.run.drives / "d" / "zoqproj"));
     EXPECT_FALSE(fs::exists(run.run.drives / "d" / "ZOQPROJ"));
+  }
+  {
+    // Mended: named with the system's English words, "（错误 20：Not a directory）".
+    SCOPED_TRACE("the project folder replaced by a file while the dialog is open");
+    const Placed run = placed_press(press101, p101, {}, {}, [](const fs::path& project) {
+      fs::remove_all(project);
+      write_bytes(project, "a file\r\n");
+    });
+    EXPECT_EQ(file_boxes(run.pressed), std::vector<std::string>{"message: 错误！: 无法打开文件 " + kProject +
+                                                                "zoq-0101.TXT（路径中的文件夹被同名的文件占用） ！" + kKept});
+    EXPECT_EQ(read_bytes(run.project()), "a file\r\n");
   }
   {
     SCOPED_TRACE("the input data file replaced while the dialog is open");
@@ -600,6 +622,160 @@ TEST(PressFiles, SmallerCases) {
                                     p, {}, {}, [&](const fs::path& project) { write_bytes(project / p.input, other); });
     EXPECT_EQ(run.pressed.find("message: "), std::string::npos) << run.pressed;
     EXPECT_EQ(read_bytes(run.project() / p.input), p.saved);
+  }
+}
+
+// ------------------------------------------------------------------ the commit itself
+
+// A file as it stands: its bytes and its inode (a file put in its place is another one).
+struct Standing {
+  std::string bytes;
+  ino_t ino = 0;
+  bool operator==(const Standing&) const = default;
+};
+Standing standing(const fs::path& p) {
+  struct stat st {};
+  return {read_bytes(p), ::stat(p.c_str(), &st) == 0 ? st.st_ino : 0};
+}
+
+// Whether the folder could be made append-only, or again not (as root, on a file system
+// that has the flag).
+bool set_append_only(const fs::path& folder, bool on) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return false;
+  int flags = 0;
+  bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+  flags = on ? flags | FS_APPEND_FL : flags & ~FS_APPEND_FL;
+  done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+  ::close(fd);
+  return done;
+}
+
+// 101's saved case (M 30) pressed with M 40 over the files of its last calculation, as
+// `harm` leaves the project folder at the press: the box of the press, the results, and
+// whether every old file keeps its bytes and its inode.
+struct CommitCase {
+  const char* name;
+  std::function<void(const fs::path& project)> harm;
+  std::string box;                 // the press's one box
+  std::vector<std::string> shown;  // 1025, 1026 and 1028
+};
+
+// Mended: a rename refused after every open had succeeded (a book of another user in a
+// folder with the sticky bit, an append-only book or folder) left half a press: the box
+// named the book and the results said "计算结果文件没有写入！", yet the input data file held
+// M 40 and the brief report was new. Every old file now keeps its bytes and its inode,
+// and the box says so; hidden files that could be neither put in place nor removed (an
+// append-only folder), left at full size and one more set with each press, are emptied
+// and named. Two presses in one folder at once could leave the input data file of one
+// beside the report and the book of the other: a press whose folder another process
+// holds writes nothing and says why.
+TEST(PressFiles, AFailedCommitKeepsEveryOldFile) {
+  const Press p = press_of(101);
+  ASSERT_EQ(p.saved.substr(0, 33), " 200, 500,25,300,0,       30.00, ") << "the case saved with M 30";
+  const std::string project = "D:\\ZOQPROJ\\";
+  const std::string not_written = "计算结果文件没有写入！";
+  const std::string hidden = "." + std::to_string(::getpid()) + ".part";
+  std::unique_ptr<test::FolderHeldElsewhere> other;
+  const CommitCase cases[] = {
+      {"the book's rename refused", [](const fs::path&) { fail_renames_for_tests("zoq0101.tex", EPERM); },
+       "无法替换文件 " + project + "zoq0101.tex（没有写入权限） ！" + kKept, {not_written, not_written, not_written}},
+      {"the input data file's rename refused", [](const fs::path&) { fail_renames_for_tests("zoq-0101.TXT", EPERM); },
+       "无法替换文件 " + project + "zoq-0101.TXT（没有写入权限） ！" + kKept, {not_written, not_written, not_written}},
+      {"an append-only folder, its refusals injected",
+       [](const fs::path&) {
+         fail_renames_for_tests("zoq-0101.TXT", EPERM);
+         fail_removals_for_tests(EPERM);
+       },
+       "无法替换文件 " + project + "zoq-0101.TXT（没有写入权限） ！" + kKept + "无法删除临时文件 " + project +
+           ".zoq-0101.TXT" + hidden + "（没有写入权限，已清空）、" + project + ".单筋梁正截面设计.OUT" + hidden +
+           "（没有写入权限，已清空）、" + project + ".zoq0101.tex" + hidden + "（没有写入权限，已清空），请手工删除！",
+       {not_written, not_written, not_written}},
+      {"the folder held by another press",
+       [&](const fs::path& folder) { other = std::make_unique<test::FolderHeldElsewhere>(folder); },
+       "另一个计算正在写入工程文件夹 " + project + "，本次计算没有写入任何文件，请稍后再算！" + kKept,
+       {"另一个计算正在写入工程文件夹，本次没有写入！", "另一个计算正在写入工程文件夹，本次没有写入！",
+        "另一个计算正在写入工程文件夹，本次没有写入！"}},
+  };
+  const std::map<std::string, std::string> files = {{p.report, earlier(p.report)}, {p.book, earlier(p.book)}};
+  const std::string script = "menu 40092\nset 1015 40\nbutton 1104\nprint 1025\nprint 1026\nprint 1028\n";
+  for (const CommitCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::map<std::string, Standing> before;
+    const Placed run = placed_press(script, p, files, {}, [&](const fs::path& folder) {
+      for (const std::string& f : {p.input, p.report, p.book}) before[f] = standing(folder / f);
+      c.harm(folder);
+    });
+    other.reset();
+    fail_renames_for_tests("", 0);
+    fail_removals_for_tests(0);
+    EXPECT_NE(run.pressed.find("message: 错误！: " + c.box + "\n"), std::string::npos) << run.pressed;
+    EXPECT_EQ(run.pressed.find("message: ", run.pressed.find("message: ") + 1), std::string::npos) << run.pressed;
+    for (size_t k = 0; k < c.shown.size(); ++k) {
+      const std::string line = std::to_string(std::vector<int>{1025, 1026, 1028}[k]) + ": " + c.shown[k] + "\n";
+      EXPECT_NE(run.pressed.find(line), std::string::npos) << line << run.pressed;
+    }
+    for (const auto& [name, was] : before) EXPECT_TRUE(standing(run.project() / name) == was) << name << " replaced";
+    const std::string left = strays(run.project());
+    if (c.box.find("无法删除") != std::string::npos) {
+      for (const std::string& f : {p.input, p.report, p.book}) {
+        EXPECT_NE(left.find("." + f + hidden + " "), std::string::npos) << f << " not left: " << left;
+      }
+      EXPECT_EQ(std::count(left.begin(), left.end(), ' '), 3) << left;
+      for (const fs::directory_entry& e : fs::directory_iterator(run.project())) {
+        if (e.path().filename().string().front() != '.') continue;
+        EXPECT_EQ(e.file_size(), 0u) << e.path();
+      }
+    } else {
+      EXPECT_EQ(left, "");
+    }
+  }
+  // The folder made append-only at the press, where the system lets the tests do it.
+  const Placed run = placed_press(script, p, files, {}, [&](const fs::path& folder) { set_append_only(folder, true); });
+  const bool real = set_append_only(run.project(), false);
+  if (!real) GTEST_SKIP() << "no append-only folder here";
+  EXPECT_NE(run.pressed.find("message: 错误！: 无法替换文件 " + project + "zoq-0101.TXT（没有写入权限） ！" + kKept +
+                             "无法删除临时文件 "),
+            std::string::npos)
+      << run.pressed;
+  EXPECT_EQ(read_bytes(run.project() / p.input), p.saved);
+  for (const auto& [name, bytes] : files) EXPECT_EQ(read_bytes(run.project() / name), bytes) << name;
+}
+
+// Mended: 1001's first stage put its input data file in place as it ended, so that where
+// the second stage's book could not be written (a full disk) the input data file held Fv
+// 300 beside the brief report and the book of Fv 250, and the next opening showed a case
+// that no report matched. One case, one commit: the input data file that the first stage
+// accepted waits beside its place, the second stage fills its dialog from it, and the
+// three files take their places together or none does.
+TEST(PressFiles, ACalculationInTwoStagesCommitsOnce) {
+  const Press p = press_of(1001);
+  ASSERT_NE(p.saved.find("      250.00,      200.00"), std::string::npos) << "the case saved with Fv 250";
+  for (const bool book_fails : {true, false}) {
+    SCOPED_TRACE(book_fails ? "the second stage's book not written" : "both stages written");
+    const std::map<std::string, std::string> files = {{p.report, earlier(p.report)}, {p.book, earlier(p.book)}};
+    int buttons = 0;
+    std::string between;  // the input data file between the stages
+    const Placed run = placed_press("menu " + std::to_string(p.menu) + "\nset 1017 300\nbutton 1114\nbutton 1117\nprint 1025\nprint 1017\n",
+                                    p, files, {}, [&](const fs::path& folder) {
+                                      if (++buttons < 2) return;
+                                      between = read_bytes(folder / p.input);
+                                      if (book_fails) fail_writes_for_tests(ENOSPC);
+                                    });
+    EXPECT_EQ(between, p.saved) << "in place before the second stage";
+    EXPECT_NE(run.pressed.find("1017: 300.00\n"), std::string::npos) << "the second stage filled otherwise\n"
+                                                                        << run.pressed;
+    const std::string input = read_bytes(run.project() / p.input);
+    if (book_fails) {
+      EXPECT_EQ(input, p.saved);
+      for (const auto& [name, bytes] : files) EXPECT_EQ(read_bytes(run.project() / name), bytes) << name;
+      EXPECT_NE(run.pressed.find("1025: 计算结果文件没有写入！"), std::string::npos) << run.pressed;
+    } else {
+      EXPECT_NE(input.find("      300.00,      200.00"), std::string::npos) << input;
+      for (const auto& [name, bytes] : files) EXPECT_NE(read_bytes(run.project() / name), bytes) << name;
+      EXPECT_EQ(file_boxes(run.pressed), std::vector<std::string>{}) << run.pressed;
+    }
+    EXPECT_EQ(strays(run.project()), "");
   }
 }
 

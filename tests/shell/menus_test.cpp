@@ -1,6 +1,7 @@
 // Module input items, menu locking, view items, the report pane and closing.
 #include <gtest/gtest.h>
 
+#include "shell/menu.h"
 #include "shell_fixture.h"
 #include "text/units.h"
 
@@ -28,8 +29,37 @@ TEST_F(ShellTest, InputItemOpensTheDialogAndLocksTheOtherGroups) {
 TEST_F(ShellTest, GreyedItemsCannotBePicked) {
   registry.add(row(101, "R O E C P"));
   std::string out = run("menu 40092\nmenu 40007\nmenu 40024\n");
-  EXPECT_TRUE(has(out, "refused: menu item 40007 is greyed")) << out;
-  EXPECT_TRUE(has(out, "refused: menu item 40024 is greyed")) << out;
+  EXPECT_TRUE(has(out, "refused: menu item 40007 is under popup 40003, which is greyed")) << out;
+  EXPECT_TRUE(has(out, "refused: menu item 40024 is under popup 40091, which is greyed")) << out;
+  // An item that is enabled itself under a greyed popup: the refusal names the popup, as
+  // "print menu" shows the item enabled.
+  out_.str("");
+  out = run("menu 40092\nprint menu 40092\nmenu 40092\n");
+  EXPECT_TRUE(has(out, "menu 40092: enabled\n> menu 40092\nrefused: menu item 40092 is under popup 40023, which is greyed"))
+      << out;
+}
+
+TEST_F(ShellTest, PopupsCarryTheMenuNamesOfTheirModules) {
+  const std::pair<int, std::string_view> names[] = {
+      {504, "504圆环形柱单向受剪设计"},
+      {1002, "1002直筋预埋件"},
+      {1003, "1003弯筋和直筋预埋件计算"},
+      {1004, "1004弯筋和直筋预埋件复核"},
+      {1101, "1101矩形或圆形柱配箍特征值"},
+      {1102, "1102剪力墙边缘构件配箍特征值"},
+      {1401, "1401线弹性方法"},
+      {1402, "1402塑性铰线法"},
+      {1501, "1501先张法轴心受拉构件预应力损失计算"},
+      {1502, "1502后张法轴心受拉构件"},
+      {1503, "1503偏心受拉构件"},
+      {1504, "1504先张法PC梁(板)"},
+      {1506, "1506后张法PC梁(板)筋有圆弧段"},
+  };
+  for (const auto& [code, name] : names) {
+    const MenuModule* m = menu_module(code);
+    ASSERT_NE(m, nullptr) << code;
+    EXPECT_EQ(m->caption, name) << code;
+  }
 }
 
 TEST_F(ShellTest, ModulesNotBuiltAndModule217OnlyShowAMessage) {

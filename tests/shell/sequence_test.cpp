@@ -92,7 +92,7 @@ TEST_F(ShellTest, FileThatCannotBeOpenedEndsTheCalculationWithAMessage) {
   std::filesystem::create_directories(project() / "zoq0101.tex");
   write_bytes(project() / "单筋梁正截面设计.OUT", " earlier\r\n");
   std::string out = run("menu 40092\nbutton 1104\nprint dialog\n");
-  EXPECT_TRUE(has(out, "message: 错误！: 无法打开文件 D:\\ZOQPROJ\\zoq0101.tex（同名的文件夹占用了文件名） ！\n")) << out;
+  EXPECT_TRUE(has(out, "message: 错误！: 无法打开文件 D:\\ZOQPROJ\\zoq0101.tex（同名的文件夹占用了文件名） ！原有的文件都没有改动。\n")) << out;
   EXPECT_TRUE(has(out, "dialog: 199 shown")) << out;
   EXPECT_FALSE(unit(8).is_open());
   // Neither file is opened: the brief report stays as it was.

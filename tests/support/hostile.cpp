@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <regex>
 #include <set>
@@ -1248,11 +1249,21 @@ void expect_named(const PlacedRun& r, const std::string& named) {
 void check_no_file_to_read(const Module& m, const HostileModule& hm, const std::string& saved) {
   const std::string file = "输入数据文件 " + m.input;
   {
+    // Mended: an empty file was named as an error, and then the press was refused in some
+    // modules and wrote the dialog's defaults in others. It holds no value of the user's:
+    // a reminder, and the dialog and its press go as on a first entry, to the byte.
     SCOPED_TRACE("module " + std::to_string(hm.code) + ", its input data file emptied");
     const PlacedRun r = run_placed(m, [](const fs::path& p) { write_bytes(p, ""); });
-    expect_named(r, file + " 是空文件！");
-    if (!r.calculated) {
-      EXPECT_EQ(read_bytes(r.run.file(m.input)), "") << "written over\n" << r.run.transcript;
+    const PlacedRun none = run_placed(m, [](const fs::path&) {});
+    EXPECT_NE(r.opened.find("message: 提醒！: " + file + " 是空文件，显示的是默认值！\n"), std::string::npos)
+        << r.run.transcript;
+    EXPECT_EQ(r.opened.find("message: 错误！"), std::string::npos) << r.run.transcript;
+    expect_clean(r);
+    const std::string& t = r.run.transcript;
+    const std::string& u = none.run.transcript;
+    EXPECT_EQ(t.substr(t.find("> button ")), u.substr(u.find("> button "))) << "not as on a first entry";
+    for (const std::string& f : {m.input, m.report, m.book}) {
+      EXPECT_EQ(read_bytes(r.run.file(f)), read_bytes(none.run.file(f))) << f << " not as on a first entry";
     }
   }
   {
@@ -1284,6 +1295,9 @@ void check_no_file_to_read(const Module& m, const HostileModule& hm, const std::
 }
 
 // ------------------------------------------------------------------ the files of a press
+
+// What a box of a failed press says after the files and their reasons.
+constexpr const char* kKept = "原有的文件都没有改动。";
 
 // The bytes of a file of an earlier calculation, which a press must keep or replace whole.
 std::string earlier_bytes(const std::string& name) { return "an earlier " + name + "\r\n"; }
@@ -1360,18 +1374,26 @@ void check_press_files(const Module& m, const HostileModule& hm, const Outcome& 
   }
   std::sort(files.begin(), files.end());
   ASSERT_FALSE(files.empty());
-  auto expect_kept = [&](const HarmedPress& h, const std::string& f, const std::string& reason) {
+  // One box after the press, `what` the file `f` and `reason` (where given), and what was
+  // kept; every file as it was, and no hidden file left.
+  auto expect_kept = [&](const HarmedPress& h, const std::string& f, const std::string& reason,
+                         const std::string& what = "无法打开文件 ") {
     const fs::path project = h.run.project();
     size_t boxes = 0;
     for (size_t p = h.pressed.find("message: "); p != std::string::npos; p = h.pressed.find("message: ", p + 1)) {
       const std::string box = h.pressed.substr(p, h.pressed.find('\n', p) - p);
-      if (box.find("无法打开文件") == std::string::npos && box.find("无法写入文件") == std::string::npos) continue;
       ++boxes;
-      EXPECT_NE(box.find("无法打开文件 D:\\ZOQPROJ\\"), std::string::npos) << box;
-      EXPECT_NE(box.find("\\" + f + "（" + reason + "） ！"), std::string::npos) << box;
+      EXPECT_NE(box.find("错误！: " + what + "D:\\ZOQPROJ\\"), std::string::npos) << box;
+      if (!f.empty()) {
+        EXPECT_NE(box.find("\\" + f + "（" + reason + "） ！"), std::string::npos) << box;
+      }
+      EXPECT_EQ(box.substr(box.size() - std::strlen(kKept)), kKept) << box;
     }
     EXPECT_EQ(boxes, 1u) << h.pressed;
     for (const auto& [id, text] : printed(h.pressed, 0, h.pressed.find("> close dialog"))) {
+      // A calculation in two stages whose second dialog is open (1001's rename refused as
+      // the dialog is closed) shows no result field.
+      if (text == "(no such field)") continue;
       EXPECT_NE(text.find("没有写入"), std::string::npos) << "result " << id << " shown as new\n" << h.pressed;
     }
     for (const auto& [name, was] : h.before) {
@@ -1396,6 +1418,28 @@ void check_press_files(const Module& m, const HostileModule& hm, const Outcome& 
       EXPECT_EQ(::stat(p.c_str(), &st) == 0 ? st.st_mode & 07777 : 0u, 0444u) << f;
       expect_kept(h, f, failure_reason(EACCES));
     }
+    {
+      // Mended: a rename refused after others had gone through (a book of another user in
+      // a folder with the sticky bit, an append-only book) left those in place.
+      SCOPED_TRACE("module " + std::to_string(hm.code) + ", the rename of " + f + " refused");
+      const HarmedPress h = harmed_press(m, base, files, [&](const fs::path&) { fail_renames_for_tests(f, EPERM); });
+      fail_renames_for_tests("", 0);
+      expect_kept(h, f, failure_reason(EPERM), "无法替换文件 ");
+    }
+  }
+  {
+    // Mended: two presses in one folder at once could leave the files of one beside those
+    // of the other. A press whose folder another process holds writes nothing, and says
+    // why.
+    SCOPED_TRACE("module " + std::to_string(hm.code) + ", its folder held by another press");
+    std::unique_ptr<FolderHeldElsewhere> other;
+    const HarmedPress h = harmed_press(m, base, files, [&](const fs::path& project) {
+      other = std::make_unique<FolderHeldElsewhere>(project);
+    });
+    const bool held = other && other->held();
+    other.reset();
+    EXPECT_TRUE(held);
+    expect_kept(h, "", "", "另一个计算正在写入工程文件夹 ");
   }
   SCOPED_TRACE("module " + std::to_string(hm.code) + ", links and folders at the hidden names of its files");
   std::set<std::string> planted;
@@ -1493,6 +1537,32 @@ void check_unreadable_values(const Module& m, const HostileModule& hm, const Out
     expect_named(run, "输入数据文件 " + m.input + " ");
     expect_saved_case_or_refused(m, base, run, edited);
   }
+}
+
+// Every value of the saved file that the module sets itself, blanked: the dialog opens
+// without a word, and its press calculates the saved case and writes, in each blank's
+// place, the value that the module sets: the saved file byte for byte.
+//
+// Mended: such a blank was named "第 N 行缺少 X！" as the dialog opened, and the press went
+// on and wrote the blank back, where a blank named refuses the press everywhere else.
+void check_own_values_blanked(const Module& m, const HostileModule& hm, const Outcome& base,
+                              const std::vector<FileSlot>& slots) {
+  std::vector<const FileSlot*> own;
+  for (const FileSlot& f : slots) {
+    if (f.own && !known(hm, 0, "value " + f.name)) own.push_back(&f);
+  }
+  if (own.empty()) return;
+  SCOPED_TRACE("module " + std::to_string(hm.code) + ", each value that the module sets itself blanked");
+  const std::string edited = with_values(base.first.input_bytes, own, [](const FileSlot& f) {
+    return std::string(static_cast<size_t>(std::max(f.slot.width, 1)), ' ');
+  });
+  const PlacedRun r = run_placed(m, [&](const fs::path& p) { write_bytes(p, edited); });
+  EXPECT_EQ(r.opened.find("message: "), std::string::npos) << "named as the dialog opens\n" << r.run.transcript;
+  EXPECT_TRUE(r.calculated) << r.run.transcript;
+  EXPECT_EQ(read_bytes(r.run.file(m.input)), base.first.input_bytes) << "not the value that the module sets\n"
+                                                                      << r.run.transcript;
+  EXPECT_EQ(read_bytes(r.run.file(m.report)), base.first.report_bytes) << m.report << " of the saved case";
+  EXPECT_EQ(read_bytes(r.run.file(m.book)), base.first.book_bytes) << m.book << " of the saved case";
 }
 
 // Every value of the saved input data file that no field open to input shows (a field
@@ -1765,7 +1835,15 @@ void check_edit(const Module& m, const HostileModule& hm, const Outcome& base, c
   // A value or a record that the file holds as blanks is named and not calculated as
   // another value, nor written over: no older file's layout takes it (only a file that
   // ends before a record lacks it).
-  const bool blanks = e.shape == "a value blank" || e.shape == "a record blank";
+  // A value that the module sets itself, left blank, is no value missing: the dialog opens
+  // without a word and the press writes the value that the module sets (the saved file).
+  bool own_blanks = true;
+  for (const FileSlot& f : slots) {
+    const bool held = f.slot.record < e.held.size() && f.slot.place < e.held[f.slot.record].size() &&
+                      e.held[f.slot.record][f.slot.place];
+    if (!held && !f.own) own_blanks = false;
+  }
+  const bool blanks = (e.shape == "a value blank" || e.shape == "a record blank") && !own_blanks;
   if (blanks && !named) fault("blanks not named", "");
   if (blanks && calculated && first.input_bytes != e.bytes) fault("blanks written over", m.input);
   if (r.status != 0 || t.find("refused:") != std::string::npos) fault("the run failed", "status " + std::to_string(r.status));
@@ -2043,6 +2121,7 @@ void expect_hostile_input_handled(const HostileModule& hm) {
   check_press_files(m, hm, base, base_run);
   check_unreadable_values(m, hm, base);
   check_unshown_values(m, hm, base, slots);
+  check_own_values_blanked(m, hm, base, slots);
 
   std::vector<const Control*> edits;  // the edit fields open to input
   for (const Control& c : m.dialog->controls) {

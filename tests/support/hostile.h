@@ -75,7 +75,11 @@
 // calculates gives the saved case's brief report and book: a value named is never
 // calculated as another. Every value of the file that no field open to input shows is
 // also written at the widest its field holds, and the dialog opened and calculated prints
-// no asterisks. Where each value of the file stands and what shows it comes from the
+// no asterisks. Every value that the module sets itself is blanked: the dialog opens
+// without a word, and its press calculates the saved case and writes the value that the
+// module sets, the saved file byte for byte. The input data file emptied is named as a
+// reminder, and the dialog and its press go as on a first entry, to the byte; a folder
+// or an unreadable file in its place is named. Where each value of the file stands and what shows it comes from the
 // module's field table (input_file_values() of modules/fields.h); where each control
 // keeps its value is also learnt from the runs before: the field that a blank on a first
 // entry leaves null, the value that an item or a box turned changes. A shape of the file
@@ -85,12 +89,15 @@
 // shows under field 0 as "value NAME".
 // Then the files of the saved case's press (every file its base run leaves in the project
 // folder), each standing from an earlier calculation: for each, its hidden file cannot be
-// created (no free inode) and it is made read-only (the program's own check, which binds a
-// run as root): one message box names the file with its reason, the result fields say
-// that nothing was written, every file keeps its bytes and its inode and no hidden file is
-// left; and, in one run, a link at each file's hidden names and a folder at the next: the
-// press calculates and writes them all, and the links, their targets and the folders stand
-// as they were.
+// created (no free inode), it is made read-only (the program's own check, which binds a
+// run as root), and its rename into its place is refused once every file is written (the
+// files placed before it put back): one message box names the file with its reason and
+// says that every old file was kept, the result fields say that nothing was written,
+// every file keeps its bytes and its inode and no hidden file is left; in one run the
+// project folder is held by another process (another press): one box says that another
+// press is writing, and the same holds; and, in one run, a link at each file's hidden
+// names and a folder at the next: the press calculates and writes them all, and the
+// links, their targets and the folders stand as they were.
 //
 // The edits of the saved file are also made one by one, each from the saved case's input
 // data file (EditsOfTheSavedFile): each value deleted, blanked and written twice, a value

@@ -5,7 +5,10 @@
 #include <fstream>
 #include <random>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/statvfs.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "text/gbk.h"
@@ -176,6 +179,48 @@ ProgramRun run_program_in(const fs::path& drives, const std::string& script) {
   run.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
   run.transcript = read_bytes(out_file);
   return run;
+}
+
+FolderHeldElsewhere::FolderHeldElsewhere(const fs::path& folder) {
+  const std::string path = folder.string();
+  int ready[2];
+  int release[2];
+  if (::pipe(ready) != 0) return;
+  if (::pipe(release) != 0) {
+    ::close(ready[0]);
+    ::close(ready[1]);
+    return;
+  }
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    // The other process: only calls that a child of a fork may make.
+    ::close(ready[0]);
+    ::close(release[1]);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY);
+    const char held = fd >= 0 && ::flock(fd, LOCK_EX) == 0 ? 1 : 0;
+    if (::write(ready[1], &held, 1) != 1) ::_exit(1);
+    char end = 0;
+    while (::read(release[0], &end, 1) > 0) {
+    }
+    ::_exit(0);
+  }
+  ::close(ready[1]);
+  ::close(release[0]);
+  char held = 0;
+  if (pid > 0 && ::read(ready[0], &held, 1) == 1 && held == 1) {
+    pid_ = pid;
+    release_ = release[1];
+  } else {
+    ::close(release[1]);
+    if (pid > 0) ::waitpid(pid, nullptr, 0);
+  }
+  ::close(ready[0]);
+}
+
+FolderHeldElsewhere::~FolderHeldElsewhere() {
+  if (pid_ <= 0) return;
+  ::close(release_);
+  ::waitpid(pid_, nullptr, 0);
 }
 
 }  // namespace zoq::test

@@ -84,4 +84,20 @@ ProgramRun run_program_in(const std::filesystem::path& drives, const std::string
 // the worked example before it is committed).
 testing::AssertionResult matches_golden(const std::filesystem::path& actual, const std::filesystem::path& golden);
 
+// A second process that holds the advisory lock on a folder, as the press of another
+// instance of the program holds its project folder, from its construction until it ends.
+class FolderHeldElsewhere {
+ public:
+  explicit FolderHeldElsewhere(const std::filesystem::path& folder);
+  ~FolderHeldElsewhere();
+  FolderHeldElsewhere(const FolderHeldElsewhere&) = delete;
+  FolderHeldElsewhere& operator=(const FolderHeldElsewhere&) = delete;
+  // Whether the other process holds it.
+  bool held() const { return pid_ > 0; }
+
+ private:
+  int pid_ = -1;
+  int release_ = -1;  // the pipe whose end the other process waits for
+};
+
 }  // namespace zoq::test

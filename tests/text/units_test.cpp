@@ -10,7 +10,14 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <map>
 
 #include "support/test_support.h"
 #include "text/fortran.h"
@@ -28,7 +35,11 @@ class Units : public testing::Test {
     close_all_units();
     fail_writes_for_tests(0);
     fail_opens_for_tests("", 0);
+    fail_renames_for_tests("", 0);
+    fail_removals_for_tests(0);
+    no_exchange_for_tests(false);
     write_failures().clear();
+    left_behind().clear();
   }
   fs::path project() const { return drives_ / "d" / "ZOQPROJ"; }
   fs::path drives_;
@@ -482,6 +493,250 @@ TEST_F(Units, APressMakesNoFolder) {
   ASSERT_EQ(write_failures().size(), 1u);
   EXPECT_EQ(failure_reason(write_failures()[0].error), "文件夹不存在");
   EXPECT_FALSE(fs::exists(drives_ / "d"));
+}
+
+// ------------------------------------------------------------------ a press put in place
+
+// A file as it stands: its bytes and its inode (a file put in its place is another one).
+struct Standing {
+  std::string bytes;
+  ino_t ino = 0;
+  bool operator==(const Standing&) const = default;
+};
+Standing standing(const fs::path& p) {
+  struct stat st {};
+  return {test::read_bytes(p), ::stat(p.c_str(), &st) == 0 ? st.st_ino : 0};
+}
+
+// The names in a folder, in order.
+std::string names_in(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const fs::directory_entry& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  std::string out;
+  for (const std::string& n : names) out += n + " ";
+  return out;
+}
+
+// The three files of a press, as a calculation writes them: the input data file held
+// and kept, then the brief report and the book.
+const char* const kPressFiles[] = {"zoq-0101.TXT", "a.OUT", "zoq0101.tex"};
+
+void write_press(const std::string& what) {
+  if (!unit(5).open_write("D:\\ZOQPROJ\\zoq-0101.TXT")) return;
+  unit(5).hold();
+  unit(5) << what << " data" << endl;
+  unit(5).close();
+  keep_held_files();
+  for (const int n : {8, 9}) {
+    if (!unit(n).open_write(n == 8 ? "D:\\ZOQPROJ\\a.OUT" : "D:\\ZOQPROJ\\zoq0101.tex")) return;
+    unit(n) << what << " " << std::to_string(n) << endl;
+    unit(n).close();
+  }
+}
+
+// Mended: a rename refused after others of the same press had gone through (a book of
+// another user in a folder with the sticky bit, an append-only book) left those in their
+// places: the input data file held the new case beside the brief report and the book of
+// the last. The rename of each file of the press refused in turn, on files of an earlier
+// press and on a first entry (no input data file): every old file keeps its bytes and its
+// inode, a file that was not there is not there, no hidden file is left, and the file
+// refused is named.
+// The same where the file system cannot exchange two names (each old file then kept
+// aside under a second name of its own).
+TEST_F(Units, ARenameRefusedAtAnyFileOfAPressKeepsEveryOldFile) {
+  for (const bool exchange : {true, false}) {
+  no_exchange_for_tests(!exchange);
+  for (const bool first_entry : {false, true}) {
+    for (const char* refused : kPressFiles) {
+      SCOPED_TRACE(test::cat({refused, first_entry ? ", first entry" : "", exchange ? "" : ", no exchange"}));
+      fs::remove_all(project());
+      fs::create_directories(project());
+      std::map<std::string, Standing> before;
+      for (const char* f : kPressFiles) {
+        if (first_entry && f == kPressFiles[0]) continue;
+        test::write_bytes(project() / f, test::cat({"old ", f, "\r\n"}));
+        before[f] = standing(project() / f);
+      }
+      write_failures().clear();
+      fail_renames_for_tests(refused, EPERM);
+      {
+        FileBatch press;
+        write_press("new");
+      }
+      fail_renames_for_tests("", 0);
+      for (const char* f : kPressFiles) {
+        if (before.count(f) > 0) {
+          EXPECT_TRUE(standing(project() / f) == before[f]) << f << " replaced";
+        } else {
+          EXPECT_FALSE(fs::exists(project() / f)) << f;
+        }
+      }
+      std::string names;
+      for (const auto& [name, was] : before) names += name + " ";
+      EXPECT_EQ(names_in(project()), names);
+      ASSERT_EQ(write_failures().size(), 1u);
+      EXPECT_EQ(write_failures()[0].file, test::cat({"D:\\ZOQPROJ\\", refused}));
+      EXPECT_TRUE(write_failures()[0].placing);
+      EXPECT_EQ(failure_reason(write_failures()[0].error), "没有写入权限");
+      EXPECT_TRUE(left_behind().empty());
+    }
+  }
+  fs::remove_all(project());
+  for (const char* f : kPressFiles) test::write_bytes(project() / f, "old\r\n");
+  {
+    FileBatch press;
+    write_press("new");
+  }
+  EXPECT_EQ(test::read_bytes(project() / "zoq-0101.TXT"), "new data\r\n");
+  EXPECT_EQ(test::read_bytes(project() / "zoq0101.tex"), "new 9\r\n");
+  EXPECT_EQ(names_in(project()), "a.OUT zoq-0101.TXT zoq0101.tex ");
+  }
+  no_exchange_for_tests(false);
+}
+
+// Whether the folder could be made append-only (as root, on a file system that has the
+// flag), or again not.
+bool set_append_only(const fs::path& folder, bool on) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return false;
+  int flags = 0;
+  bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+  flags = on ? flags | FS_APPEND_FL : flags & ~FS_APPEND_FL;
+  done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+  ::close(fd);
+  return done;
+}
+
+// Mended: in a folder where the hidden files could be neither put in place nor removed
+// (an append-only folder), each press left its hidden files at full size, one more set
+// with each press, without a word. Each old file keeps its bytes; each hidden file is
+// emptied and named with its reason. The folder made append-only where the system lets
+// the tests do it (as root), and its refusals injected always.
+TEST_F(Units, HiddenFilesThatCannotBeRemovedAreEmptiedAndNamed) {
+  for (const bool real : {false, true}) {
+    SCOPED_TRACE(real ? "an append-only folder" : "renames and removals refused");
+    fs::remove_all(project());
+    for (const char* f : kPressFiles) test::write_bytes(project() / f, test::cat({"old ", f, "\r\n"}));
+    if (real && !set_append_only(project(), true)) continue;
+    if (!real) {
+      fail_renames_for_tests("zoq-0101.TXT", EPERM);
+      fail_removals_for_tests(EPERM);
+    }
+    write_failures().clear();
+    left_behind().clear();
+    {
+      FileBatch press;
+      write_press("new");
+    }
+    fail_renames_for_tests("", 0);
+    fail_removals_for_tests(0);
+    if (real) set_append_only(project(), false);
+    for (const char* f : kPressFiles) EXPECT_EQ(test::read_bytes(project() / f), test::cat({"old ", f, "\r\n"}));
+    ASSERT_EQ(write_failures().size(), 1u);
+    EXPECT_TRUE(write_failures()[0].placing);
+    ASSERT_EQ(left_behind().size(), 3u);
+    for (size_t k = 0; k < 3; ++k) {
+      const fs::path hidden = hidden_name_of(project() / kPressFiles[k]);
+      EXPECT_EQ(left_behind()[k].file, "D:\\ZOQPROJ\\" + hidden.filename().string());
+      EXPECT_EQ(failure_reason(left_behind()[k].error), "没有写入权限");
+      EXPECT_TRUE(left_behind()[k].emptied);
+      EXPECT_TRUE(left_behind()[k].holds.empty());
+      EXPECT_TRUE(fs::exists(hidden));
+      EXPECT_EQ(fs::file_size(hidden), 0u);
+    }
+  }
+}
+
+// Mended: two presses in one project folder at once could each put some of their files
+// in place, so that the input data file of one stood beside the brief report and the
+// book of the other. A press holds the folder from its first open to its last file in
+// place: a press whose folder another process holds waits a moment in the program's
+// waits, then writes nothing and says why; once the folder is free the press goes
+// through, and holds it as it writes.
+TEST_F(Units, OnePressAtATimeWritesAFolder) {
+  fs::create_directories(project());
+  for (const char* f : kPressFiles) test::write_bytes(project() / f, test::cat({"old ", f, "\r\n"}));
+  {
+    test::FolderHeldElsewhere other(project());
+    ASSERT_TRUE(other.held());
+    int waited = 0;
+    {
+      FileBatch press([&](int hundredths) { waited += hundredths; });
+      write_press("new");
+    }
+    EXPECT_EQ(waited, 300);
+    ASSERT_EQ(write_failures().size(), 1u);
+    EXPECT_EQ(write_failures()[0].error, kFolderBusy);
+    EXPECT_EQ(failure_reason(write_failures()[0].error), "另一个计算正在写入工程文件夹");
+    for (const char* f : kPressFiles) EXPECT_EQ(test::read_bytes(project() / f), test::cat({"old ", f, "\r\n"}));
+    EXPECT_EQ(names_in(project()), "a.OUT zoq-0101.TXT zoq0101.tex ");
+  }
+  write_failures().clear();
+  {
+    FileBatch press;
+    ASSERT_TRUE(unit(8).open_write("D:\\ZOQPROJ\\a.OUT"));
+    const int fd = ::open(project().c_str(), O_RDONLY | O_DIRECTORY);
+    EXPECT_NE(::flock(fd, LOCK_EX | LOCK_NB), 0) << "the folder is not held";
+    ::close(fd);
+    write_press("new");
+  }
+  EXPECT_TRUE(write_failures().empty());
+  EXPECT_EQ(test::read_bytes(project() / "a.OUT"), "new 8\r\n");
+  const int fd = ::open(project().c_str(), O_RDONLY | O_DIRECTORY);
+  EXPECT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0) << "the folder is held after the press";
+  ::close(fd);
+}
+
+// Mended: the first stage of a calculation in two stages put its input data file in
+// place as it ended; where the second stage's files could not be written, the input data
+// file held the new case beside the brief report and the book of the last. The input
+// data file accepted in the first stage waits for the second, and all the press's files
+// take their places together or none does; meanwhile the program reads the file accepted.
+TEST_F(Units, AFirstStageWaitsForTheSecondAllOrNone) {
+  for (const bool second_fails : {false, true}) {
+    SCOPED_TRACE(second_fails ? "the second stage fails" : "both stages written");
+    fs::remove_all(project());
+    for (const char* f : kPressFiles) test::write_bytes(project() / f, test::cat({"old ", f, "\r\n"}));
+    write_failures().clear();
+    {
+      FileBatch first;
+      ASSERT_TRUE(unit(5).open_write("D:\\ZOQPROJ\\zoq-0101.TXT"));
+      unit(5).hold();
+      unit(5) << "Fv 300" << endl;
+      unit(5).close();
+      EXPECT_TRUE(keep_held_files());
+      ASSERT_TRUE(unit(8).open_write("D:\\ZOQPROJ\\a.OUT"));
+      ASSERT_TRUE(unit(9).open_write("D:\\ZOQPROJ\\zoq0101.tex"));
+      unit(8) << "stage 1" << endl;
+    }
+    EXPECT_EQ(test::read_bytes(project() / "zoq-0101.TXT"), "old zoq-0101.TXT\r\n");
+    EXPECT_EQ(image_of("D:\\ZOQPROJ\\zoq-0101.TXT").bytes, "Fv 300\r\n");
+    {
+      FileBatch second;
+      unit(8) << "stage 2" << endl;
+      unit(8).close();
+      if (second_fails) fail_writes_for_tests(ENOSPC);
+      unit(9).close();
+      fail_writes_for_tests(0);
+    }
+    EXPECT_EQ(write_failures().size(), second_fails ? 1u : 0u);
+    EXPECT_EQ(test::read_bytes(project() / "zoq-0101.TXT"), second_fails ? "old zoq-0101.TXT\r\n" : "Fv 300\r\n");
+    EXPECT_EQ(test::read_bytes(project() / "a.OUT"), second_fails ? "old a.OUT\r\n" : "stage 1\r\nstage 2\r\n");
+    EXPECT_EQ(test::read_bytes(project() / "zoq0101.tex"), second_fails ? "old zoq0101.tex\r\n" : "");
+    EXPECT_EQ(names_in(project()), "a.OUT zoq-0101.TXT zoq0101.tex ");
+  }
+}
+
+// Mended: a reason that the program did not know was shown in the system's English
+// ("错误 20：Not a directory" for a project folder replaced by a file). Every reason is
+// in Chinese first, the system's words at most after it.
+TEST_F(Units, EveryReasonIsInChinese) {
+  EXPECT_EQ(failure_reason(ENOTDIR), "路径中的文件夹被同名的文件占用");
+  for (int e = 1; e < 134; ++e) {
+    const std::string reason = failure_reason(e);
+    EXPECT_GE(static_cast<unsigned char>(reason[0]), 0x80u) << e << " " << reason;
+  }
 }
 
 }  // namespace

@@ -120,13 +120,21 @@ const GoldenCase kCases[] = {
     {"604-torque-above-the-box-threshold", 40222,
      "set 1089 400\nset 1119 600\nset 1120 80\nset 1015 4\nset 1019 0\npick 1054 3\n",
      {"1025: T＞0.175αhFtWt=3.0kN·m,需算受扭承载力,可忽略剪力影响", "1028: 满足砼规6.4.2条,"}},
+    // Worked by hand (GB 50010 8.2.1-1 on the inner face of the walls): b 400, h 400, t 60,
+    // c 40, φ6 ties, bars of 10 at least (h ≥ 300). Inside the bars 60 - 40 - 10 = 10 mm
+    // holds their 10 mm, but the ties that wrap them keep 10 - 6 = 4 mm < 6: t needs 40 +
+    // 10 + 12 = 62 mm. Mended: the walls were designed whatever their thickness.
+    {"604-inner-cover-short", 40222,
+     "set 1089 400\nset 1119 400\nset 1120 60\nset 1042 40\nset 1015 20\nset 1019 100\n",
+     {"1025: 箱壁内侧保护层不满足第8.2.1条,应取t≥62mm"}},
     {"604-wall-too-thin", 40222, "set 1089 400\nset 1119 600\nset 1120 60\nset 1015 20\nset 1019 100\n",
      {"1025:  Hw/t=  480/ 60=  8.00>6, 不能计算！"}},
     // Worked by hand from GB 50010 6.4.1 with hw/tw for a box: b 350, h 400, t 50, a 40,
     // C25 (fc 11.9, ft 1.27), T 12, V 50. hw 300, hw/tw 6: k 0.20, 0.20 × 11.9 = 2.38.
     // Wt = 350² × 850/6 - 250² × 650/6 = 17.354e6 - 6.771e6 = 10.583e6; 50000/(2 × 50 ×
     // 360) + 12e6/(0.8 × 10.583e6) = 1.389 + 1.417 = 2.806 > 2.38: the section is too small
-    // (k by hw over the outer width, 0.857, gave 0.25 and 2.975, which passed).
+    // (k by hw over the outer width, 0.857, gave 0.25 and 2.975, which passed). c 20: the
+    // walls of 50 with c 30 leave the φ6 ties 4 mm inside (8.2.1-1 on the inner face).
     // Within 6.4.2: the box 300 × 380, walls 80, C25 (ft 1.27), 300/300 (270), T 3, V 30.
     // Mended: the bars were as thin as the area allows. Worked by hand: ρtl,min = 0.6
     // √(3e6/(30000 × 300)) × 1.27/270 = 0.163 %, Astl = 0.0016294 × 300 × 380 = 185.8 mm²;
@@ -136,7 +144,7 @@ const GoldenCase kCases[] = {
      "set 1089 300\nset 1119 380\nset 1120 80\nset 1015 3\nset 1019 30\n",
      {"1050: AstL= 185.8mm^2,箍筋间距s= 143 mm"}},
     {"604-walls-six-times-their-thickness", 40222,
-     "set 1089 350\nset 1119 400\nset 1120 50\nset 1015 12\nset 1019 50\n",
+     "set 1089 350\nset 1119 400\nset 1120 50\nset 1042 20\nset 1015 12\nset 1019 50\n",
      {"1026: 错误！不满足截面尺寸限制条件！"}},
 };
 
@@ -306,7 +314,8 @@ ZOQ_CASE_TESTS(CheckClauses, UltimateTorqueAsTheClausesAsk, kClauseCases, check_
 // walls above 6 times their thickness stop before (6.4.6). Worked here from the clause
 // for a box 350 wide with walls of 50 (a 40, C25, V 50) whose height sets hw/tw below 4,
 // at 4, 4.5, 5, 5.5 and 6 and above 6, each with a torque just within the limit and one
-// just beyond it (where k = 0.25 still passed from 4.5 on).
+// just beyond it (where k = 0.25 still passed from 4.5 on). The walls of 50 take c 20:
+// with c 30 their φ6 ties would keep 4 mm on the inner face (8.2.1-1), which stops first.
 struct BoxLimitCase {
   const char* name;
   int h;
@@ -325,7 +334,7 @@ void box_section_limit(const BoxLimitCase& c) {
   const double b = 350, t = 50, h0 = c.h - 40.0, fc = kC25.fc, v = 50.0e3;
   const double hw = c.h - 2.0 * t, ratio = hw / t;
   ProgramRun run = run_program(calculation(40222, "set 1089 350\nset 1119 " + std::to_string(c.h) +
-                                                      "\nset 1120 50\nset 1015 " + std::to_string(c.t) +
+                                                      "\nset 1120 50\nset 1042 20\nset 1015 " + std::to_string(c.t) +
                                                       "\nset 1019 50\n"));
   const std::string all = everything(run, kBoxFiles);
   if (ratio > 6.0) {
@@ -575,6 +584,32 @@ TEST_F(BoxBending, TheBendingSteelIsHeldToTheLeastRatio) {
     }
     EXPECT_NEAR(shown, std::max(as, least), 0.06) << all;
   }
+}
+
+// A box within 6.4.2 with a moment is designed in full for its bending steel, and its
+// results still say that 6.4.2 holds. Worked here: the box above with T 10, V 20, M 20:
+// Wt = 400² × 1400/6 − 240² × 1080/6 = 26.965e6; τ2 = 20000/(2 × 80 × 560) + 10e6/Wt =
+// 0.223 + 0.371 = 0.594 ≤ 0.7 ft = 0.889. Mended: the design that follows wrote over the
+// verdict in 1028 and 1049, and 1026 kept the section's alone.
+TEST_F(BoxBending, WithinTheDetailingClauseTheResultsSayIt) {
+  ASSERT_TRUE(unit(8).open_write("D:\\ZOQPROJ\\box.OUT"));
+  ASSERT_TRUE(unit(9).open_write("D:\\ZOQPROJ\\box.tex"));
+  kit().add_dialog_resource(dialog108());
+  WDialogLoad(108);
+  DtVars v = box(20.0f);
+  v.T = 10.0f;
+  v.V = 20.0f;
+  ZOQTORB(v);
+  std::string all;
+  for (const std::string& l : read_lines(*host_path("D:\\ZOQPROJ\\box.OUT"))) all += l + "\n";
+  std::string section, bending;
+  WDialogGetString(dlg::kResult2, section);
+  WDialogGetString(dlg108::kBarLine, bending);
+  EXPECT_EQ(section.substr(0, section.find_last_not_of(' ') + 1), "满足受扭截面尺寸限制条件！满足砼规6.4.2条,仍按计算配筋")
+      << all;
+  EXPECT_EQ(bending.rfind("抗弯纵筋As=", 0), 0u) << bending;
+  EXPECT_NE(all.find(" 满足砼规6.4.2条, \n 可不计算但按砼规9.2.5,9.2.9,9.2.10构造要求配筋\n"), std::string::npos) << all;
+  EXPECT_NE(all.find(" 满足砼规6.4.2条, 仍按计算配筋\n"), std::string::npos) << all;
 }
 
 }  // namespace

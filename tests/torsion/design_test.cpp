@@ -157,6 +157,46 @@ const GoldenCase kCases[] = {
     {"601-detailing-least-diameter",
      "set 1119 300\nset 1015 5\nset 1019 0\nset 1021 0\n",
      {"1050: AstL= 299.3mm^2,箍筋间距s= 171 mm"}},
+    // Worked by hand (GB 50010 6.4.2, 9.2.5, 9.2.1-2 and 9.2.1-3): b 150, h 400, c 55, a
+    // 70, C30 (ft 1.43), bars 400 (fy 360), ties 300 (fyv 270), φ6, T 3 alone. Wt = 150² ×
+    // 1050/6 = 3.9375e6, T/Wt = 0.762 ≤ 0.7 ft = 1.001: detailing only. Astl,min = 0.6√2 ×
+    // 1.43/360 × 150 × 400 = 202.2 mm²; one space on 150 - 110 = 40 and two on 290: six
+    // bars, φ10 at least (h ≥ 300). On the faces of width b the two bars stand 150 - 110 -
+    // 10 - 10 = 20 mm apart, short of the top bars' 30 mm (and 1.5 d): b needs 110 + 10 +
+    // (10 + 30) = 160 mm. Mended: the bars were kept without a word.
+    {"601-detailing-bars-too-close",
+     "set 1089 150\nset 1119 400\nset 1042 55\nset 1057 70\npick 1035 3\npick 1036 4\nset 1015 3\nset 1019 0\n"
+     "set 1021 0\n",
+     {"1050: AstL= 202.2mm^2,箍筋间距s= 254 mm;钢筋净距20.0mm<30.0mm,不满足9.2.1条,b应≥160mm"}},
+    // Worked by hand (GB 50010 6.4.2, 6.4.17, 6.4.18, 9.2.5, 9.2.10; a short python3
+    // calculation from the clauses, independent of the program): b 250, h 500, a 40, c 30,
+    // C25 (fc 11.9, ft 1.27), bars and ties of 300 (270), φ6 (28.3) two legs, ζ 1.2, T 6, N
+    // -10, V 10. Wt = 13.021e6; T/(Vb) 2.4 → 2, ρtl,min = 0.6√2 × 1.27/270 = 0.399 %,
+    // Astl,min 498.9; the torque limit (0.175 × 1.27 − 0.1 × 10000/125000) × Wt = 2.79 < 6;
+    // the shear limit 0.5(0.7 × 1.27 × 250 × 460 − 2000) = 50.1 kN ≥ 10; τ2 = 0.087 + 0.461
+    // = 0.55 ≤ 0.7 ft − 0.2 N/(b h0) = 0.889 − 0.017 = 0.87: 6.4.2 holds, and the member in
+    // tension is designed all the same: βt 1.371 → 1.0, Td = 6e6 − (0.4445 − 0.016) ×
+    // 13.021e6 = 0.4206e6, St = 1.2√1.2 × 270 × 83600 × 28.3/Td = 1996.6, held at ρsv,min's
+    // 2 × 28.3 × 270/(0.28 × 1.27 × 250) = 171.9 → 170 (ρsv 0.133 % > 0.132 %); Astl =
+    // 1.2 × 0.01417 × 1260 = 21.4 → 498.9. Mended: 6.4.2's verdict was in the book alone;
+    // 1026 now says it beside the section's ("满足受扭截面尺寸限制条件！" before).
+    {"601-tension-within-the-detailing-clause",
+     "set 1015 6\nset 1017 -10\nset 1019 10\nset 1021 0\n",
+     {"1026: 满足受扭截面尺寸限制条件！满足砼规6.4.2条,仍按计算配筋", "1028: Asv/s=0.028;Ast1/s=0.014;算出s=171.9mm;采用s=170mm",
+      "1050: 取AstL=ρtL,min×b×h= 498.9mm^2,ρtL,min=0.399%"}},
+    // Worked by hand (GB 50010 6.4.2, 9.2.5, 9.2.1-2, 9.2.1-3, 9.2.10 and Table 9.2.9): b
+    // 400, h 600, a 36, c 30, C40 (fc 19.1, ft 1.71), bars and ties of 300 (270), φ6 two
+    // legs, T 20 alone. Wt = 400² × 1400/6 = 37.333e6, Tcr 11.17 < 20; T/Wt = 0.536 ≤ 0.7 ft
+    // = 1.197: detailing only. Astl,min = 0.6√2 × 1.71/270 × 400 × 600 = 1289.8 mm²; the
+    // least tie ratio allows 2 × 28.3/(400 × 0.28 × 1.71/270) = 79.8 → 79 mm. Two spaces
+    // on 340 and three on 540: ten bars of 129.0 mm², φ14, whose centres lie 30 + 7 = 37
+    // mm from the faces, beyond the a of 36 that h0 = 564 was taken with; bars within a
+    // are at most 2(36 − 30) = 12 mm: three spaces on 340 and four on 540, fourteen of
+    // 92.1 mm², φ12 (1583.4 mm²), 97.3 and 120.0 mm apart (30 and 25 asked), centres 36
+    // mm from the faces. Mended: 10φ14 (1539.4) were taken, beyond a.
+    {"601-detailing-bars-within-a",
+     "set 1089 400\nset 1119 600\nset 1057 36\npick 1035 5\nset 1015 20\nset 1019 0\nset 1021 0\n",
+     {"1050: AstL=1289.8mm^2,箍筋间距s=  79 mm"}},
     {"601-least-bending-steel",
      "pick 1035 3\npick 1036 4\nset 1015 10\nset 1017 0\nset 1019 20\nset 1021 10\n",
      {"1050: 抗弯纵筋As=250.0mm^2;"}},
@@ -223,7 +263,12 @@ const EdgeCase kEdges[] = {
     {"N of -0.05 is no axial force in the ties", "set 1015 20\nset 1017 -0.05\nset 1019 100\n",
      {R"(-\frac{0.2\times)", "1028: Asv/s="}, {"轴拉力"}},
     {"a tension within 6.4.2 is designed all the same", "set 1015 3\nset 1017 -10\nset 1019 10\n",
-     {R"(满足砼规6.4.2条, 可不计算但按砼规9.2.5,9.2.9,9.2.10构造要求配筋\\[9pt])", "1049: "}, {"1028: 满足砼规"}},
+     {R"(满足砼规6.4.2条, 可不计算但按砼规9.2.5,9.2.9,9.2.10构造要求配筋\\[9pt])", "1049: ",
+      "1026: 满足受扭截面尺寸限制条件！满足砼规6.4.2条,仍按计算配筋"},
+     {"1028: 满足砼规"}},
+    // N of -0.05 takes the limit of a tension in 6.4.2 and no axial force in the ties.
+    {"N of -0.05 within 6.4.2 is designed and says so", "set 1015 3\nset 1017 -0.05\nset 1019 10\n",
+     {" 满足砼规6.4.2条, 仍按计算配筋", "1026: 满足受扭截面尺寸限制条件！满足砼规6.4.2条,仍按计算配筋"}, {"轴拉力"}},
     {"a negative moment is designed for the top face", "set 1015 20\nset 1019 100\nset 1021 -50\n",
      {" M<0, 截面上侧受拉", "1050: 抗弯纵筋As=420.0mm^2"}, {}},
     {"a torque that the concrete covers takes the least ties", "set 1015 2.95\nset 1017 -50\nset 1019 0\n",
@@ -495,13 +540,18 @@ ZOQ_CASE_TESTS(LeastBendingSteel, HeldToTheLeastRatioOfTheSection, kLeastBending
 // the box); C25 (ft 1.27), no shear. With a cover c (8.2.1-1) below the diameter that the
 // area asks, more bars of a diameter that c holds, four at a time round the core, as long
 // as they stand d + max(25, d) apart (9.2.1-3): 601 300 × 600 in C80 (Astl 1255.8) at c 12
-// takes fourteen of 12 mm where ten of 14 would do.
+// takes fourteen of 12 mm where ten of 14 would do. Their centres, c + d/2 from the faces,
+// lie within the a that h0 was taken with, so d ≤ 2(a − c) as well: 601 400 × 600 in C40
+// (Astl 1289.8) at c 30, a 36 takes fourteen of 12 mm where ten of 14 would lie 37 mm
+// from the faces; where no bar fits (c 40, a 40: 45 mm from the faces at the least 10
+// mm) the report names the a that the bars need.
 struct TorsionBarCase {
   const char* name;
   int menu;
   int b, h;
   Concrete concrete = kC25;
   int c = 30;
+  int a = 40;
 };
 void PrintTo(const TorsionBarCase& c, std::ostream* os) { *os << c.name; }
 
@@ -512,6 +562,10 @@ const TorsionBarCase kTorsionBars[] = {
     {"604 494 x 514", 40222, 494, 514},
     {"601 300 x 600 in C80 at c 30", 40058, 300, 600, kC80, 30},
     {"601 300 x 600 in C80 at c 12", 40058, 300, 600, kC80, 12},
+    {"601 400 x 600 in C40 at a 36", 40058, 400, 600, kC40, 30, 36},
+    {"601 400 x 600 in C40 at a 37", 40058, 400, 600, kC40, 30, 37},
+    {"601 250 x 500 at c 40, a 40", 40058, 250, 500, kC25, 40, 40},
+    {"604 400 x 600 in C80 at a 34", 40222, 400, 600, kC80, 30, 34},
 };
 
 void check_torsion_bars(const TorsionBarCase& c) {
@@ -527,13 +581,13 @@ void check_torsion_bars(const TorsionBarCase& c) {
   std::snprintf(torque, sizeof torque, "%.2f", 0.4 * alpha * ft * wt / 1.0e6);
   Script fields;
   fields.menu(c.menu).set(dlg108::kB, c.b).set(dlg108::kH, c.h).set(dlg108::kT, torque).set(dlg108::kV, "0");
-  fields.pick(dlg108::kConcrete, c.concrete.position).set(dlg108::kCover, c.c);
+  fields.pick(dlg108::kConcrete, c.concrete.position).set(dlg108::kCover, c.c).set(dlg108::kA, c.a);
   if (c.menu == 40222) {
     fields.set(dlg108::kFlangeThick, 80);
   } else {
     fields.set(dlg108::kM, "0");
   }
-  const ProgramRun run = run_in_process(fields.button(dlg108::kCalculate).str());
+  const ProgramRun run = run_in_process(fields.button(dlg108::kCalculate).print(dlg108::kBarLine).str());
   const std::string name = c.menu == 40222 ? "箱形截面受扭设计.OUT" : "矩形截面受扭设计.OUT";
   const double spacing = std::min({200.0, b, h});
   const auto spaces = [spacing](double side) { return std::max(1.0, std::ceil(side / spacing)); };
@@ -562,17 +616,22 @@ void check_torsion_bars(const TorsionBarCase& c) {
     return std::max(di, h >= 300.0 ? 10 : 8);
   };
   int expected = diameter_of(n);
+  const int most = std::min(c.c, 2 * (c.a - c.c));
   int fit = 0;
   for (const int each : diameters) {
-    if (each <= c.c) fit = each;
+    if (each <= most) fit = each;
   }
   const double ucor = 2.0 * (b - 2.0 * c.c + h - 2.0 * c.c);
-  while (expected > c.c && ucor / (n + 4) >= fit + std::max(25, fit)) {
+  while (expected > most && fit >= (h >= 300.0 ? 10 : 8) && ucor / (n + 4) >= fit + std::max(25, fit)) {
     n += 4;
     expected = diameter_of(n);
   }
   EXPECT_EQ(count, n) << run.transcript;
   EXPECT_EQ(d, expected) << run.transcript;
+  const bool beyond = 2 * c.c + d > 2 * c.a;
+  char need[32];
+  std::snprintf(need, sizeof need, ",需a≥%dmm", c.c + (d + 1) / 2);
+  EXPECT_EQ(run.transcript.find(need) != std::string::npos, beyond) << need << "\n" << run.transcript;
 }
 ZOQ_CASE_TESTS(TorsionBars, CountOf9_2_5AndLeastDiameterOf9_2_1, kTorsionBars, check_torsion_bars);
 

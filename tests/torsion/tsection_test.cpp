@@ -65,6 +65,17 @@ const GoldenCase kCases[] = {
      "set 1089 200\nset 1119 800\nset 1090 400\nset 1120 200\npick 1035 3\npick 1036 4\npick 1037 4\npick 1054 4\n"
      "set 1015 25\nset 1019 0\nset 1021 0\n",
      {"1049: 翼缘箍筋间距s=210mm; 纵筋面积AstLf=251.2mm^2", "1050: ρsv=0.374%＞ρsv,min=0.111%,满足配箍率要求!"}},
+    // Worked by hand (GB 50010 6.4.2, 9.2.5, 9.2.10 and Table 9.2.9): the defaults at C30
+    // (ft 1.43, fc 14.3; bars and ties 270), T 15 alone. Wtw 13.021e6, W'tf 2.750e6, Wt
+    // 15.771e6; Tcr = 0.175 × 1.43 × 15.771e6 = 3.95 kN·m < 15; T/Wt = 0.951 ≤ 0.7 ft =
+    // 1.001: detailing only. ρtl,min = 0.6√2 × 1.43/270 = 0.449 % (web and flange alike):
+    // the web 0.00449406 × 250 × 500 = 561.8 mm², the flange 0.00449406 × 550 × 100 = 247.2;
+    // ρsv,min = 0.28 × 1.43/270 = 0.148 %: the web's ties 2 × 28.3/(250 × 0.001483) =
+    // 152.7 → 152 mm (Table 9.2.9 allows 300), the flange's 56.6/(550 × 0.001483) = 69.4
+    // → 69. Mended: the results kept "需计算受扭承载力" with the bar fields blank.
+    {"603-within-the-detailing-clause", "pick 1035 3\nset 1015 15\nset 1019 0\nset 1021 0\n",
+     {"1026: 满足砼规6.4.2条, 可不计算但按砼规9.2.5,9.2.9,9.2.10构造要求配筋", "1028: 腹板,翼缘AstL,AstLf=561.8, 247.2mm^2;s=152;sf=69mm",
+      "1049: ρtL,min=0.449%,翼缘0.449%;ρsv,min=0.28Ft/Fyv=0.148%"}},
     // Worked by hand from GB 50010 6.4.1 (hw of a T section is h0 - h'f): b 200, h 1340,
     // a 40, b'f 600, h'f 200, C30, bars and ties of 400, φ10, T 45, V 150. h0/b = 6.5
     // refused the section before; hw/b = 1100/200 = 5.5 gives k = 0.35 - 0.025 × 5.5 =

@@ -34,18 +34,21 @@ std::string num(double v) {
 }
 
 // The entry with `id` in the menu and whether it and every popup above it are enabled.
-bool menu_reachable(const Kit& kit, const std::vector<MenuEntry>& entries, int id, bool& found) {
+// The entry that keeps the item `id` from being picked: the item itself where it is
+// greyed, else the outermost popup above it that is greyed; 0 where it can be picked.
+// `found` tells whether the menu has the item at all.
+int menu_greyed(const Kit& kit, const std::vector<MenuEntry>& entries, int id, bool& found) {
   for (const MenuEntry& e : entries) {
     if (e.id == id && !e.popup) {
       found = true;
-      return kit.menu_enabled(id);
+      return kit.menu_enabled(id) ? 0 : id;
     }
     if (e.popup) {
-      bool inner = menu_reachable(kit, e.children, id, found);
-      if (found) return inner && kit.menu_enabled(e.id);
+      const int inner = menu_greyed(kit, e.children, id, found);
+      if (found) return kit.menu_enabled(e.id) ? inner : e.id;
     }
   }
-  return false;
+  return 0;
 }
 
 }  // namespace
@@ -137,11 +140,14 @@ bool ScriptPlayer::step(Kit& kit) {
     int id = 0;
     if (!(in >> id)) return bad();
     bool found = false;
-    bool ok = menu_reachable(kit, kit.menu().top, id, found);
+    const int greyed = menu_greyed(kit, kit.menu().top, id, found);
     if (!found) {
       refuse("no menu item " + std::to_string(id));
-    } else if (!ok) {
+    } else if (greyed == id) {
       refuse("menu item " + std::to_string(id) + " is greyed");
+    } else if (greyed != 0) {
+      // The item itself may be enabled ("print menu" says so) under a greyed popup.
+      refuse("menu item " + std::to_string(id) + " is under popup " + std::to_string(greyed) + ", which is greyed");
     } else {
       kit.post({kMenuSelect, {kMainWindow, id, 0}});
     }

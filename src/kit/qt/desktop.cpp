@@ -10,6 +10,7 @@
 
 #include "kit/kit.h"
 #include "kit/qt/qt_frontend.h"
+#include "text/paths.h"
 
 namespace zoq {
 
@@ -23,6 +24,8 @@ namespace {
 // connect to the display and could not load its platform plugin, say less to a user);
 // where it starts, they are handed on as they came.
 QtMessageHandler qt_handler = nullptr;
+// The command that ran the program, for the sentence.
+std::string invoked;
 
 struct HeldMessage {
   QtMsgType type;
@@ -53,8 +56,8 @@ void platform_failed(QtMsgType type, const QMessageLogContext& context, const QS
   const QByteArray display = qgetenv("DISPLAY");
   std::fprintf(stderr,
                "zoq: the window needs a display, and the display%s%s cannot be reached; without one, run a script "
-               "instead: ZOQ_SCRIPT=script.txt zoq (see the README, Scripted runs).\n",
-               display.isEmpty() ? "" : " ", display.constData());
+               "instead: ZOQ_SCRIPT=script.txt %s (see the README, Scripted runs).\n",
+               display.isEmpty() ? "" : " ", display.constData(), invoked.c_str());
   std::fflush(stderr);
   std::_Exit(1);
 }
@@ -71,6 +74,7 @@ void hand_on_held() {
 }  // namespace
 
 int run_desktop(int argc, char** argv, int (*main_program)()) {
+  invoked = command_as_invoked(argc > 0 ? argv[0] : nullptr);
   qt_handler = qInstallMessageHandler(platform_failed);
   QApplication app(argc, argv);
   qInstallMessageHandler(qt_handler);

@@ -1,0 +1,169 @@
+// The bars of the axial design 201 as placed: the choice of an arrangement, its lines and
+// its preview.
+#include "columns/axial_bars.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <tuple>
+
+#include "book/figframe.h"
+#include "columns/common.h"
+#include "kit/kit.h"
+#include "modules/toolkit.h"
+#include "shared/bar_rules.h"
+#include "text/fortran.h"
+#include "text/units.h"
+
+namespace zoq {
+
+namespace {
+
+// The faults of a placement by their weight: a clear spacing short of 9.3.1-1 (应) most,
+// then a cover short of 8.2.1-1 (应), then bars above 5 % (9.3.1, 不宜).
+int faults(const AxialPlacement& p) { return (p.spacing_ok ? 0 : 4) + (p.cover_ok ? 0 : 2) + (p.within_5 ? 0 : 1); }
+
+// Whether p is to be taken before q.
+bool before(const AxialPlacement& p, const AxialPlacement& q) {
+  return std::make_tuple(faults(p), p.count, p.d, -p.clear) < std::make_tuple(faults(q), q.count, q.d, -q.clear);
+}
+
+// The thinnest listed bar that gives the areas asked with `count` bars of which `side`
+// stand on one side, with its checks; nothing where none does. `clear` gives the clear
+// spacing of a bar of d mm.
+template <typename Clear>
+std::optional<AxialPlacement> thinnest(int count, int side, const AxialBarList& list, const AxialBarsAsked& asked,
+                                       Clear clear) {
+  for (std::size_t i = 0; i < list.diameters.size() && i < list.areas.size(); ++i) {
+    if (!asked.carries(count, i)) continue;
+    if (static_cast<float>(side) * list.areas[i] < asked.least_side) continue;
+    AxialPlacement p;
+    p.count = count;
+    p.index = i;
+    p.d = list.diameters[i];
+    p.area = list.total ? list.total(count, p.d) : static_cast<float>(count) * list.areas[i];
+    p.clear = clear(static_cast<float>(p.d));
+    p.cover_ok = cover_holds(static_cast<float>(kAxialBarCentre), static_cast<float>(p.d));
+    p.spacing_ok = !(p.clear < kColumnClearSpacing);
+    p.within_5 = !(100.0f * p.area / asked.section > 5.0f);
+    return p;
+  }
+  return std::nullopt;
+}
+
+// The words of a cover short of 8.2.1-1 at the 40 mm to the bars' centres, with its lines.
+void cover_words(const AxialPlacement& p, PlacementWords& w) {
+  if (p.cover_ok) return;
+  w.cover = cover_not_met(kAxialBarCentre, p.d);
+  w.cover_short = "保护层不满足8.2.1条,需a≥" + std::to_string(cover_needs(p.d)) + "mm";
+}
+
+}  // namespace
+
+std::optional<AxialPlacement> rectangle_placement(int b, int h, int nb0, int nh0, const AxialBarList& list,
+                                                  const AxialBarsAsked& asked, int most_bars) {
+  const float span_b = static_cast<float>(b - 2 * kAxialBarCentre);
+  const float span_h = static_cast<float>(h - 2 * kAxialBarCentre);
+  std::optional<AxialPlacement> best;
+  for (int nb = nb0; 2 * (nb + nh0) - 4 <= most_bars; ++nb) {
+    for (int nh = nh0; 2 * (nb + nh) - 4 <= most_bars; ++nh) {
+      const int count = 2 * (nb + nh) - 4;
+      const auto clear = [&](float d) {
+        return std::min(clear_spacing_in_row(span_b, nb, d), clear_spacing_in_row(span_h, nh, d));
+      };
+      std::optional<AxialPlacement> p = thinnest(count, std::min(nb, nh), list, asked, clear);
+      if (!p) continue;
+      p->nb = nb;
+      p->nh = nh;
+      if (!best || before(*p, *best)) best = p;
+    }
+  }
+  return best;
+}
+
+std::optional<AxialPlacement> circle_placement(int diameter, int n0, const AxialBarList& list,
+                                               const AxialBarsAsked& asked, int most_bars) {
+  const float r = 0.5f * static_cast<float>(diameter) - static_cast<float>(kAxialBarCentre);
+  std::optional<AxialPlacement> best;
+  for (int n = n0; n <= std::max(n0, most_bars); ++n) {
+    std::optional<AxialPlacement> p =
+        thinnest(n, n / 2, list, asked, [&](float d) { return clear_spacing_on_circle(r, n, d); });
+    if (!p) continue;
+    p->nb = n;
+    p->nh = 0;
+    if (!best || before(*p, *best)) best = p;
+  }
+  return best;
+}
+
+PlacementWords placement_lines(const AxialPlacement& p) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const int places = p.spacing_ok ? 1 : decimals_below(p.clear, kColumnClearSpacing, 1);
+  const Field clear = widened(places + 4, places, p.clear);
+  const std::string where = p.circle() ? std::string("钢筋沿圆周均匀布置")
+                                       : std::string(Line() << "每个b边" << widened(2, p.nb) << "根、每个h边"
+                                                            << widened(2, p.nh) << "根钢筋(含角筋)");
+  const std::string centres = Line() << "钢筋中心至截面边缘" << I(2, kAxialBarCentre) << "mm";
+  PlacementWords w;
+  if (p.spacing_ok) {
+    book << where << R"(,\ )" << centres << R"(,\ 钢筋净距$)" << clear << R"(mm\geq50mm$(GB50010-2010第9.3.1条)\\[9pt])"
+         << endl;
+    report << " " << where << ", " << centres << ", 钢筋净距" << clear << "mm≥50mm(GB50010-2010第9.3.1条)" << endl;
+  } else {
+    book << where << R"(,\ )" << centres << R"(,\ 钢筋净距$)" << clear
+         << R"(mm<50mm$,\ 不满足GB50010-2010第9.3.1条,\ 需加大截面\\[9pt])" << endl;
+    // Two lines in the brief report: one would pass the 120 characters its viewer shows.
+    report << " " << where << ", " << centres << endl;
+    report << " 钢筋净距" << clear << "mm＜50mm, 不满足GB50010-2010第9.3.1条, 需加大截面" << endl;
+    const Field shown = widened(1, places, p.clear);
+    w.spacing = Line() << "钢筋净距" << shown << "mm<50mm,不满足9.3.1条";
+    w.spacing_short = Line() << "净距" << shown << "mm<50mm,不满足9.3.1条";
+  }
+  cover_words(p, w);
+  return w;
+}
+
+void draw_axial_placement(int b, int h, const AxialPlacement& p) {
+  const bool circle = b <= 10;
+  const SectionFrame f = section_frame(circle ? 0 : b, h);
+  preview_frame();
+  IGrFillPattern(1, 2, 1);
+  IGrColourN(48);
+  if (circle) {
+    // The outline as the previews draw a column's circle (1.1 of the scaled diameter), the
+    // bars on the circle through their centres, 40 mm in.
+    const float outline = 1.1f * f.h;
+    IGrCircle(500.0, 500.0, outline);
+    IGrColourN(32);
+    WGrTextInteger(500.0, 70.0, h, std::max(5, static_cast<int>(std::to_string(h).size())));
+    IGrFillPattern(3, 2, 2);
+    const float half = 0.5f * static_cast<float>(h);
+    const float r = outline * (half - static_cast<float>(kAxialBarCentre)) / half;
+    for (int i = 0; i < p.count; ++i) {
+      const float t = 2.0f * 3.1416f * static_cast<float>(i) / static_cast<float>(p.count);
+      draw_bar(500.0f + r * std::sin(t), 500.0f - r * std::cos(t));
+    }
+  } else {
+    IGrRectangle(f.xl, f.yb, f.xr, f.yt);
+    draw_section_numbers(b, h, f);
+    IGrFillPattern(3, 2, 2);
+    IGrColourN(32);
+    const float x1 = f.xl + f.c, x2 = f.xr - f.c;
+    const float y1 = f.yb + f.c, y2 = f.yt - f.c;
+    for (int i = 0; i < p.nb; ++i) {
+      const float x = x1 + (x2 - x1) * static_cast<float>(i) / static_cast<float>(p.nb - 1);
+      draw_bar(x, y1);
+      draw_bar(x, y2);
+    }
+    for (int j = 1; j + 1 < p.nh; ++j) {
+      const float y = y1 + (y2 - y1) * static_cast<float>(j) / static_cast<float>(p.nh - 1);
+      draw_bar(x1, y);
+      draw_bar(x2, y);
+    }
+  }
+  IGrFillPattern(1, 2, 1);
+  IGrColourN(48);
+}
+
+}  // namespace zoq

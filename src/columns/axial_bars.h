@@ -1,0 +1,84 @@
+#pragma once
+// The bars of the axial design 201 as it places them: on a rectangle a row along each face
+// between the corner bars, evenly spaced; on a circle evenly round it; every centre 40 mm
+// from the faces. The arrangement chosen for the areas a design asks for, its lines in both
+// files, and the preview that shows it.
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+
+namespace zoq {
+
+// The bar centres 40 mm from the faces: the corner bars where the previews of the column
+// sections draw them, and the bars of a circle as its first count takes them
+// (IFDNBAR(D, 40)).
+inline constexpr int kAxialBarCentre = 40;
+
+// The listed bars a design chooses from: diameters (mm) and the area of one bar (mm²);
+// `total`, where given, the area of `count` bars of d mm as the design works it out
+// (else count times the listed area).
+struct AxialBarList {
+  std::span<const int> diameters;
+  std::span<const float> areas;
+  float (*total)(int count, int d) = nullptr;
+};
+
+// Bars as placed. A rectangle: nb on each face of width b and nh on each face of height h,
+// corners included (2 (nb + nh) − 4 bars); a circle: all of them round it (nh 0).
+struct AxialPlacement {
+  int count = 0;
+  int nb = 0, nh = 0;
+  std::size_t index = 0;  // the bar's place in the list
+  int d = 0;
+  float area = 0.0f;       // count × the area of one bar
+  float clear = 0.0f;      // the least clear spacing of neighbours (9.3.1-1)
+  bool cover_ok = true;    // 8.2.1-1 at kAxialBarCentre: a − d/2 ≥ d
+  bool spacing_ok = true;  // clear ≥ 50 mm
+  bool within_5 = true;    // all bars at most 5 % of the section (9.3.1)
+
+  bool circle() const { return nh == 0; }
+  // The bars of one side: a rectangle's face with fewer, half a circle's (rounded down).
+  int side_bars() const { return circle() ? count / 2 : (nb < nh ? nb : nh); }
+};
+
+// What the bars must give: the total the force asks for (`carries`, by the count and the
+// bar), the bars of one side (mm², Table 8.5.1; 0: no such least) and the section's area
+// (mm²), of which 5 % is the most (9.3.1).
+struct AxialBarsAsked {
+  std::function<bool(int count, std::size_t index)> carries;
+  float least_side = 0.0f;
+  float section = 0.0f;
+};
+
+// The placement for what is asked: of those that give the areas, the fewest faults (the
+// clear spacing of 9.3.1-1 short weighs most, then the cover of 8.2.1-1 at 40 mm, then
+// bars above 5 % of the section), then the fewest bars, the thinnest, the widest clear
+// spacing. A rectangle from nb0 and nh0 bars a face up, each face taking more bars of its
+// own; a circle from n0 bars up. At most `most_bars` bars; nothing where none gives the
+// areas.
+std::optional<AxialPlacement> rectangle_placement(int b, int h, int nb0, int nh0, const AxialBarList& list,
+                                                  const AxialBarsAsked& asked, int most_bars);
+std::optional<AxialPlacement> circle_placement(int diameter, int n0, const AxialBarList& list,
+                                               const AxialBarsAsked& asked, int most_bars);
+
+// The words of a result line for what placed bars do not meet (empty where they meet it),
+// each whole and in its fewest words: the clear spacing of 9.3.1-1 ("钢筋净距24.0mm<50mm,
+// 不满足9.3.1条") and the cover of 8.2.1-1 ("保护层厚度<d,不满足8.2.1条,需a≥75mm").
+struct PlacementWords {
+  std::string spacing, spacing_short;
+  std::string cover, cover_short;
+};
+
+// The line in both files of where the bars stand (the bars of each face, or round the
+// circle, 40 mm from the faces, and their clear spacing against 9.3.1-1) and, where they
+// fall short of the clear spacing or of the cover, the lines that say so with what they
+// need; returns the words of the result line for those.
+PlacementWords placement_lines(const AxialPlacement& p);
+
+// The preview of the bars as placed, in the picture field selected: the rectangle b × h
+// (or, for b ≤ 10, the circle of diameter h) with its sizes and every bar.
+void draw_axial_placement(int b, int h, const AxialPlacement& p);
+
+}  // namespace zoq
