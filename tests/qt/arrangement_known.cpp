@@ -9,13 +9,6 @@ namespace zoq::arrangement {
 
 const std::vector<Known>& known() {
   static const std::vector<Known> table = {
-      // 201: the bars at the preview's and the circle's 40 mm from the faces, thicker than 40/1.5 mm,
-      // with nothing said (8.2.1-1).
-      {201, "module 201 with 1059 9989", "the cover of 8.2.1 (344φ40)", 40.0, 20.0},
-      {201, "201-large-bars", "the cover of 8.2.1 (32φ50)", 50.0, 15.0},
-      {201, "201-ratio-at-3pct", "the cover of 8.2.1 (8φ28)", 28.0, 26.0},
-      {201, "module 201 from 201-rectangle with 1036 item 1", "the cover of 8.2.1 (8φ32)", 32.0, 24.0},
-      {201, "module 201 from 201-tension with 1036 item 1", "the cover of 8.2.1 (8φ28)", 28.0, 26.0},
       // 214, 221: bars on a circle closer than 50 mm on the chord (9.3.1-1).
       {214, "module 214 with 1042 9944", "the clear spacing of 9.3.1 (371φ40)", 50.0, 43.5},
       {214, "214-from-the-least-bars", "the clear spacing of 9.3.1 (8φ20)", 50.0, 48.9},
@@ -28,9 +21,34 @@ const std::vector<Known>& known() {
       {216, "module 216 from 216-defaults with 1042 420, 1057 300, 1059 35, 1007 600, 1015 90",
        "the cover of 8.2.1 to the inner face (6φ20)", 20.0, 15.0},
       {221, "module 221 with 1042 9944", "the clear spacing of 9.3.1 (371φ40)", 50.0, 43.5},
-      // 604: a cover c of 149 mm puts the box's bars in its hollow.
-      {604, "module 604 with 1042 149", "inside the section (the inner face) (4φ10)", 10.0, -71.0},
-      {604, "module 604 with 1042 149", "the clear spacing of 9.2.1 (4φ10)", 30.0, -2.0},
+      // 213 (found after main's column mends were merged): the bars its preview draws after
+      // the design, read at the a printed, leave the fewest face short of the one-side ratio
+      // that the report prints (213-standard-arrangement-at-a-70: twelve of 28 mm, 一侧配筋率=
+      // 1.03%, 0.0 % as drawn) and closer than 9.3.1-1's 50 mm in the clear (30.2 mm).
+      {213, "module 213 from 213-worked with 1042 1", "the one-face ratio as drawn", 0.8, 0.0},
+      {213, "213-corner-bars-face-of-451", "the one-face ratio as drawn", 0.2, -0.1},
+      {213, "213-every-bar-counted", "the one-face ratio as drawn", 0.8, -0.3},
+      {213, "213-every-bar-counted", "the clear spacing of 9.3.1 (16φ28)", 50.0, 49.2},
+      {213, "213-method-bars-short", "the one-face ratio as drawn", 1.4, 0.0},
+      {213, "213-no-convergence", "the one-face ratio as drawn", 0.3, 0.0},
+      {213, "213-standard-arrangement-at-a-70", "the one-face ratio as drawn", 1.0, 0.0},
+      {213, "213-standard-arrangement-at-a-70", "the clear spacing of 9.3.1 (12φ28)", 50.0, 30.2},
+      {213,
+       "module 213 from 213-worked with 1042 70, 1086 300, 1089 600, 1007 3.0, 1035 item 4, 1015 1500, 1017 300, "
+       "1021 100",
+       "the one-face ratio as drawn", 1.0, 0.0},
+      {213,
+       "module 213 from 213-worked with 1042 70, 1086 300, 1089 600, 1007 3.0, 1035 item 4, 1015 1500, 1017 300, "
+       "1021 100",
+       "the clear spacing of 9.3.1 (12φ28)", 50.0, 30.2},
+      {213,
+       "module 213 from 213-worked with 1042 75, 1086 300, 1089 600, 1007 3.0, 1035 item 4, 1015 1500, 1017 300, "
+       "1021 100",
+       "the one-face ratio as drawn", 0.8, 0.0},
+      {213,
+       "module 213 from 213-worked with 1042 75, 1086 300, 1089 600, 1007 3.0, 1035 item 4, 1015 1500, 1017 300, "
+       "1021 100",
+       "the clear spacing of 9.3.1 (14φ25)", 50.0, 26.1},
       // 901: an end group whose centroid, placed across b with cover d and 50 mm clear, lies
       // beyond the a that h0 takes.
       {901, "module 901 with 1042 1", "the centroid within a (6φ16)", 1.0, 57.0},

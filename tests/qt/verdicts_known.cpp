@@ -17,78 +17,22 @@ const std::vector<Known>& known() {
       // 3412.7 for "-9.6mm^2").
       {208, "module 208 with 1060 ticked", "comparison"},
       {208, "208-seismic-small", "comparison"},
-      // 212's brief report: ζc capped, printed against its cap, "ζc= 1.000 >1取1" (the book
-      // shows the quotient before its cap); 212-grade-500's book "0.5 × 16.7 × 180000./
-      // 1503000. = 1.00", then ">1.0, 取ζc=1.0" for a quotient of exactly 1.0.
-      {212, "module 212 with its golden case", "comparison"},
-      {212, "module 212 with 1033 item 1", "comparison"},
-      {212, "module 212 with 1007 0.101", "comparison"},
-      {212, "module 212 with 1007 9989.812", "comparison"},
-      {212, "module 212 with 1035 item 1", "comparison"},
-      {212, "module 212 with 1035 item 6", "comparison"},
-      {212, "module 212 with 1036 item 3", "comparison"},
-      {212, "module 212 with 1037 item 18", "comparison"},
-      {212, "module 212 with 1017 -99869475", "comparison"},
-      {212, "module 212 with 1017 998698200", "comparison"},
-      {212, "module 212 with 1019 -99392361.11", "comparison"},
-      {212, "module 212 with 1019 993923611.11", "comparison"},
-      {212, "module 212 with 1021 -99500762.5", "comparison"},
-      {212, "module 212 with 1021 995008775", "comparison"},
-      {212, "module 212 with 1023 -99392361.11", "comparison"},
-      {212, "module 212 with 1023 993923611.11", "comparison"},
-      {212, "module 212 with 1060 ticked", "comparison"},
-      {212, "212-335-not-in-tables", "comparison"},
-      {212, "212-accidental-eccentricity", "comparison"},
-      {212, "212-grade-500", "comparison"},
-      {212, "212-grade-500-400x600", "comparison"},
-      {212, "212-lightest-arrangement", "comparison"},
-      {212, "212-one-side-of-700", "comparison"},
-      {212, "212-seismic-n010", "comparison"},
-      {212, "212-seismic-n015", "comparison"},
-      {212, "212-seismic-scaled-force", "comparison"},
-      {212, "212-seismic-second-order", "comparison"},
-      {212, "212-too-small", "comparison"},
-      {212, "212-weak-axis-only", "comparison"},
-      {212, "212-without-axial-force", "comparison"},
-      // 213's brief report and pane: "ζc= 1.000 >1取1" as 212's (the book prints the quotient
-      // before its cap); 213-corner-bars-by-6221's book "N/N_u=1.000>1, 不满足" for Nu 1499.4
-      // kN, N/Nu 1.0004.
-      {213, "module 213 with 1086 9944", "comparison"},
-      {213, "module 213 with 1089 9994", "comparison"},
-      {213, "module 213 with 1035 item 13", "comparison"},
-      {213, "module 213 with 1015 0.011", "comparison"},
-      {213, "213-bars-above-50", "comparison"},
-      {213, "213-beyond-5pct-by-6221", "comparison"},
-      {213, "213-corner-bars", "comparison"},
-      {213, "213-corner-bars-300", "comparison"},
-      {213, "213-corner-bars-by-6221", "comparison"},
-      {213, "213-corner-bars-face-of-451", "comparison"},
-      {213, "213-corner-bars-minimum", "comparison"},
-      {213, "213-every-bar-counted", "comparison"},
-      {213, "213-faces-cannot-take-least", "comparison"},
-      {213, "213-method-bars-short", "comparison"},
-      {213, "213-no-convergence", "comparison"},
-      {213, "213-no-moment-about-x", "comparison"},
-      {213, "213-no-moment-about-y", "comparison"},
-      {213, "213-one-face-of-600", "comparison"},
-      {213, "213-seismic", "comparison"},
-      {213, "213-seismic-second-order", "comparison"},
-      {213, "213-side-of-250", "comparison"},
-      {213, "213-slender", "comparison"},
-      {213, "213-steel-500", "comparison"},
-      {213, "213-worked", "comparison"},
-      // 401's brief report: "ζc= 1.000 >1取1" as 212's.
-      {401, "401-bars-that-fit-their-cover", "comparison"},
-      {401, "401-base-moment", "comparison"},
-      {401, "401-beams-and-slab", "comparison"},
-      {401, "401-corner", "comparison"},
-      {401, "401-one-beam-below", "comparison"},
-      {401, "401-one-beam-no-slab", "comparison"},
-      {401, "401-short-column-whole-height", "comparison"},
-      {401, "401-top-hogging", "comparison"},
+      // 201's brief report in the spreads from 201-rectangle and 201-tension: the steel of
+      // the axial force, "=[    3000000./0.9×0.190-14.3×  50× 400]/360.=    47938.50mm^2",
+      // reads (3000000/0.9) × 0.190 (the numbers give 964.8 mm²): the quotient N/(0.9φ)
+      // wants its brackets, as the value 47938.50 takes it.
+      {201, "module 201 from 201-rectangle with 1057 50", "comparison"},
+      {201, "module 201 from 201-rectangle with 1059 50", "comparison"},
+      {201, "module 201 from 201-rectangle with 1042 999438", "comparison"},
+      {201, "module 201 from 201-rectangle with 1057 9944, 1059 9944, 1042 999438, 1035 item 13, 1036 item 6, 1037 item 18, 1015 998700750", "comparison"},
+      {201, "module 201 from 201-tension with 1057 9944, 1059 9944, 1042 999438, 1035 item 13, 1036 item 6, 1037 item 18, 1015 995007625", "comparison"},
       // 901's brief report: "0.2FcBwHw=0.2×14.3× 200× 3000= 1000.0×10^3N", whose numbers
       // give 1716.0 × 10³ N.
       {901, "901-least-diameter-8", "comparison"},
+      // 401's book in the spread from 401-corner under a shear of 99544837.5 kN: the ties'
+      // ratio held at 0 written as the quotient it is not, "\frac{0.85\times-924339574669312.-
+      //       92643.}{210.\times 361.}= 0.000mm^2/mm" (the numbers give −1.036 × 10¹⁰).
+      {401, "module 401 from 401-corner with 1061 99544837.5", "comparison"},
   };
   return table;
 }
