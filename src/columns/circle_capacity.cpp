@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "modules/toolkit.h"
+#include "shared/bar_rules.h"
 #include "shared/widening_fields.h"
 #include "text/fortran.h"
 
@@ -43,33 +44,47 @@ float moment(const CircleSection& s, float as, float alpha) {
 // before).
 constexpr int kCapacityHalvings = 60;
 
+float total_of(const CircleBars& b, std::span<const float> areas) {
+  return static_cast<float>(b.count) * areas[static_cast<size_t>(b.index)];
+}
+
+// An arrangement that the section does not take: beyond `most`, short of the least half,
+// or, where the section keeps its bars spaced, closer than 50 mm in the clear.
+bool beyond(const CircleSection& s, const CircleBars& b, std::span<const int> diameters, std::span<const float> areas,
+            float most) {
+  const float area = areas[static_cast<size_t>(b.index)];
+  return total_of(b, areas) > most || static_cast<float>(half_of_circle(b.count)) * area < s.least_half ||
+         (s.spaced && !spaced_on_circle(s.rs, b.count, diameters[static_cast<size_t>(b.index)]));
+}
+
 // The next arrangement of the bar rules within `most` (mm²): the next listed bar at the
 // same count; past the largest bar, or where that one would pass `most`, two bars more of
-// the smallest listed bar that gives more steel. False when neither stays within `most`.
-// Where the section keeps its bars spaced, an arrangement beyond what its circle holds
-// does not stay within it either.
+// the smallest listed bar that gives more steel; where the section keeps its bars spaced
+// and neither holds on the circle, one bar more, or fewer larger bars, that give more
+// steel. False when none stays within `most`.
 bool next_arrangement(const CircleSection& s, CircleBars& bars, std::span<const int> diameters,
                       std::span<const float> areas, float most) {
-  const auto total = [&](const CircleBars& b) { return static_cast<float>(b.count) * areas[static_cast<size_t>(b.index)]; };
-  const auto beyond = [&](const CircleBars& b) {
-    return total(b) > most || (s.spaced && b.count > bars_on_circle(s.rs, diameters[static_cast<size_t>(b.index)]));
-  };
   CircleBars larger = bars;
   if (bars.index + 1 < static_cast<int>(areas.size())) {
     ++larger.index;
-    if (!beyond(larger)) {
+    if (!beyond(s, larger, diameters, areas, most)) {
       bars = larger;
       return true;
     }
   }
   CircleBars more{bars.count + 2, static_cast<int>(areas.size()) - 1};
   for (size_t j = 0; j < areas.size(); ++j) {
-    if (static_cast<float>(more.count) * areas[j] > total(bars)) {
+    if (static_cast<float>(more.count) * areas[j] > total_of(bars, areas)) {
       more.index = static_cast<int>(j);
       break;
     }
   }
-  if (beyond(more)) return false;
+  if (!beyond(s, more, diameters, areas, most)) {
+    bars = more;
+    return true;
+  }
+  // Below the two bars more: one more first, then fewer than now.
+  if (!s.spaced || !fewer_larger_bars(s, more, diameters, areas, total_of(bars, areas), true, most)) return false;
   bars = more;
   return true;
 }
@@ -127,16 +142,76 @@ void heading(const CircleSection& s, const CircleDemand& m) {
 
 }  // namespace
 
+void next_rules_line(const BarsRules& from, const BarsRules& to, int largest) {
+  if (to.spaced) {
+    thicker_bars_line(largest);
+  } else if (from.spaced) {
+    calc_book() << R"(按净距不小于50mm(GB50010-2010第9.3.1条)选配的钢筋均未能承受作用力,\ 以下选配不计净距\\[9pt])" << endl;
+    brief_report() << " 按净距不小于50mm(GB50010-2010第9.3.1条)选配的钢筋均未能承受作用力, 以下选配不计净距" << endl;
+  }
+}
+
 int fitting_count(int a, std::span<const int> diameters) {
   int n = 0;
   while (n < static_cast<int>(diameters.size()) && cover_fits(a, diameters[static_cast<std::size_t>(n)])) ++n;
   return n;
 }
 
-int bars_on_circle(float rs, int d) {
-  const float chord = static_cast<float>(d + 50);
-  if (!(2.0f * rs > chord)) return 1;
-  return static_cast<int>(kPi / std::asin(chord / (2.0f * rs)));
+int half_of_circle(int count) { return count / 2; }
+
+bool spaced_on_circle(float rs, int count, int d) {
+  return clear_spacing_on_circle(rs, count, static_cast<float>(d)) >= kColumnClearSpacing;
+}
+
+bool fewer_larger_bars(const CircleSection& s, CircleBars& bars, std::span<const int> diameters,
+                       std::span<const float> areas, float area, bool above, float most) {
+  for (int n = bars.count - 1; n >= kFewestCircleBars; --n) {
+    for (size_t j = 0; j < areas.size(); ++j) {
+      const float total = static_cast<float>(n) * areas[j];
+      if (above ? !(total > area) : total < area) continue;
+      // Larger bars of this count stand closer still, and give more steel.
+      if (total > most || !spaced_on_circle(s.rs, n, diameters[j])) break;
+      const CircleBars fewer{n, static_cast<int>(j)};
+      if (beyond(s, fewer, diameters, areas, most)) continue;
+      bars = fewer;
+      return true;
+    }
+  }
+  return false;
+}
+
+void fewer_bars_line(float rs, int count, int d, int fewer, int larger) {
+  const float clear = clear_spacing_on_circle(rs, count, static_cast<float>(d));
+  const int places = decimals_below(clear, kColumnClearSpacing, 1);
+  const Field shown = widened(places + 3, places, clear);
+  calc_book() << N(2, count) << "根" << I(2, d) << R"(mm钢筋在$r_s=)" << widened(6, 1, rs) << R"(mm$的圆周上净距$)" << shown
+              << R"(mm<50mm$(GB50010-2010第9.3.1条),\ 改配)" << N(2, fewer) << "根" << I(2, larger) << R"(mm钢筋\\[9pt])" << endl;
+  brief_report() << " " << N(2, count) << "根" << I(2, d) << "mm钢筋在rs=" << widened(6, 1, rs) << "mm的圆周上净距" << shown
+                 << "mm＜50mm(GB50010-2010第9.3.1条), 改配" << N(2, fewer) << "根" << I(2, larger) << "mm钢筋" << endl;
+}
+
+void estimate_beyond_the_circle_line(float rs, int count, int d, const char* rule) {
+  const float clear = clear_spacing_on_circle(rs, count, static_cast<float>(d));
+  const int places = decimals_below(clear, kColumnClearSpacing, 1);
+  const Field shown = widened(places + 3, places, clear);
+  calc_book() << "估算配筋" << N(2, count) << "根" << I(2, d) << R"(mm钢筋在$r_s=)" << widened(6, 1, rs) << R"(mm$的圆周上净距$)" << shown
+              << R"(mm<50mm$(GB50010-2010第9.3.1条),\ 由最小配筋起按)" << rule << R"(配筋\\[9pt])" << endl;
+  brief_report() << " 估算配筋" << N(2, count) << "根" << I(2, d) << "mm在rs=" << widened(6, 1, rs) << "mm的圆周上净距" << shown
+                 << "mm＜50mm(GB50010-2010第9.3.1条)，由最小配筋起按" << rule << "配筋" << endl;
+}
+
+std::string circle_spacing_not_met(float rs, int count, int d) {
+  const float clear = clear_spacing_on_circle(rs, count, static_cast<float>(d));
+  if (clear >= kColumnClearSpacing) return {};
+  const int places = decimals_below(clear, kColumnClearSpacing, 1);
+  const Field shown = widened(places + 3, places, clear);
+  const Field centres = widened(places + 3, places, clear + static_cast<float>(d));
+  calc_book() << N(2, count) << "根" << I(2, d) << R"(mm钢筋在$r_s=)" << widened(6, 1, rs) << R"(mm$的圆周上,\ 中距$2r_s\sin(\pi/n)=)"
+              << centres << R"(mm$,\ 净距$)" << shown << R"(mm<50mm$,\ 不满足GB50010-2010第9.3.1条\\[9pt])" << endl;
+  brief_report() << " " << N(2, count) << "根" << I(2, d) << "mm钢筋在rs=" << widened(6, 1, rs) << "mm的圆周上, 中距2rs×sin(π/n)="
+                 << centres << "mm, 净距" << shown << "mm＜50mm, 不满足GB50010-2010第9.3.1条" << endl;
+  // The result line takes the number in its narrowest field, without the blanks of the report's.
+  return Line() << "钢筋净距" << widened(1, places, clear) << "mm<50mm,不满足9.3.1条";
 }
 
 CircleCapacity circle_capacity(const CircleSection& s, float as, float nn) {

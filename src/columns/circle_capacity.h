@@ -7,6 +7,7 @@
 // bars more), within the largest ratio of 5 % (9.3.1). The designs of modules 214, 221 and 216 use it.
 #include <functional>
 #include <span>
+#include <string>
 
 #include "columns/common.h"
 
@@ -22,14 +23,26 @@ struct CircleSection {
   float alpha1 = 1.0f;  // α1 of the stress block
   float fc = 0.0f;      // N/mm²
   float fy = 0.0f;      // N/mm², f'y alike
-  // The walk keeps the bars 50 mm apart in the clear along their circle (GB 50010 9.3.1),
-  // as a design does that takes more bars of a thinner diameter for the cover of 8.2.1.
+  // The walk keeps the bars 50 mm apart in the clear on their circle (GB 50010 9.3.1-1),
+  // taking fewer, larger bars where more of them would stand closer.
   bool spaced = false;
+  // The least area of the bars of one half of the circle, mm² (GB 50010 Table 8.5.1, the
+  // side of a member in tension); 0 where the design asks none.
+  float least_half = 0.0f;
 };
 
-// The bars of d mm that a circle of radius rs (mm) holds 50 mm apart in the clear, their
-// centres on it (GB 50010 9.3.1): the most n with 2 rs sin(π/n) ≥ d + 50.
-int bars_on_circle(float rs, int d);
+// The fewest bars of a circle (GB 50010 9.3.1: 圆柱中纵向钢筋不应少于6根).
+inline constexpr int kFewestCircleBars = 6;
+
+// The bars of one side of a circle of `count` bars (GB 50010 Table 8.5.1, note 4: of bars
+// along the perimeter, those of one of the two halves facing the force): half of them,
+// the fewer half of an odd count, which a line through the centre leaves on one side.
+int half_of_circle(int count);
+
+// Whether `count` bars of d mm, their centres evenly on a circle of radius rs (mm), keep
+// the clear spacing of GB 50010 9.3.1-1 (50 mm), measured on the chord between two
+// neighbours.
+bool spaced_on_circle(float rs, int count, int d);
 
 // What the section gives for the bars `as` (mm²) under the force nn (N).
 struct CircleCapacity {
@@ -55,6 +68,29 @@ struct CircleBars {
   int count = 0;
   int index = 0;
 };
+
+// Fewer, larger bars where more of them would not keep their clear spacing on the circle
+// (GB 50010 9.3.1-1): of the counts below that of `bars` down to six, the first that
+// holds, 50 mm apart, the smallest listed bar giving at least `area` (mm²; more than it
+// where `above`) within `most` and the least half of the section. False, the bars as they
+// were, where none does.
+bool fewer_larger_bars(const CircleSection& s, CircleBars& bars, std::span<const int> diameters,
+                       std::span<const float> areas, float area, bool above, float most);
+
+// The line of a design whose `count` bars of d mm would stand closer than 50 mm in the
+// clear on the circle of radius rs (mm), before it takes `fewer` bars of `larger` mm.
+void fewer_bars_line(float rs, int count, int d, int fewer, int larger);
+
+// The line of a design whose estimate, `count` bars of d mm, would stand closer than 50 mm
+// in the clear on the circle of radius rs (mm), and no fewer larger bars give its area:
+// the bars are then chosen from the least up by the check of `rule` ("附录E.0.4",
+// "附录E.0.3", "第6.2.25条").
+void estimate_beyond_the_circle_line(float rs, int count, int d, const char* rule);
+
+// Bars on a circle of radius rs (mm) that do not keep the clear spacing of GB 50010
+// 9.3.1-1: a line in both files and the words of a result line ("钢筋净距48.9mm<50mm,不满足
+// 9.3.1条"); nothing written and "" where they do.
+std::string circle_spacing_not_met(float rs, int count, int d);
 
 // The check of the bars, with their next arrangements while they fall short. The lines
 // (both files) are written when the bars given fall short or when `tell` asks for them,
@@ -86,24 +122,39 @@ enum class BarsStage { carried, short_of, closed };
 // first ones.
 int fitting_count(int a, std::span<const int> diameters);
 
-// The bars of a circular or annular design against the cover of GB 50010 8.2.1-1 (a to
-// the bars' centres): chosen first among the listed bars that fit a, more of them where a
-// thicker one would give the area, 50 mm apart in the clear (9.3.1); where none of them
-// carries the load, among all of them, with the line that says so (the result then names
-// the clause and the a they need). `choose(listed, again)` is one choice among the first
-// `listed` diameters, `again` for a second one. False where the calculation has ended
-// without bars.
+// The bars that one choice of a design may take: the first `listed` diameters of its
+// tables, kept 50 mm apart in the clear on their circle or not.
+struct BarsRules {
+  int listed = 0;
+  bool spaced = true;
+};
+
+// The lines of a design that found no bars under `from` to carry the load and goes on
+// under `to` (the diameters `largest` mm at most where `from` takes fewer of them).
+void next_rules_line(const BarsRules& from, const BarsRules& to, int largest);
+
+// The bars of a circular or annular design against the cover of GB 50010 8.2.1-1 (the
+// `fitting` first diameters fit it, on every face) and the clear spacing of 9.3.1-1:
+// chosen first among the bars that fit, more of them where a thicker one would give the
+// area, 50 mm apart in the clear; where none of them carries the load, among all bars 50
+// mm apart (the result then naming the cover and what it needs); where none of those
+// either, among the bars that fit without the spacing (or all, where none fits), the
+// result naming the spacing. `choose(rules, again)` is one choice, `again` for each after
+// the first. False where the calculation has ended without bars.
 template <class Choose>
-bool bars_of_the_cover(int a, std::span<const int> diameters, Choose choose) {
+bool bars_of_the_rules(int fitting, std::span<const int> diameters, Choose choose) {
   const int all = static_cast<int>(diameters.size());
-  const int listed = fitting_count(a, diameters);
-  if (listed > 0 && listed < all) {
-    const BarsStage fitting = choose(listed, false);
-    if (fitting != BarsStage::short_of) return fitting == BarsStage::carried;
-    thicker_bars_line(diameters[static_cast<std::size_t>(listed - 1)]);
-    return choose(all, true) == BarsStage::carried;
+  BarsRules stages[3];
+  int count = 0;
+  if (fitting > 0 && fitting < all) stages[count++] = {fitting, true};
+  stages[count++] = {all, true};
+  stages[count++] = {fitting > 0 ? fitting : all, false};
+  for (int i = 0; i < count; ++i) {
+    if (i > 0) next_rules_line(stages[i - 1], stages[i], diameters[static_cast<std::size_t>(fitting > 0 ? fitting - 1 : 0)]);
+    const BarsStage stage = choose(stages[i], i > 0);
+    if (stage != BarsStage::short_of) return stage == BarsStage::carried;
   }
-  return choose(all, false) == BarsStage::carried;
+  return false;
 }
 
 }  // namespace zoq

@@ -19,6 +19,7 @@
 #include "kernel/materials.h"
 #include "kit/kit.h"
 #include "modules/toolkit.h"
+#include "shared/bar_rules.h"
 #include "shared/widening_fields.h"
 #include "shell/shell.h"
 #include "text/fortran.h"
@@ -61,6 +62,8 @@ struct CircleColumn {
   float n_actual = 0;     // N/(fc Ac)
   float lcmm = 0; // Lc in mm
   float rho_min = 0;  // the minimum ratio of all bars, a fraction (Table 8.5.1 under compression)
+  float ft = 0;
+  float least_half = 0;  // the least area of the bars of one half of the circle in tension, mm² (Table 8.5.1)
   float ratio = 0;    // the dialog's, per cent
   float m = 0;    // the first-order moment, N·mm
   float m1 = 0, m2 = 0;  // the end moments after γRE, kN·m
@@ -308,6 +311,7 @@ CircleSection appendix_section(const CircleColumn& s) {
   c.area = s.ac;
   c.fc = s.fc;
   c.fy = s.fy;
+  c.least_half = s.least_half;
   return c;
 }
 
@@ -322,17 +326,49 @@ std::span<const float> areas_of(int listed) {
   return std::span<const float>(kCircleBarAreas).first(static_cast<std::size_t>(listed));
 }
 
+// Bars that would stand closer than 50 mm in the clear on the circle (GB 50010 9.3.1-1):
+// fewer, larger ones of the first `listed` bars that give `area` within 5 %, with the line
+// that says so; the bars as they were where none does.
+void fewer_on_the_circle(const CircleColumn& s, CircleBars& bars, float area, int listed) {
+  const int d = kCircleDiameters[bars.index];
+  if (spaced_on_circle(s.rs, bars.count, d)) return;
+  const CircleBars close = bars;
+  if (!fewer_larger_bars(appendix_section(s), bars, diameters_of(listed), areas_of(listed), area, false, 0.05f * s.ac)) {
+    return;
+  }
+  fewer_bars_line(s.rs, close.count, d, bars.count, kCircleDiameters[bars.index]);
+}
+
+// The least area of the bars of one half of the circle of a member in tension (GB 50010
+// Table 8.5.1), where the bars chosen fall short of it.
+void least_half_line(const CircleColumn& s, int nbar) {
+  const float term = 45.0f * s.ft / s.fy;
+  const Field least = widened(9, 1, s.least_half);
+  const Field percent = widened(5, 3, 100.0f * s.least_half / s.ac);
+  calc_book() << R"(受拉构件一侧受拉钢筋(圆周上一半的钢筋,\ )" << N(2, half_of_circle(nbar))
+              << R"(根)最小配筋率按GB50010-2010表8.5.1取$max(0.20\%,\ 45f_t/f_y=45\times)" << widened(4, 2, s.ft) << "/"
+              << I(3, static_cast<int>(s.fy)) << "=" << widened(5, 3, term) << R"(\%)=)" << percent << R"(\%$,\ 即)" << least
+              << R"($mm^2$\\[9pt])" << endl;
+  brief_report() << " 受拉构件一侧受拉钢筋(圆周上一半的钢筋, " << N(2, half_of_circle(nbar))
+                 << "根)最小配筋率按GB50010-2010表8.5.1取max(0.20%,45ft/fy=45×" << widened(4, 2, s.ft) << "/"
+                 << I(3, static_cast<int>(s.fy)) << "=" << widened(5, 3, term) << "%)=" << percent << "%, 即" << least << "mm^2"
+                 << endl;
+}
+
 // The bars for the area `as` (0 or more): the count of the circle (at least 8), the first
-// listed bar that gives the area per bar, then the target ratio; `again` for the second
-// choice of a design, which does not repeat the line of the eight bars; of the first
-// `listed` bars of the tables only (those that fit a: more of them where a thicker one
-// would give the area, with the line that says so). False when no bar can be chosen (its
-// lines and the result written, both files closed).
+// listed bar that gives the area per bar, then the target ratio and the least half of a
+// member in tension; `again` for a later choice of a design, which does not repeat the
+// line of the eight bars; of the first `rules.listed` bars of the tables only (those that
+// fit a: more of them where a thicker one would give the area, with the line that says
+// so), fewer larger ones where `rules.spaced` and they would stand closer than 50 mm in
+// the clear. False when no bar can be chosen (its lines and the result written, both
+// files closed).
 // Mended: a circle of more than 99 bars printed its count as asterisks; the fields of the
 // count widen just enough.
-bool choose_bars(const CircleColumn& s, float as, CircleBars& bars, bool again = false, int listed = kAllBars) {
+bool choose_bars(const CircleColumn& s, float as, CircleBars& bars, bool again, BarsRules rules) {
   Unit& report = brief_report();
   Unit& book = calc_book();
+  const int listed = rules.listed;
   const float required = as > 0.0f ? as : 0.0f;
   // The line of GB 50010 9.3.1's eight bars once, where the estimate is chosen again.
   int nbar = again ? std::max(IFDNBAR(s.d, 40.0f), 8) : circular_column_bars(s.d);
@@ -364,6 +400,12 @@ bool choose_bars(const CircleColumn& s, float as, CircleBars& bars, bool again =
     thicker(per_bar);
     chosen = FDASD1T(nbar, per_bar, d, provided, diameters, areas);
   }
+  if (chosen && static_cast<float>(half_of_circle(nbar)) * provided / static_cast<float>(nbar) < s.least_half) {
+    least_half_line(s, nbar);
+    per_bar = s.least_half / static_cast<float>(half_of_circle(nbar));
+    thicker(per_bar);
+    chosen = FDASD1T(nbar, per_bar, d, provided, diameters, areas);
+  }
   if (!chosen) {
     book << R"(钢筋无法选配，请加大截面再算\\[9pt])" << endl;
     put_result(dlg::kResult, "钢筋无法选配，请加大截面再算", 2);
@@ -376,10 +418,30 @@ bool choose_bars(const CircleColumn& s, float as, CircleBars& bars, bool again =
   return true;
 }
 
-// Bars of the listed ones that fit the cover (fewer than all) that the circle does not
-// hold 50 mm apart in the clear (GB 50010 9.3.1).
-bool beyond_the_circle(const CircleColumn& s, const CircleBars& bars, int listed) {
-  return listed < kAllBars && bars.count > bars_on_circle(s.rs, kCircleDiameters[bars.index]);
+// Bars that the circle does not hold 50 mm apart in the clear (GB 50010 9.3.1-1), where
+// the choice keeps them so: fewer larger ones that give the area `as` asked (or the least
+// ratio) within 5 %, or, where none does, true.
+bool beyond_the_circle(const CircleColumn& s, CircleBars& bars, float as, BarsRules rules) {
+  if (!rules.spaced) return false;
+  fewer_on_the_circle(s, bars, std::max(as, s.ac * s.rho_min), rules.listed);
+  return !spaced_on_circle(s.rs, bars.count, kCircleDiameters[bars.index]);
+}
+
+// How the bars of a choice stand on the circle: 50 mm apart in the clear, or not, or the
+// calculation has ended (no bar could be chosen; its result written, both files closed).
+enum class Placed { spaced, close, closed };
+
+// The bars of a choice on the circle where it keeps them 50 mm apart in the clear (GB
+// 50010 9.3.1-1): fewer larger ones where they would stand closer; where none give the
+// area of the estimate, the least bars, which the check of `rule` then raises (with the
+// line that says so), fewer larger ones of those where they too stand closer.
+Placed on_the_circle(const CircleColumn& s, CircleBars& bars, float as, BarsRules rules, bool& from_least, const char* rule) {
+  if (!beyond_the_circle(s, bars, from_least ? 0.0f : as, rules)) return Placed::spaced;
+  if (from_least) return Placed::close;
+  estimate_beyond_the_circle_line(s.rs, bars.count, kCircleDiameters[bars.index], rule);
+  from_least = true;
+  if (!choose_bars(s, 0.0f, bars, true, rules)) return Placed::closed;
+  return beyond_the_circle(s, bars, 0.0f, rules) ? Placed::close : Placed::spaced;
 }
 
 // No arrangement within 5 % carries the load of the check (its lines are written).
@@ -389,22 +451,38 @@ void no_arrangement() {
   finish_files();
 }
 
+// Fewer than the eight bars of GB 50010 9.3.1 (不宜少于8根), which the clear spacing of
+// 9.3.1-1 (不应小于50mm) leaves no room for, but not fewer than six (不应少于6根).
+void fewer_than_eight_line(const CircleColumn& s, int nbar, int d) {
+  const float clear = clear_spacing_on_circle(s.rs, 8, static_cast<float>(d));
+  const int places = decimals_below(clear, kColumnClearSpacing, 1);
+  const Field shown = widened(places + 3, places, clear);
+  calc_book() << R"(8根)" << I(2, d) << R"(mm钢筋在$r_s=)" << widened(6, 1, s.rs) << R"(mm$的圆周上净距$)" << shown
+              << R"(mm<50mm$,\ 取)" << N(2, nbar) << R"(根(GB50010-2010第9.3.1条:\ 圆柱中纵向钢筋不宜少于8根,\ 不应少于6根)\\[9pt])" << endl;
+  brief_report() << " 8根" << I(2, d) << "mm钢筋在rs=" << widened(6, 1, s.rs) << "mm的圆周上净距" << shown << "mm＜50mm, 取" << N(2, nbar)
+                 << "根(GB50010-2010第9.3.1条: 圆柱中纵向钢筋不宜少于8根, 不应少于6根)" << endl;
+}
+
 void write_results(const CircleColumn& s, const CircleVars& v, const CircleBars& bars) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   const int nbar = bars.count;
   const int d = kCircleDiameters[bars.index];
+  if (nbar < 8) fewer_than_eight_line(s, nbar, d);
   const float provided = static_cast<float>(nbar) * kCircleBarAreas[bars.index];
   const float rho = provided / s.ac;
   book << " 配筋结果：" << N(3, nbar) << "根，直径D" << I(2, d) << "钢筋，$A_s=" << widened(7, 1, provided)
        << R"(mm^2,\ \rho_s=)" << widened(4, 2, 100.0f * rho) << R"(\%$\\[9pt])" << endl;
   report << " N=" << widened(8, 1, v.N) << " M2=" << widened(8, 1, s.m2) << " bars" << N(2, nbar) << "D" << I(2, d)
          << " As=" << widened(7, 1, provided) << "mm^2,ρ=" << widened(4, 2, 100.0f * rho) << "%" << endl;
-  // Bars that do not fit the cover a (GB 50010 8.2.1-1), where none that fits carries the
-  // load, are said not to meet it with the a they need, in place of their area.
+  // Bars that do not fit the cover a (GB 50010 8.2.1-1), or stand closer than 50 mm in the
+  // clear on their circle (9.3.1-1), where none that meets both carries the load, are said
+  // not to meet them with what they need, in place of their area.
   const std::string cover = cover_not_met(s.a, d);
-  if (!cover.empty()) {
-    put_result(dlg::kResult, Line() << N(2, nbar) << "根" << I(2, d) << "mm直径钢筋," << cover, 0);
+  const std::string spacing = circle_spacing_not_met(s.rs, nbar, d);
+  const std::string notes = both_words(cover, spacing);
+  if (!notes.empty()) {
+    put_result(dlg::kResult, Line() << N(2, nbar) << "根" << I(2, d) << "mm直径钢筋," << notes, 0);
   } else {
     put_result(dlg::kResult,
                Line() << N(2, nbar) << "根" << I(2, d) << "mm直径钢筋,As=" << widened(7, 1, provided) << "mm^2,ρ="
@@ -420,7 +498,7 @@ void write_results(const CircleColumn& s, const CircleVars& v, const CircleBars&
     // keeps its bars in field 1025 beside the message in 1026.
     report << " " << second << endl;
     book << R"(配筋率$\rho=)" << widened(5, 2, 100.0f * rho) << R"(\%$,超过最大配筋率了！\\[9pt])" << endl;
-    if (s.flag == 0) put_result(dlg::kResult, cover.empty() ? second : both_words(second, cover), 2);
+    if (s.flag == 0 && spacing.empty()) put_result(dlg::kResult, cover.empty() ? second : both_words(second, cover), 2);
   } else if (s.flag == 1) {
     report << " 配筋率ρ=" << widened(5, 2, 100.0f * rho) << " %" << endl;
     second = Line() << "配筋率ρ=" << widened(5, 2, 100.0f * rho) << " %";
@@ -534,27 +612,12 @@ float GETRN(int icall, float alpha, float x) {
 
 // ------------------------------------------------------------------ RCCPJ
 
-// Mended (214 and 221): a force, a moment or a length beyond the usual gave N/(fc A), ei,
-// the deflection f and the areas too wide for their fields, printed as asterisks; the
-// routine has no stop for so slender a column, and the fields of the lines widen just
-// enough (a section too small for the force still ends in its own stop).
-void RCCPJ(int flag, const CircleVars& v, float lc) {
-  Unit& report = brief_report();
-  Unit& book = calc_book();
-  if (flag == 0) {
-    TEXHEADR(214, "zoq0214.pdf", "圆形柱承载力计算");
-  } else {
-    TEXHEADR(221, "zoq0221.pdf", "圆形细长柱承载力计算");
-  }
-  TEXZDCFIG(0, v.D, 0, v.D, 0);
-  input_lines(v, lc);
-  const float ne = target_ratio_lines(v);
-  book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
-  if (v.KDZ > 0 && stopped_at_axial_ratio_ceiling(ne, {dlg::kResult2})) {
-    finish_files();
-    return;
-  }
+namespace {
 
+// The section, the strengths and the forces of the static problem (γRE N with γRE M in a
+// seismic design), with their lines.
+CircleColumn circle_column(int flag, const CircleVars& v, float lc, float ne) {
+  Unit& report = brief_report();
   CircleColumn s;
   s.flag = flag;
   s.a = v.a;
@@ -580,85 +643,104 @@ void RCCPJ(int flag, const CircleVars& v, float lc) {
   s.rs = s.r - static_cast<float>(v.a);
   s.nn_actual = 1000.0f * v.N;
   s.n_actual = s.nn_actual / (s.fc * s.ac);
-  const float n_static = s.gamma * v.N;
-  s.nn = 1000.0f * n_static;
+  s.nn = 1000.0f * (s.gamma * v.N);
   s.n = s.nn / (s.fc * s.ac);
-  book << R"($A_c=0.25\pi D^2=0.25\times3.1416\times)" << I(5, v.D) << "^2=" << widened(12, 0, s.ac) << R"(mm^2$\\[9pt])"
-       << endl;
+  calc_book() << R"($A_c=0.25\pi D^2=0.25\times3.1416\times)" << I(5, v.D) << "^2=" << widened(12, 0, s.ac) << R"(mm^2$\\[9pt])"
+              << endl;
+  return s;
+}
 
-  float kappa = 0.0f;
-  if (flag == 1) {
-    s.m = 1.0e6f * std::sqrt(s.m1 * s.m1 + s.m2 * s.m2);
-    book << R"(矢量弯矩$M_1=\sqrt{M^2_x+M^2_y}=\sqrt{)" << widened(9, 2, s.m2) << "^2+" << widened(9, 2, s.m1) << "^2}="
-         << widened(9, 2, s.m / 1.0e6f) << R"(\times10^6N\bullet mm$\\[9pt])" << endl;
-    kappa = (0.0033f + s.fy / 200000.0f) / static_cast<float>(v.D - v.a);
-    book << R"($\frac{1}{r}=\frac{0.0033+f_y/E_s}{D-a}=\frac{0.0033+)" << widened(4, 0, s.fy) << "/200000}{"
-         << widened(5, 0, static_cast<float>(v.D - v.a)) << "}=" << widened(9, 7, kappa) << R"($\\[9pt])" << endl;
-    report << " 曲率RDR1=1/r=" << widened(12, 8, kappa) << endl;
-    book << R"($\upsilon=N/(f_cA_c)=)" << widened(12, 0, s.nn_actual) << "/(" << widened(4, 1, s.fc) << R"(\times)"
-         << widened(9, 0, s.ac) << ")=" << widened(6, 3, s.n_actual) << R"($\\[9pt])" << endl;
+// Module 221: the vector moment of Mx and My, and the curvature 1/r of the model column;
+// returns 1/r.
+float model_column_curvature(CircleColumn& s) {
+  Unit& book = calc_book();
+  s.m = 1.0e6f * std::sqrt(s.m1 * s.m1 + s.m2 * s.m2);
+  book << R"(矢量弯矩$M_1=\sqrt{M^2_x+M^2_y}=\sqrt{)" << widened(9, 2, s.m2) << "^2+" << widened(9, 2, s.m1) << "^2}="
+       << widened(9, 2, s.m / 1.0e6f) << R"(\times10^6N\bullet mm$\\[9pt])" << endl;
+  const float kappa = (0.0033f + s.fy / 200000.0f) / static_cast<float>(s.d - s.a);
+  book << R"($\frac{1}{r}=\frac{0.0033+f_y/E_s}{D-a}=\frac{0.0033+)" << widened(4, 0, s.fy) << "/200000}{"
+       << widened(5, 0, static_cast<float>(s.d - s.a)) << "}=" << widened(9, 7, kappa) << R"($\\[9pt])" << endl;
+  brief_report() << " 曲率RDR1=1/r=" << widened(12, 8, kappa) << endl;
+  book << R"($\upsilon=N/(f_cA_c)=)" << widened(12, 0, s.nn_actual) << "/(" << widened(4, 1, s.fc) << R"(\times)"
+       << widened(9, 0, s.ac) << ")=" << widened(6, 3, s.n_actual) << R"($\\[9pt])" << endl;
+  return kappa;
+}
+
+// Eccentric tension (214, N < 0): the area of both eccentricities by one formula with the
+// bars 40 mm in, then the bars, checked by 6.2.25.
+void design_in_tension(CircleColumn& s, const CircleVars& v) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const float n_abs = std::fabs(s.nn);
+  // Mended (GB 50010 Table 8.5.1: 偏心受拉构件一侧的受拉钢筋 max(0.20 %, 45 ft/fy) of the
+  // section): the bars in tension were held to the dialog's ratio alone (D 1000, C30, bars
+  // of 400, N −100, M2 10: fifteen bars of 12 mm, seven of them on a half, 0.101 %). The
+  // bars of each half of the circle are held to it.
+  s.ft = GETFT(static_cast<float>(v.CC));
+  s.least_half = std::max(0.002f, 0.45f * s.ft / s.fy) * s.ac;
+  const float e0 = s.m / n_abs;
+  book << "$e_0=M/N=" << widened(9, 1, e0) << R"(mm$,\ 判断大小偏拉\\[9pt])" << endl;
+  report << " e0=M/N=" << widened(9, 1, e0) << " mm, 判断大小偏拉" << endl;
+  float as = 0.86f * n_abs * (1.42f * e0 + s.r) / (s.fy * (s.r - 40.0f));
+  if (!(as > 0.0f)) as = 0.0f;
+  if (e0 <= s.r) {
+    book << R"($e_O\leq R$,\ 小偏拉，计算出的$A_s=)" << widened(9, 1, as) << R"(mm^2$\\[9pt])" << endl;
+    report << " eO ≤ R 小偏拉，计算出的As=" << widened(9, 1, as) << endl;
+  } else {
+    // Mended: the line wrote "\gt", which LaTeX does not know, and the book stopped there.
+    book << R"($e_0>R$,\ 大偏拉，计算出的$A_s=)" << widened(9, 1, as) << R"(mm^2$\\[9pt])" << endl;
+    report << " e0 ＞ R 大偏拉，计算出的As=" << widened(9, 1, as) << endl;
   }
-
-  float as = 0.0f;
-  if (v.N < 0.0f) {
-    // Eccentric tension: both eccentricities by one formula with the bars 40 mm in.
-    const float n_abs = std::fabs(s.nn);
-    const float e0 = s.m / n_abs;
-    book << "$e_0=M/N=" << widened(9, 1, e0) << R"(mm$,\ 判断大小偏拉\\[9pt])" << endl;
-    report << " e0=M/N=" << widened(9, 1, e0) << " mm, 判断大小偏拉" << endl;
-    as = 0.86f * n_abs * (1.42f * e0 + s.r) / (s.fy * (s.r - 40.0f));
-    if (!(as > 0.0f)) as = 0.0f;
-    if (e0 <= s.r) {
-      book << R"($e_O\leq R$,\ 小偏拉，计算出的$A_s=)" << widened(9, 1, as) << R"(mm^2$\\[9pt])" << endl;
-      report << " eO ≤ R 小偏拉，计算出的As=" << widened(9, 1, as) << endl;
-    } else {
-      // Mended: the line wrote "\gt", which LaTeX does not know, and the book stopped there.
-      book << R"($e_0>R$,\ 大偏拉，计算出的$A_s=)" << widened(9, 1, as) << R"(mm^2$\\[9pt])" << endl;
-      report << " e0 ＞ R 大偏拉，计算出的As=" << widened(9, 1, as) << endl;
+  // Mended (GB 50010 6.2.25, Appendix E): the area of the formula above, 0.86 N (1.42 e0
+  // + r) / (fy (r − 40)), is an estimate that falls short of 6.2.25-1 with Mu of E.0.4
+  // (D 800, a 60, C35, bars of 500, N −2000, M2 100: 5173.2 mm² carry 0.967 of N), and the
+  // bars chosen for it were not checked. They are checked, and while short the next
+  // arrangement of the bar rules is taken.
+  const auto tension_bars = [&](BarsRules rules, bool again, CircleBars& bars) {
+    if (!choose_bars(s, as, bars, again, rules)) return BarsStage::closed;
+    bool from_least = false;
+    const Placed placed = on_the_circle(s, bars, as, rules, from_least, "第6.2.25条");
+    if (placed != Placed::spaced) return placed == Placed::closed ? BarsStage::closed : BarsStage::short_of;
+    CircleSection c = appendix_section(s);
+    c.spaced = rules.spaced;
+    bool spacing = false;
+    if (check_circle_bars_in_tension(c, n_abs, s.m, bars, diameters_of(rules.listed), areas_of(rules.listed), &spacing)) {
+      return BarsStage::carried;
     }
-    // Mended (GB 50010 6.2.25, Appendix E): the area of the formula above, 0.86 N (1.42 e0
-    // + r) / (fy (r − 40)), is an estimate that falls short of 6.2.25-1 with Mu of E.0.4
-    // (D 800, a 60, C35, bars of 500, N −2000, M2 100: 5173.2 mm² carry 0.967 of N), and the
-    // bars chosen for it were not checked. They are checked, and while short the next
-    // arrangement of the bar rules is taken.
-    const auto tension_bars = [&](int listed, bool again, CircleBars& bars) {
-      if (!choose_bars(s, as, bars, again, listed)) return BarsStage::closed;
-      if (beyond_the_circle(s, bars, listed)) return BarsStage::short_of;
-      CircleSection c = appendix_section(s);
-      c.spaced = listed < kAllBars;
-      bool spacing = false;
-      if (check_circle_bars_in_tension(c, n_abs, s.m, bars, diameters_of(listed), areas_of(listed), &spacing)) {
-        return BarsStage::carried;
-      }
-      if (spacing) return BarsStage::short_of;
-      put_result(dlg::kResult, "配筋率达5%仍不满足第6.2.25条，请加大截面再算", 2);
-      put_result(dlg::kResult2, " ", 0);
-      finish_files();
-      return BarsStage::closed;
-    };
-    CircleBars bars;
-    if (bars_of_the_cover(s.a, kCircleDiameters, [&](int listed, bool again) { return tension_bars(listed, again, bars); })) {
-      write_results(s, v, bars);
-    }
-    return;
+    if (spacing) return BarsStage::short_of;
+    put_result(dlg::kResult, "配筋率达5%仍不满足第6.2.25条，请加大截面再算", 2);
+    put_result(dlg::kResult2, " ", 0);
+    finish_files();
+    return BarsStage::closed;
+  };
+  CircleBars bars;
+  if (bars_of_the_rules(fitting_count(s.a, kCircleDiameters), kCircleDiameters,
+                        [&](BarsRules rules, bool again) { return tension_bars(rules, again, bars); })) {
+    write_results(s, v, bars);
   }
+}
 
-  const float i = 0.25f * dr;
-  book << R"(圆截面惯性矩$i=D/4=)" << widened(7, 1, i) << R"(mm,\ l_c/i=)" << widened(9, 2, s.lcmm / i) << R"($\\[9pt])" << endl;
-  report << " 圆截面惯性矩i=D/4=" << widened(7, 1, i) << "mm, lc/i=" << widened(9, 2, s.lcmm / i) << endl;
+// Eccentric compression (214 with N ≥ 0, 221): the relative eccentricity, α, the
+// mechanical ratio s and the area of the method, then the bars, checked by E.0.4.
+void design_in_compression(const CircleColumn& s, const CircleVars& v, float kappa) {
+  const float i = 0.25f * static_cast<float>(s.d);
+  calc_book() << R"(圆截面惯性矩$i=D/4=)" << widened(7, 1, i) << R"(mm,\ l_c/i=)" << widened(9, 2, s.lcmm / i) << R"($\\[9pt])"
+              << endl;
+  brief_report() << " 圆截面惯性矩i=D/4=" << widened(7, 1, i) << "mm, lc/i=" << widened(9, 2, s.lcmm / i) << endl;
 
   float x = 0.0f;
   CircleDemand load;
   std::function<void()> explain;
-  if (flag == 0) {
+  if (s.flag == 0) {
     if (v.KDZ > 0) second_order_of_actual_forces_line();
-    x = eccentricity_214(s, i, {v.N, v.M1, v.M2}, n_static, load);
+    x = eccentricity_214(s, i, {v.N, v.M1, v.M2}, s.gamma * v.N, load);
   } else {
     x = eccentricity_221(s, kappa);
     load = load_221(s, explain);
   }
 
   const CircleSearch found = search_alpha(s, x);
+  float as = 0.0f;
   bool least = false;
   if (!found.found) {
     least_bars_instead(s, found.nk);
@@ -672,26 +754,28 @@ void RCCPJ(int flag, const CircleVars& v, float lc) {
       as = steel_area(s, sr);
     }
   }
-  const auto compression_bars = [&](int listed, bool again, CircleBars& bars) {
+  const auto compression_bars = [&](BarsRules rules, bool again, CircleBars& bars) {
     bool from_least = least;
-    if (!choose_bars(s, as, bars, again, listed)) return BarsStage::closed;
+    if (!choose_bars(s, as, bars, again, rules)) return BarsStage::closed;
     if (!from_least && ratio_of(s, bars) > 0.05f) {
       estimate_above_largest_ratio(s, bars);
       from_least = true;
-      if (!choose_bars(s, 0.0f, bars, true, listed)) return BarsStage::closed;
+      if (!choose_bars(s, 0.0f, bars, true, rules)) return BarsStage::closed;
     }
-    if (beyond_the_circle(s, bars, listed)) return BarsStage::short_of;
+    const Placed placed = on_the_circle(s, bars, as, rules, from_least, "附录E.0.4");
+    if (placed != Placed::spaced) return placed == Placed::closed ? BarsStage::closed : BarsStage::short_of;
     // Mended (GB 50010 E.0.4, 6.2.3-6.2.5, 6.2.17): the bars of the design above (its factor
     // 0.86/(rs/r), ηns on e0 without Cm, the form 0.775 sin³πα) fell short of E.0.4 with
     // e_i = Cm ηns M2/N + ea at high axial ratios; they are checked, and while short the
     // next arrangement of the bar rules is taken.
     // A seismic design shows the check of its bars whatever it finds: the load of E.0.4 is
-    // then γRE N with γRE M, which the lines of the method above do not show.
+    // then γRE N with γRE M, which the lines of the method above do not show. So does a
+    // later choice, whose bars the lines before it left as falling short.
     CircleSection c = appendix_section(s);
-    c.spaced = listed < kAllBars;
-    const bool tell = from_least || v.KDZ > 0;
+    c.spaced = rules.spaced;
+    const bool tell = from_least || again || v.KDZ > 0;
     bool spacing = false;
-    if (check_circle_bars(c, load, bars, diameters_of(listed), areas_of(listed), tell, explain, &spacing)) {
+    if (check_circle_bars(c, load, bars, diameters_of(rules.listed), areas_of(rules.listed), tell, explain, &spacing)) {
       return BarsStage::carried;
     }
     if (spacing) return BarsStage::short_of;
@@ -699,8 +783,38 @@ void RCCPJ(int flag, const CircleVars& v, float lc) {
     return BarsStage::closed;
   };
   CircleBars bars;
-  if (bars_of_the_cover(s.a, kCircleDiameters, [&](int listed, bool again) { return compression_bars(listed, again, bars); })) {
+  if (bars_of_the_rules(fitting_count(s.a, kCircleDiameters), kCircleDiameters,
+                        [&](BarsRules rules, bool again) { return compression_bars(rules, again, bars); })) {
     write_results(s, v, bars);
+  }
+}
+
+}  // namespace
+
+// Mended (214 and 221): a force, a moment or a length beyond the usual gave N/(fc A), ei,
+// the deflection f and the areas too wide for their fields, printed as asterisks; the
+// routine has no stop for so slender a column, and the fields of the lines widen just
+// enough (a section too small for the force still ends in its own stop).
+void RCCPJ(int flag, const CircleVars& v, float lc) {
+  if (flag == 0) {
+    TEXHEADR(214, "zoq0214.pdf", "圆形柱承载力计算");
+  } else {
+    TEXHEADR(221, "zoq0221.pdf", "圆形细长柱承载力计算");
+  }
+  TEXZDCFIG(0, v.D, 0, v.D, 0);
+  input_lines(v, lc);
+  const float ne = target_ratio_lines(v);
+  calc_book() << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
+  if (v.KDZ > 0 && stopped_at_axial_ratio_ceiling(ne, {dlg::kResult2})) {
+    finish_files();
+    return;
+  }
+  CircleColumn s = circle_column(flag, v, lc, ne);
+  const float kappa = flag == 1 ? model_column_curvature(s) : 0.0f;
+  if (v.N < 0.0f) {
+    design_in_tension(s, v);
+  } else {
+    design_in_compression(s, v, kappa);
   }
 }
 

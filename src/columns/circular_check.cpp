@@ -2,7 +2,9 @@
 // meets N, its moment capacity, the second-order factor, and the verdict on M2.
 #include "columns/circular_check.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 
 #include "book/texheader.h"
@@ -13,6 +15,8 @@
 #include "kit/kit.h"
 #include "modules/toolkit.h"
 #include "shared/axial_ratio.h"
+#include "shared/bar_rules.h"
+#include "shared/widening_fields.h"
 #include "shell/shell.h"
 #include "text/fortran.h"
 #include "text/units.h"
@@ -78,6 +82,51 @@ void no_root(const Halving& h, float nn) {
               << endl;
   put_result(dlg::kResult, "迭代不收敛，不能求得α，请修改截面后再算", 2);
   finish_files();
+}
+
+// The listed bars of the circle: diameters and the area of one bar (the last is 1256.1).
+constexpr int kGivenDiameters[] = {12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40};
+constexpr float kGivenBarAreas[] = {113.1f, 153.9f, 201.1f, 254.5f, 314.2f, 380.1f, 490.9f, 615.8f, 804.3f, 1017.9f, 1256.1f};
+
+// Mended (GB 50010 9.3.1-1): the bars given were never held to their clear spacing; an
+// area that no bars can give 50 mm apart on the circle of rs = D/2 − a was checked as if
+// they could (D 300, a 75, As 3000: six bars of 28 mm stand 47.0 mm apart in the clear,
+// more bars of a smaller one closer still). The check takes the arrangement that the
+// area leaves most room between, as many of a listed bar as give As, six at least (9.3.1:
+// 不应少于6根); where even that one falls short, a line in both files and the words of
+// the result.
+std::string given_bars_spacing(const CircleVars& v) {
+  const float rs = 0.5f * static_cast<float>(v.D) - static_cast<float>(v.a);
+  float widest = -1.0e30f;
+  int count = 0;
+  int d = 0;
+  for (std::size_t i = 0; i < std::size(kGivenDiameters); ++i) {
+    const double bars = std::ceil(static_cast<double>(v.As) / static_cast<double>(kGivenBarAreas[i]));
+    // More bars than this stand far closer than 50 mm on any circle the dialog takes.
+    if (!(bars < 100000.0)) continue;
+    const int n = std::max(6, static_cast<int>(bars));
+    const float clear = clear_spacing_on_circle(rs, n, static_cast<float>(kGivenDiameters[i]));
+    if (clear > widest) {
+      widest = clear;
+      count = n;
+      d = kGivenDiameters[i];
+    }
+  }
+  if (count == 0) {
+    calc_book() << R"(纵筋面积过大,\ 圆周上放不下净距50mm的钢筋,\ 不满足GB50010-2010第9.3.1条\\[9pt])" << endl;
+    brief_report() << " 纵筋面积过大, 圆周上放不下净距50mm的钢筋, 不满足GB50010-2010第9.3.1条" << endl;
+    return "钢筋净距<50mm,不满足9.3.1条";
+  }
+  if (widest >= kColumnClearSpacing) return {};
+  const int places = decimals_below(widest, kColumnClearSpacing, 1);
+  const Field shown = widened(places + 3, places, widest);
+  calc_book() << R"(纵筋$A_s=)" << widened(9, 1, v.As) << R"(mm^2$在$r_s=)" << widened(6, 1, rs)
+              << R"(mm$的圆周上以任一直径(12至40mm,\ 至少6根)布置,\ 净距以)" << N(2, count) << "根" << I(2, d) << R"(mm时最大,\ 为$)"
+              << shown << R"(mm<50mm$,\ 不满足GB50010-2010第9.3.1条\\[9pt])" << endl;
+  brief_report() << " 纵筋As=" << widened(9, 1, v.As) << "mm^2在rs=" << widened(6, 1, rs) << "mm的圆周上以任一直径(12至40mm, 至少6根)布置, 净距以"
+                 << N(2, count) << "根" << I(2, d) << "mm时最大, 为" << shown << "mm＜50mm, 不满足GB50010-2010第9.3.1条" << endl;
+  // The result line takes the number in its narrowest field, without the blanks of the report's.
+  return Line() << "钢筋净距至多" << widened(1, places, widest) << "mm<50mm,不满足9.3.1条";
 }
 
 }  // namespace
@@ -189,6 +238,120 @@ bool RCCPJFH(int a, int d, float fc, float fy, float n, float as, float& emax) {
   return true;
 }
 
+namespace {
+
+// The inputs in the book.
+void check_input_lines(const CircleVars& v, float lc) {
+  Unit& book = calc_book();
+  book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
+  book << "$D=" << I(5, v.D) << R"(mm,\ a_s=)" << I(3, v.a) << R"(mm,\ h_0=)" << I(5, v.D - v.a) << R"(mm$,\ 混凝土C)"
+       << I(2, v.CC) << R"(,\ 钢筋)" << I(3, v.JS) << R"($MPa$\\[9pt])" << endl;
+  book << "$l_c=" << widened(7, 2, lc) << R"(m,\ N=)" << widened(12, 2, v.N) << R"(kN,\ M_2=)" << widened(12, 2, v.M2)
+       << R"(kN\bullet m,\ M_1=)" << widened(11, 2, v.M1) << R"(kN\bullet m,\ A_s=)" << widened(11, 1, v.As) << R"(mm^2$\\[9pt])"
+       << endl;
+}
+
+// The line of a seismic design or not; returns the axial ratio nE = N / (fc π r²) of a
+// seismic design (0 without).
+float seismic_design_line(const CircleVars& v, float fc) {
+  Unit& book = calc_book();
+  float ne = 0.0f;
+  if (v.KDZ == 1) {
+    const float d2 = static_cast<float>(static_cast<long long>(v.D) * v.D);
+    ne = 1000.0f * v.N / (fc * 3.1416f * d2 * 0.25f);
+    brief_report() << " 抗震设计" << endl;
+    book << R"(抗震设计。\\[9pt])" << endl;
+  } else if (v.KDZ == 0) {
+    brief_report() << " 非抗震设计。" << endl;
+    book << R"(非抗震设计。\\[9pt])" << endl;
+  }
+  return ne;
+}
+
+// The second-order factor worked out once more with ζc at most 1.0, lc in mm (from a
+// factor of 1.01 on); returns it.
+float eta_with_zeta_cut(const CircleVars& v, float fc, float ac, float nn, float lcmm, float e2, float ea) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const float dr = static_cast<float>(v.D);
+  const float h0 = static_cast<float>(v.D - v.a);
+  float zeta = 0.5f * fc * ac / nn;
+  book << R"($\zeta_c=\frac{0.5f_cA_c}{N}=\frac{0.5\times)" << widened(6, 3, fc) << R"(\times)" << widened(12, 0, ac) << "}{"
+       << widened(12, 0, nn) << "}=" << widened(10, 3, zeta) << "$";
+  if (zeta <= 1.0f) {
+    book << R"(\\[9pt])" << endl;
+    report << " ζc=0.5×Fc×Ac/N=" << widened(8, 3, zeta) << endl;
+  } else {
+    book << R"($>1.0$,\ 取$\zeta_c=1.0$\\[9pt])" << endl;
+    report << " ζc=0.5×Fc×Ac/N=" << widened(8, 3, zeta) << "; 取ζc=1.0" << endl;
+    zeta = 1.0f;
+  }
+  book << R"($\eta_{ns}=1+\frac{1}{1300(e_2+e_a)/h_0}(\frac{l_c}{h})^2\zeta_c$\\[9pt])" << endl;
+  const float lh = lcmm / dr;
+  const float eta = 1.0f + h0 * (lh * lh) * zeta / (1300.0f * (e2 + ea));
+  book << R"(\indent$=1+\frac{1}{1300\times()" << widened(9, 1, e2) << "+" << widened(6, 1, ea) << ")/" << I(4, v.D - v.a)
+       << R"(}(\frac{)" << widened(7, 0, lcmm) << "}{" << I(4, v.D) << R"(})^2\times)" << widened(5, 3, zeta) << "="
+       << widened(5, 3, eta) << R"($\\[9pt])" << endl;
+  report << " h0/[1300×(e2+ea)]=" << widened(5, 0, h0) << "/[1300×(" << widened(9, 2, e2) << "+" << widened(6, 2, ea)
+         << ")]=" << widened(7, 5, h0 / (1300.0f * (e2 + ea))) << endl;
+  return eta;
+}
+
+// The end moment that the section carries, M2max (of γRE N, divided by γRE again in a
+// seismic design), against the acting M2: its lines and the words of the result.
+std::string verdict_on_m2(const CircleVars& v, float gamma, float nn, float e2max) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  // γRE N of the static problem (N without seismic design).
+  const float m2max = gamma * nn * e2max;
+  book << R"(柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=)" << widened(12, 1, gamma * nn) << R"(\times)" << widened(9, 1, e2max) << "="
+       << widened(9, 2, m2max / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+  const float acting = 1.0e6f * v.M2;
+  if (v.KDZ == 1) {
+    const float m2max_e = m2max / gamma;
+    book << R"(抗震设计柱端能承担的最大弯矩$M_{2maxE}=M_{2max}/\gamma_{RE}=)" << widened(9, 2, m2max / 1.0e6f) << "/"
+         << widened(5, 2, gamma) << "=" << widened(9, 2, m2max_e / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+    report << " 抗震设计柱端能承担的最大弯矩M2maxE=M2max/γRE=" << widened(9, 2, m2max / 1.0e6f) << "/" << widened(5, 2, gamma) << "="
+           << widened(9, 2, m2max_e / 1.0e6f) << "kN·m" << endl;
+    if (m2max_e >= acting) {
+      book << R"($M_{2maxE}\geq M_2=)" << widened(9, 2, v.M2) << R"(kN\bullet m$,\ 柱承载力足够！\\[9pt])" << endl;
+      report << " M2maxE≥M2, 柱承载力足够！" << endl;
+      return Line() << "M2maxE=" << widened(9, 2, m2max_e / 1.0e6f) << "kN·m≥M2, 柱承载力足够。";
+    }
+    book << R"($M_{2maxE}< M_2=)" << widened(9, 2, v.M2) << R"(kN\bullet m$,\ 柱承载力不足！\\[9pt])" << endl;
+    report << " M2maxE＜M2, 柱承载力不足！" << endl;
+    return Line() << "M2maxE=" << widened(9, 2, m2max_e / 1.0e6f) << "kN·m＜M2, 柱承载力不足！";
+  }
+  if (m2max >= acting) {
+    book << R"($M_{2max}\geq M_2=)" << widened(9, 2, v.M2) << R"(kN\bullet m$,\ 柱承载力足够！\\[9pt])" << endl;
+    report << " M2max≥M2, 柱承载力足够！" << endl;
+    return Line() << "M2max=" << widened(9, 2, m2max / 1.0e6f) << "kN·m≥M2, 柱承载力足够。";
+  }
+  book << R"($M_{2max}< M_2=)" << widened(9, 2, v.M2) << R"(kN\bullet m$,\ 柱承载力不足！\\[9pt])" << endl;
+  report << " M2max＜M2, 柱承载力不足！" << endl;
+  return Line() << "M2max=" << widened(9, 2, m2max / 1.0e6f) << "kN·m＜M2, 柱承载力不足！";
+}
+
+// The bars given against the rules on them, after the verdict: the least and the largest
+// ratio of all bars and their clear spacing; the result lines, both files closed.
+// Mended (GB 50010 Table 8.5.1: 不应小于; 9.3.1: 不宜大于5%): the check gave the verdict of
+// any bars without a word on the least and the largest ratio of all bars.
+void rules_on_the_bars(const CircleVars& v, float ac, const std::string& result, bool second_free) {
+  const float rho = 100.0f * v.As / ac;
+  const std::string short_of = least_ratio_not_met(rho, least_total_percent(v.JS, v.CC), "全部纵向钢筋", "全部纵向钢筋");
+  const std::string most = largest_ratio_reminder(rho);
+  // The clear spacing of the bars given (9.3.1-1) in the second line where it is free;
+  // beside the verdict of the first, in its fewest words, where the second holds the axial
+  // ratio or lc/i.
+  const std::string spacing = given_bars_spacing(v);
+  if (!spacing.empty() && second_free) put_result(dlg::kResult2, spacing, 0);
+  const std::string beside = spacing.empty() || second_free ? "" : "净距<50mm,不满足9.3.1条";
+  put_result(dlg::kResult, verdict_with(result, both_words(both_words(short_of, most), beside)), 2);
+  finish_files();
+}
+
+}  // namespace
+
 // Mended: a force, bars or a length beyond the usual gave ηns, the eccentricities and
 // the capacities too wide for their fields, printed as asterisks; the routine has no stop
 // for so slender a column, and the fields of the lines widen just enough.
@@ -199,23 +362,9 @@ void ZOQCPJFH(const CircleVars& v, float lc) {
   const float ac = dr * kCheckPi * dr * 0.25f;
   TEXHEADR(215, "zoq0215.pdf", "短或中长圆柱偏心受压复核");
   TEXZDCFIG(0, v.D, 0, v.D, 0);
-  book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
-  book << "$D=" << I(5, v.D) << R"(mm,\ a_s=)" << I(3, v.a) << R"(mm,\ h_0=)" << I(5, v.D - v.a) << R"(mm$,\ 混凝土C)"
-       << I(2, v.CC) << R"(,\ 钢筋)" << I(3, v.JS) << R"($MPa$\\[9pt])" << endl;
-  book << "$l_c=" << widened(7, 2, lc) << R"(m,\ N=)" << widened(12, 2, v.N) << R"(kN,\ M_2=)" << widened(12, 2, v.M2)
-       << R"(kN\bullet m,\ M_1=)" << widened(11, 2, v.M1) << R"(kN\bullet m,\ A_s=)" << widened(11, 1, v.As) << R"(mm^2$\\[9pt])"
-       << endl;
+  check_input_lines(v, lc);
   const float fc = GETFC(static_cast<float>(v.CC));
-  float ne = 0.0f;
-  if (v.KDZ == 1) {
-    const float d2 = static_cast<float>(static_cast<long long>(v.D) * v.D);
-    ne = 1000.0f * v.N / (fc * 3.1416f * d2 * 0.25f);
-    report << " 抗震设计" << endl;
-    book << R"(抗震设计。\\[9pt])" << endl;
-  } else if (v.KDZ == 0) {
-    report << " 非抗震设计。" << endl;
-    book << R"(非抗震设计。\\[9pt])" << endl;
-  }
+  const float ne = seismic_design_line(v, fc);
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
   float gamma = 1.0f;
   // The second result line holds the verdict of the axial ratio of a seismic column
@@ -243,7 +392,6 @@ void ZOQCPJFH(const CircleVars& v, float lc) {
   float emax = 0.0f;
   if (!RCCPJFH(v.a, v.D, fc, fy, gamma * v.N, v.As, emax)) return;
 
-  const float h0 = static_cast<float>(v.D - v.a);
   const float e2 = 1000.0f * v.M2 / v.N;
   book << "$e_2=M_2/N=" << widened(9, 2, v.M2) << R"(\times10^3/)" << widened(9, 2, v.N) << "=" << widened(9, 1, e2) << R"(mm$\\[9pt])"
        << endl;
@@ -257,7 +405,6 @@ void ZOQCPJFH(const CircleVars& v, float lc) {
   report << " 圆截面惯性矩i=D/4=" << widened(7, 1, i) << "mm, lc/i=" << widened(9, 2, lcmm / i) << endl;
 
   const SecondOrder so = SCPDELTA({v.a, ac, 0.0f, v.D, fc, lcmm, i}, {v.N, v.M1, v.M2});
-  float eta = so.eta_ns;
   // Mended: lc/i above 100 was said in the brief report and the book alone; the second
   // result line says it in the report's words, after the axial ratio's verdict in the
   // fewest words where the ratio is above its ceiling too (the line holds no more).
@@ -265,28 +412,7 @@ void ZOQCPJFH(const CircleVars& v, float lc) {
     const std::string slender = "lc/i>100., 应按细长柱计算，这里以下计算不正确！";
     put_result(dlg::kResult2, verdict.above ? "轴压比不满足11.4.16条;" + slender : slender, 0);
   }
-  if (eta >= 1.01f) {
-    // ηns once more, with ζc at most 1.0.
-    float zeta = 0.5f * fc * ac / nn;
-    book << R"($\zeta_c=\frac{0.5f_cA_c}{N}=\frac{0.5\times)" << widened(6, 3, fc) << R"(\times)" << widened(12, 0, ac) << "}{"
-         << widened(12, 0, nn) << "}=" << widened(10, 3, zeta) << "$";
-    if (zeta <= 1.0f) {
-      book << R"(\\[9pt])" << endl;
-      report << " ζc=0.5×Fc×Ac/N=" << widened(8, 3, zeta) << endl;
-    } else {
-      book << R"($>1.0$,\ 取$\zeta_c=1.0$\\[9pt])" << endl;
-      report << " ζc=0.5×Fc×Ac/N=" << widened(8, 3, zeta) << "; 取ζc=1.0" << endl;
-      zeta = 1.0f;
-    }
-    book << R"($\eta_{ns}=1+\frac{1}{1300(e_2+e_a)/h_0}(\frac{l_c}{h})^2\zeta_c$\\[9pt])" << endl;
-    const float lh = lcmm / dr;
-    eta = 1.0f + h0 * (lh * lh) * zeta / (1300.0f * (e2 + ea));
-    book << R"(\indent$=1+\frac{1}{1300\times()" << widened(9, 1, e2) << "+" << widened(6, 1, ea) << ")/" << I(4, v.D - v.a)
-         << R"(}(\frac{)" << widened(7, 0, lcmm) << "}{" << I(4, v.D) << R"(})^2\times)" << widened(5, 3, zeta) << "="
-         << widened(5, 3, eta) << R"($\\[9pt])" << endl;
-    report << " h0/[1300×(e2+ea)]=" << widened(5, 0, h0) << "/[1300×(" << widened(9, 2, e2) << "+" << widened(6, 2, ea)
-           << ")]=" << widened(7, 5, h0 / (1300.0f * (e2 + ea))) << endl;
-  }
+  const float eta = so.eta_ns >= 1.01f ? eta_with_zeta_cut(v, fc, ac, nn, lcmm, e2, ea) : so.eta_ns;
 
   // Mended (GB 50010 6.2.5): every eccentricity of N carries the additional ea, so that
   // ηns e2 + ea ≤ emax. A section whose largest eccentricity at N stays below ea (the
@@ -305,44 +431,7 @@ void ZOQCPJFH(const CircleVars& v, float lc) {
   const float e2max = (emax - ea) / eta;
   book << R"(柱端能承担的最大偏心距$e_{2max}=(e_{max}-e_a)/\eta_{ns}=()" << widened(9, 1, emax) << "-" << widened(5, 1, ea) << ")/"
        << widened(5, 3, eta) << "=" << widened(9, 1, e2max) << R"(mm$\\[9pt])" << endl;
-  // γRE N of the static problem (N without seismic design).
-  const float m2max = gamma * nn * e2max;
-  book << R"(柱端能承担的最大弯矩$M_{2max}=Ne_{2max}=)" << widened(12, 1, gamma * nn) << R"(\times)" << widened(9, 1, e2max) << "="
-       << widened(9, 2, m2max / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
-
-  const float acting = 1.0e6f * v.M2;
-  std::string result;
-  if (v.KDZ == 1) {
-    const float m2max_e = m2max / gamma;
-    book << R"(抗震设计柱端能承担的最大弯矩$M_{2maxE}=M_{2max}/\gamma_{RE}=)" << widened(9, 2, m2max / 1.0e6f) << "/"
-         << widened(5, 2, gamma) << "=" << widened(9, 2, m2max_e / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
-    report << " 抗震设计柱端能承担的最大弯矩M2maxE=M2max/γRE=" << widened(9, 2, m2max / 1.0e6f) << "/" << widened(5, 2, gamma) << "="
-           << widened(9, 2, m2max_e / 1.0e6f) << "kN·m" << endl;
-    if (m2max_e >= acting) {
-      book << R"($M_{2maxE}\geq M_2=)" << widened(9, 2, v.M2) << R"(kN\bullet m$,\ 柱承载力足够！\\[9pt])" << endl;
-      report << " M2maxE≥M2, 柱承载力足够！" << endl;
-      result = Line() << "M2maxE=" << widened(9, 2, m2max_e / 1.0e6f) << "kN·m≥M2, 柱承载力足够。";
-    } else {
-      book << R"($M_{2maxE}< M_2=)" << widened(9, 2, v.M2) << R"(kN\bullet m$,\ 柱承载力不足！\\[9pt])" << endl;
-      report << " M2maxE＜M2, 柱承载力不足！" << endl;
-      result = Line() << "M2maxE=" << widened(9, 2, m2max_e / 1.0e6f) << "kN·m＜M2, 柱承载力不足！";
-    }
-  } else if (m2max >= acting) {
-    book << R"($M_{2max}\geq M_2=)" << widened(9, 2, v.M2) << R"(kN\bullet m$,\ 柱承载力足够！\\[9pt])" << endl;
-    report << " M2max≥M2, 柱承载力足够！" << endl;
-    result = Line() << "M2max=" << widened(9, 2, m2max / 1.0e6f) << "kN·m≥M2, 柱承载力足够。";
-  } else {
-    book << R"($M_{2max}< M_2=)" << widened(9, 2, v.M2) << R"(kN\bullet m$,\ 柱承载力不足！\\[9pt])" << endl;
-    report << " M2max＜M2, 柱承载力不足！" << endl;
-    result = Line() << "M2max=" << widened(9, 2, m2max / 1.0e6f) << "kN·m＜M2, 柱承载力不足！";
-  }
-  // Mended (GB 50010 Table 8.5.1: 不应小于; 9.3.1: 不宜大于5%): the check gave the verdict of
-  // any bars without a word on the least and the largest ratio of all bars.
-  const float rho = 100.0f * v.As / ac;
-  const std::string short_of = least_ratio_not_met(rho, least_total_percent(v.JS, v.CC), "全部纵向钢筋", "全部纵向钢筋");
-  const std::string most = largest_ratio_reminder(rho);
-  put_result(dlg::kResult, verdict_with(result, both_words(short_of, most)), 2);
-  finish_files();
+  rules_on_the_bars(v, ac, verdict_on_m2(v, gamma, nn, e2max), ceiling == " " && !so.slender);
 }
 
 // ------------------------------------------------------------------ registry row

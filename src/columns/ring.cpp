@@ -344,14 +344,92 @@ float steel_area(const Ring& g, float alpha, float s1) {
   return as;
 }
 
+// The section as Appendix E.0.3 takes it.
+CircleSection appendix_section(const Ring& g) {
+  CircleSection c;
+  c.ring = true;
+  c.r = g.r2;
+  c.r1 = g.r1;
+  c.rs = g.rs;
+  c.area = g.area;
+  c.alpha1 = g.alpha1;
+  c.fc = g.fc;
+  c.fy = g.fy;
+  return c;
+}
+
+// The cover of the bars to the inner face of the wall: twice the distance of their centres
+// from it, D2 − D1 − 2a (mm), an integer where the wall may be half a millimetre.
+int inner_twice(const RingVars& v) { return v.D2 - v.D1 - 2 * v.a; }
+
+// GB 50010 8.2.1-1 on the inner face: a bar of d mm keeps a cover (D2 − D1)/2 − a − d/2 of
+// d at least there.
+bool inner_fits(const RingVars& v, int d) { return inner_twice(v) >= 3 * d; }
+
+// How many of the listed bars (the first ones) fit the cover of both faces.
+int ring_fitting_count(const RingVars& v) {
+  int n = 0;
+  while (n < kAllRingBars && cover_fits(v.a, kRingDiameters[n]) && inner_fits(v, kRingDiameters[n])) ++n;
+  return n;
+}
+
+// The line of a design whose bars of d mm do not fit the inner face, before it takes bars
+// of at most `largest` mm instead (more of them).
+void inner_fitting_bars_line(const RingVars& v, int d, int largest) {
+  const float inner = 0.5f * static_cast<float>(inner_twice(v));
+  calc_book() << "纵筋直径" << I(2, d) << R"(mm时内侧保护层厚度$(D_2-D_1)/2-a-d/2<d$(GB50010-2010第8.2.1条,\ $(D_2-D_1)/2-a=)"
+              << widened(5, 1, inner) << R"(mm$),\ 改用直径不大于)" << I(2, largest) << R"(mm的钢筋\\[9pt])" << endl;
+  brief_report() << " 纵筋直径" << I(2, d) << "mm时内侧保护层厚度(D2-D1)/2-a-d/2＜d(GB50010-2010第8.2.1条, (D2-D1)/2-a="
+                 << widened(5, 1, inner) << "mm), 改用直径不大于" << I(2, largest) << "mm的钢筋" << endl;
+}
+
+// Bars of d mm that do not fit the cover of GB 50010 8.2.1-1 on the outer face (a − d/2) or
+// the inner one ((D2 − D1)/2 − a − d/2): a line in both files for each face, naming the
+// cover, the clause and what they need, and the words of a result line: those of
+// cover_not_met where the outer face alone falls short; else an a that leaves 1.5 d to both
+// faces, or, where none does, a thicker wall. Nothing written and "" where both fit.
+std::string ring_cover_not_met(const RingVars& v, int d) {
+  if (inner_fits(v, d)) return cover_not_met(v.a, d);
+  const bool outer = !cover_fits(v.a, d);
+  if (outer) cover_not_met(v.a, d);
+  const float half = 0.5f * static_cast<float>(d);
+  const float inner = 0.5f * static_cast<float>(inner_twice(v));
+  const int least_a = cover_needs(d);
+  const int most_a = v.D2 - v.D1 - 3 * d >= 0 ? (v.D2 - v.D1 - 3 * d) / 2 : -1;
+  // What the bars need: the a of the outer face where it falls short too, then an a at
+  // most that leaves 1.5 d to the inner face, or, where none leaves 1.5 d to both faces,
+  // the wall that does: t ≥ 1.5 d (up to the whole millimetre) + 1.5 d.
+  const std::string least = std::to_string(least_a);
+  const std::string most = std::to_string(most_a);
+  const std::string wall = std::to_string((2 * least_a + 3 * d + 1) / 2);
+  const bool an_a = most_a >= least_a;
+  std::string need;
+  std::string book_need;
+  if (outer) {
+    need = "需a≥" + least + (an_a ? "mm且a≤" + most : "mm且壁厚≥" + wall) + "mm";
+    book_need = R"(需$a\geq)" + least + (an_a ? R"(mm$且$a\leq)" + most : R"(mm$且壁厚$(D_2-D_1)/2\geq)" + wall) + "mm$";
+  } else {
+    need = an_a ? "需a≤" + most + "mm" : "需壁厚≥" + wall + "mm";
+    book_need = an_a ? R"(需$a\leq)" + most + "mm$" : R"(需壁厚$(D_2-D_1)/2\geq)" + wall + "mm$";
+  }
+  calc_book() << "纵筋直径$d=" << I(2, d) << R"(mm$,\ 内侧保护层厚度$(D_2-D_1)/2-a-d/2=)" << widened(5, 1, inner) << "-"
+              << widened(4, 1, half) << "=" << widened(5, 1, inner - half) << R"(mm<d$,\ 不满足GB50010-2010第8.2.1条,\ )"
+              << book_need << R"(\\[9pt])" << endl;
+  brief_report() << " 纵筋直径d=" << I(2, d) << "mm, 内侧保护层厚度(D2-D1)/2-a-d/2=" << widened(5, 1, inner) << "-"
+                 << widened(4, 1, half) << "=" << widened(5, 1, inner - half) << "mm＜d, 不满足GB50010-2010第8.2.1条, " << need
+                 << endl;
+  return (outer ? "内外侧保护层厚度<d,不满足8.2.1条," : "内侧保护层厚度<d,不满足8.2.1条,") + need;
+}
+
 // The bars for the area `as` (0 or more): the count of the circle, the first listed bar
 // that gives the area per bar, then the target ratio. False when no bar can be chosen
 // (its lines and the result written, both files closed).
 // Mended: a circle of more than 99 bars printed its count as asterisks; the fields of the
 // count widen just enough.
-bool choose_bars(const Ring& g, const RingVars& v, float as, CircleBars& bars, int listed = kAllRingBars) {
+bool choose_bars(const Ring& g, const RingVars& v, float as, CircleBars& bars, BarsRules rules) {
   Unit& report = brief_report();
   Unit& book = calc_book();
+  const int listed = rules.listed;
   const float rho_min = g.rho_min;
   const float a_min = g.area * rho_min;
   int nbar = IFDNBAR(v.D2, 40.0f);
@@ -365,7 +443,12 @@ bool choose_bars(const Ring& g, const RingVars& v, float as, CircleBars& bars, i
     if (listed >= kAllRingBars || !(per_bar > areas.back())) return;
     const float* at = std::find_if(std::begin(kRingBarAreas), std::end(kRingBarAreas), [&](float a) { return !(a < per_bar); });
     const int d = at != std::end(kRingBarAreas) ? kRingDiameters[at - std::begin(kRingBarAreas)] : kRingDiameters[kAllRingBars - 1];
-    fitting_bars_line(v.a, d, diameters.back());
+    // The face that sets the largest bar: the inner one where the next bar fits the outer.
+    if (cover_fits(v.a, kRingDiameters[listed])) {
+      inner_fitting_bars_line(v, d, diameters.back());
+    } else {
+      fitting_bars_line(v.a, d, diameters.back());
+    }
   };
   float per_bar = as / static_cast<float>(nbar);
   thicker(per_bar);
@@ -391,6 +474,23 @@ bool choose_bars(const Ring& g, const RingVars& v, float as, CircleBars& bars, i
   return true;
 }
 
+// Bars that the circle does not hold 50 mm apart in the clear (GB 50010 9.3.1-1), where
+// the choice keeps them so: fewer larger ones that give the area `as` asked (or the least
+// ratio) within 5 %, with the line that says so, or, where none does, true.
+bool beyond_the_circle(const Ring& g, CircleBars& bars, float as, BarsRules rules) {
+  if (!rules.spaced) return false;
+  const int d = kRingDiameters[bars.index];
+  if (spaced_on_circle(g.rs, bars.count, d)) return false;
+  const CircleBars close = bars;
+  const std::span<const int> diameters = std::span<const int>(kRingDiameters).first(static_cast<std::size_t>(rules.listed));
+  const std::span<const float> areas = std::span<const float>(kRingBarAreas).first(static_cast<std::size_t>(rules.listed));
+  if (!fewer_larger_bars(appendix_section(g), bars, diameters, areas, std::max(as, g.area * g.rho_min), false, 0.05f * g.area)) {
+    return true;
+  }
+  fewer_bars_line(g.rs, close.count, d, bars.count, kRingDiameters[bars.index]);
+  return false;
+}
+
 void write_results(const Ring& g, const RingVars& v, const CircleBars& bars) {
   Unit& report = brief_report();
   Unit& book = calc_book();
@@ -411,10 +511,12 @@ void write_results(const Ring& g, const RingVars& v, const CircleBars& bars) {
     report << " " << result << endl;
     book << R"(配筋率$\rho=)" << widened(5, 2, 100.0f * rho) << R"(\%$,超过最大配筋率了！\\[9pt])" << endl;
   }
-  // Bars that do not fit the cover a (GB 50010 8.2.1-1), where none that fits carries the
-  // load, are said not to meet it with the a they need, in place of their area.
-  if (const std::string cover = cover_not_met(v.a, d); !cover.empty()) {
-    const std::string bars_line = Line() << N(2, nbar) << "根" << I(2, d) << "mm," << cover;
+  // Bars that do not fit the cover a (GB 50010 8.2.1-1) of either face, or stand closer
+  // than 50 mm in the clear on their circle (9.3.1-1), where none that meets both carries
+  // the load, are said not to meet them with what they need, in place of their area.
+  const std::string cover = ring_cover_not_met(v, d);
+  if (const std::string notes = both_words(cover, circle_spacing_not_met(g.rs, nbar, d)); !notes.empty()) {
+    const std::string bars_line = Line() << N(2, nbar) << "根" << I(2, d) << "mm," << notes;
     result = rho > 0.05f ? both_words(result, bars_line) : bars_line;
   }
   put_result(dlg::kResult, result, 2);
@@ -434,20 +536,6 @@ float ratio_of(const Ring& g, const CircleBars& bars) {
 void estimate_above_largest_ratio(const Ring& g, const CircleBars& bars) {
   estimate_above_largest_ratio_line(bars.count, kRingDiameters[bars.index], static_cast<float>(bars.count) * kRingBarAreas[bars.index],
                                     100.0f * ratio_of(g, bars), "E.0.3");
-}
-
-// The section as Appendix E.0.3 takes it.
-CircleSection appendix_section(const Ring& g) {
-  CircleSection c;
-  c.ring = true;
-  c.r = g.r2;
-  c.r1 = g.r1;
-  c.rs = g.rs;
-  c.area = g.area;
-  c.alpha1 = g.alpha1;
-  c.fc = g.fc;
-  c.fy = g.fy;
-  return c;
 }
 
 }  // namespace
@@ -668,23 +756,33 @@ void RCRINGPJ(const RingVars& v, float lc) {
   // fell short of E.0.3 with e_i = Cm ηns M2/N + ea whenever a < t/2. They are checked,
   // and while short the next arrangement of the bar rules is taken.
   const CircleDemand load{g.nn, so.cm_eta, m, ea};
-  const auto ring_bars = [&](int listed, CircleBars& bars) {
+  const auto ring_bars = [&](BarsRules rules, bool again, CircleBars& bars) {
     bool from_least = least;
-    if (!choose_bars(g, v, as, bars, listed)) return BarsStage::closed;
+    if (!choose_bars(g, v, as, bars, rules)) return BarsStage::closed;
     if (!from_least && ratio_of(g, bars) > 0.05f) {
       estimate_above_largest_ratio(g, bars);
       from_least = true;
-      if (!choose_bars(g, v, 0.0f, bars, listed)) return BarsStage::closed;
+      if (!choose_bars(g, v, 0.0f, bars, rules)) return BarsStage::closed;
+    }
+    // Where the bars of the estimate stand closer than 50 mm and no fewer larger ones give
+    // its area, the least bars, which the check of E.0.3 raises.
+    if (beyond_the_circle(g, bars, from_least ? 0.0f : as, rules)) {
+      if (from_least) return BarsStage::short_of;
+      estimate_beyond_the_circle_line(g.rs, bars.count, kRingDiameters[bars.index], "附录E.0.3");
+      from_least = true;
+      if (!choose_bars(g, v, 0.0f, bars, rules)) return BarsStage::closed;
+      if (beyond_the_circle(g, bars, 0.0f, rules)) return BarsStage::short_of;
     }
     CircleSection c = appendix_section(g);
-    c.spaced = listed < kAllRingBars;
-    if (c.spaced && bars.count > bars_on_circle(g.rs, kRingDiameters[bars.index])) return BarsStage::short_of;
+    c.spaced = rules.spaced;
+    const int listed = rules.listed;
     // A seismic design shows the check of its bars whatever it finds: the load of E.0.3 is
-    // then γRE N with γRE M, which the lines of the method above do not show.
+    // then γRE N with γRE M, which the lines of the method above do not show. So does a
+    // later choice, whose bars the lines before it left as falling short.
     const std::span<const int> diameters = std::span<const int>(kRingDiameters).first(static_cast<std::size_t>(listed));
     const std::span<const float> areas = std::span<const float>(kRingBarAreas).first(static_cast<std::size_t>(listed));
     bool spacing = false;
-    if (check_circle_bars(c, load, bars, diameters, areas, from_least || v.KDZ > 0, {}, &spacing)) return BarsStage::carried;
+    if (check_circle_bars(c, load, bars, diameters, areas, from_least || again || v.KDZ > 0, {}, &spacing)) return BarsStage::carried;
     if (spacing) return BarsStage::short_of;
     put_result(dlg::kResult, "配筋率达5%仍不满足附录E.0.3，请加大截面再算", 2);
     finish_files();
@@ -693,8 +791,11 @@ void RCRINGPJ(const RingVars& v, float lc) {
   // Mended (GB 50010 8.2.1-1): the bars were chosen whatever their cover a − d/2 (D2 400,
   // a 30, bars of 22 mm: 19 mm); they are chosen among those that fit a first
   // (columns/circle_capacity.h).
+  // Mended (GB 50010 8.2.1-1 on the inner face): the cover to the inner face was never
+  // asked (D2 400, D1 300, a 30, N 600, M2 90: six bars of 20 mm 20 mm from it, a cover of
+  // 10 mm); the bars that fit are those that fit both faces.
   CircleBars bars;
-  if (bars_of_the_cover(v.a, kRingDiameters, [&](int listed, bool) { return ring_bars(listed, bars); })) {
+  if (bars_of_the_rules(ring_fitting_count(v), kRingDiameters, [&](BarsRules rules, bool again) { return ring_bars(rules, again, bars); })) {
     write_results(g, v, bars);
   }
 }

@@ -664,27 +664,18 @@ bool section_of_the_method(const CorbelVars& v, float h, float h0) {
   return true;
 }
 
-}  // namespace
+// Stage 2's note where a given edge h1 stands above the chosen height.
+void edge_above_the_height(const CorbelVars& v, float h) {
+  if (v.ICH < 3 || real(v.ICH) <= h) return;
+  brief_report() << " 牛腿外缘高度h1=" << N(4, v.ICH) << "mm大于牛腿高度h=" << R(5, 0, h) << "mm！" << endl;
+  calc_book() << "牛腿外缘高度$h_1=" << N(4, v.ICH) << "mm$大于牛腿高度$h=" << R(5, 0, h) << R"(mm$！\\[9pt])" << endl;
+}
 
-void ZOQCORB2(const CorbelVars& v, float height) {
+// ② The local bearing under the crane beam, σ = Fvk/(b b1) against 0.75 fc (9.3.10);
+// false, with its lines, where it is exceeded and the calculation ends.
+bool local_bearing(const CorbelVars& v, float h, float h0, float fc) {
   Unit& report = brief_report();
   Unit& book = calc_book();
-  const float fcu = real(v.ICC);
-  const float fc = GETFC(fcu);
-  const float ft = GETFT(fcu);
-  const float fy = bar_strength(v.ISS);
-  const float h = height;
-  const float h0 = h - real(v.IAS);
-  book << "选定牛腿高度$h=" << R(5, 0, h) << R"(mm$,\ 有效高度$h_0=)" << R(5, 0, h0) << R"(mm$\\[9pt])" << endl;
-  auto end = [&] {
-    preview();
-    finish_files();
-  };
-  if (!section_of_the_method(v, h, h0)) return end();
-  if (v.ICH >= 3 && real(v.ICH) > h) {
-    report << " 牛腿外缘高度h1=" << N(4, v.ICH) << "mm大于牛腿高度h=" << R(5, 0, h) << "mm！" << endl;
-    book << "牛腿外缘高度$h_1=" << N(4, v.ICH) << "mm$大于牛腿高度$h=" << R(5, 0, h) << R"(mm$！\\[9pt])" << endl;
-  }
   book << R"(②牛腿局部受压承载力计算\\[9pt])" << endl;
   const float sigma = 1000.0f * v.FVK / (real(v.IB) * real(v.IHL));
   book << R"($\sigma=\frac{F_{vk}}{A}=\frac{)" << R(9, 0, 1000.0f * v.FVK) << "}{" << N(4, v.IB) << R"(\times)"
@@ -700,22 +691,25 @@ void ZOQCORB2(const CorbelVars& v, float height) {
                                             0));
     book << R"($\sigma\leq0.75f_c=0.75\times)" << R(4, 1, fc) << "=" << R(8, 3, 0.75f * fc)
          << R"(N/mm^2$,\ 满足要求！\\[9pt])" << endl;
-  } else {
-    report << " h=" << R(7, 1, h) << " mm; h0=" << R(7, 1, h0) << " mm; 局压应力σ=" << R(5, 2, sigma)
-           << " N/mm^2 ＞0.75fc" << endl;
-    WDialogPutString(dlg::kResult, squeezed(Line() << "h=" << R(5, 0, h) << "mm,h0=" << R(5, 0, h0) << "mm;局压应力σ="
-                                                   << R(5, 2, sigma) << "N/mm^2＞0.75fc",
-                                            0));
-    report << " 局部承压应力不满足要求！" << endl;
-    WDialogPutString(dlg::kResult2, squeezed("局部承压应力不满足要求！", 0));
-    book << R"($\sigma>0.75f_c=0.75\times)" << R(4, 1, fc) << "=" << R(8, 3, 0.75f * fc)
-         << R"(N/mm^2$,\ 不满足要求！\\[9pt])" << endl;
-    return end();
+    return true;
   }
+  report << " h=" << R(7, 1, h) << " mm; h0=" << R(7, 1, h0) << " mm; 局压应力σ=" << R(5, 2, sigma)
+         << " N/mm^2 ＞0.75fc" << endl;
+  WDialogPutString(dlg::kResult, squeezed(Line() << "h=" << R(5, 0, h) << "mm,h0=" << R(5, 0, h0) << "mm;局压应力σ="
+                                                 << R(5, 2, sigma) << "N/mm^2＞0.75fc",
+                                          0));
+  report << " 局部承压应力不满足要求！" << endl;
+  WDialogPutString(dlg::kResult2, squeezed("局部承压应力不满足要求！", 0));
+  book << R"($\sigma>0.75f_c=0.75\times)" << R(4, 1, fc) << "=" << R(8, 3, 0.75f * fc)
+       << R"(N/mm^2$,\ 不满足要求！\\[9pt])" << endl;
+  return false;
+}
 
-  // ③ The tension bars for the vertical force (formula 9.3.12), a/h0 at least 0.3.
+// ③ The tension bars for the vertical force (formula 9.3.12), with a/h0 = r taken at
+// least 0.3.
+float vertical_force_bars(const CorbelVars& v, float h0, float fy, float r) {
+  Unit& book = calc_book();
   book << R"(③求承受竖向力所需的纵向受拉钢筋截面面积\\[9pt])" << endl;
-  const float r = real(v.IA) / h0;
   book << R"($\frac{a}{h_0}=\frac{)" << N(4, v.IA) << "}{" << R(5, 0, h0) << "}=" << R(8, 2, r) << "$" << endl;
   float r1 = r;
   if (r < 0.3f) {
@@ -724,28 +718,29 @@ void ZOQCORB2(const CorbelVars& v, float height) {
   } else {
     book << R"(\\[9pt])" << endl;
   }
-  float as = 1000.0f * v.FV * r1 / (0.85f * fy);
+  const float as = 1000.0f * v.FV * r1 / (0.85f * fy);
   book << R"($A_s=\frac{F_va}{0.85f_yh_0}=\frac{)" << R(9, 0, 1000.0f * v.FV) << R"(\times)" << R(4, 2, r1)
        << R"(}{0.85\times)" << R(4, 0, fy) << "}=" << R(8, 1, as) << R"(mm^2$\\[9pt])" << endl;
+  return as;
+}
 
-  // ④ The ratio limits of the bars (9.3.12): at most 0.6 %, at least 0.2 % and 0.45 ft/fy.
-  book << R"(④竖向力作用下纵向受力钢筋配筋率验算\\[9pt])" << endl;
-  const float as_max = 0.006f * real(v.IB) * h0;
-  book << R"($A_{s,max}=0.006bh_0=0.006\times)" << N(4, v.IB) << R"(\times)" << R(5, 0, h0) << "=" << R(8, 1, as_max)
-       << R"(mm^2$\\[9pt])" << endl;
-  // As above As,max, in its three places; the two areas in the decimals that tell them
-  // apart where one decimal would print them alike.
-  auto above_the_most = [&](float taken) {
-    const auto [as_text, max_text] = told_apart(8, 1, taken, as_max);
-    book << "$A_s=" << as_text << "mm^2>$竖向力作用下纵向受拉钢筋最大配筋$A_{s,max}=" << max_text
-         << R"(mm^2$\\[9pt])" << endl;
-    report << " As=" << as_text << "mm^2>竖向力作用下纵向受拉钢筋最大配筋As,max=" << max_text << "mm^2" << endl;
-    WDialogPutString(dlg::kResult, squeezed(Line() << "As=" << as_text << "mm^2>竖向力下纵向受拉最大配筋As,max="
-                                                   << max_text << "mm^2",
-                                            2));
-  };
-  const bool above = as > as_max;
-  if (above) above_the_most(as);
+// As above As,max, in its three places; the two areas in the decimals that tell them
+// apart where one decimal would print them alike.
+void above_the_most(float taken, float as_max) {
+  const auto [as_text, max_text] = told_apart(8, 1, taken, as_max);
+  calc_book() << "$A_s=" << as_text << "mm^2>$竖向力作用下纵向受拉钢筋最大配筋$A_{s,max}=" << max_text
+              << R"(mm^2$\\[9pt])" << endl;
+  brief_report() << " As=" << as_text << "mm^2>竖向力作用下纵向受拉钢筋最大配筋As,max=" << max_text << "mm^2" << endl;
+  WDialogPutString(dlg::kResult, squeezed(Line() << "As=" << as_text << "mm^2>竖向力下纵向受拉最大配筋As,max="
+                                                 << max_text << "mm^2",
+                                          2));
+}
+
+// As raised to As,min, max(0.2 %, 0.45 ft/fy) of b h (9.3.12), with its lines; the
+// lines of As within the limits where it needs no raising and is not above As,max.
+float at_least_the_least_ratio(const CorbelVars& v, float h, float ft, float fy, float as, float as_max) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
   float as_min = 0.002f * real(v.IB) * h;
   book << R"($A_{s,min}=0.002bh=0.002\times)" << N(4, v.IB) << R"(\times)" << R(5, 0, h) << "=" << R(8, 1, as_min)
        << R"(mm^2$\\[9pt])" << endl;
@@ -754,31 +749,51 @@ void ZOQCORB2(const CorbelVars& v, float height) {
   if (as < as_min) {
     report << " As=" << apart(8, 1, as, as_min) << "mm^2<竖向力作用下纵向受拉钢筋最小配筋As,min=" << apart(8, 1, as_min, as)
            << "mm^2" << endl;
-    as = as_min;
     // Mended: a shallow corbel (a_s 99, h 220, C80, 335) has As,min 219.8 above As,max
     // 217.8, and the line said "As< As,max"; it says the relation of its numbers.
     const auto [min_text, max_text] = told_apart(8, 1, as_min, as_max);
     const char* relation = as_min < as_max ? "<" : (as_min > as_max ? ">" : "=");
     report << " 取As=As,min=" << min_text << " mm^2; As" << relation << " As,max=" << max_text << " mm^2" << endl;
     book << R"($A_s<A_{s,min}$,\ 取$A_s=A_{s,min}=)" << R(8, 1, as_min) << R"(mm^2$\\[9pt])" << endl;
-  } else if (as <= as_max) {
+    return as_min;
+  }
+  if (as <= as_max) {
     book << R"($A_{s,min}\leq A_s \leq A_{s,max}$,\ 满足要求。\\[9pt])" << endl;
     // Mended: "<" stood between areas that printed alike (As at As,min or As,max); "≤" there.
     report << " As,min=" << R(8, 1, as_min) << (print_alike(1, as_min, as) ? " mm^2 ≤As=" : " mm^2 <As=") << R(8, 1, as)
            << (print_alike(1, as, as_max) ? " ≤ As,max=" : " < As,max=") << R(8, 1, as_max) << " mm^2" << endl;
   }
-  as = at_least_four_bars(as);
+  return as;
+}
+
+// ④ The ratio limits of the bars (9.3.12): at most 0.6 %, at least 0.2 % and 0.45 ft/fy,
+// and not fewer than four bars of 12 mm; the As taken.
+float within_the_ratio_limits(const CorbelVars& v, float h, float h0, float ft, float fy, float as) {
+  Unit& book = calc_book();
+  book << R"(④竖向力作用下纵向受力钢筋配筋率验算\\[9pt])" << endl;
+  const float as_max = 0.006f * real(v.IB) * h0;
+  book << R"($A_{s,max}=0.006bh_0=0.006\times)" << N(4, v.IB) << R"(\times)" << R(5, 0, h0) << "=" << R(8, 1, as_max)
+       << R"(mm^2$\\[9pt])" << endl;
+  const bool above = as > as_max;
+  if (above) above_the_most(as, as_max);
+  as = at_least_four_bars(at_least_the_least_ratio(v, h, ft, fy, as, as_max));
   // Mended: As raised to As,min or to four bars of 12 mm beyond As,max (0.6 % of b h0 in
   // a shallow corbel) was taken without a word; it is said as a computed As above it is.
-  if (!above && as > as_max) above_the_most(as);
+  if (!above && as > as_max) above_the_most(as, as_max);
   // 9.3.12 and 9.3.13: the tension and the bent bars of a corbel are best (宜) of grades
   // 400 or 500; a reminder where lower bars are chosen.
   if (v.ISS < 400) {
     book << R"(提示：按规范第9.3.12条及第9.3.13条，牛腿的纵向受力钢筋和弯起钢筋宜采用HRB400级或HRB500级热轧带肋钢筋\\[9pt])"
          << endl;
   }
+  return as;
+}
 
-  // ⑤ The horizontal stirrups (9.3.13).
+// ⑤ The horizontal stirrups (9.3.13): As/2 of the bars in the upper 2h0/3, the total
+// with 1.2 Fh/fy beside it; false where no stirrups are enough.
+bool horizontal_stirrups(const CorbelVars& v, float h0, float fy, float as, float& ash) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
   book << R"(⑤求牛腿的水平箍筋\\[9pt])" << endl;
   const float need = as / 2.0f;
   float at = as;
@@ -797,11 +812,16 @@ void ZOQCORB2(const CorbelVars& v, float height) {
     report << " As=" << R(8, 1, as) << " mm^2; 1.2Fh/Fy=" << R(8, 1, t) << " mm^2; As/2=" << R(8, 1, need) << " mm^2"
            << endl;
   }
-  float ash = 0.0f;
-  if (!corbel_stirrups(h0, need, at, ash)) return end();
+  return corbel_stirrups(h0, need, at, ash);
+}
 
-  // ⑥ The bent bars (9.3.14 with 9.3.12), where a/h0 is 0.3 or more.
+// ⑥ The bent bars (9.3.14 with 9.3.12), where a/h0 = r is 0.3 or more, beside the
+// stirrups of the zone spread over the whole height.
+void bent_bars(float h, float h0, float r, float as, float ash) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
   book << R"(⑥求牛腿的弯起钢筋\\[9pt])" << endl;
+  const float need = as / 2.0f;
   const float ash_total = ash * 1.5f * h / h0;
   if (r >= 0.3f) {
     book << R"($\frac{a}{h_0}\geq 0.3$,\ 宜设置弯起钢筋,\ 其截面积不宜小于承受竖向力的受拉钢筋截面积的一半，\\[9pt])"
@@ -812,16 +832,40 @@ void ZOQCORB2(const CorbelVars& v, float height) {
     WDialogPutString(1028, squeezed(Line() << "箍筋总面积Ash=" << R(6, 1, ash_total) << "mm^2,弯起筋Asb="
                                            << R(8, 1, asb) << "mm^2",
                                     2));
-  } else {
-    book << R"($\frac{a}{h_0}<0.3$,\ 可不配弯起钢筋。即$A_{sb}=0$\\[9pt])" << endl;
-    // Mended: a/h0 just below 0.3 read "0.30<0.3"; it is written in the decimals that
-    // tell it apart.
-    const Field r_text = told_apart(4, 2, r, 0.3f).first;
-    report << " 箍筋总面积Ash=" << R(7, 1, ash_total) << " mm^2,a/ho=," << r_text << "<0.3可不配弯起钢筋." << endl;
-    WDialogPutString(1028, squeezed(Line() << "箍筋总面积Ash=" << R(7, 1, ash_total) << "mm^2,a/ho=" << r_text
-                                           << "<0.3可不配弯筋.",
-                                    2));
+    return;
   }
+  book << R"($\frac{a}{h_0}<0.3$,\ 可不配弯起钢筋。即$A_{sb}=0$\\[9pt])" << endl;
+  // Mended: a/h0 just below 0.3 read "0.30<0.3"; it is written in the decimals that
+  // tell it apart.
+  const Field r_text = told_apart(4, 2, r, 0.3f).first;
+  report << " 箍筋总面积Ash=" << R(7, 1, ash_total) << " mm^2,a/ho=," << r_text << "<0.3可不配弯起钢筋." << endl;
+  WDialogPutString(1028, squeezed(Line() << "箍筋总面积Ash=" << R(7, 1, ash_total) << "mm^2,a/ho=" << r_text
+                                         << "<0.3可不配弯筋.",
+                                  2));
+}
+
+}  // namespace
+
+void ZOQCORB2(const CorbelVars& v, float height) {
+  const float fcu = real(v.ICC);
+  const float fc = GETFC(fcu);
+  const float ft = GETFT(fcu);
+  const float fy = bar_strength(v.ISS);
+  const float h = height;
+  const float h0 = h - real(v.IAS);
+  calc_book() << "选定牛腿高度$h=" << R(5, 0, h) << R"(mm$,\ 有效高度$h_0=)" << R(5, 0, h0) << R"(mm$\\[9pt])" << endl;
+  auto end = [&] {
+    preview();
+    finish_files();
+  };
+  if (!section_of_the_method(v, h, h0)) return end();
+  edge_above_the_height(v, h);
+  if (!local_bearing(v, h, h0, fc)) return end();
+  const float r = real(v.IA) / h0;
+  const float as = within_the_ratio_limits(v, h, h0, ft, fy, vertical_force_bars(v, h0, fy, r));
+  float ash = 0.0f;
+  if (!horizontal_stirrups(v, h0, fy, as, ash)) return end();
+  bent_bars(h, h0, r, as, ash);
   end();
 }
 

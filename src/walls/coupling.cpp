@@ -16,6 +16,7 @@
 #include "kit/kit.h"
 #include "modules/fields.h"
 #include "modules/toolkit.h"
+#include "shared/bar_rules.h"
 #include "shell/shell.h"
 #include "text/fortran.h"
 #include "text/gbk.h"
@@ -23,6 +24,7 @@
 #include "text/units.h"
 #include "walls/coupling_steps.h"
 #include "walls/endbars.h"
+#include "walls/face_bars.h"
 
 namespace zoq {
 
@@ -333,6 +335,10 @@ Flexure longitudinal_steel(const Beam& s) {
   }
 
   // The minimum ratio of a coupling beam by its span-to-depth ratio (GB 50010 11.7.11).
+  // Each row is at least both terms of Table 8.5.1 for the bars in tension, 0.20 % and 45
+  // ft/fy (0.002 and 0.45 ft/fy at the least), and is taken on the whole section b h as
+  // the table takes it: the bars of either face, in tension under the reversed moments,
+  // hold the table's minimum with the clause's.
   float floor = 0.002f;
   float factor = 0.45f;
   if (s.seismic && s.ratio > 0.5f && s.ratio <= 1.5f) {
@@ -363,84 +369,134 @@ Flexure longitudinal_steel(const Beam& s) {
   return {as, rho};
 }
 
-// More bars of a smaller diameter for bars of one face that do not fit their a: the
-// first count above the width's whose smallest bars that hold As fit a and stand apart
-// in one row by the clear spacing of the top bars of a beam (GB 50010 9.2.1-3: 30 mm and
-// 1.5 d at least), the bars at the corners a from the sides. False where none does.
-bool thinner_bars(const Beam& s, float as, int& n, int& d, float& na) {
-  const float across = s.b - 2.0f * s.a;
-  for (int more = n + 1; more <= 20; ++more) {
-    int dd = 0;
-    float area = 0.0f;
-    if (!DETDIMA(dd, more, as, area, 12) || !fits_cover(s.v.IA, dd)) continue;
-    const float clear = across / static_cast<float>(more - 1) - static_cast<float>(dd);
-    if (clear < std::max(30.0f, 1.5f * static_cast<float>(dd))) return false;
-    n = more;
-    d = dd;
-    na = area;
-    return true;
+// The decimals that show a clear spacing below its limit as below it.
+int spacing_places(const FaceBars& f) { return decimals_below(f.clear, face_clear_limit(f.d), 1); }
+
+// The figures of the clear spacing of one row, "(b-2×a)/(n-1)-d=".
+std::string spacing_terms(const Beam& s, const FaceBars& f, bool book = false) {
+  return Line() << "(" << widened(1, s.v.B) << "-2" << (book ? R"(\times )" : "×") << widened(1, s.v.IA) << ")/" << widened(1, f.n - 1) << "-"
+                << widened(1, f.d) << "=";
+}
+
+// The reason why the width's group gives way to another arrangement, with the group
+// taken, in both files. `width` is null where n0 bars of 28 mm fall short of As.
+void change_lines(const Beam& s, const FaceBars* width, int n0, const FaceBars& taken) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  if (width == nullptr) {
+    const float na = static_cast<float>(n0) * picked_bar_area(28);
+    report << " 配置" << I(2, n0) << "φ28,As=" << widened(8, 1, na) << "mm^2<As，改配" << I(2, taken.n) << "φ" << I(2, taken.d)
+           << endl;
+    book << "配置" << I(2, n0) << "φ28,$A_s=" << widened(8, 1, na) << "mm^2<A_s$，改配" << I(2, taken.n) << "φ" << I(2, taken.d)
+         << R"(\\[9pt])" << endl;
+  } else if (!cover_fits(*width)) {
+    const float c = s.a - static_cast<float>(width->d) / 2.0f;
+    report << " 纵筋保护层a-d/2=" << widened(5, 1, c) << "mm<d=" << I(2, width->d) << "mm(混凝土规范8.2.1条)，改配" << I(2, taken.n)
+           << "φ" << I(2, taken.d) << endl;
+    book << "纵筋保护层$a-d/2=" << widened(5, 1, c) << "mm<d=" << I(2, width->d) << R"(mm$(混凝土规范8.2.1条)，改配)"
+         << I(2, taken.n) << "φ" << I(2, taken.d) << R"(\\[9pt])" << endl;
+  } else {
+    const int p = spacing_places(*width);
+    const Field clear = widened(p + 3, p, width->clear);
+    const Field least = widened(p + 3, p, face_clear_limit(width->d));
+    report << " 纵筋净距(b-2a)/(n-1)-d=" << spacing_terms(s, *width) << clear << "mm<" << least << "mm(混凝土规范9.2.1条)，改配"
+           << I(2, taken.n) << "φ" << I(2, taken.d) << endl;
+    book << "纵筋净距$(b-2a)/(n-1)-d=" << spacing_terms(s, *width, true) << clear << "mm<" << least
+         << R"(mm$(混凝土规范9.2.1条)，改配)" << I(2, taken.n) << "φ" << I(2, taken.d) << R"(\\[9pt])" << endl;
   }
-  return false;
+  if (!taken.two_layers()) return;
+  const int inner = taken.n - taken.outer;
+  report << " 分两排：外排" << I(2, taken.outer) << "φ" << I(2, taken.d) << "，内排" << I(2, inner) << "φ"
+         << I(2, taken.d) << "，外排中心距边缘" << widened(5, 1, taken.outer_a) << "mm，排间净距"
+         << widened(4, 1, taken.pitch - static_cast<float>(taken.d)) << "mm，合力点距边缘a=" << widened(4, 1, s.a) << "mm"
+         << endl;
+  book << "分两排：外排" << I(2, taken.outer) << "φ" << I(2, taken.d) << "，内排" << I(2, inner) << "φ"
+       << I(2, taken.d) << "，外排中心距边缘" << widened(5, 1, taken.outer_a) << "mm，排间净距"
+       << widened(4, 1, taken.pitch - static_cast<float>(taken.d)) << "mm(混凝土规范9.2.1条)，合力点距边缘$a="
+       << widened(4, 1, s.a) << R"(mm$\\[9pt])" << endl;
+}
+
+// The rules that the width's group keeps its bars against where no arrangement fits: its
+// cover (8.2.1-1) and its clear spacing (9.2.1-3), each not met with what it needs, in
+// both files; returns the words of the result line.
+std::string not_met_lines(const Beam& s, const FaceBars& width) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  std::string words;
+  const float fd = static_cast<float>(width.d);
+  if (!cover_fits(width)) {
+    const float c = s.a - fd / 2.0f;
+    report << " 纵筋保护层a-d/2=" << widened(5, 1, c) << "mm<d=" << I(2, width.d) << "mm，不满足混凝土规范8.2.1条，需a≥"
+           << widened(5, 1, 1.5f * fd) << "mm" << endl;
+    book << "纵筋保护层$a-d/2=" << widened(5, 1, c) << "mm<d=" << I(2, width.d) << R"(mm$，不满足混凝土规范8.2.1条，需$a\geq )"
+         << widened(5, 1, 1.5f * fd) << R"(mm$\\[9pt])" << endl;
+    words = Line() << ";保护层不满足,需a≥" << widened(1, 1, 1.5f * fd) << "mm";
+  }
+  if (!spacing_fits(width)) {
+    const int p = spacing_places(width);
+    const Field clear = widened(p + 3, p, width.clear);
+    const Field least = widened(p + 3, p, face_clear_limit(width.d));
+    report << " 纵筋净距(b-2a)/(n-1)-d=" << spacing_terms(s, width) << clear << "mm<" << least << "mm，不满足混凝土规范9.2.1条"
+           << endl;
+    book << "纵筋净距$(b-2a)/(n-1)-d=" << spacing_terms(s, width, true) << clear << "mm<" << least
+         << R"(mm$，不满足混凝土规范9.2.1条\\[9pt])" << endl;
+    words += Line() << ";钢筋净距" << widened(1, p, width.clear) << "mm<" << widened(1, p, face_clear_limit(width.d))
+                    << "mm,不满足9.2.1条";
+  }
+  return words;
 }
 
 // Step 5: the bars of one face by the width; their diameter for the stirrup spacing.
+// Mended: the bars were held to their clear spacing only where their cover failed (b 300,
+// a 50, HRB400, M 400: 4φ28 with (300 - 2 × 50)/3 - 28 = 38.7 mm clear for the 42 mm of
+// GB 50010 9.2.1-3). The width's group is taken where it holds As, its cover and its
+// clear spacing; otherwise the first arrangement that does (more bars of a smaller
+// diameter, fewer of a larger one, two layers), or the group is kept and the rules it
+// misses are not met, with what they need.
 int longitudinal_bars(const Beam& s, const Flexure& f) {
   const float as = f.as;
   Unit& report = brief_report();
   Unit& book = calc_book();
-  int n = s.v.B <= 200 ? 2 : s.v.B <= 250 ? 3 : 4;
+  const int n0 = s.v.B <= 200 ? 2 : s.v.B <= 250 ? 3 : 4;
   int d = 0;
   float na = 0.0f;
   // Mended: the bars began at 6 mm (b 200, h 300, ln 750, grade three, M 5: 2φ10); GB
   // 50010 9.4.7 asks the bars above and below an opening for at least two of 12 mm
   // ("不应少于2根直径不小于12mm"), 11.7.11-1 a coupling beam's face for 2φ12.
-  if (!DETDIMA(d, n, as, na, 12)) {
-    // Mended: n bars of 28 mm that fall short of As were given as a design; the steel
-    // does not fit into the width, as for the wall ends.
-    report << " As=" << widened(12, 1, as) << ",纵筋量太大，截面放不下。" << endl;
-    book << "$A_s=" << widened(12, 1, as) << R"(mm^2$纵筋量太大，截面放不下。\\[9pt])" << endl;
-    WDialogPutString(dlg::kResult, fixed(Line() << "As=" << widened(12, 1, as) << ",纵筋量太大，截面放不下。", 95));
-    return d;
-  }
-  if (d == 12 && static_cast<float>(n) * 78.5f >= as) {
+  const bool holds = DETDIMA(d, n0, as, na, 12);
+  if (holds && d == 12 && static_cast<float>(n0) * 78.5f >= as) {
     report << " 据混凝土规范9.4.7条、11.7.11条，连梁上、下纵筋不应少于2根直径12mm的钢筋，取d=12mm" << endl;
     book << R"(据混凝土规范9.4.7条、11.7.11条，连梁上、下纵筋不应少于2根直径12mm的钢筋，取$d=12$mm\\[9pt])" << endl;
   }
-  // Mended: the bars were chosen whatever their a (a 35: 2φ25, cover 22.5 mm); bars that
-  // do not fit give way to more bars of a smaller diameter, or are said not met with the
-  // a they need.
-  std::string cover;
-  if (!fits_cover(s.v.IA, d)) {
-    const float fd = static_cast<float>(d);
-    const float c = s.a - fd / 2.0f;
-    int n2 = n;
-    int d2 = d;
-    float na2 = na;
-    if (thinner_bars(s, as, n2, d2, na2)) {
-      report << " 纵筋保护层a-d/2=" << widened(5, 1, c) << "mm<d=" << I(2, d) << "mm(混凝土规范8.2.1条)，改配" << I(2, n2) << "φ"
-             << I(2, d2) << endl;
-      book << "纵筋保护层$a-d/2=" << widened(5, 1, c) << "mm<d=" << I(2, d) << R"(mm$(混凝土规范8.2.1条)，改配)" << I(2, n2)
-           << "φ" << I(2, d2) << R"(\\[9pt])" << endl;
-      n = n2;
-      d = d2;
-      na = na2;
+  const FaceBars width = one_row(s.b, s.a, n0, d);
+  FaceBars face = width;
+  std::string verdict;
+  if (!holds || !cover_fits(width) || !spacing_fits(width)) {
+    if (const std::optional<FaceBars> other = other_arrangement(s.b, s.a, as, n0)) {
+      change_lines(s, holds ? &width : nullptr, n0, *other);
+      face = *other;
+    } else if (!holds) {
+      // Mended: n bars of 28 mm that fall short of As were given as a design; the steel
+      // does not fit into the width, as for the wall ends.
+      report << " As=" << widened(12, 1, as) << ",纵筋量太大，截面放不下。" << endl;
+      book << "$A_s=" << widened(12, 1, as) << R"(mm^2$纵筋量太大，截面放不下。\\[9pt])" << endl;
+      WDialogPutString(dlg::kResult, fixed(Line() << "As=" << widened(12, 1, as) << ",纵筋量太大，截面放不下。", 95));
+      return d;
     } else {
-      report << " 纵筋保护层a-d/2=" << widened(5, 1, c) << "mm<d=" << I(2, d) << "mm，不满足混凝土规范8.2.1条，需a≥"
-             << widened(5, 1, 1.5f * fd) << "mm" << endl;
-      book << "纵筋保护层$a-d/2=" << widened(5, 1, c) << "mm<d=" << I(2, d) << R"(mm$，不满足混凝土规范8.2.1条，需$a\geq )"
-           << widened(5, 1, 1.5f * fd) << R"(mm$\\[9pt])" << endl;
-      cover = Line() << ";保护层不满足,需a≥" << widened(1, 1, 1.5f * fd) << "mm";
+      verdict = not_met_lines(s, width);
     }
   }
-  report << " 算得As=A\"s=" << widened(10, 1, as) << " mm^2,配置" << I(2, n) << "φ" << I(2, d) << ",As=" << widened(10, 1, na)
-         << "mm^2" << endl;
-  book << "根据梁宽算得配置" << I(2, n) << "φ" << I(2, d) << R"(,\ $A_s=)" << widened(10, 1, na) << R"(mm^2$\\[9pt])" << endl;
+  report << " 算得As=A\"s=" << widened(10, 1, as) << " mm^2,配置" << I(2, face.n) << "φ" << I(2, face.d) << ",As="
+         << widened(10, 1, face.area) << "mm^2" << endl;
+  book << "根据梁宽算得配置" << I(2, face.n) << "φ" << I(2, face.d) << R"(,\ $A_s=)" << widened(10, 1, face.area)
+       << R"(mm^2$\\[9pt])" << endl;
   // The ratio shown is the design ratio, not that of the bars given.
-  const std::string text = squeezed(Line() << "配" << I(2, n) << "φ" << I(2, d) << ",As=" << widened(8, 1, na)
-                                           << "mm^2;ρ=" << widened(6, 2, f.rho * 100.0f) << "%",
-                                    2);
-  WDialogPutString(dlg::kResult, cover.empty() ? text : fixed(std::string(rtrim(text)) + cover, 95));
-  return d;
+  std::string text = squeezed(Line() << "配" << I(2, face.n) << "φ" << I(2, face.d) << ",As=" << widened(8, 1, face.area)
+                                     << "mm^2;ρ=" << widened(6, 2, f.rho * 100.0f) << "%",
+                              2);
+  if (face.two_layers()) verdict = Line() << ";两排" << widened(1, face.outer) << "+" << widened(1, face.n - face.outer);
+  WDialogPutString(dlg::kResult, verdict.empty() ? text : fixed(std::string(rtrim(text)) + verdict, 95));
+  return face.d;
 }
 
 // Step 6: the section limit of the shear, N.
@@ -633,11 +689,12 @@ std::string stirrups(const Beam& s, int dl, float rho) {
   }
   report << " 构造要求的最大箍筋间距Smax=" << widened(10, 1, smax) << " mm" << endl;
   book << "构造要求的最大箍筋间距Smax=" << widened(6, 0, smax) << R"(mm\\[9pt])" << endl;
+  // Mended: below Smax both files advised "应加粗箍筋直径，以达到构造要求的最大箍筋间距Smax"
+  // (φ10@100 against 150, φ6@110 against 150), though a spacing within Smax meets every
+  // rule and the stirrups that the shear asks for below 100 mm are already thickened
+  // above; the spacing is held to Smax here, so the stirrups taken are always within it
+  // and the advice applies nowhere.
   if (sp > smax) sp = smax;
-  if (sp < smax) {
-    report << " 应加粗箍筋直径，以达到构造要求的最大箍筋间距Smax" << endl;
-    book << "应加粗箍筋直径，以达到构造要求的最大箍筋间距Smax" << endl;
-  }
   // Mended: the spacing adopted was written to the nearest millimetre, so that a spacing
   // of 110.6 mm that the shear asks for was adopted as 111 mm (and an h/4 of 112.5 mm as
   // 113); a spacing is cut down to whole millimetres, never rounded up past its bound.

@@ -10,6 +10,7 @@
 
 #include "kernel/compaction.h"
 #include "modules/toolkit.h"
+#include "shared/bar_rules.h"
 #include "text/fortran.h"
 #include "text/gbk.h"
 #include "text/units.h"
@@ -165,39 +166,133 @@ int grade_least_diameter(int ky, int nf) {
   return 12;
 }
 
-// The group of the end bars held to the cover of its a (the nearer end's, both ends
-// taking the group): where its bars do not fit, the first group of more bars of a
-// smaller diameter that holds the area, the least group's count and diameter and the
-// grade's diameter, with the same count or more (even counts up to the 30 bars of the
-// longest ladder); where none does, the group stays and the files say that its cover is
-// not met and the a that it needs. a of 0 takes the group as it is.
+// The most bars of d mm across a width whose outer bars' centres may lie `span` apart, 50
+// mm clear (GB 50010 9.3.1-1); 0 where the span is negative (no room for the cover).
+int bars_across(float span, float d) {
+  if (span < 0.0f) return 0;
+  int k = 1;
+  while (k < 100 && clear_spacing_in_row(span, k + 1, d) >= kColumnClearSpacing) ++k;
+  return k;
+}
+
+// The group fits an end: a bar across the thickness with its cover, its centroid within
+// the a taken there (the cover of the first row with it).
+bool fits_end(int n, int d, const WallEnd& end) {
+  const EndPlacement p = place_end_group(n, d, end);
+  return p.across && p.centroid <= static_cast<float>(end.a);
+}
+
+bool group_fits(int n, int d, const WallEnd* ends) { return fits_end(n, d, ends[0]) && fits_end(n, d, ends[1]); }
+
+// The decimals that show a centroid beyond the a as beyond it (100.04 beyond 100 as
+// "100.04", not "100.0").
+int centroid_places(float centroid, int a) { return decimals_below(a, centroid, 1); }
+
+// The words of a group placed in rows at end j, as far as its centroid: "墙端10φ50每排1根
+// (净距≥50mm,混凝土规范9.3.1条)共10排，合力点距墙端至少525.0mm>a=200mm".
+std::string placed_words(int n, int d, const EndPlacement& p, int j, int a, bool book) {
+  const char* symbol = j == 0 ? "a" : "a\"";
+  const int places = centroid_places(p.centroid, a);
+  Line l;
+  l << "墙端" << widened(2, n) << (book ? R"($\Phi$)" : "φ") << widened(2, d) << "每排" << widened(1, p.first_row)
+    << "根(净距" << (book ? R"($\geq$)" : "≥") << "50mm,混凝土规范9.3.1条)共" << widened(1, p.rows) << "排，合力点距墙端至少"
+    << (book ? "$" : "") << widened(places + 4, places, p.centroid) << "mm>" << symbol << "=" << widened(1, a) << "mm"
+    << (book ? "$" : "");
+  return l;
+}
+
+// The group of the end bars held to both ends: where its bars do not fit (their cover,
+// or their centroid beyond the a taken at an end), the first group of more bars of a
+// smaller diameter that holds the area and fits both, the least group's count and
+// diameter and the grade's diameter, with the same count or more (even counts up to the
+// 30 bars of the longest ladder); where none does, the group stays and the files say
+// what is not met and the a that it needs. Null ends take the group as it is.
 // Mended: the group was taken whatever its a (a = a' 25: 8φ25, cover 12.5 mm).
-void fit_cover(EndBars& e, int a, float as_req, const WallMinimum& minimum, int ky, int nf) {
-  if (a <= 0 || fits_cover(a, e.d)) return;
+// Mended: the group was held to the cover of its a alone, as though all its bars stood
+// in one row at a: b 200, a 200 gave 10φ50, of which one fits across 200 mm with its
+// cover, ten rows 100 mm apart whose centroid lies 525 mm from the end, not at the 200
+// mm that h0 = h - a takes. The rows keep 9.3.1-1's 50 mm clear.
+void fit_group(EndBars& e, const WallEnd* ends, float as_req, const WallMinimum& minimum, int ky, int nf) {
+  if (ends == nullptr || group_fits(e.n, e.d, ends)) return;
   Unit& report = brief_report();
   Unit& book = calc_book();
+  const int a = std::min(ends[0].a, ends[1].a);
   const float fd = static_cast<float>(e.d);
   const float cover = static_cast<float>(a) - fd / 2.0f;
+  const bool covered = fits_cover(a, e.d);
   const int least = std::max(minimum.idmin, grade_least_diameter(ky, nf));
   for (int n = e.n; n <= 30; n += 2) {
     for (int d : {12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40, 50}) {
-      if (d < least || !fits_cover(a, d) || group_area(n, d) < as_req) continue;
-      report << " 纵筋保护层a-d/2=" << widened(5, 1, cover) << "mm<d=" << widened(2, e.d)
-             << "mm(混凝土规范8.2.1条)，改配" << widened(2, n) << "φ" << widened(2, d) << endl;
-      book << "纵筋保护层$a-d/2=" << widened(5, 1, cover) << "mm<d=" << widened(2, e.d)
-           << R"(mm$(混凝土规范8.2.1条)，改配)" << widened(2, n) << R"($\Phi$)" << widened(2, d) << R"(\\[9pt])" << endl;
+      if (d < least || group_area(n, d) < as_req || !group_fits(n, d, ends)) continue;
+      if (!covered) {
+        report << " 纵筋保护层a-d/2=" << widened(5, 1, cover) << "mm<d=" << widened(2, e.d)
+               << "mm(混凝土规范8.2.1条)，改配" << widened(2, n) << "φ" << widened(2, d) << endl;
+        book << "纵筋保护层$a-d/2=" << widened(5, 1, cover) << "mm<d=" << widened(2, e.d)
+             << R"(mm$(混凝土规范8.2.1条)，改配)" << widened(2, n) << R"($\Phi$)" << widened(2, d) << R"(\\[9pt])" << endl;
+      } else {
+        const int j = fits_end(e.n, e.d, ends[0]) ? 1 : 0;
+        const EndPlacement p = place_end_group(e.n, e.d, ends[j]);
+        report << " " << placed_words(e.n, e.d, p, j, ends[j].a, false) << "，改配" << widened(2, n) << "φ" << widened(2, d)
+               << endl;
+        book << placed_words(e.n, e.d, p, j, ends[j].a, true) << "，改配" << widened(2, n) << R"($\Phi$)" << widened(2, d)
+             << R"(\\[9pt])" << endl;
+      }
       e.n = n;
       e.d = d;
       e.asa = group_area(n, d);
       return;
     }
   }
-  e.cover_short = true;
-  e.a_needed = 1.5f * fd;
-  report << " 纵筋保护层a-d/2=" << widened(5, 1, cover) << "mm<d=" << widened(2, e.d)
-         << "mm，不满足混凝土规范8.2.1条，需a≥" << widened(5, 1, e.a_needed) << "mm" << endl;
-  book << "纵筋保护层$a-d/2=" << widened(5, 1, cover) << "mm<d=" << widened(2, e.d)
-       << R"(mm$，不满足混凝土规范8.2.1条，需$a\geq )" << widened(5, 1, e.a_needed) << R"(mm$\\[9pt])" << endl;
+  if (!covered) {
+    e.cover_short = true;
+    e.a_needed = 1.5f * fd;
+    report << " 纵筋保护层a-d/2=" << widened(5, 1, cover) << "mm<d=" << widened(2, e.d)
+           << "mm，不满足混凝土规范8.2.1条，需a≥" << widened(5, 1, e.a_needed) << "mm" << endl;
+    book << "纵筋保护层$a-d/2=" << widened(5, 1, cover) << "mm<d=" << widened(2, e.d)
+         << R"(mm$，不满足混凝土规范8.2.1条，需$a\geq )" << widened(5, 1, e.a_needed) << R"(mm$\\[9pt])" << endl;
+  }
+  for (int j = 0; j < 2; ++j) {
+    const EndPlacement p = place_end_group(e.n, e.d, ends[j]);
+    if (!p.across) {
+      const int b = ends[j].b;
+      report << " 墙端纵筋φ" << widened(2, e.d) << ": 墙厚b=" << widened(1, b) << "mm<3d=" << widened(1, 3 * e.d)
+             << "mm，两侧保护层不满足混凝土规范8.2.1条，需b≥" << widened(1, 3 * e.d) << "mm" << endl;
+      book << R"(墙端纵筋$\Phi$)" << widened(2, e.d) << "：墙厚$b=" << widened(1, b) << "mm<3d=" << widened(1, 3 * e.d)
+           << R"(mm$，两侧保护层不满足混凝土规范8.2.1条，需$b\geq )" << widened(1, 3 * e.d) << R"(mm$\\[9pt])" << endl;
+      e.thickness_needed = static_cast<float>(3 * e.d);
+      continue;
+    }
+    // A group in one row needs the a of its cover, said above; a second end like the
+    // first, at the same a, is said with it.
+    if (p.centroid <= static_cast<float>(ends[j].a) || p.rows == 1) continue;
+    if (j == 1 && e.first_needed == p.centroid && ends[1].a == ends[0].a) continue;
+    const int places = centroid_places(p.centroid, ends[j].a);
+    (j == 0 ? e.first_needed : e.second_needed) = p.centroid;
+    (j == 0 ? e.first_places : e.second_places) = places;
+    report << " " << placed_words(e.n, e.d, p, j, ends[j].a, false) << (j == 0 ? "，不满足，需a≥" : "，不满足，需a\"≥")
+           << widened(places + 4, places, p.centroid) << "mm" << endl;
+    book << placed_words(e.n, e.d, p, j, ends[j].a, true) << (j == 0 ? R"(，不满足，需$a\geq )" : R"(，不满足，需$a"\geq )")
+         << widened(places + 4, places, p.centroid) << R"(mm$\\[9pt])" << endl;
+  }
+}
+
+// The words of the result line for a group kept where it does not fit: its cover, its
+// centroid at either end, the thickness its bars need. A centroid's a is the larger need
+// where the cover fails too: one need for both, within the 95 bytes of the line.
+std::string short_words(const EndBars& e) {
+  Line l;
+  if (e.first_needed > 0.0f || e.second_needed > 0.0f) {
+    const bool first = e.first_needed > 0.0f;
+    l << (e.cover_short ? ";保护层,合力点不满足" : ";合力点不满足");
+    if (first) l << ",需a≥" << widened(1, e.first_places, e.first_needed) << "mm";
+    if (e.second_needed > 0.0f) {
+      l << (first ? ",a\"≥" : ",需a\"≥") << widened(1, e.second_places, e.second_needed) << "mm";
+    }
+  } else if (e.cover_short) {
+    l << ";保护层不满足,需a≥" << widened(1, 1, e.a_needed) << "mm";
+  }
+  if (e.thickness_needed > 0.0f) l << ";保护层不满足,需b≥" << widened(1, 0, e.thickness_needed) << "mm";
+  return l;
 }
 
 // The result lines of a group: the book line, the brief-report line and the result text.
@@ -209,11 +304,8 @@ void write_group(float as_star, EndBars& e) {
   e.text = squeezed(Line() << "计算得As=A\"s=" << widened(12, 1, as_star) << "mm^2墙端配" << widened(2, e.n) << "φ"
                            << widened(2, e.d) << ";As=" << widened(7, 1, e.asa) << "mm^2",
                     2);
-  if (e.cover_short) {
-    e.text = fixed(std::string(rtrim(e.text)) + std::string(Line() << ";保护层不满足,需a≥" << widened(1, 1, e.a_needed)
-                                                                 << "mm"),
-                   95);
-  }
+  const std::string words = short_words(e);
+  if (!words.empty()) e.text = fixed(std::string(rtrim(e.text)) + words, 95);
 }
 
 // The steel does not fit into the end: the area alone, in both files and the result.
@@ -318,8 +410,8 @@ void DNDMIN(int ky, int nf, int& d, int n, float& asa) {
   if (nf >= 4 && asa < 452.0f) asa = 452.0f;
 }
 
-bool DETDIMA(int& d, int n, float as, float& asr, int least) {
-  for (int i = 0; i < 11; ++i) {
+bool DETDIMA(int& d, int n, float as, float& asr, int least, int most) {
+  for (int i = 0; i < 14 && kPickDiameters[i] <= most; ++i) {
     d = kPickDiameters[i];
     if (d < least) continue;
     asr = static_cast<float>(n) * kPickAreas[i];
@@ -328,10 +420,43 @@ bool DETDIMA(int& d, int n, float as, float& asr, int least) {
   return false;
 }
 
+float picked_bar_area(int d) {
+  for (int i = 0; i < 14; ++i) {
+    if (kPickDiameters[i] == d) return kPickAreas[i];
+  }
+  return 0.0f;
+}
+
 // ------------------------------------------------------------------ end-bar choice
 
+EndPlacement place_end_group(int n, int d, const WallEnd& end) {
+  EndPlacement p;
+  const float fd = static_cast<float>(d);
+  p.pitch = fd + kColumnClearSpacing;
+  float x = 1.5f * fd;
+  float moment = 0.0f;
+  for (int left = n; left > 0; x += p.pitch) {
+    // A row within the flange's depth, its cover to the flange's inner face with it,
+    // spreads across the flange.
+    const bool in_flange = end.bf > static_cast<float>(end.b) && x + 1.5f * fd <= end.hf;
+    const float width = in_flange ? end.bf : static_cast<float>(end.b);
+    const int k = bars_across(width - 3.0f * fd, fd);
+    if (k == 0) {
+      p.across = false;
+      return p;
+    }
+    const int here = std::min(k, left);
+    if (p.rows == 0) p.first_row = here;
+    moment += static_cast<float>(here) * x;
+    left -= here;
+    ++p.rows;
+  }
+  p.centroid = moment / static_cast<float>(n);
+  return p;
+}
+
 EndBars choose_end_bars(float as_star, float as_req, const WallMinimum& minimum, float bf, int b, int ky, int nf,
-                        int a) {
+                        const WallEnd* ends) {
   EndBars e;
   e.n = minimum.nmin;
   e.d = minimum.idmin;
@@ -376,7 +501,7 @@ EndBars choose_end_bars(float as_star, float as_req, const WallMinimum& minimum,
     e.d = d;
     e.n = n;
     e.asa = asa;
-    fit_cover(e, a, as_req, minimum, ky, nf);
+    fit_group(e, ends, as_req, minimum, ky, nf);
     write_group(as_star, e);
     return e;
   }
@@ -403,7 +528,7 @@ EndBars choose_end_bars(float as_star, float as_req, const WallMinimum& minimum,
   brief_report() << " 钢筋不小于, 墙端配" << widened(2, e.n) << "φ" << widened(2, e.d) << "mm" << endl;
   e.d = d;
   e.asa = fn * static_cast<float>(e.d * e.d) * 3.1416f / 4.0f;
-  fit_cover(e, a, as_req, minimum, ky, nf);
+  fit_group(e, ends, as_req, minimum, ky, nf);
   write_group(as_star, e);
   return e;
 }

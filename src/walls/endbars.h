@@ -43,14 +43,44 @@ bool FDNBAST(float as, int& d, int& n, float& asa);
 // non-seismic walls to 452 mm²); asa is recomputed for the n bars when d is raised.
 void DNDMIN(int ky, int nf, int& d, int n, float& asa);
 
-// The smallest diameter of 6 to 28 mm (of `least` to 28 mm) with n bars of at least `as`
-// mm²: d and their area asr. False when even n bars of 28 mm fall short; d is then 28
-// and asr their area.
-bool DETDIMA(int& d, int n, float as, float& asr, int least = 6);
+// The smallest diameter of 6 to 28 mm (of `least` to `most` mm, 40 at most) with n bars
+// of at least `as` mm²: d and their area asr. False when even n bars of the largest fall
+// short; d is then that diameter and asr their area.
+bool DETDIMA(int& d, int n, float as, float& asr, int least = 6, int most = 28);
+
+// The area of one bar of the diameters that DETDIMA picks (6 to 40 mm), mm²; 0 for any
+// other diameter.
+float picked_bar_area(int d);
 
 // GB 50010 8.2.1-1: the cover of a bar, a − d/2 with a to its centre, is not less than its
 // diameter d ("不应小于"): bars of d mm fit an a of 1.5 d at least.
 inline bool fits_cover(int a, int d) { return 2 * a >= 3 * d; }
+
+// One end of the wall as its group stands there: the web's thickness b, a flange wider
+// than b (its width bf across the wall within its depth hf along the wall; 0 for none)
+// and the a, mm, from the end to the centroid that the calculation took.
+struct WallEnd {
+  int b = 0;
+  float bf = 0.0f;
+  float hf = 0.0f;
+  int a = 0;
+};
+
+// A group of n bars of d mm placed at one end as closely to it as the rules let them:
+// rows across the wall, each bar a cover of its diameter from the faces (GB 50010
+// 8.2.1-1, its centre 1.5 d in) and the bars of a row and the rows 50 mm clear (9.3.1-1:
+// the boundary bars are the vertical bars of a column-like element, cast upright as a
+// column's are); the first row 1.5 d from the end, each row as many bars as its width
+// holds. The centroid's distance from the end is the least a that the group fits: the
+// group moved inwards puts its centroid at any larger a.
+struct EndPlacement {
+  bool across = true;     // a bar fits the wall's thickness with its cover to both faces
+  int rows = 0;           // rows along the wall
+  int first_row = 0;      // bars of the first row
+  float pitch = 0.0f;     // centre distance of the rows, mm
+  float centroid = 0.0f;  // least distance of the centroid from the end, mm
+};
+EndPlacement place_end_group(int n, int d, const WallEnd& end);
 
 // The end bars that the wall design chooses, and the text of its first result line.
 struct EndBars {
@@ -61,14 +91,22 @@ struct EndBars {
   bool overflow = false;  // the steel does not fit into the end
   bool cover_short = false;  // no group fits the cover of its a (GB 50010 8.2.1-1)
   float a_needed = 0.0f;     // the a, mm, that the group given needs for its cover
+  float first_needed = 0.0f;   // the a at the first end that the group's centroid needs
+                               // where it lies beyond the a taken; 0 where it fits
+  float second_needed = 0.0f;  // the same at the second end (a')
+  int first_places = 1;        // the decimals that print each need beyond its a
+  int second_places = 1;
+  float thickness_needed = 0.0f;  // the wall's thickness that a bar needs for its cover to
+                                  // both faces, where b falls short; 0 where it fits
   std::string text;   // the result text, 95 bytes, squeezed where the rule says
 };
 // as_star is the larger of the normal-section and eccentric-tension steel, as_req the
-// larger of as_star and As,min; the minimum group and the section choose the ladder. a
-// is the distance of the bars' centre from the near face at the nearer end, mm: a group
-// that its cover (a − d/2 ≥ d) does not hold gives way to one of more, thinner bars, or
-// is said not met with the a it needs; 0 takes the ladders' group as it is.
+// larger of as_star and As,min; the minimum group and the section choose the ladder.
+// `ends` are the wall's two ends (null takes the ladders' group as it is): both take the
+// group, which gives way where it does not fit either end (its cover, or its centroid
+// beyond the a there) to one of more, thinner bars that fits both, or is said not met
+// with the a it needs.
 EndBars choose_end_bars(float as_star, float as_req, const WallMinimum& minimum, float bf, int b, int ky, int nf,
-                        int a = 0);
+                        const WallEnd* ends = nullptr);
 
 }  // namespace zoq

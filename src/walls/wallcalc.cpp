@@ -385,6 +385,47 @@ float eccentric_tension(const Wall& w) {
   return ast;
 }
 
+// GB 50010 Table 8.5.1 on the end in tension of a wall in bending or in eccentric or
+// axial tension (N ≤ 0), the table's "受弯构件、偏心受拉、轴心受拉构件一侧的受拉钢筋": its
+// bars at least max(0.20 %, 45 ft/fy) of the area that the table's note 4 takes, the
+// whole section in axial and small eccentric tension (N between the two ends, e0 ≤ h/2 -
+// a), less the compression flange (b'f - b) h'f in pure bending and large eccentric
+// tension. A wall in compression is a compression member, whose one side the table holds
+// to 0.20 % and whose ends the wall clauses govern (the boundary element's minimum). The
+// bars counted are the end group's, the distributed bars apart. Writes its line in both
+// files; returns the least area, mm².
+// Mended: the end in tension was held to the boundary element's minimum alone (b 200, h
+// 3000, C40, HRB400, grade four, not strengthened, N -500, M 200: 320 mm² of JGJ 3-2010
+// Table 7.2.16 where the table asks 0.45 × 1.71/360 × 600000 = 1282.5).
+float tension_end_least(const Wall& w) {
+  const WallVars& v = w.v;
+  const float rho = std::max(0.002f, 0.45f * w.ft / w.fy);
+  const float h = static_cast<float>(v.H);
+  const bool whole = v.N < 0.0f && w.e0 <= h / 2.0f - static_cast<float>(v.IA);
+  const float flange = whole ? 0.0f : std::max(0.0f, v.BFB - static_cast<float>(v.B)) * v.HFB;
+  const float area = w.area - flange;
+  const float least = rho * area;
+  const Field ft = widened(4, 2, w.ft);
+  const Field fy = widened(3, static_cast<long long>(std::lround(w.fy)));
+  const Field percent = widened(5, 3, 100.0f * rho);
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  report << " 受拉端据混凝土规范表8.5.1, ρmin=max(0.20%,45ft/fy)=max(0.20%,45×" << ft << "/" << fy << ")=" << percent << "%, As,min=";
+  book << R"(受拉端据混凝土规范表8.5.1,\ $\rho_{min}=\max(0.20\%,45f_t/f_y)=\max(0.20\%,45\times )" << ft << "/" << fy << ")="
+       << percent << R"(\%,\ A_{s,min}=)";
+  if (flange > 0.0f) {
+    report << "ρmin×[A-(b\"f-b)h\"f]=" << percent << "%×(" << widened(9, 0, w.area) << "-" << widened(7, 0, flange) << ")";
+    book << R"(\rho_{min}[A-(b"_f-b)h"_f]=)" << percent << R"(\%\times()" << widened(9, 0, w.area) << "-"
+         << widened(7, 0, flange) << ")";
+  } else {
+    report << "ρmin×A=" << percent << "%×" << widened(9, 0, area);
+    book << R"(\rho_{min}A=)" << percent << R"(\%\times )" << widened(9, 0, area);
+  }
+  report << "=" << widened(7, 1, least) << "mm^2" << endl;
+  book << "=" << widened(7, 1, least) << R"(mm^2$\\[9pt])" << endl;
+  return least;
+}
+
 // Step 15: the minimum end steel and the end bars into field 1025.
 void end_steel(const Wall& w, float as, float ast, float ac) {
   const WallVars& v = w.v;
@@ -394,17 +435,21 @@ void end_steel(const Wall& w, float as, float ast, float ac) {
   calc_book() << R"(据混凝土规范9.4.8条构造要求,\ 至少配)" << widened(2, m.nmin) << R"(根纵筋,\ $A_{s,min}=)"
               << widened(7, 1, m.as_min) << R"(mm^2$\\[9pt])" << endl;
   const float as_star = std::max(as, ast);
-  const float as_req = std::max(as_star, m.as_min);
+  const float as_req = std::max({as_star, m.as_min, v.N <= 0.0f ? tension_end_least(w) : 0.0f});
   if (v.N > 0.0f) {
     calc_book() << "偏压(拉)和垂直弯矩作用平面稳定计算结果较大值$A_s=" << widened(12, 1, as_star) << R"(mm^2$\\[9pt])"
                 << endl;
   }
-  // Both ends take the group: it fits the nearer a of the two.
-  const EndBars e = choose_end_bars(as_star, as_req, m, v.BF, v.B, v.KY, v.NF, std::min(v.IA, v.IAB));
+  // Both ends take the group: it fits the a taken at each, with its flange.
+  const WallEnd ends[] = {{v.B, v.BF, v.HF, v.IA}, {v.B, v.BFB, v.HFB, v.IAB}};
+  const EndBars e = choose_end_bars(as_star, as_req, m, v.BF, v.B, v.KY, v.NF, ends);
   // The constrained element that 11.7.17 asks is said after the bars (the clause in the
   // lines: the result keeps within its 95 bytes with the cover's words too).
-  if (w.by_rule) {
-    WDialogPutString(dlg::kResult, fixed(std::string(rtrim(e.text)) + ";取约束边缘构件", 95));
+  // The note yields to the verdicts of the group where the line holds no more; the lines
+  // of both files say it.
+  const std::string noted = std::string(rtrim(e.text)) + ";取约束边缘构件";
+  if (w.by_rule && gbk_width(noted) <= 95) {
+    WDialogPutString(dlg::kResult, fixed(noted, 95));
   } else {
     WDialogPutString(dlg::kResult, e.text);
   }

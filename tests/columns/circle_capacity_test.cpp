@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "kit/kit.h"
 #include "support/test_support.h"
@@ -155,6 +158,83 @@ TEST_F(CircleCheck, LinesOnlyWhereTheyTellSomething) {
   EXPECT_TRUE(has(brief, " 按附录E.0.3验算")) << brief;
   EXPECT_TRUE(has(brief, "  9根18mm As=  2290.5 α=0.5299 Mu=    389.22kN·m 满足")) << brief;
   EXPECT_FALSE(has(brief, "增配为")) << brief;
+}
+
+// GB 50010 9.3.1-1 on the chord between neighbours: 2 rs sin(π/n) − d not below 50 mm.
+// Worked by hand: eight bars on rs 90 stand 68.9 apart, 50.9 in the clear for 18 mm and
+// 48.9 for 20; six on rs 75 stand 75.0 apart, exactly 50 for 25 mm, which meets it. One
+// side of a circle holds half the bars, the fewer half of an odd count.
+TEST(CircleSpacing, TheChordLessTheBar) {
+  struct Row {
+    float rs;
+    int count, d;
+    bool spaced;
+  } rows[] = {{90, 8, 18, true}, {90, 8, 20, false}, {90, 7, 20, true}, {75, 6, 25, true}, {75, 6, 28, false}, {80, 8, 12, false}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(testing::Message() << r.count << " of " << r.d << " on " << r.rs);
+    EXPECT_EQ(spaced_on_circle(r.rs, r.count, r.d), r.spaced);
+  }
+  EXPECT_EQ(half_of_circle(8), 4);
+  EXPECT_EQ(half_of_circle(15), 7);
+}
+
+// The words of the result line, the number without the blanks of its field: eight bars of
+// 30 on rs 50 stand 2 × 50 × sin 22.5° − 30 = 8.3 mm apart in the clear, on rs 30 they
+// overlap (−7.0); bars 50 mm apart say nothing.
+TEST_F(CircleCheck, SpacingNotMetInTheResultLine) {
+  EXPECT_EQ(circle_spacing_not_met(50, 8, 30), "钢筋净距8.3mm<50mm,不满足9.3.1条");
+  EXPECT_EQ(circle_spacing_not_met(30, 8, 30), "钢筋净距-7.0mm<50mm,不满足9.3.1条");
+  EXPECT_EQ(circle_spacing_not_met(90, 8, 18), "");
+  const std::string brief = file("r.OUT", 8);
+  EXPECT_TRUE(has(brief, "  8根30mm钢筋在rs=  50.0mm的圆周上, 中距2rs×sin(π/n)=38.3mm, 净距 8.3mm＜50mm, 不满足GB50010-2010第9.3.1条"))
+      << brief;
+}
+
+// The walk of bars kept 50 mm apart, worked by hand (E.0.4 and E.0.3 in python from the
+// clauses). D 300, a 70 (rs 80), C50, fy 360, N 1398 kN, N ei = 75.76 kN·m: from 7 of 12 the
+// next bar at seven stands too close past 18 mm (7 of 20: 49.4 mm), so are nine bars; six
+// larger ones follow, and 6 of 22 (58.0 mm clear) take 76.69. The ring 400/300, a 30 (rs
+// 170), C25, fy 360, with 12 mm bars alone, N 600 kN, N ei = 92 kN·m: 16 of 12 take 89.55;
+// 18 stand 47.0 mm apart in the clear, so one bar more, 17 of 12 (50.5 mm), take 94.04.
+TEST_F(CircleCheck, SpacedBarsFewerLargerOrOneMore) {
+  CircleSection s = circle(300, 70, 23.1f, 360);
+  s.spaced = true;
+  CircleBars bars{7, 0};
+  EXPECT_TRUE(check_circle_bars(s, {1.398e6f, 1.0f, 47.8e6f, 20.0f}, bars, kDiameters, kAreas, false));
+  EXPECT_EQ(bars.count, 6);
+  EXPECT_EQ(kDiameters[bars.index], 22);
+
+  CircleSection r = ring(400, 300, 30, 11.9f, 360);
+  r.spaced = true;
+  bars = {6, 0};
+  EXPECT_TRUE(check_circle_bars(r, {0.6e6f, 1.0f, 80.0e6f, 20.0f}, bars, std::span<const int>(kDiameters).first(1),
+                                std::span<const float>(kAreas).first(1), false));
+  EXPECT_EQ(bars.count, 17);
+  const std::string brief = file("r.OUT", 8);
+  EXPECT_TRUE(has(brief, " 17根12mm As=  1922.7 α=0.5419 Mu=     94.04kN·m 满足")) << brief;
+}
+
+// The choices of a design, in order: the bars that fit the cover, 50 mm apart; all bars 50
+// mm apart; the bars that fit, without the spacing (all of them where none fits), each
+// after a line; the first that does not fall short ends them.
+TEST_F(CircleCheck, TheRulesGivenUpOneAtATime) {
+  struct Row {
+    int fitting;
+    std::vector<std::pair<int, bool>> stages;
+  } rows[] = {{7, {{7, true}, {11, true}, {7, false}}}, {11, {{11, true}, {11, false}}}, {0, {{11, true}, {11, false}}}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.fitting);
+    std::vector<std::pair<int, bool>> seen;
+    EXPECT_FALSE(bars_of_the_rules(r.fitting, kDiameters, [&](BarsRules rules, bool again) {
+      EXPECT_EQ(again, !seen.empty());
+      seen.emplace_back(rules.listed, rules.spaced);
+      return BarsStage::short_of;
+    }));
+    EXPECT_EQ(seen, r.stages);
+  }
+  const std::string brief = file("r.OUT", 8);
+  EXPECT_TRUE(has(brief, " 直径不大于25mm、净距不小于50mm的配筋均未能承受作用力, 改用较粗的钢筋")) << brief;
+  EXPECT_TRUE(has(brief, " 按净距不小于50mm(GB50010-2010第9.3.1条)选配的钢筋均未能承受作用力, 以下选配不计净距")) << brief;
 }
 
 }  // namespace

@@ -106,6 +106,14 @@ const GoldenCase kCases[] = {
     // Next to no force and no steel: the root lies below α 0.1.
     {"215-no-root", typed({500, 40, 4000, 2, 2, false, "10", "5", "1", "0"}),
      {"1025: 迭代不收敛，不能求得α，请修改截面后再算"}},
+    // Worked by hand (GB 50010 9.3.1-1): 3000 mm² on rs = 150 − 75 = 75 mm. Of each listed bar
+    // as many as give the area, six at least: 6 of 28 (3694.8 mm²) stand 2 × 75 × sin 30° =
+    // 75.0 mm apart, 47.0 in the clear, the most of any (6 of 32 43.0, 7 of 25 40.1, 8 of 22
+    // 35.4; 6 of 25, 2945.4 mm², fall short of the area): not met, after the verdict on M2,
+    // which stays (M2max 49.58 ≥ 47.80). Before, the check said nothing of it.
+    {"215-clear-spacing", typed({300, 75, 3147, 6, 2, false, "3000", "1398", "47.8", "0"}),
+     {" 纵筋As=   3000.0mm^2在rs=  75.0mm的圆周上以任一直径(12至40mm, 至少6根)布置, 净距以 6根28mm时最大, 为47.0mm＜50mm, 不满足GB50010-2010第9.3.1条",
+      "1025: M2max=49.58kN·m≥M2, 柱承载力足够。", "1026: 钢筋净距至多47.0mm<50mm,不满足9.3.1条"}},
 };
 
 // The second result line is printed where a case expects it (a seismic column above the
@@ -140,6 +148,32 @@ TEST(CircularCheckLeastRatio, NotMetBelowTheTable) {
         << run.transcript;
     const std::string book = read_bytes(run.file(kFiles.book));
     EXPECT_EQ(book.find("9.3.1") != std::string::npos, c.above_five);
+  }
+}
+
+// GB 50010 9.3.1-1 (不应小于50mm) on rs = 75: 6 of 25 (2945.4 mm²) stand 75.0 − 25 = 50.0 mm
+// apart in the clear, which meets it; a tenth of a mm² more asks 6 of 28 (47.0) or 7 of 25.
+// The verdict goes into the second result line, or, where that holds lc/i above 100 (lc 8 m:
+// 106.7), in its fewest words beside the verdict of the first. 12000 mm² are widest apart as
+// 10 of 40: 2 × 75 × sin 18° − 40 = 6.4 mm, its figure without the blank of the report's field.
+TEST(CircularCheckSpacing, FiftyMillimetresMeetTheClause) {
+  struct Case {
+    const char* as;
+    int lc;
+    const char* shown;  // "" where nothing is said of the spacing
+  } cases[] = {{"2945.4", 3147, ""},
+               {"2945.5", 3147, "1026: 钢筋净距至多47.0mm<50mm,不满足9.3.1条\n"},
+               {"2945.5", 8000, ",且净距<50mm,不满足9.3.1条！\n"},
+               {"12000", 3147, "1026: 钢筋净距至多6.4mm<50mm,不满足9.3.1条\n"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.as << " at lc " << c.lc);
+    const ProgramRun run =
+        run_in_process(Script().menu(40123).str() + typed({300, 75, c.lc, 6, 2, false, c.as, "1398", "40", "0"}) +
+                       Script().button(dlg154::kCalculate).print(dlg::kResult).print(dlg::kResult2).str());
+    if (*c.shown != 0) {
+      EXPECT_TRUE(has(run.transcript, c.shown)) << run.transcript;
+    }
+    EXPECT_EQ(has(run.transcript, "9.3.1条"), *c.shown != 0) << run.transcript;
   }
 }
 

@@ -119,6 +119,15 @@ const Case kCases[] = {
     // 1330.1 kN, Mu 152.4 kN·m, Nu 484.5 kN, 0.969 of N; 6φ32 (4825.8 mm²) Nu0 1737.3, Mu
     // 191.2, Nu 616.7 kN carries.
     {"214-tension-checked", 214, {400, 60, 3000, 1, 2, 1, false, "-500", "100", "0"}, {}},
+    // Worked by hand (GB 50010 Table 8.5.1, 6.2.25): D 1000, C30, bars of 400, N −100, M2 10,
+    // e0 100 mm: the estimate 0.86 × 1E5 × (142 + 500) / (360 × 460) = 333.4 mm² gives 15 of
+    // 12 (IFDNBAR 15), seven of them on a half of the circle, 791.7 mm², 0.101 % of 785398;
+    // the side in tension asks max(0.20 %, 45 × 1.43 / 360 = 0.179 %) = 1570.8 mm², 224.4 a
+    // bar of seven: 15 of 18 (3817.5 mm²); Nu0 = 1374.3 kN, Mu (E.0.4 at N 0, α 0.2271) =
+    // 586.14 kN·m, Nu = 1 / (1/1374.3 + 0.1/586.14) = 1113.3 kN ≥ 100.
+    {"214-tension-least-half", 214, {1000, 40, 3000, 2, 2, 1, false, "-100", "10", "0"},
+     {" 受拉构件一侧受拉钢筋(圆周上一半的钢筋,  7根)最小配筋率按GB50010-2010表8.5.1取max(0.20%,45ft/fy=45×1.43/360=0.179%)=0.200%, 即   1570.8mm^2",
+      " 15根18mm As=  3817.5 Nu0=   1374.3kN Mu=   586.14kN·m Nu=   1113.3kN 满足", "1025: 15根18mm直径钢筋,As=3817.5mm^2,ρ=0.49%"}},
     {"214-slender", 214, {400, 40, 10000, 1, 2, 1, false, "1000", "20", "20"},
      {"1026: 配筋率ρ=", "柱细长比= 25.0 建议用模型柱法再计算。"}},
     // E.0.4: ηns 2.086 (ζc 0.624), N ei = 2.086 × 72.11 + 2250 × 0.020 = 195.42 kN·m; the
@@ -189,10 +198,33 @@ const Case kCases[] = {
     // %). E.0.4 worked by hand (python, from the clauses 6.2.3-6.2.5 and E.0.4): ζc 0.584,
     // ηns 1.219 with Cm 0.7 (Cm ηns 0.853, taken as 1.0), N ei = 47.8 + 1398 × 0.020 =
     // 75.76 kN·m; 8 of 12 take 50.21, 8 of 18 75.02, 8 of 20 (3.56 %) 85.07 (α 0.5598).
+    // Eight bars on rs = 90 stand 2 × 90 × sin 22.5° = 68.9 mm apart, 48.9 in the clear for
+    // 20 mm, below the 50 mm of GB 50010 9.3.1-1 (18 mm: 50.9); seven stand 78.1 mm apart,
+    // and 7 of 20 (2199.4 mm², 58.1 mm clear) take 78.48 (α 0.5686) ≥ 75.76.
     {"214-from-the-least-bars", 214, {300, 60, 3147, 6, 2, 1, false, "1398", "47.8", "0"},
      {" 估算配筋 8根28mm As=  4926.4 ρ= 6.97%＞5%，由最小配筋起按附录E.0.4配筋",
-      "  8根12mm As=   904.8 α=0.6224 Mu=     50.21kN·m 不满足", "  8根20mm As=  2513.6 α=0.5598 Mu=     85.07kN·m 满足",
-      "1025:  8根20mm直径钢筋,As=2513.6mm^2,ρ=3.56%", "1026: 配筋率ρ=3.56 %"}},
+      "  8根12mm As=   904.8 α=0.6224 Mu=     50.21kN·m 不满足", "  7根20mm As=  2199.4 α=0.5686 Mu=     78.48kN·m 满足",
+      " 8根20mm钢筋在rs=  90.0mm的圆周上净距48.9mm＜50mm, 取 7根(GB50010-2010第9.3.1条: 圆柱中纵向钢筋不宜少于8根, 不应少于6根)",
+      "1025:  7根20mm直径钢筋,As=2199.4mm^2,ρ=3.11%", "1026: 配筋率ρ=3.11 %"}},
+    // Worked by hand (GB 50010 9.3.1-1 and E.0.4, python from the clauses): the same column
+    // with a 70, rs = 80: eight bars stand 2 × 80 × sin 22.5° = 61.2 mm apart, 49.2 mm in the
+    // clear even for 12 mm; seven 69.4 (18 mm at most), six 80.0 (28 mm at most). N ei =
+    // 75.76 kN·m as above (Cm ηns 1.0); 7 of 12 take 46.82, 7 of 18 67.08, 6 of 20 69.10, 6 of
+    // 22 (2280.6 mm², 58.0 mm clear) 76.69 (α 0.5662). Before, 8 of 20 (81.09), 41.2 mm clear.
+    {"214-clear-spacing-fewer-larger-bars", 214, {300, 70, 3147, 6, 2, 1, false, "1398", "47.8", "0"},
+     {"  8根12mm钢筋在rs=  80.0mm的圆周上净距49.2mm＜50mm(GB50010-2010第9.3.1条), 改配 7根12mm钢筋",
+      "  7根12mm As=   791.7 α=0.6301 Mu=     46.82kN·m 不满足", "  6根22mm As=  2280.6 α=0.5662 Mu=     76.69kN·m 满足",
+      "1025:  6根22mm直径钢筋,As=2280.6mm^2,ρ=3.23%"}},
+    // Worked by hand, the same with M2 62: N ei = 62 + 1398 × 0.020 = 89.96 kN·m. Of the bars
+    // 50 mm apart on rs = 80 the most within 5 % (3534.3 mm²) is 6 of 25, 89.17 (6 of 28,
+    // 5.23 %, pass it); without the spacing 8 of 22 take 90.95 (α 0.5472), 61.2 − 22 = 39.2 mm
+    // apart in the clear: kept, and said (before, without a word).
+    {"214-clear-spacing-not-met", 214, {300, 70, 3147, 6, 2, 1, false, "1398", "62", "0"},
+     {"  6根25mm As=  2945.4 α=0.5493 Mu=     89.17kN·m 不满足",
+      " 按净距不小于50mm(GB50010-2010第9.3.1条)选配的钢筋均未能承受作用力, 以下选配不计净距",
+      "  8根22mm As=  3040.8 α=0.5472 Mu=     90.95kN·m 满足",
+      "  8根22mm钢筋在rs=  80.0mm的圆周上, 中距2rs×sin(π/n)=61.2mm, 净距39.2mm＜50mm, 不满足GB50010-2010第9.3.1条",
+      "1025:  8根22mm直径钢筋,钢筋净距39.2mm<50mm,不满足9.3.1条", "1026: 配筋率ρ=4.30 %"}},
     // The search finds no α (n 0.134); from the least bars, 8 of 12, E.0.4 worked by hand:
     // N ei = 200 × (10 + 20) = 6.00 kN·m, 8 of 12 take 70.66 (α 0.3299).
     {"214-no-equilibrium", 214, {400, 40, 3000, 1, 2, 1, false, "200", "2", "0"},

@@ -112,6 +112,21 @@ const GoldenCase kCases[] = {
     // from the least bars: N ei = 30 × (100 + 20) = 3.60 kN·m, 6 of 12 take 42.67.
     {"216-no-root", typed({400, 280, 30, 3000, 1, 2, 1, false, "30", "3", "0"}),
      {"1025:  6根12mm直径钢筋,As=678.6mm^2,ρ=1.06%"}},
+    // Worked by hand (GB 50010 8.2.1-1 on both faces, 9.3.1-1, E.0.3 in python from the
+    // clause): the wall of 400/300 is 50 mm; bars 30 mm from the outer face stand 20 from the
+    // inner one, where 12 mm alone keep their diameter (20 − 6 = 14; 14 mm: 13). The estimate,
+    // 2269.3 mm², asks 22 of 12, 2 × 170 × sin(π/22) − 12 = 36.4 mm apart in the clear; from
+    // the least bars, N ei = 90 + 600 × 0.020 = 102.00 kN·m: 17 of 12, the most the circle
+    // holds 50 mm apart (50.5; 18: 47.0), take 94.04 (α 0.5419). Of all bars 50 mm apart the
+    // estimate's 6 of 22 take 108.13 (α 0.5250), and fit neither face: 30 − 11 = 19 and
+    // 20 − 11 = 9 mm < 22; a wall of 33 + 33 = 66 mm would hold them. Before: 8 of 20 without
+    // a word, 20 − 10 = 10 mm from the inner face.
+    {"216-inner-cover", typed({400, 300, 30, 3000, 1, 2, 1, false, "600", "90", "0"}),
+     {" 纵筋直径22mm时内侧保护层厚度(D2-D1)/2-a-d/2＜d(GB50010-2010第8.2.1条, (D2-D1)/2-a= 20.0mm), 改用直径不大于12mm的钢筋",
+      " 估算配筋22根12mm在rs= 170.0mm的圆周上净距36.4mm＜50mm(GB50010-2010第9.3.1条)，由最小配筋起按附录E.0.3配筋",
+      " 17根12mm As=  1922.7 α=0.5419 Mu=     94.04kN·m 不满足",
+      " 纵筋直径d=22mm, 内侧保护层厚度(D2-D1)/2-a-d/2= 20.0-11.0=  9.0mm＜d, 不满足GB50010-2010第8.2.1条, 需a≥33mm且壁厚≥66mm",
+      "1025:  6根22mm,内外侧保护层厚度<d,不满足8.2.1条,需a≥33mm且壁厚≥66mm"}},
 };
 
 void golden_run(const GoldenCase& c) {
@@ -141,11 +156,13 @@ double e03_moment(double d2, double d1, double a, double fc, double fy, double a
 // The method asks 6φ28 (5.77 %) of this ring, beyond the largest ratio; it is designed now by
 // E.0.3 from the least bars up. The load, worked by hand: no second order (lc/i 24.6), N ei
 // = 150 + 1000 × 0.020 = 170 kN·m. The bars of field 1025, 10φ20, are checked by E.0.3 here,
-// and 8φ22, the arrangement before them, falls short.
+// and 8φ22, the arrangement before them, falls short. They stand (120 − 100)/2 = 10 mm from
+// the inner face, where no listed bar keeps its diameter (GB 50010 8.2.1-1): the result
+// says so, and the a that would leave 20 mm bars 30 mm to both faces.
 TEST(RingDesign, AboveFivePercentByTheMethodDesignedByE03) {
   ProgramRun run = run_program(Script().menu(40201).str() + typed({400, 280, 50, 3000, 6, 2, 1, false, "1000", "150", "0"}) +
                                "button 1\nprint 1025\n");
-  EXPECT_TRUE(has(run.transcript, "1025: 10根20mm直径钢筋,As=3142.0mm^2,ρ=4.90%\n")) << run.transcript;
+  EXPECT_TRUE(has(run.transcript, "1025: 10根20mm,内侧保护层厚度<d,不满足8.2.1条,需a≤30mm\n")) << run.transcript;
   EXPECT_GE(e03_moment(400, 280, 50, 23.1, 360.0, 10 * 314.2, 1000.0), 170.0);
   EXPECT_LT(e03_moment(400, 280, 50, 23.1, 360.0, 8 * 380.1, 1000.0), 170.0);
 }
@@ -158,6 +175,33 @@ TEST(RingDesign, NoArrangementWithinFivePercent) {
   ProgramRun run = run_program(Script().menu(40201).str() + typed({400, 280, 30, 3000, 6, 1, 1, false, "1000", "150", "0"}) +
                                "button 1\nprint 1025\n");
   EXPECT_TRUE(has(run.transcript, "1025: 配筋率达5%仍不满足附录E.0.3，请加大截面再算\n")) << run.transcript;
+}
+
+// GB 50010 8.2.1-1 on both faces of the wall: the bars keep their diameter to the outer
+// face (a − d/2) and to the inner one ((D2 − D1)/2 − a − d/2). Worked by hand, N 600, M2 90
+// (no second order, lc/i 23.2; N ei = 102.00 kN·m, E.0.3 in python from the clause): on
+// 420/300 at a 31 the inner face leaves 29 mm, 18 mm bars at most (29 − 9 = 20), and 8 of 18
+// take 116.86; at a 35, 25 mm, 16 at most (25 − 8 = 17; 18: 16), and 10 of 16 take 114.30
+// (8 of 16: 98.56). Before, 6 of 18 at a 35 stood 16 mm from the inner face.
+TEST(RingDesign, BarsKeepTheirCoverOnBothFaces) {
+  struct Case {
+    const char* what;
+    Input in;
+    const char* line;    // of the brief report
+    const char* result;  // field 1025
+  };
+  const Case cases[] = {
+      {"a of 31 fits 18 mm on both faces", {420, 300, 31, 3000, 1, 2, 1, false, "600", "90", "0"},
+       "(D2-D1)/2-a= 29.0mm), 改用直径不大于18mm的钢筋", "1025:  8根18mm直径钢筋,As=2036.0mm^2,ρ=3.00%\n"},
+      {"a of 35 leaves 16 mm to the inner face", {420, 300, 35, 3000, 1, 2, 1, false, "600", "90", "0"},
+       "(D2-D1)/2-a= 25.0mm), 改用直径不大于16mm的钢筋", "1025: 10根16mm直径钢筋,As=2011.0mm^2,ρ=2.96%\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ProgramRun run = run_in_process(Script().menu(40201).str() + typed(c.in) + "button 1\nprint 1025\nprint 1050\n");
+    EXPECT_TRUE(has(run.transcript, c.line)) << run.transcript;
+    EXPECT_TRUE(has(run.transcript, c.result)) << run.transcript;
+  }
 }
 
 // ------------------------------------------------------------------ n1 and ηns on their own

@@ -207,10 +207,12 @@ Distances distances(const Section& s, const Bar& bar) {
 }
 
 // The clear spacing a clause asks between two bars, the larger diameter deciding; a
-// beam's bars above the middle of its section are top bars.
+// beam's bars above the middle of its section are top bars, and bars of two layers keep
+// the layers' 25 mm and d (9.2.1-3).
 double needed_between(const Placed& p, const Bar& u, const Bar& v) {
   const double d = std::max(u.d, v.d);
   if (!p.beam) return least_clear(p.spacing, d);
+  if (std::abs(u.y - v.y) > kHair) return least_clear(Spacing::BeamBottom, d);
   const bool top = u.y > p.section.h / 2 && v.y > p.section.h / 2;
   return least_clear(top ? Spacing::BeamTop : Spacing::BeamBottom, d);
 }
@@ -336,11 +338,21 @@ std::vector<Bar> drawn_bars(const DisplayList& list, double b, double h, double 
   const double s = (x2 - x1) / b;
   // Another drawing than this section's (a preview of other figures).
   if (s <= 0 || std::abs((y2 - y1) / s - h) > 0.01 * h + 1) return {};
-  // The preview draws the bars 40 mm from the faces; the calculation takes them at a.
-  auto moved = [&](double u, double side) { return side > 80 ? a + (u - 40) * (side - 2 * a) / (side - 80) : u; };
+  // The corner bars lie nearest the faces: the preview of a layout table draws them 40 mm
+  // from the faces, the preview of bars as a design placed them at its a. Bars drawn at
+  // another distance than the calculation's a are moved to it, the faces' bars spread
+  // between the corners as drawn.
+  double cx = std::numeric_limits<double>::infinity(), cy = cx;
+  for (const DrawOp* dot : dots) {
+    cx = std::min(cx, (dot->v[0] - x1) / s);
+    cy = std::min(cy, (dot->v[1] - y1) / s);
+  }
+  auto moved = [&](double u, double side, double c) {
+    return std::abs(c - a) > 0.5 && side > 2 * c + 1 ? a + (u - c) * (side - 2 * a) / (side - 2 * c) : u;
+  };
   std::vector<Bar> bars;
   for (const DrawOp* dot : dots) {
-    bars.push_back({moved((dot->v[0] - x1) / s, b), moved((dot->v[1] - y1) / s, h), d});
+    bars.push_back({moved((dot->v[0] - x1) / s, b, cx), moved((dot->v[1] - y1) / s, h, cy), d});
   }
   return bars;
 }
@@ -358,14 +370,15 @@ struct Found {
 
 using Reader = std::function<void(const Text&, const Fields&, const DisplayList*, Found&)>;
 
-// The bars on each face of a rectangle as placed: the fewest of the four faces.
-int fewest_on_a_face(const std::vector<Bar>& bars, double b, double h, double a) {
-  int bottom = 0, top = 0, left = 0, right = 0;
+// The bars on each face of a rectangle as placed, corners included, each of its own
+// diameter: the area of the face that holds the least (none on a face: 0).
+double least_face_steel(const std::vector<Bar>& bars, double b, double h, double a) {
+  double bottom = 0, top = 0, left = 0, right = 0;
   for (const Bar& bar : bars) {
-    bottom += std::abs(bar.y - a) < 1 ? 1 : 0;
-    top += std::abs(bar.y - (h - a)) < 1 ? 1 : 0;
-    left += std::abs(bar.x - a) < 1 ? 1 : 0;
-    right += std::abs(bar.x - (b - a)) < 1 ? 1 : 0;
+    bottom += std::abs(bar.y - a) < 1 ? area_of(bar.d) : 0;
+    top += std::abs(bar.y - (h - a)) < 1 ? area_of(bar.d) : 0;
+    left += std::abs(bar.x - a) < 1 ? area_of(bar.d) : 0;
+    right += std::abs(bar.x - (b - a)) < 1 ? area_of(bar.d) : 0;
   }
   return std::min({bottom, top, left, right});
 }
@@ -408,9 +421,7 @@ void rectangular_column(const Placed& shape, int n, double d, double a, const Di
       }
       p.bars = drawn;
       if (face_ratio) {
-        const int k = fewest_on_a_face(drawn, b, h, a);
-        const double steel = corner > 0 ? 2 * area_of(corner) + (k - 2) * area_of(d) : k * area_of(d);
-        const double placed = 100 * steel / (b * h);
+        const double placed = 100 * least_face_steel(drawn, b, h, a) / (b * h);
         if (*face_ratio - 0.005 > placed + kHair)
           out.faults.push_back({"the one-face ratio as drawn", *face_ratio, placed});
       }
@@ -591,7 +602,9 @@ void wall_ends(const Text& t, const Fields&, const DisplayList*, Found& out) {
 }
 
 // Coupling beams (903): the bars of each face in one row across b at a from the faces to
-// the centres, top and bottom alike (9.2.1-3's top and bottom spacings).
+// the centres, top and bottom alike (9.2.1-3's top and bottom spacings); where the result
+// says two layers, the outer layer as the report places it from the face and the inner
+// layer the clear distance it prints inside it, the corner bars of both a from the sides.
 void coupling_beam(const Text& t, const Fields&, const DisplayList*, Found& out) {
   std::optional<Numbers> bars = t.in_field(dlg::kResult, std::regex("配 *([0-9]+)φ([0-9]+),As"));
   if (!bars) bars = t.last(std::regex("配置 *([0-9]+)φ([0-9]+),As="));
@@ -601,9 +614,24 @@ void coupling_beam(const Text& t, const Fields&, const DisplayList*, Found& out)
   const double d = (*bars)[1], b = (*bha)[0], h = (*bha)[1], a = t.field(dlg116::kA).value_or((*bha)[2]);
   Placed p = rectangle(named(n, d), b, h);
   p.beam = true;
-  for (double x : evenly(n, a, b - a)) {
-    p.bars.push_back({x, a, d});
-    p.bars.push_back({x, h - a, d});
+  const std::optional<Numbers> layers =
+      t.in_field(dlg::kResult, std::regex("两排([0-9]+)\\+([0-9]+)"))
+          ? t.last(std::regex("外排 *([0-9]+)φ *[0-9]+，内排 *([0-9]+)φ *[0-9]+，外排中心距边缘 *([0-9.]+)mm，排间净距 *([0-9.]+)mm"))
+          : std::nullopt;
+  if (!layers) {
+    for (double x : evenly(n, a, b - a)) {
+      p.bars.push_back({x, a, d});
+      p.bars.push_back({x, h - a, d});
+    }
+  } else {
+    const int outer = static_cast<int>((*layers)[0]), inner = static_cast<int>((*layers)[1]);
+    const double from = (*layers)[2], pitch = d + (*layers)[3];
+    for (const auto& [k, y] : {std::pair{outer, from}, std::pair{inner, from + pitch}}) {
+      for (double x : evenly(k, a, b - a)) {
+        p.bars.push_back({x, y, d});
+        p.bars.push_back({x, h - y, d});
+      }
+    }
   }
   out.placed.push_back(p);
 }

@@ -85,8 +85,10 @@ std::vector<Fault> check(const Placed& p, const Fields& fields);
 
 // The bars that a preview draws in its section, placed in millimetres from the section's
 // left and bottom faces: the outline of `b` × `h` mm and the filled dots of the bars drawn
-// after the last clearing of the field; those drawn at the preview's 40 mm from the faces
-// moved to the a of the calculation. Empty where the list draws no rectangle with bars.
+// after the last clearing of the field; the bars drawn at another distance from the faces
+// than the calculation's a (a layout table's 40 mm) moved to that a, those drawn at it (a
+// design's bars where it placed them) left where they are. Empty where the list draws no
+// rectangle with bars.
 std::vector<Bar> drawn_bars(const DisplayList& list, double b, double h, double a, double d);
 
 // Settings calculated beside the spread, where a fault that the spread does not reach is

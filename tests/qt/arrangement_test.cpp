@@ -56,6 +56,29 @@ const DisplayList kTwelveBars = preview(300, 400,
                                          {260, 200},
                                          {260, 280}});
 
+// Bars drawn where a design placed them, at its a: 300 × 600 at 70 mm with three bars on
+// each face of 300 and five on each of 600 ((300 − 140)/2 − 28 = 52 mm clear), and four
+// and four ((300 − 140)/3 − 28 = 25.3 mm); 350 × 650 at 50 mm with four bars on each face
+// of 350 and six on each of 650, the corner bars of 18 (one face 2 × 254.5 + 2 × 615.8 =
+// 1740.5 mm², 0.77 % of b h).
+DisplayList faces_at(double b, double h, double a, int across, int up) {
+  std::vector<std::pair<double, double>> dots;
+  for (int i = 0; i < across; ++i) {
+    const double x = a + (b - 2 * a) * i / (across - 1);
+    dots.push_back({x, a});
+    dots.push_back({x, h - a});
+  }
+  for (int j = 1; j + 1 < up; ++j) {
+    const double y = a + (h - 2 * a) * j / (up - 1);
+    dots.push_back({a, y});
+    dots.push_back({b - a, y});
+  }
+  return preview(b, h, dots);
+}
+const DisplayList kThreeAcrossAt70 = faces_at(300, 600, 70, 3, 5);
+const DisplayList kFourAcrossAt70 = faces_at(300, 600, 70, 4, 4);
+const DisplayList kFourAcrossAt50 = faces_at(350, 650, 50, 4, 6);
+
 struct ArrangementCase {
   const char* name;
   int module;
@@ -203,6 +226,32 @@ const ArrangementCase kRuleCases[] = {
      {{1025, "10根28mm直径钢筋，As=6157.5mm^2"}, {1026, "配筋率=2.57%,一侧配筋率= 0.77%"}},
      nullptr,
      {"the cover of 8.2.1 (10φ28)"}},
+    // The simplified design draws its bars at its own a, and the ratio of one face counts
+    // them there, the corner bars of their own diameter.
+    {"simplified biaxial bars drawn at the a of 70",
+     213,
+     " a= 70; b=  300; h=  600 mm\n",
+     {{1042, "70"}, {1025, "12根28mm直径钢筋，As=7389.0mm^2"}, {1026, "配筋率=4.11%, 一侧配筋率=1.03%"}},
+     &kThreeAcrossAt70,
+     {}},
+    {"simplified biaxial bars drawn four on a face of 300 at the a of 70",
+     213,
+     " a= 70; b=  300; h=  600 mm\n",
+     {{1042, "70"}, {1025, "12根28mm直径钢筋，As=7389.0mm^2"}, {1026, "配筋率=4.11%, 一侧配筋率=1.37%"}},
+     &kFourAcrossAt70,
+     {"the clear spacing of 9.3.1 (12φ28)"}},
+    {"simplified biaxial corner bars drawn at the a of 50",
+     213,
+     " a= 50; b=  350; h=  650 mm\n",
+     {{1042, "50"}, {1025, "按第6.2.21条取4根18+12根28mm直径钢筋，As= 8406.9mm^2"}, {1026, "配筋率=3.70%, 一侧配筋率=0.77%"}},
+     &kFourAcrossAt50,
+     {}},
+    {"simplified biaxial corner bars drawn where the ratio counts more",
+     213,
+     " a= 50; b=  350; h=  650 mm\n",
+     {{1042, "50"}, {1025, "按第6.2.21条取4根18+12根28mm直径钢筋，As= 8406.9mm^2"}, {1026, "配筋率=3.70%, 一侧配筋率=1.04%"}},
+     &kFourAcrossAt50,
+     {"the one-face ratio as drawn"}},
     {"biaxial bars of 28 kept, the result naming the a",
      212,
      " Bc,Hc=   400.   600. mm,Fy=360 N/mm^2\n",
@@ -234,6 +283,13 @@ TEST(ArrangementDrawing, DotsArePlacedAtTheCalculationsA) {
   EXPECT_NEAR(at_70[2].x, 230, 1e-9);
   EXPECT_NEAR(at_70[3].y, 330, 1e-9);
   EXPECT_TRUE(arrangement::drawn_bars(kEightBars, 300, 600, 40, 25).empty());
+  // Bars drawn at the calculation's own a stay where they are drawn.
+  const std::vector<arrangement::Bar> kept = arrangement::drawn_bars(kThreeAcrossAt70, 300, 600, 70, 28);
+  ASSERT_EQ(kept.size(), 12u);
+  EXPECT_NEAR(kept[0].x, 70, 1e-9);
+  EXPECT_NEAR(kept[0].y, 70, 1e-9);
+  EXPECT_NEAR(kept[2].x, 150, 1e-9);
+  EXPECT_NEAR(kept[7].y, 185, 1e-9);
 }
 
 // ------------------------------------------------------------------ the least ratio

@@ -8,10 +8,7 @@
 namespace zoq::least_ratio {
 
 const std::vector<Known>& known() {
-  static const std::vector<Known> table = {
-      // 901: a wall of 9919 mm in tension: the end bars and half the web's 0.077 % for 0.212 %.
-      {901, "module 901 with 1086 9919", "Table 8.5.1 (the end bars and half the web's)", 0.212, 0.077},
-  };
+  static const std::vector<Known> table = {};
   return table;
 }
 

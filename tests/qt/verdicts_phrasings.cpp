@@ -109,6 +109,15 @@ const std::vector<Phrasing>& phrasings() {
       // the cover or a that the rule asks, after the line's verdict (保护层不满足…,需a≥27.5mm)
       {"需a≥", kBeyond},
       {R"(需$a\geq)", kBeyond},
+      // the a at most, or the wall, that the inner face of a ring asks (216: 需a≤30mm)
+      {"需a≤", kBeyond},
+      {R"(需$a\leq)", kBeyond},
+      {"需壁厚", kBeyond},
+      {"需a\"≥", kBeyond},  // a' of the wall's second end, as written and in the source
+      {R"(需a\"≥)", kBeyond},
+      {R"(需$a"\geq)", kBeyond},
+      {"需b≥", kBeyond},  // the wall's thickness that its end bars need for their cover
+      {R"(需$b\geq)", kBeyond},
       // the A's that would do, after the line's verdict (205: 已知的A"s过小…,需A"s≥4228.0mm^2)
       {R"(需A"s≥)", kBeyond},
       {R"(需$A"_s\geq)", kBeyond},
@@ -248,6 +257,18 @@ const std::vector<Phrasing>& phrasings() {
       {"不含", kInput},
       {"不完整", kInput},
       {"不存在", kInput},  // a folder or a file that a save or an open does not find
+      // the reason that a file of a press could not be written, and what the user does then
+      {"文件名太长", kInput},
+      {"链接层数太多", kInput},
+      {"临时文件太多", kInput},
+      {"打开的文件太多", kInput},
+      {"文件夹中的文件太多", kInput},
+      {"不支持这项操作", kInput},
+      {"不支持加锁", kInput},
+      {"访问超时", kInput},
+      {"请稍后再算", kInput},
+      {"请手工改回", kInput},
+      {"请手工删除", kInput},
       {"不显示", kInput},
       {"不到报告", kInput},
       {"不到文件", kInput},

@@ -138,6 +138,50 @@ const GoldenCase kCases[] = {
     {"903-face-bars-2d12", typed(beam(200, 300, 750, "5", "20").pick(dlg116::kConcrete, 3).pick(dlg116::kGrade, 4)),
      {" 据混凝土规范9.4.7条、11.7.11条，连梁上、下纵筋不应少于2根直径12mm的钢筋，取d=12mm",
       "1025: 配 2φ12,As=226.2mm^2;ρ=0.24%"}},
+    // Worked by hand: b 300, h 500, a 50, ln 2000, C30, 400 bars, grade two, M 400, V 100.
+    // As = 0.75 × 400e6/(360 × (450 - 50)) = 2083.3 mm² (ρmin 0.0025 b h = 375 is less);
+    // four bars by the width: 4φ25 hold 1963.6, 4φ28 2463.2, cover 50 - 14 = 36 ≥ 28, but
+    // (300 - 2 × 50)/3 - 28 = 38.7 mm clear for max(30, 1.5 × 28) = 42 (GB 50010 9.2.1-3,
+    // the top bars' limit). More bars only come closer (5φ25: 25 for 37.5; 6φ22: 18 for
+    // 33); three bars of 32 mm hold 3 × 804.2 = 2412.6 (3φ28 1847.4 fall short), cover 50 -
+    // 16 = 34 ≥ 32, clear 200/2 - 32 = 68 ≥ 48: 3φ32 (before: 4φ28 and nothing said). The
+    // stirrups keep Smax = min(100, 8 × 32, 500/4) = 100 mm.
+    {"903-bars-spaced-by-9-2-1",
+     typed(beam(300, 500, 2000, "400", "100")
+               .set(dlg116::kA, 50)
+               .pick(dlg116::kConcrete, 3)
+               .pick(dlg116::kBars, 4)
+               .pick(dlg116::kGrade, 3)),
+     {" 纵筋净距(b-2a)/(n-1)-d=(300-2×50)/3-28=38.7mm<42.0mm(混凝土规范9.2.1条)，改配 3φ32",
+      "1025: 配 3φ32,As=2412.6mm^2;ρ=1.54%", "1028: 箍筋配置2肢直径 8mm钢筋,s=100.mm"}},
+    // Worked by hand: b 300, h 700, a 70, ln 2000, C30, 400 bars, grade two, M 800, V 200.
+    // As = 0.75 × 800e6/(360 × 560) = 2976.2 mm²; four bars of 28 mm hold 2463.2 (before:
+    // "纵筋量太大，截面放不下"). One row: 4φ32 stand 160/3 - 32 = 21.3 mm apart for 48, 5φ28
+    // 12 for 42, 3φ36 80 - 36 = 44 for 54, 2φ40 hold 2513.3 only. Two layers of 28 mm:
+    // three a row (160/2 - 28 = 52 ≥ 42; four: 25.3), five bars 3079.0 ≥ 2976.2, the layers
+    // 28 + max(25, 28) = 56 apart with their centroid at a, the outer at 70 - 56 × 2/5 =
+    // 47.6 ≥ 1.5 × 28 = 42; 25 mm would need seven bars, more than two rows of three, 32
+    // mm put the outer layer at 70 - 64 × 2/5 = 44.4 < 48: 5φ28 in two layers, 3 + 2.
+    // Worked by hand: grade three, b 250, h 600, a 35, ln 2000, C30, 300/300, M 150, V 400.
+    // As = 0.75 × 150e6/(270 × 530) = 786.2 mm², 3φ20 (942.6; 70 mm clear). Asv/s =
+    // (0.85 × 400000 - 0.42 × 1.43 × 250 × 565)/(270 × 565) = 1.673 mm²/mm; two legs of 8
+    // mm: s = 100.5/1.673 = 60.1 < 100, so s = 100 and d ≥ √(1.673 × 400/(2 × 3.1416)) =
+    // 10.3: φ12@100; Smax = min(150, 8 × 20, 600/4) = 150. The stirrups are within Smax:
+    // no advice to thicken them to reach it (before: "应加粗箍筋直径，以达到构造要求的最大箍筋间距
+    // Smax" in both files).
+    {"903-stirrups-within-smax",
+     typed(beam(250, 600, 2000, "150", "400").pick(dlg116::kConcrete, 3).pick(dlg116::kGrade, 4)),
+     {" 设箍筋间距S=100mm，则箍筋直径应不小于 10.3mm", " 构造要求的最大箍筋间距Smax=     150.0 mm",
+      "1028: 箍筋配置2肢直径12mm钢筋,s=100.mm"}},
+    {"903-two-layers",
+     typed(beam(300, 700, 2000, "800", "200")
+               .set(dlg116::kA, 70)
+               .pick(dlg116::kConcrete, 3)
+               .pick(dlg116::kBars, 4)
+               .pick(dlg116::kGrade, 3)),
+     {" 配置 4φ28,As=  2463.2mm^2<As，改配 5φ28",
+      " 分两排：外排 3φ28，内排 2φ28，外排中心距边缘 47.6mm，排间净距28.0mm，合力点距边缘a=70.0mm",
+      "1025: 配 5φ28,As=3079.0mm^2;ρ=1.57%;两排3+2"}},
 };
 
 void golden_run(const GoldenCase& c) {
@@ -192,6 +236,67 @@ void check_cover(const CoverCase& c) {
   }
 }
 ZOQ_CASE_TESTS(CouplingCover, BarsWithinTheirA, kCovers, check_cover);
+
+// The bars of a face as GB 50010 places them (C30, 400 bars, grade two, ln 2000, V 100):
+// they hold As; one row lies a from the face with its corner bars a from the sides, two
+// layers keep their centroid at a with the outer full and 25 mm and d between them; every
+// bar keeps a cover of its diameter (8.2.1-1) and the top bars' clear spacing, 30 mm and
+// 1.5 d (9.2.1-3), or the result line says which is not met. The figures of 167.1 and the
+// widths and a about them.
+struct ArrangementCase {
+  const char* name;
+  int b, h, a;
+  const char* m;
+};
+
+const ArrangementCase kArrangements[] = {
+    {"b 300, a 50: 4φ28 38.7 mm apart", 300, 500, 50, "400"},
+    {"b 260, a 50: 3φ32 48 mm apart, just the limit", 260, 500, 50, "400"},
+    {"b 260, a 55: two layers", 260, 500, 55, "400"},
+    {"b 260, a 40: 4φ25 35 mm apart, nothing fits", 260, 500, 40, "350"},
+    {"b 300, a 70: two layers of 28", 300, 700, 70, "800"},
+    {"b 300, a 35: within the width's group", 300, 500, 35, "150"},
+    {"b 200, a 45: two bars", 200, 500, 45, "200"},
+    {"b 400, a 45: four bars", 400, 800, 45, "900"},
+};
+
+void check_arrangement(const ArrangementCase& c) {
+  const ProgramRun run = run_in_process(typed(beam(c.b, c.h, 2000, c.m, "100")
+                                                  .set(dlg116::kA, c.a)
+                                                  .pick(dlg116::kConcrete, 3)
+                                                  .pick(dlg116::kBars, 4)
+                                                  .pick(dlg116::kGrade, 3)) +
+                                        Script().button(dlg116::kCalculate).print(dlg::kResult).str());
+  const std::string key = "1025: 配";
+  const size_t at = run.transcript.find(key);
+  ASSERT_NE(at, std::string::npos) << run.transcript;
+  const std::string line = run.transcript.substr(at, run.transcript.find('\n', at) - at);
+  const std::string group = line.substr(key.size());
+  const int n = std::stoi(group);
+  const double d = std::stoi(group.substr(group.find("φ") + std::string("φ").size()));
+  const double area = std::stod(line.substr(line.find(",As=") + 4));
+  const std::string report = from_gbk(read_bytes(run.file(kFiles.report)));
+  const std::string as_key = " 算得As=A\"s=";
+  ASSERT_NE(report.find(as_key), std::string::npos) << report;
+  EXPECT_GE(area + 0.05, std::stod(report.substr(report.find(as_key) + as_key.size()))) << line;
+  int outer = n;
+  if (const size_t two = line.find(";两排"); two != std::string::npos) {
+    outer = std::stoi(line.substr(two + std::string(";两排").size()));
+    EXPECT_GE(2 * outer, n) << line;
+  }
+  const double span = c.b - 2.0 * c.a;
+  const double clear = outer > 1 ? span / (outer - 1) - d : 1e9;
+  const double pitch = d + std::max(25.0, d);
+  const double outer_a = c.a - pitch * (n - outer) / n;
+  const bool cover = outer_a - d / 2.0 >= d - 1e-9;
+  const bool spaced = clear >= std::max(30.0, 1.5 * d) - 1e-9;
+  EXPECT_EQ(line.find("保护层不满足,需a≥") == std::string::npos, cover) << line;
+  EXPECT_EQ(line.find("不满足9.2.1条") == std::string::npos, spaced) << line;
+  if (!spaced) {
+    EXPECT_NE(line.find("钢筋净距"), std::string::npos) << line;
+  }
+}
+ZOQ_CASE_TESTS(CouplingArrangement, PlacedByTheClauses, kArrangements, check_arrangement);
 
 // The section limit of non-seismic design by hw/b = h0/b (GB 50010 6.3.1): 0.25 up to 4
 // with no further line, linear to 0.20 at 6 and 0.20 beyond; b 200, C30: fc b = 2860 N/mm.

@@ -317,6 +317,43 @@ TEST_F(EndBarsTest, EveryGroupHoldsTheStatedMinimumAndTheArea) {
   EXPECT_EQ(count, 0) << faults;
 }
 
+// A group placed at one end by GB 50010 8.2.1-1 and 9.3.1-1, worked by hand: each bar 1.5 d
+// from the faces, 50 mm clear across and between the rows, the first row 1.5 d from the
+// end; a row within a flange's depth (its cover to the flange's inner face with it)
+// spreads across the flange.
+TEST(EndPlacementTest, RowsAcrossTheWallAndAlongIt) {
+  struct Case {
+    const char* name;
+    int n, d;
+    WallEnd end;
+    bool across;
+    int rows, first_row;
+    float centroid;
+  };
+  const Case cases[] = {
+      // (200 - 48)/2 - 16 = 60 ≥ 50, three: 34.7; rows 3, 3, 2 at 24, 90, 156.
+      {"8φ16 in 200", 8, 16, {200, 0, 0, 100}, true, 3, 3, (3 * 24 + 3 * 90 + 2 * 156) / 8.0f},
+      // One bar of 50 across 200 (two: 0 clear), ten rows 100 apart from 75.
+      {"10φ50 in 200", 10, 50, {200, 0, 0, 200}, true, 10, 1, 525.0f},
+      // A flange 400 wide and 200 deep: (400 - 48)/5 - 16 = 54.4, six a row; the second row
+      // at 90 keeps 90 + 24 ≤ 200 within the flange.
+      {"12φ16 in a flange", 12, 16, {200, 400, 200, 100}, true, 2, 6, (6 * 24 + 6 * 90) / 12.0f},
+      // The same flange only 100 deep: the second row at 90 + 24 > 100 is the web's, three.
+      {"12φ16 past a shallow flange", 12, 16, {200, 400, 100, 100}, true, 3, 6, (6 * 24 + 3 * 90 + 3 * 156) / 12.0f},
+      // 140 < 3 × 50: no bar of 50 mm keeps its cover to both faces.
+      {"φ50 in 140", 4, 50, {140, 0, 0, 100}, false, 0, 0, 0.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const EndPlacement p = place_end_group(c.n, c.d, c.end);
+    EXPECT_EQ(p.across, c.across);
+    if (!c.across) continue;
+    EXPECT_EQ(p.rows, c.rows);
+    EXPECT_EQ(p.first_row, c.first_row);
+    EXPECT_NEAR(p.centroid, c.centroid, 0.01);
+  }
+}
+
 // ------------------------------------------------------------------ normal-section values
 
 TEST(WallSteps, StressBlockByGrade) {

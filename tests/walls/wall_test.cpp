@@ -655,11 +655,15 @@ const GoldenCase kCases[] = {
       "1026: 按构造配水平分布钢筋φ8@ 201;ρ=0.0025;竖向分布筋应按ρsv=0.25%配置"}},
     // End bars that do not fit their a (b 200, h 1000, a = a' 25, C25, 300/300, ρ 0.25 %,
     // grade one, constrained, M 1000, N 1000, no shear). Mended: the group was taken
-    // whatever its a (10φ18, cover 16 mm). Worked by hand: the section asks As = 2243.2
-    // mm², above As,min = 0.012 × 80000 = 960; the ladder of 8Φ16 gives 10Φ18 (2545), whose
-    // cover 25 - 9 = 16 mm is below its 18 mm (GB 50010 8.2.1-1: a ≥ 1.5 d). Bars of 16 mm
-    // at most fit a 25 (24 ≤ 25 < 27), and grade one's constrained element asks 16 mm at
-    // least: 10φ16 hold 2010.6 mm², 12φ16 hold 12 × 201.06 = 2412.7 ≥ 2243.2: 12φ16.
+    // whatever its a (10φ18, cover 16 mm), then held to its cover alone (12φ16, as though
+    // all twelve stood in one row at a). Worked by hand: the section asks As = 2243.2 mm²,
+    // above As,min = 0.012 × 80000 = 960; the ladder of 8Φ16 gives 10Φ18 (2545), whose
+    // cover 25 - 9 = 16 mm is below its 18 mm (GB 50010 8.2.1-1: a ≥ 1.5 d). Across 200 mm
+    // three bars of 18 mm stand 1.5 d from the faces and (200 - 54)/2 - 18 = 55 ≥ 50 mm
+    // apart (9.3.1-1; four: 30.7); four rows 68 mm apart from 27 mm: (3 × 27 + 3 × 95 + 3 ×
+    // 163 + 231)/10 = 108.6 mm. Every group of ten bars or more of 16 mm or more (grade
+    // one's constrained element) takes more than one row of three, its centroid beyond 25
+    // mm: not met, the cover and the centroid, with the a of 108.6 mm.
     {"901-end-bars-cover",
      typed(Script()
                .set(dlg115::kA, 25)
@@ -668,8 +672,53 @@ const GoldenCase kCases[] = {
                .set(dlg115::kM, "1000")
                .set(dlg115::kN, "1000")
                .set(dlg115::kV, "0")),
-     {" 纵筋保护层a-d/2= 16.0mm<d=18mm(混凝土规范8.2.1条)，改配12φ16",
-      "1025: 计算得As=A\"s=2243.2mm^2墙端配12φ16;As=2412.7mm^2"}},
+     {" 纵筋保护层a-d/2= 16.0mm<d=18mm，不满足混凝土规范8.2.1条，需a≥ 27.0mm",
+      " 墙端10φ18每排3根(净距≥50mm,混凝土规范9.3.1条)共4排，合力点距墙端至少108.6mm>a=25mm，不满足，需a≥108.6mm",
+      "1025: 计算得As=A\"s=2243.2mm^2墙端配10φ18;As=2544.7mm^2;保护层,合力点不满足,需a≥108.6mm"}},
+    // A group that cannot stand where the calculation puts it (b 200, h 2000, a = a' 200,
+    // C25, 300/300, grade four, constructional, not strengthened, Lo 3 m, M 8000, N 1500,
+    // V 100). Worked by hand: As = 13776.7 mm² (large eccentricity, x 535.7 mm); the
+    // ladder of 4Φ12 ends at 10Φ18, enlarged to 10φ50 (√(4 × 13776.7/(3.1416 × 10)) = 41.9
+    // → 50), 19635.0 mm². Across 200 mm one bar of 50 mm with its cover of 50 on both
+    // faces (two would stand 200 - 150 = 50 mm apart, centre to centre: touching); ten
+    // rows 100 mm apart from 75 mm: the centroid 75 + 4.5 × 100 = 525 mm from the end, not
+    // the 200 of h0 = h - a (before: 10φ50 and nothing said). More, thinner bars do no
+    // better: thirty of 25 mm at least, two a row 75 mm apart in fifteen rows (562.5), 24φ28
+    // in twelve (471), 18φ32 in nine (376), 14φ36 in seven (312), 12φ40 one a row: not met,
+    // with the a of 525 mm.
+    {"901-end-group-beyond-a",
+     typed(Script()
+               .set(dlg115::kH, 2000)
+               .set(dlg115::kA, 200)
+               .set(dlg115::kAp, 200)
+               .pick(dlg115::kGrade, 4)
+               .check(dlg115::kConstrained, false)
+               .set(dlg115::kM, "8000")
+               .set(dlg115::kN, "1500")
+               .set(dlg115::kV, "100")),
+     {" 墙端10φ50每排1根(净距≥50mm,混凝土规范9.3.1条)共10排，合力点距墙端至少525.0mm>a=200mm，不满足，需a≥525.0mm",
+      "1025: 计算得As=A\"s=13776.7mm^2墙端配10φ50;As=19635.0mm^2;合力点不满足,需a≥525.0mm"}},
+    // The end in small eccentric tension held to Table 8.5.1 (b 200, h 3000, a = a' 100,
+    // C40, 400/300, grade four, constructional, not strengthened, M 200, N -500, no shear).
+    // Worked by hand: e0 = 200000/500 = 400 mm ≤ h/2 - a = 1400, N lies between the ends;
+    // no distributed bars (ρ 0): AsT = 0.85 × 500000 × (0.5 + 400/(2900 - 100))/360 = 758.9
+    // mm²; JGJ 3-2010 Table 7.2.16 asks 0.004 × 80000 = 320; GB 50010 Table 8.5.1 asks of
+    // each side in tension max(0.20 %, 45 × 1.71/360 = 0.214 %) of the whole section (note
+    // 4, small eccentric tension), 0.0021375 × 600000 = 1282.5 mm²; the ladder of 4Φ12
+    // gives 6Φ18, 1526.8 mm², three a row across 200 mm in two rows, centroid 27 + 68/2 =
+    // 61 mm within a 100 (before: 4φ16 of 804.2, below the table).
+    {"901-tension-end-least-ratio",
+     typed(Script()
+               .set(dlg115::kH, 3000)
+               .pick(dlg115::kConcrete, 5)
+               .pick(dlg115::kEndBars, 4)
+               .pick(dlg115::kGrade, 4)
+               .check(dlg115::kConstrained, false)
+               .set(dlg115::kM, "200")
+               .set(dlg115::kN, "-500")
+               .set(dlg115::kV, "0")),
+     {" 受拉端据混凝土规范表8.5.1, ρmin=max(0.20%,45ft/fy)=max(0.20%,45×1.71/360)=0.214%, As,min=ρmin×A=0.214%×  600000.= 1282.5mm^2",
+      "1025: 计算得As=A\"s=758.9mm^2墙端配 6φ18;As=1526.8mm^2"}},
     // The list's spacing of 1000 mm: the bars of a metre of the wall's height, without
     // seismic design (b 200, h 2000, C30, a 150, 400/300, M 500, N 1000, V 600). Mended:
     // the press refused it. Worked by hand: hw0 1850, λ = 500000/(600 × 1850) = 0.45 taken
@@ -1121,25 +1170,39 @@ void check_constrained(const ConstrainedCase& c) {
 }
 ZOQ_CASE_TESTS(WallConstrained, ByTable11_7_17, kConstrainedCases, check_constrained);
 
-// GB 50010 8.2.1-1 over a of 12 to 40 mm (b 200, h 1000, a = a', C25, 300/300, ρ 0.25 %,
-// grade one, constrained, M 1000, N 1000): the group given has a cover a - d/2 of its
-// diameter at least, or the result line says that it is not met with the a, 1.5 d, that
-// it needs; either way its bars hold the area asked for (the larger of As and As,min).
+// The group of the ends as GB 50010 places it (h 1000 or as given, a = a', C25, 300/300,
+// ρ 0.25 %, grade one, constrained, V 0): its bars hold the area asked for (the larger of
+// As and As,min); placed in rows across the wall, each bar 1.5 d from the faces (8.2.1-1),
+// the bars of a row and the rows 50 mm clear (9.3.1-1), the first row 1.5 d from the end,
+// its centroid lies within a, or the result line says what is not met: the cover where a
+// < 1.5 d, the a that the centroid needs where the group takes more than one row. a of 12
+// to 40 mm, and the walls of 167.3 whose ten bars of 40 and 50 mm stand in rows far
+// beyond their a.
 struct CoverCase {
   const char* name;
-  int a;
+  int b, h, a;
+  const char* m;
+  const char* n;
 };
 
-const CoverCase kCovers[] = {{"a 12", 12}, {"a 23", 23}, {"a 24", 24}, {"a 25", 25},
-                             {"a 27", 27}, {"a 33", 33}, {"a 40", 40}};
+const CoverCase kCovers[] = {
+    {"a 12", 200, 1000, 12, "1000", "1000"},    {"a 23", 200, 1000, 23, "1000", "1000"},
+    {"a 24", 200, 1000, 24, "1000", "1000"},    {"a 25", 200, 1000, 25, "1000", "1000"},
+    {"a 27", 200, 1000, 27, "1000", "1000"},    {"a 33", 200, 1000, 33, "1000", "1000"},
+    {"a 40", 200, 1000, 40, "1000", "1000"},    {"a 100", 200, 1000, 100, "1000", "1000"},
+    {"a 150", 200, 2000, 150, "3000", "500"},   {"b 160, a 150, M 4500", 160, 1500, 150, "4500", "500"},
+    {"b 200, a 200, M 8000", 200, 2000, 200, "8000", "1500"}, {"b 400, a 150", 400, 2000, 150, "4000", "500"},
+};
 
 void check_cover(const CoverCase& c) {
   const ProgramRun run = run_in_process(typed(Script()
+                                                  .set(dlg115::kB, c.b)
+                                                  .set(dlg115::kH, c.h)
                                                   .set(dlg115::kA, c.a)
                                                   .set(dlg115::kAp, c.a)
                                                   .set(dlg115::kRatio, "0.25")
-                                                  .set(dlg115::kM, "1000")
-                                                  .set(dlg115::kN, "1000")
+                                                  .set(dlg115::kM, c.m)
+                                                  .set(dlg115::kN, c.n)
                                                   .set(dlg115::kV, "0")
                                                   .button(dlg115::kCalculate)
                                                   .print(dlg::kResult)));
@@ -1158,11 +1221,75 @@ void check_cover(const CoverCase& c) {
                                  std::stod(report.substr(report.find(" 构造要求As,min=") + std::string(" 构造要求As,min=").size())));
   EXPECT_NEAR(area, n * 3.1416 * d * d / 4.0, 0.05) << line;
   EXPECT_GE(area + 0.05, as_req) << line;
+  // The rows: as many bars across as keep 1.5 d to the faces and 50 mm clear.
+  const double span = c.b - 3.0 * d;
+  ASSERT_GE(span, 0.0) << line;
+  const int across = 1 + static_cast<int>(std::floor(span / (d + 50.0) + 1e-9));
+  double moment = 0.0;
+  int rows = 0;
+  for (int left = n; left > 0; left -= across, ++rows) moment += std::min(left, across) * (1.5 * d + rows * (d + 50.0));
+  const double centroid = moment / n;
+  const bool cover = c.a >= 1.5 * d;
+  EXPECT_EQ(line.find("保护层") == std::string::npos, cover) << line;
   char needed[64];
-  std::snprintf(needed, sizeof needed, ";保护层不满足,需a≥%.1fmm", 1.5 * d);
-  EXPECT_EQ(line.find(needed) != std::string::npos, c.a - d / 2.0 < d) << line;
+  std::snprintf(needed, sizeof needed, "需a≥%.1fmm", rows > 1 ? centroid : 1.5 * d);
+  EXPECT_EQ(line.find(needed) != std::string::npos, centroid > c.a) << needed << "\n" << line;
 }
 ZOQ_CASE_TESTS(WallCover, EndBarsWithinTheirA, kCovers, check_cover);
+
+// GB 50010 Table 8.5.1 on the end in tension of a wall in bending or in tension (N ≤ 0),
+// max(0.20 %, 45 ft/fy) (b 200, a = a' 100, C40, 400/300, grade four, constructional, no
+// shear: 45 × 1.71/360 = 0.214 %), on the area of the table's note 4: the whole section
+// in small eccentric tension, less the compression flange (b'f - b) h'f in pure bending
+// and large eccentric tension. A wall in compression, large eccentricity or small, is a
+// compression member: no line, its ends held by the wall clauses. The group holds the
+// area that the line asks.
+struct TensionEndCase {
+  const char* name;
+  std::string fields;
+  const char* area;  // the area's figures in the line; nullptr: no line
+};
+
+const TensionEndCase kTensionEnds[] = {
+    {"small eccentric tension: the whole section",
+     Script().set(dlg115::kH, 3000).set(dlg115::kM, "200").set(dlg115::kN, "-500").str(), "ρmin×A=0.214%×  600000.= 1282.5"},
+    {"small eccentric tension of a flanged wall: the whole section, the flange too",
+     Script().radio(dlg115::kConcreteCode, 2).set(dlg115::kH, 3000).set(dlg115::kBfp, "600").set(dlg115::kHfp, "200")
+         .set(dlg115::kM, "10").set(dlg115::kN, "-500").str(),
+     "ρmin×A=0.214%×  680000.= 1453.5"},
+    {"large eccentric tension: less the compression flange",
+     Script().radio(dlg115::kConcreteCode, 2).set(dlg115::kH, 3000).set(dlg115::kBfp, "600").set(dlg115::kHfp, "200")
+         .set(dlg115::kM, "3000").set(dlg115::kN, "-500").str(),
+     "ρmin×[A-(b\"f-b)h\"f]=0.214%×(  680000.- 80000.)= 1282.5"},
+    {"pure bending: less the compression flange",
+     Script().radio(dlg115::kConcreteCode, 2).set(dlg115::kH, 3000).set(dlg115::kBfp, "600").set(dlg115::kHfp, "200")
+         .set(dlg115::kM, "3000").set(dlg115::kN, "0").str(),
+     "ρmin×[A-(b\"f-b)h\"f]=0.214%×(  680000.- 80000.)= 1282.5"},
+    {"large eccentric compression: a compression member",
+     Script().set(dlg115::kH, 3000).set(dlg115::kM, "2000").set(dlg115::kN, "1000").str(), nullptr},
+    {"small eccentric compression: a compression member",
+     Script().set(dlg115::kH, 2000).set(dlg115::kM, "500").set(dlg115::kN, "6000").str(), nullptr},
+};
+
+void check_tension_end(const TensionEndCase& c) {
+  const ProgramRun run = run_in_process(typed(Script()
+                                                  .pick(dlg115::kConcrete, 5)
+                                                  .pick(dlg115::kEndBars, 4)
+                                                  .pick(dlg115::kGrade, 4)
+                                                  .check(dlg115::kConstrained, false)
+                                                  .set(dlg115::kV, "0")) +
+                                        c.fields + Script().button(dlg115::kCalculate).print(dlg::kResult).str());
+  const std::string report = from_gbk(read_bytes(run.file(kFiles.report)));
+  const std::string key = " 受拉端据混凝土规范表8.5.1, ρmin=max(0.20%,45ft/fy)=max(0.20%,45×1.71/360)=0.214%, As,min=";
+  const size_t at = report.find(key);
+  EXPECT_EQ(at != std::string::npos, c.area != nullptr) << report;
+  if (c.area == nullptr || at == std::string::npos) return;
+  EXPECT_EQ(report.find(c.area, at), at + key.size()) << report;
+  const std::string result = run.transcript.substr(run.transcript.find("1025: "));
+  const double area = std::stod(result.substr(result.find(";As=") + 4));
+  EXPECT_GE(area + 0.05, 1282.5) << result;
+}
+ZOQ_CASE_TESTS(WallTensionEnd, ByTable8_5_1, kTensionEnds, check_tension_end);
 
 // The horizontal bars begin at 8 mm (GB 50010 11.7.15) on both sides of the Ash that two
 // bars of 6 mm hold (56.6 mm²): grade two, b 200, h 3000, s 100 (C30, a 150), V from the
