@@ -530,9 +530,15 @@ ShearShare stirrup_demand(const Bmv9Vars& v, const EndSection& s, bool slender, 
                          : R"(混凝土承担的剪力$V_c=0.42f_tbh_0=0.42\times)")
        << widened(4, 2, ft) << R"(\times)" << widened(4, v.IB) << R"(\times)" << widened(4, s.h0v) << "="
        << widened(9, 0, vc_shown) << R"(N$\\[9pt])" << endl;
-  book << R"($\frac{A_{sv}}{s}=\frac{\gamma_{RE}V_b-V_c}{f_{yv}h_0}$)" << endl;
-  book << R"($=\frac{0.85\times)" << widened(9, 0, vb) << "-" << widened(9, 0, vc_shown) << "}{" << widened(4, 0, fyv)
-       << R"(\times)" << widened(4, s.h0v) << "}=" << widened(6, 3, r.asvs) << R"($\\[9pt])" << endl;
+  // Mended: the coupling beam of a span-to-depth ratio up to 2.5 divides by 0.9 fyv h0
+  // (11.7.9), as worked; the lines left the 0.9 out ("(0.85×5456.-1672.)/(210.×80)=
+  // 0.196", whose numbers give 0.176).
+  book << (deep_coupling ? R"($\frac{A_{sv}}{s}=\frac{\gamma_{RE}V_b-V_c}{0.9f_{yv}h_0}$)"
+                         : R"($\frac{A_{sv}}{s}=\frac{\gamma_{RE}V_b-V_c}{f_{yv}h_0}$)")
+       << endl;
+  book << R"($=\frac{0.85\times)" << widened(9, 0, vb) << "-" << widened(9, 0, vc_shown) << "}{"
+       << (deep_coupling ? R"(0.9\times)" : "") << widened(4, 0, fyv) << R"(\times)" << widened(4, s.h0v)
+       << "}=" << widened(6, 3, r.asvs) << R"($\\[9pt])" << endl;
   return r;
 }
 

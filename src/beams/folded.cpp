@@ -249,8 +249,10 @@ void ZOQFOLDER(const FoldVars& v, int& flag) {
 
   const float sin_half = std::sin(half);
   const float asv = ns / (fyv * sin_half);
-  report << " Asv=(Ns/Fyv)×sin(α/2)=(" << widened(9, 0, ns) << "/" << widened(4, 0, fyv) << ")×"
-         << widened(6, 3, sin_half) << "=" << widened(8, 1, asv) << "mm^2" << endl;
+  // Mended: the line wrote the quotient as a product, "(Ns/Fyv)×sin(α/2)=(81437./270.)×
+  // 0.766= 393.7", whose numbers give 231.0; it is Ns/(fyv sin(α/2)), as the book writes it.
+  report << " Asv=Ns/(Fyv×sin(α/2))=" << widened(9, 0, ns) << "/(" << widened(4, 0, fyv) << "×"
+         << widened(6, 3, sin_half) << ")=" << widened(8, 1, asv) << "mm^2" << endl;
   book << R"($A_{sv}=\frac{N_s}{f_{yv}sin(\alpha/2)}=\frac{)" << widened(9, 0, ns) << "}{" << widened(4, 0, fyv)
        << R"(\times)" << widened(6, 3, sin_half) << "}=" << widened(8, 1, asv) << R"(mm^2$\\[9pt])" << endl;
   report << " As=" << widened(8, 1, as) << "mm^2,As1=" << widened(8, 1, as1) << "mm^2, Asv=" << widened(8, 1, asv)

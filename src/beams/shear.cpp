@@ -483,9 +483,11 @@ float check_section_limit(const ShearSection& s, bool seismic, int kgb) {
            << "×" << widened(4, 1, fc) << "×" << widened(4, s.b) << "×" << widened(4, s.h0) << "="
            << widened(9, 2, vlim / 1000.0f) << "kN" << endl;
   } else {
-    report << (kgb == 1 ? " 跨高比>2.5; [V]=0.20βc×Fc×b×h0=" : " 跨高比≤2.5; [V]=0.15βc×Fc×b×h0=")
+    // Mended: the line left out γRE (11.3.3), "0.15×1.00×11.9× 200× 260= 109.20kN" where
+    // the numbers give 92.82; it divides by 0.85 as the book does.
+    report << (kgb == 1 ? " 跨高比>2.5; [V]=0.20βc×Fc×b×h0/0.85=" : " 跨高比≤2.5; [V]=0.15βc×Fc×b×h0/0.85=")
            << widened(4, 2, beta) << "×" << widened(4, 2, betac) << "×" << widened(4, 1, fc) << "×" << widened(4, s.b)
-           << "×" << widened(4, s.h0) << "=" << widened(9, 2, vlim / 1000.0f) << "kN" << endl;
+           << "×" << widened(4, s.h0) << "/0.85=" << widened(9, 2, vlim / 1000.0f) << "kN" << endl;
   }
   WDialogPutString(dlg::kResult, squeezed(Line() << "截面限制条件！[V]=" << widened(9, 1, vlim / 1000.0f) << "kN", 1));
   return vlim;

@@ -82,11 +82,27 @@ void FIGLOC(const AnchorZone& z) {
   // the line) and the next line 100 units on there is no room for its digits (some 40
   // units each, 70 across with their ground). It stands on the near side of its line,
   // clear of the ticks, where the zone leaves room for it.
-  const double zone_right = 500.0 + (module == 712 ? h1s : bs) / 2.0;
+  // Mended again: that room was judged by a fixed edge of the zone (665 units), which a
+  // zone 400 wide passes (two plates of 51 in 400 × 500: "51" on a leader across its own
+  // end tick). The side is decided by the room beside the line: the near side, between
+  // what is drawn left of it (the zone's edge, 712's plates) and the ticks, where that
+  // holds the digits across with their ground (some 80 units and 10 either side); the far
+  // side, 85 units between the ticks and the next line, never does; else the size stands
+  // as a short dimension's is written, on the line's axis beyond its upper tick.
+  const double plates_right = module != 712 ? 0.0 : 500.0 + (nduct == 2 ? 0.9 : 0.5) * bs;
+  const double drawn_right = std::max(500.0 + (module == 712 ? h1s : bs) / 2.0, plates_right);
   const auto first_size = [&](double span, int value) {
     const double length = 40.0 * static_cast<double>(std::to_string(value).size());
-    const bool near_side = h2 != h1 && span < length + 20.0 && zone_right < 665.0;
-    WGrTextInteger(near_side ? 712.0 : 840.0, 500.0, value, 5);
+    if (h2 == h1 || span >= length + 20.0) {
+      WGrTextInteger(840.0, 500.0, value, 5);
+      return;
+    }
+    const double near_room = 785.0 - drawn_right;
+    if (near_room >= 100.0) {
+      WGrTextInteger(drawn_right + near_room / 2.0, 500.0, value, 5);
+    } else {
+      WGrTextInteger(800.0, 500.0 + span / 2.0 + 40.0 + (length + 25.0) / 2.0, value, 5);
+    }
   };
   if (rectangular) {
     WGrTextInteger(500.0, 500.0 - h2s / 2.0 - 100.0, b, 5);

@@ -471,8 +471,9 @@ bool seismic_section_holds(const Circle& k, float vlim) {
   Unit& book = calc_book();
   const float alpha = k.lambda > 2.0f ? 0.2f : 0.15f;
   if (k.v_n > vlim) {
-    report << " V=" << R(12, 1, k.v_n) << ">Fv=AvβcFcBHo/γRE=" << R(4, 2, alpha) << "×" << R(4, 1, k.fc) << "×"
-           << R(5, 0, k.b) << "×" << R(5, 0, k.h0) << "/0.85=" << R(12, 1, vlim) << endl;
+    // Mended: βc was left out of the numbers, as in 501's line.
+    report << " V=" << R(12, 1, k.v_n) << ">Fv=AvβcFcBHo/γRE=" << R(4, 2, alpha) << "×" << R(4, 2, k.betac) << "×"
+           << R(4, 1, k.fc) << "×" << R(5, 0, k.b) << "×" << R(5, 0, k.h0) << "/0.85=" << R(12, 1, vlim) << endl;
     section_too_small(false);
     return false;
   }

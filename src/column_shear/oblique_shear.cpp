@@ -231,12 +231,16 @@ bool static_limits(const Oblique& o) {
   const bool x_fails = o.vx_n > vxlim;
   const bool y_fails = o.vy_n > vylim;
   if (x_fails) {
-    report << " V=" << R(12, 1, o.vx_n) << ">Fv=Av×βc×Fc×B×Ho×cosθ=" << R(4, 2, 0.25f) << "×" << R(4, 1, o.fc) << "×"
-           << R(5, 0, o.hf) << "×" << R(5, 0, o.b0f) << "=" << R(12, 1, vxlim) << endl;
+    // Mended: βc and cos θ (sin θ) were left out of the numbers (θ 45°: "0.25×14.3× 600.×
+    // 41.= 62186.5", whose product is 87945.0); they stand as the limit takes them.
+    report << " V=" << R(12, 1, o.vx_n) << ">Fv=Av×βc×Fc×B×Ho×cosθ=" << R(4, 2, 0.25f) << "×" << R(4, 2, o.betac)
+           << "×" << R(4, 1, o.fc) << "×" << R(5, 0, o.hf) << "×" << R(5, 0, o.b0f) << "×" << R(5, 3, o.cos_t) << "="
+           << R(12, 1, vxlim) << endl;
   }
   if (y_fails) {
-    report << " V=" << R(12, 1, o.vy_n) << ">Fv=AvβcFcHBosinθ=" << R(4, 2, 0.25f) << "*" << R(4, 1, o.fc) << "*"
-           << R(5, 0, o.bf) << "*" << R(5, 0, o.h0f) << "=" << R(12, 1, vylim) << endl;
+    report << " V=" << R(12, 1, o.vy_n) << ">Fv=AvβcFcHBosinθ=" << R(4, 2, 0.25f) << "*" << R(4, 2, o.betac) << "*"
+           << R(4, 1, o.fc) << "*" << R(5, 0, o.bf) << "*" << R(5, 0, o.h0f) << "*" << R(5, 3, o.sin_t) << "="
+           << R(12, 1, vylim) << endl;
   }
   if (x_fails || y_fails) {
     section_too_small();

@@ -159,8 +159,10 @@ bool static_limit(const Column& c) {
        << widened(7, 1, vlim / 1000.0f) << R"(kN$\\[9pt])" << endl;
   if (c.v_n > vlim) {
     book << "$V=" << R(12, 1, c.v_kn) << ">[Vy]=" << R(12, 1, vlim / 1000.0f) << R"(kN$\\[9pt])" << endl;
-    report << " V=" << R(12, 1, c.v_n) << ">Fv=Av×Fc×b×h0=" << k.text << "×" << R(4, 1, c.fc) << "×" << R(5, 0, c.bf)
-           << "×" << R(5, 0, c.h0f) << "=" << R(12, 1, vlim) << endl;
+    // Mended: βc was left out of the numbers of this line and the seismic one (C80: "0.25×
+    // 35.9×9989.×9741.= 698547200.0", whose product is 873293070); it stands as in the book.
+    report << " V=" << R(12, 1, c.v_n) << ">Fv=Av×βc×Fc×b×h0=" << k.text << "×" << R(4, 2, c.betac) << "×"
+           << R(4, 1, c.fc) << "×" << R(5, 0, c.bf) << "×" << R(5, 0, c.h0f) << "=" << R(12, 1, vlim) << endl;
     section_too_small();
     return false;
   }
@@ -290,8 +292,8 @@ bool seismic_limit(const Column& c) {
   const float vlim = alpha_v * c.betac * c.fc * c.bf * c.h0f / 0.85f;
   report << R(5, 2, alpha_v) << "βcFcBHo/γRE=" << R(12, 1, vlim) << endl;
   if (c.v_n > vlim) {
-    report << " V=" << R(12, 1, c.v_n) << ">Fv=AvβcFcBHo/γRE=" << R(4, 2, alpha_v) << "*" << R(4, 1, c.fc) << "*"
-           << R(5, 0, c.bf) << "*" << R(5, 0, c.h0f) << "/0.85=" << R(12, 1, vlim) << endl;
+    report << " V=" << R(12, 1, c.v_n) << ">Fv=AvβcFcBHo/γRE=" << R(4, 2, alpha_v) << "*" << R(4, 2, c.betac) << "*"
+           << R(4, 1, c.fc) << "*" << R(5, 0, c.bf) << "*" << R(5, 0, c.h0f) << "/0.85=" << R(12, 1, vlim) << endl;
     section_too_small();
     return false;
   }
@@ -417,8 +419,10 @@ bool seismic_detailing(const Column& c, DesignTies& t) {
     t.lambda_v = t.lambda_v * m.s / t.s;
     rho_min = rho_min * m.s / t.s;
     book << R"(最终$\rho_v=\frac{A_s\sum l}{A_{cor}s}=)" << R(5, 3, 100.0f * rho_min) << R"(\%$\\[9pt])" << endl;
+    // Mended: the line divided by the grade's own fc (C30: "0.01125×270./14.3=0.18", whose
+    // quotient is 0.21); λv takes fc not below C35's 16.7 (11.4.17), as it is worked.
     book << R"($\lambda_v=\rho_vf_{yv}/f_c=)" << R(7, 5, rho_min) << R"(\times)" << R(4, 0, c.fyv) << "/"
-         << R(4, 1, c.fc) << "=" << R(4, 2, t.lambda_v) << R"($\\[9pt])" << endl;
+         << R(4, 1, std::max(c.fc, 16.7f)) << "=" << R(4, 2, t.lambda_v) << R"($\\[9pt])" << endl;
   }
   t.d = std::max(t.d, m.d_out);
   // Mended: the spacings were shown rounded, up to half a millimetre wider than the shear

@@ -390,7 +390,9 @@ void composite_crack_width(const SpVars& v, float s1, float s2, float ftk) {
   const int cs = crack_cover(v.Ic);
   const float wmax = crack_width(2.0f, psi, s1 + s2, v.ES, cs, v.DEQ, rho1);
   report << " Wmax=αcr×ψ(σs1k+σs2q)[1.9cs+0.08(deq/ρte1)]/Es" << endl;
-  report << " =2.0×" << R(5, 3, psi) << "×" << R(5, 1, s1) << "+" << R(5, 1, s2) << "×[1.9×" << I(2, cs) << "+0.08×("
+  // Mended: the two stresses stood unbracketed, "2.0×0.755× 40.0+239.5×[…]/200000.", a sum
+  // of 60.4 and the second stress's term alone; they are summed in brackets, as worked.
+  report << " =2.0×" << R(5, 3, psi) << "×(" << R(5, 1, s1) << "+" << R(5, 1, s2) << ")×[1.9×" << I(2, cs) << "+0.08×("
          << R(6, 2, v.DEQ) << "/" << R(7, 5, rho1) << ")]/" << R(9, 0, v.ES) << "=" << R(9, 4, wmax) << "mm" << endl;
   book << R"($w_{max}=\alpha_{cr}\psi\frac{\sigma_{1k}+\sigma_{2q}}{E_s}(1.9c_s+)"
        << R"(0.08\frac{d_{eq}}{\rho_{te1}})$\\[9pt])" << endl;
@@ -450,8 +452,11 @@ CompositeStress composite_bar_stress(const SpVars& v, bool with_deq) {
        << R(7, 1, v.AS) << R"(\times)" << I(4, h01) << "}=" << R(5, 1, c.s1) << R"(N/mm^2$\\[9pt])" << endl;
   book << R"($M_{2q}=M_{2Gk}+\psi_qM_{2Qk}=)" << R(5, 1, v.XM2g) << "+" << R(3, 1, v.PSI) << R"(\times)"
        << R(5, 1, v.XM2q) << "=" << R(9, 1, c.m2q) << R"(kN\bullet m$\\[9pt])" << endl;
-  book << R"($\sigma_{s2q}=\frac{M_{2q}}{0.87A_sh_{0}}=\frac{)" << R(8, 2, c.m2q) << R"(\times10^6}{0.87\times)"
-       << R(7, 1, v.AS) << R"(\times)" << R(5, 0, real(h0)) << "}=" << R(5, 1, c.s2) << R"(N/mm^2$\\[9pt])" << endl;
+  // Mended: the line left out the factor 0.5(1 + h1/h) of formula H.0.7-3 ("300.00×10^6/
+  // (0.87 × 1500.0 × 960.) = 131.7", whose quotient is 239.5); it stands as worked.
+  book << R"($\sigma_{s2q}=\frac{0.5(1+h_1/h)M_{2q}}{0.87A_sh_{0}}=\frac{)" << R(5, 3, c.k) << R"(\times)" << R(8, 2, c.m2q)
+       << R"(\times10^6}{0.87\times)" << R(7, 1, v.AS) << R"(\times)" << R(5, 0, real(h0)) << "}=" << R(5, 1, c.s2)
+       << R"(N/mm^2$\\[9pt])" << endl;
 
   // σsq ≤ 0.9 fy (H.0.7-1).
   // Mended (GB 50010 H.0.7-1, σsq ≤ 0.9fy): a sum of exactly 0.9 fy failed the check.

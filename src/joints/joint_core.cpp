@@ -206,8 +206,10 @@ void result_lines(const JointCore& j, const CoreLegs& legs, int s, const Ratio& 
          << "mm, λv=" << R(5, 2, r.lambda_v) << "; ρv=" << R(4, 2, 100.0f * r.rho_v) << "%";
     put_shear_result(dlg103::kResult3, line, 4);
   }
-  book << R"($\lambda_v=\rho_vf_{yv}/f_c=)" << R(7, 5, r.rho_v) << R"(\times)" << R(4, 0, j.fyv) << "/" << R(4, 1, j.fc)
-       << "=" << R(4, 2, r.lambda_v) << R"($\\[9pt])" << endl;
+  // Mended: the line divided by the grade's own fc (C30: "0.01181×270./14.3=0.19", whose
+  // quotient is 0.22); λv takes fc not below C35's 16.7 (11.6.8), as it is worked.
+  book << R"($\lambda_v=\rho_vf_{yv}/f_c=)" << R(7, 5, r.rho_v) << R"(\times)" << R(4, 0, j.fyv) << "/"
+       << R(4, 1, std::max(j.fc, 16.7f)) << "=" << R(4, 2, r.lambda_v) << R"($\\[9pt])" << endl;
   if (j.module == 301) {
     book << "配" << N(2, legs.n) << "肢" << diameter_text(j.d) << R"(mm直径,\ 间距)" << N(3, s) << R"(mm的箍筋,\ $\lambda_v=)"
          << R(5, 2, r.lambda_v) << R"(,\ \rho_v=)" << R(4, 2, 100.0f * r.rho_v) << R"(\%$\\[9pt])" << endl;
@@ -414,7 +416,11 @@ Spacing shear_spacing(const JointCore& j, const RectangleCoreTies& t, float rvjc
   report << N(2, t.legs.n) << "肢,箍筋截面积Asv=" << R(7, 1, t.asv) << "mm^2; Hbo=" << R(6, 1, j.hb0)
          << "mm; 箍筋间距s=" << N(4, sp.s) << "mm" << endl;
   if (!k301) {
-    book << R"($s=\frac{nA_{sv1}}{)" << R(9, 3, t.required) << R"(}=\frac{)" << N(1, t.legs.n) << R"(\times)"
+    // Mended: three legs with a diamond tie count 3.414 legs (1 + 1 + 2 × 0.707), as the
+    // area is worked; the line wrote 3 ("3× 50.5/1.528= 112.8", whose quotient is 99.1).
+    const float legs = 2.0f * t.legs.factor;
+    const Line n = legs == static_cast<float>(t.legs.n) ? Line() << N(1, t.legs.n) : Line() << R(5, 3, legs);
+    book << R"($s=\frac{nA_{sv1}}{)" << R(9, 3, t.required) << R"(}=\frac{)" << n << R"(\times)"
          << R(5, 1, t.asv2 / 2.0f) << "}{" << R(9, 3, t.required) << "}=" << R(6, 1, t.asv / t.required)
          << R"(mm$\\[9pt])" << endl;
   }

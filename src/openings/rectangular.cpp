@@ -244,16 +244,22 @@ float tension_chord_stirrups(const RectOpening& o, float asv_t1) {
        << R"(\times)" << widened(6, 0, o.ht0) << "/" << widened(3, in.S) << "=" << widened(9, 0, vs) << R"(N$\\[9pt])"
        << endl;
   const float vmin = 0.36f * ft * o.b() * o.ht0;
-  if (vs < vmin) {
+  const bool raised = vs < vmin;
+  if (raised) {
     vs = vmin;
     book << R"($V^t_{sv}<0.36f_tbh_{t0}=0.36\times)" << widened(4, 2, ft) << R"(\times)" << widened(4, in.IB)
          << R"(\times)" << widened(6, 0, o.ht0) << "=" << widened(9, 0, vmin) << R"(N$取$V^t_{sv}=)"
          << widened(9, 0, vs) << R"(N$\\[9pt])" << endl;
   }
   brief_report() << " Vts=" << widened(9, 1, vs) << endl;
-  book << R"($f_{yv}A^t_{sv}h_{t0}/s_t=)" << widened(4, 0, o.fyv) << R"(\times)" << widened(6, 1, asv_t1) << R"(\times)"
-       << widened(6, 0, o.ht0) << "/" << widened(3, in.S) << "=" << widened(9, 0, vs)
-       << R"(N\geq 0.36f_tbh_{t0}$,\ 可以\\[9pt])" << endl;
+  // Mended: where the stirrups' share was raised to 0.36 ft b ht0, the line wrote their
+  // product again with the raised value ("270.× 1.0× 160./100= 20592.N", whose product is
+  // 432) and said it passed; the line above says what was taken.
+  if (!raised) {
+    book << R"($f_{yv}A^t_{sv}h_{t0}/s_t=)" << widened(4, 0, o.fyv) << R"(\times)" << widened(6, 1, asv_t1) << R"(\times)"
+         << widened(6, 0, o.ht0) << "/" << widened(3, in.S) << "=" << widened(9, 0, vs)
+         << R"(N\geq 0.36f_tbh_{t0}$,\ 可以\\[9pt])" << endl;
+  }
   const float asv_t = std::max(asv_t1, 0.36f * ft * o.b() * fsc / o.fyv);
   book << R"($A^t_{sv}=V^t_{sv}\frac{s_t}{f_{yv}h_{t0}}$\\[9pt])" << endl;
   book << R"(\indent$=)" << widened(9, 0, vs) << R"(\frac{)" << widened(3, in.S) << "}{" << widened(4, 0, o.fyv)

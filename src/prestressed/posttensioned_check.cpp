@@ -288,9 +288,12 @@ void write_areas(const Pc6Vars& v, const Beam& s) {
        << I(4, v.IBF) << R"(\times)" << I(5, v.IHF) << "-" << R(7, 2, v.AS) << "-" << R(7, 2, v.ASB) << hole << "-"
        << I(2, v.NDUCT) << R"(\times\pi \frac{)" << I(3, v.IDUCT) << "^2}{4}=" << R(9, 0, s.Ac) << R"(mm^2$\\[9pt])"
        << endl;
-  report << " Ac=B″f×H″f+B×(H-H″f-Hf)+Bf×Hf-Ap-A″p=" << I(4, v.IBB) << "×" << I(4, v.IHFA) << "+" << I(4, v.IB) << "×"
-         << I(4, s.hb) << "+" << I(4, v.IBF) << "×" << I(4, v.IHF) << "-" << R(7, 2, v.AS) << "-" << R(7, 2, v.ASB)
-         << hole << "=" << R(9, 0, s.Ac) << "mm^2" << endl;
+  // Mended: the line named the bars it takes off Ap and A″p, and left out the ducts ("200×
+  // 800- 402.00- 0.00= 153943.", whose numbers give 159598); it names them as the book.
+  report << " Ac=B″f×H″f+B×(H-H″f-Hf)+Bf×Hf-As-A″s" << (upper(v) ? "-A″p" : "") << "-nπD^2/4=" << I(4, v.IBB)
+         << "×" << I(4, v.IHFA) << "+" << I(4, v.IB) << "×" << I(4, s.hb) << "+" << I(4, v.IBF) << "×" << I(4, v.IHF)
+         << "-" << R(7, 2, v.AS) << "-" << R(7, 2, v.ASB) << hole << "-" << I(2, v.NDUCT) << "×π×" << I(3, v.IDUCT)
+         << "^2/4=" << R(9, 0, s.Ac) << "mm^2" << endl;
   // The ducts hold the tendons Ap: 3.0 to 4.0 times their area (GB 50010 10.3.7-3); the
   // unbonded tendons of kind 5 lie in no duct.
   if (v.KD != 5) duct_area_reminder(s.duct, v.AP);
@@ -301,14 +304,18 @@ void write_areas(const Pc6Vars& v, const Beam& s) {
   if (upper(v)) {
     book << R"($A_0=A_n+\alpha_{Ep}(A_p+A^’_p)=)" << R(9, 0, s.An) << "+" << R(5, 2, s.alpha_ep) << R"(\times()"
          << R(7, 2, v.AP) << "+" << R(7, 2, v.APB) << ")=" << R(9, 0, s.A0) << R"(mm^2$\\[9pt])" << endl;
-    report << " A0=Ac+αEp×(Ap+A″p)=" << R(9, 0, s.Ac) << "+" << R(4, 2, s.alpha_ep) << "×(" << R(7, 2, v.AP) << "+"
+    report << " A0=Ac+αEs×(As+A″s)+αEp×(Ap+A″p)=" << R(9, 0, s.Ac) << "+" << R(4, 2, s.alpha_es) << "×("
+           << R(7, 1, v.AS) << "+" << R(7, 1, v.ASB) << ")+" << R(4, 2, s.alpha_ep) << "×(" << R(7, 2, v.AP) << "+"
            << R(7, 2, v.APB) << ")=" << R(9, 0, s.A0) << "mm^2" << endl;
     return;
   }
   book << R"($A_0=A_n+\alpha_{Ep}A_p=)" << R(9, 0, s.An) << "+" << R(5, 2, s.alpha_ep) << R"(\times)" << R(7, 2, v.AP)
        << "=" << R(9, 0, s.A0) << R"(mm^2$\\[9pt])" << endl;
-  report << " A0=Ac+αEp×Ap=" << R(9, 0, s.Ac) << "+" << R(4, 2, s.alpha_ep) << "×" << R(7, 2, v.AP) << "="
-         << R(9, 0, s.A0) << "mm^2" << endl;
+  // Mended: A0 is An + αEp Ap with An = Ac + αEs(As + A″s), as the book works it; the line
+  // left out the bars ("153943.+6.00×1112.00= 163089.", whose numbers give 160615).
+  report << " A0=Ac+αEs×(As+A″s)+αEp×Ap=" << R(9, 0, s.Ac) << "+" << R(4, 2, s.alpha_es) << "×(" << R(7, 1, v.AS)
+         << "+" << R(7, 1, v.ASB) << ")+" << R(4, 2, s.alpha_ep) << "×" << R(7, 2, v.AP) << "=" << R(9, 0, s.A0)
+         << "mm^2" << endl;
 }
 
 // The nine integers of the static moment of the concrete, the halves rounded down.

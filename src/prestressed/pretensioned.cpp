@@ -112,9 +112,12 @@ void section_areas(const Pc3Vars& v, PretensionedState& s) {
        << widened(6, 1, s.hb) << "+" << widened(4, v.IBF) << R"(\times)" << widened(5, 1, v.HF) << "-"
        << widened(7, 2, v.ARP) << "-" << widened(7, 2, v.APB) << "-" << widened(7, 1, v.AS) << "-"
        << widened(7, 1, v.ASB) << "=" << widened(9, 0, s.Ac) << R"(mm^2$\\[9pt])" << endl;
-  report << R"( Ac=B"f×H"f+B×(H-H"f-Hf)+Bf×Hf-Ap-A"p=)" << widened(4, v.IBB) << "×" << widened(5, 1, v.HFA) << "+"
-         << widened(4, v.IB) << "×" << widened(7, 1, s.hb) << "+" << widened(4, v.IBF) << "×" << widened(5, 1, v.HF)
-         << "-" << widened(7, 2, v.ARP) << "-" << widened(7, 2, v.APB) << "=" << widened(9, 0, s.Ac) << "mm^2" << endl;
+  // Mended: the line left out the bars As and A"s that Ac is net of ("300× 800.0- 600.00-
+  // 0.00= 237900.", whose numbers give 239400); they stand as in the book.
+  report << R"( Ac=B"f×H"f+B×(H-H"f-Hf)+Bf×Hf-Ap-A"p-As-A"s=)" << widened(4, v.IBB) << "×" << widened(5, 1, v.HFA)
+         << "+" << widened(4, v.IB) << "×" << widened(7, 1, s.hb) << "+" << widened(4, v.IBF) << "×"
+         << widened(5, 1, v.HF) << "-" << widened(7, 2, v.ARP) << "-" << widened(7, 2, v.APB) << "-"
+         << widened(7, 1, v.AS) << "-" << widened(7, 1, v.ASB) << "=" << widened(9, 0, s.Ac) << "mm^2" << endl;
 
   book << R"(③换算截面面积\\[5pt])" << endl;
   report << " ③换算截面面积" << endl;
@@ -207,8 +210,9 @@ void second_moment(const Pc3Vars& v, PretensionedState& s) {
   }
   s.W0 = s.I0 / s.y0;
   book << R"(⑥换算截面抵抗矩\\[5pt])" << endl;
+  // Mended: the section modulus was given in N/mm³; I0/y0 is in mm³.
   book << R"($W_0=\frac{I_0}{y_0}=\frac{)" << widened(12, 0, s.I0) << "}{" << widened(5, 1, s.y0) << "}="
-       << widened(10, 0, s.W0) << R"(N/mm^3$\\[9pt])" << endl;
+       << widened(10, 0, s.W0) << R"(mm^3$\\[9pt])" << endl;
 }
 
 // ------------------------------------------------------------------ step 2

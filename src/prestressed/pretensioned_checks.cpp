@@ -249,8 +249,10 @@ float cracked_stiffness(const Pc3Vars& v, PretensionedState& s) {
   Unit& book = calc_book();
   const float mcr = cracking_moment(v, s);
   float kappa = mcr / (v.XMK * 1.0e6f);
+  // Mended: κcr just above 1 was written 1.000 beside "κcr>1.0"; it takes the digits that
+  // tell it from 1.
   book << R"($\kappa_{cr}=\frac{M_{cr}}{M_k}=\frac{)" << widened(7, 2, mcr / 1.0e6f) << "}{" << widened(7, 2, v.XMK)
-       << "}=" << widened(7, 3, kappa) << R"($\\[9pt])" << endl;
+       << "}=" << apart(7, 3, kappa, 1.0f) << R"($\\[9pt])" << endl;
   // Mended (GB 50010 7.2.3): κcr above 1 is taken as 1.0; above 1 it made the cracked
   // stiffness greater than that of the uncracked section.
   if (kappa > 1.0f) {

@@ -604,8 +604,9 @@ Indirect mesh_indirect(const LocVars& v, const ExactArea& loaded, float ab, cons
     beta_cor = std::sqrt(mesh.mm2 / al);
     book << R"($\beta_{cor}=\sqrt{\frac{A_{cor}}{a_l}}=\sqrt{\frac{)" << I(5, v.L1) << R"(\times)" << I(5, v.L2) << "}{"
          << I(5, v.IB) << R"(\times)" << I(5, v.IH) << "}}=" << widened(5, 3, beta_cor) << R"($\\[9pt])" << endl;
-    report << " βcor=√(Acor/Al)=√(" << I(5, v.L1) << "×" << I(5, v.L2) << "/" << I(5, v.IB) << "×" << I(5, v.IH)
-           << ")=" << widened(5, 2, beta_cor) << endl;
+    // Mended: "√(400×300/200×200)" reads (400×300/200)×200; the loaded area is bracketed.
+    report << " βcor=√(Acor/Al)=√(" << I(5, v.L1) << "×" << I(5, v.L2) << "/(" << I(5, v.IB) << "×" << I(5, v.IH)
+           << "))=" << widened(5, 2, beta_cor) << endl;
   }
   // Mended: 707 held no lower rule for βcor (6.6.3).
   apply_small_core(held, loaded, beta_cor);

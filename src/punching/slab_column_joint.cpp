@@ -440,7 +440,8 @@ void joint_verdict(const PujVars& v, int h0, float um, float ft, float eta, floa
   } else {
     report << " 1.2×Ft×η×Um×h0=" << widened(12, 1, k) << "kN" << endl;
     book << R"($F_{lu}=1.2f_t\eta u_mh_0$\\[9pt])" << endl;
-    book << R"($=1.2\times,)" << widened(4, 2, ft) << R"(\times)" << widened(5, 2, eta) << R"(\times)"
+    // Mended: a comma stood after the first factor ("1.2×,1.43×…").
+    book << R"($=1.2\times)" << widened(4, 2, ft) << R"(\times)" << widened(5, 2, eta) << R"(\times)"
          << widened(9, 0, um) << R"(\times)" << I(5, h0) << "=" << widened(12, 0, flim) << R"(N$\\[9pt])" << endl;
   }
   if (fleq > flim) {

@@ -199,8 +199,10 @@ void Check602::strength_ratio() {
   zeta_ = m_.fy * astl_ * real(s_) / (m_.fyv * ast1_ * ucor_);
   book_ << R"($\zeta=\frac{f_yA_{stl}s}{f_{yv}A_{st1}u_{cor}}=\frac{)" << widened(4, 0, m_.fy) << R"(\times)"
         << widened(6, 1, astl_) << R"(\times)" << I(4, s_) << "}{" << widened(4, 0, m_.fyv) << R"(\times)"
-        << widened(6, 1, ast1_) << R"(\times)" << widened(9, 0, ucor_) << "}=" << widened(5, 3, zeta_) << R"($\\[9pt])"
-        << endl;
+        << widened(6, 1, ast1_) << R"(\times)" << widened(9, 0, ucor_) << "}="
+        << apart(5, 3, zeta_, zeta_ > 1.7f ? 1.7f : 0.6f) << R"($\\[9pt])" << endl;
+  // Mended: ζ just below 0.6 (or above 1.7) was written 0.600 (1.700) beside "ζ<0.6"; it
+  // is written in the digits that tell it from the limit, as the result line does.
   std::string text;
   if (zeta_ < 0.6f) {
     text = Line() << "ζ=" << told_apart(5, 2, zeta_, 0.6f).first << "＜0.6,应增加纵筋面积！";

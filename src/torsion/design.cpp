@@ -568,8 +568,10 @@ bool Design601::ties_without_axial_force() {
     book_ << R"($\phi)" << I(2, v_.IDG) << R"($单肢箍面积$A_{st1}=)" << widened(5, 1, ast1_) << R"(\ mm^2$\\[9pt])"
           << endl;
   }
-  book_ << "由抗剪确定的箍筋间距：$s=" << I(2, n_) << R"(A_{s1}/\frac{A_{sv}}{s}=)" << widened(6, 1, ast1_) << "/"
-        << widened(6, 3, sigma_) << "=" << widened(6, 1, sv) << R"(mm$\\[9pt])" << endl;
+  // Mended: the numbers left out the legs n ("2A_{s1}/… = 28.3/1.352 = 41.9", whose
+  // quotient is 20.9).
+  book_ << "由抗剪确定的箍筋间距：$s=" << I(2, n_) << R"(A_{s1}/\frac{A_{sv}}{s}=)" << I(2, n_) << R"(\times)"
+        << widened(6, 1, ast1_) << "/" << widened(6, 3, sigma_) << "=" << widened(6, 1, sv) << R"(mm$\\[9pt])" << endl;
   float st = smax_;
   if (!covered) {
     st = ast1_ / ast1_s_;
@@ -619,13 +621,17 @@ float Design601::shear_under_tension() {
   const float held = std::max(0.0f, concrete);
   const float vs = 1000.0f * std::fabs(v_.V) - held * (1.5f - beta_t_);
   const float asv_s = std::max(0.0f, vs) / (fyv_ * real(h0_));
+  // Mended: a concrete term below 0, held at 0, was written as it came and the line's
+  // numbers gave another value than its result (N 99392 kN: 160.0 for 0.805 mm²/mm); it
+  // is written max(0, …), as it is worked.
+  const char* share = concrete < 0.0f ? R"(-\max(0,\ )" : "-(";
   if (v_.KJZ == 1) {
     book_ << R"($\frac{A_{sv}}{s}=\frac{V-(\frac{1.75}{\lambda+1}f_tbh_0-0.2N)(1.5-\beta_t)}{f_{yv}h_0}$\\[9pt])" << endl;
-    book_ << R"(\indent$=\frac{)" << widened(11, 0, 1000.0f * std::fabs(v_.V)) << R"(-(\frac{1.75}{)"
+    book_ << R"(\indent$=\frac{)" << widened(11, 0, 1000.0f * std::fabs(v_.V)) << share << R"(\frac{1.75}{)"
           << widened(4, 2, lambda_) << R"(+1}\times)";
   } else {
     book_ << R"($\frac{A_{sv}}{s}=\frac{V-(0.7f_tbh_0-0.2N)(1.5-\beta_t)}{f_{yv}h_0}$\\[9pt])" << endl;
-    book_ << R"(\indent$=\frac{)" << widened(11, 0, 1000.0f * std::fabs(v_.V)) << R"(-(0.7\times)";
+    book_ << R"(\indent$=\frac{)" << widened(11, 0, 1000.0f * std::fabs(v_.V)) << share << R"(0.7\times)";
   }
   book_ << widened(4, 2, ft_) << R"(\times)" << I(4, b_) << R"(\times)" << I(4, h0_) << R"(-0.2\times)"
         << widened(9, 0, n_shear_) << R"()\times(1.5-)" << widened(5, 3, beta_t_) << ")}{" << widened(4, 0, fyv_)

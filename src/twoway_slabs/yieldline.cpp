@@ -222,14 +222,27 @@ void my_lines(const YieldLines& e, bool brief) {
   }
 }
 
+// The supports of one direction whose moment is β times the span moment, as the book
+// names them: both, or the one of a pair whose other edge has its moment given (or is
+// simply supported).
+const char* beta_names(const Edge& first, const Edge& second, const char* both, const char* one, const char* other) {
+  const bool a = first.fixed && !first.known, b = second.fixed && !second.known;
+  return a && b ? both : a ? one : other;
+}
+
+// Mended: the line named both supports of a direction β mx where one of them had its
+// moment given (four fixed edges with m’x = -15 entered: "m'x = m''x = 2.333" while the
+// left support was designed for 15); it names those that take β.
 void beta_x_line(const YieldLines& e) {
-  calc_book() << R"(支座$m^,_x=m^{,,}_x=\beta m_x=2.0\times)" << widened(8, 3, e.mx) << "="
-              << widened(7, 3, 2.0f * e.mx) << R"(kN\bullet m$\\[9pt])" << endl;
+  calc_book() << "支座$" << beta_names(e.left, e.right, "m^,_x=m^{,,}_x", "m^,_x", "m^{,,}_x")
+              << R"(=\beta m_x=2.0\times)" << widened(8, 3, e.mx) << "=" << widened(7, 3, 2.0f * e.mx)
+              << R"(kN\bullet m$\\[9pt])" << endl;
 }
 
 void beta_y_line(const YieldLines& e) {
-  calc_book() << R"(支座$m^,_y=m^{,,}_y=\beta m_y=2.0\times)" << widened(8, 3, e.my) << "="
-              << widened(7, 3, 2.0f * e.my) << R"(kN\bullet m$\\[9pt])" << endl;
+  calc_book() << "支座$" << beta_names(e.top, e.bottom, "m^,_y=m^{,,}_y", "m^,_y", "m^{,,}_y")
+              << R"(=\beta m_y=2.0\times)" << widened(8, 3, e.my) << "=" << widened(7, 3, 2.0f * e.my)
+              << R"(kN\bullet m$\\[9pt])" << endl;
 }
 
 // The lines of a case that the type's own formula does not cover: the work equation
@@ -374,6 +387,16 @@ void written_lines(const YieldLines& e) {
   }
 }
 
+// Two opposite fixed supports in a result line: one item where they read the same as
+// printed ("m’x=m"x=-4.44"), each its own where they differ. Mended: the pair was given
+// the larger of the two (four fixed edges with m’x = -15 entered: "m’x=m"x=-15.00" and
+// "A’sx=A"sx=441.", where the right support took 2mx = 2.333 and φ8@200, 251 mm²).
+std::string pair_item(const char* first, const char* second, const char* sign, const std::string& a,
+                      const std::string& b) {
+  if (a == b) return Line() << ";" << first << "=" << second << "=" << sign << a;
+  return Line() << ";" << first << "=" << sign << a << ";" << second << "=" << sign << b;
+}
+
 // The result line of the case and, for types 12 to 16, the second moment line.
 void moment_results(const YieldLines& e) {
   Unit& report = brief_report();
@@ -404,14 +427,16 @@ void moment_results(const YieldLines& e) {
   }
   WDialogPutString(dlg::kResult, compacted_result(line, 2, 2));
   if (e.ityp < 12) return;
-  const float ax = std::max(std::fabs(e.m_left), std::fabs(e.m_right));
-  const float ay = std::max(std::fabs(e.m_top), std::fabs(e.m_bottom));
+  const auto magnitude = [](float m) { return widened(6, 2, std::fabs(m)).text; };
   Line second;
   second << "mx=" << widened(6, 2, mx) << ";my=" << widened(6, 2, my);
   const bool top = given(e.v.YMB), bottom = given(e.v.YMBB), left = given(e.v.XMB), right = given(e.v.XMBB);
   switch (e.ityp) {
     case 12:
-      second << ";m’x=m\"x=-" << widened(6, 2, ax) << ";m’y=-" << widened(6, 2, ay) << "kN·m";
+      // Mended: the moment of the bottom edge was named m’y, the top edge's, which is
+      // simply supported in this type.
+      second << pair_item("m’x", "m\"x", "-", magnitude(e.m_left), magnitude(e.m_right)) << ";m\"y=-"
+             << magnitude(e.m_bottom) << "kN·m";
       break;
     case 13:
       if (top && !bottom) second << ";m\"x=0;m\"y=-" << widened(6, 2, std::fabs(e.m_bottom)) << "kN·m";
@@ -426,10 +451,12 @@ void moment_results(const YieldLines& e) {
       if (left && right) second << ";m\"y=0kN·m";
       break;
     default:
-      second << ";m’x=m\"x=-" << widened(6, 2, ax) << ";m’y=m\"y=-" << widened(6, 2, ay) << "kN·m";
+      second << pair_item("m’x", "m\"x", "-", magnitude(e.m_left), magnitude(e.m_right))
+             << pair_item("m’y", "m\"y", "-", magnitude(e.m_top), magnitude(e.m_bottom)) << "kN·m";
       break;
   }
-  WDialogPutString(dlg::kResult, compacted_result(second, 4, 2));
+  // One more pass of the minus for each pair said apart (its second "-").
+  WDialogPutString(dlg::kResult, compacted_result(second, 4, 4));
 }
 
 // ---- the designs
@@ -474,21 +501,32 @@ float support(const YieldLines& e, const SupportText& t, float case_m, float ent
   return support_bars(e.v.ICS, e.v.ISS, {e.v.IH, e.v.IA, h0}, t.dir, as);
 }
 
-std::string area_result(int ityp, float asx, float asy, float ax, float ay) {
+// The areas of the supports, left, right, top and bottom (0 where an edge has none).
+struct SupportAreas {
+  float left = 0, right = 0, top = 0, bottom = 0;
+};
+
+std::string area_result(int ityp, float asx, float asy, const SupportAreas& a) {
   Line head = Line() << "Asx=" << widened(5, 0, asx) << ";Asy=" << widened(5, 0, asy);
+  const auto area = [](float as) { return widened(5, 0, as).text; };
+  const std::string ax = area(std::max(a.left, a.right)), ay = area(std::max(a.top, a.bottom));
+  // A pair of fixed supports, said apart where their areas differ.
+  const std::string x_pair = pair_item("A’sx", "A\"sx", "", area(a.left), area(a.right));
+  const std::string y_pair = pair_item("A’sy", "A\"sy", "", area(a.top), area(a.bottom));
   switch (ityp) {
     case 1: return Line() << head.str() << "mm^2";
-    case 6:
-      return Line() << head.str() << ";A’sx=" << widened(5, 0, ax) << ";A’sy=" << widened(5, 0, ay) << "mm^2";
-    case 13:
-      return Line() << head.str() << ";A’sx=" << widened(5, 0, ax) << ";A’sy=A\"sy=" << widened(5, 0, ay) << "mm^2";
-    case 15:
-      return Line() << head.str() << ";A’sx=A\"sx=" << widened(5, 0, ax) << ";A’sy=" << widened(5, 0, ay) << "mm^2";
-    case 16:
-      return Line() << head.str() << ";A’sx=A\"sx=" << widened(5, 0, ax) << ";A’sy=A\"sy=" << widened(5, 0, ay)
-                    << "mm^2";
-    default:
-      return Line() << head.str() << ";A\"sx=" << widened(5, 0, ax) << ";A\"sy=" << widened(5, 0, ay) << "mm^2";
+    case 6: return Line() << head.str() << ";A’sx=" << ax << ";A’sy=" << ay << "mm^2";
+    case 13: return Line() << head.str() << ";A’sx=" << ax << y_pair << "mm^2";
+    case 15: return Line() << head.str() << x_pair << ";A’sy=" << ay << "mm^2";
+    case 16: return Line() << head.str() << x_pair << y_pair << "mm^2";
+    case 7:
+    case 12:
+      // both x supports fixed: one item A"sx where they agree
+      if (area(a.left) != area(a.right)) {
+        return Line() << head.str() << x_pair << ";A\"sy=" << ay << "mm^2";
+      }
+      return Line() << head.str() << ";A\"sx=" << ax << ";A\"sy=" << ay << "mm^2";
+    default: return Line() << head.str() << ";A\"sx=" << ax << ";A\"sy=" << ay << "mm^2";
   }
 }
 
@@ -564,9 +602,10 @@ void ZOQTWPP(const TwppVars& v) {
   const float asy = design_span(v.ICS, v.ISS, {v.IH, v.IA, h0 - 10.0f}, "y", e.my);
   if (asy < 0.0f) return;
   simple_edge_reminder(v, asx, asy);
-  const std::string areas = area_result(ityp, asx, asy, std::max(a_left, a_right), std::max(a_top, a_bottom));
+  const std::string areas = area_result(ityp, asx, asy, {a_left, a_right, a_top, a_bottom});
   brief_report() << " " << areas << endl;
-  WDialogPutString(dlg::kResult2, squeezed(areas, 4));
+  // A pair said apart has one value more to close up.
+  WDialogPutString(dlg::kResult2, squeezed(areas, 6));
   finish_files();
 }
 

@@ -48,7 +48,19 @@ const GoldenCase kCases[] = {
      Script().set(dlg138::kH, 1000).set(dlg138::kAngle, 150).pick(dlg138::kStirrupSteel, 5).pick(dlg138::kSteel, 5)
          .pick(dlg138::kDiameter, 7).set(dlg138::kBars, 6).set(dlg138::kUnanchored, 0),
      {"1025: Ns=232.13kN;Asv=667.5mm^2,沿构件轴线总布箍长度=1229.mm", "Ns1=2Fy×As1×cos(α/2)=2×435.×     0.0×cos 75°=       0.N",
-      "/360.)× 0.966=   667.5mm^2"}},
+      "/(360.× 0.966)=   667.5mm^2"}},
+    // Worked by hand (GB 50010 9.2.12): α = 120, H 500, 4φ18 of grade 400 (fy 360, A1
+    // 254.5), two not anchored in the compression zone, stirrups of 300 (fyv 270); the half
+    // angle 120 × 1.5708/180 = 1.04720 rad, cos 0.499998: Ns1 = 2 × 360 × 509.0 × 0.499998
+    // = 183239 N > Ns2 = 0.7 × 360 × 1018.0 × 0.499998 = 128267 N; Asv = Ns/(fyv sin 60°)
+    // = 183239/(270 × 0.866) = 783.7 mm², which the brief report wrote "(Ns/Fyv)×sin(α/2)
+    // =(183239./270.)× 0.866", a product of 587.7; h = 500/0.866 = 577.3, s = h tan 45° =
+    // 577.4, L = 577.4 cos 75°/(2 sin 45°) = 105.7 mm, 2L = 211 mm.
+    {"116-alpha-120",
+     Script().set(dlg138::kH, 500).set(dlg138::kAngle, 120).pick(dlg138::kSteel, 4).pick(dlg138::kDiameter, 4)
+         .set(dlg138::kBars, 4).set(dlg138::kUnanchored, 2),
+     {"1025: Ns=183.24kN;Asv=783.7mm^2,沿构件轴线总布箍长度=211.mm",
+      " Asv=Ns/(Fyv×sin(α/2))=  183239./(270.× 0.866)=   783.7mm^2"}},
 };
 
 void golden_run(const GoldenCase& c) {

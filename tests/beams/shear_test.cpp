@@ -162,7 +162,8 @@ const GoldenCase kCases[] = {
     // s 200 passes hb/4 = 125 mm, the largest spacing of an end zone at any seismic grade
     // (Table 11.3.6-2): not met as an end zone, in both files and result 1049.
     {"110-seismic", kCheck, beam_200_500().check(dlg106::kSeismic, true).set(dlg106::kV, 200),
-     {" 跨高比≤2.5; [V]=0.15βc×Fc×b×h0=0.15×1.00×11.9× 200× 460=   193.20kN", "1025: 截面限制条件[V]=193.2kN, Vcs=131.2kN",
+     {" 跨高比≤2.5; [V]=0.15βc×Fc×b×h0/0.85=0.15×1.00×11.9× 200× 460/0.85=   193.20kN",
+      "1025: 截面限制条件[V]=193.2kN, Vcs=131.2kN",
       "1026:  Vu取Vcs和[V]较小值,Vu=131.23kN"}},
     // Worked by hand: seismic, 400 × 900, C80, two legs of 8 mm of grade 300 at 120 mm:
     // ρsv = 100.6 / (400 × 120) = 0.210 %, short of 0.30 × 2.22 / 270 = 0.247 % (11.3.9;

@@ -82,7 +82,7 @@ const Case kCases[] = {
     {"501-tension-minimum", column(400, 600, "2.4", 3, 5, "-300", "200"),
      {R"(\indent$=    0.540mm^2/mm$\\[9pt])", "取$\\frac{A_{sv}}{s}=0.36b"}},
     {"501-section-limit", column(400, 600, "2.4", 3, 5, "500", "900"),
-     {"1025: 截面尺寸偏小，承载力不够 !", "1026: \n", " V=    900000.0>Fv=Av×Fc×b×h0=0.25×14.3× 400.× 560.=    800800.0"}},
+     {"1025: 截面尺寸偏小，承载力不够 !", "1026: \n", " V=    900000.0>Fv=Av×βc×Fc×b×h0=0.25×1.00×14.3× 400.× 560.=    800800.0"}},
     // Grade 3 with n 0.75: the minimum ratio needs 10 mm at about 139 mm, more than the
     // 110.2 mm that the shear needs; the dense zone keeps the shear's spacing.
     {"501-dense-zone-takes-the-shear-spacing", column(400, 600, "2.4", 3, 3, "2574", "574"),

@@ -241,8 +241,9 @@ const Edge kEdges[] = {
        j.asp = "3000";
      })),
      {"10肢,箍筋截面积Asv=  785.0mm^2"}},
-    // C30: λv with 16.7, the book line with the concrete's 14.3.
-    {"C30 lambda", script(Joint{}), {"\\times270./14.3="}},
+    // C30: λv with 16.7, and the book line divides by the 16.7 it takes (it wrote the
+    // concrete's 14.3 beside the quotient of 16.7).
+    {"C30 lambda", script(Joint{}), {"\\times270./16.7="}},
 };
 
 void check_edge(const Edge& e) {

@@ -89,7 +89,7 @@ const GoldenCase kCases[] = {
     {"707-core-below-1-25-al", kMesh,
      "pick 1037 13\npick 1039 13\npick 1040 13\npick 1051 13\npick 1035 3\npick 1054 3\nset 1089 220\nset 1042 5\n"
      "set 1086 220\nset 1057 5\nset 1119 50\nset 1007 2000\n",
-     {" βcor=√(Acor/Al)=√(  220×  220/  200×  200)= 1.10", " Acor<1.25Al, 取βcor=1.00",
+     {" βcor=√(Acor/Al)=√(  220×  220/(  200×  200))= 1.10", " Acor<1.25Al, 取βcor=1.00",
       "1025: F尺限=2317.;F承载=2433.kN"}},
     // Worked by hand (GB 50010 6.6.1-1): 2000 kN on 200 × 200 at 40 mm: Fl,max = 1.35 ×
     // 1.4 × 11.9 × 40000 = 899.6 kN < 2000, not met, in the brief report too (the book and

@@ -1216,8 +1216,8 @@ class VerdictSpread : public ResultSpread {
     std::vector<verdicts::Verdict> book;                 // those of the book
     std::vector<std::string> results;                    // the parts of the result lines that say not met
     std::string results_named;                           // the result lines, named
-    std::vector<verdicts::FalseComparison> comparisons;  // the report's, then the book's
-    size_t report_comparisons = 0;
+    std::vector<verdicts::FalseComparison> comparisons;  // the report's, the book's, then the pane's own
+    size_t report_comparisons = 0, book_comparisons = 0;
   };
 
   // The calculations of the module (made()) as the readers read them.
@@ -1234,6 +1234,17 @@ class VerdictSpread : public ResultSpread {
       r.comparisons = verdicts::false_comparisons(c.report);
       r.report_comparisons = r.comparisons.size();
       for (verdicts::FalseComparison& f : verdicts::false_comparisons(c.book)) r.comparisons.push_back(std::move(f));
+      r.book_comparisons = r.comparisons.size();
+      // the pane's, where they are not the report's own lines
+      if (c.has_pane) {
+        for (verdicts::FalseComparison& f : verdicts::false_comparisons(c.pane)) {
+          const auto report_end = r.comparisons.begin() + static_cast<std::ptrdiff_t>(r.report_comparisons);
+          const bool reported = std::any_of(r.comparisons.begin(), report_end, [&](const verdicts::FalseComparison& g) {
+            return rtrim(g.line) == rtrim(f.line) && g.left == f.left && g.sign == f.sign && g.right == f.right;
+          });
+          if (!reported) r.comparisons.push_back(std::move(f));
+        }
+      }
       out.push_back(std::move(r));
     }
     return all[code] = std::move(out);
@@ -1362,8 +1373,9 @@ TEST_P(VerdictSpread, EveryComparisonPrintedHoldsForItsNumbers) {
     std::string said;
     for (size_t j = 0; j < r.comparisons.size(); ++j) {
       const verdicts::FalseComparison& f = r.comparisons[j];
-      said += std::string(said.empty() ? "" : "; ") + "the " + (j < r.report_comparisons ? "report" : "book") +
-              " prints " + f.left + " " + f.sign + " " + f.right + " in \"" + std::string(rtrim(f.line)) + "\"";
+      const char* where = j < r.report_comparisons ? "report" : j < r.book_comparisons ? "book" : "pane";
+      said += std::string(said.empty() ? "" : "; ") + "the " + where + " prints " + f.left + " " + f.sign + " " +
+              f.right + " in \"" + std::string(rtrim(f.line)) + "\"";
     }
     if (!said.empty()) found.emplace_back(calculations[k].where, calculations[k].where + ": " + said);
   }

@@ -34,6 +34,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -46,6 +47,7 @@
 #include "columns/fibercurve.h"
 #include "kernel/bank.h"
 #include "kit/kit.h"
+#include "kit/qt/placing.h"
 #include "kit/qt/qt_frontend.h"
 #include "kit/headless/headless.h"
 #include "qt/dialog_setting.h"
@@ -58,6 +60,7 @@
 #include "shell/registry.h"
 #include "shell/shell.h"
 #include "support/test_support.h"
+#include "text/paths.h"
 #include "twoway_slabs/twoway_tables.h"
 
 namespace zoq {
@@ -148,16 +151,18 @@ class PreviewDialog : public testing::Test {
   }
 
   // Opens the module's dialog by its menu item and fills it as its golden case played on
-  // the windows does (a case that calculates), short of the calculation; a module
-  // without one keeps what the dialog opens with.
-  bool open(int code) {
+  // the windows does (a case that calculates), or as the golden case `name` does, short
+  // of the calculation; a module without one keeps what the dialog opens with.
+  bool open(int code, const std::string& name = {}) {
     const MenuModule* m = menu_module(code);
     if (m == nullptr) return false;
     static const std::vector<PlayedCase> cases = played_cases();
+    static const std::vector<PlayedCase> goldens = golden_cases();
     std::string script;
-    for (const PlayedCase& c : cases) {
-      if (c.module == code) script = c.script;
+    for (const PlayedCase& c : name.empty() ? cases : goldens) {
+      if (c.module == code && (name.empty() || c.name == name)) script = c.script;
     }
+    if (!name.empty() && script.empty()) return false;
     std::istringstream all(script), commands;
     std::string line, kept;
     while (std::getline(all, line)) {
@@ -230,7 +235,12 @@ class PreviewDialog : public testing::Test {
   int dialog_ = 0;
 };
 
-class PreviewSpread : public PreviewDialog, public testing::WithParamInterface<int> {};
+class PreviewSpread : public PreviewDialog, public testing::WithParamInterface<int> {
+ protected:
+  // The spread of the module's fields from the played case, or from the golden case
+  // `base_case`, measured.
+  void spread_from(int code, const std::string& base_case);
+};
 
 // The modules whose dialog shows a preview.
 std::vector<int> previewed_modules() {
@@ -249,9 +259,42 @@ std::vector<int> previewed_modules() {
   return codes;
 }
 
+// The golden cases whose pictures hold what the spread from the played case cannot
+// reach, each the base of a spread of its own: 712's two plates in a zone whose height
+// differs from its width (the played case has one plate in a square zone, which draws
+// no dimension lines; a spread changes at most two fields of it at once).
+const std::map<int, std::vector<std::string>> kFurtherBases = {{712, {"712-two-plates"}}};
+
+std::vector<std::string> bases_of(int code) {
+  std::vector<std::string> bases = {""};
+  if (const auto it = kFurtherBases.find(code); it != kFurtherBases.end()) {
+    bases.insert(bases.end(), it->second.begin(), it->second.end());
+  }
+  return bases;
+}
+
 TEST_P(PreviewSpread, NoTextOfThePreviewMeetsTheDrawingOrLeavesIt) {
   const int code = GetParam();
-  ASSERT_TRUE(open(code)) << code;
+  for (const std::string& base_case : bases_of(code)) {
+    SCOPED_TRACE(base_case.empty() ? "the played case" : base_case);
+    spread_from(code, base_case);
+  }
+}
+
+void PreviewSpread::spread_from(int code, const std::string& base_case) {
+  // A further base starts from an empty project folder, as the program does, so that the
+  // dialog opens with the defaults its case types over, not with the input data file
+  // the spread before it left.
+  if (!base_case.empty()) {
+    close_all_units();
+    if (auto folder = host_path("D:\\ZOQPROJ\\")) {
+      for (const std::filesystem::directory_entry& f : std::filesystem::directory_iterator(*folder)) {
+        std::filesystem::remove_all(f.path());
+      }
+    }
+    ASSERT_TRUE(build_data_bank(shell_->bank, shell_->lpath, shell_->path, TWPBASE));
+  }
+  ASSERT_TRUE(open(code, base_case)) << code << " " << base_case;
   const Setting base = inputs();
   apply(base);
   const std::string first = signature(kit().display_list(dialog_, kPicture));
@@ -329,9 +372,10 @@ TEST_P(PreviewSpread, NoTextOfThePreviewMeetsTheDrawingOrLeavesIt) {
     QWidget* pic = picture(kPicture);
     ASSERT_NE(pic, nullptr);
     double moved = 0;
-    const std::vector<std::string> found = picture_faults(
-        pic, list, "module " + std::to_string(code) + " with " + (changes.empty() ? "its defaults" : shown(changes)),
-        &moved);
+    const std::string from = base_case.empty() ? "" : " from " + base_case;
+    const std::string named = changes.empty() ? "its defaults" : shown(changes);
+    const std::vector<std::string> found =
+        picture_faults(pic, list, "module " + std::to_string(code) + from + " with " + named, &moved);
     faults.insert(faults.end(), found.begin(), found.end());
     photograph_setting(pic, "module-" + std::to_string(code), shown(changes));
     keep_setting(pic, list, "module-" + std::to_string(code), shown(changes));
@@ -364,6 +408,8 @@ TEST_P(PreviewSpread, NoTextOfThePreviewMeetsTheDrawingOrLeavesIt) {
     apply(furthest_at);
     save_artifact(fe_->dialog_window(dialog_)->grab().toImage(), "spread-" + std::to_string(code) + "-moved.png");
   }
+  close_dialog(*shell_);
+  drain();
 }
 
 // The curves of the fiber section (225: M-N, 226: Mx-My, and the cubic fit of the M-N
@@ -471,6 +517,65 @@ TEST_F(PreviewSpreadCurves, NoTextOfTheCurvesMeetsTheDrawingOrLeavesIt) {
   EXPECT_GT(measured, 0);
   EXPECT_TRUE(faults.empty()) << faults.size() << " faults over " << measured << " calculations:\n" << lines(faults);
 }
+
+// The first size of an anchorage zone's preview (711's plate height, 712's plate
+// diameter) over a span shorter than its digits stands where the figure writes it, on
+// the side of its dimension line that has room for it (or on the line's axis beyond its
+// tick), on no leader and moved at most a pixel, whatever the zone and the plates: a
+// zone of 400 × 500 with two plates of 51 drew "51" on a leader across its own end tick.
+struct ShortSpanCase {
+  const char* name;
+  int code;
+  std::vector<std::pair<int, std::string>> fields;
+  const char* size;  // the size's digits
+};
+
+void PrintTo(const ShortSpanCase& c, std::ostream* os) { *os << c.name; }
+
+const ShortSpanCase kShortSpans[] = {
+    {"712: two plates of 51 in a zone 400 x 500", 712, {{1059, "2"}, {1120, "400"}, {1121, "500"}, {1090, "51"}}, "51"},
+    {"712: two plates of 139 in a zone 400 x 500", 712, {{1059, "2"}, {1120, "400"}, {1121, "500"}, {1090, "139"}}, "139"},
+    {"712: two plates of 51 in a zone 300 x 500", 712, {{1059, "2"}, {1120, "300"}, {1121, "500"}, {1090, "51"}}, "51"},
+    {"712: one plate of 99 in a zone 400 x 500", 712, {{1059, "1"}, {1120, "400"}, {1121, "500"}, {1090, "99"}}, "99"},
+    {"711: a plate 400 x 51 in a zone 400 x 500", 711, {{1090, "400"}, {1120, "51"}, {1121, "500"}}, "51"},
+    {"711: a plate 200 x 51 in a zone 200 x 500", 711, {{1090, "200"}, {1120, "51"}, {1121, "500"}}, "51"},
+};
+
+class PreviewShortSpans : public PreviewDialog, public testing::WithParamInterface<ShortSpanCase> {};
+
+TEST_P(PreviewShortSpans, StandWhereTheFigureWritesThem) {
+  const ShortSpanCase& c = GetParam();
+  ASSERT_TRUE(open(c.code)) << c.code;
+  const Setting base = inputs();
+  Setting changes;
+  for (const auto& [field, value] : c.fields) {
+    for (const Choice& b : base) {
+      if (b.field == field) changes.push_back({field, b.kind, value, 0});
+    }
+  }
+  ASSERT_EQ(changes.size(), c.fields.size());
+  apply(over(base, changes));
+  ASSERT_TRUE(taken()) << c.name;
+  apply(over(base, changes));
+  QWidget* pic = picture(kPicture);
+  ASSERT_NE(pic, nullptr);
+  const DisplayList& list = kit().display_list(dialog_, kPicture);
+  EXPECT_EQ(lines(picture_faults(pic, list, c.name)), "");
+  const std::vector<TextPlace> places = text_places(static_cast<QFrame*>(pic)->contentsRect(), list);
+  bool found = false;
+  for (size_t i = 0; i < list.size(); ++i) {
+    if (list[i].kind != DrawKind::IntegerText || QString::fromStdString(list[i].text).trimmed().toStdString() != c.size) {
+      continue;
+    }
+    found = true;
+    const QPointF shift = places[i].shift();
+    EXPECT_LT(places[i].leader.size(), 2) << described(list[i]) << " stands on a leader";
+    EXPECT_LE(std::hypot(shift.x(), shift.y()), 1.5) << described(list[i]) << " moved " << shift.x() << ", " << shift.y();
+  }
+  EXPECT_TRUE(found) << c.size;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PreviewShortSpans, testing::ValuesIn(kShortSpans));
 
 INSTANTIATE_TEST_SUITE_P(Modules, PreviewSpread, testing::ValuesIn(previewed_modules()),
                          [](const testing::TestParamInfo<int>& info) { return "module_" + std::to_string(info.param); });

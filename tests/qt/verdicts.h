@@ -72,14 +72,25 @@
 // with a side of the form "name=number") holds for those numbers as printed: a printed
 // number stands for the values that round to it (half a unit of its last digit either
 // way; a whole number printed without a point is exact), and a comparison is false where
-// no values of its two sides make it hold: "1.000>1" (1.0004 printed to three places)
-// holds, "ρsv=0.070% ≥ ρsv,min=0.127%" does not. A side that is a formula (0.75fc,
+// no values of its two sides make it hold ("ρsv=0.070% ≥ ρsv,min=0.127%"), or where it
+// is strict and its sides are two prints of one value: "1.000>1" and "1.00>1.0" do not
+// show what they say, whatever their rounding may hide (1.0004 is shown "1.0004>1"). A
+// formula of printed numbers just before a side's number pins it: "7001/ 500=14.00>14"
+// is 14.002 > 14. A line that begins with its sign compares the number that ends the
+// line before ("…=1.00$" then "$>1.0$,\ 取…"). A side that is a formula (0.75fc,
 // l0/300, 2φ14) is not read, unless the formula is evaluated (= number); a side that is a
 // bare symbol (ρsv ≥ ρsv,min) takes the value that the text printed for it last (ρsv =
 // … = 0.070%), where both sides have one in the same unit and the comparison states a
 // fact (not after 按, 若, 当, 应: a rule that is applied); each name of a chain takes its
 // number ("取As=As,min= 219.8" prints As and As,min), and a name printed with two values is
 // not read. Percentages are compared only with percentages.
+//
+// Chains. A chain of "=" whose formula is made of printed numbers alone (+ − × / ÷ ^,
+// brackets, \frac, \sqrt, √, a percentage) gives the number that ends it, in the units
+// of its inputs or in units a thousand times apart any number of times (N·mm and kN·m):
+// "(81437./270.)× 0.766= 393.7" does not (the product is 231.0; the value is a
+// quotient). A formula that holds a name, a word, a function or a product written
+// without its sign is not read.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -157,7 +168,7 @@ struct FalseComparison {
 };
 
 // The comparisons of a brief report or a book (UTF-8) that are false for the numbers they
-// print.
+// print, and its chains of "=" whose formula does not give their number (the sign "=").
 std::vector<FalseComparison> false_comparisons(const std::string& text);
 
 // What the pane lacks of the brief report: the lines of the report (as the read-back

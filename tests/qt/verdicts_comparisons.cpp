@@ -27,24 +27,63 @@ struct Printed {
   std::string unit;
 };
 
-// The values that round to a printed number: half a unit of its last digit either way; a
-// whole number printed without a point is exact.
-std::pair<double, double> span(const std::string& digits) {
-  const double v = std::atof(digits.c_str());
-  const size_t dot = digits.find('.');
-  if (dot == std::string::npos) return {v, v};
-  const double half = 0.5 * std::pow(10.0, -static_cast<double>(digits.size() - dot - 1));
-  return {v - half, v + half};
+// A side of a comparison: the number printed, and the values it stands for, which a
+// formula of printed numbers just before it may pin closer ("7001/ 500=14.00" is 14.002).
+struct Side {
+  std::string digits;
+  Interval values;
+  bool pinned = false;
+};
+
+Side side_of(const std::string& digits) { return {digits, span_of(digits), false}; }
+
+// Whether some values of the two sides make the comparison hold. Two prints of one value
+// ("1.00 > 1.0", "1.000 > 1") do not show a strict comparison, whatever their rounding
+// may hide, unless a formula pins a side off the other's value.
+bool may_hold(const Side& a, std::string_view sign, const Side& b) {
+  const double va = std::atof(a.digits.c_str()), vb = std::atof(b.digits.c_str());
+  const auto off = [](const Side& x, double v) { return x.pinned && (x.values.lo > v || x.values.hi < v); };
+  if ((sign == "<" || sign == ">") && va == vb && !off(a, vb) && !off(b, va)) return false;
+  if (sign == "<") return a.values.lo < b.values.hi;
+  if (sign == ">") return a.values.hi > b.values.lo;
+  if (sign == "≤") return a.values.lo <= b.values.hi;
+  return a.values.hi >= b.values.lo;
 }
 
-// Whether some values of the two sides make the comparison hold.
-bool may_hold(const std::string& a, std::string_view sign, const std::string& b) {
-  const auto [alo, ahi] = span(a);
-  const auto [blo, bhi] = span(b);
-  if (sign == "<") return alo < bhi;
-  if (sign == ">") return ahi > blo;
-  if (sign == "≤") return alo <= bhi;
-  return ahi >= blo;
+// The side pinned by the formula printed just before its number in the chain (`chain`,
+// the chain's segments with that number last): its values where they are narrower than
+// the print's and agree with it.
+Side pinned(Side s, const Chain& chain) {
+  if (chain.segments.size() < 2) return s;
+  bool operation = false;
+  const std::optional<Interval> f = formula_value(chain.segments[chain.segments.size() - 2], operation);
+  if (!f || !operation) return s;
+  const double slack = 1e-6 * std::max(std::fabs(f->lo), std::fabs(f->hi));
+  const Interval both{std::max(s.values.lo, f->lo - slack), std::min(s.values.hi, f->hi + slack)};
+  if (both.lo > both.hi || (both.lo <= s.values.lo && both.hi >= s.values.hi)) return s;
+  s.values = both;
+  s.pinned = true;
+  return s;
+}
+
+// The left side, pinned by the chain that ends in it.
+Side left_pinned(const std::string& digits, std::string_view before) {
+  for (const Chain& c : chains_in(before)) {
+    const std::string_view last = c.segments.back();
+    if (last.data() + last.size() == before.data() + before.size()) return pinned(side_of(digits), c);
+  }
+  return side_of(digits);
+}
+
+// The right side, pinned by the chain that it ends ("≥ξy=2β1-ξb=1.082").
+Side right_pinned(const std::string& digits, std::string_view after) {
+  const std::vector<Chain> chains = chains_in(after);
+  if (chains.empty() || chains.front().segments.front().data() != after.data()) return side_of(digits);
+  std::string unit;
+  const Chain& c = chains.front();
+  const std::optional<Interval> end = chain_end_value(c.segments.back(), unit);
+  if (!end || std::atof(digits.c_str()) < end->lo || std::atof(digits.c_str()) > end->hi) return side_of(digits);
+  return pinned(side_of(digits), c);
 }
 
 // The line with the book's signs and breaks made plain: \le, \geq, ＜ … as < > ≤ ≥, \%
@@ -291,18 +330,22 @@ std::optional<Printed> right_side(std::string_view after) {
 
 bool percent(const Printed& p) { return p.unit == "%" || p.unit == "‰"; }
 
-// The comparisons of numbers on one line that are false.
-void numeric(std::string_view line, std::vector<FalseComparison>& out) {
-  static thread_local std::string buffer;
-  const std::string_view s = normalised(line, buffer);
+// The comparisons of numbers on one line (made plain: `s`) that are false. A line that
+// begins with its sign compares the number that ends the line before (`previous`, made
+// plain): "…=1.00$" then "$>1.0$,\ 取…".
+void numeric(std::string_view line, std::string_view s, std::string_view previous, std::vector<FalseComparison>& out) {
   for (size_t i = 0; i < s.size(); ++i) {
     if (s[i] != '<' && s[i] != '>' && s[i] != '\xE2') continue;
     const auto sign =
         std::find_if(kSigns.begin(), kSigns.end(), [&](std::string_view g) { return starts_with(s.substr(i), g); });
     if (sign == kSigns.end()) continue;
-    const std::optional<Printed> a = left_side(s.substr(0, i));
-    const std::optional<Printed> b = a ? right_side(s.substr(i + sign->size())) : std::nullopt;
-    if (a && b && percent(*a) == percent(*b) && !may_hold(a->digits, *sign, b->digits)) {
+    std::string_view before = s.substr(0, i);
+    if (trimmed(before).empty() && !previous.empty()) before = previous;
+    const std::optional<Printed> a = left_side(before);
+    const std::string_view after = s.substr(i + sign->size());
+    const std::optional<Printed> b = a ? right_side(after) : std::nullopt;
+    if (a && b && percent(*a) == percent(*b) &&
+        !may_hold(left_pinned(a->digits, before), *sign, right_pinned(b->digits, after))) {
       out.push_back({std::string(line), a->digits + a->unit, std::string(*sign), b->digits + b->unit});
     }
     i += sign->size() - 1;
@@ -401,9 +444,17 @@ bool subscript_at(std::string_view s, size_t at) {
 // Where the chain of "=" that goes on at `at` ends: at a separator, a word or a
 // comparison.
 size_t chain_end_from(std::string_view s, size_t at) {
+  int depth = 0;
   while (at < s.size()) {
     const auto c = static_cast<unsigned char>(s[at]);
     if (c == ',' && subscript_at(s, at + 1)) {  // the comma of As,min goes on with the name
+      ++at;
+      continue;
+    }
+    // a comma within brackets goes on with the formula (b_1(h_1+2\min(b_1,h_1)))
+    if (c == '(' || c == '[') ++depth;
+    if ((c == ')' || c == ']') && depth > 0) --depth;
+    if ((c == ',' || c == ';') && depth > 0) {
       ++at;
       continue;
     }
@@ -529,7 +580,7 @@ void symbols(std::string_view s, Values& values, std::string_view line, std::vec
     const std::string_view ahead = s.substr(0, left_from), behind = s.substr(after);
     if (std::any_of(std::begin(kRules), std::end(kRules), [&](std::string_view w) { return has(ahead, w); })) continue;
     if (has(behind, "则") || has(behind, "时")) continue;  // the condition of an if … then
-    if (!may_hold(a->digits, *sign, b->digits)) {
+    if (!may_hold(side_of(a->digits), *sign, side_of(b->digits))) {
       out.push_back(
           {std::string(line), a_name + a->digits + a->unit, std::string(*sign), b_name + b->digits + b->unit});
     }
@@ -583,7 +634,7 @@ bool compares_a_symbol(std::string_view s) {
 std::vector<FalseComparison> false_comparisons(const std::string& text) {
   std::vector<FalseComparison> out;
   std::vector<std::string_view> lines;
-  std::string plain;
+  std::string plain, previous, chained, chained_before, buffer;
   bool symbols_compared = false;
   for (size_t from = 0; from < text.size();) {
     size_t end = text.find('\n', from);
@@ -592,9 +643,20 @@ std::vector<FalseComparison> false_comparisons(const std::string& text) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     from = end + 1;
     lines.push_back(line);
-    if (!may_compare(line)) continue;
-    numeric(line, out);
-    symbols_compared = symbols_compared || compares_a_symbol(symbolic(line, plain));
+    // the chains of "=", each book formula on its own; a book's line that the next
+    // goes on with its per cent ("=   0.887" then "\%\ge …") ends in it
+    chained.assign(line);
+    if (starts_with(std::string_view(text).substr(std::min(from, text.size())), "\\%")) chained += "\\%";
+    std::replace(chained.begin(), chained.end(), '$', kFormulaEnd);
+    const std::string_view chain_plain = normalised(chained, buffer);
+    if (line.find('=') != std::string_view::npos) false_chains(line, chain_plain, chained_before, out);
+    chained_before.assign(chain_plain);
+    const std::string_view s = normalised(line, buffer);
+    if (may_compare(line)) {
+      numeric(line, s, previous, out);
+      symbols_compared = symbols_compared || compares_a_symbol(symbolic(line, plain));
+    }
+    previous.assign(trimmed(s));
   }
   // the values printed are read only where a symbol stands alone in a comparison
   if (!symbols_compared) return out;

@@ -335,9 +335,70 @@ const ComparisonCase kComparisons[] = {
      1},
     {"a capacity below the load said to exceed it",
      R"($M_u=  468.50kN\bullet m\geq M=  662.50kN\bullet m$,\ 满足要求\\[9pt])", 1},
-    {"a value rounded to its limit", " ζc=     1.000 >1取1", 0},
-    {"a ratio rounded to its limit", " ζ= 0.60＜0.6,应增加纵筋面积！", 0},
-    {"a slenderness rounded to its limit", R"(因为$l_0/h=   7001/ 500=14.00>14$,\ 取\\[9pt])", 0},
+    // two prints of one value do not show a strict comparison, whatever their rounding
+    {"a value capped, printed against its cap", " ζc=     1.000 >1取1", 1},
+    {"a ratio printed at its limit", " ζ= 0.60＜0.6,应增加纵筋面积！", 1},
+    {"a ratio past its limit printed at it", " N/Nu=1.000>1 不满足", 1},
+    {"a ratio past its limit in the digits that show it", " N/Nu=1.0004>1 不满足", 0},
+    {"a slenderness pinned past its limit by its quotient", R"(因为$l_0/h=   7001/ 500=14.00>14$,\ 取\\[9pt])", 0},
+    {"a quotient at its limit, the limit on the next line",
+     R"($\zeta_c=0.5f_cA/N=0.5\times16.7\times 180000./ 1503000.=  1.00$)"
+     "\n"
+     R"($>1.0$,\ 取$\zeta_c=1.0$\\[9pt])"
+     "\n",
+     1},
+    {"a quotient past its limit, the limit on the next line",
+     R"($\zeta_c=0.5f_cA/N=0.5\times16.7\times 200000./ 1503000.=  1.11$)"
+     "\n"
+     R"($>1.0$,\ 取$\zeta_c=1.0$\\[9pt])"
+     "\n",
+     0},
+    // a chain of "=" whose printed formula does not give its printed result
+    {"a quotient printed as a product", " Asv=(Ns/Fyv)×sin(α/2)=(   81437./270.)× 0.766=   393.7mm^2", 1},
+    {"the same quotient as a fraction", R"($A_{sv}=\frac{N_s}{f_{yv}sin(\alpha/2)}=\frac{   81437.}{270.\times 0.766}=   393.7mm^2$\\[9pt])", 0},
+    {"a formula in the units of its inputs", " qLx^2(3Ly-Lx)/12= 10.000×4000^2×(3×4000-4000)/12= 106.667kN·m", 0},
+    {"a ratio in per cent", R"($\rho_{sv}=\frac{A_{sv}}{bs}=\frac{ 2\times 28.3}{ 300\times 268.8}= 0.070\%$\\[9pt])", 0},
+    {"a ratio in per cent that its numbers do not give",
+     R"($\rho_{sv}=\frac{A_{sv}}{bs}=\frac{ 2\times 28.3}{ 300\times 168.8}= 0.070\%$\\[9pt])", 1},
+    {"a formula of names and functions is not read", " Ns1=2Fy×As1×cos(α/2)=2× 300×  1231.2×cos 30°=  639831.N", 0},
+    {"a product written without its sign is not read", " M=2(3+4)=   15.00kN·m", 0},
+    {"a sum of given moments over a sum of terms", " =[ 106.667-   60.00]/   40.00=   1.167kN·m", 0},
+    {"a sum of terms each in units of its own", " Vcs=Vc+Vb+Fyv×Asv×h0/s=  46.23+   0.00+270.×  452.4× 260/100.=   363.81kN", 0},
+    {"a sum that leaves out a term", " Ac=   0×  0.0+ 300×  800.0+   0×  0.0- 600.00-   0.00=  237900.mm^2", 1},
+    {"a product that leaves out its factor", " [V]=0.25βc×fc×b×h0=0.25×27.5× 400.× 560.=   1437282.0N", 1},
+    {"a sum written without its brackets",
+     " =2.0×0.755× 40.0+239.5×[1.9×25+0.08×( 20.00/0.01201)]/  200000.=   0.3812mm", 1},
+    {"a ratio of 45ft/fy in per cent",
+     " 受拉钢筋ρ=As/(bh)=0.220%<45ft/fy=45×2.22/435=0.230%,不满足GB50010-2010表8.5.1的最小配筋率", 0},
+    {"a chain within the brackets of a rule",
+     R"($
+ho_{min}=\max(0.2\%,\ 45f_t/f_y=45	imes1.43/360.=0.179\%)=0.200\%$\[9pt])", 0},
+    {"a per cent on the book's next line",
+     R"(检验配筋率，$\rho=\frac{A_s}{bh_0}=\frac{  1019.6}{ 250\times 460}=   0.887)"
+     "\n"
+     R"(\%\ge \rho_{min}$\\[9pt])"
+     "\n", 0},
+    {"a per cent on the book's next line that its numbers do not give",
+     R"(检验配筋率，$\rho=\frac{A_s}{bh_0}=\frac{  1019.6}{ 250\times 460}=   0.987)"
+     "\n"
+     R"(\%\ge \rho_{min}$\\[9pt])"
+     "\n", 1},
+    {"a formula that goes on from the line before",
+     R"($\frac{0.20\beta_cf_cbh_0}{\gamma_{RE}}=\frac{0.20\times)"
+     "\n"
+     R"(1.00\times11.9\times  200\times 365.}{0.85}=   204.40kN$\\[9pt])"
+     "\n",
+     0},
+    {"a line that begins with a term of the formula before",
+     R"(\indent$-1.000\times14.3\times(   300- 200)\times 150.0\times( 560-0.5\times 150.0)=     300.00kN\bullet m$\\[9pt])",
+     0},
+    {"a fraction that a word names", " 提示：墙厚b= 200mm<层高的1/12= 250.0mm，据混凝土规范11.7.12条", 0},
+    {"the program's division of whole numbers",
+     R"($=\frac{  199\times  599^3}{6}+2\times  199\times  599\times(\frac{  599}{2})^2=       28.44\times10^9mm^4$\\[9pt])", 0},
+    {"a spacing cut to a whole number", " = 2×  28.3/[( 850- 250)×0.00132]= 71mm", 0},
+    {"a term held at nought by max",
+     R"(\indent$=\frac{    100000.-\max(0,\ 0.7\times1.27\times 250\times 460-0.2\times99392360.)\times(1.5-0.500)}{270.\times 460}=  0.805mm^2/mm$\\[9pt])",
+     0},
     {"a side that is a division", " L0/b_w=   3750./ 663.≤8, φ=1.0", 0},
     {"a side that is a formula of bars",
      R"($A_s=   21.2mm^2<2\phi14=307.8mm^2$,\ 按《混凝土结构设计规范》11.3.7条取$A_s=307.8mm^2$\\[9pt])", 0},
@@ -359,6 +420,17 @@ const ComparisonCase kComparisons[] = {
      " 取As=As,min=   219.8 mm^2; As< As,max=   217.8 mm^2\r\n", 1},
     {"a rule quoted in a verdict", " 牛腿外边缘高度h1= 167.mm< 200.mm, 不满足h1≥h/3且h1≥200mm的要求！", 0},
     {"a check met", " Nu=   4560.1kN≥N=     4000.00kN, 满足要求！", 0},
+    {"a symbol printed again through a formula with a comma in its brackets",
+     R"($A_b=b_1h_2=  200\times  300=    60000.mm^2$\\[9pt])"
+     "\n"
+     R"(取$A_b=b_1(h_1+2\min(b_1,h_1))=  200\times  150=    30000.mm^2$\\[9pt])"
+     "\n"
+     R"($A_{cor}=l_1l_2=  200\times  300=    60000.mm^2$\\[9pt])"
+     "\n"
+     R"($A_{cor}>A_b$,\ 取$A_{cor}=A_b$\\[9pt])"
+     "\n",
+     0},
+    {"a symbol at its limit said beyond it", " ζ=  0.600\r\n ζ<0.6,应增加纵筋面积！\r\n", 1},
 };
 
 class VerdictComparisons : public testing::TestWithParam<ComparisonCase> {};

@@ -3,6 +3,8 @@
 // verdicts_comparisons.cpp): the UTF-8 text of a report, a book or a result line taken
 // a character at a time, the program's phrasings found in a line, and the lines that
 // sum up a verdict.
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -115,5 +117,47 @@ bool sums_up(std::string_view line);
 // Whether a line prints a value of its own (a number that is not a clause's nor a factor
 // of a formula).
 bool prints_a_value(std::string_view line);
+
+// ------------------------------------------------------------------ chains of "="
+
+// The values that a printed number or a formula of printed numbers stands for.
+struct Interval {
+  double lo = 0, hi = 0;
+};
+
+// The values that round to a printed number: half a unit of its last digit either way;
+// a whole number printed without a point is exact.
+Interval span_of(std::string_view digits);
+
+// The value of a formula of printed numbers (+ − × / ÷ ^, brackets, \frac, \sqrt, √, a
+// percentage), each number standing for the values that round to it; none where the
+// formula holds a name, a word or a function, or does not read whole. `operation` says
+// whether it computes anything (a number alone does not).
+std::optional<Interval> formula_value(std::string_view formula, bool& operation);
+
+// Where a book's formula ends ($), in a line made plain for its chains.
+inline constexpr char kFormulaEnd = '\x1F';
+
+// A chain of "=" of a line made plain: its segments, the name or formula before the
+// first "=" first, the number that ends it last.
+struct Chain {
+  std::vector<std::string_view> segments;
+  bool part_of_another = false;  // it begins glued to a word (层高的1/20=…)
+};
+
+// The chains of a line made plain (a separator, a word, a comparison or the end of a
+// book's formula ends one).
+std::vector<Chain> chains_in(std::string_view plain);
+
+// The value of the number that ends a chain ("  393.7mm^2", "60.00(kN·m)", "0.070%"),
+// its unit in `unit`; none where a name or a word stays.
+std::optional<Interval> chain_end_value(std::string_view last, std::string& unit);
+
+// The chains of the line (made plain: `plain`; the line before made plain: `before`)
+// whose formula does not give the number that ends them, in any of the units a thousand
+// apart: each as a comparison of the formula and that number, with the sign "=". The
+// first formula of a line that goes on with the line before is not read.
+void false_chains(std::string_view line, std::string_view plain, std::string_view before,
+                  std::vector<FalseComparison>& out);
 
 }  // namespace zoq::verdicts::text

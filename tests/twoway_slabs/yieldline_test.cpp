@@ -39,6 +39,19 @@ const GoldenCase kCases[] = {
     // The interior panel: 0.8 of the load's work.
     {"1402-four-fixed-interior", PANEL LEFT TOP RIGHT BOTTOM "check 1060 1\n",
      {"1025: mx=1.78;my=1.78;m’x=m\"x=-3.56;m’y=m\"y=-3.56kN·m", "0.8×        106666.664/         48000.000=   1.778kN·m"}},
+    // Worked by hand: four fixed edges, m’x = -15 given on the left. The work equation
+    // takes the left edge at LY|m’x| = 60000 and the other three at β: D = 2LY + 2αLX +
+    // 2LY + 2αLX + 2αLX = 40000, mx = (106666.7 − 60000)/40000 = 1.167 = my; the right
+    // support takes m"x = 2mx = 2.333, the top and bottom 2my = 2.333. At h0 100 (C30,
+    // 360) the left strip for 15: αs = 15e6/(14.3 × 1000 × 100²) = 0.1049, ξ = 0.1111,
+    // As = 441.2 (φ8@110, 457.0); the right for 2.333: αs = 0.01632, As = 65.4, held to
+    // 240 and φ8@200, 251; top and bottom at h0 90: 72.8, φ8@200, 251. The results gave
+    // the pair the larger ("m’x=m"x=-15.00", "A’sx=A"sx=441."), and the book named both
+    // supports β mx.
+    {"1402-four-fixed-left-given", PANEL LEFT TOP RIGHT BOTTOM "set 1015 -15\n",
+     {"1025: mx=1.17;my=1.17;m’x=-15.00;m\"x=-2.33;m’y=m\"y=-2.33kN·m",
+      "1026: Asx=240.;Asy=240.;A’sx=441.;A\"sx=251.;A’sy=A\"sy=251.mm^2",
+      " Asx= 240.;Asy= 240.;A’sx= 441.;A\"sx= 251.;A’sy=A\"sy= 251.mm^2"}},
     // Left and right fixed without given moments, separate bars: the work equation
     // D = 2LY + 2αLX + 2LY + 2LY = 32000: mx = 3.333, m'x = m''x = 6.667.
     {"1402-left-right-separate", PANEL LEFT RIGHT,
@@ -62,7 +75,7 @@ const GoldenCase kCases[] = {
      {"1025: mx=5.417;my=5.417;m\"x=   0.000;m\"y=   0.000kN·m"}},
     // ITYP 12 (top simple) with bent-up bars, the bottom given: the work equation.
     {"1402-type-12-bent", PANEL LEFT RIGHT BOTTOM BENT "set 1021 -4\n",
-     {"1025: mx=3.24;my=3.24;m’x=m\"x=-6.48;m’y=-4.00kN·m"}},
+     {"1025: mx=3.24;my=3.24;m’x=m\"x=-6.48;m\"y=-4.00kN·m"}},
     // ITYP 13 (right simple), the left given, top and bottom computed: the type's own
     // formula; the fixed bottom edge is designed.
     {"1402-type-13", PANEL LEFT TOP BOTTOM "set 1015 -6\n",
