@@ -217,7 +217,8 @@ bool rectangle_steel(const BccVars& v, const AxialDemand& q, int nbar, float& as
        << widened(5, 3, phi) << "}-" << widened(4, 1, fc) << R"(\times)" << I(4, v.IB) << R"(\times)" << I(4, v.IH)
        << "}{" << widened(5, 0, fyp) << "}=" << widened(12, 2, as) << R"(\ mm^2$\\[9pt])" << endl;
   report << R"( A"s=[N/(0.9φ)-Fc×A]/F"y)" << endl;
-  report << " =[" << widened(12, 0, nn) << "/0.9×" << widened(5, 3, phi) << "-" << widened(4, 1, fc) << "×"
+  // Mended: the line read "N/0.9×φ", (N/0.9)×φ as written; the value takes N/(0.9φ).
+  report << " =[" << widened(12, 0, nn) << "/(0.9×" << widened(5, 3, phi) << ")-" << widened(4, 1, fc) << "×"
          << I(4, v.IB) << "×" << I(4, v.IH) << "]/" << widened(4, 0, fyp) << "=" << widened(12, 2, as) << "mm^2"
          << endl;
   const float rho1 = as / area;

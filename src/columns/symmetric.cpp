@@ -381,10 +381,12 @@ float small_bars(const Column208& c, float nn, float e) {
     book << R"(\indent$=)" << widened(12, 1, as) << R"(mm^2$\\[9pt])" << endl;
   } else {
     book << R"($A_s=A"_s=\frac{\gamma_{RE}Ne-\alpha_1f_cbh^2_0\xi(1-0.5\xi)}{f"_y(h_0-a"_s)}$\\[9pt])" << endl;
+    // Mended: the numbers left out the square of h0 (0.80 × 2500000. × 410.8 − … × 560 ×
+    // 0.614 × (1 − 0.614/2) gave 4381.6 for 311.4 mm²).
     report << R"( As=[γRE×N×e-α1×Fc×b×x(h0-0.5x)]/[Fy×(h0-a"s)]=)" << widened(8, 1, as) << "mm^2" << endl;
     book << R"(\indent$=\frac{)" << widened(4, 2, c.gamma) << R"(\times)" << widened(9, 0, nn) << R"(\times)"
          << widened(6, 1, e) << "-" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, c.fc) << R"(\times)"
-         << widened(4, c.b) << R"(\times)" << widened(4, c.h0) << R"(\times)" << widened(5, 3, xi) << R"(\times(1-)"
+         << widened(4, c.b) << R"(\times)" << widened(4, c.h0) << R"(^2\times)" << widened(5, 3, xi) << R"(\times(1-)"
          << widened(5, 3, xi) << "/2)}{" << widened(4, 0, c.fy) << R"(\times()" << widened(4, c.h0) << "-" << widened(3, c.a)
          << ")}=" << widened(8, 1, as) << R"(mm^2$\\[9pt])" << endl;
   }

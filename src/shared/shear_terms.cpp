@@ -83,8 +83,13 @@ TieDemand CALVCRE(int report_flag, const SeismicShearSection& s, const ShearDire
   if (ex > 0.0f) t.asvx_s = ex / (fyv * b0);
   const float ey = 0.85f * vy - vcny;
   if (ey > 0.0f) t.asvy_s = ey / (fyv * h0);
-  book << R"($\frac{A_{sv}}{s}=\frac{\gamma_{RE}V-V_{cN}}{f_{yv}h_0}=\frac{0.85\times)" << R(12, 0, vy) << "-"
-       << R(12, 0, vcny) << "}{" << R(4, 0, fyv) << R"(\times)" << R(5, 0, h0) << "}=" << R(6, 3, t.asvy_s)
+  // Mended: a demand of the concrete alone (γRE V ≤ VcN), held at 0, was written as the
+  // quotient it is not (Ng 99544837.5 kN in 401: the numbers gave −1.036 × 10¹⁰ for 0.000); it is
+  // written max(0, …), as it is worked.
+  const bool held = ey <= 0.0f;
+  book << R"($\frac{A_{sv}}{s}=)" << (held ? R"(\max(0,\ )" : "") << R"(\frac{\gamma_{RE}V-V_{cN}}{f_{yv}h_0})"
+       << (held ? R"()=\max(0,\ )" : "=") << R"(\frac{0.85\times)" << R(12, 0, vy) << "-" << R(12, 0, vcny) << "}{"
+       << R(4, 0, fyv) << R"(\times)" << R(5, 0, h0) << "}" << (held ? ")" : "") << "=" << R(6, 3, t.asvy_s)
        << R"(mm^2/mm$\\[9pt])" << endl;
   if (report_flag > 0) {
     report << " Vx=" << R(11, 0, vx) << "; 0.85Vx-Vc=" << R(11, 0, ex) << "; Asvx/s=" << R(5, 2, t.asvx_s) << endl;

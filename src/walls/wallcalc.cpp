@@ -623,7 +623,14 @@ std::string horizontal_bars(const Wall& w, float vc, float nc_used) {
          << widened(6, 0, hw0) << R"(}\times)" << widened(4, 0, s) << "=" << widened(9, 1, ash) << R"(mm^2$\\[9pt])"
          << endl;
   } else {
-    if (v.N >= 0.0f) {
+    // Mended: the line gave the axial force used as the value of 0.2 fc b h whatever it
+    // was (N 1000 kN: "0.2×14.3× 200× 3000= 1000.0×10^3N", whose numbers give 1716.0); a
+    // force within the limit is written as N, beside the limit it keeps to.
+    const float most = 0.2f * w.fc * static_cast<float>(v.B) * static_cast<float>(v.H);
+    if (v.N >= 0.0f && nc_used < most) {
+      report << " N=" << widened(7, 1, nc_used / 1000.0f) << "×10^3N≤0.2FcBwHw=0.2×" << widened(4, 1, w.fc) << "×"
+             << widened(4, v.B) << "×" << widened(5, v.H) << "=" << widened(7, 1, most / 1000.0f) << "×10^3N" << endl;
+    } else if (v.N >= 0.0f) {
       report << " 0.2FcBwHw=0.2×" << widened(4, 1, w.fc) << "×" << widened(4, v.B) << "×" << widened(5, v.H) << "="
              << widened(7, 1, nc_used / 1000.0f) << "×10^3N" << endl;
     }

@@ -139,6 +139,16 @@ const GoldenCase kCases[] = {
     {"401-short-column-whole-height",
      kColumn + Script().set(dlg104::kHL, "1.65").set(dlg104::kNG, "100").set(dlg104::kTu, "0").set(dlg104::kTd, "0").str(),
      {"1049: 箍筋 3肢,d=10mm,s= 100./100.;λv= 0.20;ρv=1.61%"}},
+    // Worked by hand (GB 50010 11.4.7): the worked column in a storey of 6 m, no slabs: the
+    // same 8 bars of 18 mm and Mcua 237.93, Hn 5750, Vc = 2.4 × 237.93 / 5.75 = 99.31 kN;
+    // h0 = 400 − 30 − 9 = 361, λ held at 3: 1.05 / 4 × 1.43 × 400 × 361 = 54204, N 600000
+    // below 0.3 × 14.3 × 160000 = 686400: VcN = 54204 + 33600 = 87804 above 0.85 × 99309 =
+    // 84413; Asv/s = max(0, (84413 − 87804) / (210 × 361)) = 0 (the quotient alone, −0.045,
+    // was written for 0.000). The ties by ρv,min 0.11 × 16.7 / 210 = 0.0087: 184.5 mm, 100
+    // in the dense zone.
+    {"401-tall-storey-ties-by-the-least-ratio",
+     kColumn + Script().set(dlg104::kHL, "6").set(dlg104::kTu, "0").set(dlg104::kTd, "0").str(),
+     {"1049: 箍筋 3肢,d=10mm,s= 100./180.;λv= 0.20;ρv=1.61%"}},
     // Worked by hand (GB 50010 8.2.1-1): the top joint's beam with top bars of 5500 mm²
     // gives Mx2 282.88 + 16.0 = 298.88 kN·m; the tables take eight bars of 28 mm (Rr 305.3),
     // whose cover at a_s 40 is 40 − 14 = 26 mm < 28; bars fit it up to 26 mm. Of the bars
