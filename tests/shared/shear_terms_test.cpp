@@ -135,8 +135,10 @@ TEST_F(ShearTermsTest, ConcreteCarryingTheShearNeedsNoTies) {
   EXPECT_EQ(t.asvy_s, 0.0f);
   // Report flag 0: the Vc line alone.
   EXPECT_EQ(report().size(), 1u);
-  EXPECT_EQ(book().back(), R"($\frac{A_{sv}}{s}=\frac{\gamma_{RE}V-V_{cN}}{f_{yv}h_0}=\frac{0.85\times     100000.-     )"
-                           R"(135016.}{270.\times 560.}= 0.000mm^2/mm$\\[9pt])");
+  // The demand held at 0 is written as the max(0, …) it is, not as the quotient (−0.0x).
+  EXPECT_EQ(book().back(),
+            R"($\frac{A_{sv}}{s}=\max(0,\ \frac{\gamma_{RE}V-V_{cN}}{f_{yv}h_0})=\max(0,\ \frac{0.85\times     100000.-     )"
+            R"(135016.}{270.\times 560.})= 0.000mm^2/mm$\\[9pt])");
 }
 
 TEST_F(ShearTermsTest, NonSeismicCapacityWithItsLines) {
