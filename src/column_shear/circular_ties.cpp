@@ -138,9 +138,13 @@ float CALVCRCE(int report_flag, const SeismicShearSection& s, float lambda, floa
   // γRE = 0.85 for shear.
   const float e = 0.85f * v - vcn;
   const float asv_s = e > 0.0f ? e / (fyv * h0) : 0.0f;
-  book << R"($\frac{A_{sv}}{s}=\frac{\gamma_{RE}V-V_{cN}}{f_{yv}h_0}=\frac{0.85\times)" << R(12, 0, v) << "-"
-       << R(12, 0, vcn) << "}{" << R(4, 0, fyv) << R"(\times)" << R(5, 0, h0) << "}=" << R(6, 3, asv_s)
-       << R"(mm^2/mm$\\[9pt])" << endl;
+  // Mended: a demand held at 0 was written as the quotient it is not (0.85×30000.−27833.
+  // over fyv h0 "= 0.000"); it is written max(0, …), as the other columns' ties write it.
+  const bool held_at_zero = e <= 0.0f;
+  book << R"($\frac{A_{sv}}{s}=)" << (held_at_zero ? R"(\max(0,\ )" : "")
+       << R"(\frac{\gamma_{RE}V-V_{cN}}{f_{yv}h_0})" << (held_at_zero ? R"()=\max(0,\ )" : "=")
+       << R"(\frac{0.85\times)" << R(12, 0, v) << "-" << R(12, 0, vcn) << "}{" << R(4, 0, fyv) << R"(\times)"
+       << R(5, 0, h0) << "}" << (held_at_zero ? ")" : "") << "=" << R(6, 3, asv_s) << R"(mm^2/mm$\\[9pt])" << endl;
   if (report_flag > 0) {
     report << " Vy=" << R(11, 0, v) << " 0.85Vy-Vc,Asvy/s=" << R(11, 0, e) << ";" << R(5, 2, asv_s) << endl;
   }

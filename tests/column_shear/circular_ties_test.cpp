@@ -67,7 +67,7 @@ TEST_F(CircularTies, SeismicShearTermUnderLargeTensionAndWhenTheConcreteSuffices
               0.85f * 300000.0f / (270.0f * 480.0f), 1e-5f);
   // Compression: V_cN = 1.05 × 362419 / 4 + 0.056 × 500000 = 123135 covers 0.85 × 100000.
   EXPECT_EQ(CALVCRCE(1, {282744.0f, 14.3f, 270.0f, -5.0e5f}, 3.125f, 1.43f * 528.0f * 480.0f, 480.0f, 100000.0f), 0.0f);
-  EXPECT_TRUE(any_has(book(), "}{270.\\times 480.}= 0.000mm^2/mm$\\\\[9pt]"));
+  EXPECT_TRUE(any_has(book(), "}{270.\\times 480.})= 0.000mm^2/mm$\\\\[9pt]"));
 }
 
 }  // namespace
