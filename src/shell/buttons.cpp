@@ -127,14 +127,44 @@ std::string not_written(const std::vector<WriteFailure>& failed) {
   return what + files + " ！";
 }
 
+// The old files that could not be put back, each with the hidden file that holds it and
+// its own reason; "" where none.
+//
+// Mended: every file named the reason of the first.
+std::string not_put_back(const std::vector<LeftBehind>& left) {
+  std::string aside;
+  for (const LeftBehind& l : left) {
+    if (l.holds.empty()) continue;
+    aside += (aside.empty() ? "" : "、") + l.holds + " 保存在 " + l.file + "（" + failure_reason(l.error) + "）";
+  }
+  return aside.empty() ? "" : "原有的 " + aside + "，请手工改回！";
+}
+
 // What a failed press kept: every old file as it was, or where one could not be put
 // back, the hidden file that holds it.
 std::string kept(const std::vector<LeftBehind>& left) {
-  std::string aside;
+  const std::string aside = not_put_back(left);
+  return aside.empty() ? "原有的文件都没有改动。" : aside;
+}
+
+// The names of the files (their Windows paths) without their folder, joined with "、".
+std::string names_of(const std::vector<std::string>& files) {
+  std::string out;
+  for (const std::string& f : files) out += (out.empty() ? "" : "、") + f.substr(f.find_last_of('\\') + 1);
+  return out;
+}
+
+// What the result fields say where an old file could not be put back after a failed
+// press: which files hold this press's bytes; "" where every old file was put back.
+//
+// Mended: the results said "计算结果文件没有写入！" while the input data file held the new
+// case.
+std::string mixed_note(const std::vector<LeftBehind>& left) {
+  std::vector<std::string> files;
   for (const LeftBehind& l : left) {
-    if (!l.holds.empty()) aside += (aside.empty() ? "" : "、") + l.holds + " 保存在 " + l.file;
+    if (!l.holds.empty()) files.push_back(l.holds);
   }
-  return aside.empty() ? "原有的文件都没有改动。" : "原有的 " + aside + "（" + failure_reason(left.front().error) + "），请手工改回！";
+  return files.empty() ? "" : "文件没有全部改回：" + names_of(files) + " 已是本次写入的，请手工改回！";
 }
 
 // The hidden files that could not be removed.
@@ -145,6 +175,42 @@ std::string left_hidden(const std::vector<LeftBehind>& left) {
     files += (files.empty() ? "" : "、") + l.file + "（" + failure_reason(l.error) + (l.emptied ? "，已清空" : "") + "）";
   }
   return files.empty() ? "" : "无法删除临时文件 " + files + "，请手工删除！";
+}
+
+// The folders that no lock could be had on, each once a run: a press there may mix its
+// files with those of another written at the same time.
+std::string unlocked() {
+  std::string out;
+  for (const Unlocked& u : unlocked_folders()) {
+    out += "工程文件夹 " + u.folder + " 无法加锁（" + failure_reason(u.error) + "），同时进行的另一个计算可能写入同一个文件夹！";
+  }
+  return out;
+}
+
+// What a look at a project folder found of a press that no longer runs, and did.
+std::string recovery_text(const Recovery& r) {
+  const std::string where = "工程文件夹 " + r.folder + " 中";
+  const std::string aside = not_put_back(r.left);
+  std::string t;
+  if (!r.found_commit) {
+    t = where + "有中断的计算（程序被关闭或断电）留下的临时文件";
+    t += r.hidden > 0 ? "，已删除；原有的文件都没有改动。" : "。";
+  } else if (r.finished) {
+    t = where + "有一次计算在删除临时文件时中断（程序被关闭或断电）：" + names_of(r.files) + " 都是那次计算写入的，它留下的临时文件已删除。";
+  } else if (aside.empty()) {
+    t = where + "有一次计算在替换文件时中断（程序被关闭或断电）：" + names_of(r.files) + " 都已改回那次计算之前的文件，它留下的临时文件已删除。";
+  } else {
+    t = where + "有一次计算在替换文件时中断（程序被关闭或断电）：" + names_of(r.files) + " 没有全部改回。" + aside;
+  }
+  return t + left_hidden(r.left);
+}
+
+// One message box for what the looks at the project folder found and did.
+void name_recoveries() {
+  std::string text;
+  for (const Recovery& r : recoveries()) text += recovery_text(r);
+  recoveries().clear();
+  if (!text.empty()) WMessageBox(0, 3, 1, text, "警告！");
 }
 
 // The report of an earlier calculation is never shown as this one's. One message box
@@ -158,18 +224,21 @@ std::string left_hidden(const std::vector<LeftBehind>& left) {
 // written in place of the input error, which comes first: the first result line keeps
 // it, the others say that the files were not written.
 void name_failed_writes() {
+  name_recoveries();
   const std::vector<WriteFailure>& failed = write_failures();
   const std::vector<LeftBehind>& left = left_behind();
   if (failed.empty()) {
-    if (!left_hidden(left).empty()) WMessageBox(0, 3, 1, left_hidden(left), "警告！");
+    if (!left_hidden(left).empty() || !unlocked().empty()) WMessageBox(0, 3, 1, left_hidden(left) + unlocked(), "警告！");
     return;
   }
-  WMessageBox(0, 3, 1, not_written(failed) + kept(left) + left_hidden(left), "错误！");
+  WMessageBox(0, 3, 1, not_written(failed) + kept(left) + left_hidden(left) + unlocked(), "错误！");
   bool data_file = false;
   for (const WriteFailure& f : failed) {
     if (f.file == unit(5).name() && !f.placing) data_file = true;
   }
+  const std::string mixed = mixed_note(left);
   const char* note = failed.front().error == kFolderBusy ? kFolderBusyNote
+                     : !mixed.empty()                    ? mixed.c_str()
                                                          : (data_file ? kDataFileNotWritten : kFilesNotWritten);
   Dialog* d = kit().current_dialog();
   if (d == nullptr || d->res == nullptr) return;
@@ -187,6 +256,8 @@ void name_failed_writes() {
 void as_a_press(const std::function<void()>& calculate) {
   write_failures().clear();
   left_behind().clear();
+  recoveries().clear();
+  unlocked_folders().clear();
   {
     // A second press in the project folder waits in the program's own waits.
     FileBatch files([](int hundredths) { IOsWait(hundredths); });
@@ -194,6 +265,12 @@ void as_a_press(const std::function<void()>& calculate) {
     calculate();
   }
   name_failed_writes();
+}
+
+void look_at_project_folder(const Shell& s) {
+  recoveries().clear();
+  recover_folder(s.path.slice(1, s.lpath));
+  name_recoveries();
 }
 
 void run_sequence(Shell& s, int button) {

@@ -35,6 +35,13 @@ void run_sequence(Shell& s, int button);
 // written.
 void as_a_press(const std::function<void()>& calculate);
 
+// Looks at the project folder for what a press that no longer runs (the program killed,
+// the machine losing power in the middle of its commit) left there, puts the case back
+// whole and says in one message box what was found and done (text/units.h,
+// recover_folder). Before a module's dialog reads its files, and before its brief report
+// is shown.
+void look_at_project_folder(const Shell& s);
+
 // Closes the module dialog as its close button does: hides and unloads it, unlocks
 // the menus and draws the title screen.
 void close_dialog(Shell& s);

@@ -53,6 +53,8 @@ void input_item(Shell& s, const MenuModule& m) {
   }
   // One module dialog at a time: an open one is closed as its close button would.
   if (kit().current_dialog() != nullptr) close_dialog(s);
+  // The dialog reads the case as a whole, never one that a crash left mixed.
+  look_at_project_folder(s);
 
   const InputItem& item = row->item;
   s.module = m.code;
@@ -104,6 +106,7 @@ void view_item(Shell& s, const MenuModule& m) {
     return;
   }
   std::string name = lower_extension(row->view);
+  look_at_project_folder(s);
   if (KHAVETDATA(s.lpath, s.path, 1, row->view) == 1) {
     // The viewer is modal and the module's dialog stays loaded.
     std::string title = row->view_title.empty() ? "查看详细结果：" + name : row->view_title;

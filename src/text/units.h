@@ -111,6 +111,7 @@ class Unit {
   bool batched_ = false;      // opened during a press: waits for the press's end
   bool awaits_keep_ = false;  // held: waits for keep_held_files()
   unsigned long long made_dev_ = 0, made_ino_ = 0;  // the hidden file, as created
+  unsigned long long hash_ = 0;                     // of the lines written, once closed
   int error_ = 0;
   std::ifstream in_;
   std::string pending_;      // the line so far, UTF-8 ...
@@ -158,23 +159,71 @@ struct LeftBehind {
 // The hidden files left since the list was last cleared, in their order.
 std::vector<LeftBehind>& left_behind();
 
+// What a press or an opening of a folder found of a press that a crash stopped in the
+// middle of its commit, and did: `folder` the Windows path of the folder looked at
+// ("D:\ZOQPROJ\"); `found_commit` whether it found a record of that commit (else hidden
+// files alone, of a press that stopped before its first file took its place); `finished`
+// whether that press had passed the point of no return of its commit (its new files
+// stand, its old ones are removed) or not (every old file is put back); `files` the names
+// of the files of that press; `hidden` how many hidden files of presses that no longer
+// run were removed; `left` what could not be put back (`holds`) or removed.
+struct Recovery {
+  std::string folder;
+  bool found_commit = false;
+  bool finished = false;
+  std::vector<std::string> files;
+  int hidden = 0;
+  std::vector<LeftBehind> left;
+};
+// What was found since the list was last cleared, in its order.
+std::vector<Recovery>& recoveries();
+// Looks at the folder of a Windows path ("D:\ZOQPROJ\") for what a press that no longer
+// runs left in it (above), where no other press holds the folder now; found, it is put in
+// order and kept in recoveries().
+void recover_folder(std::string_view windows_folder);
+
+// A folder that no lock could be had on (the flock refused and no lock file could be
+// created): the Windows path of its folder and the error of the flock. Each folder once a
+// run.
+struct Unlocked {
+  std::string folder;
+  int error = 0;
+};
+std::vector<Unlocked>& unlocked_folders();
+
 // The files of a press. While a batch lives, every file opened for writing waits, once
 // closed, under its hidden name beside its place. commit_files() and the end of the
 // outermost batch put every file that waits into its place where no open or write of
 // the batch failed; where one did, none takes its place: each hidden file is removed,
 // each old file stays byte for byte, and a unit of the batch still open is discarded.
 // The files take their places together: each old file stays aside (under the hidden
-// name of its new file) until the last new file is in its place, and where a rename is
-// refused each file placed before it is put back.
+// name of its new file, exchanged with it; where the file system cannot exchange two
+// names, under a second name of its own, as a hard link or, where it holds none either,
+// moved there) until the last new file is in its place, and where a rename is refused
+// each file placed before it is put back.
+// A commit is whole across a crash (the program killed, the machine losing power): each
+// new file is on the disk before it takes its place; a record of the commit, naming each
+// file, its new file and where its old file goes, is written and synced in each folder
+// of the press before the first file takes its place, marked as done once every file is
+// in its place and the folder synced (the commit's point of no return), and removed once
+// the old files are. The next press or opening of the folder (recover_folder) finds what
+// a dead press left: a record not marked puts every old file back, one marked removes
+// the old files, and a hidden file of no press under way is removed.
 // A unit still open at a batch that ends well (the first stage of a calculation in two
 // stages) stays open: the press goes on, and every file of it, those already closed
 // included, takes its place as the batch in which the last of its units is closed ends
-// (or as that unit is closed, outside a batch).
-// One press at a time writes a project folder: from its first open to its last file in
-// place a batch holds an advisory lock on the folder (flock of the folder itself, so
-// that no file is made for it); an open of a folder that another press holds waits
-// about 3 s, in the waits of `wait` (hundredths of a second; none given: sleeps), and
-// then fails with kFolderBusy, so that the press writes nothing.
+// (or as that unit is closed, outside a batch); the press holds its folders until then.
+// One press at a time writes a folder: from its first open there to its last file in
+// place the press holds an advisory lock on the folder that it writes (the folder of the
+// file that a link names, where a link stands at the name): flock of the folder itself,
+// so that no file is made for it, or where the file system refuses flock (ENOLCK; a
+// network disk) a lock file created afresh in the folder, naming its process (one left
+// by a process of this machine that no longer runs is stale, and removed). An open of a
+// folder that another press holds waits about 3 s, in the waits of `wait` (hundredths
+// of a second; none given: sleeps), and then fails with kFolderBusy, so that the press
+// writes nothing. A file written outside a press holds its folder from its open until it
+// takes its place. Where no lock can be had at all, the press goes on unlocked and the
+// folder is named once in unlocked_folders().
 class FileBatch {
  public:
   explicit FileBatch(std::function<void(int hundredths)> wait = {});
@@ -237,5 +286,26 @@ void fail_removals_for_tests(int error);
 // For tests: the file system cannot exchange two names (a network disk), so that each old
 // file is kept aside under a second name of its own; false: as the system says.
 void no_exchange_for_tests(bool none);
+// For tests: the file system holds no hard link either (exFAT, FAT: link() refused with
+// EPERM), so that each old file is moved aside by a plain rename; false: as the system
+// says.
+void no_links_for_tests(bool none);
+// For tests: the old file of every file named `file_name` cannot be put back after a
+// failed press from now on, its rename refused with this error number (one more name each
+// call; an empty name: none).
+void fail_put_backs_for_tests(std::string file_name, int error);
+// For tests: flock of every folder fails with this error number (ENOLCK: a file system
+// without locks; EBADF: a network disk), 0: none; and a lock file cannot be created, with
+// this error number, 0: none.
+void fail_locks_for_tests(int flock_error, int lock_file_error = 0);
+// For tests: a commit stops dead before its step `step` (from 1: the record written, each
+// rename, exchange or link that puts a file in its place or its old file aside, the
+// record marked as done, each removal of an old file, the records removed), as if the
+// program were killed there: with `kill`, it is (SIGKILL); else from then on this process
+// writes, renames and removes nothing more and holds no folder, as a dead one, until the
+// hook is set again (0: none), outside a press, which forgets the press that stopped.
+void crash_at_for_tests(int step, bool kill = false);
+// For tests: whether a commit stopped at the step of crash_at_for_tests().
+bool crashed_for_tests();
 
 }  // namespace zoq

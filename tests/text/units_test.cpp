@@ -15,7 +15,10 @@
 #include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <fstream>
 
 #include <map>
 
@@ -40,6 +43,12 @@ class Units : public testing::Test {
     no_exchange_for_tests(false);
     write_failures().clear();
     left_behind().clear();
+    recoveries().clear();
+    unlocked_folders().clear();
+    no_links_for_tests(false);
+    fail_locks_for_tests(0, 0);
+    fail_put_backs_for_tests("", 0);
+    crash_at_for_tests(0);
   }
   fs::path project() const { return drives_ / "d" / "ZOQPROJ"; }
   fs::path drives_;
@@ -321,8 +330,9 @@ unsigned mode_of(const fs::path& p) {
 // Mended: the hidden file beside a file had one name and was opened as it stood: a link
 // planted there was followed and the file it names written over, and a stale hidden
 // folder left by a crash kept the file from being written. Whatever stands at the hidden
-// names (a link, a folder, a file), the file is written and takes its place; each link's
-// target keeps its bytes and what stood there stays as it was.
+// names (a link, a folder), the file is written and takes its place; each link's target
+// keeps its bytes and what stood there stays as it was. A hidden file of a press that no
+// longer runs (left by a crash) is removed as the folder is taken, and named.
 TEST_F(Units, NothingStandingAtTheHiddenNamesRedirectsOrBlocksTheFile) {
   const fs::path file = project() / "单筋梁正截面设计.OUT";
   const fs::path victim = project() / "victim.txt";
@@ -343,8 +353,11 @@ TEST_F(Units, NothingStandingAtTheHiddenNamesRedirectsOrBlocksTheFile) {
   EXPECT_TRUE(fs::is_symlink(before));
   EXPECT_TRUE(fs::is_symlink(hidden_name_of(file, 0)));
   EXPECT_TRUE(fs::is_directory(hidden_name_of(file, 1)));
-  EXPECT_EQ(test::read_bytes(hidden_name_of(file, 2)), "left by a crash");
+  EXPECT_FALSE(fs::exists(hidden_name_of(file, 2)));
   EXPECT_FALSE(fs::exists(hidden_name_of(file, 3)));
+  ASSERT_EQ(recoveries().size(), 1u);
+  EXPECT_FALSE(recoveries()[0].found_commit);
+  EXPECT_EQ(recoveries()[0].hidden, 1);
 }
 
 // Mended: an input data file made read-only by its user (mode 444 in a writable folder)
@@ -543,13 +556,19 @@ void write_press(const std::string& what) {
 // inode, a file that was not there is not there, no hidden file is left, and the file
 // refused is named.
 // The same where the file system cannot exchange two names (each old file then kept
-// aside under a second name of its own).
+// aside under a second name of its own, a hard link), and where it holds no hard link
+// either (exFAT, FAT: each old file moved aside by a plain rename).
+// Mended: where the file system could neither exchange two names nor hold a hard link,
+// every press over a saved case was refused with link's error, "没有写入权限".
 TEST_F(Units, ARenameRefusedAtAnyFileOfAPressKeepsEveryOldFile) {
-  for (const bool exchange : {true, false}) {
-  no_exchange_for_tests(!exchange);
+  for (const int disk : {0, 1, 2}) {
+  const bool exchange = disk == 0;
+  no_exchange_for_tests(disk > 0);
+  no_links_for_tests(disk > 1);
   for (const bool first_entry : {false, true}) {
     for (const char* refused : kPressFiles) {
-      SCOPED_TRACE(test::cat({refused, first_entry ? ", first entry" : "", exchange ? "" : ", no exchange"}));
+      SCOPED_TRACE(test::cat({refused, first_entry ? ", first entry" : "", exchange ? "" : ", no exchange",
+                              disk > 1 ? ", no link" : ""}));
       fs::remove_all(project());
       fs::create_directories(project());
       std::map<std::string, Standing> before;
@@ -584,15 +603,18 @@ TEST_F(Units, ARenameRefusedAtAnyFileOfAPressKeepsEveryOldFile) {
   }
   fs::remove_all(project());
   for (const char* f : kPressFiles) test::write_bytes(project() / f, "old\r\n");
+  write_failures().clear();
   {
     FileBatch press;
     write_press("new");
   }
+  EXPECT_TRUE(write_failures().empty()) << failure_reason(write_failures().empty() ? 0 : write_failures()[0].error);
   EXPECT_EQ(test::read_bytes(project() / "zoq-0101.TXT"), "new data\r\n");
   EXPECT_EQ(test::read_bytes(project() / "zoq0101.tex"), "new 9\r\n");
   EXPECT_EQ(names_in(project()), "a.OUT zoq-0101.TXT zoq0101.tex ");
   }
   no_exchange_for_tests(false);
+  no_links_for_tests(false);
 }
 
 // Whether the folder could be made append-only (as root, on a file system that has the
@@ -635,7 +657,12 @@ TEST_F(Units, HiddenFilesThatCannotBeRemovedAreEmptiedAndNamed) {
     for (const char* f : kPressFiles) EXPECT_EQ(test::read_bytes(project() / f), test::cat({"old ", f, "\r\n"}));
     ASSERT_EQ(write_failures().size(), 1u);
     EXPECT_TRUE(write_failures()[0].placing);
-    ASSERT_EQ(left_behind().size(), 3u);
+    // The three hidden files and the record of the commit.
+    ASSERT_EQ(left_behind().size(), 4u);
+    const fs::path record = project() / (".zoq-commit." + std::to_string(::getpid()));
+    EXPECT_EQ(left_behind()[3].file, "D:\\ZOQPROJ\\" + record.filename().string());
+    EXPECT_TRUE(left_behind()[3].emptied);
+    EXPECT_EQ(fs::file_size(record), 0u);
     for (size_t k = 0; k < 3; ++k) {
       const fs::path hidden = hidden_name_of(project() / kPressFiles[k]);
       EXPECT_EQ(left_behind()[k].file, "D:\\ZOQPROJ\\" + hidden.filename().string());
@@ -726,6 +753,371 @@ TEST_F(Units, AFirstStageWaitsForTheSecondAllOrNone) {
     EXPECT_EQ(test::read_bytes(project() / "zoq0101.tex"), second_fails ? "old zoq0101.tex\r\n" : "");
     EXPECT_EQ(names_in(project()), "a.OUT zoq-0101.TXT zoq0101.tex ");
   }
+}
+
+// ------------------------------------------------------------------ a crash in a commit
+
+// The three files of a press after a crash: "old" where each keeps its bytes and its
+// inode, "new" where each holds the new press's bytes in another file, else "mixed".
+std::string case_state(const fs::path& project, const std::map<std::string, Standing>& before) {
+  const std::map<std::string, std::string> fresh = {
+      {"zoq-0101.TXT", "new data\r\n"}, {"a.OUT", "new 8\r\n"}, {"zoq0101.tex", "new 9\r\n"}};
+  bool old = true, now_new = true;
+  for (const char* f : kPressFiles) {
+    const Standing now = standing(project / f);
+    old = old && now == before.at(f);
+    now_new = now_new && now.bytes == fresh.at(f) && now.ino != before.at(f).ino;
+  }
+  return old ? "old" : (now_new ? "new" : "mixed");
+}
+
+// A press in a child process, killed (SIGKILL) before step `step` of its commit: whether
+// it was.
+bool press_killed_at(int step) {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    crash_at_for_tests(step, true);
+    {
+      FileBatch press;
+      write_press("new");
+    }
+    ::_exit(0);
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+// Mended: a crash in the middle of a commit (the program killed, the machine losing
+// power) between two renames left a mixed case, the input data file of the new press
+// beside the brief report and the book of the old, and the old files under hidden names
+// for good, which nothing found. A press over the files of an earlier one, stopped dead
+// before each step of its commit in turn (the record written; each file's exchange, or
+// its old file linked or moved aside and its new file renamed in; the record marked; each
+// old file removed; the records removed), by a kill of its process and within this
+// process, on a disk that exchanges two names, one that holds hard links only, and one
+// that holds neither (exFAT): the next look at the folder finds the case wholly old where
+// the commit had not passed its mark, wholly new where it had, leaves no hidden file and
+// says what it did; a press after it writes its files.
+TEST_F(Units, ACrashAtAnyStepOfACommitLeavesTheCaseWhole) {
+  struct Disk {
+    const char* name;
+    bool exchange, links, kill;
+    int steps;  // of a commit of three files
+  };
+  const Disk disks[] = {{"exchanged, the process killed", true, true, true, 9},
+                        {"exchanged", true, true, false, 9},
+                        {"old files linked aside", false, true, false, 12},
+                        {"old files moved aside", false, false, false, 12}};
+  for (const Disk& d : disks) {
+    int steps = 0;
+    for (int step = 1; step < 20; ++step) {
+      SCOPED_TRACE(test::cat({d.name, ", stopped before step ", std::to_string(step)}));
+      fs::remove_all(project());
+      fs::create_directories(project());
+      std::map<std::string, Standing> before;
+      for (const char* f : kPressFiles) {
+        test::write_bytes(project() / f, test::cat({"old ", f, "\r\n"}));
+        before[f] = standing(project() / f);
+      }
+      no_exchange_for_tests(!d.exchange);
+      no_links_for_tests(!d.links);
+      bool stopped = false;
+      if (d.kill) {
+        stopped = press_killed_at(step);
+      } else {
+        crash_at_for_tests(step);
+        {
+          FileBatch press;
+          write_press("new");
+        }
+        stopped = crashed_for_tests();
+        crash_at_for_tests(0);
+      }
+      if (!stopped) {
+        steps = step - 1;
+        EXPECT_EQ(case_state(project(), before), "new");
+        EXPECT_EQ(names_in(project()), "a.OUT zoq-0101.TXT zoq0101.tex ");
+        break;
+      }
+      recoveries().clear();
+      write_failures().clear();
+      left_behind().clear();
+      recover_folder("D:\\ZOQPROJ\\");
+      const bool finished = step > d.steps - 4;
+      EXPECT_EQ(case_state(project(), before), finished ? "new" : "old");
+      EXPECT_EQ(names_in(project()), "a.OUT zoq-0101.TXT zoq0101.tex ");
+      ASSERT_EQ(recoveries().size(), 1u);
+      const Recovery& r = recoveries()[0];
+      EXPECT_EQ(r.folder, "D:\\ZOQPROJ\\");
+      EXPECT_EQ(r.found_commit, step > 1);
+      EXPECT_EQ(r.finished, finished);
+      EXPECT_TRUE(r.left.empty());
+      if (step > 1) {
+        EXPECT_EQ(r.files, (std::vector<std::string>{"zoq-0101.TXT", "a.OUT", "zoq0101.tex"}));
+      } else {
+        EXPECT_EQ(r.hidden, 3);
+      }
+      // Found once: a second look finds nothing.
+      recoveries().clear();
+      recover_folder("D:\\ZOQPROJ\\");
+      EXPECT_TRUE(recoveries().empty());
+      {
+        FileBatch press;
+        write_press("new");
+      }
+      EXPECT_TRUE(write_failures().empty());
+      EXPECT_EQ(case_state(project(), before), "new");
+      EXPECT_EQ(names_in(project()), "a.OUT zoq-0101.TXT zoq0101.tex ");
+    }
+    EXPECT_EQ(steps, d.steps) << d.name;
+  }
+}
+
+// A hidden file of a press that runs (another unit of this process writing) is never
+// taken for one of a dead press; the record of a commit is cut before it was whole (its
+// press stopped as it wrote it): removed with the hidden files of its press, the old
+// files kept.
+TEST_F(Units, ALookAtTheFolderTakesOnlyWhatADeadPressLeft) {
+  fs::create_directories(project());
+  for (const char* f : kPressFiles) test::write_bytes(project() / f, test::cat({"old ", f, "\r\n"}));
+  test::write_bytes(project() / ".zoq-commit.99999999", "ZOQ-COMMIT 0\nR\t/nowhere/.zoq-commit.99999999\nF\t0\t5");
+  test::write_bytes(project() / ".a.OUT.99999999.part", "a new report\r\n");
+  ASSERT_TRUE(unit(8).open_write("D:\\ZOQPROJ\\a.OUT"));
+  unit(8) << "new 8" << endl;
+  ASSERT_EQ(recoveries().size(), 1u);
+  EXPECT_FALSE(recoveries()[0].found_commit);
+  EXPECT_EQ(recoveries()[0].hidden, 1);
+  recoveries().clear();
+  {
+    FileBatch press;
+    ASSERT_TRUE(unit(9).open_write("D:\\ZOQPROJ\\zoq0101.tex"));
+    unit(9) << "new 9" << endl;
+    unit(9).close();
+  }
+  EXPECT_TRUE(recoveries().empty());
+  EXPECT_EQ(test::read_bytes(project() / "zoq0101.tex"), "new 9\r\n");
+  EXPECT_TRUE(fs::exists(hidden_name_of(project() / "a.OUT"))) << "the unit still writing keeps its hidden file";
+  unit(8).close();
+  EXPECT_EQ(test::read_bytes(project() / "a.OUT"), "new 8\r\n");
+  EXPECT_EQ(names_in(project()), "a.OUT zoq-0101.TXT zoq0101.tex ");
+}
+
+// ------------------------------------------------------------------ the lock
+
+// The name of this machine, as a lock file names it.
+std::string this_host() {
+  char name[256] = {};
+  ::gethostname(name, sizeof name - 1);
+  return name;
+}
+
+// Mended: where the file system refused flock (ENOLCK; on a network disk flock of a
+// folder opened for reading fails with EBADF), a press went on unlocked without a word,
+// and two presses at once could mix their files. The folder is held by a lock file made
+// afresh in it, naming the process: a press whose folder another live process holds so
+// waits and writes nothing; one that a process of this machine that no longer runs left
+// (or this process, as a press of it stopped dead) is stale and removed. Where no lock
+// can be had at all, the press goes on and the folder is named once.
+TEST_F(Units, WhereFlockIsRefusedALockFileHoldsTheFolder) {
+  const fs::path lock = project() / ".zoq-lock";
+  for (const int refusal : {ENOLCK, EBADF}) {
+    SCOPED_TRACE(refusal);
+    fs::remove_all(project());
+    fs::create_directories(project());
+    for (const char* f : kPressFiles) test::write_bytes(project() / f, "old\r\n");
+    fail_locks_for_tests(refusal);
+    write_failures().clear();
+    {
+      FileBatch press;
+      ASSERT_TRUE(unit(8).open_write("D:\\ZOQPROJ\\a.OUT"));
+      EXPECT_EQ(test::read_bytes(lock), test::cat({std::to_string(::getpid()), " ", this_host(), "\n"}));
+      unit(8) << "new 8" << endl;
+      unit(8).close();
+    }
+    EXPECT_FALSE(fs::exists(lock));
+    EXPECT_EQ(test::read_bytes(project() / "a.OUT"), "new 8\r\n");
+    // Another live process of this machine holds the folder.
+    test::write_bytes(lock, test::cat({std::to_string(::getppid()), " ", this_host(), "\n"}));
+    int waited = 0;
+    {
+      FileBatch press([&](int hundredths) { waited += hundredths; });
+      write_press("newer");
+    }
+    EXPECT_EQ(waited, 300);
+    ASSERT_EQ(write_failures().size(), 1u);
+    EXPECT_EQ(write_failures()[0].error, kFolderBusy);
+    EXPECT_EQ(test::read_bytes(project() / "zoq-0101.TXT"), "old\r\n");
+    EXPECT_EQ(names_in(project()), ".zoq-lock a.OUT zoq-0101.TXT zoq0101.tex ");
+    // A lock file of a process that no longer runs, and one of this process.
+    const pid_t gone = ::fork();
+    if (gone == 0) ::_exit(0);
+    ::waitpid(gone, nullptr, 0);
+    for (const pid_t pid : {gone, ::getpid()}) {
+      test::write_bytes(lock, test::cat({std::to_string(pid), " ", this_host(), "\n"}));
+      write_failures().clear();
+      {
+        FileBatch press;
+        write_press(std::to_string(pid));
+      }
+      EXPECT_TRUE(write_failures().empty()) << pid;
+      EXPECT_EQ(test::read_bytes(project() / "zoq-0101.TXT"), std::to_string(pid) + " data\r\n");
+      EXPECT_EQ(names_in(project()), "a.OUT zoq-0101.TXT zoq0101.tex ");
+    }
+    EXPECT_TRUE(unlocked_folders().empty());
+  }
+  // No lock at all: the flock refused and no lock file made.
+  fail_locks_for_tests(ENOLCK, EACCES);
+  for (const char* press : {"first", "second"}) {
+    SCOPED_TRACE(press);
+    write_failures().clear();
+    unlocked_folders().clear();
+    {
+      FileBatch files;
+      write_press(press);
+    }
+    EXPECT_TRUE(write_failures().empty());
+    EXPECT_EQ(test::read_bytes(project() / "zoq-0101.TXT"), test::cat({press, " data\r\n"}));
+    if (std::string(press) == "first") {
+      ASSERT_EQ(unlocked_folders().size(), 1u);
+      EXPECT_EQ(unlocked_folders()[0].folder, "D:\\ZOQPROJ\\");
+      EXPECT_EQ(failure_reason(unlocked_folders()[0].error), "文件系统不支持加锁");
+    } else {
+      EXPECT_TRUE(unlocked_folders().empty()) << "named once a run";
+    }
+  }
+}
+
+// Mended: a file that a link names was written in the link's target folder while the
+// press held the link's folder, so that a press there at the same time went unseen; and
+// a folder reached by two paths (a link to it) was held twice, the second hold waiting
+// for the first. The folder written is held, once whatever path reaches it.
+TEST_F(Units, APressHoldsTheFolderThatItWrites) {
+  const fs::path other = drives_ / "d" / "OTHER";
+  fs::create_directories(project());
+  fs::create_directories(other);
+  test::write_bytes(other / "zoq-0101.TXT", "old\r\n");
+  fs::create_symlink(other / "zoq-0101.TXT", project() / "zoq-0101.TXT");
+  {
+    test::FolderHeldElsewhere held(other);
+    ASSERT_TRUE(held.held());
+    int waited = 0;
+    {
+      FileBatch press([&](int hundredths) { waited += hundredths; });
+      EXPECT_FALSE(unit(5).open_write("D:\\ZOQPROJ\\zoq-0101.TXT"));
+    }
+    EXPECT_EQ(waited, 300);
+    ASSERT_EQ(write_failures().size(), 1u);
+    EXPECT_EQ(write_failures()[0].error, kFolderBusy);
+  }
+  write_failures().clear();
+  {
+    FileBatch press;
+    ASSERT_TRUE(unit(5).open_write("D:\\ZOQPROJ\\zoq-0101.TXT"));
+    unit(5) << "new" << endl;
+    unit(5).close();
+  }
+  EXPECT_TRUE(write_failures().empty());
+  EXPECT_TRUE(fs::is_symlink(project() / "zoq-0101.TXT"));
+  EXPECT_EQ(test::read_bytes(other / "zoq-0101.TXT"), "new\r\n");
+  EXPECT_EQ(names_in(other), "zoq-0101.TXT ");
+  fs::create_directory_symlink(project(), drives_ / "d" / "LINKED");
+  int waited = 0;
+  {
+    FileBatch press([&](int hundredths) { waited += hundredths; });
+    ASSERT_TRUE(unit(8).open_write("D:\\ZOQPROJ\\a.OUT"));
+    ASSERT_TRUE(unit(9).open_write("D:\\LINKED\\b.tex"));
+    unit(8) << "a" << endl;
+    unit(9) << "b" << endl;
+    unit(8).close();
+    unit(9).close();
+  }
+  EXPECT_EQ(waited, 0);
+  EXPECT_TRUE(write_failures().empty());
+  EXPECT_EQ(test::read_bytes(project() / "b.tex"), "b\r\n");
+}
+
+// Whether the folder is held by a press (flock from another open of it fails).
+bool held_by_a_press(const fs::path& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+  ::close(fd);
+  return held;
+}
+
+// Mended: a calculation in two stages let its folder go between them, while the files of
+// its first stage waited beside their places and another press could write the folder.
+// It holds the folder until its one commit.
+TEST_F(Units, ACalculationInTwoStagesHoldsItsFolderUntilItsCommit) {
+  fs::create_directories(project());
+  for (const char* f : kPressFiles) test::write_bytes(project() / f, "old\r\n");
+  {
+    FileBatch first;
+    ASSERT_TRUE(unit(8).open_write("D:\\ZOQPROJ\\a.OUT"));
+    unit(8) << "stage 1" << endl;
+  }
+  EXPECT_TRUE(held_by_a_press(project()));
+  {
+    FileBatch second;
+    unit(8).close();
+  }
+  EXPECT_FALSE(held_by_a_press(project()));
+  EXPECT_EQ(test::read_bytes(project() / "a.OUT"), "stage 1\r\n");
+}
+
+// ------------------------------------------------------------------ a real FAT disk
+
+// Whether the kernel has a file system of this name.
+bool kernel_has(const std::string& type) {
+  std::ifstream in("/proc/filesystems");
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.size() >= type.size() && line.compare(line.size() - type.size(), type.size(), type) == 0 &&
+        (line.size() == type.size() || line[line.size() - type.size() - 1] == '\t')) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The press on a real vfat or exFAT disk (an image mounted by a loop device), which can
+// neither exchange two names nor hold a hard link: every old file kept where a rename is
+// refused, every file written where none is. Skipped where the kernel has neither file
+// system, where no tool makes one, or where the tests may not mount (not root, no loop).
+TEST_F(Units, APressOnARealFatDisk) {
+  std::string type, mkfs;
+  for (const auto& [t, tool] : {std::pair<const char*, const char*>{"exfat", "mkfs.exfat"}, {"vfat", "mkfs.vfat"}}) {
+    if (kernel_has(t) && std::system(test::cat({"command -v ", tool, " >/dev/null 2>&1"}).c_str()) == 0) {
+      type = t;
+      mkfs = tool;
+      break;
+    }
+  }
+  if (type.empty()) GTEST_SKIP() << "the kernel has no vfat or exfat with a mkfs tool here: that disk is emulated only";
+  if (::geteuid() != 0) GTEST_SKIP() << "not root: no loop device can be mounted";
+  const fs::path image = drives_ / "fat.img";
+  fs::create_directories(project());
+  const std::string mount = test::cat({"truncate -s 32M '", image.string(), "' && ", mkfs, " '", image.string(),
+                                       "' >/dev/null 2>&1 && mount -t ", type, " -o loop '", image.string(), "' '",
+                                       project().string(), "' >/dev/null 2>&1"});
+  if (std::system(mount.c_str()) != 0) GTEST_SKIP() << "the " << type << " image could not be mounted here";
+  for (const char* f : kPressFiles) test::write_bytes(project() / f, "old\r\n");
+  for (const bool refused : {true, false}) {
+    SCOPED_TRACE(refused ? "the book's rename refused" : "written");
+    write_failures().clear();
+    if (refused) fail_renames_for_tests("zoq0101.tex", EPERM);
+    {
+      FileBatch press;
+      write_press("new");
+    }
+    fail_renames_for_tests("", 0);
+    EXPECT_EQ(write_failures().size(), refused ? 1u : 0u);
+    EXPECT_EQ(test::read_bytes(project() / "zoq-0101.TXT"), refused ? "old\r\n" : "new data\r\n");
+    EXPECT_EQ(test::read_bytes(project() / "zoq0101.tex"), refused ? "old\r\n" : "new 9\r\n");
+    EXPECT_EQ(names_in(project()), "a.OUT zoq-0101.TXT zoq0101.tex ");
+  }
+  close_all_units();
+  EXPECT_EQ(std::system(test::cat({"umount '", project().string(), "'"}).c_str()), 0);
 }
 
 // Mended: a reason that the program did not know was shown in the system's English
