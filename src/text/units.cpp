@@ -811,6 +811,8 @@ void roll_back(const std::vector<Placed>& done, const std::vector<HeldFile>& fil
 // found, and the old files under hidden names for good.
 bool place_together(const std::vector<HeldFile>& files) {
   if (dead()) return false;
+  // Whatever the end, no hidden file of the commit is a file still written.
+  for (const HeldFile& f : files) live_hidden().erase(f.beside);
   crash_hook().taken = 0;
   if (stops_here()) return false;
   Record record;
@@ -844,7 +846,6 @@ bool place_together(const std::vector<HeldFile>& files) {
   }
   if (stops_here()) return false;
   remove_records(records);
-  for (const HeldFile& f : files) live_hidden().erase(f.beside);
   Remembered& r = remembered();
   for (const HeldFile& f : files) {
     if (r.set && same_place(r.host, f.target)) r.image = image_of_path(r.host);

@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <linux/fs.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -327,7 +328,8 @@ struct Placed {
 
 Placed placed_press(const std::string& script, const Press& p, const std::map<std::string, std::string>& files,
                     const std::function<void(const fs::path&)>& harm,
-                    const std::function<void(const fs::path&)>& at_press = {}) {
+                    const std::function<void(const fs::path&)>& at_press = {},
+                    const std::function<void(const std::string&, const fs::path&)>& before_line = {}) {
   Placed out;
   bool first = true;
   out.run = run_in_process(script, [&](const std::string& line, const fs::path& drives) {
@@ -339,6 +341,7 @@ Placed placed_press(const std::string& script, const Press& p, const std::map<st
       if (harm) harm(project);
     }
     if (line.rfind("button", 0) == 0 && at_press) at_press(project);
+    if (before_line) before_line(line, project);
   });
   fail_opens_for_tests("", 0);
   fail_writes_for_tests(0);
@@ -689,7 +692,8 @@ TEST(PressFiles, AFailedCommitKeepsEveryOldFile) {
        },
        "无法替换文件 " + project + "zoq-0101.TXT（没有写入权限） ！" + kKept + "无法删除临时文件 " + project +
            ".zoq-0101.TXT" + hidden + "（没有写入权限，已清空）、" + project + ".单筋梁正截面设计.OUT" + hidden +
-           "（没有写入权限，已清空）、" + project + ".zoq0101.tex" + hidden + "（没有写入权限，已清空），请手工删除！",
+           "（没有写入权限，已清空）、" + project + ".zoq0101.tex" + hidden + "（没有写入权限，已清空）、" + project +
+           ".zoq-commit." + std::to_string(::getpid()) + "（没有写入权限，已清空），请手工删除！",
        {not_written, not_written, not_written}},
       {"the folder held by another press",
        [&](const fs::path& folder) { other = std::make_unique<test::FolderHeldElsewhere>(folder); },
@@ -721,7 +725,9 @@ TEST(PressFiles, AFailedCommitKeepsEveryOldFile) {
       for (const std::string& f : {p.input, p.report, p.book}) {
         EXPECT_NE(left.find("." + f + hidden + " "), std::string::npos) << f << " not left: " << left;
       }
-      EXPECT_EQ(std::count(left.begin(), left.end(), ' '), 3) << left;
+      // The three hidden files and the record of the commit, emptied.
+      EXPECT_NE(left.find(".zoq-commit." + std::to_string(::getpid()) + " "), std::string::npos) << left;
+      EXPECT_EQ(std::count(left.begin(), left.end(), ' '), 4) << left;
       for (const fs::directory_entry& e : fs::directory_iterator(run.project())) {
         if (e.path().filename().string().front() != '.') continue;
         EXPECT_EQ(e.file_size(), 0u) << e.path();
@@ -742,6 +748,14 @@ TEST(PressFiles, AFailedCommitKeepsEveryOldFile) {
   for (const auto& [name, bytes] : files) EXPECT_EQ(read_bytes(run.project() / name), bytes) << name;
 }
 
+// Whether the folder is held by a press (flock from another open of it fails).
+bool held_by_a_press(const fs::path& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+  ::close(fd);
+  return held;
+}
+
 // Mended: 1001's first stage put its input data file in place as it ended, so that where
 // the second stage's book could not be written (a full disk) the input data file held Fv
 // 300 beside the brief report and the book of Fv 250, and the next opening showed a case
@@ -756,13 +770,16 @@ TEST(PressFiles, ACalculationInTwoStagesCommitsOnce) {
     const std::map<std::string, std::string> files = {{p.report, earlier(p.report)}, {p.book, earlier(p.book)}};
     int buttons = 0;
     std::string between;  // the input data file between the stages
+    bool held = false;    // the folder between the stages
     const Placed run = placed_press("menu " + std::to_string(p.menu) + "\nset 1017 300\nbutton 1114\nbutton 1117\nprint 1025\nprint 1017\n",
                                     p, files, {}, [&](const fs::path& folder) {
                                       if (++buttons < 2) return;
                                       between = read_bytes(folder / p.input);
+                                      held = held_by_a_press(folder);
                                       if (book_fails) fail_writes_for_tests(ENOSPC);
                                     });
     EXPECT_EQ(between, p.saved) << "in place before the second stage";
+    EXPECT_TRUE(held) << "the folder let go between the stages";
     EXPECT_NE(run.pressed.find("1017: 300.00\n"), std::string::npos) << "the second stage filled otherwise\n"
                                                                         << run.pressed;
     const std::string input = read_bytes(run.project() / p.input);
@@ -777,6 +794,118 @@ TEST(PressFiles, ACalculationInTwoStagesCommitsOnce) {
     }
     EXPECT_EQ(strays(run.project()), "");
   }
+}
+
+// Every message box of a transcript.
+std::vector<std::string> boxes_in(const std::string& t) {
+  std::vector<std::string> out;
+  for (size_t p = t.find("message: "); p != std::string::npos; p = t.find("message: ", p + 1)) {
+    out.push_back(t.substr(p, t.find('\n', p) - p));
+  }
+  return out;
+}
+
+// Mended: a crash in the middle of a commit (the program killed, the machine losing
+// power) left a mixed case that the next opening showed without a word: 101 saved with
+// M 30, pressed with M 40 and stopped just before its second exchange, left the input
+// data file at M 40 beside the brief report and the book of M 30, and three hidden files,
+// one the only copy of the old input data file; the next opening showed 40.00. The
+// opening after the crash puts the case back whole, the old case where the commit had not
+// passed its mark (stopped before the second exchange), the new where it had (stopped as
+// it removed the old files), says so in one box, and leaves no hidden file; a press then
+// writes its files.
+TEST(PressFiles, ACrashInTheMiddleOfACommitIsPutRightAtTheNextOpening) {
+  const Press p = press_of(101);
+  ASSERT_EQ(p.saved.substr(0, 33), " 200, 500,25,300,0,       30.00, ") << "the case saved with M 30";
+  struct Case {
+    int step;
+    const char* shown;  // M as the dialog opens again
+    std::string box;
+  };
+  const std::string folder = "message: 警告！: 工程文件夹 D:\\ZOQPROJ\\ 中有一次计算";
+  const Case cases[] = {
+      {3, "30.00", folder + "在替换文件时中断（程序被关闭或断电）：zoq-0101.TXT、单筋梁正截面设计.OUT、zoq0101.tex 都已改回那次计算之前的文件，它留下的临时文件已删除。\n"},
+      {7, "40.00", folder + "在删除临时文件时中断（程序被关闭或断电）：zoq-0101.TXT、单筋梁正截面设计.OUT、zoq0101.tex 都是那次计算写入的，它留下的临时文件已删除。\n"},
+  };
+  const std::map<std::string, std::string> files = {{p.report, earlier(p.report)}, {p.book, earlier(p.book)}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.step);
+    int menus = 0, buttons = 0;
+    std::map<std::string, std::string> opened;  // the files as the dialog opened again
+    std::string left;
+    const Placed run = placed_press(
+        "menu 40092\nset 1015 40\nbutton 1104\nclose dialog\nmenu 40092\nprint 1015\nbutton 1104\nprint 1025\nclose dialog\n",
+        p, files, {}, {}, [&](const std::string& line, const fs::path& project) {
+          if (line == "menu 40092" && ++menus == 1) crash_at_for_tests(c.step);
+          // The program started again after the crash.
+          if (line == "menu 40092" && menus == 2) crash_at_for_tests(0);
+          if (line != "button 1104" || ++buttons < 2) return;
+          for (const std::string& f : {p.input, p.report, p.book}) opened[f] = read_bytes(project / f);
+          left = strays(project);
+        });
+    const std::string& t = run.run.transcript;
+    const size_t again = t.find("> menu 40092", t.find("> close dialog"));
+    ASSERT_NE(again, std::string::npos) << t;
+    const std::string opening = t.substr(again, t.find("> button", again) - again);
+    EXPECT_NE(opening.find(c.box), std::string::npos) << opening;
+    EXPECT_EQ(boxes_in(opening).size(), 1u) << opening;
+    EXPECT_NE(opening.find(std::string("1015: ") + c.shown + "\n"), std::string::npos) << opening;
+    EXPECT_EQ(left, "") << "hidden files left at the opening";
+    const bool old = std::string(c.shown) == "30.00";
+    EXPECT_EQ(opened[p.input] == p.saved, old);
+    for (const auto& [name, bytes] : files) EXPECT_EQ(opened[name] == bytes, old) << name;
+    EXPECT_EQ(strays(run.project()), "");
+    EXPECT_NE(read_bytes(run.project() / p.report), earlier(p.report));
+  }
+}
+
+// Mended: where old files could not be put back after a failed press, every file named
+// the reason of the first, and the results said "计算结果文件没有写入！" while the input data
+// file held the new case. Each old file kept aside is named with its own reason, and the
+// results say which files hold this press's bytes; the next opening puts them back.
+TEST(PressFiles, OldFilesNotPutBackAreNamedEachWithItsReason) {
+  const Press p = press_of(101);
+  const std::string project = "D:\\ZOQPROJ\\";
+  const std::string hidden = "." + std::to_string(::getpid()) + ".part";
+  const std::map<std::string, std::string> files = {{p.report, earlier(p.report)}, {p.book, earlier(p.book)}};
+  const Placed run = placed_press(
+      "menu 40092\nset 1015 40\nbutton 1104\nprint 1025\nprint 1028\nclose dialog\nmenu 40092\nprint 1015\n", p, files,
+      [&](const fs::path&) {
+        fail_renames_for_tests("zoq0101.tex", EPERM);
+        fail_put_backs_for_tests(p.input, EPERM);
+        fail_put_backs_for_tests(p.report, EIO);
+      },
+      [&](const fs::path&) {});
+  fail_renames_for_tests("", 0);
+  fail_put_backs_for_tests("", 0);
+  const std::string box = "message: 错误！: 无法替换文件 " + project + "zoq0101.tex（没有写入权限） ！原有的 " + project + p.report +
+                          " 保存在 " + project + "." + p.report + hidden + "（读写错误）、" + project + p.input + " 保存在 " +
+                          project + "." + p.input + hidden + "（没有写入权限），请手工改回！\n";
+  EXPECT_NE(run.pressed.find(box), std::string::npos) << run.pressed;
+  const std::string note = "文件没有全部改回：" + p.report + "、" + p.input + " 已是本次写入的，请手工改回！\n";
+  EXPECT_NE(run.pressed.find("1025: " + note), std::string::npos) << run.pressed;
+  EXPECT_NE(run.pressed.find("1028: " + note), std::string::npos) << run.pressed;
+  // The next opening puts them back.
+  const std::string& t = run.run.transcript;
+  const std::string opening = t.substr(t.find("> menu 40092", t.find("> close dialog")));
+  EXPECT_NE(opening.find("都已改回那次计算之前的文件"), std::string::npos) << opening;
+  EXPECT_NE(opening.find("1015: 30.00\n"), std::string::npos) << opening;
+  EXPECT_EQ(read_bytes(run.project() / p.input), p.saved);
+  for (const auto& [name, bytes] : files) EXPECT_EQ(read_bytes(run.project() / name), bytes) << name;
+  EXPECT_EQ(strays(run.project()), "");
+}
+
+// Mended: where the file system refused flock and no lock file could be made either, a
+// press went on unlocked without a word. It goes on, and says so once a run.
+TEST(PressFiles, AFolderThatTakesNoLockIsNamedOnce) {
+  const Press p = press_of(101);
+  const Placed run = placed_press("menu 40092\nbutton 1104\nbutton 1104\nprint 1025\n", p, {},
+                                  [](const fs::path&) { fail_locks_for_tests(ENOLCK, EACCES); });
+  fail_locks_for_tests(0, 0);
+  EXPECT_EQ(boxes_in(run.pressed),
+            std::vector<std::string>{"message: 警告！: 工程文件夹 D:\\ZOQPROJ\\ 无法加锁（文件系统不支持加锁），同时进行的另一个计算可能写入同一个文件夹！"})
+      << run.pressed;
+  EXPECT_EQ(strays(run.project()), "");
 }
 
 // Mended: 1001's β group showed no button on a first entry, and the press wrote β 0.65:
