@@ -1355,6 +1355,98 @@ HarmedPress harmed_press(const Module& m, const Outcome& base, const std::vector
   return out;
 }
 
+// Mended: a crash between two renames of a commit (the program killed, the machine losing
+// power) left a mixed case that the next opening showed without a word, and the old files
+// at full size under hidden names for good. The saved case's press over the files of an
+// earlier calculation, stopped dead before each step of its commit in turn (in this
+// process, which from then on writes nothing more, as a dead one), on a disk that
+// exchanges two names and on one that holds neither that nor a hard link (exFAT); after
+// each, the program, as started again, opens the dialog: every file is wholly old (its
+// bytes and its inode) or every file wholly new (the bytes of the case's press), no
+// hidden file is left and one box says what was found. The press of that opening is the
+// next one stopped, over the files of an earlier calculation again; the last goes through
+// and writes every file. One run for each disk; the steps of each commit are counted and
+// printed.
+void check_commit_crashes(const Module& m, const HostileModule& hm, const Outcome& base, const ProgramRun& base_run,
+                          const std::vector<std::string>& files) {
+  std::map<std::string, std::string> fresh;  // each file as the case's press writes it
+  for (const std::string& f : files) fresh[f] = read_bytes(base_run.project() / f);
+  const std::string menu = "menu " + std::to_string(m.menu), button = "button " + std::to_string(m.button);
+  std::string counted;
+  for (const bool exchange : {true, false}) {
+    // More presses than the commit has steps: each file's rename, exchange or link (two
+    // for each where the disk cannot exchange), and the record, its mark, each old file
+    // removed and the records removed.
+    const int presses = static_cast<int>(files.size()) * (exchange ? 2 : 3) + 5;
+    std::string s;
+    for (int k = 0; k < presses; ++k) s += menu + "\n" + button + "\nclose dialog\n";
+    std::map<std::string, Standing> before;
+    int step = 0;          // the step at which the press under way stops (0: none)
+    int steps = -1;        // the steps of a commit, once one went through
+    size_t checked = 0;    // the presses stopped whose folder was opened again
+    const ProgramRun r = run_in_process(s, [&](const std::string& line, const fs::path& drives) {
+      const fs::path project = ProgramRun{0, {}, drives}.project();
+      if (line == menu) {
+        // The program started again after the press before stopped dead.
+        if (step > 0 && !crashed_for_tests() && steps < 0) steps = step - 1;
+        crash_at_for_tests(0);
+        return;
+      }
+      if (line != button) return;
+      SCOPED_TRACE("module " + std::to_string(hm.code) + ", its commit stopped before step " + std::to_string(step) +
+                   (exchange ? "" : ", no exchange and no link"));
+      if (step > 0 && steps < 0) {
+        // The folder as the dialog opened again after the press stopped.
+        bool old = true, now_new = true;
+        std::string shown;
+        for (const std::string& f : files) {
+          const Standing now = standing(project / f);
+          old = old && now == before[f];
+          now_new = now_new && now.bytes == fresh[f] && now.ino != before[f].ino;
+          shown += f + (now == before[f] ? " old" : (now.bytes == fresh[f] ? " new" : " neither")) + "\n";
+        }
+        EXPECT_TRUE(old || now_new) << "a mixed case as the dialog opens again:\n" << shown;
+        EXPECT_EQ(hidden_files(project), "") << "hidden files as the dialog opens again";
+        ++checked;
+      }
+      if (steps >= 0) return;
+      // The next press, over the files of an earlier calculation, stops before its next step.
+      for (const std::string& f : files) {
+        write_bytes(project / f, f == m.input ? base.first.input_bytes : earlier_bytes(f));
+        before[f] = standing(project / f);
+      }
+      no_exchange_for_tests(!exchange);
+      no_links_for_tests(!exchange);
+      crash_at_for_tests(++step);
+    });
+    crash_at_for_tests(0);
+    no_exchange_for_tests(false);
+    no_links_for_tests(false);
+    const std::string trace = "module " + std::to_string(hm.code) + (exchange ? "" : ", no exchange and no link");
+    EXPECT_GT(steps, 0) << trace << ": no commit went through in " << presses << " presses\n" << r.transcript;
+    EXPECT_EQ(checked, static_cast<size_t>(std::max(steps, 0))) << trace;
+    // One box as the dialog opens after each press stopped, none after the last.
+    const std::string& t = r.transcript;
+    size_t at = t.find("> " + menu, t.find("> close dialog"));
+    for (int k = 1; k <= steps + 1 && at != std::string::npos; ++k) {
+      const size_t pressed = t.find("> " + button, at);
+      const std::string opening = t.substr(at, pressed - at);
+      size_t boxes = 0;
+      for (size_t p = opening.find("message: "); p != std::string::npos; p = opening.find("message: ", p + 1)) ++boxes;
+      const bool found = k <= steps;
+      EXPECT_EQ(boxes, found ? 1u : 0u) << trace << ", the opening after the press stopped before step " << k << "\n" << opening;
+      if (found) {
+        EXPECT_NE(opening.find("message: 警告！: 工程文件夹 D:\\ZOQPROJ\\ 中"), std::string::npos) << trace << opening;
+      }
+      at = t.find("> " + menu, pressed);
+    }
+    for (const std::string& f : files) EXPECT_EQ(read_bytes(r.project() / f), fresh[f]) << trace << ": " << f << " not written";
+    EXPECT_EQ(hidden_files(r.project()), "") << trace << ": hidden files after the last press";
+    counted += std::string(counted.empty() ? "" : ", ") + std::to_string(steps) + (exchange ? " exchanged" : " moved aside");
+  }
+  std::printf("[ commit   ] module %d: the steps of its commit stopped in turn: %s\n", hm.code, counted.c_str());
+}
+
 // Mended: a file of a press that could not be opened cut another to nothing (the opening
 // of one closed, and so put in its place, the empty file opened before it), a file made
 // read-only was replaced, and a link planted at a hidden name was followed. For each file
@@ -1426,6 +1518,20 @@ void check_press_files(const Module& m, const HostileModule& hm, const Outcome& 
       fail_renames_for_tests("", 0);
       expect_kept(h, f, failure_reason(EPERM), "无法替换文件 ");
     }
+    {
+      // The same on a disk that can neither exchange two names nor hold a hard link
+      // (exFAT): each old file placed before it was moved aside, and is moved back.
+      SCOPED_TRACE("module " + std::to_string(hm.code) + ", the rename of " + f + " refused, no exchange and no link");
+      const HarmedPress h = harmed_press(m, base, files, [&](const fs::path&) {
+        fail_renames_for_tests(f, EPERM);
+        no_exchange_for_tests(true);
+        no_links_for_tests(true);
+      });
+      fail_renames_for_tests("", 0);
+      no_exchange_for_tests(false);
+      no_links_for_tests(false);
+      expect_kept(h, f, failure_reason(EPERM), "无法替换文件 ");
+    }
   }
   {
     // Mended: two presses in one folder at once could leave the files of one beside those
@@ -1441,6 +1547,7 @@ void check_press_files(const Module& m, const HostileModule& hm, const Outcome& 
     EXPECT_TRUE(held);
     expect_kept(h, "", "", "另一个计算正在写入工程文件夹 ");
   }
+  check_commit_crashes(m, hm, base, base_run, files);
   SCOPED_TRACE("module " + std::to_string(hm.code) + ", links and folders at the hidden names of its files");
   std::set<std::string> planted;
   const HarmedPress h = harmed_press(m, base, files, [&](const fs::path& project) {

@@ -95,9 +95,14 @@
 // says that every old file was kept, the result fields say that nothing was written,
 // every file keeps its bytes and its inode and no hidden file is left; in one run the
 // project folder is held by another process (another press): one box says that another
-// press is writing, and the same holds; and, in one run, a link at each file's hidden
-// names and a folder at the next: the press calculates and writes them all, and the
-// links, their targets and the folders stand as they were.
+// press is writing, and the same holds; the rename refused again on a disk that can
+// neither exchange two names nor hold a hard link (exFAT: the old files moved aside and
+// back), and the same holds; the press's commit stopped dead before each of its steps in
+// turn, on either disk, and the program as started again opens the dialog: every file
+// wholly old or every file wholly new, no hidden file left, one box that says what was
+// found, and its press then writes every file; and, in one run, a link at each file's
+// hidden names and a folder at the next: the press calculates and writes them all, and
+// the links, their targets and the folders stand as they were.
 //
 // The edits of the saved file are also made one by one, each from the saved case's input
 // data file (EditsOfTheSavedFile): each value deleted, blanked and written twice, a value
