@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -799,6 +800,74 @@ bool press_killed_at(int step) {
 // that holds neither (exFAT): the next look at the folder finds the case wholly old where
 // the commit had not passed its mark, wholly new where it had, leaves no hidden file and
 // says what it did; a press after it writes its files.
+// The press over the files of an earlier one in `project` ("D:\\ZOQPROJ\\"), stopped
+// dead before each step of its commit in turn, by a kill of its process or within this
+// process, and the folder looked at after each: the case wholly old before the mark (the
+// commit's last `steps` - 4 steps are the mark, the removal of each old file and of the
+// records), wholly new after it, no hidden file, what was done said; then a press goes
+// through. Gives the steps of the commit.
+int stop_at_each_step(const fs::path& project, bool kill, int steps) {
+  int counted = 0;
+  for (int step = 1; step < 20; ++step) {
+    SCOPED_TRACE(test::cat({"stopped before step ", std::to_string(step)}));
+    for (const fs::directory_entry& e : fs::directory_iterator(project)) fs::remove_all(e.path());
+    std::map<std::string, Standing> before;
+    for (const char* f : kPressFiles) {
+      test::write_bytes(project / f, test::cat({"old ", f, "\r\n"}));
+      before[f] = standing(project / f);
+    }
+    bool stopped = false;
+    if (kill) {
+      stopped = press_killed_at(step);
+    } else {
+      crash_at_for_tests(step);
+      {
+        FileBatch press;
+        write_press("new");
+      }
+      stopped = crashed_for_tests();
+      crash_at_for_tests(0);
+    }
+    if (!stopped) {
+      counted = step - 1;
+      EXPECT_EQ(case_state(project, before), "new");
+      EXPECT_EQ(names_in(project), "a.OUT zoq-0101.TXT zoq0101.tex ");
+      break;
+    }
+    recoveries().clear();
+    write_failures().clear();
+    left_behind().clear();
+    recover_folder("D:\\ZOQPROJ\\");
+    const bool finished = step > steps - 4;
+    EXPECT_EQ(case_state(project, before), finished ? "new" : "old");
+    EXPECT_EQ(names_in(project), "a.OUT zoq-0101.TXT zoq0101.tex ");
+    EXPECT_EQ(recoveries().size(), 1u);
+    if (recoveries().size() != 1) continue;
+    const Recovery& r = recoveries()[0];
+    EXPECT_EQ(r.folder, "D:\\ZOQPROJ\\");
+    EXPECT_EQ(r.found_commit, step > 1);
+    EXPECT_EQ(r.finished, finished);
+    EXPECT_TRUE(r.left.empty());
+    if (step > 1) {
+      EXPECT_EQ(r.files, (std::vector<std::string>{"zoq-0101.TXT", "a.OUT", "zoq0101.tex"}));
+    } else {
+      EXPECT_EQ(r.hidden, 3);
+    }
+    // Found once: a second look finds nothing.
+    recoveries().clear();
+    recover_folder("D:\\ZOQPROJ\\");
+    EXPECT_TRUE(recoveries().empty());
+    {
+      FileBatch press;
+      write_press("new");
+    }
+    EXPECT_TRUE(write_failures().empty());
+    EXPECT_EQ(case_state(project, before), "new");
+    EXPECT_EQ(names_in(project), "a.OUT zoq-0101.TXT zoq0101.tex ");
+  }
+  return counted;
+}
+
 TEST_F(Units, ACrashAtAnyStepOfACommitLeavesTheCaseWhole) {
   struct Disk {
     const char* name;
@@ -809,68 +878,12 @@ TEST_F(Units, ACrashAtAnyStepOfACommitLeavesTheCaseWhole) {
                         {"exchanged", true, true, false, 9},
                         {"old files linked aside", false, true, false, 12},
                         {"old files moved aside", false, false, false, 12}};
+  fs::create_directories(project());
   for (const Disk& d : disks) {
-    int steps = 0;
-    for (int step = 1; step < 20; ++step) {
-      SCOPED_TRACE(test::cat({d.name, ", stopped before step ", std::to_string(step)}));
-      fs::remove_all(project());
-      fs::create_directories(project());
-      std::map<std::string, Standing> before;
-      for (const char* f : kPressFiles) {
-        test::write_bytes(project() / f, test::cat({"old ", f, "\r\n"}));
-        before[f] = standing(project() / f);
-      }
-      no_exchange_for_tests(!d.exchange);
-      no_links_for_tests(!d.links);
-      bool stopped = false;
-      if (d.kill) {
-        stopped = press_killed_at(step);
-      } else {
-        crash_at_for_tests(step);
-        {
-          FileBatch press;
-          write_press("new");
-        }
-        stopped = crashed_for_tests();
-        crash_at_for_tests(0);
-      }
-      if (!stopped) {
-        steps = step - 1;
-        EXPECT_EQ(case_state(project(), before), "new");
-        EXPECT_EQ(names_in(project()), "a.OUT zoq-0101.TXT zoq0101.tex ");
-        break;
-      }
-      recoveries().clear();
-      write_failures().clear();
-      left_behind().clear();
-      recover_folder("D:\\ZOQPROJ\\");
-      const bool finished = step > d.steps - 4;
-      EXPECT_EQ(case_state(project(), before), finished ? "new" : "old");
-      EXPECT_EQ(names_in(project()), "a.OUT zoq-0101.TXT zoq0101.tex ");
-      ASSERT_EQ(recoveries().size(), 1u);
-      const Recovery& r = recoveries()[0];
-      EXPECT_EQ(r.folder, "D:\\ZOQPROJ\\");
-      EXPECT_EQ(r.found_commit, step > 1);
-      EXPECT_EQ(r.finished, finished);
-      EXPECT_TRUE(r.left.empty());
-      if (step > 1) {
-        EXPECT_EQ(r.files, (std::vector<std::string>{"zoq-0101.TXT", "a.OUT", "zoq0101.tex"}));
-      } else {
-        EXPECT_EQ(r.hidden, 3);
-      }
-      // Found once: a second look finds nothing.
-      recoveries().clear();
-      recover_folder("D:\\ZOQPROJ\\");
-      EXPECT_TRUE(recoveries().empty());
-      {
-        FileBatch press;
-        write_press("new");
-      }
-      EXPECT_TRUE(write_failures().empty());
-      EXPECT_EQ(case_state(project(), before), "new");
-      EXPECT_EQ(names_in(project()), "a.OUT zoq-0101.TXT zoq0101.tex ");
-    }
-    EXPECT_EQ(steps, d.steps) << d.name;
+    SCOPED_TRACE(d.name);
+    no_exchange_for_tests(!d.exchange);
+    no_links_for_tests(!d.links);
+    EXPECT_EQ(stop_at_each_step(project(), d.kill, d.steps), d.steps);
   }
 }
 
@@ -1080,27 +1093,81 @@ bool kernel_has(const std::string& type) {
   return false;
 }
 
-// The press on a real vfat or exFAT disk (an image mounted by a loop device), which can
-// neither exchange two names nor hold a hard link: every old file kept where a rename is
-// refused, every file written where none is. Skipped where the kernel has neither file
-// system, where no tool makes one, or where the tests may not mount (not root, no loop).
-TEST_F(Units, APressOnARealFatDisk) {
-  std::string type, mkfs;
-  for (const auto& [t, tool] : {std::pair<const char*, const char*>{"exfat", "mkfs.exfat"}, {"vfat", "mkfs.vfat"}}) {
-    if (kernel_has(t) && std::system(test::cat({"command -v ", tool, " >/dev/null 2>&1"}).c_str()) == 0) {
-      type = t;
-      mkfs = tool;
-      break;
+// A real FAT disk mounted at a folder from an image: by the kernel (exfat, vfat) on a loop
+// device, or where the kernel has neither, exFAT by FUSE on a loop device; `why_not` says
+// why none could be (not root, no file system or tool for one, no loop device).
+class FatDisk {
+ public:
+  FatDisk(const fs::path& image, const fs::path& at) : at_(at) {
+    auto have = [](const char* tool) {
+      return std::system(test::cat({"command -v ", tool, " >/dev/null 2>&1"}).c_str()) == 0;
+    };
+    std::string type, mkfs;
+    if (::geteuid() != 0) {
+      why_not = "not root: no loop device can be mounted";
+    } else if (kernel_has("exfat") && have("mkfs.exfat")) {
+      type = "exfat";
+      mkfs = "mkfs.exfat";
+    } else if (kernel_has("vfat") && have("mkfs.vfat")) {
+      type = "vfat";
+      mkfs = "mkfs.vfat";
+    } else if (kernel_has("fuseblk") && have("mkfs.exfat") && have("mount.exfat-fuse") && have("losetup")) {
+      type = "exfat-fuse";
+      mkfs = "mkfs.exfat";
+    } else {
+      why_not = "neither vfat nor exfat in the kernel, nor exFAT by FUSE with its tools (exfat-fuse, exfatprogs)";
     }
+    if (!why_not.empty()) return;
+    const std::string img = "'" + image.string() + "'";
+    if (std::system(test::cat({"truncate -s 32M ", img, " && ", mkfs, " ", img, " >/dev/null 2>&1"}).c_str()) != 0) {
+      why_not = mkfs + " failed";
+      return;
+    }
+    if (FILE* p = ::popen(test::cat({"losetup -f --show ", img, " 2>/dev/null"}).c_str(), "r")) {
+      char line[128] = {};
+      if (std::fgets(line, sizeof line, p) != nullptr) loop_ = std::string(line).substr(0, std::strcspn(line, "\n"));
+      ::pclose(p);
+    }
+    if (loop_.empty()) {
+      why_not = "no loop device";
+      return;
+    }
+    const std::string mount = type == "exfat-fuse" ? "mount.exfat-fuse " + loop_ + " '" + at.string() + "'"
+                                                   : "mount -t " + type + " " + loop_ + " '" + at.string() + "'";
+    if (std::system((mount + " >/dev/null 2>&1").c_str()) != 0) {
+      why_not = type + " could not be mounted";
+      return;
+    }
+    mounted_ = true;
+    name = type;
   }
-  if (type.empty()) GTEST_SKIP() << "the kernel has no vfat or exfat with a mkfs tool here: that disk is emulated only";
-  if (::geteuid() != 0) GTEST_SKIP() << "not root: no loop device can be mounted";
-  const fs::path image = drives_ / "fat.img";
+  ~FatDisk() {
+    close_all_units();
+    if (mounted_) std::system(test::cat({"umount '", at_.string(), "'"}).c_str());
+    if (!loop_.empty()) std::system(("losetup -d " + loop_).c_str());
+  }
+  FatDisk(const FatDisk&) = delete;
+  FatDisk& operator=(const FatDisk&) = delete;
+
+  std::string why_not;
+  std::string name;
+
+ private:
+  fs::path at_;
+  std::string loop_;
+  bool mounted_ = false;
+};
+
+// Mended: on a disk that can neither exchange two names nor hold a hard link (exFAT, as
+// most USB sticks are), every press over a saved case was refused with link's error. On
+// a real one (an image mounted): the press writes every file, a rename refused keeps
+// every old file, and a commit stopped before each of its steps leaves the case whole
+// for the next look at the folder. Skipped where no such disk can be mounted here.
+TEST_F(Units, APressOnARealFatDisk) {
   fs::create_directories(project());
-  const std::string mount = test::cat({"truncate -s 32M '", image.string(), "' && ", mkfs, " '", image.string(),
-                                       "' >/dev/null 2>&1 && mount -t ", type, " -o loop '", image.string(), "' '",
-                                       project().string(), "' >/dev/null 2>&1"});
-  if (std::system(mount.c_str()) != 0) GTEST_SKIP() << "the " << type << " image could not be mounted here";
+  const FatDisk disk(drives_ / "fat.img", project());
+  if (!disk.why_not.empty()) GTEST_SKIP() << "no FAT disk here: " << disk.why_not << "; that disk is emulated only";
+  SCOPED_TRACE(disk.name);
   for (const char* f : kPressFiles) test::write_bytes(project() / f, "old\r\n");
   for (const bool refused : {true, false}) {
     SCOPED_TRACE(refused ? "the book's rename refused" : "written");
@@ -1116,8 +1183,7 @@ TEST_F(Units, APressOnARealFatDisk) {
     EXPECT_EQ(test::read_bytes(project() / "zoq0101.tex"), refused ? "old\r\n" : "new 9\r\n");
     EXPECT_EQ(names_in(project()), "a.OUT zoq-0101.TXT zoq0101.tex ");
   }
-  close_all_units();
-  EXPECT_EQ(std::system(test::cat({"umount '", project().string(), "'"}).c_str()), 0);
+  EXPECT_EQ(stop_at_each_step(project(), false, 12), 12);
 }
 
 // Mended: a reason that the program did not know was shown in the system's English
