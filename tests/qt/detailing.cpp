@@ -410,10 +410,11 @@ const std::vector<Known>& known() {
       {401, "module 401 from 401-corner with 1119 1000, 1120 1200, " + kCorner401, "the least ratio of all the bars"},
       {401, "module 401 from 401-corner with 1119 1200, 1120 1200, " + kCorner401, "the least ratio of all the bars"},
       // Meshes whose two ways differ by more than 1.5 (1.78 in the golden case, 8.0 and 2.67
-      // in the settings) or spaced beyond 80 mm, said in the brief report alone; meshes of
-      // 600 × 150 and 150 × 400 under a plate of 200 × 200 counted as confining it.
+      // in the settings) or spaced beyond 80 mm (or at 1 mm), said in the brief report alone;
+      // meshes of 600 × 150 and 150 × 400 under a plate of 200 × 200 counted as confining it.
       {707, "", "the ratio of the mesh's two ways of 6.6.3 (1.5)"},
       {707, "", "the mesh's spacing of 6.6.3 (80 mm)"},
+      {707, "", "the mesh's spacing of 6.6.3 (30 mm)"},
       {707, "", "the mesh round the loaded area of 6.6.3 (L2 ≥ h)"},
       {707, "", "the mesh round the loaded area of 6.6.3 (L1 ≥ b)"},
       // A spiral's pitch of 100, 995 or 1 mm, said in the brief report alone.
