@@ -80,7 +80,8 @@ Force resultant(const Section& s, const std::vector<Bar>& bars, double theta, do
   return f;
 }
 
-constexpr int kHalvings = 200;
+// Twenty depths halved 80 times: below what a double of the depth still tells apart.
+constexpr int kHalvings = 80;
 
 // The depth of the neutral axis where f, falling with the depth, changes sign.
 template <class F>
@@ -209,7 +210,7 @@ double bending(const Section& s, const std::vector<Bar>& bars, double mx, double
   if (mx > 0 && my > 0) {
     const double target = std::atan2(mx, my);
     double lo = 0, hi = M_PI / 2;
-    for (int k = 0; k < 100; ++k) {
+    for (int k = 0; k < 50; ++k) {
       const double mid = (lo + hi) / 2;
       const Force f = balanced(mid);
       (std::atan2(f.mx, f.my) < target ? lo : hi) = mid;

@@ -180,6 +180,12 @@ const DetailingCase kDetailingCases[] = {
      " 初选箍筋直径=10mm; X,Y向箍筋肢数为：  4,  4\n",
      {{1059, "800"}, {1086, "800"}, {1037, "  一级"}},
      {"the ties' leg spacing of 11.4.15"}},
+    // A joint core of 800 × 800 in grade one checked with ties of 4 legs (11.6.8): the same.
+    {"joint core's legs farther apart than 11.4.15",
+     303,
+     " 矩形bc×hc= 800mm× 800mm; bb= 250mm; hb= 500mm\n C30; 箍筋:肢数= 4, 直径= 8, s=100mm\n 非9度一级抗震框架节点\n",
+     {},
+     {"the ties' leg spacing of 11.4.15"}},
     {"ties' legs within 11.4.15",
      501,
      " 初选箍筋直径=10mm; X,Y向箍筋肢数为：  5,  5\n",
