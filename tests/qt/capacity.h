@@ -46,7 +46,7 @@ double axial(const Section& s, const std::vector<Bar>& bars);
 double bending(const Section& s, const std::vector<Bar>& bars, double mx, double my);
 
 // The relative difference of a figure from the one worked out that shows another
-// placement: 0.3 % (the bars 12 mm nearer the faces of a 600 mm section move Mu by 4 %).
+// placement: 0.3 % (the bars 12 mm nearer the faces of a 600 mm section move Mu by 3 %).
 inline constexpr double kTolerance = 0.003;
 
 struct Fault {

@@ -309,19 +309,14 @@ void column_bars_ties(const Text& t, Rules& r) {
   if (legs && bh) legs_apart(r, (*bh)[0], (*bh)[1], (*legs)[0], (*legs)[0], 1);
 }
 
-// Joint cores (301, 302 designs, 303 a check): the ties of n legs each way, as the columns'
-// dense zone (11.6.8), at the grade of the report's "N级构造" or "…级抗震".
+// Joint cores designed (301, 302): the ties of n legs each way, as the columns' dense zone
+// (11.6.8), at the grade of the report's "N级构造". (The check 303 takes the legs given and
+// prints no rule of their spacing.)
 void joint_ties(const Text& t, Rules& r) {
-  std::optional<Numbers> legs = t.first(std::regex("([0-9]+)肢,箍筋截面积Asv="));
-  if (!legs) legs = t.first(std::regex("箍筋:肢数= *([0-9]+),"));
-  std::optional<Numbers> bh = t.first(std::regex("b×h= *([0-9]+)× *([0-9]+)"));
-  if (!bh) bh = t.first(std::regex("bc×hc= *([0-9]+)mm× *([0-9]+)mm"));
+  const std::optional<Numbers> legs = t.first(std::regex("([0-9]+)肢,(?:箍筋截面积Asv=|d= *[0-9]+mm;s=)"));
+  const std::optional<Numbers> bh = t.first(std::regex("b×h= *([0-9]+)(?:mm)?× *([0-9]+)"));
   int grade = 0;
   if (const std::optional<Numbers> g = t.first(std::regex("([1-4])级构造"))) grade = static_cast<int>((*g)[0]);
-  const char* const names[] = {"一级抗震", "二级抗震", "三级抗震", "四级抗震"};
-  for (int g = 1; g <= 4 && grade == 0; ++g) {
-    if (t.has(std::regex(names[g - 1]))) grade = g;
-  }
   if (legs && bh) legs_apart(r, (*bh)[0], (*bh)[1], (*legs)[0], (*legs)[0], grade);
 }
 
@@ -339,7 +334,6 @@ const std::map<int, Reader>& readers() {
     };
     t[301] = joint_ties;
     t[302] = joint_ties;
-    t[303] = joint_ties;
     t[501] = column_shear_ties;
     t[503] = column_shear_ties;
     t[903] = coupling_beam;

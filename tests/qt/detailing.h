@@ -6,8 +6,8 @@
 //     named not above 5 % (9.3.1-1) and not below the least ratio the report names (Table
 //     8.5.1's as taken, the target ratio, and 401's Table 11.4.12-1 with its notes, which is
 //     worked out here too); a ratio printed beside the bars is theirs;
-//   - a seismic column's ties (401, 501, 503) and a joint core's (301, 302, 303, by 11.6.8
-//     those of the columns' dense zone): the legs each way not farther apart than 11.4.15
+//   - a seismic column's ties (401, 501, 503) and a joint core's (301, 302, by 11.6.8 those
+//     of the columns' dense zone): the legs each way not farther apart than 11.4.15
 //     allows by the grade (200, 250, 300 mm);
 //   - a coupling beam's bars (903): the ratio printed in the result is the one of the bars
 //     named on b h0, and not above the largest of JGJ 3 7.2.25 by ln/h and the seismic

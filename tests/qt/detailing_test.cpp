@@ -180,10 +180,11 @@ const DetailingCase kDetailingCases[] = {
      " 初选箍筋直径=10mm; X,Y向箍筋肢数为：  4,  4\n",
      {{1059, "800"}, {1086, "800"}, {1037, "  一级"}},
      {"the ties' leg spacing of 11.4.15"}},
-    // A joint core of 800 × 800 in grade one checked with ties of 4 legs (11.6.8): the same.
+    // A joint core of 800 × 800 in grade one designed with ties of 4 legs (11.6.8): the same.
     {"joint core's legs farther apart than 11.4.15",
-     303,
-     " 矩形bc×hc= 800mm× 800mm; bb= 250mm; hb= 500mm\n C30; 箍筋:肢数= 4, 直径= 8, s=100mm\n 非9度一级抗震框架节点\n",
+     302,
+     " 矩形 b×h= 800mm× 800mm; Bb= 250mm; Bh= 500mm\n C30; Fc= 14.3;Ft= 1.43;Fyv= 270.MPa,1级构造\n"
+     " 4肢,箍筋截面积Asv=  202.0mm^2; Hbo= 460.0mm; 箍筋间距s=  58mm\n",
      {},
      {"the ties' leg spacing of 11.4.15"}},
     {"ties' legs within 11.4.15",
