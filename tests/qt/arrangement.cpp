@@ -11,6 +11,7 @@
 #include "columns/isection_simplebiaxial_dialog.h"
 #include "corbels/corbel.h"
 #include "modules/toolkit.h"
+#include "qt/capacity.h"
 #include "shared/ring_dialog.h"
 #include "torsion/torsion_dialog.h"
 #include "walls/coupling.h"
@@ -308,12 +309,13 @@ std::vector<Fault> check(const Placed& p, const Fields& fields) {
   if (p.centroid_a && !p.bars.empty()) {
     double area = 0, moment = 0;
     for (const Bar& bar : p.bars) {
+      if (p.centroid_of_lower_face && bar.y > p.section.h / 2) continue;
       area += area_of(bar.d);
       moment += area_of(bar.d) * bar.y;
     }
     const double centroid = moment / area;
     const std::optional<double> needed = said_figure(fields, std::regex("需a≥ *([0-9.]+)"));
-    if (centroid > *p.centroid_a + kHair && !(needed && *needed >= centroid - 0.5)) {
+    if (centroid > *p.centroid_a + p.centroid_rounding + kHair && !(needed && *needed >= centroid - 0.5)) {
       faults.push_back({"the centroid within a", *p.centroid_a, centroid});
     }
   }
@@ -357,7 +359,75 @@ std::vector<Bar> drawn_bars(const DisplayList& list, double b, double h, double 
   return bars;
 }
 
+std::optional<double> drawn_offset(const DisplayList& list, double b, double h) {
+  size_t from = 0;
+  for (size_t i = 0; i < list.size(); ++i) {
+    if (list[i].kind == DrawKind::Clear) from = i + 1;
+  }
+  const DrawOp* outline = nullptr;
+  std::optional<double> least;
+  for (size_t i = from; i < list.size(); ++i) {
+    const DrawOp& op = list[i];
+    if (op.kind == DrawKind::Rectangle && outline == nullptr && op.v.size() == 4) outline = &op;
+  }
+  if (outline == nullptr || b <= 0 || h <= 0) return std::nullopt;
+  const double x1 = std::min(outline->v[0], outline->v[2]), x2 = std::max(outline->v[0], outline->v[2]);
+  const double y1 = std::min(outline->v[1], outline->v[3]), y2 = std::max(outline->v[1], outline->v[3]);
+  const double s = (x2 - x1) / b;
+  if (s <= 0 || std::abs((y2 - y1) / s - h) > 0.01 * h + 1) return std::nullopt;
+  for (size_t i = from; i < list.size(); ++i) {
+    const DrawOp& op = list[i];
+    if (op.kind != DrawKind::Circle || op.gs.fill_style != 3 || op.v.size() != 3) continue;
+    const double x = (op.v[0] - x1) / s, y = (op.v[1] - y1) / s;
+    const double nearest = std::min({x, b - x, y, h - y});
+    if (!least || nearest < *least) least = nearest;
+  }
+  return least;
+}
+
 namespace {
+
+// The book's line of a rectangular column's bars as placed (the count on each face of b
+// and of h, corners included, and the distance of their centres from the faces) against
+// the bars placed.
+std::vector<Fault> book_placement(const std::string& book, const Placed& p) {
+  static const std::regex line("纵筋布置:.*b\\$边每边 *([0-9]+)根,.*h\\$边每边 *([0-9]+)根.*纵筋中心至截面边缘 *([0-9]+)mm");
+  std::vector<Fault> faults;
+  std::optional<Numbers> said;
+  for (const std::string& l : lines_of(book)) {
+    if (std::optional<Numbers> n = numbers(l, line)) said = n;
+  }
+  if (!said || p.bars.empty()) return faults;
+  double a = std::numeric_limits<double>::infinity();
+  for (const Bar& bar : p.bars) a = std::min({a, bar.x, bar.y});
+  int across = 0, up = 0;
+  for (const Bar& bar : p.bars) {
+    across += std::abs(bar.y - a) < 1 ? 1 : 0;
+    up += std::abs(bar.x - a) < 1 ? 1 : 0;
+  }
+  if (std::abs((*said)[2] - a) > 0.5) faults.push_back({"the book's placement: a", a, (*said)[2]});
+  if (static_cast<int>((*said)[0]) != across) faults.push_back({"the book's placement: bars on b", double(across), (*said)[0]});
+  if (static_cast<int>((*said)[1]) != up) faults.push_back({"the book's placement: bars on h", double(up), (*said)[1]});
+  return faults;
+}
+
+// A coupling beam's two layers as the book words them: the report's.
+std::vector<Fault> book_layers(const std::string& report, const std::string& book) {
+  static const std::regex layers("外排 *([0-9]+)φ *[0-9]+，内排 *([0-9]+)φ *[0-9]+，外排中心距边缘 *([0-9.]+)mm，排间净距 *([0-9.]+)mm");
+  std::optional<Numbers> in_report, in_book;
+  for (const std::string& l : lines_of(report)) {
+    if (std::optional<Numbers> n = numbers(l, layers)) in_report = n;
+  }
+  for (const std::string& l : lines_of(book)) {
+    if (std::optional<Numbers> n = numbers(l, layers)) in_book = n;
+  }
+  if (!in_report) return {};
+  if (!in_book) return {{"the book's two layers", 1, 0}};
+  for (size_t i = 0; i < in_report->size(); ++i) {
+    if (std::abs((*in_report)[i] - (*in_book)[i]) > 1e-9) return {{"the book's two layers", (*in_report)[i], (*in_book)[i]}};
+  }
+  return {};
+}
 
 // ------------------------------------------------------------------ the modules
 
@@ -409,6 +479,11 @@ void rectangular_column(const Placed& shape, int n, double d, double a, const Di
   const double b = p.section.b, h = p.section.h;
   if (drawing != nullptr) {
     std::vector<Bar> drawn = drawn_bars(*drawing, b, h, a, d);
+    // The preview draws the bars of a design where the calculation took them, a from the
+    // faces (a layout table's preview before a calculation draws them at its 40 mm).
+    if (const std::optional<double> at = drawn_offset(*drawing, b, h); at && std::abs(*at - a) > 0.5) {
+      out.faults.push_back({"the preview's bars at the calculation's a", a, *at});
+    }
     if (!drawn.empty() && static_cast<int>(drawn.size()) != n) {
       out.faults.push_back({"the count the preview draws", static_cast<double>(n), static_cast<double>(drawn.size())});
     } else if (!drawn.empty()) {
@@ -506,7 +581,9 @@ void axial_column(const Text& t, const Fields&, const DisplayList* drawing, Foun
 // to their centres (the tables' a), as the preview draws them.
 void table_column(const Text& t, const Fields&, const DisplayList* drawing, Found& out) {
   std::optional<Numbers> bh = t.first(std::regex("Bc,Hc= *([0-9.]+) +([0-9.]+)"));
-  if (!bh) bh = t.first(std::regex("BC,HC,AC,FC,FCAC= *([0-9.]+) +([0-9.]+)"));
+  // 220's line writes b and h in six columns each, run together from 1000 mm up
+  // ("BC,HC,AC,FC,FCAC=1200.01200.0").
+  if (!bh) bh = t.first(std::regex("BC,HC,AC,FC,FCAC=(.{6})(.{6})"));
   const std::optional<ColumnBars> bars = column_bars(t);
   if (!bh || !bars) return;
   std::optional<double> face;
@@ -608,12 +685,18 @@ void wall_ends(const Text& t, const Fields&, const DisplayList*, Found& out) {
 void coupling_beam(const Text& t, const Fields&, const DisplayList*, Found& out) {
   std::optional<Numbers> bars = t.in_field(dlg::kResult, std::regex("配 *([0-9]+)φ([0-9]+),As"));
   if (!bars) bars = t.last(std::regex("配置 *([0-9]+)φ([0-9]+),As="));
-  const std::optional<Numbers> bha = t.first(std::regex("b= *([0-9]+); *h= *([0-9.]+); *a= *([0-9.]+);"));
+  const std::optional<Numbers> bha =
+      t.first(std::regex("b= *([0-9]+); *h= *([0-9.]+); *a= *([0-9.]+);(?: *h0= *([0-9.]+) mm)?"));
   if (!bars || !bha) return;
   const int n = static_cast<int>((*bars)[0]);
   const double d = (*bars)[1], b = (*bha)[0], h = (*bha)[1], a = t.field(dlg116::kA).value_or((*bha)[2]);
   Placed p = rectangle(named(n, d), b, h);
   p.beam = true;
+  // The bars of each face have their centroid at the a that h0 = h − a takes (the report's
+  // h0 to a tenth, the layers' figures to a tenth each).
+  p.centroid_a = (*bha)[3] > 0 ? h - (*bha)[3] : a;
+  p.centroid_of_lower_face = true;
+  p.centroid_rounding = 0.15;
   const std::optional<Numbers> layers =
       t.in_field(dlg::kResult, std::regex("两排([0-9]+)\\+([0-9]+)"))
           ? t.last(std::regex("外排 *([0-9]+)φ *[0-9]+，内排 *([0-9]+)φ *[0-9]+，外排中心距边缘 *([0-9.]+)mm，排间净距 *([0-9.]+)mm"))
@@ -717,7 +800,8 @@ const std::map<int, Reader>& readers() {
 
 }  // namespace
 
-Outcome compare(int module, const std::string& report, const Fields& fields, const DisplayList* drawing) {
+Outcome compare(int module, const std::string& report, const Fields& fields, const DisplayList* drawing,
+                const std::string& book) {
   Outcome out;
   const auto it = readers().find(module);
   if (it == readers().end()) return out;
@@ -731,6 +815,23 @@ Outcome compare(int module, const std::string& report, const Fields& fields, con
       f.what += " (" + p.name + ")";
       out.faults.push_back(std::move(f));
     }
+  }
+  if (found.placed.empty()) return out;
+  const Placed& first = found.placed.front();
+  if (module == 212 || module == 213 || module == 220 || module == 401) {
+    std::vector<capacity::Bar> bars;
+    for (const Bar& bar : first.bars) bars.push_back({bar.x, bar.y, bar.d});
+    int compared = 0;
+    for (const capacity::Fault& f : capacity::compare(report, fields, bars, first.section.b, first.section.h, compared)) {
+      out.faults.push_back({f.what + " of the bars as placed", f.worked, f.printed});
+    }
+    out.capacities = compared;
+    if (!book.empty()) {
+      for (Fault& f : book_placement(book, first)) out.faults.push_back(std::move(f));
+    }
+  }
+  if (module == 903 && !book.empty()) {
+    for (Fault& f : book_layers(report, book)) out.faults.push_back(std::move(f));
   }
   return out;
 }
@@ -760,7 +861,21 @@ std::vector<provision::FurtherSetting> further_settings(int module) {
           {1035, "4"},
           {1015, "1500"},
           {1017, "300"},
-          {1021, "100"}}}}},
+          {1021, "100"}}},
+        // At a 68, 69 and 67: (300 − 2a)/2 − 32 = 50.0 mm, just at 9.3.1's 50 mm, 49.0 just
+        // below and 51.0 just above.
+        {"213-worked", {{1042, "68"}, {1086, "300"}, {1089, "600"}, {1007, "3.0"}, {1035, "4"}, {1015, "1500"},
+                        {1017, "300"}, {1021, "100"}}},
+        {"213-worked", {{1042, "69"}, {1086, "300"}, {1089, "600"}, {1007, "3.0"}, {1035, "4"}, {1015, "1500"},
+                        {1017, "300"}, {1021, "100"}}},
+        {"213-worked", {{1042, "67"}, {1086, "300"}, {1089, "600"}, {1007, "3.0"}, {1035, "4"}, {1015, "1500"},
+                        {1017, "300"}, {1021, "100"}}},
+        // b 300, h 500, a 75, C50, N 2000, Mx 400 kN·m: 10φ28 kept, three on each face of
+        // 300, (300 − 150)/2 − 28 = 47.0 mm in the clear, said in the brief report and the
+        // book.
+        {"213-worked", {{1042, "75"}, {1086, "300"}, {1089, "500"}, {1035, "7"}, {1015, "2000"}, {1017, "400"}}},
+        {"213-worked",
+         {{1042, "75"}, {1086, "300"}, {1089, "500"}, {1035, "7"}, {1015, "2000"}, {1017, "400"}, {1021, "0"}}}}},
       // D 300 at a 75: the bars on r 75, closer than at the golden case's a 60.
       {214, {{"214-from-the-least-bars", {{1057, "75"}}}}},
       // Rings of D2 400 and 420 with D1 300, N 600, M2 90, at a 30, 31 and 35: the bars on
@@ -779,7 +894,13 @@ std::vector<provision::FurtherSetting> further_settings(int module) {
       {903,
        {{"903-grade-one", {{1059, "300"}, {1086, "600"}, {1057, "50"}, {1017, "400"}}},
         {"903-grade-one", {{1059, "260"}, {1086, "600"}, {1057, "50"}, {1017, "400"}}},
-        {"903-grade-one", {{1059, "260"}, {1086, "600"}, {1057, "55"}, {1017, "400"}}}}},
+        {"903-grade-one", {{1059, "260"}, {1086, "600"}, {1057, "55"}, {1017, "400"}}},
+        // b 310, 309 and 311 at a 50: (b − 100)/3 − 28 = 42.0 mm, just 1.5 d, 41.7 and 42.3.
+        {"903-grade-one", {{1059, "310"}, {1086, "600"}, {1057, "50"}, {1017, "400"}}},
+        {"903-grade-one", {{1059, "309"}, {1086, "600"}, {1057, "50"}, {1017, "400"}}},
+        {"903-grade-one", {{1059, "311"}, {1086, "600"}, {1057, "50"}, {1017, "400"}}},
+        // Two layers: b 300, h 700, a 70, M 800 kN·m (5φ28 as 3 + 2).
+        {"903-grade-one", {{1059, "300"}, {1086, "700"}, {1057, "70"}, {1017, "800"}}}}},
   };
   const auto it = table.find(module);
   return it != table.end() ? it->second : std::vector<provision::FurtherSetting>();

@@ -58,8 +58,12 @@ struct Placed {
   Spacing spacing = Spacing::Column;
   // The rows of a beam's bars: the bars above the middle of the section are top bars.
   bool beam = false;
-  // The a (mm) that the calculation takes to the centroid of the bars from the face y = 0.
+  // The a (mm) that the calculation takes to the centroid of the bars from the face y = 0:
+  // of all the bars, or of those below the middle of the section alone (a beam's tension
+  // face), the centroid taken within the rounding of the words that place the bars.
   std::optional<double> centroid_a;
+  bool centroid_of_lower_face = false;
+  double centroid_rounding = 0;
 };
 
 // A rule that an arrangement does not meet, with the figure it needs and the one it has.
@@ -72,13 +76,17 @@ struct Fault {
 // What the arrangements of one calculation give: how many were placed, and the faults.
 struct Outcome {
   int placed = 0;
+  int capacities = 0;  // the capacities printed and worked out again for the bars placed
   std::vector<Fault> faults;
 };
 
 // The arrangements of one calculation of `module`: its brief report (UTF-8), its fields
-// (the inputs and the result lines) and the preview's display list after it (nullptr
-// where none was kept).
-Outcome compare(int module, const std::string& report, const Fields& fields, const DisplayList* drawing);
+// (the inputs and the result lines), the preview's display list after it (nullptr where
+// none was kept) and its book (UTF-8; empty where none was kept). The bars of a
+// rectangular column are held to the capacities the report prints for them (capacity.h)
+// and to the book's line of their placement; a coupling beam's two layers to the book's.
+Outcome compare(int module, const std::string& report, const Fields& fields, const DisplayList* drawing,
+                const std::string& book = {});
 
 // The checks of one arrangement as placed, against the result lines' words.
 std::vector<Fault> check(const Placed& p, const Fields& fields);
@@ -90,6 +98,10 @@ std::vector<Fault> check(const Placed& p, const Fields& fields);
 // design's bars where it placed them) left where they are. Empty where the list draws no
 // rectangle with bars.
 std::vector<Bar> drawn_bars(const DisplayList& list, double b, double h, double a, double d);
+
+// The least distance from the faces of a section b × h at which a preview draws its bars
+// (mm); none where the list draws no rectangle with bars.
+std::optional<double> drawn_offset(const DisplayList& list, double b, double h);
 
 // Settings calculated beside the spread, where a fault that the spread does not reach is
 // known: a golden case with some of its fields typed over.

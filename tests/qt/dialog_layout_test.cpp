@@ -54,6 +54,7 @@
 #include "support/golden_cases.h"
 #include "qt/picture_measure.h"
 #include "qt/arrangement.h"
+#include "qt/detailing.h"
 #include "qt/least_ratio.h"
 #include "qt/provision.h"
 #include "qt/verdicts.h"
@@ -1423,6 +1424,22 @@ class PropertySpread : public VerdictSpread {
     return all;
   }
 
+  // The comparisons that the report or the book of a setting calculated beside the spread
+  // (a setting at a limit) prints false for its own numbers ("0.24%＜0.24%"): the settings
+  // of a property are the calculations of `all` after those of made().
+  std::vector<std::string> false_at_limits(int code, const std::vector<SpreadCalculation>& all) {
+    std::vector<std::string> faults;
+    for (size_t k = made(code).size(); k < all.size(); ++k) {
+      for (const std::string* text : {&all[k].report, &all[k].book}) {
+        for (const verdicts::FalseComparison& f : verdicts::false_comparisons(*text)) {
+          faults.push_back(all[k].where + ": prints " + f.left + " " + f.sign + " " + f.right + " in \"" +
+                           std::string(rtrim(f.line)) + "\"");
+        }
+      }
+    }
+    return faults;
+  }
+
   static std::string figure(double v) {
     std::ostringstream os;
     os.setf(std::ios::fixed);
@@ -1445,11 +1462,12 @@ TEST_P(ArrangementSpread, EveryBarPrintedLiesWhereItCan) {
   const std::vector<SpreadCalculation> calculations = with_settings(code, arrangement::further_settings(code));
   std::set<const arrangement::Known*> seen;
   std::vector<std::string> faults;
-  int placed = 0;
+  int placed = 0, capacities = 0;
   for (const SpreadCalculation& c : calculations) {
     const arrangement::Outcome out =
-        arrangement::compare(code, c.report, c.fields, c.drawing.empty() ? nullptr : &c.drawing);
+        arrangement::compare(code, c.report, c.fields, c.drawing.empty() ? nullptr : &c.drawing, c.book);
     placed += out.placed;
+    capacities += out.capacities;
     for (const arrangement::Fault& f : out.faults) {
       if (const arrangement::Known* k = arrangement::known_fault(code, c.where, f.what)) {
         seen.insert(k);
@@ -1463,8 +1481,14 @@ TEST_P(ArrangementSpread, EveryBarPrintedLiesWhereItCan) {
       faults.push_back(k.setting + ": " + k.what + " is on the known list and is met now");
     }
   }
+  for (std::string& f : false_at_limits(code, calculations)) faults.push_back(std::move(f));
   EXPECT_GT(placed, 0) << "module " << code << ": no arrangement placed over " << calculations.size()
                         << " calculations";
+  // The rectangular columns that check their bars by 6.2.21 or by Mu have their capacities
+  // worked out again for the bars placed.
+  if (code == 212 || code == 213 || code == 220 || code == 401) {
+    EXPECT_GT(capacities, 0) << "module " << code << ": no capacity compared";
+  }
   EXPECT_TRUE(faults.empty()) << faults.size() << " faults over " << calculations.size() << " calculations:\n"
                               << lines(faults);
 }
@@ -1514,6 +1538,7 @@ TEST_P(LeastRatioSpread, EveryFaceInTensionHoldsBothTerms) {
       faults.push_back(k.setting + ": " + k.what + " is on the known list and is met now");
     }
   }
+  for (std::string& f : false_at_limits(code, calculations)) faults.push_back(std::move(f));
   EXPECT_GT(compared, 0) << "module " << code << ": no face in tension compared over " << calculations.size()
                          << " calculations";
   EXPECT_TRUE(faults.empty()) << faults.size() << " faces short over " << calculations.size() << " calculations:\n"
@@ -1530,6 +1555,60 @@ std::vector<int> tension_modules() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modules, LeastRatioSpread, testing::ValuesIn(tension_modules()),
+                         [](const testing::TestParamInfo<int>& info) { return "module_" + std::to_string(info.param); });
+
+// ------------------------------------------------------------------ every rule of detailing
+
+// Every design or check whose report or book prints a rule of detailing for the bars,
+// anchors, meshes or spirals it names: the ratio of a column's bars within 5 % and not
+// below the least ratio named (Table 11.4.12-1 worked out for 401), a coupling beam's ratio
+// printed as its bars' and within JGJ 3 7.2.25, an embedded part's spacings of 9.7.4, a
+// mesh's or a spiral's rules of 6.6.3; or the result lines name the rule missed
+// (detailing.h).
+class DetailingSpread : public PropertySpread {};
+
+TEST_P(DetailingSpread, EveryRulePrintedIsMetOrNamed) {
+  const int code = GetParam();
+  const std::vector<SpreadCalculation> calculations = with_settings(code, detailing::further_settings(code));
+  std::set<const detailing::Known*> seen;
+  std::vector<std::string> faults;
+  int compared = 0;
+  for (const SpreadCalculation& c : calculations) {
+    const detailing::Outcome out = detailing::compare(code, c.report, c.fields);
+    compared += out.compared;
+    for (const detailing::Fault& f : out.faults) {
+      if (const detailing::Known* k = detailing::known_fault(code, c.where, f.what)) {
+        seen.insert(k);
+        continue;
+      }
+      std::ostringstream os;
+      os.setf(std::ios::fixed);
+      os.precision(3);
+      os << c.where << ": " << f.what << " needs " << f.needed << ", has " << f.found;
+      faults.push_back(os.str());
+    }
+  }
+  for (const detailing::Known& k : detailing::known()) {
+    if (k.module == code && seen.count(&k) == 0) {
+      faults.push_back(k.setting + ": " + k.what + " is on the known list and is met now");
+    }
+  }
+  for (std::string& f : false_at_limits(code, calculations)) faults.push_back(std::move(f));
+  EXPECT_GT(compared, 0) << "module " << code << ": no rule compared over " << calculations.size() << " calculations";
+  EXPECT_TRUE(faults.empty()) << faults.size() << " faults over " << calculations.size() << " calculations:\n"
+                              << lines(faults);
+}
+
+// The modules with a rule of detailing.
+std::vector<int> detailing_modules() {
+  std::vector<int> codes;
+  for (int code : modules_with_a_dialog()) {
+    if (detailing::has_rule(code)) codes.push_back(code);
+  }
+  return codes;
+}
+
+INSTANTIATE_TEST_SUITE_P(Modules, DetailingSpread, testing::ValuesIn(detailing_modules()),
                          [](const testing::TestParamInfo<int>& info) { return "module_" + std::to_string(info.param); });
 
 }  // namespace

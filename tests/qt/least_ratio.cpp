@@ -496,8 +496,18 @@ std::vector<provision::FurtherSetting> further_settings(int module) {
       {205,
        {{"205-small", {{1035, "7"}, {1015, "345"}, {1021, "20"}}},
         {"205-small", {{1035, "9"}, {1015, "345"}, {1021, "20"}}}}},
-      // The same member checked with As 612 and A's 480 mm² at C60.
-      {206, {{"206-small", {{1035, "9"}, {1017, "612"}, {1019, "480"}, {1015, "345"}, {1021, "20"}}}}},
+      // The same member checked with As 612 and A's 480 mm² at C60; and at C50 with both
+      // faces just below, at and just above 45 ft/fy = 0.23625 % (567.0 mm²): 566 mm² is
+      // 0.2358 %, within the last digit of "0.24%" (a comparison printed with two decimals
+      // reads "0.24%＜0.24%").
+      {206,
+       {{"206-small", {{1035, "9"}, {1017, "612"}, {1019, "480"}, {1015, "345"}, {1021, "20"}}},
+        {"206-small", {{1035, "7"}, {1017, "566"}, {1019, "566"}, {1015, "345"}, {1021, "20"}}},
+        {"206-small", {{1035, "7"}, {1017, "567"}, {1019, "567"}, {1015, "345"}, {1021, "20"}}},
+        {"206-small", {{1035, "7"}, {1017, "568"}, {1019, "568"}, {1015, "345"}, {1021, "20"}}}}},
+      // A crack check at C80 with bars of 2.0e5 on 250 × 600: 45 × 2.22 / 435 = 0.2297 %
+      // (344.5 mm²), As 344 just below it and 345 just above.
+      {803, {{"803-least-ratio-at-c80", {{1017, "344"}}}, {"803-least-ratio-at-c80", {{1017, "345"}}}}},
       // Members in tension at the least bars, at the highest grade of concrete their lists
       // hold (C80; 212's C50 with bars of 335), where 45 ft/fy is above 0.20 %.
       {201, {{"201-tension", {{1035, "13"}, {1015, "-100"}}}}},

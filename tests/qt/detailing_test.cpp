@@ -1,0 +1,211 @@
+// The capacity of a column's bars where they stand and the rules of detailing: worked
+// figures that the properties hold the program to, the faults they are made for caught,
+// the figures that just meet a rule passed. The spreads are in dialog_layout_test.cpp
+// (ArrangementSpread, DetailingSpread).
+#include "qt/capacity.h"
+#include "qt/detailing.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace zoq {
+namespace {
+
+// ------------------------------------------------------------------ capacity
+
+// n bars of d on each face of a rectangle b × h (corners included), a from the faces.
+std::vector<capacity::Bar> on_faces(double b, double h, double a, int across, int up, double d) {
+  std::vector<capacity::Bar> bars;
+  for (int i = 0; i < across; ++i) {
+    const double x = a + (b - 2 * a) * i / (across - 1);
+    bars.push_back({x, a, d});
+    bars.push_back({x, h - a, d});
+  }
+  for (int j = 1; j + 1 < up; ++j) {
+    const double y = a + (h - 2 * a) * j / (up - 1);
+    bars.push_back({a, y, d});
+    bars.push_back({b - a, y, d});
+  }
+  return bars;
+}
+
+// 400 × 600, C30, HRB400, 10φ22 (three on each face of 400, four on each of 600) at 40 mm:
+// Nu0 = 14.3 × 240000 + 360 × 3801.3 = 4800.5 kN; the design prints Nux 2559.9 and Nuy
+// 2501.1 kN at eix 165.90, eiy 115.90 mm.
+TEST(Capacity, AxialAndUniaxialOfTheBarsPlaced) {
+  const std::optional<capacity::Section> s = capacity::section_of(400, 600, 30, 360);
+  ASSERT_TRUE(s);
+  const std::vector<capacity::Bar> bars = on_faces(400, 600, 40, 3, 4, 22);
+  ASSERT_EQ(bars.size(), 10u);
+  EXPECT_NEAR(capacity::axial(*s, bars) / 1000, 4800.5, 0.05);
+  EXPECT_NEAR(capacity::uniaxial(*s, bars, true, 165.90) / 1000, 2559.9, 2559.9 * capacity::kTolerance);
+  EXPECT_NEAR(capacity::uniaxial(*s, bars, false, 115.90) / 1000, 2501.1, 2501.1 * capacity::kTolerance);
+}
+
+// 600 × 600, C30, HRB400, 12φ25 (four on each face) at 40 mm without an axial force, Mx 400
+// and My 200 kN·m: the design prints Mu 529.48 kN·m. The same bars 12 mm nearer the faces
+// give a Mu that the tolerance tells apart.
+TEST(Capacity, MomentWithoutAxialForceTellsThePlacementApart) {
+  const std::optional<capacity::Section> s = capacity::section_of(600, 600, 30, 360);
+  ASSERT_TRUE(s);
+  const double mu = capacity::bending(*s, on_faces(600, 600, 40, 4, 4, 25), 400, 200) / 1e6;
+  EXPECT_NEAR(mu, 529.48, 529.48 * capacity::kTolerance);
+  const double moved = capacity::bending(*s, on_faces(600, 600, 28, 4, 4, 25), 400, 200) / 1e6;
+  EXPECT_GT(moved - mu, 3 * capacity::kTolerance * mu);
+}
+
+// The report's line of a check of 6.2.21 against the bars placed: the figures printed pass,
+// a line whose Nux the bars as placed do not give is named.
+TEST(Capacity, ReportLinesAgainstTheBarsPlaced) {
+  const std::string head =
+      " BC,HC,AC,FC,FCAC= 400.0 600.0  240000.0 14.30    3432000. Fy= 360.\n"
+      " eix=e0x+eax= 145.90+ 20.00= 165.90; eiy=e0y+eay=  95.90+ 20.00= 115.90mm\n";
+  const provision::Fields fields = {{1035, "C30"}};
+  const std::vector<capacity::Bar> bars = on_faces(400, 600, 40, 3, 4, 22);
+  int compared = 0;
+  const std::string right =
+      " 10根22mm As=  3801.3 Nux=   2559.9 Nuy=   2501.1 Nu0=   4800.5 Nu=   1717.7kN N/Nu=0.582 满足\n";
+  EXPECT_TRUE(capacity::compare(head + right, fields, bars, 400, 600, compared).empty());
+  EXPECT_EQ(compared, 3);
+  const std::string moved =
+      " 10根22mm As=  3801.3 Nux=   2650.0 Nuy=   2501.1 Nu0=   4800.5 Nu=   1717.7kN N/Nu=0.582 满足\n";
+  const std::vector<capacity::Fault> faults = capacity::compare(head + moved, fields, bars, 400, 600, compared);
+  ASSERT_EQ(faults.size(), 1u);
+  EXPECT_EQ(faults[0].what, "Nux of 6.2.21");
+  // Other bars than those placed (the line of 12φ22) are not compared.
+  EXPECT_TRUE(capacity::compare(head + " 12根22mm As=  4561.6 Nux=   9999.9 Nuy=   2501.1 Nu0=   4800.5 Nu=   1717.7kN\n",
+                                fields, bars, 400, 600, compared)
+                  .empty());
+  EXPECT_EQ(compared, 0);
+}
+
+// ------------------------------------------------------------------ detailing
+
+TEST(Detailing, TheTablesWorkedOut) {
+  // Table 11.4.12-1, grade one: a corner column with bars of 400 MPa 1.1 + 0.05; another
+  // column with bars of 500 MPa 1.0; of 335 MPa at C65 1.0 + 0.1 + 0.1.
+  EXPECT_NEAR(detailing::grade_one_least_ratio(400, true, 50), 1.15, 1e-12);
+  EXPECT_NEAR(detailing::grade_one_least_ratio(500, false, 30), 1.00, 1e-12);
+  EXPECT_NEAR(detailing::grade_one_least_ratio(335, false, 65), 1.20, 1e-12);
+  // JGJ 3 7.2.25 by ln/h: 0.6 % up to 1.0, 1.2 % to 2.0, 1.5 % to 2.5, then 2.5 %.
+  EXPECT_DOUBLE_EQ(detailing::coupling_largest_ratio(1.0, true), 0.6);
+  EXPECT_DOUBLE_EQ(detailing::coupling_largest_ratio(2.25, true), 1.5);
+  EXPECT_DOUBLE_EQ(detailing::coupling_largest_ratio(2.86, true), 2.5);
+  EXPECT_DOUBLE_EQ(detailing::coupling_largest_ratio(0.5, false), 2.5);
+}
+
+struct DetailingCase {
+  const char* name;
+  int module;
+  const char* report;
+  provision::Fields fields;
+  std::vector<std::string> faults;
+};
+
+void PrintTo(const DetailingCase& c, std::ostream* os) { *os << c.name; }
+
+const DetailingCase kDetailingCases[] = {
+    // 401 of 1000 × 1200 at a corner, HRB400: 26φ25 = 12762.7 mm², 1.064 % for 1.15 %; 30φ25
+    // 1.227 %; the result that names the least ratio passes.
+    {"column below grade one's least ratio",
+     401,
+     " 一级框架柱全部纵筋最小配筋率ρmin=1.15%\n 矩形 b×h=1000×1200\n",
+     {{1035, "C50"}, {1036, "400"}, {1102, "1"}, {1025, "26根25mm直径钢筋，As=12762.7mm^2"}},
+     {"the least ratio of all the bars"}},
+    {"column at grade one's least ratio",
+     401,
+     " 一级框架柱全部纵筋最小配筋率ρmin=1.15%\n 矩形 b×h=1000×1200\n",
+     {{1035, "C50"}, {1036, "400"}, {1102, "1"}, {1025, "30根25mm直径钢筋，As=14726.2mm^2"}},
+     {}},
+    // The least ratio dropped from the report: the table still asks it.
+    {"column whose report names no least ratio",
+     401,
+     " 一级框架柱全部纵筋最小配筋率ρmin=0.00%\n 矩形 b×h=1000×1200\n",
+     {{1035, "C50"}, {1036, "400"}, {1102, "1"}, {1025, "26根25mm直径钢筋，As=12762.7mm^2"}},
+     {"the least ratio of all the bars"}},
+    {"column below the least ratio, the result naming it",
+     401,
+     " 一级框架柱全部纵筋最小配筋率ρmin=1.15%\n 矩形 b×h=1000×1200\n",
+     {{1035, "C50"}, {1036, "400"}, {1102, "1"}, {1025, "26根25mm直径钢筋,配筋率1.06%<最小配筋率1.15%"}},
+     {}},
+    // 213 of 300 × 400 with 24φ28: 14778 mm², 12.3 % above 5 %.
+    {"column above 5 %",
+     213,
+     " a= 40; b=  300; h=  400 mm\n",
+     {{1025, "24根28mm直径钢筋，As=14778.1mm^2"}, {1026, "配筋率=12.32%, 一侧配筋率=3.69%"}},
+     {"the largest ratio of 9.3.1 (5 %)"}},
+    // 903: b 200, h0 345 with 2φ36 = 2035.8 mm², 2.95 % printed as 2.36 %, above 7.2.25's
+    // 1.5 % at ln/h 900/400.
+    {"coupling beam's ratio of the area worked out",
+     903,
+     " b=  200; h=   400.; a=    55.; h0=  345.0 mm\n",
+     {{1059, "200"}, {1086, "400"}, {1042, "900"}, {1053, "一级"}, {1025, "配 2φ36,As=2035.8mm^2;ρ=2.36%"}},
+     {"the ratio printed of the bars named (b h0)", "the largest ratio of JGJ 3 7.2.25"}},
+    // 2φ28 = 1231.5 mm², 1.78 % of b h0, printed as such, within 2.5 % without seismic design.
+    {"coupling beam's ratio of its bars",
+     903,
+     " b=  200; h=   400.; a=    55.; h0=  345.0 mm\n",
+     {{1059, "200"}, {1086, "400"}, {1042, "900"}, {1053, "非抗震"}, {1025, "配 2φ28,As=1231.5mm^2;ρ=1.78%"}},
+     {}},
+    // 1002: three layers of 20 mm over z 120 under V alone, 60 mm apart for 6 d = 120; under
+    // N as well 60 ≥ 3 d = 60.
+    {"anchors along the shear closer than 6 d",
+     1002,
+     "",
+     {{1035, "20"}, {1042, "120"}, {1057, "3"}, {1007, "100"}, {1015, "0"}, {1017, "0"}},
+     {"the layer spacing along the shear of 9.7.4 (6 d, 70 mm)"}},
+    {"anchors under shear and tension 3 d apart",
+     1002,
+     "",
+     {{1035, "20"}, {1042, "120"}, {1057, "3"}, {1007, "100"}, {1015, "-50"}, {1017, "0"}},
+     {}},
+    // 707: a mesh of 600 × 150 under a plate of 200 × 200, the ways 5/600 and 10/150 (8.0),
+    // at 120 mm; a mesh of 300 × 300 of 6 and 6 at 80 round it.
+    {"mesh of unequal ways beyond 80 mm and narrower than the plate",
+     707,
+     " ρv=[(n2×l1+n1×l2)×As1]/[Acor×s]\n 0.9×(βc×βl×Fc+2α×ρv×βcor×Fyv)×Al\n",
+     {{1090, "200"}, {1120, "200"}, {1089, "600"}, {1042, "5"}, {1086, "150"}, {1057, "10"}, {1119, "120"}},
+     {"the ratio of the mesh's two ways of 6.6.3 (1.5)", "the mesh's spacing of 6.6.3 (80 mm)",
+      "the mesh round the loaded area of 6.6.3 (L2 ≥ h)"}},
+    {"mesh within 6.6.3",
+     707,
+     " ρv=[(n2×l1+n1×l2)×As1]/[Acor×s]\n 0.9×(βc×βl×Fc+2α×ρv×βcor×Fyv)×Al\n",
+     {{1090, "200"}, {1120, "200"}, {1089, "300"}, {1042, "6"}, {1086, "300"}, {1057, "6"}, {1119, "80"}},
+     {}},
+    // 501 of 800 × 800 in grade one with 4 legs each way: (800 − 60)/3 = 246.7 mm for 200.
+    {"ties' legs farther apart than 11.4.15",
+     501,
+     " 初选箍筋直径=10mm; X,Y向箍筋肢数为：  4,  4\n",
+     {{1059, "800"}, {1086, "800"}, {1037, "  一级"}},
+     {"the ties' leg spacing of 11.4.15"}},
+    // A joint core of 800 × 800 in grade one designed with ties of 4 legs (11.6.8): the same.
+    {"joint core's legs farther apart than 11.4.15",
+     302,
+     " 矩形 b×h= 800mm× 800mm; Bb= 250mm; Bh= 500mm\n C30; Fc= 14.3;Ft= 1.43;Fyv= 270.MPa,1级构造\n"
+     " 4肢,箍筋截面积Asv=  202.0mm^2; Hbo= 460.0mm; 箍筋间距s=  58mm\n",
+     {},
+     {"the ties' leg spacing of 11.4.15"}},
+    {"ties' legs within 11.4.15",
+     501,
+     " 初选箍筋直径=10mm; X,Y向箍筋肢数为：  5,  5\n",
+     {{1059, "800"}, {1086, "800"}, {1037, "  一级"}},
+     {}},
+};
+
+class DetailingRules : public testing::TestWithParam<DetailingCase> {};
+
+TEST_P(DetailingRules, FindTheRulesMissed) {
+  const DetailingCase& c = GetParam();
+  const detailing::Outcome out = detailing::compare(c.module, c.report, c.fields);
+  std::vector<std::string> found;
+  for (const detailing::Fault& f : out.faults) found.push_back(f.what);
+  EXPECT_GT(out.compared, 0);
+  EXPECT_EQ(found, c.faults);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DetailingRules, testing::ValuesIn(kDetailingCases));
+
+}  // namespace
+}  // namespace zoq
