@@ -1223,8 +1223,8 @@ class VerdictSpread : public ResultSpread {
     std::vector<verdicts::Verdict> book;                 // those of the book
     std::vector<std::string> results;                    // the parts of the result lines that say not met
     std::string results_named;                           // the result lines, named
-    std::vector<verdicts::FalseComparison> comparisons;  // the report's, the book's, then the pane's own
-    size_t report_comparisons = 0, book_comparisons = 0;
+    std::vector<verdicts::FalseComparison> comparisons;  // the report's, the book's, the pane's own, the result lines'
+    size_t report_comparisons = 0, book_comparisons = 0, pane_comparisons = 0;
   };
 
   // The calculations of the module (made()) as the readers read them.
@@ -1252,6 +1252,11 @@ class VerdictSpread : public ResultSpread {
           if (!reported) r.comparisons.push_back(std::move(f));
         }
       }
+      // the result lines' own
+      r.pane_comparisons = r.comparisons.size();
+      std::string results;
+      for (const std::string& t : result_texts(c)) results += t + "\n";
+      for (verdicts::FalseComparison& f : verdicts::false_comparisons(results)) r.comparisons.push_back(std::move(f));
       out.push_back(std::move(r));
     }
     return all[code] = std::move(out);
@@ -1381,7 +1386,10 @@ TEST_P(VerdictSpread, EveryComparisonPrintedHoldsForItsNumbers) {
     std::string said;
     for (size_t j = 0; j < r.comparisons.size(); ++j) {
       const verdicts::FalseComparison& f = r.comparisons[j];
-      const char* where = j < r.report_comparisons ? "report" : j < r.book_comparisons ? "book" : "pane";
+      const char* where = j < r.report_comparisons  ? "report"
+                          : j < r.book_comparisons  ? "book"
+                          : j < r.pane_comparisons ? "pane"
+                                                   : "result line";
       said += std::string(said.empty() ? "" : "; ") + "the " + where + " prints " + f.left + " " + f.sign + " " +
               f.right + " in \"" + std::string(rtrim(f.line)) + "\"";
     }

@@ -50,6 +50,7 @@ const std::vector<Known>& known() {
       {901, "module 901 with 1086 9919", "breaks"},
       {903, "903-cover-not-met", "figure"},
       {903, "module 903 from 903-bars-do-not-fit with 1059 312, 1086 240, 1042 3000, 1017 150, 1019 400", "breaks"},
+      {903, "module 903 from 903-bars-do-not-fit with 1059 95, 1042 3000, 1017 100, 1019 100", "figure"},
   };
   return table;
 }

@@ -17,6 +17,7 @@
 #include "punching/local_compression.h"
 #include "prestressed/pretensioned_dialog.h"
 #include "torsion/torsion_dialog.h"
+#include "walls/coupling.h"
 #include "walls/wall.h"
 #include "qt/verdicts_text.h"
 
@@ -613,6 +614,13 @@ std::vector<provision::FurtherSetting> further_settings(int module) {
       {209,
        {{"209-depth-held-reverse-failure", {{dlg128::kH, "300"}}},
         {"209-depth-held-reverse-failure", {{dlg128::kH, "320"}}}}},
+      // 903: two bars of 22 mm in a coupling beam 92 mm wide, and of 25 mm in one 95 mm wide,
+      // 0.0 mm apart in the clear.
+      {903,
+       {{"903-bars-do-not-fit",
+         {{dlg116::kB, "92"}, {dlg116::kSpan, "3000"}, {dlg116::kM, "80"}, {dlg116::kV, "100"}}},
+        {"903-bars-do-not-fit",
+         {{dlg116::kB, "95"}, {dlg116::kSpan, "3000"}, {dlg116::kM, "100"}, {dlg116::kV, "100"}}}}},
       // 901: the axial ratio of Table 11.7.18 against 0.40 (200 × 8000, C30: N0 9152 kN).
       {901,
        {{"901-constrained-end-by-lc", {{dlg115::kN0, "9150"}}},

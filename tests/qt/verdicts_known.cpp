@@ -107,6 +107,8 @@ const std::vector<Known>& known() {
       {807, "module 807 with 1086 598, 1089 9989, 1057 499, 1042 9960094, 1021 9993.75, 1023 350.031, 1043 9967.969, 1046 406.641, 1017 9984042.125, 1015 0, 1035 item 13, 1036 item 4, 1007 99913270", "comparison"},
       {901, "module 901 from 901-constrained-end-by-lc with 1061 9160", "comparison"},
       {901, "module 901 from 901-constrained-end-by-lc with 1061 9266", "comparison"},
+      {903, "module 903 from 903-bars-do-not-fit with 1059 92, 1042 3000, 1017 80, 1019 100", "comparison"},
+      {903, "module 903 from 903-bars-do-not-fit with 1059 95, 1042 3000, 1017 100, 1019 100", "comparison"},
       {1504, "1504-bars-below-tendons", "comparison"},
       {1504, "1504-below-cracking-moment", "comparison"},
       {1504, "1504-c65-balanced-limit", "comparison"},
