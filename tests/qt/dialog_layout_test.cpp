@@ -57,6 +57,7 @@
 #include "qt/detailing.h"
 #include "qt/least_ratio.h"
 #include "qt/provision.h"
+#include "qt/remedies.h"
 #include "qt/verdicts.h"
 #include "app/program.h"
 #include "qt/qt_kit.h"
@@ -633,6 +634,8 @@ struct SpreadCalculation {
   bool has_pane = false;
   provision::Fields results;  // the result lines among the fields
   DisplayList drawing;        // the preview's display list after it
+  std::string base;           // the golden case its dialog was filled from; empty: the one played
+  Setting inputs;             // the choices of its dialog as it was pressed
 };
 
 // Whether the module is one of this process's where the result tests run in shards
@@ -804,6 +807,8 @@ class ResultLines : public testing::Test {
   void keep_golden(const PlayedCase& c) {
     SpreadCalculation done;
     done.where = c.name;
+    done.base = c.name;
+    if (const Dialog* d = kit().dialog(c.dialog)) done.inputs = choices_of(*d);
     take_fields(c.dialog, done.fields);
     done.drawing = kit().display_list(c.dialog, dlg::kPreview);
     const ModuleRow* row = registry_.find(c.module);
@@ -919,6 +924,8 @@ class ResultSpread : public ResultLines, public testing::WithParamInterface<int>
   std::vector<std::string> calculate(const std::string& where) {
     SpreadCalculation done;
     done.where = where;
+    done.base = base_;
+    done.inputs = inputs();
     remove_files(*row_);
     take_fields(dialog_, done.fields);
     PROCESSBUTTON(*shell_, row_->seq.button);
@@ -1217,8 +1224,8 @@ class VerdictSpread : public ResultSpread {
     std::vector<verdicts::Verdict> book;                 // those of the book
     std::vector<std::string> results;                    // the parts of the result lines that say not met
     std::string results_named;                           // the result lines, named
-    std::vector<verdicts::FalseComparison> comparisons;  // the report's, the book's, then the pane's own
-    size_t report_comparisons = 0, book_comparisons = 0;
+    std::vector<verdicts::FalseComparison> comparisons;  // the report's, the book's, the pane's own, the result lines'
+    size_t report_comparisons = 0, book_comparisons = 0, pane_comparisons = 0;
   };
 
   // The calculations of the module (made()) as the readers read them.
@@ -1246,6 +1253,11 @@ class VerdictSpread : public ResultSpread {
           if (!reported) r.comparisons.push_back(std::move(f));
         }
       }
+      // the result lines' own
+      r.pane_comparisons = r.comparisons.size();
+      std::string results;
+      for (const std::string& t : result_texts(c)) results += t + "\n";
+      for (verdicts::FalseComparison& f : verdicts::false_comparisons(results)) r.comparisons.push_back(std::move(f));
       out.push_back(std::move(r));
     }
     return all[code] = std::move(out);
@@ -1258,6 +1270,7 @@ class VerdictSpread : public ResultSpread {
     if (const auto it = all.find(code); it != all.end()) return it->second;
     calculations_ = with_further(code);
     for (const provision::FurtherSetting& further : verdicts::further_settings(code)) calculate_over(code, further);
+    for (const provision::FurtherSetting& further : remedies::further_settings(code)) calculate_over(code, further);
     base_.clear();
     if (!goldens_played()) {
       for (const PlayedCase& c : golden_cases()) {
@@ -1374,7 +1387,10 @@ TEST_P(VerdictSpread, EveryComparisonPrintedHoldsForItsNumbers) {
     std::string said;
     for (size_t j = 0; j < r.comparisons.size(); ++j) {
       const verdicts::FalseComparison& f = r.comparisons[j];
-      const char* where = j < r.report_comparisons ? "report" : j < r.book_comparisons ? "book" : "pane";
+      const char* where = j < r.report_comparisons  ? "report"
+                          : j < r.book_comparisons  ? "book"
+                          : j < r.pane_comparisons ? "pane"
+                                                   : "result line";
       said += std::string(said.empty() ? "" : "; ") + "the " + where + " prints " + f.left + " " + f.sign + " " +
               f.right + " in \"" + std::string(rtrim(f.line)) + "\"";
     }
@@ -1609,6 +1625,183 @@ std::vector<int> detailing_modules() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modules, DetailingSpread, testing::ValuesIn(detailing_modules()),
+                         [](const testing::TestParamInfo<int>& info) { return "module_" + std::to_string(info.param); });
+
+// ------------------------------------------------------------------ every remedy
+
+// Every remedy with a figure that a calculation of the verdicts above prints (its result
+// lines, its brief report, its book: "需a≥60mm", "应取t≥62mm", "需A"s≥5954.0mm^2") applied at
+// its figure, rounded as its field takes it, to the field it names, every figure of it at
+// once, and the module pressed again: the check it names passes, no check that passed
+// fails, the figure is one its field takes, and it names only what the dialog can change
+// (remedies.h). Only the calculations that print a remedy are pressed again. A fault on the
+// known list (remedies::known) is let pass; a known one no longer found is named.
+class RemedySpread : public PropertySpread {
+ protected:
+  // What a second press found: the checks not met (each shape with its line), or why no
+  // calculation was made (the boxes of the read-back).
+  struct Again {
+    bool made = false;
+    std::string refused;
+    std::map<std::string, std::string> checks;
+  };
+
+  // The calculation `c` pressed again with `changes` typed over the choices it was pressed
+  // with (a field that they do not hold put last).
+  Again press_again(int code, const SpreadCalculation& c, const Setting& changes) {
+    Again out;
+    std::string boxes;
+    fe_->set_message_box_hook([&boxes](QMessageBox& b) { boxes += b.text().toStdString() + " "; });
+    if (kit().dialog(dialog_) == nullptr || row_ == nullptr || opened_ != c.base) {
+      base_ = c.base;
+      open(code);
+      base_.clear();
+      opened_ = c.base;
+    }
+    if (!HasFatalFailure()) {
+      Setting typed_in = over(c.inputs, changes);
+      for (const Choice& ch : changes) {
+        const bool held = std::any_of(c.inputs.begin(), c.inputs.end(), [&](const Choice& i) { return i.field == ch.field; });
+        if (!held) typed_in.push_back(ch);
+      }
+      apply(typed_in);
+      calculations_.clear();
+      calculate(c.where + " again");
+      if (!calculations_.empty()) {
+        const SpreadCalculation& after = calculations_.back();
+        out.made = true;
+        out.checks = remedies::checks_not_met(result_texts(after), after.report, after.book);
+      } else {
+        out.refused = boxes.empty() ? "no brief report written" : "refused: " + boxes;
+      }
+      calculations_.clear();
+    }
+    fe_->set_message_box_hook([](QMessageBox&) {});
+    ++pressed_;
+    return out;
+  }
+
+  // The changes that a remedy asks of the calculation's dialog, the faults of its names and
+  // figures said in `faults` (what, message).
+  Setting changes_of(int code, const SpreadCalculation& c, const remedies::Remedy& r,
+                     std::vector<std::pair<std::string, std::string>>& faults) {
+    const std::map<std::string, remedies::Target>& targets = remedies::targets(code);
+    const DialogResource* res = kit().dialog_resource(registry_.find(code)->item.dialog);
+    Setting changes;
+    auto held = [&](int field) -> const Choice* {
+      const auto it = std::find_if(c.inputs.begin(), c.inputs.end(), [&](const Choice& i) { return i.field == field; });
+      return it == c.inputs.end() ? nullptr : &*it;
+    };
+    for (const remedies::Need& n : r.needs) {
+      const auto t = targets.find(n.name);
+      const Choice* field = t == targets.end() ? nullptr : held(t->second.field);
+      if (field == nullptr || (t->second.outer != 0 && held(t->second.outer) == nullptr)) {
+        faults.emplace_back("cannot change", "\"" + r.line + "\" names " + n.name + ", which no field of its dialog holds");
+        return {};
+      }
+      const Control* control = res == nullptr ? nullptr : res->find(t->second.outer != 0 ? t->second.outer : t->second.field);
+      const int decimals = control == nullptr ? 0 : remedies::decimals_of(*control);
+      if (!remedies::field_takes(n, decimals)) {
+        faults.emplace_back("figure", "\"" + r.line + "\" names " + n.name + " " + n.digits + ", which its field of " +
+                                          std::to_string(decimals) + " decimals cannot take");
+      }
+      std::string text = remedies::typed_figure(n, decimals);
+      // a field that a need of at least and one of at most both name takes the least
+      if (std::any_of(changes.begin(), changes.end(), [&](const Choice& ch) { return ch.field == field->field; })) continue;
+      if (t->second.outer != 0) {
+        // a ring's wall: the inner diameter D1 = D2 − 2 × wall
+        const double outer = std::atof(held(t->second.outer)->text.c_str());
+        text = typed(field->kind, outer - 2.0 * std::atof(text.c_str()));
+      }
+      changes.push_back({field->field, field->kind, text, 0});
+    }
+    return changes;
+  }
+
+  std::string opened_;  // the golden case the open dialog was filled from
+  int pressed_ = 0;     // the second presses made
+};
+
+TEST_P(RemedySpread, EveryRemedyMendsWhatItNames) {
+  const int code = GetParam();
+  const std::vector<SpreadCalculation>& calculations = made(code);
+  std::vector<std::pair<std::string, std::string>> found;  // (setting, what), the message in `said`
+  std::vector<std::string> said;
+  int with_remedy = 0;
+  auto fault = [&](const SpreadCalculation& c, const std::string& what, const std::string& message) {
+    found.emplace_back(c.where, what);
+    said.push_back(c.where + ": " + what + ": " + message);
+  };
+  for (const SpreadCalculation& c : calculations) {
+    const std::vector<std::string> results = result_texts(c);
+    const std::vector<remedies::Remedy> all = remedies::printed(results, c.report, c.book);
+    if (all.empty()) continue;
+    ++with_remedy;
+    const std::map<std::string, std::string> before = remedies::checks_not_met(results, c.report, c.book);
+    // the remedies by the changes they ask: one press for those that ask the same
+    std::map<std::string, std::pair<Setting, std::vector<const remedies::Remedy*>>> presses;
+    std::set<std::pair<std::string, std::string>> reported;
+    for (const remedies::Remedy& r : all) {
+      std::vector<std::pair<std::string, std::string>> faults;
+      const Setting changes = changes_of(code, c, r, faults);
+      for (const auto& [what, message] : faults) {
+        if (reported.insert({what, message}).second) fault(c, what, message);
+      }
+      if (changes.empty()) continue;
+      auto& press = presses[zoq::spread::shown(changes)];
+      press.first = changes;
+      press.second.push_back(&r);
+    }
+    for (const auto& [shown, press] : presses) {
+      const Again again = press_again(code, c, press.first);
+      ASSERT_FALSE(HasFatalFailure());
+      const std::string head = "\"" + press.second.front()->line + "\" typed as " + shown + ": ";
+      if (!again.made) {
+        fault(c, "refused", head + again.refused);
+        continue;
+      }
+      std::string still, broken;
+      for (const remedies::Remedy* r : press.second) {
+        const auto it = again.checks.find(remedies::shape(r->line));
+        if (it != again.checks.end() && still.find(it->second) == std::string::npos) still += " \"" + it->second + "\"";
+      }
+      for (const auto& [shape, line] : again.checks) {
+        if (before.count(shape) == 0) broken += " \"" + line + "\"";
+      }
+      if (!still.empty() || !broken.empty()) {
+        // the calculation made again as it was finds what it found: the faults are the remedy's
+        const Again same = press_again(code, c, {});
+        ASSERT_FALSE(HasFatalFailure());
+        std::set<std::string> shapes_before, shapes_same;
+        for (const auto& b : before) shapes_before.insert(b.first);
+        for (const auto& b : same.checks) shapes_same.insert(b.first);
+        if (!same.made || shapes_same != shapes_before) {
+          fault(c, "not made again", head + "pressed again unchanged it finds other checks not met");
+          continue;
+        }
+      }
+      if (!still.empty()) fault(c, "not mended", head + "still" + still);
+      if (!broken.empty()) fault(c, "breaks", head + "now" + broken);
+    }
+  }
+  std::set<const remedies::Known*> seen;
+  std::vector<std::string> faults;
+  for (size_t k = 0; k < found.size(); ++k) {
+    if (const remedies::Known* known = remedies::known_fault(code, found[k].first, found[k].second)) {
+      seen.insert(known);
+    } else {
+      faults.push_back(said[k]);
+    }
+  }
+  for (const remedies::Known& k : remedies::known()) {
+    if (k.module == code && seen.count(&k) == 0) faults.push_back(k.setting + ": " + k.what + " is on the known list and is met now");
+  }
+  EXPECT_TRUE(faults.empty()) << faults.size() << " faults over " << calculations.size() << " calculations, "
+                              << with_remedy << " with a remedy, " << pressed_ << " pressed again:\n"
+                              << lines(faults);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modules, RemedySpread, testing::ValuesIn(modules_with_a_dialog()),
                          [](const testing::TestParamInfo<int>& info) { return "module_" + std::to_string(info.param); });
 
 }  // namespace

@@ -9,10 +9,16 @@
 #include <sstream>
 #include <string_view>
 
+#include "beams/bending_dialog.h"
+#include "beams/doubly_dialog.h"
+#include "columns/axial_dialog.h"
+#include "columns/two_faces_dialog.h"
 #include "punching/anchorage.h"
 #include "punching/local_compression.h"
 #include "prestressed/pretensioned_dialog.h"
 #include "torsion/torsion_dialog.h"
+#include "walls/coupling.h"
+#include "walls/wall.h"
 #include "qt/verdicts_text.h"
 
 namespace zoq::verdicts {
@@ -272,8 +278,7 @@ const std::vector<std::string_view>& marks_of_phrasings() {
   return marks;
 }
 
-std::vector<std::string> unclassified(std::string_view source) {
-  // The string literals of the source, comments and character literals passed over.
+std::vector<std::string> string_literals(std::string_view source) {
   std::vector<std::string> literals;
   for (size_t i = 0; i < source.size();) {
     if (starts_with(source.substr(i), "//")) {
@@ -310,6 +315,11 @@ std::vector<std::string> unclassified(std::string_view source) {
     }
     ++i;
   }
+  return literals;
+}
+
+std::vector<std::string> unclassified(std::string_view source) {
+  const std::vector<std::string> literals = string_literals(source);
   std::vector<std::string> out;
   for (const std::string& lit : literals) {
     std::vector<Span> covered;
@@ -464,13 +474,13 @@ bool result_says_not_met(const std::string& text) {
   return !beyond_in_words(text).empty() && !has(text, "宜");
 }
 
-std::vector<std::string> result_verdicts(const std::vector<std::string>& results) {
+std::vector<std::string> result_parts(const std::vector<std::string>& results) {
   std::vector<std::string> out;
   for (const std::string& r : results) {
     std::string part;
     auto flush = [&] {
       const std::string t(trimmed(part));
-      if (!t.empty() && (result_says_not_met(t) || has(t, "不计入"))) out.push_back(t);
+      if (!t.empty()) out.push_back(t);
       part.clear();
     };
     // a ";" within brackets goes on with the part that opened them: "孔洞尺寸不符合要求！
@@ -491,6 +501,12 @@ std::vector<std::string> result_verdicts(const std::vector<std::string>& results
     }
     flush();
   }
+  return out;
+}
+
+std::vector<std::string> result_verdicts(const std::vector<std::string>& results) {
+  std::vector<std::string> out = result_parts(results);
+  std::erase_if(out, [](const std::string& t) { return !result_says_not_met(t) && !has(t, "不计入"); });
   return out;
 }
 
@@ -555,6 +571,62 @@ const Known* known_fault(int module, const std::string& setting, const std::stri
 
 std::vector<provision::FurtherSetting> further_settings(int module) {
   static const std::map<int, std::vector<provision::FurtherSetting>> table = {
+      // The limits that a strict comparison prints, reached within their last printed digit
+      // on both sides. 102: ρ = As/(b h0) against ρmin h/h0 (C25, bars of 270 MPa, 200 × 500:
+      // 0.230 % at As 211.67 mm²).
+      {102,
+       {{"102-unusable", {{dlg105::kM, "211.6"}}},
+        {"102-unusable", {{dlg105::kM, "211.65"}}},
+        {"102-unusable", {{dlg105::kM, "211.7"}}}}},
+      // 104: ρ = As/(b h) against ρmin = 45 ft/fy (C40, 400 MPa: 0.0021375 at As 213.75 mm²).
+      {104,
+       {{"104-below-minimum",
+         {{dlg129::kB, "200"}, {dlg129::kConcrete, "5"}, {dlg129::kM, "213.65"}, {dlg129::kAsp, "200"}}},
+        {"104-below-minimum",
+         {{dlg129::kB, "200"}, {dlg129::kConcrete, "5"}, {dlg129::kM, "213.75"}, {dlg129::kAsp, "200"}}},
+        {"104-below-minimum",
+         {{dlg129::kB, "200"}, {dlg129::kConcrete, "5"}, {dlg129::kM, "213.85"}, {dlg129::kAsp, "200"}}}}},
+      // 106: As/(b h) against 0.20 % on 300 × 600 (360 mm²); 108: on 300 × 600 less the
+      // (b − b'f) h'f of a top narrower than the web, 165000 mm² (330 mm²).
+      {106,
+       {{"106-below-minimum", {{dlg105::kM, "359.9"}}},
+        {"106-below-minimum", {{dlg105::kM, "360"}}},
+        {"106-below-minimum", {{dlg105::kM, "360.1"}}}}},
+      {108,
+       {{"108-below-minimum", {{dlg105::kM, "329.9"}}},
+        {"108-below-minimum", {{dlg105::kM, "330"}}},
+        {"108-below-minimum", {{dlg105::kM, "330.1"}}}}},
+      // 202: the ratio of 400 × 400 against 3 % (4800 mm²) and 5 % (8000 mm²).
+      {202,
+       {{"202-ratio-above-3pct", {{dlg102::kForce, "4799.5"}}},
+        {"202-ratio-above-3pct", {{dlg102::kForce, "4800"}}},
+        {"202-ratio-above-3pct", {{dlg102::kForce, "4800.5"}}},
+        {"202-ratio-above-5pct", {{dlg102::kForce, "7999.5"}}},
+        {"202-ratio-above-5pct", {{dlg102::kForce, "8000"}}},
+        {"202-ratio-above-5pct", {{dlg102::kForce, "8000.5"}}}}},
+      // 205: x against ξb h0 = 290.1 mm (160 × 600, C30, N 1000 kN, M 1650 kN·m: A's 5954.0).
+      {205,
+       {{"205-given-x-above-xib", {{dlg128::kB, "160"}, {dlg128::kMoment, "1650"}, {dlg128::kAsp, "5953.9"}}},
+        {"205-given-x-above-xib", {{dlg128::kB, "160"}, {dlg128::kMoment, "1650"}, {dlg128::kAsp, "5954.0"}}},
+        {"205-given-x-above-xib", {{dlg128::kB, "160"}, {dlg128::kMoment, "1650"}, {dlg128::kAsp, "5954.1"}}}}},
+      // 209: ξ beyond ξy = 2β1 − ξb, σs held at −f'y: x held to h = 300 mm over h0 260 mm
+      // (ξ 1.154, whose numbers give −451.9 N/mm²) and to h = 320 mm (ξ 1.143).
+      {209,
+       {{"209-depth-held-reverse-failure", {{dlg128::kH, "300"}}},
+        {"209-depth-held-reverse-failure", {{dlg128::kH, "320"}}}}},
+      // 903: two bars of 22 mm in a coupling beam 92 mm wide, and of 25 mm in one 95 mm wide,
+      // 0.0 mm apart in the clear.
+      {903,
+       {{"903-bars-do-not-fit",
+         {{dlg116::kB, "92"}, {dlg116::kSpan, "3000"}, {dlg116::kM, "80"}, {dlg116::kV, "100"}}},
+        {"903-bars-do-not-fit",
+         {{dlg116::kB, "95"}, {dlg116::kSpan, "3000"}, {dlg116::kM, "100"}, {dlg116::kV, "100"}}}}},
+      // 901: the axial ratio of Table 11.7.18 against 0.40 (200 × 8000, C30: N0 9152 kN).
+      {901,
+       {{"901-constrained-end-by-lc", {{dlg115::kN0, "9150"}}},
+        {"901-constrained-end-by-lc", {{dlg115::kN0, "9152"}}},
+        {"901-constrained-end-by-lc", {{dlg115::kN0, "9160"}}},
+        {"901-constrained-end-by-lc", {{dlg115::kN0, "9266"}}}}},
       // Six legs of φ8 at 450 mm: ρsv 0.27 % above its least, the spacing beyond the
       // 300 mm of Table 9.2.9 that 9.2.10 holds the ties of a member in torsion to.
       {602, {{"602-torsion-with-shear", {{dlg108::kLegs, "6"}, {dlg108::kSpacing, "450"}}}}},

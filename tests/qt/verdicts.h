@@ -128,6 +128,10 @@ const std::vector<Phrasing>& phrasings();
 // a phrasing of the list.
 const std::vector<std::string_view>& marks_of_phrasings();
 
+// The string literals of a C++ source (raw ones too), as they stand between their quotes;
+// comments and character literals passed over.
+std::vector<std::string> string_literals(std::string_view source);
+
 // The texts (string literals, comments left out) of a C++ source that hold a mark at a
 // place that no phrasing covers, each as the literal from that mark on.
 std::vector<std::string> unclassified(std::string_view source);
@@ -147,6 +151,9 @@ std::vector<Verdict> verdicts_of(const std::string& text);
 // Whether a result line says that a check is not met, met approximately, or that the
 // calculation could not reach a result.
 bool result_says_not_met(const std::string& text);
+
+// The parts of the result lines, split at ";" outside brackets, trimmed.
+std::vector<std::string> result_parts(const std::vector<std::string>& results);
 
 // The parts of the result lines (split at ";" outside brackets) that say a check is not met, or that the
 // reinforcement given is not counted: the verdicts of the results, and what carries a

@@ -292,42 +292,63 @@ bool ends_chain(std::string_view s, size_t at) {
 
 // Whether the formula's value, the sum of its terms, may be the printed result: the
 // formula's numbers are in the units of its inputs, and the result may be in units a
-// thousand times apart any number of times (N·mm and kN·m), each term of a sum in its
-// own (Vc in kN beside fyv Asv h0/s in N); a result in per cent may be the formula's
-// value as a ratio or as a percentage (45ft/fy).
-bool gives(const std::vector<Interval>& terms, const Interval& r, bool per_cent) {
-  // the program's arithmetic in single precision, and the scaling's own rounding
+// thousand times apart any number of times (N·mm and kN·m), the whole sum at one scale (a
+// term in kN beside one in N is a sum of two units: "51.12+95.95+270.×100.6×460/200.=
+// 209.54kN" adds N to kN); a result in per cent may be the formula's value as a ratio or as
+// a percentage (45ft/fy). The program's arithmetic in single precision may move the digits
+// of a result printed with up to eight significant digits; one printed with more shows
+// digits that its formula does not give where they differ ("4577083392." for 4577083333).
+bool gives(const std::vector<Interval>& terms, const Interval& r, bool per_cent, bool all_digits_shown) {
   const auto meets = [&](Interval f) {
-    const double slack = 1e-5 * std::max(std::fabs(f.lo), std::fabs(f.hi)) + 1e-12;
+    const double slack = all_digits_shown ? 1e-12 : 1e-5 * std::max(std::fabs(f.lo), std::fabs(f.hi)) + 1e-12;
     return f.lo - slack <= r.hi && f.hi + slack >= r.lo;
   };
+  Interval whole{0.0, 0.0};
+  for (const Interval& t : terms) whole = plus(whole, t);
   for (const double ratio : {1.0, 0.01}) {
     if (ratio != 1.0 && !per_cent) continue;
-    // each term of a short sum at a scale of its own
-    if (terms.size() <= 4) {
-      std::vector<Interval> sums = {{0.0, 0.0}};
-      for (const Interval& t : terms) {
-        std::vector<Interval> next;
-        for (const Interval& a : sums) {
-          for (int k = -4; k <= 4; ++k) {
-            const double scale = std::pow(1000.0, k) * ratio;
-            next.push_back({a.lo + t.lo * scale, a.hi + t.hi * scale});
-          }
-        }
-        sums = std::move(next);
-      }
-      if (std::any_of(sums.begin(), sums.end(), meets)) return true;
-      continue;
-    }
-    // a longer one at one scale
-    Interval whole{0.0, 0.0};
-    for (const Interval& t : terms) whole = plus(whole, t);
     for (int k = -4; k <= 4; ++k) {
       const double scale = std::pow(1000.0, k) * ratio;
       if (meets({whole.lo * scale, whole.hi * scale})) return true;
     }
   }
   return false;
+}
+
+// The significant digits of a printed number ("4688311296." has ten, "0.070" two).
+int significant_digits(std::string_view number) {
+  int n = 0;
+  bool leading = true;
+  for (const char c : number) {
+    if (!is_digit(c)) continue;
+    if (leading && c == '0') continue;
+    leading = false;
+    ++n;
+  }
+  return n;
+}
+
+// The formula with its brackets paired where one is closed by another kind ("[60+340×
+// 0.55/(1.00×30]/(1+15×0.02238)": the "(" closed by "]"), or none where they pair or do not
+// balance.
+std::optional<std::string> mispaired(std::string_view formula) {
+  std::string fixed(formula);
+  std::vector<size_t> open;
+  bool crossed = false;
+  for (size_t i = 0; i < fixed.size(); ++i) {
+    const char c = fixed[i];
+    if (c == '(' || c == '[') open.push_back(i);
+    if (c != ')' && c != ']') continue;
+    if (open.empty()) return std::nullopt;
+    const char opened = fixed[open.back()];
+    open.pop_back();
+    if ((opened == '(') != (c == ')')) {
+      fixed[i] = opened == '(' ? ')' : ']';
+      crossed = true;
+    }
+  }
+  if (!crossed || !open.empty()) return std::nullopt;
+  return fixed;
 }
 
 // Whether a line made plain begins with a sign that goes on with a formula of the line
@@ -444,11 +465,20 @@ void text::false_chains(std::string_view line, std::string_view plain, std::stri
     const std::optional<Interval> r = chain_end_value(c.segments.back(), unit);
     if (!r) continue;
     const bool per_cent = ends_with(trimmed(c.segments.back()), "%");
+    const bool all_digits_shown = significant_digits(without_unit(c.segments.back(), unit)) > 8;
     for (size_t k = 0; k + 1 < c.segments.size(); ++k) {
       if (k == 0 && (part_of_another || c.part_of_another)) continue;
       bool operation = false;
+      // a formula whose brackets do not pair is false as printed, whatever it gives
+      if (const std::optional<std::string> paired = mispaired(c.segments[k])) {
+        if (Formula(*paired, true).terms(operation) && operation) {
+          out.push_back({std::string(line), std::string(trimmed(c.segments[k])), "=",
+                         "(its brackets do not pair) " + std::string(without_unit(c.segments.back(), unit)) + unit});
+        }
+        continue;
+      }
       const std::optional<std::vector<Interval>> terms = Formula(c.segments[k], true).terms(operation);
-      if (!terms || !operation || gives(*terms, *r, per_cent)) continue;
+      if (!terms || !operation || gives(*terms, *r, per_cent, all_digits_shown)) continue;
       out.push_back({std::string(line), std::string(trimmed(c.segments[k])), "=",
                      std::string(without_unit(c.segments.back(), unit)) + unit});
     }

@@ -330,6 +330,8 @@ std::optional<Printed> right_side(std::string_view after) {
 
 bool percent(const Printed& p) { return p.unit == "%" || p.unit == "‰"; }
 
+void in_words(std::string_view line, std::string_view s, std::vector<FalseComparison>& out);
+
 // The comparisons of numbers on one line (made plain: `s`) that are false. A line that
 // begins with its sign compares the number that ends the line before (`previous`, made
 // plain): "…=1.00$" then "$>1.0$,\ 取…".
@@ -349,6 +351,54 @@ void numeric(std::string_view line, std::string_view s, std::string_view previou
       out.push_back({std::string(line), a->digits + a->unit, std::string(*sign), b->digits + b->unit});
     }
     i += sign->size() - 1;
+  }
+  in_words(line, s, out);
+}
+
+// Whether the numbers on either side of a word are parts of formulas: a name or a command
+// just before the first (1\phi 12) or just after the second (2\phi 12少于…): bars, not values.
+bool part_of_a_formula(std::string_view before, std::string_view after) {
+  const auto blanks_back = [&](size_t l) {
+    while (l > 0 && before[l - 1] == ' ') --l;
+    return l;
+  };
+  size_t l = blanks_back(before.size());
+  for (std::string_view u : kUnits) {
+    if (ends_with(before.substr(0, l), u)) {
+      l -= u.size();
+      break;
+    }
+  }
+  l = blanks_back(l);
+  while (l > 0 && (is_digit(before[l - 1]) || before[l - 1] == '.')) --l;
+  l = blanks_back(l);
+  if (l > 0 && (is_letter(before[l - 1]) || is_greek(before, previous(before, l)))) return true;
+  size_t r = 0;
+  while (r < after.size() && after[r] == ' ') ++r;
+  while (r < after.size() && (is_digit(after[r]) || after[r] == '.')) ++r;
+  while (r < after.size() && after[r] == ' ') ++r;
+  if (r >= after.size() || !unit_at(after, r).empty()) return false;
+  return after[r] == '\\' || is_greek(after, r) || is_letter(after[r]);
+}
+
+// The comparisons in words between two numbers ("配筋率= 3.00% 大于 3%"): 大于, 超过 … as >,
+// 小于, 少于 … as <, and with 不 before them as ≤ and ≥.
+void in_words(std::string_view line, std::string_view s, std::vector<FalseComparison>& out) {
+  for (const auto* list : {&kBelow, &kAbove}) {
+    for (const std::string_view w : *list) {
+      for (size_t at = s.find(w); at != std::string_view::npos; at = s.find(w, at + 1)) {
+        const bool negated = ends_with(s.substr(0, at), "不");
+        const std::string_view before = s.substr(0, negated ? at - std::string_view("不").size() : at);
+        const std::string_view sign = list == &kBelow ? (negated ? "≥" : "<") : (negated ? "≤" : ">");
+        const std::string_view after = s.substr(at + w.size());
+        const std::optional<Printed> a = left_side(before);
+        const std::optional<Printed> b = a ? right_side(after) : std::nullopt;
+        if (a && b && !part_of_a_formula(before, after) && percent(*a) == percent(*b) &&
+            !may_hold(side_of(a->digits), sign, side_of(b->digits))) {
+          out.push_back({std::string(line), a->digits + a->unit, std::string(w), b->digits + b->unit});
+        }
+      }
+    }
   }
 }
 
@@ -629,6 +679,26 @@ bool compares_a_symbol(std::string_view s) {
   return false;
 }
 
+// The lengths printed without the digit before their point (".0mm", "-.9mm", as a
+// format of Fortran's prints a value below 1 mm): no number as printed.
+void bare_points(std::string_view line, std::vector<FalseComparison>& out) {
+  for (size_t at = line.find('.'); at != std::string_view::npos; at = line.find('.', at + 1)) {
+    size_t from = at;
+    if (from > 0 && line[from - 1] == '-') --from;
+    if (from > 0 && (is_digit(line[from - 1]) || is_letter(line[from - 1]) || line[from - 1] == '.')) continue;
+    size_t end = at + 1;
+    while (end < line.size() && is_digit(line[end])) ++end;
+    if (end == at + 1) continue;
+    size_t u = end;
+    while (u < line.size() && line[u] == ' ') ++u;
+    if (!starts_with(line.substr(u), "mm")) continue;
+    const std::string_view after = line.substr(u + 2);
+    if (starts_with(after, "^") || starts_with(after, "2") || starts_with(after, "²") || starts_with(after, "/")) continue;
+    out.push_back({std::string(line), std::string(line.substr(from, end - from)) + "mm", "",
+                   "(a length printed without the digit before its point)"});
+  }
+}
+
 }  // namespace
 
 std::vector<FalseComparison> false_comparisons(const std::string& text) {
@@ -643,6 +713,7 @@ std::vector<FalseComparison> false_comparisons(const std::string& text) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     from = end + 1;
     lines.push_back(line);
+    if (line.find('.') != std::string_view::npos) bare_points(line, out);
     // the chains of "=", each book formula on its own; a book's line that the next
     // goes on with its per cent ("=   0.887" then "\%\ge …") ends in it
     chained.assign(line);
@@ -654,6 +725,10 @@ std::vector<FalseComparison> false_comparisons(const std::string& text) {
     const std::string_view s = normalised(line, buffer);
     if (may_compare(line)) {
       numeric(line, s, previous, out);
+    } else if (has_han(line)) {
+      in_words(line, s, out);
+    }
+    if (may_compare(line)) {
       symbols_compared = symbols_compared || compares_a_symbol(symbolic(line, plain));
     }
     previous.assign(trimmed(s));

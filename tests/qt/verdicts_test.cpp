@@ -363,7 +363,29 @@ const ComparisonCase kComparisons[] = {
     {"a formula of names and functions is not read", " Ns1=2Fy×As1×cos(α/2)=2× 300×  1231.2×cos 30°=  639831.N", 0},
     {"a product written without its sign is not read", " M=2(3+4)=   15.00kN·m", 0},
     {"a sum of given moments over a sum of terms", " =[ 106.667-   60.00]/   40.00=   1.167kN·m", 0},
-    {"a sum of terms each in units of its own", " Vcs=Vc+Vb+Fyv×Asv×h0/s=  46.23+   0.00+270.×  452.4× 260/100.=   363.81kN", 0},
+    // a sum is in one unit: a term in kN beside one in N adds two units (110's Vcs)
+    {"a sum of a term in kN and one in N", " Vcs=Vc+Vb+Fyv×Asv×h0/s=  46.23+   0.00+270.×  452.4× 260/100.=   363.81kN", 1},
+    {"a sum of terms in one unit", " Vcs=Vc+Fyv×Asv×h0/s=46230.+270.×  452.4× 260/100.=   363.81kN", 0},
+    // a formula whose brackets do not pair (1504's σl5)
+    {"a bracket opened and closed by another", " σl5=[60+340× 0.55/(1.00×30]/(1+15×0.02238)=   49.60N/mm^2", 1},
+    {"brackets that pair", " σl5=[60+340× 0.55/(1.00×30)]/(1+15×0.02238)=   49.60N/mm^2", 0},
+    // a result printed with more digits than single precision holds (1506's I″)
+    {"a sum whose printed digits its terms do not give",
+     R"($=          0.+ 4577083392.+  112500000.-    1272348.= 4688311296.mm^4$\\[9pt])", 1},
+    {"a sum of ten digits that its terms give", R"($= 4577083392.+  112500000.-    1272348.= 4688311044.mm^4$\\[9pt])", 0},
+    // the bound taken where the formula's numbers give another value (209's σs)
+    {"a stress held at its bound written as the formula",
+     R"($\sigma_s=f_y\frac{\xi-\beta_1}{\xi_b-\beta_1}=360.\times(1.154-0.80)/(0.518-0.80)= -360.0N/mm^2$\\[9pt])", 1},
+    // a comparison in words between two prints of one value (202's 3 %)
+    {"a ratio said above its limit in words at the limit's print", " 配筋率= 3.00% 大于 3%, 截面积扣除钢筋面积计算", 1},
+    {"a ratio said above its limit in words", " 配筋率= 3.01% 大于 3%, 截面积扣除钢筋面积计算", 0},
+    {"a ratio said not above its limit in words", " 配筋率= 3.00% 不大于 3%", 0},
+    {"bars compared in words", " 提示：单向对角斜筋1φ12少于2φ12(混凝土规范11.7.11条)", 0},
+    {"bars compared in words in the book", R"(提示：单向对角斜筋1$\phi$12少于2$\phi$12(混凝土规范11.7.11条)\\[9pt])", 0},
+    // a length below 1 mm printed without its leading digit (903's, 214's spacings)
+    {"a spacing printed without its leading digit", " 钢筋净距  .0mm<25mm, 不满足9.2.1条", 1},
+    {"a negative spacing printed without its leading digit", " 钢筋净距 -.9mm<25mm, 不满足9.2.1条", 1},
+    {"a ratio of area to length without its leading digit is another print", R"(\indent$=-.110mm^2/mm$\\[9pt])", 0},
     {"a sum that leaves out a term", " Ac=   0×  0.0+ 300×  800.0+   0×  0.0- 600.00-   0.00=  237900.mm^2", 1},
     {"a product that leaves out its factor", " [V]=0.25βc×fc×b×h0=0.25×27.5× 400.× 560.=   1437282.0N", 1},
     {"a sum written without its brackets",

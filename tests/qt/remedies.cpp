@@ -1,0 +1,331 @@
+// The remedies with a figure that a calculation prints, read from its lines, the fields that
+// their names are typed into, and the checks that a calculation finds not met, by their
+// shapes (remedies.h).
+#include "qt/remedies.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+#include "columns/axial_dialog.h"
+#include "columns/circular_dialog.h"
+#include "columns/isection_simplebiaxial_dialog.h"
+#include "columns/two_faces_dialog.h"
+#include "punching/stepped_footing.h"
+#include "qt/verdicts.h"
+#include "qt/verdicts_text.h"
+#include "shared/ring_dialog.h"
+#include "torsion/torsion_dialog.h"
+#include "twoway_slabs/twoway.h"
+#include "walls/coupling.h"
+#include "walls/wall.h"
+
+namespace zoq::remedies {
+
+using verdicts::text::ends_with;
+using verdicts::text::has;
+using verdicts::text::is_digit;
+using verdicts::text::is_letter;
+using verdicts::text::starts_with;
+
+namespace {
+
+// The line with a book's signs and marks made plain: \geq and \leq as ≥ and ≤, "\ " as a
+// blank, $, braces and the underscores of subscripts gone.
+std::string plain(std::string_view line) {
+  std::string out;
+  for (size_t i = 0; i < line.size();) {
+    const std::string_view rest = line.substr(i);
+    if (starts_with(rest, "\\geq") || starts_with(rest, "\\leq")) {
+      out += rest[1] == 'g' ? "≥" : "≤";
+      i += 4;
+    } else if (starts_with(rest, "\\ ")) {
+      out += ' ';
+      i += 2;
+    } else if (line[i] == '$' || line[i] == '{' || line[i] == '}' || line[i] == '_') {
+      ++i;
+    } else {
+      out += line[i++];
+    }
+  }
+  return out;
+}
+
+// The names that remedies use, the longest first, each with the one name it stands for.
+struct Name {
+  std::string_view written, name;
+};
+const Name kNames[] = {{"壁厚(D2-D1)/2", "壁厚"}, {"A\"s", "A\"s"}, {"a\"", "a\""}, {"a'", "a\""}, {"as", "as"},
+                       {"壁厚", "壁厚"},         {"a", "a"},       {"b", "b"},     {"h", "h"},   {"c", "c"},
+                       {"t", "t"}};
+
+// Whether the byte before `at` may be part of a symbol (so that a name does not start there).
+bool symbol_before(std::string_view s, size_t at) {
+  if (at == 0) return false;
+  const char c = s[at - 1];
+  return is_letter(c) || is_digit(c) || c == '"' || c == '\'' || c == '.';
+}
+
+// The name that ends at `end`: where it starts and the one name it stands for.
+std::optional<std::pair<size_t, std::string_view>> name_ending(std::string_view s, size_t end) {
+  for (const Name& n : kNames) {
+    if (end < n.written.size()) continue;
+    const size_t from = end - n.written.size();
+    if (s.substr(from, n.written.size()) == n.written && !symbol_before(s, from)) {
+      return std::make_pair(from, n.name);
+    }
+  }
+  return std::nullopt;
+}
+
+// The figure after a sign at `at`: its digits and where it ends (its unit included).
+std::optional<std::pair<std::string, size_t>> figure_at(std::string_view s, size_t at) {
+  while (at < s.size() && s[at] == ' ') ++at;
+  const size_t from = at;
+  while (at < s.size() && (is_digit(s[at]) || s[at] == '.')) ++at;
+  const std::string digits(s.substr(from, at - from));
+  if (std::none_of(digits.begin(), digits.end(), is_digit)) return std::nullopt;
+  for (std::string_view unit : {"mm^2", "mm2", "mm"}) {
+    if (starts_with(s.substr(at), unit)) {
+      at += unit.size();
+      break;
+    }
+  }
+  return std::make_pair(digits, at);
+}
+
+// Whether the text before a name (`ahead`) goes on with the figure that ended at `last`:
+// only a separator (",", "，", "且") and blanks between them.
+bool goes_on(std::string_view ahead, size_t last) {
+  while (!ahead.empty() && ahead.back() == ' ') ahead.remove_suffix(1);
+  for (std::string_view sep : {",", "，", "且"}) {
+    if (ends_with(ahead, sep)) {
+      ahead.remove_suffix(sep.size());
+      while (!ahead.empty() && ahead.back() == ' ') ahead.remove_suffix(1);
+      return ahead.size() == last;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+double Need::value() const { return std::atof(digits.c_str()); }
+
+std::vector<Remedy> remedies_in(const std::string& raw) {
+  const std::string s = plain(raw);
+  std::vector<Remedy> out;
+  size_t last = std::string::npos;  // where the last figure of a remedy ended
+  for (size_t i = 0; i < s.size(); ++i) {
+    const bool at_least = starts_with(std::string_view(s).substr(i), "≥");
+    if (!at_least && !starts_with(std::string_view(s).substr(i), "≤")) continue;
+    // the name, and the words that make it a remedy: 需a≥, 应取t≥, 应c≥, as应≥, or a figure
+    // that goes on with one (应c≥32mm,a≥45mm; 需a≥45mm且壁厚≥66mm)
+    size_t end = i;
+    const bool after_should = ends_with(std::string_view(s).substr(0, end), "应");
+    if (after_should) end -= std::string_view("应").size();
+    const auto name = name_ending(s, end);
+    const auto figure = figure_at(s, i + std::string_view("≥").size());
+    i += std::string_view("≥").size() - 1;
+    if (!name || !figure) continue;
+    const std::string_view ahead = std::string_view(s).substr(0, name->first);
+    const bool opens = after_should || ends_with(ahead, "需") || ends_with(ahead, "应") || ends_with(ahead, "应取");
+    const bool more = !opens && last != std::string::npos && !out.empty() && goes_on(ahead, last);
+    if (!opens && !more) continue;
+    if (opens) out.push_back({{}, raw});
+    out.back().needs.push_back({std::string(name->second), at_least, figure->first});
+    last = figure->second;
+  }
+  return out;
+}
+
+std::vector<Remedy> printed(const std::vector<std::string>& results, const std::string& report,
+                            const std::string& book) {
+  std::vector<Remedy> out;
+  auto add = [&](const std::string& line) {
+    for (Remedy& r : remedies_in(line)) out.push_back(std::move(r));
+  };
+  for (const std::string& part : verdicts::result_parts(results)) add(part);
+  for (const std::string_view line : verdicts::text::lines_of(report)) add(std::string(verdicts::text::trimmed(line)));
+  for (const std::string_view line : verdicts::text::lines_of(book)) add(std::string(verdicts::text::trimmed(line)));
+  return out;
+}
+
+std::string shape(const std::string& line) {
+  std::string out;
+  for (size_t i = 0; i < line.size(); ++i) {
+    const char c = line[i];
+    if (is_digit(c) || c == '.' || c == ' ' || c == '\t' || c == '\r') continue;
+    if (c == '-' && i + 1 < line.size() && (is_digit(line[i + 1]) || line[i + 1] == '.')) continue;
+    out += c;
+  }
+  return out;
+}
+
+std::map<std::string, std::string> checks_not_met(const std::vector<std::string>& results,
+                                                  const std::string& report, const std::string& book) {
+  std::map<std::string, std::string> out;
+  for (const std::string& part : verdicts::result_parts(results)) {
+    if (verdicts::result_says_not_met(part) || !remedies_in(part).empty()) out.emplace(shape(part), part);
+  }
+  for (const std::string* text : {&report, &book}) {
+    for (const std::string& line : verdicts::not_met(*text)) out.emplace(shape(line), line);
+    for (const std::string_view line : verdicts::text::lines_of(*text)) {
+      const std::string l(verdicts::text::trimmed(line));
+      if (!remedies_in(l).empty()) out.emplace(shape(l), l);
+    }
+  }
+  return out;
+}
+
+const std::map<std::string, Target>& targets(int module) {
+  // The torsion modules: the bars' a, the cover c, a box's wall t, the sides b and h.
+  static const std::map<std::string, Target> torsion = {{"a", {dlg108::kA}},
+                                                        {"c", {dlg108::kCover}},
+                                                        {"t", {dlg108::kFlangeThick}},
+                                                        {"b", {dlg108::kB}},
+                                                        {"h", {dlg108::kH}}};
+  static const std::map<std::string, Target> twoway = {{"a", {dlg130::kCover}}};
+  static const std::map<int, std::map<std::string, Target>> table = {
+      // 201, 212, 220, 401: the column's a is 40 mm, fixed; no field holds it
+      {205, {{"A\"s", {dlg128::kAsp}}}},
+      {213, {{"a", {dlg101::kA}}}},
+      {214, {{"a", {dlg154::kA}}}},
+      {221, {{"a", {dlg154::kA}}}},
+      {216, {{"a", {dlg155::kA}}, {"壁厚", {dlg155::kD1, dlg155::kD2}}}},
+      {601, torsion},
+      {602, torsion},
+      {603, torsion},
+      {604, torsion},
+      {705, {{"as", {dlg110::kCover}}}},
+      {901, {{"a", {dlg115::kA}}, {"a\"", {dlg115::kAp}}, {"b", {dlg115::kB}}}},
+      {903, {{"a", {dlg116::kA}}}},
+      {1401, twoway},
+      {1402, twoway},
+  };
+  static const std::map<std::string, Target> none;
+  const auto it = table.find(module);
+  return it != table.end() ? it->second : none;
+}
+
+std::string typed_figure(const Need& n, int decimals) {
+  const double scale = std::pow(10.0, decimals);
+  const double v = n.at_least ? std::ceil(n.value() * scale - 1e-9) / scale : std::floor(n.value() * scale + 1e-9) / scale;
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
+  return buf;
+}
+
+int decimals_of(const Control& c) {
+  if (c.kind != ControlKind::Real) return 0;
+  const size_t dot = c.format.find('.');
+  if (dot == std::string::npos) return 2;
+  return std::atoi(c.format.c_str() + dot + 1);
+}
+
+bool field_takes(const Need& n, int decimals) {
+  const size_t dot = n.digits.find('.');
+  if (dot == std::string::npos) return true;
+  std::string places = n.digits.substr(dot + 1);
+  while (!places.empty() && places.back() == '0') places.pop_back();
+  return static_cast<int>(places.size()) <= decimals;
+}
+
+std::vector<provision::FurtherSetting> further_settings(int module) {
+  static const std::map<int, std::vector<provision::FurtherSetting>> table = {
+      // 201: 50 bars of 40 mm on 3500 × 1400 need an a of 60 mm, which the module fixes at 40.
+      {201,
+       {{"201-large-bars",
+         {{dlg102::kB, "3500"}, {dlg102::kH, "1400"}, {dlg102::kL0, "11200"}, {dlg102::kForce, "21820.68"}}}}},
+      // 205: A's 500 mm² short of what N 1000 kN and M 1650 kN·m ask of 160 × 600.
+      {205, {{"205-given-x-above-xib", {{dlg128::kB, "160"}, {dlg128::kMoment, "1650"}, {dlg128::kAsp, "500"}}}}},
+      // 604: a box of 800 × 400 with walls of 60 and a cover of 40.
+      {604,
+       {{"604-wall-too-thin",
+         {{dlg108::kB, "800"}, {dlg108::kH, "400"}, {dlg108::kFlangeThick, "60"}, {dlg108::kCover, "40"}}}}},
+      // 705: as 30 on a footing whose punching is met at h0 of the cover asked.
+      {705, {{"705-cover-30", {{dlg110::kCover, "30"}, {dlg110::kLoad, "90"}, {dlg110::kMoment, "8"}}}}},
+      // 903: 4φ28 in a coupling beam of 312 × 240.
+      {903,
+       {{"903-bars-do-not-fit",
+         {{dlg116::kB, "312"}, {dlg116::kH, "240"}, {dlg116::kSpan, "3000"}, {dlg116::kM, "150"}, {dlg116::kV, "400"}}}}},
+  };
+  const auto it = table.find(module);
+  return it != table.end() ? it->second : std::vector<provision::FurtherSetting>();
+}
+
+const Known* known_fault(int module, const std::string& setting, const std::string& what) {
+  for (const Known& k : known()) {
+    if (k.module == module && k.setting == setting && k.what == what) return &k;
+  }
+  return nullptr;
+}
+
+// ------------------------------------------------------------------ the program's texts
+
+const std::vector<Phrasing>& phrasings() {
+  static const std::vector<Phrasing> list = {
+      // remedies with a figure, as the parser reads them
+      {"需a≥", true},
+      {R"(需$a\geq)", true},
+      {"需a≤", true},
+      {R"(需$a\leq)", true},
+      {"需壁厚≥", true},
+      {R"(需壁厚$(D_2-D_1)/2\geq)", true},
+      {R"(需a\"≥)", true},
+      {R"(需$a"\geq)", true},
+      {"需b≥", true},
+      {R"(需$b\geq)", true},
+      {R"(需A"s≥)", true},
+      {R"(需$A"_s\geq)", true},
+      {"应取a≥", true},
+      {R"(应取$a\geq)", true},
+      {"应取c≥", true},
+      {R"(应取$c\geq)", true},
+      {"应c≥", true},
+      {"应取t≥", true},
+      {R"(应取$t\geq)", true},
+      {"as应≥", true},
+      {"应≥", true},  // b应≥ and h应≥ of the torsion bars' clear spacing
+      // not remedies: a rule quoted, a step of the design, advice
+      {R"(应满足: (As+A"s)/(b×h)≥)", false},  // the rule of the least ratio, then the ratio met
+      {"尚应满足受剪要求s≤", false},          // the spacing that shear asks, then taken (取s=…)
+      {R"(尚应满足受剪要求$s\leq)", false},
+      {"牛腿应满足a≤h0", false},  // the corbel's height taken to meet it (取h=a+as)
+      {R"(牛腿应满足$a\leq)", false},
+      {R"(应符合$M_u\geq)", false},  // 10.1.17's rule quoted, then checked (Mu≥Mcr)
+  };
+  return list;
+}
+
+std::vector<std::string> unclassified(const std::string& source) {
+  std::vector<std::string> out;
+  for (const std::string& lit : verdicts::string_literals(source)) {
+    if (!has(lit, "需") && !has(lit, "应") && !has(lit, "宜")) continue;
+    for (std::string_view sign : {"≥", "≤", "\\geq", "\\leq"}) {
+      for (size_t at = lit.find(sign); at != std::string::npos; at = lit.find(sign, at + 1)) {
+        // the clause of the sign: back to a separator or a bracket
+        size_t from = 0;
+        for (std::string_view sep : {"，", ",", "；", ";", "。", "！", "（", "("}) {
+          const size_t k = std::string_view(lit).substr(0, at).rfind(sep);
+          if (k != std::string::npos) from = std::max(from, k + sep.size());
+        }
+        const std::string_view clause = std::string_view(lit).substr(from, at - from);
+        if (!has(clause, "需") && !has(clause, "应") && !has(clause, "宜")) continue;
+        const bool covered = std::any_of(phrasings().begin(), phrasings().end(), [&](const Phrasing& p) {
+          const std::string_view w = p.words;
+          for (size_t f = lit.find(w); f != std::string::npos; f = lit.find(w, f + 1)) {
+            if (f <= at && at + sign.size() <= f + w.size()) return true;
+          }
+          return false;
+        });
+        if (!covered) out.push_back(lit);
+      }
+    }
+  }
+  return out;
+}
+
+}  // namespace zoq::remedies

@@ -1,0 +1,117 @@
+#pragma once
+// What a remedy with a figure promises, held to it: "需a≥60mm", "需A"s≥5954.0mm^2", "应取t≥
+// 62mm", "as应≥45mm", "需壁厚≥84mm", "应c≥32mm,a≥45mm", "需a≥45mm且壁厚≥66mm", wherever a
+// result line, the brief report or the book prints one. Each is applied at its figure to
+// the dialog field it names (the figure rounded to the decimals that the field takes, on
+// the side of the need: 108.6 mm typed 109 in a field of whole millimetres), every figure of
+// the remedy at once, and the module pressed again: the check that the remedy names passes
+// (no line of that check's shape says it is not met any more), no check that passed fails
+// (no verdict of not met that was absent before appears: neither a new line of not met, nor
+// a stop, nor a refusal of the figure typed), the figure is one its field takes as printed
+// ("需a≥37.5mm" for a field of whole millimetres is not), and the remedy names only what the
+// dialog can change (a that the module fixes at 40 mm and no field holds is not).
+//
+// The names of remedies are taken to the fields of each module's dialog by a table per
+// module (remedies.cpp), the field ids as the family headers name them (dlg115::kA).
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "kit/kit.h"
+#include "qt/provision.h"
+
+namespace zoq::remedies {
+
+// One figure of a remedy: the quantity named (as one name: a, a", as, t, b, h, c, A"s,
+// 壁厚), whether it asks at least (≥) or at most (≤), and the figure as printed.
+struct Need {
+  std::string name;
+  bool at_least = true;
+  std::string digits;
+  double value() const;
+};
+
+// A remedy: its figures, named together ("应c≥32mm,a≥45mm" is one remedy of two figures),
+// and the line (or the part of a result line) that prints it.
+struct Remedy {
+  std::vector<Need> needs;
+  std::string line;
+};
+
+// The remedies of one line (a line of a brief report or a book, UTF-8; or a part of a
+// result line).
+std::vector<Remedy> remedies_in(const std::string& line);
+
+// The remedies that a calculation prints: its result lines, split at ";", its brief
+// report's lines and its book's.
+std::vector<Remedy> printed(const std::vector<std::string>& results, const std::string& report,
+                            const std::string& book);
+
+// The shape of a line, by which one check is known from one calculation to another: its
+// numbers and blanks taken out ("墙端10φ18…需a≥108.6mm" and "墙端10φ20…需a≥114.0mm" are one).
+std::string shape(const std::string& line);
+
+// The shapes of the checks that a calculation finds not met: the lines of not met of its
+// brief report and book, the parts of its result lines that say not met or stop, and every
+// line that prints a remedy: each shape with the first line of it.
+std::map<std::string, std::string> checks_not_met(const std::vector<std::string>& results, const std::string& report,
+                                     const std::string& book);
+
+// Where a name of a remedy is typed: a field of the module's dialog, or the wall of a ring
+// (壁厚 = (D2 − D1)/2, typed as the inner diameter D1 = D2 − 2 × wall).
+struct Target {
+  int field = 0;
+  int outer = 0;  // a ring's wall: the field of D2; 0 for a field of its own
+};
+
+// The fields that the names of the module's remedies are typed into; an empty map where the
+// module's dialog holds none of the names its remedies use.
+const std::map<std::string, Target>& targets(int module);
+
+// The text typed for a need: its figure rounded to the decimals that the field takes
+// (`decimals`), up for a need of at least and down for one of at most.
+std::string typed_figure(const Need& n, int decimals);
+
+// The decimals that a field of the dialog takes: none for an integer field, those of its
+// format (F9.1) for a real one.
+int decimals_of(const Control& c);
+
+// Whether the figure as printed is one its field takes (no more decimals than it has,
+// trailing zeros aside: 109.0 is, 108.6 is not, in a field of whole millimetres).
+bool field_takes(const Need& n, int decimals);
+
+// Settings calculated beside the spread where a remedy is known that the spread does not
+// print: a golden case with some of its fields typed over.
+std::vector<provision::FurtherSetting> further_settings(int module);
+
+// A fault found on main and left to its family's mend: the module, the setting (as the
+// spread names it, or a golden case's name), and what it is: "cannot change" (the remedy
+// names a quantity that no field of the dialog holds), "figure" (a figure its field cannot
+// take as printed), "refused" (the read-back refuses the figure typed, or the calculation
+// writes no brief report), "not mended" (the check it names still fails), "breaks" (a
+// verdict of not met absent before appears).
+struct Known {
+  int module = 0;
+  std::string setting;
+  std::string what;
+};
+
+const std::vector<Known>& known();
+const Known* known_fault(int module, const std::string& setting, const std::string& what);
+
+// A text of the program that compares with ≥ or ≤ (\geq, \leq) after 需, 应 or 宜 in the
+// same string literal, and what it is: a remedy with a figure that the parser reads, or
+// another kind (a rule quoted, a step of the design, advice), each with its reason.
+struct Phrasing {
+  const char* words;
+  bool remedy;
+};
+const std::vector<Phrasing>& phrasings();
+
+// The texts (string literals) of a C++ source that compare after 需, 应 or 宜 at a place no
+// phrasing covers, each as the literal.
+std::vector<std::string> unclassified(const std::string& source);
+
+}  // namespace zoq::remedies
