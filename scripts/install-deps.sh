@@ -42,5 +42,36 @@ if [ "$(id -u)" -ne 0 ]; then
   as_root=(sudo)
 fi
 echo "Installing: ${missing[*]}"
+echo "Reading Debian's package lists (apt-get update)"
 "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" > /dev/null
+
+# apt's progress, a line as each step begins, as the build prints its own: each file
+# as it is downloaded, each package as it is unpacked and as it is configured, with
+# apt's figure of the whole ("[ 42%] Unpacking libqt6core6 (amd64)"). apt writes its
+# progress (APT::Status-Fd) on the error stream, the one that sudo passes on, and its
+# warnings and errors there too, which are shown as they are; its long lists of
+# packages are kept aside, and shown only where the install fails.
+progress() {
+  local line kind percent what last=""
+  while IFS= read -r line; do
+    case "$line" in
+      dlstatus:* | pmstatus:*)
+        IFS=: read -r kind _ percent what <<< "$line"
+        percent=${percent%%.*}
+        case "$what" in
+          "$last" | Preparing* | Installing* | Installed* | "Running dpkg") continue ;;
+        esac
+        last=$what
+        printf '[%3d%%] %s\n' "$percent" "$what"
+        ;;
+      *) printf '%s\n' "$line" ;;
+    esac
+  done
+}
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+if ! "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
+  -o APT::Status-Fd=2 "${missing[@]}" 2>&1 > "$log" | progress; then
+  cat "$log" >&2
+  exit 1
+fi

@@ -31,11 +31,12 @@ TEST_F(ShellTest, GreyedItemsCannotBePicked) {
   std::string out = run("menu 40092\nmenu 40007\nmenu 40024\n");
   EXPECT_TRUE(has(out, "refused: menu item 40007 is under popup 40003, which is greyed")) << out;
   EXPECT_TRUE(has(out, "refused: menu item 40024 is under popup 40091, which is greyed")) << out;
-  // An item that is enabled itself under a greyed popup: the refusal names the popup, as
-  // "print menu" shows the item enabled.
+  // An item that is enabled itself under a greyed popup: "print menu" and the refusal
+  // both name the popup.
   out_.str("");
   out = run("menu 40092\nprint menu 40092\nmenu 40092\n");
-  EXPECT_TRUE(has(out, "menu 40092: enabled\n> menu 40092\nrefused: menu item 40092 is under popup 40023, which is greyed"))
+  EXPECT_TRUE(has(out, "menu 40092: enabled, under popup 40023, which is greyed\n> menu 40092\n"
+                       "refused: menu item 40092 is under popup 40023, which is greyed"))
       << out;
 }
 

@@ -11,6 +11,7 @@
 #include "kit/headless/headless.h"
 #include "kit/kit.h"
 #include "text/gbk.h"
+#include "text/units.h"
 
 namespace zoq::test {
 namespace fs = std::filesystem;
@@ -81,13 +82,14 @@ class LineByLine : public std::streambuf {
   std::string line_;
 };
 
-}  // namespace
-
-ProgramRun run_in_process(const std::string& script) { return run_in_process(script, BeforeLine()); }
-
-ProgramRun run_in_process(const std::string& script, const BeforeLine& before) {
+// The program run in this process on a script in the drives folder `drives`, as
+// run_script runs it in its own: a headless kit on the tests' date, the transcript of
+// its frontend. The files that the run left open are closed after it, as the end of
+// the program's process closes them.
+ProgramRun run_here(const fs::path& drives, const std::string& script, const BeforeLine& before) {
   ProgramRun run;
-  run.drives = fresh_drives();
+  run.drives = drives;
+  setenv("ZOQ_DRIVES", drives.c_str(), 1);
   LineByLine lines(script, before, run.drives);
   std::istream in(&lines);
   std::ostringstream out;
@@ -98,9 +100,24 @@ ProgramRun run_in_process(const std::string& script, const BeforeLine& before) {
   // As the program's own scripted run: a line that cannot be read fails the run.
   run.status = f->malformed() ? 2 : status;
   install_kit(nullptr);
+  close_all_units();
   run.transcript = out.str();
   write_bytes(run.drives / "transcript.txt", run.transcript);
   return run;
+}
+
+// run_program in this process (see set_program_runner).
+[[maybe_unused]] const bool g_runs_here = (set_program_runner([](const fs::path& drives, const std::string& script) {
+                            return run_here(drives, script, BeforeLine());
+                          }),
+                          true);
+
+}  // namespace
+
+ProgramRun run_in_process(const std::string& script) { return run_in_process(script, BeforeLine()); }
+
+ProgramRun run_in_process(const std::string& script, const BeforeLine& before) {
+  return run_here(fresh_drives(), script, before);
 }
 
 // ------------------------------------------------------------------ golden runs

@@ -164,9 +164,19 @@ testing::AssertionResult matches_golden(const fs::path& actual, const fs::path& 
   return testing::AssertionFailure() << golden.filename() << ": " << same_lines(from_gbk(g), from_gbk(a)).message();
 }
 
+namespace {
+ProgramRunner g_runner = nullptr;
+}  // namespace
+
+void set_program_runner(ProgramRunner runner) { g_runner = runner; }
+
 ProgramRun run_program(const std::string& script) { return run_program_in(fresh_drives(), script); }
 
 ProgramRun run_program_in(const fs::path& drives, const std::string& script) {
+  return g_runner != nullptr ? g_runner(drives, script) : run_program_as_process(drives, script);
+}
+
+ProgramRun run_program_as_process(const fs::path& drives, const std::string& script) {
   ProgramRun run;
   run.drives = drives;
   fs::path script_file = run.drives / "script.txt";

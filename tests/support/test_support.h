@@ -78,6 +78,16 @@ ProgramRun run_program(const std::string& script);
 // with the files the run is to find.
 ProgramRun run_program_in(const std::filesystem::path& drives, const std::string& script);
 
+// How run_program runs the program. A test program that carries the program's code runs
+// it in its own process, as the program runs a script (support/module_test.cpp installs
+// that runner): a start of the sanitized program as a process costs more than most of
+// the cases that it runs. Elsewhere the program built beside the tests runs as a process.
+using ProgramRunner = ProgramRun (*)(const std::filesystem::path& drives, const std::string& script);
+void set_program_runner(ProgramRunner runner);
+// The program built beside the tests, started as a process on a script (what
+// run_program does where no runner is installed).
+ProgramRun run_program_as_process(const std::filesystem::path& drives, const std::string& script);
+
 // Compares a file the program wrote with a golden file, byte for byte; the message
 // names the first line that differs (shown as UTF-8). With ZOQ_WRITE_GOLDEN=1 a
 // missing golden file is written from the actual one (to be checked by hand against

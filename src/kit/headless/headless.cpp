@@ -237,8 +237,14 @@ void ScriptPlayer::print(Kit& kit, const std::string& what, const std::string& a
       out << "status " << i + 1 << ": " << rtrim(kit.status_bar()[i]) << "\n";
     }
   } else if (what == "menu") {
+    // An item enabled itself under a greyed popup cannot be picked: the popup is named,
+    // as "menu" names it in its refusal.
     int id = std::atoi(arg.c_str());
-    out << "menu " << id << ": " << (kit.menu_enabled(id) ? "enabled" : "greyed") << "\n";
+    bool found = false;
+    const int greyed = menu_greyed(kit, kit.menu().top, id, found);
+    out << "menu " << id << ": " << (kit.menu_enabled(id) ? "enabled" : "greyed");
+    if (kit.menu_enabled(id) && greyed != 0) out << ", under popup " << greyed << ", which is greyed";
+    out << "\n";
   } else if (what == "state") {
     int id = std::atoi(arg.c_str());
     int state = -1;

@@ -15,7 +15,8 @@
 //   print ID           ID: content (lists print the selected item)
 //   print title|status|size|dialog|window   the dialog caption, the status bar, the
 //                      dialog height, the current dialog, the newest child window
-//   print menu ID      whether a menu entry is enabled
+//   print menu ID      whether a menu entry is enabled, and the greyed popup above an
+//                      enabled item ("enabled, under popup 40023, which is greyed")
 //   print state ID     the state of a field (0 disabled, 1 enabled, 2 read-only, 3 hidden, 4 cut off)
 //   print draw ID|main the display list of a picture field or of the main window
 //   # ...              a comment
