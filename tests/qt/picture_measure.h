@@ -72,8 +72,8 @@ std::string described(const DrawOp& op);
 // of the point the figure writes it at (or of what is drawn there), or on a leader to
 // what it names; a leader of a size ends at the middle of its own span, no two leaders
 // end on one point, cross or touch, and none crosses a line of the drawing; two sizes
-// keep a word's space in a row and a quarter of their height one above the other; and
-// the drawing stays inside the picture. One line a fault, each begun with `where`.
+// keep a word's space in a row and a quarter of their height one above the other; no
+// arrow's head lies on a bar; and the drawing stays inside the picture. One line a fault, each begun with `where`.
 // `moved`, where given, gets the longest move of a text in pixels.
 std::vector<std::string> picture_faults(QWidget* picture, const DisplayList& list, const std::string& where,
                                         double* moved = nullptr);
