@@ -55,6 +55,7 @@
 #include "qt/picture_measure.h"
 #include "qt/arrangement.h"
 #include "qt/least_ratio.h"
+#include "book/book_picture.h"
 #include "qt/provision.h"
 #include "qt/verdicts.h"
 #include "app/program.h"
@@ -1530,6 +1531,84 @@ std::vector<int> tension_modules() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modules, LeastRatioSpread, testing::ValuesIn(tension_modules()),
+                         [](const testing::TestParamInfo<int>& info) { return "module_" + std::to_string(info.param); });
+
+// ------------------------------------------------------------------ the bars in the book
+
+// Every design of the rectangular columns over the calculations above (the spread, the
+// provision's further spreads and settings, every golden case): the book's picture of the
+// bars as placed shows each bar that its line names, as a reader of the typeset book sees
+// it, its sizes clear of the section's edges and bars and its lines of the section's faces
+// (book/book_picture.h).
+class ResultSpreadBookPictures : public VerdictSpread {};
+
+TEST_P(ResultSpreadBookPictures, EveryBarPlacedIsInSight) {
+  const int code = GetParam();
+  const std::vector<SpreadCalculation>& calculations = made(code);
+  std::vector<std::string> faults;
+  int pictures = 0;
+  for (const SpreadCalculation& c : calculations) {
+    for (const test::book_picture::Picture& p : test::book_picture::pictures_of(c.book)) {
+      const int named = test::book_picture::bars_named(p.before);
+      if (named < 0) continue;
+      ++pictures;
+      for (const std::string& f : test::book_picture::faults_of(p)) faults.push_back(c.where + ": " + f);
+      if (const int seen = test::book_picture::bars_seen(p); seen != named) {
+        faults.push_back(c.where + ": " + std::to_string(seen) + " bars in sight of " + std::to_string(named) + " named");
+      }
+    }
+  }
+  EXPECT_GT(pictures, 0) << "module " << code << ": no picture of the bars as placed over " << calculations.size()
+                         << " calculations";
+  EXPECT_TRUE(faults.empty()) << faults.size() << " faults over " << pictures << " pictures:\n" << lines(faults);
+}
+
+// The modules whose books draw the bars as placed (of this process's shard).
+std::vector<int> placing_modules() {
+  std::vector<int> codes;
+  for (int code : modules_with_a_dialog()) {
+    if (code == 212 || code == 213 || code == 220) codes.push_back(code);
+  }
+  return codes;
+}
+
+INSTANTIATE_TEST_SUITE_P(Modules, ResultSpreadBookPictures, testing::ValuesIn(placing_modules()),
+                         [](const testing::TestParamInfo<int>& info) { return "module_" + std::to_string(info.param); });
+
+// The preview of every biaxial column after each of the same calculations, as its picture
+// field paints it: no head of the moments' vectors on a bar (the middle bar of a face of
+// an odd count stands on a vector's line).
+class ResultSpreadPreviewArrows : public VerdictSpread {};
+
+TEST_P(ResultSpreadPreviewArrows, NoHeadOfAVectorOnABar) {
+  const int code = GetParam();
+  const std::vector<SpreadCalculation>& calculations = made(code);
+  const ModuleRow* row = registry_.find(code);
+  ASSERT_NE(row, nullptr);
+  start();
+  WDialogLoad(row->item.dialog);
+  auto* field = qobject_cast<QFrame*>(fe_->field_widget(row->item.dialog, dlg::kPreview));
+  ASSERT_NE(field, nullptr) << code;
+  const QRectF area = field->contentsRect();
+  WDialogUnload();
+  std::vector<std::string> faults;
+  int drawn = 0;
+  for (const SpreadCalculation& c : calculations) {
+    if (c.drawing.empty()) continue;
+    ++drawn;
+    for (const std::string& f : arrow_head_faults(area, c.drawing, c.where)) faults.push_back(f);
+  }
+  EXPECT_GT(drawn, 0) << "module " << code << ": no preview over " << calculations.size() << " calculations";
+  EXPECT_TRUE(faults.empty()) << faults.size() << " faults over " << drawn << " previews:\n" << lines(faults);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modules, ResultSpreadPreviewArrows, testing::ValuesIn([] {
+                           std::vector<int> codes;
+                           for (int code : modules_with_a_dialog()) {
+                             if (code == 212 || code == 213 || code == 220 || code == 221) codes.push_back(code);
+                           }
+                           return codes;
+                         }()),
                          [](const testing::TestParamInfo<int>& info) { return "module_" + std::to_string(info.param); });
 
 }  // namespace

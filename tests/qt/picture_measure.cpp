@@ -760,6 +760,12 @@ void arrow_head_faults(const PaintedPicture& pic, const std::string& where, std:
 
 }  // namespace
 
+std::vector<std::string> arrow_head_faults(const QRectF& area, const DisplayList& list, const std::string& where) {
+  std::vector<std::string> faults;
+  arrow_head_faults(painted(area, list, std::vector<TextPlace>(list.size())), where, faults);
+  return faults;
+}
+
 std::vector<std::string> picture_faults(QWidget* picture, const DisplayList& list, const std::string& where,
                                         double* moved) {
   return picture_faults(static_cast<QFrame*>(picture)->contentsRect(), list, where, moved);

@@ -81,6 +81,11 @@ std::vector<std::string> picture_faults(QWidget* picture, const DisplayList& lis
 std::vector<std::string> picture_faults(const QRectF& area, const DisplayList& list, const std::string& where,
                                         double* moved = nullptr);
 
+// The heads of the arrows of a picture painted into `area` against its bars alone (its
+// texts not placed, nothing else measured): one line a head on a bar, each begun with
+// `where`.
+std::vector<std::string> arrow_head_faults(const QRectF& area, const DisplayList& list, const std::string& where);
+
 // The lines of a list of faults, for a message.
 std::string lines(const std::vector<std::string>& v);
 
