@@ -1640,6 +1640,10 @@ std::vector<int> placing_modules() {
   return codes;
 }
 
+// A shard of modules may hold none of them.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ResultSpreadBookPictures);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ResultSpreadPreviewArrows);
+
 INSTANTIATE_TEST_SUITE_P(Modules, ResultSpreadBookPictures, testing::ValuesIn(placing_modules()),
                          [](const testing::TestParamInfo<int>& info) { return "module_" + std::to_string(info.param); });
 
