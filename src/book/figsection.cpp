@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <vector>
 
 #include "book/figframe.h"
@@ -104,47 +105,101 @@ const LayoutRow* layout_row(int count, int b, int h) {
 
 namespace {
 
+// The centre of a bar drawn, in user units.
+struct DrawnBar {
+  float x, y;
+};
+
+// Draws the bar and keeps where it stands.
+void put_bar(std::vector<DrawnBar>& drawn, float x, float y) {
+  draw_bar(x, y);
+  drawn.push_back({x, y});
+}
+
 // The bars of a section drawn by the bar-layout rows of BPUTFIG1: a count, placed by the
 // count and the width.
-void draw_counted_bars(int count, int b, int h, const SectionFrame& f) {
+std::vector<DrawnBar> draw_counted_bars(int count, int b, int h, const SectionFrame& f) {
+  std::vector<DrawnBar> drawn;
   const float x1 = f.xl + f.c, x2 = f.xr - f.c;
   const float y1 = f.yb + f.c, y2 = f.yt - f.c;
   if (count == 2) {
-    draw_bar(x1, y1);
-    draw_bar(x2, y1);
-    return;
+    put_bar(drawn, x1, y1);
+    put_bar(drawn, x2, y1);
+    return drawn;
   }
-  draw_bar(x1, y1);
-  draw_bar(x1, y2);
-  draw_bar(x2, y1);
-  draw_bar(x2, y2);
+  put_bar(drawn, x1, y1);
+  put_bar(drawn, x1, y2);
+  put_bar(drawn, x2, y1);
+  put_bar(drawn, x2, y2);
   if (const LayoutRow* r = layout_row(count, b, h)) {
     for (BarSpot p : r->side) {
-      draw_bar(x1, side_y(f, p));
-      draw_bar(x2, side_y(f, p));
+      put_bar(drawn, x1, side_y(f, p));
+      put_bar(drawn, x2, side_y(f, p));
     }
     for (BarSpot p : r->across) {
-      draw_bar(across_x(f, p), y1);
-      draw_bar(across_x(f, p), y2);
+      put_bar(drawn, across_x(f, p), y1);
+      put_bar(drawn, across_x(f, p), y2);
     }
   }
+  return drawn;
 }
 
 // The bars of a section as a design places them: nh on the bottom and the top face and nv
 // on each side face, corners included, evenly from corner bar to corner bar.
-void draw_placed_bars(int nh, int nv, const SectionFrame& f) {
+std::vector<DrawnBar> draw_placed_bars(int nh, int nv, const SectionFrame& f) {
+  std::vector<DrawnBar> drawn;
   const float x1 = f.xl + f.c, x2 = f.xr - f.c;
   const float y1 = f.yb + f.c, y2 = f.yt - f.c;
   for (int i = 0; i < nh; ++i) {
     const float x = nh > 1 ? x1 + (x2 - x1) * static_cast<float>(i) / static_cast<float>(nh - 1) : x1;
-    draw_bar(x, y1);
-    draw_bar(x, y2);
+    put_bar(drawn, x, y1);
+    put_bar(drawn, x, y2);
   }
   for (int j = 1; j + 1 < nv; ++j) {
     const float y = y1 + (y2 - y1) * static_cast<float>(j) / static_cast<float>(nv - 1);
-    draw_bar(x1, y);
-    draw_bar(x2, y);
+    put_bar(drawn, x1, y);
+    put_bar(drawn, x2, y);
   }
+  return drawn;
+}
+
+// Where the double-headed vector of a moment is drawn: from the centre, its tips at 650
+// and 700 along its line (across for Mx, upwards for My), or, where a head would lie on
+// a bar (the middle bar of a face with an odd count stands on the vector's line), at the
+// nearest place along the line, in or out by steps of 5, where both heads keep clear of
+// every bar. A section drawn thinner than the heads' reach about that line (a column
+// of 400 x 9944 drawn 36 units across, its bars on both sides of the line all along it)
+// has no such place: there the vector, a free vector, is drawn on the nearest parallel
+// line beside it that has one, above for Mx and right for My, away from their names. A
+// head reaches some 40 units back from its tip and 14 either side of its line in the
+// smallest picture fields (the frontend draws it 5 to 14 pixels long), a bar 12 round its
+// centre, and 4 more keep them apart.
+struct VectorPlace {
+  float beside = 0.0f;  // the line's distance from the centre, above or right
+  float tip = 650.0f;   // the first tip along the line; the second 50 further
+};
+
+VectorPlace vector_place(const std::vector<DrawnBar>& bars, bool upwards) {
+  constexpr float kHeadLength = 40.0f, kHeadHalf = 14.0f, kBar = 12.0f, kApart = 4.0f;
+  auto clear = [&](float beside, float tip) {
+    for (const DrawnBar& bar : bars) {
+      const float along = upwards ? bar.y : bar.x;
+      const float across = (upwards ? bar.x : bar.y) - 500.0f - beside;
+      if (std::abs(across) >= kHeadHalf + kBar + kApart) continue;
+      for (float t : {tip, tip + 50.0f}) {
+        if (along > t - kHeadLength - kBar - kApart && along < t + kBar + kApart) return false;
+      }
+    }
+    return true;
+  };
+  for (float beside = 0.0f; beside <= 300.0f; beside += 5.0f) {
+    for (float step = 0.0f; step <= 250.0f; step += 5.0f) {
+      for (float tip : {650.0f - step, 650.0f + step}) {
+        if (tip >= 560.0f && tip <= 900.0f && clear(beside, tip)) return {beside, tip};
+      }
+    }
+  }
+  return {};
 }
 
 // The preview of a section: the frame, the outline, the numbers and the bars that `bars`
@@ -163,6 +218,7 @@ void draw_preview_section(int type, int b, int h, int extra, const SectionFrame&
   // and 100 m deep) was drawn as the circular section, a disc of the depth's radius
   // running far past the picture; every section of a width is drawn as the rectangle,
   // a strip however narrow.
+  std::vector<DrawnBar> drawn_bars;
   if (b > 0) {
     IGrRectangle(f.xl, f.yb, f.xr, f.yt);
     if (type == 7) {
@@ -173,7 +229,7 @@ void draw_preview_section(int type, int b, int h, int extra, const SectionFrame&
       draw_section_numbers(b, h, f);
       IGrFillPattern(3, 2, 2);
       IGrColourN(32);
-      bars();
+      drawn_bars = bars();
     }
   } else {
     draw_circular_section(type, h, f);
@@ -181,12 +237,15 @@ void draw_preview_section(int type, int b, int h, int extra, const SectionFrame&
 
   IGrFillPattern(1, 2, 1);
   if (extra == 212 || extra == 221) {
-    // Mx and My of the biaxial column modules, each a double-headed vector.
+    // Mx and My of the biaxial column modules, each a double-headed vector, its heads
+    // clear of the bars.
     IGrColourN(160);
-    IGrArrowJoin(500.0, 500.0, 500.0, 650.0, 1);
-    IGrArrowJoin(500.0, 550.0, 500.0, 700.0, 1);
-    IGrArrowJoin(500.0, 500.0, 650.0, 500.0, 1);
-    IGrArrowJoin(550.0, 500.0, 700.0, 500.0, 1);
+    const VectorPlace my = vector_place(drawn_bars, true), mx = vector_place(drawn_bars, false);
+    const float my_x = 500.0f + my.beside, mx_y = 500.0f + mx.beside;
+    IGrArrowJoin(my_x, 500.0, my_x, my.tip, 1);
+    IGrArrowJoin(my_x, 550.0, my_x, my.tip + 50.0f, 1);
+    IGrArrowJoin(500.0, mx_y, mx.tip, mx_y, 1);
+    IGrArrowJoin(550.0, mx_y, mx.tip + 50.0f, mx_y, 1);
     // Mx under the tip of its vector, but left of the bars of the right face, which
     // it would cover in a narrower section; My left of its vector, whose heads it
     // would touch at 430, or, in a section too narrow to hold it between the vector and
@@ -206,7 +265,7 @@ void draw_preview_section(int type, int b, int h, int extra, const SectionFrame&
 
 void BPUTFIG1(int type, int count, int b, int h, int extra) {
   const SectionFrame f = section_frame(b, h);
-  draw_preview_section(type, b, h, extra, f, count != 0, [&] { draw_counted_bars(count, b, h, f); });
+  draw_preview_section(type, b, h, extra, f, count != 0, [&] { return draw_counted_bars(count, b, h, f); });
 }
 
 void placed_bars_preview(int type, int b, int h, int a, int nh, int nv, int extra) {
@@ -216,7 +275,7 @@ void placed_bars_preview(int type, int b, int h, int a, int nh, int nv, int extr
   }
   SectionFrame f = section_frame(b, h);
   f.c = static_cast<float>(a) * f.s;
-  draw_preview_section(type, b, h, extra, f, true, [&] { draw_placed_bars(nh, nv, f); });
+  draw_preview_section(type, b, h, extra, f, true, [&] { return draw_placed_bars(nh, nv, f); });
 }
 
 }  // namespace zoq

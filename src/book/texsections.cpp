@@ -1,7 +1,9 @@
 #include "book/texsections.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "book/texlabels.h"
@@ -132,6 +134,69 @@ void TEXFIG0101(int bar_flag, int b, int h, int bf, int hf, int /*reserved*/, in
   end_picture();
 }
 
+namespace {
+
+// Where the two sizes of the picture of the bars as placed stand. As in the schematic,
+// the width under the section above its dimension line at -5 between ticks at its faces,
+// and the depth right of it on its dimension line at 98 between extension lines from 75.
+// A section drawn down or out to them (deep or wide, drawn nearly across the picture)
+// moves them out of its way, so that each size keeps its white ground clear of the
+// section's edges and bars and no line runs along a face: the width down with its line,
+// the depth beside the section as the preview writes it, its line 6 right of the right
+// edge and its letters after the line, level with the middle of the section, where its
+// ground hides no end of its lines however flat the section. A width drawn narrower than
+// its digits (a slender section) is written after the right end of its line, level with
+// it, where it hides no tick.
+struct PlacedSizes {
+  int width_x = 40, width_y = 0;   // where the width's label is put
+  int width_line = -5;             // the width's dimension line; its ticks from 3 below it
+  int depth_line = 98;             // the depth's dimension line
+  int depth_x = 85, depth_y = 50;  // where the depth's label is put
+  int depth_from = 75, depth_to = 103;  // the depth's extension lines
+};
+
+// Latin Modern's digits at 10.5 pt: 5.25 points wide and 6.77 high, a blank 3.5 wide;
+// the white ground 0.5 round the letters.
+constexpr double kSizeDigit = 5.0 * 1.05, kSizeDigitHeight = 6.444 * 1.05, kSizeBlank = 3.333 * 1.05, kSizeGround = 0.5;
+
+// The room of a size's leading blanks, and of its digits.
+double blanks_of(const std::string& size) {
+  return static_cast<double>(std::min(size.find_first_not_of(' '), size.size())) * kSizeBlank;
+}
+double digits_of(const std::string& size) {
+  return static_cast<double>(size.size() - std::min(size.find_first_not_of(' '), size.size())) * kSizeDigit;
+}
+
+PlacedSizes placed_sizes(int b, int h, int c, int y0) {
+  const int xr = 50 + c;
+  // Half an edge's line (0.8 pt) and a point between it and a size's ground.
+  constexpr double kClear = 0.4 + 1.0;
+  PlacedSizes p;
+  const std::string width = size_label(b).text, depth = size_label(h).text;
+  p.width_y = std::min(0, static_cast<int>(std::floor(y0 - kClear - kSizeGround - kSizeDigitHeight)));
+  p.width_line = p.width_y - 5;
+  const double ground_left = p.width_x + blanks_of(width) - kSizeGround;
+  const double ground_right = p.width_x + blanks_of(width) + digits_of(width) + kSizeGround;
+  if (50 - c > ground_left - 0.2 || 50 + c < ground_right + 0.2) {
+    // After the line's end at 55 + c, its ground 1 clear; the digits' middle on the line.
+    p.width_x = static_cast<int>(std::ceil(55 + c + 1.0 + kSizeGround - blanks_of(width)));
+    p.width_y = p.width_line - 3;
+  }
+  // The extension lines begin 2 right of the right edge where it reaches past 73, not on
+  // the section's top and bottom edges.
+  p.depth_from = std::max(75, xr + 2);
+  if (xr + kClear + kSizeGround - blanks_of(depth) > p.depth_x) {
+    p.depth_line = xr + 6;
+    p.depth_to = p.depth_line + 1;
+    // The letters 2 right of the line, their ground 1.5 and 0.5 past the extension lines.
+    p.depth_x = static_cast<int>(std::ceil(p.depth_line + 2 - blanks_of(depth)));
+    p.depth_y = 47;
+  }
+  return p;
+}
+
+}  // namespace
+
 void placed_bars_picture(int b, int h, int a, int nh, int nv) {
   // The scale of TEXFIG0101, so that the two pictures of a book agree.
   const double s = (b <= 800 && h <= 800) ? static_cast<double>(0.1f) : 100.0 / (std::max(b, h) + 300);
@@ -165,15 +230,18 @@ void placed_bars_picture(int b, int h, int a, int nh, int nv) {
     dot(x1, y);
     dot(x2, y);
   }
-  book << "\\put(40,0){" << size_label(b) << "}" << endl;
+  const PlacedSizes at = placed_sizes(b, h, c, y0);
+  book << "\\put(" << std::to_string(at.width_x) << "," << std::to_string(at.width_y) << "){" << size_label(b) << "}"
+       << endl;
   book << "\\thinlines" << endl;
-  segment(45 - c, -5, "1,0", bs + 10);
-  segment(50 - c, -8, "0,1", 10);
-  segment(c + 50, -8, "0,1", 10);
-  segment(98, y0 - 8, "0,1", hs + 16);
-  segment(75, y0, "1,0", 28);
-  segment(75, yt, "1,0", 28);
-  book << "\\put(85,50){" << size_label(h) << "}" << endl;
+  segment(45 - c, at.width_line, "1,0", bs + 10);
+  segment(50 - c, at.width_line - 3, "0,1", 10);
+  segment(c + 50, at.width_line - 3, "0,1", 10);
+  segment(at.depth_line, y0 - 8, "0,1", hs + 16);
+  segment(at.depth_from, y0, "1,0", at.depth_to - at.depth_from);
+  segment(at.depth_from, yt, "1,0", at.depth_to - at.depth_from);
+  book << "\\put(" << std::to_string(at.depth_x) << "," << std::to_string(at.depth_y) << "){" << size_label(h) << "}"
+       << endl;
   book << "\\thicklines" << endl;
   end_picture();
 }

@@ -337,9 +337,11 @@ void write_centroids(const Pc6Vars& v, const Beam& s) {
   if (upper(v)) ducts << "-" << R(7, 2, v.APB) << R"(\times)" << I(4, v.IH - v.IAPB);
   const char* hole = upper(v) ? "-A^’_p(h-a^’_p)" : "";
   book << R"(④换算截面重心至截面下边缘、上边缘距离\\[5pt])" << endl;
+  // The formula in the small size of the figures under it: with the upper tendons' term
+  // it is wider than the text.
+  book << R"(\begin{small})" << endl;
   book << R"($y_n=\frac{b^’_fh^’_f(h-h^’_f/2)+bh_b(h_f+h_b/2)+)" << R"(b_fh_f^2/2-n\pi D^2a_p/4)" << hole
        << R"(+(\alpha_{Es}-1)[A_sa_s+A^’_s(h-a^’_s)]}{A_n}$\\[9pt])" << endl;
-  book << R"(\begin{small})" << endl;
   book << R"($=\frac{)" << concrete_terms(v, s.hb) << ducts << "+" << R(5, 2, s.alpha_es - 1.0f) << R"(\times[)"
        << R(7, 2, v.AS) << R"(\times)" << I(4, v.IA) << "+" << R(7, 2, v.ASB) << R"(\times)" << I(4, v.IH - v.IAB)
        << "]}{" << R(10, 0, s.An) << R"(}$\\[9pt])" << endl;

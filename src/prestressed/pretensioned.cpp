@@ -156,12 +156,15 @@ void centroid(const Pc3Vars& v, PretensionedState& s) {
        << "-" << widened(5, 1, v.HFA) << "/2)+" << widened(4, v.IB) << R"(\times)" << widened(6, 1, s.hb)
        << R"(\times()" << widened(5, 1, v.HF) << "+" << widened(6, 1, s.hb) << "/2)}{" << widened(9, 0, s.A0)
        << R"(}$\\[9pt])" << endl;
+  // The bottom flange and the tendons over A0, then the bars over A0 on a line of their
+  // own: the three fractions on two lines ran past the text's edge.
   book << R"($+\frac{)" << widened(4, v.IBF) << R"(\times)" << widened(5, 1, v.HF) << "^2/2+"
        << widened(4, 2, s.alpha_ep - 1.0f) << R"(\times[)" << widened(7, 2, v.ARP) << R"(\times)" << widened(5, 1, v.AD)
-       << "+" << widened(7, 2, v.APB) << R"(\times()" << widened(4, v.IH) << "-" << widened(3, v.IAPB) << ")]+"
-       << widened(4, 2, s.alpha_es - 1.0f) << R"(\times[)" << widened(7, 1, v.AS) << R"(\times)" << widened(3, v.IA)
-       << "+" << widened(7, 1, v.ASB) << R"(\times()" << widened(4, v.IH) << "-" << widened(3, v.IAB) << ")]}{"
-       << widened(9, 0, s.A0) << "}=" << widened(7, 1, s.y0) << R"(mm$\\[9pt])" << endl;
+       << "+" << widened(7, 2, v.APB) << R"(\times()" << widened(4, v.IH) << "-" << widened(3, v.IAPB) << ")]}{"
+       << widened(9, 0, s.A0) << R"(}$\\[9pt])" << endl;
+  book << R"($+\frac{)" << widened(4, 2, s.alpha_es - 1.0f) << R"(\times[)" << widened(7, 1, v.AS) << R"(\times)"
+       << widened(3, v.IA) << "+" << widened(7, 1, v.ASB) << R"(\times()" << widened(4, v.IH) << "-" << widened(3, v.IAB)
+       << ")]}{" << widened(9, 0, s.A0) << "}=" << widened(7, 1, s.y0) << R"(mm$\\[9pt])" << endl;
   book << R"($y^’_0=h-y_0=)" << widened(4, v.IH) << "-" << widened(7, 1, s.y0) << "=" << widened(7, 1, s.y0p)
        << R"(mm$\\[9pt])" << endl;
   brief_report() << " y0=" << widened(7, 1, s.y0) << "; y\"0=" << widened(7, 1, s.y0p) << "mm" << endl;

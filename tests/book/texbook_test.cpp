@@ -163,6 +163,47 @@ TEST_F(TypesetHelper, ReportsTheFault) {
   }
 }
 
+// A line that runs into the right margin (a fraction wider than the text, which TeX
+// cannot break) fails the check of a book by how far and where, as TeX's log says it; a
+// point of it is let pass. The user's command writes the PDF all the same.
+TEST_F(TypesetHelper, ReportsALineIntoTheMargin) {
+  if (const std::string why = test::cannot_typeset(); !why.empty()) GTEST_SKIP() << why;
+  // A numerator of n ones, "1+1+...", some 18 points a "+1" as the book sets it: 40 of
+  // them are some 700 points wide, 20 some 350, against the text's 482.
+  auto fraction = [](int n) {
+    std::string ones = "1";
+    for (int i = 1; i < n; ++i) ones += "+1";
+    return "$x=\\frac{" + ones + "}{2}$\\\\[9pt]";
+  };
+  struct Case {
+    const char* name;
+    int ones;
+    bool fits;
+  };
+  const Case cases[] = {{"past the edge", 40, false}, {"within the text", 20, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    book([&] {
+      TEXHEADR(101, "zoq0101.pdf", "单筋矩形梁正截面设计");
+      unit(9) << fraction(c.ones) << endl;
+      unit(9) << "\\end{document}" << endl;
+    });
+    const testing::AssertionResult result = test::typesets(book_file());
+    EXPECT_EQ(static_cast<bool>(result), c.fits) << result.message();
+    if (!c.fits) {
+      EXPECT_NE(std::string(result.message()).find("lines into the right margin:\n  by "), std::string::npos)
+          << result.message();
+      EXPECT_NE(std::string(result.message()).find(" pt, line 25"), std::string::npos) << result.message();
+      const std::string bytes = test::read_bytes(book_file());
+      const std::filesystem::path folder = test::fresh_drives() / "project";
+      test::write_bytes(folder / "zoq0101.tex", bytes);
+      const test::ScriptRun run = test::typeset_book({(folder / "zoq0101.tex").string()});
+      EXPECT_EQ(run.status, 0) << run.output;
+      EXPECT_TRUE(test::read_bytes(folder / "zoq0101.pdf").starts_with("%PDF"));
+    }
+  }
+}
+
 // The user's command: the PDF beside the book, the book byte for byte as the program
 // wrote it and nothing else left in its folder; a book that does not typeset gives
 // TeX's first error, a status that is not 0 and no PDF.

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "book/book_fixture.h"
+#include "book/book_picture.h"
 #include "book/texsections.h"
 
 namespace zoq::texsections_test {
@@ -515,6 +517,159 @@ TEST_F(Sections, ConfinedColumnDiamondAndLegCounts) {
   EXPECT_EQ(book([] { TEXFIGST(600, 600, 12, 3); }), book([] { TEXFIGST(600, 600, 9, 3); }));
   EXPECT_EQ(book([] { TEXFIGST(600, 600, 2, 1); }), book([] { TEXFIGST(600, 600, 0, -4); }));
   EXPECT_EQ(book([] { TEXFIGST(600, 600, 2, 2); }).size(), 24u);
+}
+
+
+// ---------------------------------------------------------------- placed_bars_picture
+
+// The picture of the bars as placed, worked for a section of 300 x 600 at the
+// single-precision tenth of a unit a millimetre (the outline 30 x 60 from (35, 19), its
+// bottom one low as in the schematic; the bars 4 in from its faces, the side bars at
+// 23 + 52/3 and 23 + 104/3): its two sizes where the schematic puts them, clear of a
+// section this small.
+TEST_F(Sections, PlacedBarsOfASmallSection) {
+  const auto got = book([] { placed_bars_picture(300, 600, 40, 3, 4); });
+  const auto want = lines({
+      "\\begin{picture}(120,120)(-10,-10)",
+      "\\thicklines",
+      "\\put(  35,  79){\\line(1,0){ 30}}",
+      "\\put(  65,  79){\\line(0,-1){ 60}}",
+      "\\put(  65,  19){\\line(-1,0){ 30}}",
+      "\\put(  35,  19){\\line(0,1){ 60}}",
+      "\\put(  39.0,  23.0){\\circle*{3}}",
+      "\\put(  39.0,  75.0){\\circle*{3}}",
+      "\\put(  50.0,  23.0){\\circle*{3}}",
+      "\\put(  50.0,  75.0){\\circle*{3}}",
+      "\\put(  61.0,  23.0){\\circle*{3}}",
+      "\\put(  61.0,  75.0){\\circle*{3}}",
+      "\\put(  39.0,  40.3){\\circle*{3}}",
+      "\\put(  61.0,  40.3){\\circle*{3}}",
+      "\\put(  39.0,  57.7){\\circle*{3}}",
+      "\\put(  61.0,  57.7){\\circle*{3}}",
+      "\\put(40,0){ 300}",
+      "\\thinlines",
+      "\\put(  30,  -5){\\line(1,0){ 40}}",
+      "\\put(  35,  -8){\\line(0,1){ 10}}",
+      "\\put(  65,  -8){\\line(0,1){ 10}}",
+      "\\put(  98,  11){\\line(0,1){ 76}}",
+      "\\put(  75,  19){\\line(1,0){ 28}}",
+      "\\put(  75,  79){\\line(1,0){ 28}}",
+      "\\put(85,50){ 600}",
+      "\\thicklines",
+      "\\end{picture}",
+      "\\ \\\\[9pt]",
+  });
+  ASSERT_FALSE(got.empty());
+  EXPECT_TRUE(same_lines(joined(want), joined({got.begin() + 1, got.end()})));
+}
+
+// Worked: the section of 1100 x 1100 at 100/1400 a unit a millimetre is 78 units
+// across, its right edge at 89, where the depth at 85 hid the bars of the right face at
+// 54.2: the depth now stands beside the section, its line at 95 (6 right of the edge),
+// its extension lines from 91 to 96, its letters from 97 level with the middle. 8000 x
+// 600 at 100/8300 is 96 units across and 7 deep, its right edge at 98 on the depth's
+// line, "600" over the top right bars: the line at 104, " 600" put at 103 (its digits
+// from 106.5). 600 x 8000 comes down to 1, where the width's letters stood on the bottom
+// edge: its line now at -13 (were its letters above it, their ground's top would be at
+// -0.73, the edge's foot at 0.6); the section is 7 units across, narrower than " 600",
+// which goes after the end of its line at 58, level with it (its digits from 60.5, from
+// -16 up). 250 x 3000 comes down to 4: its line at -10, " 250" after its end, from -13.
+TEST_F(Sections, PlacedBarsSizesMoveOutOfALargeSection) {
+  const auto wide = book([] { placed_bars_picture(1100, 1100, 40, 8, 8); });
+  EXPECT_TRUE(has_run(wide, lines({
+                                "\\put(40,0){1100}",
+                                "\\thinlines",
+                                "\\put(   6,  -5){\\line(1,0){ 88}}",
+                                "\\put(  11,  -8){\\line(0,1){ 10}}",
+                                "\\put(  89,  -8){\\line(0,1){ 10}}",
+                                "\\put(  95,   2){\\line(0,1){ 94}}",
+                                "\\put(  91,  10){\\line(1,0){  5}}",
+                                "\\put(  91,  88){\\line(1,0){  5}}",
+                                "\\put(97,47){1100}",
+                            })))
+      << joined(wide);
+  const auto flat = book([] { placed_bars_picture(8000, 600, 40, 20, 2); });
+  EXPECT_TRUE(has_run(flat, lines({
+                                "\\put( 104,  38){\\line(0,1){ 23}}",
+                                "\\put( 100,  46){\\line(1,0){  5}}",
+                                "\\put( 100,  53){\\line(1,0){  5}}",
+                                "\\put(103,47){ 600}",
+                            })))
+      << joined(flat);
+  const auto deep = book([] { placed_bars_picture(600, 8000, 40, 2, 20); });
+  EXPECT_TRUE(has_run(deep, lines({
+                                "\\put(57,-16){ 600}",
+                                "\\thinlines",
+                                "\\put(  42, -13){\\line(1,0){ 17}}",
+                                "\\put(  47, -16){\\line(0,1){ 10}}",
+                                "\\put(  53, -16){\\line(0,1){ 10}}",
+                            })))
+      << joined(deep);
+  const auto slender = book([] { placed_bars_picture(250, 3000, 40, 2, 20); });
+  EXPECT_TRUE(has_run(slender, lines({
+                                   "\\put(57,-13){ 250}",
+                                   "\\thinlines",
+                                   "\\put(  42, -10){\\line(1,0){ 17}}",
+                               })))
+      << joined(slender);
+}
+
+// Every section that the designs take, from 250 to 10,000 mm, square and slender either
+// way, with the bars a design of it could place (about one every 150 mm, two a face at
+// least) at a cover of 20, 40 and 70 mm: as typeset, every bar in sight (no size's
+// ground over it), no size on an edge of the section, no dimension or extension line
+// along a face, across the section or through a bar.
+TEST_F(Sections, PlacedBarsSizesStandClearOfEverySection) {
+  const int sizes[] = {250, 300, 400, 500, 600, 700, 800, 900, 1000, 1100, 1500, 2000, 3000, 4000, 6000, 8000, 9944, 10000};
+  std::vector<std::string> faults;
+  int pictures = 0;
+  for (int b : sizes) {
+    for (int h : sizes) {
+      for (int a : {20, 40, 70}) {
+        const int nh = std::clamp(b / 150, 2, 36), nv = std::clamp(h / 150, 2, 36);
+        const auto got = book([&] { placed_bars_picture(b, h, a, nh, nv); });
+        const auto read = test::book_picture::pictures_of(joined(got));
+        ASSERT_EQ(read.size(), 1u);
+        ++pictures;
+        const std::string where = std::to_string(b) + " x " + std::to_string(h) + " at a " + std::to_string(a) + ": ";
+        for (const std::string& f : test::book_picture::faults_of(read[0])) faults.push_back(where + f);
+        const int named = test::book_picture::bars_named(read[0].before);
+        if (test::book_picture::bars_seen(read[0]) != named || static_cast<int>(read[0].dots.size()) != named) {
+          faults.push_back(where + std::to_string(test::book_picture::bars_seen(read[0])) + " bars in sight of " +
+                           std::to_string(read[0].dots.size()) + " drawn, " + std::to_string(named) + " named");
+        }
+      }
+    }
+  }
+  EXPECT_EQ(pictures, 18 * 18 * 3);
+  EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << joined(faults);
+}
+
+// The same of every picture of the bars as placed in the golden books of every family.
+TEST(PlacedBarsPictures, EveryGoldenBookShowsEveryBar) {
+  std::vector<std::string> faults;
+  int pictures = 0;
+  for (const auto& family : std::filesystem::directory_iterator(test::test_dir())) {
+    const std::filesystem::path golden = family.path() / "golden";
+    if (!std::filesystem::is_directory(golden)) continue;
+    for (const auto& c : std::filesystem::directory_iterator(golden)) {
+      const std::filesystem::path file = c.path() / "book.tex";
+      if (!std::filesystem::exists(file)) continue;
+      for (const test::book_picture::Picture& p : test::book_picture::pictures_of(test::read_bytes(file))) {
+        const int named = test::book_picture::bars_named(p.before);
+        if (named < 0) continue;
+        ++pictures;
+        const std::string where = c.path().filename().string() + ": ";
+        for (const std::string& f : test::book_picture::faults_of(p)) faults.push_back(where + f);
+        if (test::book_picture::bars_seen(p) != named) {
+          faults.push_back(where + std::to_string(test::book_picture::bars_seen(p)) + " bars in sight of " +
+                           std::to_string(named) + " named");
+        }
+      }
+    }
+  }
+  EXPECT_GT(pictures, 40);
+  EXPECT_TRUE(faults.empty()) << faults.size() << " faults over " << pictures << " pictures:\n" << joined(faults);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -24,6 +25,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QGlyphRun>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -56,6 +58,7 @@
 #include "qt/arrangement.h"
 #include "qt/detailing.h"
 #include "qt/least_ratio.h"
+#include "book/book_picture.h"
 #include "qt/provision.h"
 #include "qt/remedies.h"
 #include "qt/verdicts.h"
@@ -183,22 +186,30 @@ constexpr int kSubscriptHeight = 8;
 // The lines of a report field that it does not show whole: each row that its text takes
 // in the field's own layout (the window's font, the Chinese characters two columns
 // wide) against the width between the field's margins, where the part past its right
-// edge could only be reached with the scroll bar.
+// edge could only be reached with the scroll bar; and the letters of a row near that
+// edge as painted, whose ink may reach past their advance, against the right margin, in
+// the field's own coordinates (a row begins at the left margin).
 std::vector<std::string> report_faults(QPlainTextEdit* e, const std::string& where) {
   std::vector<std::string> faults;
   QTextDocument* doc = e->document();
   const double room = e->viewport()->width() - 2 * doc->documentMargin();
+  const double right_margin = e->viewport()->width() - doc->documentMargin();
   for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
     // The layout of a block is made as it is first needed.
     doc->documentLayout()->blockBoundingRect(b);
     const QTextLayout* layout = b.layout();
     for (int i = 0; layout != nullptr && i < layout->lineCount(); ++i) {
       const QTextLine line = layout->lineAt(i);
-      if (line.naturalTextWidth() <= room + 0.5) continue;
+      double ink = 0;
+      if (line.naturalTextWidth() > room - 2 * QFontMetricsF(e->font()).averageCharWidth()) {
+        for (const QGlyphRun& run : line.glyphRuns()) ink = std::max(ink, run.boundingRect().right());
+      }
+      if (line.naturalTextWidth() <= room + 0.5 && ink <= right_margin + 0.5) continue;
       std::ostringstream os;
       os << where << ": report line " << b.blockNumber() + 1 << " \""
          << b.text().mid(line.textStart(), line.textLength()).trimmed().toStdString() << "\" is "
-         << std::lround(line.naturalTextWidth()) << " px wide in a field of " << std::lround(room);
+         << std::lround(line.naturalTextWidth()) << " px wide in a field of " << std::lround(room)
+         << ", its letters reach " << std::lround(ink) << " of the margin at " << std::lround(right_margin);
       faults.push_back(os.str());
     }
   }
@@ -602,8 +613,12 @@ INSTANTIATE_TEST_SUITE_P(MeasuredPictures, PlayedModule, testing::ValuesIn(measu
 
 // The result lines that the dialog shows (the status line 1025, the results 1026 and
 // 1049, the third line 1028 of dialog 103, and the others that a module writes), each
-// against the room of its field in the desktop's font, as a caption is measured: a line
-// wider than its field hides its end (a verdict, a clause, the unit of a ratio).
+// against the room of its field in the font it is shown in, as a caption is measured: a
+// line wider than its field hides its end (a verdict, a clause, the unit of a ratio). A
+// long line is set narrower to fit; narrower than kLeastStretch of its letters' width,
+// Chinese characters run into one another and the line is no longer read.
+constexpr int kLeastStretch = 60;
+
 std::vector<std::string> result_faults(int dialog, QtFrontend& fe, const std::string& where) {
   std::vector<std::string> faults;
   const Dialog* d = kit().dialog(dialog);
@@ -612,11 +627,13 @@ std::vector<std::string> result_faults(int dialog, QtFrontend& fe, const std::st
     auto* e = qobject_cast<QLineEdit*>(fe.field_widget(dialog, c.id));
     if (c.kind != ControlKind::Result || e == nullptr || !d->visible(c.id)) continue;
     const Room room = caption_room(e);
-    if (room.need.width() <= room.have.width() && room.need.height() <= room.have.height()) continue;
+    const int stretch = e->font().stretch() == QFont::AnyStretch ? QFont::Unstretched : e->font().stretch();
+    const bool fits = room.need.width() <= room.have.width() && room.need.height() <= room.have.height();
+    if (fits && stretch >= kLeastStretch) continue;
     std::ostringstream os;
     os << where << ": dialog " << dialog << " field " << c.id << " \"" << e->text().trimmed().toStdString()
        << "\" needs " << room.need.width() << " x " << room.need.height() << " px, has " << room.have.width() << " x "
-       << room.have.height();
+       << room.have.height() << ", its letters at " << stretch << " % of their width";
     faults.push_back(os.str());
   }
   return faults;
@@ -1035,8 +1052,11 @@ void ResultSpread::calculate_over(int code, const provision::FurtherSetting& fur
   calculate("module " + std::to_string(code) + " from " + further.base + " with " + zoq::spread::shown(changes));
 }
 
-// The result lines whose numbers grow with two values together beyond what the spread
-// of one value at a time reaches, from their golden case: each shown whole.
+// The result lines that grow longest, from several rules failing at once or from values
+// that grow together beyond what the spread of one value at a time reaches, each from
+// a golden case with the values typed over it (a list's item or a check box's state by
+// its number): each shown whole, at no less than
+// the least stretch of its letters, and the brief report of each whole in its field.
 class WidestResultLines : public ResultSpread {};
 
 TEST_F(WidestResultLines, AreShownWhole) {
@@ -1045,27 +1065,76 @@ TEST_F(WidestResultLines, AreShownWhole) {
     std::string golden;
     std::vector<std::pair<int, std::string>> values;
   };
-  // 202: the capacity and Nk of a section of 9944 x 9944 with the least ratio's warning.
-  const std::vector<Case> cases = {{202, "202-below-least-ratio", {{1057, "9944"}, {1059, "9944"}}}};
+  const std::vector<Case> cases = {
+      // The capacity and Nk of a section of 9944 x 9944 with the least ratio's warning.
+      {202, "202-below-least-ratio", {{1057, "9944"}, {1059, "9944"}}},
+      // 2φ28 with the cover and the clear spacing not met in a web of 140.
+      {903,
+       "903-cover-not-met",
+       {{1059, "140"}, {1086, "800"}, {1057, "40"}, {1042, "2000"}, {1017, "300"}, {1019, "100"}}},
+      // 812 bars of 40 with the clear spacing and the cover not met.
+      {201, "201-circle", {{1059, "9989"}, {1037, "18"}}},
+      // The capacity short, the ratio above 5 % and the clear spacing under 50 mm.
+      {215,
+       "215-bars-above-5pct",
+       {{1042, "300"}, {1057, "120"}, {1059, "6000"}, {1035, "1"}, {1007, "1050"}, {1017, "249.609"}, {1060, "1"}}},
+      // The joint of C20 with the axial ratio above its limit and the core's ties.
+      {303,
+       "303-axial-ratio-above-1-05",
+       {{1119, "50"}, {1120, "750"}, {1035, "1"}, {1103, "1"}, {1039, "3"}, {1042, "0"}, {1057, "39"}}},
+      // Local compression: the ratio of the mesh, the mesh not counted and C20.
+      {711, "711-beyond-limit", {{1060, "75"}, {1035, "1"}, {1007, "126.557"}, {1054, "1"}, {1119, "993"}}},
+      {712, "712-load-above-the-capacity", {{1120, "279"}, {1121, "4951"}, {1035, "1"}, {1086, "300"}, {1119, "300"}}},
+      // A wall whose thickness and horizontal bars miss the detailing rules.
+      {902,
+       "902-below-least-ratio",
+       {{1059, "51"}, {1089, "0"}, {1120, "0"}, {1035, "13"}, {1040, "1"}, {1057, "2"}, {1007, "300"}, {1054, "4"},
+        {1060, "1"}}},
+  };
+  struct Report {
+    int dialog, field;
+    std::string name, report;
+  };
+  std::vector<Report> reports;
   std::vector<std::string> faults;
   for (const Case& c : cases) {
     if (!in_module_shard(c.code)) continue;
     base_ = c.golden;
     open(c.code);
     ASSERT_FALSE(HasFatalFailure());
+    const std::string& name = c.golden;
     const Setting base = inputs();
     Setting changes;
     for (const auto& [field, value] : c.values) {
       const auto b = std::find_if(base.begin(), base.end(), [&](const Choice& x) { return x.field == field; });
-      ASSERT_NE(b, base.end()) << c.golden << " has no field " << field;
-      changes.push_back({field, b->kind, value, 0});
+      ASSERT_NE(b, base.end()) << name << " has no field " << field;
+      changes.push_back(is_number(b->kind) ? Choice{field, b->kind, value, 0}
+                                           : Choice{field, b->kind, {}, std::atoi(value.c_str())});
     }
     apply(over(base, changes));
-    const std::vector<std::string> found = calculate(c.golden + " with " + zoq::spread::shown(changes));
-    EXPECT_EQ(shell_->ierr, 0) << c.golden;
+    calculations_.clear();
+    const std::vector<std::string> found = calculate(name + " with " + zoq::spread::shown(changes));
+    EXPECT_EQ(shell_->ierr, 0) << name;
     faults.insert(faults.end(), found.begin(), found.end());
+    if (!calculations_.empty() && row_->seq.report_field != 0) {
+      reports.push_back({dialog_, row_->seq.report_field, name, calculations_.back().report});
+    }
   }
-  EXPECT_TRUE(faults.empty()) << faults.size() << " result lines cut:\n" << lines(faults);
+  // Each brief report in its dialog's report field, as the reports of the spread are shown.
+  for (const Report& r : reports) {
+    start();
+    WDialogLoad(r.dialog);
+    QWidget* w = fe_->dialog_window(r.dialog);
+    auto* e = qobject_cast<QPlainTextEdit*>(fe_->field_widget(r.dialog, r.field));
+    ASSERT_TRUE(w != nullptr && e != nullptr) << r.name;
+    w->show();
+    QCoreApplication::processEvents();
+    WDialogPutString(r.field, r.report);
+    QCoreApplication::processEvents();
+    for (const std::string& f : report_faults(e, r.name)) faults.push_back(f);
+    WDialogUnload();
+  }
+  EXPECT_TRUE(faults.empty()) << faults.size() << " lines cut:\n" << lines(faults);
 }
 
 // The calculations of the spread of each module, kept for the tests that read them
@@ -1802,6 +1871,88 @@ TEST_P(RemedySpread, EveryRemedyMendsWhatItNames) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modules, RemedySpread, testing::ValuesIn(modules_with_a_dialog()),
+                         [](const testing::TestParamInfo<int>& info) { return "module_" + std::to_string(info.param); });
+
+// ------------------------------------------------------------------ the bars in the book
+
+// Every design of the rectangular columns over the calculations above (the spread, the
+// provision's further spreads and settings, every golden case): the book's picture of the
+// bars as placed shows each bar that its line names, as a reader of the typeset book sees
+// it, its sizes clear of the section's edges and bars and its lines of the section's faces
+// (book/book_picture.h).
+class ResultSpreadBookPictures : public VerdictSpread {};
+
+TEST_P(ResultSpreadBookPictures, EveryBarPlacedIsInSight) {
+  const int code = GetParam();
+  const std::vector<SpreadCalculation>& calculations = made(code);
+  std::vector<std::string> faults;
+  int pictures = 0;
+  for (const SpreadCalculation& c : calculations) {
+    for (const test::book_picture::Picture& p : test::book_picture::pictures_of(c.book)) {
+      const int named = test::book_picture::bars_named(p.before);
+      if (named < 0) continue;
+      ++pictures;
+      for (const std::string& f : test::book_picture::faults_of(p)) faults.push_back(c.where + ": " + f);
+      if (const int seen = test::book_picture::bars_seen(p); seen != named) {
+        faults.push_back(c.where + ": " + std::to_string(seen) + " bars in sight of " + std::to_string(named) + " named");
+      }
+    }
+  }
+  EXPECT_GT(pictures, 0) << "module " << code << ": no picture of the bars as placed over " << calculations.size()
+                         << " calculations";
+  EXPECT_TRUE(faults.empty()) << faults.size() << " faults over " << pictures << " pictures:\n" << lines(faults);
+}
+
+// The modules whose books draw the bars as placed (of this process's shard).
+std::vector<int> placing_modules() {
+  std::vector<int> codes;
+  for (int code : modules_with_a_dialog()) {
+    if (code == 212 || code == 213 || code == 220) codes.push_back(code);
+  }
+  return codes;
+}
+
+// A shard of modules may hold none of them.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ResultSpreadBookPictures);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ResultSpreadPreviewArrows);
+
+INSTANTIATE_TEST_SUITE_P(Modules, ResultSpreadBookPictures, testing::ValuesIn(placing_modules()),
+                         [](const testing::TestParamInfo<int>& info) { return "module_" + std::to_string(info.param); });
+
+// The preview of every biaxial column after each of the same calculations, as its picture
+// field paints it: no head of the moments' vectors on a bar (the middle bar of a face of
+// an odd count stands on a vector's line).
+class ResultSpreadPreviewArrows : public VerdictSpread {};
+
+TEST_P(ResultSpreadPreviewArrows, NoHeadOfAVectorOnABar) {
+  const int code = GetParam();
+  const std::vector<SpreadCalculation>& calculations = made(code);
+  const ModuleRow* row = registry_.find(code);
+  ASSERT_NE(row, nullptr);
+  start();
+  WDialogLoad(row->item.dialog);
+  auto* field = qobject_cast<QFrame*>(fe_->field_widget(row->item.dialog, dlg::kPreview));
+  ASSERT_NE(field, nullptr) << code;
+  const QRectF area = field->contentsRect();
+  WDialogUnload();
+  std::vector<std::string> faults;
+  int drawn = 0;
+  for (const SpreadCalculation& c : calculations) {
+    if (c.drawing.empty()) continue;
+    ++drawn;
+    for (const std::string& f : arrow_head_faults(area, c.drawing, c.where)) faults.push_back(f);
+  }
+  EXPECT_GT(drawn, 0) << "module " << code << ": no preview over " << calculations.size() << " calculations";
+  EXPECT_TRUE(faults.empty()) << faults.size() << " faults over " << drawn << " previews:\n" << lines(faults);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modules, ResultSpreadPreviewArrows, testing::ValuesIn([] {
+                           std::vector<int> codes;
+                           for (int code : modules_with_a_dialog()) {
+                             if (code == 212 || code == 213 || code == 220 || code == 221) codes.push_back(code);
+                           }
+                           return codes;
+                         }()),
                          [](const testing::TestParamInfo<int>& info) { return "module_" + std::to_string(info.param); });
 
 }  // namespace

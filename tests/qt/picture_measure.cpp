@@ -742,6 +742,30 @@ void extent_faults(const QRectF& area, const QRectF& drawn, const DisplayList& l
 
 }  // namespace
 
+namespace {
+
+// The head of an arrow keeps off the bars: a head on a bar (the moment's vector of a
+// column on the middle bar of a face) hides it, and a reader counting the bars counts one
+// too few, or takes the head for a bar.
+void arrow_head_faults(const PaintedPicture& pic, const std::string& where, std::vector<std::string>& faults) {
+  for (const auto& head : pic.solids) {
+    if (head.what.rfind("arrow", 0) != 0) continue;
+    for (const auto& bar : pic.solids) {
+      if (bar.what.rfind("circle", 0) == 0 && head.shape.intersects(bar.shape)) {
+        faults.push_back(where + ": the head of " + head.what + " on " + bar.what);
+      }
+    }
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> arrow_head_faults(const QRectF& area, const DisplayList& list, const std::string& where) {
+  std::vector<std::string> faults;
+  arrow_head_faults(painted(area, list, std::vector<TextPlace>(list.size())), where, faults);
+  return faults;
+}
+
 std::vector<std::string> picture_faults(QWidget* picture, const DisplayList& list, const std::string& where,
                                         double* moved) {
   return picture_faults(static_cast<QFrame*>(picture)->contentsRect(), list, where, moved);
@@ -810,6 +834,7 @@ std::vector<std::string> picture_faults(const QRectF& area, const DisplayList& l
       if (one_column && in_column < 0.25 * letters) faults.push_back(name + ": stands against " + u.what);
     }
   }
+  arrow_head_faults(pic, where, faults);
   leader_faults(area, pic, where, faults);
   leader_crossing_faults(pic, ends, where, faults);
   // A text on two edges of one shape is named once.

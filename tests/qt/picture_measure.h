@@ -72,14 +72,19 @@ std::string described(const DrawOp& op);
 // of the point the figure writes it at (or of what is drawn there), or on a leader to
 // what it names; a leader of a size ends at the middle of its own span, no two leaders
 // end on one point, cross or touch, and none crosses a line of the drawing; two sizes
-// keep a word's space in a row and a quarter of their height one above the other; and
-// the drawing stays inside the picture. One line a fault, each begun with `where`.
+// keep a word's space in a row and a quarter of their height one above the other; no
+// arrow's head lies on a bar; and the drawing stays inside the picture. One line a fault, each begun with `where`.
 // `moved`, where given, gets the longest move of a text in pixels.
 std::vector<std::string> picture_faults(QWidget* picture, const DisplayList& list, const std::string& where,
                                         double* moved = nullptr);
 // The same of a picture painted into `area`.
 std::vector<std::string> picture_faults(const QRectF& area, const DisplayList& list, const std::string& where,
                                         double* moved = nullptr);
+
+// The heads of the arrows of a picture painted into `area` against its bars alone (its
+// texts not placed, nothing else measured): one line a head on a bar, each begun with
+// `where`.
+std::vector<std::string> arrow_head_faults(const QRectF& area, const DisplayList& list, const std::string& where);
 
 // The lines of a list of faults, for a message.
 std::string lines(const std::vector<std::string>& v);

@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEventLoop>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +27,7 @@
 #include <QToolButton>
 #include <QKeyEvent>
 #include <QStatusBar>
+#include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
 #include <QStyleFactory>
 #include <QTimer>
@@ -207,6 +209,75 @@ QStringList heading_parts(const QString& text) {
   }
   return parts;
 }
+
+// A result line: the program's text, read-only, shown whole in its field. A line wider
+// than the field keeps the window's size and is set narrower, its letters drawn closer
+// across until its end is in the field, as a preview narrows a number too wide for its
+// place: the end of a line is often its verdict and what to change ("…,钢筋净距32.0mm<42.0mm,
+// 不满足9.2.1条"), which a field cut at its edge hides, and a smaller size could not be read
+// in a field one line high.
+class ResultField : public QLineEdit {
+ public:
+  explicit ResultField(QWidget* parent) : QLineEdit(parent) { setReadOnly(true); }
+
+  void show_text(const QString& text) {
+    if (this->text() != text) {
+      setText(text);
+      if (!hasFocus()) setCursorPosition(0);
+    }
+    fit();
+  }
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override {
+    QLineEdit::resizeEvent(e);
+    fit();
+  }
+  // The window's font may change on another screen: the stretch follows it.
+  void changeEvent(QEvent* e) override {
+    QLineEdit::changeEvent(e);
+    if (e->type() == QEvent::FontChange && !fitting_) fit();
+  }
+
+ private:
+  // The width between the frame and the margins of the line, less the two pixels that a
+  // line edit keeps either side of its text.
+  int room() const {
+    QStyleOptionFrame opt;
+    initStyleOption(&opt);
+    return style()->subElementRect(QStyle::SE_LineEditContents, &opt, this).marginsRemoved(textMargins()).width() - 4;
+  }
+
+  // Sets the text in the greatest stretch, in per cent of the font's own width, that
+  // shows it whole (its blanks at the end aside): 100 where it fits as it is.
+  void fit() {
+    fitting_ = true;
+    QString shown = text();
+    while (!shown.isEmpty() && shown.back().isSpace()) shown.chop(1);
+    QFont f = font();
+    f.setStretch(QFont::Unstretched);
+    const int space = room();
+    int stretch = QFont::Unstretched;
+    const double natural = QFontMetricsF(f).horizontalAdvance(shown);
+    if (space > 0 && natural > space) {
+      stretch = std::max(1, static_cast<int>(std::floor(100.0 * space / natural)));
+      // The advances of a stretched font are rounded to its pixels: a step narrower
+      // where they round past the field.
+      for (f.setStretch(stretch); stretch > 1 && QFontMetricsF(f).horizontalAdvance(shown) > space;
+           f.setStretch(--stretch)) {
+      }
+    }
+    const int now = font().stretch() == QFont::AnyStretch ? QFont::Unstretched : font().stretch();
+    if (now != stretch) {
+      QFont only;
+      only.setStretch(stretch);
+      setFont(only);
+    }
+    fitting_ = false;
+  }
+
+  bool fitting_ = false;
+};
 
 // A heading over a row of fields, laid out for the window's font: each of its parts
 // starts where its own field does. A text whose parts do not match its fields stands
@@ -558,7 +629,9 @@ class DialogView : public QWidget {
       case ControlKind::Text:
       case ControlKind::Result: {
         auto* e = static_cast<QLineEdit*>(w);
-        if (e->text() != text) {
+        if (auto* r = dynamic_cast<ResultField*>(w)) {
+          r->show_text(text);
+        } else if (e->text() != text) {
           e->setText(text);
           if (!e->hasFocus()) e->setCursorPosition(0);
         }
@@ -703,10 +776,10 @@ class DialogView : public QWidget {
         return l;
       }
       case ControlKind::GroupBox: return new QGroupBox(this);
+      case ControlKind::Result: return new ResultField(this);
       case ControlKind::Integer:
       case ControlKind::Real:
-      case ControlKind::Text:
-      case ControlKind::Result: {
+      case ControlKind::Text: {
         auto* e = new QLineEdit(this);
         if (c.kind == ControlKind::Integer || c.kind == ControlKind::Real) {
           auto* v = new NumberValidator(c.kind == ControlKind::Integer, c.lo, c.hi, e);
