@@ -74,6 +74,9 @@ int run_shell(const Registry& registry) {
   kit().WindowOutStatusBar(2, from_gbk(s.path.bytes()));
   // The project folder is made when it is missing, so that the program can work.
   IOsDirChange(folder);
+  // A press that a crash stopped in the middle of its commit left a mixed case: the
+  // opening of the project folder puts it back whole and says so, before anything reads it.
+  look_at_project_folder(s);
   // The data bank is built anew at every start. Without it the program still runs: the
   // bar-layout lookups then find no section in the table.
   if (!build_data_bank(s.bank, s.lpath, s.path, TWPBASE)) {

@@ -859,6 +859,27 @@ TEST(PressFiles, ACrashInTheMiddleOfACommitIsPutRightAtTheNextOpening) {
   }
 }
 
+// The program started again after such a crash puts the case back as it opens its
+// project folder, before any dialog reads it.
+TEST(PressFiles, ACrashInTheMiddleOfACommitIsPutRightWhenTheProgramStartsAgain) {
+  const Press p = press_of(101);
+  const std::map<std::string, std::string> files = {{p.report, earlier(p.report)}, {p.book, earlier(p.book)}};
+  int menus = 0;
+  const Placed run = placed_press("menu 40092\nset 1015 40\nbutton 1104\nclose dialog\n", p, files, {}, {},
+                                  [&](const std::string& line, const fs::path&) {
+                                    if (line == "menu 40092" && ++menus == 1) crash_at_for_tests(3);
+                                  });
+  crash_at_for_tests(0);
+  ASSERT_NE(strays(run.project()), "") << "the crash left no hidden file";
+  const ProgramRun again = run_program_in(run.run.drives, "print 1025\n");
+  const std::vector<std::string> boxes = boxes_in(again.transcript);
+  ASSERT_EQ(boxes.size(), 1u) << again.transcript;
+  EXPECT_NE(boxes[0].find("都已改回那次计算之前的文件，它留下的临时文件已删除。"), std::string::npos) << boxes[0];
+  EXPECT_EQ(read_bytes(run.project() / p.input), p.saved);
+  for (const auto& [name, bytes] : files) EXPECT_EQ(read_bytes(run.project() / name), bytes) << name;
+  EXPECT_EQ(strays(run.project()), "");
+}
+
 // Mended: where old files could not be put back after a failed press, every file named
 // the reason of the first, and the results said "计算结果文件没有写入！" while the input data
 // file held the new case. Each old file kept aside is named with its own reason, and the
