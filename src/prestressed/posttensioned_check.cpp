@@ -65,19 +65,27 @@ void work_section(const Pc6Vars& v, Beam& s) {
   s.ynp = h - s.yn;
   s.y0 = s.S0 / s.A0;
   s.y0p = h - s.y0;
-  s.own_top = bfa * hfa * hfa * hfa / 12.0f;
-  s.own_web = b * hb * hb * hb / 12.0f;
-  s.own_bottom = bf * hf * hf * hf / 12.0f;
-  s.own_ducts = real(v.NDUCT) * 3.1416f * D * D * D * D / 64.0f;
+  // The second moments about the bottom edge are printed whole, with more digits than a
+  // REAL holds (8533333333 mm⁴ came out 8533333504.): they are worked in double, and the
+  // steps after them take them as REAL again.
+  const double d = v.IDUCT;
+  s.own_top = double(v.IBB) * v.IHFA * v.IHFA * v.IHFA / 12.0;
+  s.own_web = double(v.IB) * s.hb * s.hb * s.hb / 12.0;
+  s.own_bottom = double(v.IBF) * v.IHF * v.IHF * v.IHF / 12.0;
+  s.own_ducts = v.NDUCT * 3.1416 * d * d * d * d / 64.0;
   s.Iown = s.own_top + s.own_web + s.own_bottom - s.own_ducts;
-  const float dt = h - hfa / 2.0f;
-  const float dw = hf + hb / 2.0f;
-  const float db = hf / 2.0f;
-  const float top = h - real(v.IAB);
-  s.I = s.Iown + bfa * hfa * dt * dt + b * hb * dw * dw + bf * hf * db * db - s.duct * ap * ap - v.APB * tp * tp +
-        (s.alpha_es - 1.0f) * (v.AS * real(v.IA) * real(v.IA) + v.ASB * top * top);
-  s.In = s.I - s.An * s.yn * s.yn;
-  s.I0 = s.I + s.alpha_ep * v.AP * ap * ap + s.alpha_ep * v.APB * tp * tp - s.A0 * s.y0 * s.y0;
+  const double dt = v.IH - v.IHFA / 2.0;
+  const double dw = v.IHF + s.hb / 2.0;
+  const double db = v.IHF / 2.0;
+  const double top = v.IH - v.IAB;
+  const double upper_depth = v.IH - v.IAPB;
+  const double ducts = v.NDUCT * 3.1416 * d * d / 4.0;
+  s.I = s.Iown + double(v.IBB) * v.IHFA * dt * dt + double(v.IB) * s.hb * dw * dw + double(v.IBF) * v.IHF * db * db -
+        ducts * v.IAP * v.IAP - v.APB * upper_depth * upper_depth +
+        (s.alpha_es - 1.0) * (v.AS * double(v.IA) * v.IA + v.ASB * top * top);
+  const float I_edge = static_cast<float>(s.I);
+  s.In = I_edge - s.An * s.yn * s.yn;
+  s.I0 = I_edge + s.alpha_ep * v.AP * ap * ap + s.alpha_ep * v.APB * tp * tp - s.A0 * s.y0 * s.y0;
   s.section = s.In > 0.0f && s.I0 > 0.0f;
 }
 

@@ -105,8 +105,8 @@ struct PosttensionedBeam {
   float Ac = 0, An = 0, A0 = 0;
   float Sc = 0, Sd = 0, Ss = 0, Sn = 0, S0 = 0;
   float yn = 0, ynp = 0, y0 = 0, y0p = 0;
-  float own_top = 0, own_web = 0, own_bottom = 0, own_ducts = 0, Iown = 0;
-  float I = 0, In = 0, I0 = 0;
+  double own_top = 0, own_web = 0, own_bottom = 0, own_ducts = 0, Iown = 0, I = 0;  // printed whole
+  float In = 0, I0 = 0;
   bool section = true;  // An, A0, In and I0 above 0
   // Control stress and losses.
   float sigma_con = 0, straight = 0, k = 0, lf = 0, x = 0, sigma_l1 = 0;

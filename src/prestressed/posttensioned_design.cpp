@@ -472,18 +472,25 @@ bool crack_control(const Pc5Vars& v, Design& s) {
   const float bottom = bf * hf * hf / 2.0f;
   const float y = gross_centroid(v);
   const float yp = h - y;
-  const float own_top = bfa * hfa * hfa * hfa / 12.0f;
-  const float own_web = b * fhb * fhb * fhb / 12.0f;
-  const float own_bottom = bf * hf * hf * hf / 12.0f;
-  const float Iown = own_top + own_web + own_bottom;
-  const float dt = h - hfa / 2.0f - y;
-  const float dw = hf + fhb / 2.0f - y;
-  const float db = hf / 2.0f - y;
-  const float tt = bfa * hfa * dt * dt;
-  const float tw = b * fhb * dw * dw;
-  const float tb = bf * hf * db * db;
-  const float Itot = Iown + tt + tw + tb;
-  const float W = Itot / y;
+  // The second moments are printed whole, with more digits than a REAL holds (5716666667
+  // mm⁴ came out 5716666880.): they are worked in double, about the centroid worked in
+  // double, and W is worked from them as REAL again.
+  const double area = double(v.IBB) * v.IHFA + double(v.IB) * hb + double(v.IBF) * v.IHF;
+  const double centroid = (double(v.IBB) * v.IHFA * (v.IH - v.IHFA / 2.0) + double(v.IB) * hb * (v.IHF + hb / 2.0) +
+                           double(v.IBF) * v.IHF * v.IHF / 2.0) /
+                          area;
+  const double own_top = double(v.IBB) * v.IHFA * v.IHFA * v.IHFA / 12.0;
+  const double own_web = double(v.IB) * hb * hb * hb / 12.0;
+  const double own_bottom = double(v.IBF) * v.IHF * v.IHF * v.IHF / 12.0;
+  const double Iown = own_top + own_web + own_bottom;
+  const double dt = v.IH - v.IHFA / 2.0 - centroid;
+  const double dw = v.IHF + hb / 2.0 - centroid;
+  const double db = v.IHF / 2.0 - centroid;
+  const double tt = double(v.IBB) * v.IHFA * dt * dt;
+  const double tw = double(v.IB) * hb * dw * dw;
+  const double tb = double(v.IBF) * v.IHF * db * db;
+  const double Itot = Iown + tt + tw + tb;
+  const float W = static_cast<float>(Itot) / y;
 
   report << " 三、使用阶段抗裂验算" << endl;
   report << " 1)截面几何特性计算" << endl;

@@ -458,10 +458,10 @@ void later_losses(const Pc3Vars& v, PretensionedState& s) {
        << widened(6, 2, pcp) << "/(" << widened(4, 2, v.SCC) << R"(\times)" << widened(2, v.ICS) << R"()}{1+15\times)"
        << widened(7, 5, rhop) << "}=" << widened(5, 1, s.sigma_l5p) << R"(N/mm^2$\\[9pt])" << endl;
   report << " σl5=[60+340σpc/(βFcuk)]/(1+15ρ)=[60+340×" << widened(7, 2, s.sigma_pc) << "/(" << widened(4, 2, v.SCC)
-         << "×" << widened(2, v.ICS) << "]/(1+15×" << widened(7, 5, rho) << ")=" << widened(7, 2, s.sigma_l5) << "MPa"
+         << "×" << widened(2, v.ICS) << ")]/(1+15×" << widened(7, 5, rho) << ")=" << widened(7, 2, s.sigma_l5) << "MPa"
          << endl;
   report << " σ\"l5=[60+340σ\"pc/(βFcuk)]/(1+15ρ\")=[60+340×" << widened(7, 2, pcp) << "/(" << widened(4, 2, v.SCC)
-         << "×" << widened(2, v.ICS) << "]/(1+15×" << widened(7, 5, rhop) << ")=" << widened(7, 2, s.sigma_l5p) << "MPa"
+         << "×" << widened(2, v.ICS) << ")]/(1+15×" << widened(7, 5, rhop) << ")=" << widened(7, 2, s.sigma_l5p) << "MPa"
          << endl;
 
   report << " 第二批预应力损失为：" << endl;

@@ -372,10 +372,12 @@ TEST(PosttensionedDesignDialog, DefaultsWithoutAFile) {
 // W) × 771.75) = 60.5; Mcr = 1.3175 × 2.01 × W + 771.75 × (133.3 + 320)A falls above Mu
 // = 1040A(720 − 1040A / 5720) up to the root of 189.09A² − 398928A + 56.49e6 = 0, A =
 // 152.7, taken as 153 (Mu 110.14 ≥ Mcr 110.02). With ep 625 the defaults stopped on
-// Mu < Mcr.
+// Mu < Mcr. The web's own second moment, printed whole, is 200 × 800³ / 12 = 8533333333
+// (8533333504 in single precision).
 const GoldenCase kDefaultCases[] = {
     {"1505-the-defaults", "",
-     {"=  132.8mm^2", "1025: 承载要求Ap=133.,抗裂要求Ap,k=61.mm^2,Mu≥Mcr要求Ap=153.mm^2", " 按Mu≥Mcr取Ap=  153.0mm^2"}},
+     {"=  132.8mm^2", "1025: 承载要求Ap=133.,抗裂要求Ap,k=61.mm^2,Mu≥Mcr要求Ap=153.mm^2", " 按Mu≥Mcr取Ap=  153.0mm^2",
+      "$=          0.+ 8533333333.+          0.= 8533333333.mm^4$"}},
 };
 
 TEST(PosttensionedDesignDialog, DefaultsDesign) {
