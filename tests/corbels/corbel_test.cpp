@@ -127,7 +127,7 @@ const Case kCases[] = {
     // 294.1, raised to 0.002 × 300 × 1600 = 960.0 (0.45 × 1.27/360 × 480000 = 762.0); As/2
     // 480.0 in the upper 2h0/3 = 2 × 1560/3 = 1040 mm (the book printed 0.667 h0, 1041.):
     // 11 layers of 2φ8 at 100 mm give 1106.6 > 1.5 × 480, and 9 at 125 mm 905.4 ≥ 480.
-    {"1001-deep-corbel-stirrup-zone", "set 1059 300\nset 1017 300\n", "1600",
+    {"1001-stirrup-zone-of-a-deep-corbel", "set 1059 300\nset 1017 300\n", "1600",
      {R"(即在$\frac{2h_0}{3}=\frac{2\times1560.}{3}=1040.mm$)", "1026: As=960.0mm^2,箍筋2肢φ8,s=125mm,箍筋层数=9"}},
 };
 
