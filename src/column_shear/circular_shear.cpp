@@ -406,7 +406,7 @@ float static_limit(const Circle& k) {
   const float vlim = 0.25f * k.betac * k.fc * k.b * k.h0;
   // Mended: a section or a force of the greatest accepted size gives values wider than
   // these fields; they grow instead of showing asterisks.
-  calc_book() << R"($[V_y]=0.25\beta_cf_cbh_0=0.25\times)" << widened(4, 2, k.betac) << R"(\times)"
+  calc_book() << R"($[V_y]=0.25\beta_cf_cbh_0=0.25\times)" << betac_field(4, k.betac) << R"(\times)"
               << widened(4, 1, k.fc) << R"(\times)" << widened(6, 1, k.b) << R"(\times)" << widened(6, 1, k.h0) << "="
               << widened(7, 1, vlim / 1000.0f) << R"(kN$\\[9pt])" << endl;
   return vlim;
@@ -459,7 +459,7 @@ float seismic_limit(const Circle& k) {
   brief_report() << " 截面限制条件! [Vy]=" << R(4, 2, alpha) << "βc×Fc×b×h0=" << R(12, 1, vlim / 1000.0f) << "kN" << endl;
   put_shear_result(dlg::kResult, Line() << "截面限制条件! [Vy]=" << R(12, 1, vlim / 1000.0f) << "kN", 2);
   calc_book() << "$[V_y]=" << R(4, 2, alpha) << R"(\beta_cf_cbh_0/\gamma_{RE}=)" << R(4, 2, alpha) << R"(\times)"
-              << R(4, 2, k.betac) << R"(\times)" << R(4, 1, k.fc) << R"(\times)" << R(6, 1, k.b) << R"(\times)"
+              << betac_field(4, k.betac) << R"(\times)" << R(4, 1, k.fc) << R"(\times)" << R(6, 1, k.b) << R"(\times)"
               << R(6, 1, k.h0) << "/0.85=" << R(7, 1, vlim / 1000.0f) << R"(kN$\\[9pt])" << endl;
   return vlim;
 }
@@ -472,7 +472,7 @@ bool seismic_section_holds(const Circle& k, float vlim) {
   const float alpha = k.lambda > 2.0f ? 0.2f : 0.15f;
   if (k.v_n > vlim) {
     // Mended: βc was left out of the numbers, as in 501's line.
-    report << " V=" << R(12, 1, k.v_n) << ">Fv=AvβcFcBHo/γRE=" << R(4, 2, alpha) << "×" << R(4, 2, k.betac) << "×"
+    report << " V=" << R(12, 1, k.v_n) << ">Fv=AvβcFcBHo/γRE=" << R(4, 2, alpha) << "×" << betac_field(4, k.betac) << "×"
            << R(4, 1, k.fc) << "×" << R(5, 0, k.b) << "×" << R(5, 0, k.h0) << "/0.85=" << R(12, 1, vlim) << endl;
     section_too_small(false);
     return false;

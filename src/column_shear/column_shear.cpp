@@ -2,6 +2,7 @@
 // the registry rows. The calculations are in shear_design.cpp (501).
 #include "column_shear/column_shear.h"
 
+#include <cmath>
 #include <string>
 
 #include "book/figcircle.h"
@@ -13,11 +14,23 @@
 #include "modules/fields.h"
 #include "modules/toolkit.h"
 #include "shell/shell.h"
+#include "shared/widening_fields.h"
 #include "text/fortran.h"
 #include "text/listread.h"
 #include "text/units.h"
 
 namespace zoq {
+
+// Mended: βc was printed in F4.2 in the lines of numbers of the section limits, so that a
+// grade above C50 gave a product its numbers do not give (502, C60, 400 × 600, a 40:
+// "0.25×0.93×27.5× 400.× 560.=   1437282.0N", whose numbers give 1432200; βc 0.9333).
+Field betac_field(int w, float betac) {
+  for (int d = 2; d < 5; ++d) {
+    const double scale = std::pow(10.0, d);
+    if (std::fabs(std::round(static_cast<double>(betac) * scale) / scale - betac) < 5.0e-7) return R(w + d - 2, d, betac);
+  }
+  return R(w + 3, 5, betac);
+}
 
 // ------------------------------------------------------------------ dialog resource
 

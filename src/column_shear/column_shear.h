@@ -6,6 +6,7 @@
 #include "kit/resource.h"
 #include "modules/fields.h"
 #include "shell/registry.h"
+#include "text/fortran.h"
 #include "text/paths.h"
 
 namespace zoq {
@@ -39,6 +40,11 @@ inline constexpr const char* kSeismicList = "  一级  二级  三级  四级非
 }  // namespace dlg131
 
 DialogResource dialog131();
+
+// βc (GB 50010 6.3.1, 1.0 up to C50 and 0.8 at C80, straight between) in a line of
+// numbers: in F4.2 where two decimals hold it (1.00), otherwise with as many more as it
+// has (C60 0.9333, C55 0.96665), so that the numbers of the line give its value.
+Field betac_field(int w, float betac);
 
 
 // The variables of GPDLGVC, in its order.

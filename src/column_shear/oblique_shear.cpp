@@ -222,10 +222,10 @@ bool static_limits(const Oblique& o) {
   // these fields; they grow instead of showing asterisks.
   report << " θ=" << widened(6, 1, o.theta) << "度; 0.25βc×Fc×B×Ho×cosθ=" << widened(9, 1, vxlim)
          << "; 0.25βc×Fc×H×Bo×sinθ=" << widened(9, 1, vylim) << endl;
-  book << R"($0.25\beta_cf_chb_0con\theta=0.25\times)" << widened(4, 2, o.betac) << R"(\times)" << widened(4, 1, o.fc)
+  book << R"($0.25\beta_cf_chb_0con\theta=0.25\times)" << betac_field(4, o.betac) << R"(\times)" << widened(4, 1, o.fc)
        << R"(\times)" << N(4, o.h) << R"(\times)" << N(4, o.b0) << R"(\times con)" << widened(5, 1, o.theta)
        << R"(^\circ=)" << widened(7, 1, vxlim / 1000.0f) << R"(kN$\\[9pt])" << endl;
-  book << R"($0.25\beta_cf_cbh_0sin\theta=0.25\times)" << widened(4, 2, o.betac) << R"(\times)" << widened(4, 1, o.fc)
+  book << R"($0.25\beta_cf_cbh_0sin\theta=0.25\times)" << betac_field(4, o.betac) << R"(\times)" << widened(4, 1, o.fc)
        << R"(\times)" << N(4, o.b) << R"(\times)" << N(4, o.h0) << R"(\times sin)" << widened(5, 1, o.theta)
        << R"(^\circ=)" << widened(7, 1, vylim / 1000.0f) << R"(kN$\\[9pt])" << endl;
   const bool x_fails = o.vx_n > vxlim;
@@ -233,12 +233,12 @@ bool static_limits(const Oblique& o) {
   if (x_fails) {
     // Mended: βc and cos θ (sin θ) were left out of the numbers (θ 45°: "0.25×14.3× 600.×
     // 41.= 62186.5", whose product is 87945.0); they stand as the limit takes them.
-    report << " V=" << R(12, 1, o.vx_n) << ">Fv=Av×βc×Fc×B×Ho×cosθ=" << R(4, 2, 0.25f) << "×" << R(4, 2, o.betac)
+    report << " V=" << R(12, 1, o.vx_n) << ">Fv=Av×βc×Fc×B×Ho×cosθ=" << R(4, 2, 0.25f) << "×" << betac_field(4, o.betac)
            << "×" << R(4, 1, o.fc) << "×" << R(5, 0, o.hf) << "×" << R(5, 0, o.b0f) << "×" << R(5, 3, o.cos_t) << "="
            << R(12, 1, vxlim) << endl;
   }
   if (y_fails) {
-    report << " V=" << R(12, 1, o.vy_n) << ">Fv=AvβcFcHBosinθ=" << R(4, 2, 0.25f) << "*" << R(4, 2, o.betac) << "*"
+    report << " V=" << R(12, 1, o.vy_n) << ">Fv=AvβcFcHBosinθ=" << R(4, 2, 0.25f) << "*" << betac_field(4, o.betac) << "*"
            << R(4, 1, o.fc) << "*" << R(5, 0, o.bf) << "*" << R(5, 0, o.h0f) << "*" << R(5, 3, o.sin_t) << "="
            << R(12, 1, vylim) << endl;
   }

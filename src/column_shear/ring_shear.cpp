@@ -10,6 +10,7 @@
 #include "book/texheader.h"
 #include "book/texsections.h"
 #include "column_shear/circular_ties.h"
+#include "column_shear/column_shear.h"
 #include "kernel/file_names.h"
 #include "kernel/lists.h"
 #include "kernel/materials.h"
@@ -379,14 +380,14 @@ void ZOQRINGV(const RingShearVars& v, float hn) {
     limit = alpha * g.betac * g.fc * g.bh0 / 0.85f;
     report << R(5, 2, alpha) << "βcFcBHo/γRE=" << R(12, 1, limit) << endl;
     book << "$" << R(4, 2, alpha) << R"(\beta_cf_cbh_0/\gamma_{RE}=)" << R(4, 2, alpha) << R"(\times)"
-         << R(4, 2, g.betac) << R"(\times)" << R(9, 0, g.fc * g.bh0) << "/0.85=" << R(7, 1, limit / 1000.0f)
+         << betac_field(4, g.betac) << R"(\times)" << R(9, 0, g.fc * g.bh0) << "/0.85=" << R(7, 1, limit / 1000.0f)
          << R"(kN$\\[9pt])" << endl;
   } else {
     report << " 检验静载下柱斜截面受剪尺寸限制条件" << endl;
     book << R"(①验算静载下柱斜截面受剪尺寸限制条件\\[7pt])" << endl;
     const Coefficient k = web_coefficient(g);
     limit = k.k * g.betac * g.fc * g.bh0;
-    book << "$" << k.text << R"(\beta_cf_cbh_0=)" << k.text << R"(\times)" << R(4, 2, g.betac) << R"(\times)"
+    book << "$" << k.text << R"(\beta_cf_cbh_0=)" << k.text << R"(\times)" << betac_field(4, g.betac) << R"(\times)"
          << R(4, 1, g.fc) << R"(\times)" << R(9, 0, g.bh0) << "=" << R(7, 1, limit / 1000.0f) << R"(kN$\\[9pt])" << endl;
   }
   if (g.vn > limit) {

@@ -146,12 +146,12 @@ float static_capacity(const Section& c, const CheckTies& t, float& vcal) {
   const float vlim = k.k * c.betac * c.fc * c.bf * c.h0f;
   // Mended: a section or a force of the greatest accepted size gives values wider than
   // these fields; they grow instead of showing asterisks.
-  book << "$[V]=" << k.text << R"(\beta_cf_cbh_0=)" << k.text << R"(\times)" << widened(4, 2, c.betac) << R"(\times)"
+  book << "$[V]=" << k.text << R"(\beta_cf_cbh_0=)" << k.text << R"(\times)" << betac_field(4, c.betac) << R"(\times)"
        << widened(4, 1, c.fc) << R"(\times)" << N(4, c.b) << R"(\times)" << N(4, c.h0) << "="
        << widened(7, 1, vlim / 1000.0f) << R"(kN$\\[9pt])" << endl;
   // Mended: βc was left out of the numbers (C60: "0.25×27.5× 400.× 560.= 1437282.0N",
   // whose product is 1540000), as in the seismic line below; it stands as in the book.
-  report << " [V]=" << k.text << "βc×fc×b×h0=" << k.text << "×" << widened(4, 2, c.betac) << "×" << widened(4, 1, c.fc)
+  report << " [V]=" << k.text << "βc×fc×b×h0=" << k.text << "×" << betac_field(4, c.betac) << "×" << widened(4, 1, c.fc)
          << "×" << widened(5, 0, c.bf) << "×" << widened(5, 0, c.h0f) << "=" << widened(12, 1, vlim) << "N" << endl;
   put_shear_result(dlg::kResult, Line() << " [Vy]=" << R(6, 1, vlim / 1000.0f) << "kN", 0);
   report << " ②计算受剪承载力" << endl;
@@ -173,9 +173,9 @@ float seismic_limit(const Section& c) {
        << "}=" << widened(6, 2, c.lambda) << R"($\\[9pt])" << endl;
   const float k = c.lambda > 2.0f ? 0.2f : 0.15f;
   const float vlim = k * c.betac * c.fc * c.bf * c.h0f / 0.85f;
-  report << " [Vy]=s×βc×Fc×b×h0/γRE=" << R(4, 2, k) << "×" << R(4, 2, c.betac) << "×" << R(4, 1, c.fc) << "×"
+  report << " [Vy]=s×βc×Fc×b×h0/γRE=" << R(4, 2, k) << "×" << betac_field(4, c.betac) << "×" << R(4, 1, c.fc) << "×"
          << R(5, 0, c.bf) << "×" << R(5, 0, c.h0f) << "/0.85=" << R(12, 1, vlim) << "N" << endl;
-  book << "$[V]=" << R(4, 2, k) << R"(\beta_cf_cbh_0/\gamma_{RE}=)" << R(4, 2, k) << R"(\times)" << R(4, 2, c.betac)
+  book << "$[V]=" << R(4, 2, k) << R"(\beta_cf_cbh_0/\gamma_{RE}=)" << R(4, 2, k) << R"(\times)" << betac_field(4, c.betac)
        << R"(\times)" << R(4, 1, c.fc) << R"(\times)" << R(6, 1, c.bf) << R"(\times)" << R(6, 1, c.h0f) << "/0.85="
        << R(7, 1, vlim / 1000.0f) << R"(kN$\\[9pt])" << endl;
   put_shear_result(dlg::kResult, Line() << " 截面限制条件! [Vy]=" << R(6, 1, vlim / 1000.0f) << "kN", 0);

@@ -154,14 +154,14 @@ bool static_limit(const Column& c) {
   const float vlim = k.k * c.betac * c.fc * c.bf * c.h0f;
   // Mended: a section or a force of the greatest accepted size gives values wider than
   // these fields; they grow instead of showing asterisks.
-  book << "$" << k.text << R"(\beta_cf_cbh_0=)" << k.text << R"(\times)" << widened(4, 2, c.betac) << R"(\times)"
+  book << "$" << k.text << R"(\beta_cf_cbh_0=)" << k.text << R"(\times)" << betac_field(4, c.betac) << R"(\times)"
        << widened(4, 1, c.fc) << R"(\times)" << N(4, c.b) << R"(\times)" << N(4, c.h0) << "="
        << widened(7, 1, vlim / 1000.0f) << R"(kN$\\[9pt])" << endl;
   if (c.v_n > vlim) {
     book << "$V=" << R(12, 1, c.v_kn) << ">[Vy]=" << R(12, 1, vlim / 1000.0f) << R"(kN$\\[9pt])" << endl;
     // Mended: βc was left out of the numbers of this line and the seismic one (C80: "0.25×
     // 35.9×9989.×9741.= 698547200.0", whose product is 873293070); it stands as in the book.
-    report << " V=" << R(12, 1, c.v_n) << ">Fv=Av×βc×Fc×b×h0=" << k.text << "×" << R(4, 2, c.betac) << "×"
+    report << " V=" << R(12, 1, c.v_n) << ">Fv=Av×βc×Fc×b×h0=" << k.text << "×" << betac_field(4, c.betac) << "×"
            << R(4, 1, c.fc) << "×" << R(5, 0, c.bf) << "×" << R(5, 0, c.h0f) << "=" << R(12, 1, vlim) << endl;
     section_too_small();
     return false;
@@ -292,7 +292,7 @@ bool seismic_limit(const Column& c) {
   const float vlim = alpha_v * c.betac * c.fc * c.bf * c.h0f / 0.85f;
   report << R(5, 2, alpha_v) << "βcFcBHo/γRE=" << R(12, 1, vlim) << endl;
   if (c.v_n > vlim) {
-    report << " V=" << R(12, 1, c.v_n) << ">Fv=AvβcFcBHo/γRE=" << R(4, 2, alpha_v) << "*" << R(4, 2, c.betac) << "*"
+    report << " V=" << R(12, 1, c.v_n) << ">Fv=AvβcFcBHo/γRE=" << R(4, 2, alpha_v) << "*" << betac_field(4, c.betac) << "*"
            << R(4, 1, c.fc) << "*" << R(5, 0, c.bf) << "*" << R(5, 0, c.h0f) << "/0.85=" << R(12, 1, vlim) << endl;
     section_too_small();
     return false;

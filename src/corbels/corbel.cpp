@@ -742,10 +742,22 @@ float at_least_the_least_ratio(const CorbelVars& v, float h, float ft, float fy,
   Unit& report = brief_report();
   Unit& book = calc_book();
   float as_min = 0.002f * real(v.IB) * h;
-  book << R"($A_{s,min}=0.002bh=0.002\times)" << N(4, v.IB) << R"(\times)" << R(5, 0, h) << "=" << R(8, 1, as_min)
-       << R"(mm^2$\\[9pt])" << endl;
   const float by_ft = 0.45f * ft / fy * real(v.IB) * h;
-  if (by_ft > as_min) as_min = by_ft;
+  // Mended (GB 50010 9.3.12, 0.20 % and 0.45 ft/fy, the larger): the line gave 0.002 b h
+  // alone and the larger term was taken without a word (C80, bars of 335, 300 × 300:
+  // "A_{s,min}=0.002bh=…=180.0mm^2", then As,min 299.7); where 0.45 ft/fy governs, the
+  // line gives both terms and the one taken.
+  if (by_ft > as_min) {
+    const auto [least_text, ft_text] = told_apart(8, 1, as_min, by_ft);
+    book << R"($0.002bh=0.002\times)" << N(4, v.IB) << R"(\times)" << R(5, 0, h) << "=" << least_text
+         << R"(mm^2<0.45f_tbh/f_y=0.45\times)" << R(4, 2, ft) << R"(\times)" << N(4, v.IB) << R"(\times)" << R(5, 0, h)
+         << "/" << R(4, 0, fy) << "=" << ft_text << R"(mm^2$,\ 取$A_{s,min}=)" << R(8, 1, by_ft) << R"(mm^2$\\[9pt])"
+         << endl;
+    as_min = by_ft;
+  } else {
+    book << R"($A_{s,min}=0.002bh=0.002\times)" << N(4, v.IB) << R"(\times)" << R(5, 0, h) << "=" << R(8, 1, as_min)
+         << R"(mm^2$\\[9pt])" << endl;
+  }
   if (as < as_min) {
     report << " As=" << apart(8, 1, as, as_min) << "mm^2<竖向力作用下纵向受拉钢筋最小配筋As,min=" << apart(8, 1, as_min, as)
            << "mm^2" << endl;
@@ -799,7 +811,10 @@ bool horizontal_stirrups(const CorbelVars& v, float h0, float fy, float as, floa
   float at = as;
   if (v.FH <= 0.0f) {
     book << R"(牛腿上部$2h_0/3$范围内的水平箍筋面积不小于承受竖向力的受拉钢筋面积的1/2。\\[9pt])" << endl;
-    book << R"(即在$\frac{2h_0}{3}=\frac{2\times)" << R(5, 0, h0) << "}{3}=" << R(5, 0, 0.667f * h0)
+    // Mended: the zone was printed as 0.667 h0, whose last digit its numbers do not give
+    // (h0 1560: "\frac{2\times 1560.}{3}= 1041.", for 1040); it is 2h0/3, as the stirrups
+    // take it.
+    book << R"(即在$\frac{2h_0}{3}=\frac{2\times)" << R(5, 0, h0) << "}{3}=" << R(5, 0, 2.0f * h0 / 3.0f)
          << R"(mm$范围内的水平箍筋面积不小于$\frac{A_s}{2}=\frac{)" << R(7, 1, as) << "}{2}=" << R(6, 1, need)
          << R"(mm^2$\\[9pt])" << endl;
     report << " 竖向力所需的纵向受拉钢筋截面积As=" << R(8, 1, as) << " mm^2; As/2=" << R(8, 1, need) << "mm^2" << endl;

@@ -18,6 +18,7 @@
 #include "kernel/compaction.h"
 #include "kit/kit.h"
 #include "modules/toolkit.h"
+#include "shared/widening_fields.h"
 #include "text/fortran.h"
 #include "text/units.h"
 #include "torsion/steps.h"
@@ -36,6 +37,8 @@ class Box604 {
  private:
   void heads();
   bool wall_limits();
+  bool walls();
+  double stress_at(int t, float& limit) const;
   void core();
   void plastic_resistance();
   void minimum_ratios();
@@ -132,6 +135,95 @@ bool Box604::wall_limits() {
     return false;
   }
   return true;
+}
+
+// V/(2t h0) + T/(0.8 Wt) of the section limit (6.4.1) had the walls been `t` thick, and
+// its limit k βc fc by their hw/tw; no line.
+double Box604::stress_at(int t, float& limit) const {
+  const int bs = std::min(b_, h_);
+  const int hl = std::max(b_, h_);
+  // as Steps 7, 11 and 12 take them
+  const float outer = real(bs) * real(bs) * (3.0f * real(hl) - real(bs)) / 6.0f;
+  const float bi = real(bs - 2 * t);
+  const float inner = bi * bi * (3.0f * real(hl - 2 * t) - bi) / 6.0f;
+  const float wt = outer - inner;
+  const float ratio = real(h_ - 2 * t) / real(t);
+  const float k = ratio <= 4.0f ? 0.25f : ratio < 6.0f ? 0.35f - 0.025f * ratio : 0.2f;
+  limit = k * m_.betac * fc_;
+  const float vn = 1000.0f * std::fabs(v_.V);
+  return static_cast<double>(vn) / (2.0 * t * static_cast<double>(h0_)) +
+         static_cast<double>(v_.T) * 1.0e6 / (0.8 * static_cast<double>(wt));
+}
+
+// The walls: their inner face holding the bars and the ties (8.2.1-1), then the wall
+// limits of Step 5. Mended: a wall whose inner face is short of its bars was said short
+// with the t of that rule alone, where the wall limits and the section limit fail as well
+// (b 800, h 400, t 60, c 40: "应取t≥62mm", and at t 62 "Bh/t= 800/ 62= 12.90>7"; the
+// golden box of 400 × 600, t 60: the section limit at 62); each rule that fails at once
+// is said, and the t named meets them all: the least t that the inner cover, hw/t ≤ 6,
+// b/t ≤ 7 and the section limit allow, found wall by wall within the void (a box
+// thicker than half its side is no box). Where no such t is, the largest c that the wall
+// given holds with the bars' centres within a is named, the cover being the cause (c 149
+// asked t 171 of a box the dialog refuses at that wall), or, where the wall limits fail
+// too and no wall within the sides meets them, the rules alone; a section limit that no
+// wall meets is said beside it.
+bool Box604::walls() {
+  const InnerCover inner = inner_cover_lines(t_, v_.IC, h_, v_.IDG);
+  if (inner.t_need == 0) return wall_limits();
+  std::string text = "箱壁内侧保护层不满足第8.2.1条";
+  const float hw_t = real(hw_) / real(t_);
+  if (hw_t > 6.0f) {
+    report_ << " Hw/t=" << I(5, hw_) << "/" << I(3, t_) << "=" << widened(6, 2, hw_t) << ">6, 不能计算！" << endl;
+    book_ << "$h_w/t=" << I(5, hw_) << "/" << I(3, t_) << "=" << widened(6, 2, hw_t) << R"(>6$,\ 不能计算！\\[9pt])"
+          << endl;
+    text += Line() << ",Hw/t=" << widened(1, 2, hw_t) << ">6";
+  }
+  const float b_t = real(b_) / real(t_);
+  if (b_t > 7.0f) {
+    report_ << " Bh/t=" << I(5, b_) << "/" << I(3, t_) << "=" << widened(6, 2, b_t) << ">7, 不能计算！" << endl;
+    book_ << "$b_h/t=" << I(5, b_) << "/" << I(3, t_) << "=" << widened(6, 2, b_t) << R"(>7$,\ 不能计算！\\[9pt])"
+          << endl;
+    text += Line() << ",Bh/t=" << widened(1, 2, b_t) << ">7";
+  }
+  // hw/t ≤ 6 is h ≤ 8t; b/t ≤ 7 is b ≤ 7t.
+  const int walls_need = std::max({inner.t_need, (h_ + 7) / 8, (b_ + 6) / 7});
+  const int most = (std::min(b_, h_) - 1) / 2;  // the void kept
+  // the largest c that the wall holds, the bars' centres c + d/2 within a as well
+  const int c_most = std::min(inner.c_most, v_.IA - (least_bar_diameter(h_) + 1) / 2);
+  float limit = 0.0f;
+  const bool section_short = stress_at(t_, limit) > limit;
+  int need = walls_need;
+  // Each wall from the one the other rules need to the thickest that keeps the void (at
+  // most 4999 tries within the sizes the dialog takes).
+  for (int t = walls_need; section_short && t <= most; ++t) {
+    if (stress_at(t, limit) <= limit) {
+      need = t;
+      break;
+    }
+  }
+  if (section_short) {
+    report_ << " 错误！不满足截面尺寸限制条件！" << endl;
+    book_ << R"(不满足受扭截面尺寸限制条件！\\[9pt])" << endl;
+    text += ",不满足截面尺寸限制条件";
+  }
+  if (need <= most) {
+    report_ << " 应取t≥" << I(3, need) << "mm" << endl;
+    book_ << R"(应取$t\geq)" << I(3, need) << R"(mm$\\[9pt])" << endl;
+    text += Line() << ",应取t≥" << widened(1, need) << "mm";
+  } else if (hw_t > 6.0f || b_t > 7.0f) {
+    // no box within these sides keeps the wall limits: the rules said, no figure named
+    text += ",不能计算！";
+  } else if (c_most >= inner.c_least) {
+    report_ << " 应取c≤" << I(3, c_most) << "mm" << endl;
+    book_ << R"(应取$c\leq)" << I(3, c_most) << R"(mm$\\[9pt])" << endl;
+    text += Line() << ",应取c≤" << widened(1, c_most) << "mm";
+  } else {
+    report_ << " 应取t≥" << I(3, need) << "mm" << endl;
+    book_ << R"(应取$t\geq)" << I(3, need) << R"(mm$\\[9pt])" << endl;
+    text += Line() << ",应取t≥" << widened(1, need) << "mm";
+  }
+  closing(dlg::kResult, text);
+  return false;
 }
 
 void Box604::core() {
@@ -245,16 +337,19 @@ void Box604::height_ratio() {
 }
 
 // Step 12: the section limit with the two side walls as the web (6.4.1).
+// Mended: the sum of the two stresses was taken in single precision, whose last digits a
+// torque of 998700.75 kN·m moved ("0.551+114515.891=114516.445", the sum 114516.442); the
+// terms and their sum are carried in double.
 bool Box604::section_limit() {
   const float vn = 1000.0f * std::fabs(v_.V);
-  const float tau_v = vn / (2.0f * real(t_) * real(h0_));
-  const float tau_t = v_.T * 1.0e6f / (0.8f * wt_);
-  const float tau = tau_v + tau_t;
+  const double tau_v = static_cast<double>(vn) / (2.0 * t_ * static_cast<double>(h0_));
+  const double tau_t = static_cast<double>(v_.T) * 1.0e6 / (0.8 * static_cast<double>(wt_));
+  const double tau = tau_v + tau_t;
   const float limit = k_ * m_.betac * fc_;
   book_ << R"($\frac{V}{bh_0}+\frac{T}{0.8W_t}=\frac{)" << widened(12, 2, vn) << R"(}{2\times)" << I(3, t_)
         << R"(\times)" << I(5, h0_) << R"(}+\frac{)" << widened(9, 2, v_.T) << R"(\times10^6}{0.8\times)"
-        << widened(7, 2, wt_ / 1.0e6f) << R"(\times10^6}=)" << widened(9, 3, tau_v) << "+" << widened(9, 3, tau_t)
-        << "=" << widened(9, 3, tau) << R"(N/mm^2$\\[9pt])" << endl;
+        << widened(7, 2, wt_ / 1.0e6f) << R"(\times10^6}=)" << R(9, 3, tau_v) << "+" << R(9, 3, tau_t)
+        << "=" << R(9, 3, tau) << R"(N/mm^2$\\[9pt])" << endl;
   if (tau <= limit) {
     book_ << R"($\frac{V}{bh_0}+\frac{T}{0.8W_t}\leq)" << widened(5, 2, k_) << R"(\beta_cf_c=)" << widened(5, 2, k_)
           << R"(\times)" << widened(5, 3, m_.betac) << R"(\times)" << widened(4, 1, fc_) << "=" << widened(6, 2, limit)
@@ -661,15 +756,11 @@ void Box604::run() {
   WDialogPutString(dlg::kResult2, " ");
   // Mended (GB 50010 8.2.1-1): any cover was taken; the design stops where one falls short
   // of its bar, with the c and the a that the bars need.
-  if (const std::string unmet = covers_unmet(v_.IC, v_.IA, h_, v_.IDG); !unmet.empty()) {
+  if (const std::string unmet = covers_unmet(v_.IC, v_.IA, h_, v_.IDG, t_); !unmet.empty()) {
     closing(dlg::kResult, unmet);
     return finish_files();
   }
-  if (const std::string unmet = inner_covers_unmet(t_, v_.IC, h_, v_.IDG); !unmet.empty()) {
-    closing(dlg::kResult, unmet);
-    return finish_files();
-  }
-  if (!wall_limits()) return finish_files();
+  if (!walls()) return finish_files();
   core();
   plastic_resistance();
   minimum_ratios();

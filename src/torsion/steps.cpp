@@ -113,7 +113,12 @@ int least_bar_diameter(int h) { return h >= 300 ? 10 : 8; }
 // 250 × 500, T 20, V 100, M 50: Ast1/s 0.341 on the core of c 5 against 0.446 of c 25,
 // the ties outside the section); a design stops, a check says it is not met, and either
 // names the c and the a that the bars need.
-std::string covers_unmet(int c, int a, int h, int idg) {
+// Mended: the a named was that of the cover a − d/2 ≥ d alone, while the bars' centres,
+// c + d/2 from the faces, lie within a (601, 604 with a 1: "应c≥12mm,a≥15mm", and at c 12,
+// a 15 the bars' centres stood 17 mm in); it is at least the c named (or the c given,
+// where larger) and half a bar. In a box, the t whose inner face holds the bars at the c
+// named is named too where the wall is thinner (604, 161 × 161, t 50, φ16: c 32 asks t 72).
+std::string covers_unmet(int c, int a, int h, int idg, int t) {
   const int dl = least_bar_diameter(h);
   const float dv = idg == 7 ? 6.5f : real(idg);
   const std::string dv_text = idg == 7 ? std::string("6.5") : std::string(I(2, idg).text);
@@ -122,7 +127,9 @@ std::string covers_unmet(int c, int a, int h, int idg) {
   const bool tension = real(a) - 0.5f * real(dl) < real(dl);
   if (!bars && !ties && !tension) return {};
   const int c_need = std::max(dl, static_cast<int>(std::ceil(2.0f * dv)));
-  const int a_need = (3 * dl + 1) / 2;
+  const int a_need = std::max((3 * dl + 1) / 2, c_need + (dl + 1) / 2);
+  const int t_need = c_need + dl + std::max(dl, static_cast<int>(std::ceil(2.0f * dv)));
+  const bool wall = t > 0 && t < t_need;
   Unit& report = brief_report();
   Unit& book = calc_book();
   const char* rule = "不满足第8.2.1条钢筋保护层厚度不应小于钢筋直径的要求！";
@@ -145,16 +152,24 @@ std::string covers_unmet(int c, int a, int h, int idg) {
          << widened(5, 1, real(a) - 0.5f * real(dl)) << "mm<$纵筋最小直径" << I(2, dl) << R"(mm,\ )" << book_rule
          << endl;
   }
-  report << " 应取c≥" << I(3, c_need) << "mm, a≥" << I(3, a_need) << "mm" << endl;
-  book << R"(应取$c\geq)" << I(3, c_need) << R"(mm$,\ $a\geq)" << I(3, a_need) << R"(mm$\\[9pt])" << endl;
-  return Line() << "保护层不满足第8.2.1条,应c≥" << widened(1, c_need) << "mm,a≥" << widened(1, a_need) << "mm";
+  report << " 应取c≥" << I(3, c_need) << "mm, a≥" << I(3, a_need) << "mm";
+  book << R"(应取$c\geq)" << I(3, c_need) << R"(mm$,\ $a\geq)" << I(3, a_need) << "mm$";
+  if (wall) {
+    report << ", t≥" << I(3, t_need) << "mm";
+    book << R"(,\ $t\geq)" << I(3, t_need) << "mm$";
+  }
+  report << endl;
+  book << R"(\\[9pt])" << endl;
+  std::string text = Line() << "保护层不满足第8.2.1条,应c≥" << widened(1, c_need) << "mm,a≥" << widened(1, a_need) << "mm";
+  if (wall) text += Line() << ",t≥" << widened(1, t_need) << "mm";
+  return text;
 }
 
 // Mended (GB 50010 8.2.1-1 on the inner face of a box): the walls were taken whatever
 // their thickness (604, b 400, h 600, t 60, c 30: the bars of 10 mm and the ties of 6 mm
 // left 20 mm inside the bars, 14 mm inside the ties); the inner face holds the bars and
 // the ties that wrap them as the outer face does, t − c − d ≥ d and t − c − d − dv ≥ dv.
-std::string inner_covers_unmet(int t, int c, int h, int idg) {
+InnerCover inner_cover_lines(int t, int c, int h, int idg) {
   const int dl = least_bar_diameter(h);
   const float dv = idg == 7 ? 6.5f : real(idg);
   const std::string dv_text = idg == 7 ? std::string("6.5") : std::string(I(2, idg).text);
@@ -162,7 +177,7 @@ std::string inner_covers_unmet(int t, int c, int h, int idg) {
   const bool bars = room < dl;
   const bool ties = real(room) - dv < dv;
   if (!bars && !ties) return {};
-  const int t_need = c + dl + std::max(dl, static_cast<int>(std::ceil(2.0f * dv)));
+  const int beside = std::max(dl, static_cast<int>(std::ceil(2.0f * dv)));
   Unit& report = brief_report();
   Unit& book = calc_book();
   const char* rule = "不满足第8.2.1条钢筋保护层厚度不应小于钢筋直径的要求！";
@@ -179,9 +194,7 @@ std::string inner_covers_unmet(int t, int c, int h, int idg) {
     book << "箱壁内侧箍筋保护层厚度$t-c-d-d_v=" << I(3, room) << "-" << dv_text << "="
          << widened(5, 1, real(room) - dv) << "mm<$箍筋直径" << dv_text << R"(mm,\ )" << book_rule << endl;
   }
-  report << " 应取t≥" << I(3, t_need) << "mm" << endl;
-  book << R"(应取$t\geq)" << I(3, t_need) << R"(mm$\\[9pt])" << endl;
-  return Line() << "箱壁内侧保护层不满足第8.2.1条,应取t≥" << widened(1, t_need) << "mm";
+  return {c + dl + beside, t - dl - beside, beside};
 }
 
 namespace {

@@ -69,16 +69,24 @@ int least_bar_diameter(int h);
 // distance of the tension bars' centre from the face, their cover a − d/2. Where every
 // cover holds, nothing is written and the text is empty; otherwise a line in both files
 // for each cover short of its bar, and the short text of the result line, which names
-// the c and the a that the bars need.
-std::string covers_unmet(int c, int a, int h, int idg);
+// the c and the a that the bars need (the a that holds their centres, c + d/2 at the c
+// named, within it); in a box of walls `t` thick (0: a solid section), also the t that the c named
+// needs on the walls' inner face, where the wall is thinner.
+std::string covers_unmet(int c, int a, int h, int idg, int t = 0);
 
 // GB 50010 8.2.1-1 on the inner face of a box's walls, t thick: the longitudinal bars (at
 // least least_bar_diameter(h)) lie c inside the outer face, and the inner face holds them
 // and the ties that wrap them (diameter `idg`, 7 for 6.5 mm) as the outer face does,
-// t − c − d ≥ d and t − c − d − dv ≥ dv. Empty where it holds; otherwise a line in both
-// files for each cover short of its bar, and the short text of the result line, which
-// names the t that they need.
-std::string inner_covers_unmet(int t, int c, int h, int idg);
+// t − c − d ≥ d and t − c − d − dv ≥ dv. Where it holds, nothing is written and t_need is
+// 0; otherwise a line in both files for each cover short of its bar, the t that the c
+// given needs, the largest c that the t given holds, and the least outer cover c that
+// holds the bars and the ties (8.2.1-1 on the outer face).
+struct InnerCover {
+  int t_need = 0;
+  int c_most = 0;
+  int c_least = 0;
+};
+InnerCover inner_cover_lines(int t, int c, int h, int idg);
 
 // Where the torsion bars stand: the section b × h, their cover c, the a of the tension
 // bars' centre that h0 was taken with and, for a box, the wall t and the ties' diameter

@@ -163,7 +163,7 @@ const Case kCases[] = {
        c.concrete = 9;
        c.steel = 6;
      })),
-     {"βc= 0.93; Fyv=360.MPa"}},
+     {"βc= 0.93; Fyv=360.MPa", "0.25×0.9333×27.5× 400.× 560.=   1437282.0N"}},
     // 45°: Vxlim 546.0, Vylim 566.3 kN; Vux = Vuy = 212.1 kN; x: (212132 - 170135) / 97200
     // = 0.432, y: VcN 213360 covers 212132; 4 legs of 6 mm at 113.1 / 0.432 = 261.8, taken as
     // 261 (262 shown before gave 0.4317).
@@ -250,6 +250,53 @@ void check_edge(const Edge& e) {
   expect_shows(run.transcript + lines_of(run.file(files.book)), e.shows);
 }
 ZOQ_CASE_TESTS(ShearCheckEdges, EachShowsItsLines, kEdges, check_edge);
+
+// ------------------------------------------------------------------ βc in the lines of numbers
+
+// The product of a line of numbers ("0.25×0.9333×27.5× 400.× 560./0.85") taken as printed.
+double printed_product(const std::string& formula) {
+  double v = 1.0;
+  size_t at = 0;
+  while (at < formula.size()) {
+    const size_t next = formula.find("×", at);
+    std::string factor = formula.substr(at, next == std::string::npos ? std::string::npos : next - at);
+    double divisor = 1.0;
+    if (const size_t slash = factor.find('/'); slash != std::string::npos) {
+      divisor = std::atof(factor.c_str() + slash + 1);
+      factor.resize(slash);
+    }
+    v *= std::atof(factor.c_str()) / divisor;
+    if (next == std::string::npos) break;
+    at = next + std::string("×").size();
+  }
+  return v;
+}
+
+// Worked by hand (GB 50010 6.3.1): βc = 1 − 0.00667 (fcu − 50), 0.96665 at C55, 0.9333 at
+// C60, 0.89995, 0.8666, 0.83325 and 0.7999 at C80; at C60 on 400 × 600 (a 40): 0.25 ×
+// 0.9333 × 27.5 × 400 × 560 = 1437282.0 N. The section limits of 502, with and without
+// seismic design, print numbers that give their value at every grade from C50 to C80
+// (before: "0.25×0.93×27.5× 400.× 560.=   1437282.0N", whose numbers give 1432200).
+TEST(ShearCheckBetaC, TheNumbersOfTheSectionLimitGiveItsValue) {
+  for (int position = 7; position <= 13; ++position) {
+    for (int grade : {5, 2}) {
+      Check c;
+      c.concrete = position;
+      c.grade = grade;
+      const ProgramRun run = run_in_process(check(c));
+      const std::string report = lines_of(run.file(kFiles502.report));
+      const size_t line_at = report.find(grade == 5 ? " [V]=" : " [Vy]=");
+      ASSERT_NE(line_at, std::string::npos) << report;
+      const std::string line = report.substr(line_at, report.find('\n', line_at) - line_at);
+      const size_t first = line.find('=', line.find('=') + 1);
+      const size_t last = line.rfind('=');
+      ASSERT_LT(first, last) << line;
+      const double product = printed_product(line.substr(first + 1, last - first - 1));
+      const double value = std::atof(line.c_str() + last + 1);
+      EXPECT_NEAR(product, value, 0.05 + 1.0e-6 * value) << line;
+    }
+  }
+}
 
 // ------------------------------------------------------------------ 503's ties by the clauses
 

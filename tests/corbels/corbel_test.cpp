@@ -112,14 +112,23 @@ const Case kCases[] = {
     // /(0.85 × 300) = 64.8; As,max = 0.006 × 300 × 121 = 217.8; As,min = 0.45 × 2.22/300 ×
     // 300 × 220 = 219.8 (0.2 % gives 132.0), above As,max (the line said "As< As,max"),
     // and four bars of 12 mm, 452.4, further above it, which the result line now says
-    // (it said the bearing stress alone).
+    // (it said the bearing stress alone). The book gives both terms of As,min and the one
+    // taken (it gave "A_{s,min}=0.002bh=…=132.0mm^2" and took 219.8).
     {"1001-least-bars-above-the-most",
      "set 1059 100\nset 1042 99\nset 1086 300\nset 1089 300\npick 1035 13\npick 1036 1\nradio 1110 3\n"
      "set 1057 200\nset 1007 10\nset 1017 20\n",
      "220",
      {" 取As=As,min=   219.8 mm^2; As> As,max=   217.8 mm^2",
       " As=   452.4mm^2>竖向力作用下纵向受拉钢筋最大配筋As,max=   217.8mm^2",
-      "1025: As=452.4mm^2>竖向力下纵向受拉最大配筋As,max=217.8mm^2"}},
+      "1025: As=452.4mm^2>竖向力下纵向受拉最大配筋As,max=217.8mm^2",
+      R"($0.002bh=0.002\times 300\times 220.=   132.0mm^2<0.45f_tbh/f_y=0.45\times2.22\times 300\times 220./300.=   219.8mm^2$,\ 取$A_{s,min}=   219.8mm^2$)"}},
+    // Worked by hand: a 300, a_s 40, b 300, b1 200, C25 (ft 1.27), 400 (fy 360), Fvk 10, Fv
+    // 300, Fh 0, height 1600 (h0 1560): a/h0 0.192 → 0.3, As = 300000 × 0.3/(0.85 × 360) =
+    // 294.1, raised to 0.002 × 300 × 1600 = 960.0 (0.45 × 1.27/360 × 480000 = 762.0); As/2
+    // 480.0 in the upper 2h0/3 = 2 × 1560/3 = 1040 mm (the book printed 0.667 h0, 1041.):
+    // 11 layers of 2φ8 at 100 mm give 1106.6 > 1.5 × 480, and 9 at 125 mm 905.4 ≥ 480.
+    {"1001-stirrup-zone-of-a-deep-corbel", "set 1059 300\nset 1017 300\n", "1600",
+     {R"(即在$\frac{2h_0}{3}=\frac{2\times1560.}{3}=1040.mm$)", "1026: As=960.0mm^2,箍筋2肢φ8,s=125mm,箍筋层数=9"}},
 };
 
 class CorbelTest : public testing::TestWithParam<Case> {};

@@ -285,6 +285,8 @@ const std::vector<Phrasing>& phrasings() {
       {"应取c≥", true},
       {R"(应取$c\geq)", true},
       {"应c≥", true},
+      {"应取c≤", true},  // the largest c that a box's wall holds on its inner face
+      {R"(应取$c\leq)", true},
       {"应取t≥", true},
       {R"(应取$t\geq)", true},
       {"as应≥", true},

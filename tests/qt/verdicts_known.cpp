@@ -99,7 +99,6 @@ const std::vector<Known>& known() {
       {221, "module 221 with 1059 99872625", "comparison"},
       {401, "module 401 from 401-corner with 1061 -9953793.75", "comparison"},
       {401, "module 401 from 401-corner with 1061 99544837.5", "comparison"},
-      {604, "module 604 with 1015 998700.75", "comparison"},
       {706, "module 706 with 1007 997287987.5", "comparison"},
       {706, "module 706 with 1057 9972", "comparison"},
       {712, "module 712 with 1090 9972, 1120 300, 1121 9978, 1059 2, 1060 199, 1035 item 13, 1036 item 6, 1007 99887.5, 1054 item 7, 1089 300, 1042 99, 1086 300, 1057 99, 1119 998", "comparison"},

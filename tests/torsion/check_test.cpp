@@ -80,11 +80,12 @@ const GoldenCase kCases[] = {
     // Worked by hand (GB 50010 8.2.1-1, 9.2.1-2): the pure-torsion case with a cover c of
     // 5 mm. The torsion bars of a beam 500 deep are at least 10 mm, covered 5 < 10; the
     // ties of 8 mm lie outside them, covered 5 − 8 = −3 < 8: not met, c ≥ max(10, 2 × 8) =
-    // 16 mm and a ≥ 15 mm, said beside the bar ratio; the check goes on (Acor 240 × 490 =
+    // 16 mm and a ≥ max(15, 16 + 10/2) = 21 mm (the bars' centres within a at the c named;
+    // "a≥15mm" before), said beside the bar ratio; the check goes on (Acor 240 × 490 =
     // 117600, ucor 1460: ζ = 270 × 600 × 100/(270 × 50.3 × 1460) = 0.817, Tu = 0.35 × 1.27 ×
     // 13.021e6 + 1.2√0.817 × 270 × 50.3 × 117600/100 = 23.111 kN·m).
     {"602-ties-outside-a-thin-cover", 40152, "pick 1054 3\nset 1042 5\nset 1086 100\nset 1046 600\nset 1019 0\n",
-     {"1025: ρstL=0.480%≥ρtL,min=0.399%满足纵筋最小配筋率;保护层不满足第8.2.1条,应c≥16mm,a≥15mm",
+     {"1025: ρstL=0.480%≥ρtL,min=0.399%满足纵筋最小配筋率;保护层不满足第8.2.1条,应c≥16mm,a≥21mm",
       "1049: Tu=23.111kN·m,且满足受扭截面尺寸限制条件！"}},
     // Worked by hand (GB 50010 9.2.10, Table 9.2.9): φ6 (28.3) @900 in two legs on 250 ×
     // 500, C25, 300/300, Astl 600, no shear: ρsv = 2 × 28.3/(250 × 900) = 0.025 % <
@@ -123,10 +124,36 @@ const GoldenCase kCases[] = {
     // Worked by hand (GB 50010 8.2.1-1 on the inner face of the walls): b 400, h 400, t 60,
     // c 40, φ6 ties, bars of 10 at least (h ≥ 300). Inside the bars 60 - 40 - 10 = 10 mm
     // holds their 10 mm, but the ties that wrap them keep 10 - 6 = 4 mm < 6: t needs 40 +
-    // 10 + 12 = 62 mm. Mended: the walls were designed whatever their thickness.
+    // 10 + 12 = 62 mm. Mended: the walls were designed whatever their thickness. The section
+    // limit (6.4.1) fails at once, and at 62 mm too: C25 (fc 11.9, βc 1.0), a 40 (h0 360),
+    // T 20, V 100: at t 60, hw/t 280/60 = 4.67, k 0.35 - 0.025 × 4.67 = 0.233, limit 2.78;
+    // Wt = 400² × 800/6 - 280² × 560/6 = 14.016e6, 100000/(120 × 360) + 20e6/(0.8 ×
+    // 14.016e6) = 2.315 + 1.784 = 4.099 > 2.78. At t 88: Wt = 21.333e6 - 224² × 448/6 =
+    // 17.587e6, 1.578 + 1.422 = 3.000 > 0.25 × 11.9 = 2.975; at t 89: Wt = 21.333e6 - 222²
+    // × 444/6 = 17.686e6, 1.561 + 1.414 = 2.974 ≤ 2.975: t ≥ 89 mm meets both rules.
+    // Mended: the t named was that of the inner cover alone ("应取t≥62mm"), at which the
+    // section limit failed.
     {"604-inner-cover-short", 40222,
      "set 1089 400\nset 1119 400\nset 1120 60\nset 1042 40\nset 1015 20\nset 1019 100\n",
-     {"1025: 箱壁内侧保护层不满足第8.2.1条,应取t≥62mm"}},
+     {"1025: 箱壁内侧保护层不满足第8.2.1条,不满足截面尺寸限制条件,应取t≥89mm"}},
+    // Worked by hand: b 800, h 400, t 60, c 40, a 40, C25, φ6, T 20, V 100. The inner face
+    // asks t ≥ 62 (as above), b/t = 800/60 = 13.33 > 7 asks t ≥ 800/7 = 114.3, so 115; hw/t
+    // = 280/60 = 4.67 ≤ 6, and the section limit fails at once: k 0.35 - 0.025 × 4.67 =
+    // 0.233, limit 2.777; Wt = 53.333e6 - 280² × 1760/6 = 30.336e6, 100000/(120 × 360) +
+    // 20e6/(0.8 × 30.336e6) = 2.315 + 0.824 = 3.139 > 2.777. At t 115: Wt = 400² × (2400 - 400)/6 - 170² × (3 × 570 - 170)/6
+    // = 53.333e6 - 7.417e6 = 45.916e6; 100000/(230 × 360) + 20e6/(0.8 × 45.916e6) = 1.208 +
+    // 0.544 = 1.752 ≤ 0.25 × 11.9 (hw/t 1.48): t ≥ 115 mm meets every rule. Mended: "应取t≥
+    // 62mm" alone, and at 62 "Bh/t=  800/ 62= 12.90>7".
+    {"604-wall-too-thin-for-its-width", 40222,
+     "set 1089 800\nset 1119 400\nset 1120 60\nset 1042 40\nset 1015 20\nset 1019 100\n",
+     {"1025: 箱壁内侧保护层不满足第8.2.1条,Bh/t=13.33>7,不满足截面尺寸限制条件,应取t≥115mm"}},
+    // Worked by hand: c 149 on the box of 300 × 600, t 80 asks t ≥ 149 + 10 + 12 = 171 on
+    // the inner face, which leaves no void of 300 (2 × 171 > 300); the wall of 80 holds c ≤
+    // 80 - 10 - 12 = 58, and a 40 holds the bars' centres c + 5 at c ≤ 35: c ≤ 35 mm.
+    // Mended: "应取t≥171mm", a wall the dialog refuses.
+    {"604-cover-too-thick-for-the-wall", 40222,
+     "set 1089 300\nset 1119 600\nset 1120 80\nset 1042 149\nset 1015 20\nset 1019 100\n",
+     {"1025: 箱壁内侧保护层不满足第8.2.1条,应取c≤35mm"}},
     {"604-wall-too-thin", 40222, "set 1089 400\nset 1119 600\nset 1120 60\nset 1015 20\nset 1019 100\n",
      {"1025:  Hw/t=  480/ 60=  8.00>6, 不能计算！"}},
     // Worked by hand from GB 50010 6.4.1 with hw/tw for a box: b 350, h 400, t 50, a 40,

@@ -204,12 +204,13 @@ const GoldenCase kCases[] = {
     // and a cover c of 5 mm. The longitudinal bars of a beam 500 deep are at least 10 mm
     // (9.2.1-2), covered 5 < 10 mm; the ties lie outside them, covered 5 − 10 = −5 < 10 mm:
     // the cover is not met and the design stops; c ≥ max(10, 2 × 10) = 20 mm, a ≥ 1.5 × 10
-    // = 15 mm (a 40 holds). Before, the core of c 5 (240 × 490, Acor 117600) was designed:
+    // = 15 mm and, for the bars' centres c + d/2 at the c named, 20 + 5 = 25 mm (a 40 holds;
+// "a≥15mm" before, at which the centres of bars at c 20 stood 25 mm in). Before, the core of c 5 (240 × 490, Acor 117600) was designed:
     // Ast1/s = (20e6 − 0.35 × 1.0 × 1.27 × 13.021e6)/(1.2√1.2 × 270 × 117600) = 0.341
     // mm²/mm, 23.5 % below the 0.445 of c 25 (Acor 90000), the ties outside the section.
     {"601-cover-below-its-bars",
      "set 1042 5\npick 1054 4\nset 1015 20\nset 1019 100\nset 1021 50\n",
-     {"1025: 保护层不满足第8.2.1条,应c≥20mm,a≥15mm", "1026: \n", "1028: \n", "1049: \n", "1050: \n"}},
+     {"1025: 保护层不满足第8.2.1条,应c≥20mm,a≥25mm", "1026: \n", "1028: \n", "1049: \n", "1050: \n"}},
 };
 
 void golden_run(const GoldenCase& c) {
@@ -665,8 +666,10 @@ void check_covers(const CoverCase& c) {
   const int least = c.h >= 300 ? 10 : 8;
   const double tie = c.tie_position == 2 ? 6.5 : std::vector<double>{6, 6.5, 8, 10, 12, 14, 16}[c.tie_position - 1];
   const int c_need = std::max(least, static_cast<int>(std::ceil(2.0 * tie)));
-  const int a_need = static_cast<int>(std::ceil(1.5 * least));
-  const bool met = c.c >= c_need && c.a >= a_need;
+  // the tension bars' cover a − d/2 ≥ d; the a named also holds the bars' centres, c + d/2
+  // from the faces, at the c named
+  const bool met = c.c >= c_need && c.a >= static_cast<int>(std::ceil(1.5 * least));
+  const int a_need = std::max(static_cast<int>(std::ceil(1.5 * least)), c_need + (least + 1) / 2);
   Script fields;
   fields.menu(c.menu).set(dlg108::kCover, c.c).set(dlg108::kA, c.a).set(dlg108::kH, c.h).pick(dlg108::kTieDiameter,
                                                                                                c.tie_position);
