@@ -553,7 +553,9 @@ std::optional<AxialPlacement> CENTPJ(const RecordStore& bank, const BccVars& v) 
   report << " 按照《混凝土结构设计规范》式(6.2.22)" << endl;
   report << " As=N/fy=" << widened(11, 2, n_abs) << "/" << widened(4, 0, fy) << "=" << widened(12, 2, as) << "mm^2"
          << endl;
-  report << " 选配" << widened(2, nbar) << "根钢筋，每根钢筋截面积至少为：" << widened(6, 1, as1) << " mm^2" << endl;
+  // Mended: the first count was worded as the bars chosen ("选配 8根钢筋") where the design
+  // then raises it (twelve bars taken); it is the trial it is.
+  report << " 先按" << widened(2, nbar) << "根钢筋试配，每根钢筋截面积至少为：" << widened(6, 1, as1) << " mm^2" << endl;
 
   // Mended (GB 50010 Table 8.5.1: 轴心受拉构件一侧的受拉钢筋 max(0.2 %, 45 ft/fy %) of the
   // section): the bars of a tie were chosen for N/fy alone and left a face short (400 x

@@ -54,8 +54,8 @@ std::optional<AxialPlacement> thinnest(int count, int side, const AxialBarList& 
 // The words of a cover short of 8.2.1-1 at the 40 mm to the bars' centres, with its lines.
 void cover_words(const AxialPlacement& p, PlacementWords& w) {
   if (p.cover_ok) return;
-  w.cover = cover_not_met(kAxialBarCentre, p.d);
-  w.cover_short = "保护层不满足8.2.1条,需a≥" + std::to_string(cover_needs(p.d)) + "mm";
+  w.cover = fixed_cover_not_met(kAxialBarCentre, p.d);
+  w.cover_short = "保护层不满足8.2.1条,需加大截面";
 }
 
 }  // namespace

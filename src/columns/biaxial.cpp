@@ -66,10 +66,6 @@ float database_fy(int kss) { return kss <= 2 ? 300.0f : kss == 3 ? 360.0f : 435.
 // What the check by 6.2.21 says when no stored arrangement carries N.
 constexpr const char* kExhausted = "截面可配的最大配筋仍不满足GB50010-2010第6.2.21条";
 
-// The bar areas of the minimum-ratio fallback: 12, 14, 16, 18, 20 and 22 mm.
-constexpr int kFallbackDiameters[6] = {12, 14, 16, 18, 20, 22};
-constexpr float kFallbackAreas[6] = {113.1f, 153.9f, 201.1f, 254.5f, 314.2f, 380.1f};
-
 // The section of the design and its slenderness, with their lines.
 struct BiaxialCase {
   int key = 0, kss = 0;
@@ -140,12 +136,13 @@ constexpr int kBiaxialCover = 40;
 // arrangement index i), the ladder of them that the cover of the bars lets the design
 // take (columns/biaxial_search.h), and the entry of it that the design takes (−1 while
 // none). `check_from` walks the ladder again from an entry where a design must try
-// heavier bars than it took (the minimum ratio): the entry it takes, −1 when none carries.
+// heavier bars than it took (the minimum ratio), passing over those below a least area
+// (mm²): the entry it takes, −1 when none carries.
 struct Ladder : CoverLadder {
   std::vector<RectangleBars> arrangements;
   RectangleSection section;
   int taken = -1;
-  std::function<int(std::size_t)> check_from;
+  std::function<int(std::size_t, float)> check_from;
 };
 
 // Whether the bars fit the cover of the tables' a_s (GB 50010 8.2.1-1).
@@ -212,9 +209,10 @@ float least_tension_face(int grade, float fy, float area) {
 // capacity tables stood unchecked, whose fitted Mx0 and My0 at n = 0 lie 4-12 % above the
 // section's own. The bars carry the moment in its own plane with every bar, M ≤ Mu; the
 // first of the stored arrangements from `from` up that does is taken.
-// Each face at least `least_face` (mm², Table 8.5.1); the lighter ones are passed over.
+// Each face at least `least_face` (mm², Table 8.5.1) and all the bars at least `least_area`;
+// the lighter ones are passed over.
 int bending_walk(const RectangleSection& s, float mx, float my, std::span<const RectangleBars> ladder, std::size_t from,
-                 float least_face) {
+                 float least_face, float least_area) {
   Unit& book = calc_book();
   Unit& brief = brief_report();
   const float m = std::sqrt(mx * mx + my * my);
@@ -229,7 +227,7 @@ int bending_walk(const RectangleSection& s, float mx, float my, std::span<const 
     previous = &bars;
     // Beyond 5 % (9.3.1) not taken; the thicker bars at the ladder's end, in the order of
     // their diameter, may give less again.
-    if (total_area(bars) > 0.05f * area || fewer_face_area(bars) < least_face) continue;
+    if (total_area(bars) > 0.05f * area || fewer_face_area(bars) < least_face || total_area(bars) < least_area) continue;
     const float mu = bending_capacity(s, bars, mx, my);
     const bool enough = !(m > mu);
     // Short of M, Mu in the decimals that show it below M, and M in them where the two
@@ -344,15 +342,15 @@ Outcome compression_search(const RecordStore& bank, const CapacityLookup& databa
   const RectangleSection section = l.section;
   if (bending) {
     const float least = least_tension_face(c.grade, section.fy, k.area);
-    l.check_from = [section, mx2, my2, least, &ladder](std::size_t from) {
-      return bending_walk(section, mx2, my2, ladder, from, least);
+    l.check_from = [section, mx2, my2, least, &ladder](std::size_t from, float least_area) {
+      return bending_walk(section, mx2, my2, ladder, from, least, least_area);
     };
   } else {
-    l.check_from = [section, demand, &ladder](std::size_t from) {
-      return walk_rectangle_bars(section, demand, {ladder, from, true, kExhausted});
+    l.check_from = [section, demand, &ladder](std::size_t from, float least_area) {
+      return walk_rectangle_bars(section, demand, {ladder, from, true, kExhausted, least_area});
     };
   }
-  const int taken = bending ? l.check_from(start)
+  const int taken = bending ? l.check_from(start, 0.0f)
                             : walk_rectangle_bars(section, demand, {ladder, start, given, kExhausted});
   if (taken < 0) {
     // The count is that of the top arrangement: what the search left, or the last one the
@@ -390,7 +388,11 @@ Outcome tension_walk(const RecordStore& bank, const BiaxialColumn& c, const Biax
   if (t.err > 0) return Outcome::failed;
   l.taken = t.taken;
   r.least_face = t.least_face;
-  l.check_from = [r](std::size_t from) { return tension_arrangements(r, from); };
+  l.check_from = [r](std::size_t from, float least_area) {
+    TensionRequest held = r;
+    held.least_area = least_area;
+    return tension_arrangements(held, from);
+  };
   return Outcome::designed;
 }
 
@@ -401,11 +403,38 @@ std::string rules_missed(const RectangleBars& bars, const BiaxialCase& k, const 
   std::string cover;
   if (!cover_fits(kBiaxialCover, bars.d)) {
     if (l.first_fitting > 0) thicker_bars_line(largest_fitting_bar(l));
-    cover = cover_not_met(kBiaxialCover, bars.d);
+    cover = fixed_cover_not_met(kBiaxialCover, bars.d);
   } else if (!fits_212(bars, k)) {
     closer_bars_line(largest_fitting_bar(l));
   }
   return joined(cover, spacing_not_met(placed_212(bars, k)));
+}
+
+// Mended (GB 50010 Table 8.5.1, 11.4.12 Table 11.4.12-1): bars below the least ratio were
+// raised to the first arrangement of the bar of 12 to 22 mm whose area is enough, with the
+// count of the bars taken, and where 22 mm was not enough the bars stayed below it with the
+// words "22mm直径钢筋仍不满足最小配筋率…请增大钢筋直径", naming bars not taken and advising
+// bars that the cover at a 40 forbids (1000 x 1200, C50, bars of 400, corner column of
+// grade 1: 26 bars of 25 mm, 1.064 % for 1.15 %, silent in field 1025); and the count of
+// the first arrangement of that bar could fall below the area again. The bars are now the
+// first of the ladder that fit the cover and keep the clear spacing (the fewest, the
+// thinnest first) with at least `as_min` mm², checked by the design's own check over those
+// that keep the area; the entry taken, or −1 where none of those that fit carries the load,
+// with the line that says so.
+int least_ratio_bars(const Ladder& l, float as_min) {
+  const auto first = l.bars.begin();
+  const auto last = first + static_cast<std::ptrdiff_t>(l.fitting);
+  const auto enough = std::find_if(first, last, [&](const RectangleBars& r) { return !(total_area(r) < as_min); });
+  const int checked = enough != last ? l.check_from(static_cast<std::size_t>(enough - first), as_min) : -1;
+  if (checked >= 0 && static_cast<std::size_t>(checked) < l.fitting) {
+    if (checked != enough - first) taken_line("6.2.21", l.bars[static_cast<std::size_t>(checked)]);
+    return checked;
+  }
+  const char* words = enough != last ? "满足最小配筋率、保护层厚度和钢筋净距的配筋验算均不满足,取原配筋"
+                                     : "满足保护层厚度和钢筋净距的配筋均达不到最小配筋率,取原配筋";
+  brief_report() << " " << words << endl;
+  calc_book() << words << R"(\\[9pt])" << endl;
+  return -1;
 }
 
 // The bars of the arrangement found, or of the minimum-ratio fallback, with the ratios
@@ -442,41 +471,20 @@ void bars_found(const BiaxialColumn& c, const BiaxialCase& k, const Ladder& l, B
     const float as_min = rho_min * 0.01f * area;
     const float as1 = as_min / static_cast<float>(count);
     brief << " PJMIN,AS1=" << widened(20, 4, as_min) << widened(20, 4, as1) << endl;
-    const float* fallback = std::find_if(std::begin(kFallbackAreas), std::end(kFallbackAreas),
-                                         [&](float a) { return !(a < as1); });
-    if (fallback != std::end(kFallbackAreas)) {
-      const int df = kFallbackDiameters[fallback - std::begin(kFallbackAreas)];
-      // Mended (GB 50010 6.2.21, 6.2.25): the larger bars of the minimum ratio were named
-      // without a check; they stand in the ladder as the first arrangement of their
-      // diameter, and are checked as the design's own (a heavier one taken if they fall
-      // short).
-      const auto first = l.bars.begin();
-      const auto last = first + static_cast<std::ptrdiff_t>(l.first_fitting);
-      const auto same = std::find_if(first, last, [&](const RectangleBars& r) { return r.d == df; });
-      const int checked = same != last ? l.check_from(static_cast<std::size_t>(same - first)) : -1;
-      if (checked >= 0) {
-        if (checked != same - first) taken_line("6.2.21", l.bars[static_cast<std::size_t>(checked)]);
-        taken = checked;
-        count = bar_count(l.bars[static_cast<std::size_t>(taken)]);
-        d = l.bars[static_cast<std::size_t>(taken)].d;
-        const float fd2 = static_cast<float>(d);
-        as_total = static_cast<float>(count) * fd2 * fd2 * 3.1415925f * 0.25f;
-        rho = as_total / area;
-        rho_side = fewer_face_area(l.bars[static_cast<std::size_t>(taken)]) / area;
-        brief << " 计算结果小于配筋率要求，按最小配筋率配筋，结果为:" << endl;
-        brief << " bars" << I(2, count) << "D" << I(2, d) << " As=" << widened(7, 1, as_total) << " ρ=" << widened(4, 2, 100.0f * rho)
-              << "%,ρs=" << widened(4, 2, 100.0f * rho_side) << "%" << endl;
-      } else {
-        minimum_missed = true;
-        brief << " 按最小配筋率加大的钢筋验算不满足,取原配筋,不满足最小配筋率" << widened(5, 2, rho_min) << "%的要求" << endl;
-        book << "按最小配筋率加大的钢筋验算不满足,取原配筋,不满足最小配筋率" << widened(5, 2, rho_min) << R"(\%的要求\\[9pt])"
-             << endl;
-      }
+    const int checked = least_ratio_bars(l, as_min);
+    if (checked >= 0) {
+      taken = checked;
+      count = bar_count(l.bars[static_cast<std::size_t>(taken)]);
+      d = l.bars[static_cast<std::size_t>(taken)].d;
+      const float fd2 = static_cast<float>(d);
+      as_total = static_cast<float>(count) * fd2 * fd2 * 3.1415925f * 0.25f;
+      rho = as_total / area;
+      rho_side = fewer_face_area(l.bars[static_cast<std::size_t>(taken)]) / area;
+      brief << " 计算结果小于配筋率要求，按最小配筋率配筋，结果为:" << endl;
+      brief << " bars" << I(2, count) << "D" << I(2, d) << " As=" << widened(7, 1, as_total) << " ρ=" << widened(4, 2, 100.0f * rho)
+            << "%,ρs=" << widened(4, 2, 100.0f * rho_side) << "%" << endl;
     } else {
-      // Mended: even bars of 22 mm stay below the minimum ratio; this was not said.
       minimum_missed = true;
-      brief << " 22mm直径钢筋仍不满足最小配筋率" << widened(5, 2, rho_min) << "%的要求,请增大钢筋直径" << endl;
-      book << "22mm直径钢筋仍不满足最小配筋率" << widened(5, 2, rho_min) << R"(\%的要求,请增大钢筋直径\\[9pt])" << endl;
     }
   }
 
@@ -490,7 +498,9 @@ void bars_found(const BiaxialColumn& c, const BiaxialCase& k, const Ladder& l, B
   // bars of 400, N −4500 kN, Mx2 20, My2 10: fourteen bars of 36 mm, 14250.3 mm², 5.0001 %);
   // the design keeps them and says so in the line of the ratio.
   const std::string most = largest_ratio_line(100.0f * rho);
-  const std::string rules = rules_missed(taken_bars, k, l);
+  const std::string least_words =
+      minimum_missed ? std::string(Line() << "不满足最小配筋率" << widened(5, 2, rho_min) << "%") : std::string();
+  const std::string rules = joined(rules_missed(taken_bars, k, l), least_words);
   if (!rules.empty()) {
     put_result(dlg::kResult, Line() << I(2, count) << "根" << I(2, d) << "mm直径钢筋," << rules, 0);
   } else {
@@ -636,7 +646,7 @@ int tension_arrangements(const TensionRequest& req, std::size_t from) {
   const float fy = req.section.fy;
   for (std::size_t i = from; i < req.ladder.size(); ++i) {
     const RectangleBars& bars = req.ladder[i];
-    if (fewer_face_area(bars) < req.least_face) continue;
+    if (fewer_face_area(bars) < req.least_face || total_area(bars) < req.least_area) continue;
     const int layout = req.layout[i];
     const int d = bars.d;
     if (layout == 2) brief << " KSBF,ID=" << I(4, layout) << I(4, d) << endl;

@@ -62,11 +62,14 @@ struct TensionRequest {
   // The least area of each face in tension (Table 8.5.1: max(0.20 %, 45 ft/fy) of b h,
   // mm²); the walk passes over an arrangement with a face below it.
   float least_face = 0.0f;
+  // The least area of all the bars (mm², a least ratio of the section); 0 none.
+  float least_area = 0.0f;
 };
 TensionDesign BPJRT02(const RecordStore& bank, const TensionRequest& r);
 
 // The arrangements of the request from index `from` of its ladder up, by 6.2.25, with their
-// lines: the index of the first that carries nt with each face at least least_face, −1
+// lines: the index of the first that carries nt with each face at least least_face and all
+// the bars at least least_area, −1
 // when none does.
 int tension_arrangements(const TensionRequest& r, std::size_t from);
 

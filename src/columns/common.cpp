@@ -10,6 +10,7 @@
 #include "kernel/materials.h"
 #include "kit/kit.h"
 #include "shared/axial_ratio.h"
+#include "shared/bar_rules.h"
 #include "shared/widening_fields.h"
 #include "text/fortran.h"
 
@@ -216,9 +217,7 @@ float one_side_ratio(int b, int h, int count, float rho) {
   return rho * static_cast<float>(fewer_face_bars(b, h, count)) / static_cast<float>(count);
 }
 
-bool cover_fits(int a, int d) { return 2 * a >= 3 * d; }
-
-int cover_needs(int d) { return (3 * d + 1) / 2; }
+bool cover_fits(int a, int d) { return cover_holds(static_cast<float>(a), static_cast<float>(d)); }
 
 int largest_fitting(int a, std::span<const int> diameters) {
   int largest = 0;
@@ -238,6 +237,22 @@ std::string cover_not_met(int a, int d) {
   brief_report() << " 纵筋直径d=" << I(2, d) << "mm, 保护层厚度a-d/2=" << I(3, a) << "-" << widened(4, 1, half) << "="
                  << widened(5, 1, cover) << "mm＜d, 不满足GB50010-2010第8.2.1条, 需a≥" << I(3, cover_needs(d)) << "mm" << endl;
   return "保护层厚度<d,不满足8.2.1条,需a≥" + std::to_string(cover_needs(d)) + "mm";
+}
+
+// Mended: the designs that fix a at 40 mm (201, 212, 220, 401) said "需a≥60mm" of their
+// thicker bars, where no field of the dialog holds a (201 at b 3500, h 1400, l0 11200, C30,
+// bars of 400, N 21820.68: fifty bars of 40 mm); they name the section.
+std::string fixed_cover_not_met(int a, int d) {
+  if (cover_fits(a, d)) return {};
+  const float half = 0.5f * static_cast<float>(d);
+  const float cover = static_cast<float>(a) - half;
+  calc_book() << "纵筋直径$d=" << I(2, d) << R"(mm$,\ 保护层厚度$a-d/2=)" << I(3, a) << "-" << widened(4, 1, half) << "="
+              << widened(5, 1, cover) << R"(mm<d$,\ 不满足GB50010-2010第8.2.1条(钢筋中心至截面边缘取)" << I(3, a)
+              << R"(mm),\ 需加大截面\\[9pt])" << endl;
+  brief_report() << " 纵筋直径d=" << I(2, d) << "mm, 保护层厚度a-d/2=" << I(3, a) << "-" << widened(4, 1, half) << "="
+                 << widened(5, 1, cover) << "mm＜d, 不满足GB50010-2010第8.2.1条(钢筋中心至截面边缘取" << I(3, a)
+                 << "mm), 需加大截面" << endl;
+  return "保护层厚度<d,不满足8.2.1条,需加大截面";
 }
 
 void fitting_bars_line(int a, int d, int largest) {

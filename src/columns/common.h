@@ -13,6 +13,7 @@
 
 #include "kernel/bank.h"
 #include "modules/toolkit.h"
+#include "shared/bar_rules.h"
 
 namespace zoq {
 
@@ -141,8 +142,8 @@ std::string both_words(const std::string& first, const std::string& second);
 // a − d/2 ≥ d, that is 2a ≥ 3d.
 bool cover_fits(int a, int d);
 
-// The least a that a bar of d mm fits: 1.5 d, up to the whole millimetre.
-int cover_needs(int d);
+// The least a that a bar of d mm fits, 1.5 d up to the whole millimetre, is cover_needs of
+// shared/bar_rules.h.
 
 // The largest of the diameters (ascending, mm) that fits a; 0 where none does.
 int largest_fitting(int a, std::span<const int> diameters);
@@ -151,6 +152,13 @@ int largest_fitting(int a, std::span<const int> diameters);
 // the a they need, and the words of a result line ("保护层厚度<d,不满足8.2.1条,需a≥48mm");
 // nothing written and "" where they fit.
 std::string cover_not_met(int a, int d);
+
+// Bars of d mm that do not fit the a of a design that fixes it (no field of its dialog holds
+// a): the lines of cover_not_met naming that a instead of a need of it, and the words of a
+// result line naming what the dialog can change, a larger section, whose faces hold more
+// of the thinner bars that fit ("保护层厚度<d,不满足8.2.1条,需加大截面"); nothing written and ""
+// where they fit.
+std::string fixed_cover_not_met(int a, int d);
 
 // The line of a design whose bars of d mm do not fit a, before it takes bars of at most
 // `largest` mm instead (more of them).

@@ -286,13 +286,14 @@ FaceSpacing face_spacing(const PlacedBars& p, bool width_face) {
   FaceSpacing f;
   f.side = width_face ? p.b : p.h;
   f.n = width_face ? p.bars.nh : p.bars.nv;
+  const int dc = corner_diameter(p.bars), d = p.bars.d;
+  f.holds = row_keeps_column_spacing(f.side - 2 * p.a, f.n, d, dc);
   const float span = real(f.side - 2 * p.a);
   if (f.n < 2) {
-    f.clear = clear_spacing_in_row(span, f.n, real(p.bars.d));
+    f.clear = clear_spacing_in_row(span, f.n, real(d));
     return f;
   }
   f.pitch = span / real(f.n - 1);
-  const int dc = corner_diameter(p.bars), d = p.bars.d;
   if (dc == d) {
     f.clear = clear_spacing_in_row(span, f.n, real(d));
   } else {
@@ -312,18 +313,6 @@ FaceSpacing closest_face(const PlacedBars& p) {
 
 namespace {
 
-// Whether a face keeps kColumnClearSpacing in the clear, in whole millimetres so that a
-// spacing of exactly 50 mm holds: the span between the corner bars' centres against n − 1
-// pitches of the clear spacing and the bars' widths.
-bool face_holds(int side, int a, int n, int d, int dc) {
-  if (n < 2) return true;
-  const long long least = static_cast<long long>(kColumnClearSpacing);
-  const long long span2 = 2 * (static_cast<long long>(side) - 2LL * a);
-  if (n == 2) return span2 >= 2 * (least + dc);
-  const long long widths = n > 3 ? std::max(dc + d, 2 * d) : dc + d;  // twice the bars' share
-  return span2 >= (n - 1LL) * (2 * least + widths);
-}
-
 // The clear spacing written with the decimals that show it below 50 mm.
 Field clear_field(float clear) {
   const int places = decimals_below(clear, kColumnClearSpacing, 1);
@@ -332,10 +321,7 @@ Field clear_field(float clear) {
 
 }  // namespace
 
-bool face_keeps_spacing(const PlacedBars& p, bool width_face) {
-  return width_face ? face_holds(p.b, p.a, p.bars.nh, p.bars.d, corner_diameter(p.bars))
-                    : face_holds(p.h, p.a, p.bars.nv, p.bars.d, corner_diameter(p.bars));
-}
+bool face_keeps_spacing(const PlacedBars& p, bool width_face) { return face_spacing(p, width_face).holds; }
 
 bool spacing_holds(const PlacedBars& p) { return face_keeps_spacing(p, true) && face_keeps_spacing(p, false); }
 
@@ -449,7 +435,7 @@ int walk_rectangle_bars(const RectangleSection& s, const RectangleDemand& m, con
     previous = &bars;
     // Beyond 5 % (9.3.1) not taken; a ladder whose thicker bars come last, in the order of
     // their diameter, may give less again after it.
-    if (total_area(bars) > 0.05f * area) continue;
+    if (total_area(bars) > 0.05f * area || total_area(bars) < ladder.least_area) continue;
     const RectangleCapacity c = rectangle_capacity(s, bars, eix, eiy);
     const bool enough = !(m.nn > c.nu);
     if (first < 0) {

@@ -76,6 +76,9 @@ struct FaceSpacing {
   int n = 0;           // its bars, corners included
   float pitch = 0.0f;  // centre to centre, mm
   float clear = 0.0f;  // the least clear spacing, mm
+  // Whether the face keeps 50 mm in the clear, decided in whole millimetres so that a
+  // spacing of exactly 50 mm holds.
+  bool holds = true;
 };
 FaceSpacing face_spacing(const PlacedBars& p, bool width_face);
 // The face of the two whose clear spacing is the less.
@@ -139,10 +142,13 @@ struct RectangleLadder {
   bool given = false;
   // What the walk says when nothing within the ladder and 5 % carries N.
   const char* exhausted = "";
+  // The least steel of an arrangement that the walk takes (mm²; the least ratio of all the
+  // bars over b h): those below it are passed over.
+  float least_area = 0.0f;
 };
 
-// The walk: from `start` up, each arrangement that is not the one before it and within 5 %
-// of b h (GB 50010 9.3.1; those beyond it are passed over), the first whose Nu reaches N is
+// The walk: from `start` up, each arrangement that is not the one before it, within 5 %
+// of b h (GB 50010 9.3.1) and not below `least_area` (those beyond are passed over), the first whose Nu reaches N is
 // taken. Writes its lines into
 // both files: e_ix and e_iy, the arrangement it begins with, and the ones on either side
 // of where it stops (or the last one tried and the line `exhausted`). The index taken,

@@ -21,6 +21,7 @@
 #include "kit/kit.h"
 #include "modules/fields.h"
 #include "modules/toolkit.h"
+#include "shared/bar_rules.h"
 #include "shared/widening_fields.h"
 #include "shell/shell.h"
 #include "text/fortran.h"
@@ -364,7 +365,9 @@ int inner_twice(const RingVars& v) { return v.D2 - v.D1 - 2 * v.a; }
 
 // GB 50010 8.2.1-1 on the inner face: a bar of d mm keeps a cover (D2 − D1)/2 − a − d/2 of
 // d at least there.
-bool inner_fits(const RingVars& v, int d) { return inner_twice(v) >= 3 * d; }
+bool inner_fits(const RingVars& v, int d) {
+  return cover_holds(0.5f * static_cast<float>(inner_twice(v)), static_cast<float>(d));
+}
 
 // How many of the listed bars (the first ones) fit the cover of both faces.
 int ring_fitting_count(const RingVars& v) {

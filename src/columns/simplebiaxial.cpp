@@ -693,7 +693,7 @@ RectangleSection section_of(const Biaxial213& c) { return rectangle_section(c.b,
 // the a that the thicker of them needs (and, where the others are thicker than the largest
 // that fits, the line that those did not carry N); where the bars keep less than 50 mm in
 // the clear, the lines naming the spacing (and, where they fit a, the line that the bars
-// that keep it did not carry N); the words of field 1028, else a blank.
+// that keep it did not carry N); the words, empty where the bars meet both.
 std::string cover_words(const Biaxial213& c, const RectangleBars& bars, int largest) {
   const bool middle = c.dc == 0 || 2 * (bars.nh + bars.nv) - 8 > 0;
   int worst = 0;
@@ -704,8 +704,17 @@ std::string cover_words(const Biaxial213& c, const RectangleBars& bars, int larg
   } else if (!spacing_holds(placed_213(c, bars))) {
     closer_bars_line(largest);
   }
-  const std::string words = joined(worst > 0 ? cover_not_met(c.a, worst) : std::string(), spacing_not_met(placed_213(c, bars)));
-  return words.empty() ? " " : words;
+  return joined(worst > 0 ? cover_not_met(c.a, worst) : std::string(), spacing_not_met(placed_213(c, bars)));
+}
+
+// Mended: bars that miss the cover of 8.2.1-1 or the clear spacing of 9.3.1-1 were said so
+// in the brief report, the book and field 1028, while field 1025 named them as met (b 300,
+// h 500, a 75, C50, bars of 400, N 2000, Mx 400: "10根28mm直径钢筋，As=6157.5mm^2" with 47.0
+// mm in the clear). Field 1025 names the bars with the rules they miss, as the other column
+// designs do; field 1028 keeps the words (a blank where they meet both).
+void rules_missed_fields(const RectangleBars& bars, const std::string& words) {
+  put_result(dlg101::kResult3, words.empty() ? std::string(" ") : words, 0);
+  if (!words.empty()) put_result(dlg::kResult, bars_name(bars) + "直径钢筋," + words, 0);
 }
 
 // The arrangement taken by 6.2.21: its lines, fields 1025, 1026 and 1028. Closes the files.
@@ -725,7 +734,7 @@ void result_by_6221(const Biaxial213& c, const RectangleBars& bars, int largest)
   put_result(dlg::kResult, Line() << name << "直径钢筋，As=" << widened(7, 1, as) << "mm^2", 2);
   put_result(dlg::kResult2,
              Line() << "配筋率=" << widened(5, 2, 100.0f * rho) << "%, 一侧配筋率=" << widened(5, 2, 100.0f * rho1) << "%", 2);
-  put_result(dlg101::kResult3, cover_words(c, bars, largest), 0);
+  rules_missed_fields(bars, cover_words(c, bars, largest));
   placed_bars_picture(c.b, c.h, c.a, bars.nh, bars.nv);
   finish_files();
 }
@@ -996,7 +1005,7 @@ RectangleBars simplified_biaxial_design(const Biaxial213& given, float mx, float
       Line() << "配筋率=" << widened(5, 2, 100.0f * r.rho) << "%, 一侧配筋率=" << widened(5, 2, 100.0f * r.rho1) << "%",
       2);
   const RectangleBars method{s.nh, s.nv, c.dc, r.d};
-  put_result(dlg101::kResult3, cover_words(c, method, 0), 0);
+  rules_missed_fields(method, cover_words(c, method, 0));
   placed_bars_picture(c.b, c.h, c.a, method.nh, method.nv);
   finish_files();
   return method;

@@ -394,7 +394,7 @@ void result_lines(const Slender& k, const FoundBars& bars, float nu) {
   std::string cover;
   if (!cover_fits(40, d)) {
     if (bars.largest > 0) thicker_bars_line(bars.largest);
-    cover = cover_not_met(40, d);
+    cover = fixed_cover_not_met(40, d);
   } else if (!spacing_holds({placed, c.b, c.h, 40})) {
     closer_bars_line(bars.largest);
   }

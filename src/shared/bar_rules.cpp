@@ -102,6 +102,22 @@ std::string cover_of_the_bars(int c, int a, float deq) {
 
 bool cover_holds(float a, float d) { return a - 0.5f * d >= d; }
 
+int cover_needs(int d) {
+  // 1.5 d up to the whole millimetre: the one step above the half-millimetre of an odd d.
+  int a = (3 * d) / 2;
+  if (!cover_holds(static_cast<float>(a), static_cast<float>(d))) ++a;
+  return a;
+}
+
+bool row_keeps_column_spacing(int span, int n, int d, int dc) {
+  if (n < 2) return true;
+  const long long least = static_cast<long long>(kColumnClearSpacing);
+  const long long span2 = 2LL * span;
+  if (n == 2) return span2 >= 2 * (least + dc);
+  const long long widths = n > 3 ? std::max(dc + d, 2 * d) : dc + d;  // twice the bars' share
+  return span2 >= (n - 1LL) * (2 * least + widths);
+}
+
 float beam_clear_spacing(bool top, float d, int layer) {
   const float least = top ? std::max(30.0f, 1.5f * d) : std::max(25.0f, d);
   return !top && layer > 2 ? 2.0f * least + d : least;

@@ -44,6 +44,9 @@ std::string cover_of_the_bars(int c, int a, float deq);
 // than the diameter d, that is a ≥ 1.5 d.
 bool cover_holds(float a, float d);
 
+// The least a, in whole millimetres, at which bars of d mm keep that cover.
+int cover_needs(int d);
+
 // GB 50010 9.2.1-3: the least clear spacing of a beam's (or a coupling beam's) longitudinal
 // bars of diameter d: the top bars 30 mm and 1.5 d, the bottom bars 25 mm and d; `layer`
 // counts the layers of the bottom bars from the face: beyond the second the clause doubles
@@ -52,6 +55,13 @@ float beam_clear_spacing(bool top, float d, int layer = 1);
 
 // GB 50010 9.3.1-1: the clear spacing of a column's longitudinal bars, 50 mm at least.
 inline constexpr float kColumnClearSpacing = 50.0f;
+
+// GB 50010 9.3.1-1 for n bars set evenly in a row whose outer bars' centres lie `span` mm
+// apart, the two outer bars of dc mm and the others of d: whether every clear spacing keeps
+// kColumnClearSpacing, decided in whole millimetres (twice each length) so that a spacing of
+// exactly 50 mm holds. Between an outer bar and its neighbour the half of each; between two
+// inner bars a whole d. A row of fewer than two bars holds.
+bool row_keeps_column_spacing(int span, int n, int d, int dc);
 
 // The clear spacing of n bars of diameter d set evenly in a row whose outer bars' centres
 // lie `span` apart: span / (n − 1) − d; n < 2 has no neighbour (a large value).

@@ -158,6 +158,20 @@ const GoldenCase kCases[] = {
     {"401-bars-that-fit-their-cover",
      kColumn + Script().set(dlg104::kTu, "0").set(dlg104::kTd, "0").set(dlg104::kAsU, "5500").str(),
      {"1025: 12根25mm直径钢筋，As=5890.5mm^2"}},
+    // Worked by hand (GB 50010 11.4.12, Table 11.4.12-1 and its note): a corner column of
+    // 1200 x 1200, C50, bars of 400 under N 6876, beams 250 x 600 with As 1050, A's 525: ρmin
+    // = 1.10 + 0.05 = 1.15 %, 0.0115 × 1440000 = 16560 mm². Bars of 28 mm and more miss the
+    // cover at a_s 40 (40 − 14 = 26 < 28); of 25 mm, 28 bars give 13744.5 mm² (0.954 %) and
+    // were taken ("22mm直径钢筋仍不满足…请增大钢筋直径"), 32 give 15708.0 (1.091 %); 36 bars,
+    // ten on a face ((1200 − 80)/9 − 25 = 99.4 mm in the clear), give 36 × 490.87 = 17671.5
+    // mm², 1.227 %, and carry N (N/Nu far below 1).
+    {"401-corner-least-ratio-of-grade-one",
+     kColumn + kSlab +
+         Script().set(dlg104::kB, 1200).set(dlg104::kH, 1200).pick(dlg104::kConcrete, 6).pick(dlg104::kSteel, 2)
+             .set(dlg104::kN, "6876").pick(dlg104::kBu, 3).pick(dlg104::kHu, 10).pick(dlg104::kBd, 3)
+             .pick(dlg104::kHd, 10).set(dlg104::kAsU, "1050").set(dlg104::kAsUB, "525").set(dlg104::kAsD, "1050")
+             .set(dlg104::kAsDB, "525").check(dlg104::kCorner, true).str(),
+     {"1025: 36根25mm直径钢筋，As=17671.5mm^2"}},
     // Worked by hand (GB 50010 11.4.16, Table 11.4.16 note: 调整后的柱轴压比限值不应大于1.05):
     // n = 2450400 / (14.3 × 160000) = 1.0710 > 1.05; the design stops before the bars with
     // the ceiling named, field 1049 blank (it gave eight bars of 28 mm in 1025 and said in

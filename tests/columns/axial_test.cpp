@@ -104,11 +104,13 @@ const Case kCases[] = {
     // Worked by hand: φ 1.0, (48490400 − 28028000) / 360 = 56840.0 mm². Bars of 25 mm, the
     // largest that fit the 40 mm to their centres, take 18 a face at 50 mm clear, 68 bars,
     // 33381.0 mm²: too few. Of the thicker, thirty of 50 mm (eight and nine a face) give
-    // 58905.0 mm², 3.01 %, clear 1320/8 − 50 = 115.0 mm, and ask a ≥ 75 mm (8.2.1-1); the
-    // design took 32 of them without a word on their cover.
+    // 58905.0 mm², 3.01 %, clear 1320/8 − 50 = 115.0 mm, and miss the cover of 8.2.1-1 at the
+    // 40 mm that the design fixes (a ≥ 75 mm, which no field holds: "需a≥75mm" was said);
+    // a larger section asks for less steel. The design took 32 of them without a word on
+    // their cover.
     {"201-large-bars", {1400, 1400, 11200, 3, 4, 1, "43641.36"},
-     {"1025: 30根50mm直径钢筋,ρ=3.01%;保护层厚度<d,不满足8.2.1条,需a≥75mm",
-      " 纵筋直径d=50mm, 保护层厚度a-d/2= 40-25.0= 15.0mm＜d, 不满足GB50010-2010第8.2.1条, 需a≥ 75mm"}},
+     {"1025: 30根50mm直径钢筋,ρ=3.01%;保护层不满足8.2.1条,需加大截面",
+      " 纵筋直径d=50mm, 保护层厚度a-d/2= 40-25.0= 15.0mm＜d, 不满足GB50010-2010第8.2.1条(钢筋中心至截面边缘取 40mm), 需加大截面"}},
     {"201-too-many-bars", {3000, 3000, 24000, 3, 4, 1, "200394"},
      {"1025: 钢筋直径取50mm时根数超过99根，请加大截面后再算"}},
     // Circles in compression.
@@ -138,17 +140,17 @@ const Case kCases[] = {
     // The ties of 400 and 401 mm take six and seven bars round the circle, eight by GB 50010
     // 9.3.1: 2777.8 mm², 347.2 a bar, eight of 22 mm, 3040.8 mm² (worked by hand).
     {"201-tension-circle-400", {0, 400, 4000, 3, 4, 1, "-1000"},
-     {" 圆柱中纵向钢筋不宜少于8根(GB50010-2010第9.3.1条), 取8根", "选配 8根钢筋",
+     {" 圆柱中纵向钢筋不宜少于8根(GB50010-2010第9.3.1条), 取8根", "先按 8根钢筋试配",
       "1025: 配 8根直径22mm的钢筋,实配As= 3040.8 mm^2,ρ= 2.42 %"}},
-    {"201-tension-circle-401", {0, 401, 4000, 3, 4, 1, "-1000"}, {"选配 8根钢筋"}},
-    {"201-tension-circle-800", {0, 800, 4000, 3, 4, 1, "-1000"}, {"选配13根钢筋"}},
+    {"201-tension-circle-401", {0, 401, 4000, 3, 4, 1, "-1000"}, {"先按 8根钢筋试配"}},
+    {"201-tension-circle-800", {0, 800, 4000, 3, 4, 1, "-1000"}, {"先按13根钢筋试配"}},
     {"201-tension-table-area", {400, 400, 4000, 3, 3, 1, "-271.44"}, {"选配 8根直径14mm的钢筋"}},
     // Worked by hand: 6000000 / 360 = 16666.7 mm², 2083.3 a bar of eight, above the 1963.5 of
     // 50 mm: the design stopped and asked for more bars. Nine of 50 mm give 17671.5 mm², clear
     // 2 × 160 × sin 20° − 50 = 59.4 mm, a cover of 15 mm at 40 mm to their centres; N/fy itself is
     // 13.26 % of the section: too small.
     {"201-tension-count-raised", {0, 400, 4000, 3, 4, 1, "-6000"},
-     {"1025: 所需配筋率ρ=13.26%>5%,截面太小;保护层不满足8.2.1条,需a≥75mm", " N=-6000.00kN; As= 16666.7mm^2;选配 9根直径50mm的钢筋"}},
+     {"1025: 所需配筋率ρ=13.26%>5%,截面太小;保护层不满足8.2.1条,需加大截面", " N=-6000.00kN; As= 16666.7mm^2;选配 9根直径50mm的钢筋"}},
     // Worked by hand: a tie of D 1000 under N −10: 27.8 mm²; the sixteen bars of its perimeter
     // took 12 mm, 1809.6 mm², half of them 904.8 mm² for max(0.2 %, 45 × 1.43 / 360 %) of
     // 785400 mm² = 1570.8 (GB 50010 Table 8.5.1, 轴心受拉构件一侧的受拉钢筋, half the circle a
@@ -283,7 +285,7 @@ TEST(AxialTension, ACountOfThreeDigitsIsPrintedWhole) {
   ProgramRun run = run_program(Script().menu(40007).str() + typed({0, 9999, 4000, 3, 4, 1, "-0.1"}) +
                                Script().button(dlg102::kCalculate).print(dlg::kResult).print(dlg102::kReport).str());
   ASSERT_EQ(run.status, 0) << run.transcript;
-  expect_shows(run.transcript, {"1025: 配160根直径50mm的钢筋,ρ= 0.40 %;保护层不满足8.2.1条,需a≥75mm", "选配158根钢筋",
+  expect_shows(run.transcript, {"1025: 配160根直径50mm的钢筋,ρ= 0.40 %;保护层不满足8.2.1条,需加大截面", "先按158根钢筋试配",
                                 " 实配As=314160.0 mm^2,ρ= 0.40 %",
                                 "半圆周80根钢筋不小于157048.6mm^2, 取160根50mm直径钢筋"});
   EXPECT_FALSE(has(run.transcript, "**")) << run.transcript;

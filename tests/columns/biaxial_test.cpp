@@ -82,9 +82,10 @@ const Case kCases[] = {
     // One side: four bars of 28 mm on the face of 400, 2463.0 / 180000 = 1.37 %. Worked by
     // hand (GB 50010 8.2.1-1): bars of 28 mm at a_s 40 leave 40 − 14 = 26 mm of cover < 28;
     // of 25 mm no face of 300 takes more (220 < 3 × 75), and fourteen of 22 mm fall short
-    // (N/Nu 1.281): the thicker bars are kept, and the result names a ≥ 1.5 × 28 = 42 mm.
+    // (N/Nu 1.281): the thicker bars are kept, and the result names the section (a ≥ 1.5 × 28
+    // = 42 mm was named, where a is fixed at 40 mm and no field holds it).
     {"212-grade-500", {4, 10, "3.0", 3, 3, "1503", "760", "0", "0", "0", false},
-     {"1025: 14根28mm直径钢筋,保护层厚度<d,不满足8.2.1条,需a≥42mm", "1026: 配筋率=4.79%,一侧配筋率= 1.37%"}},
+     {"1025: 14根28mm直径钢筋,保护层厚度<d,不满足8.2.1条,需加大截面;钢筋净距45.3mm<50mm,不满足9.3.1条", "1026: 配筋率=4.79%,一侧配筋率= 1.37%"}},
     // Ms = 58.3 kN·m along 31.0°: even the first arrangement, 8 bars of 12 mm, resists
     // 0.99 × 82.5 = 81.7 (Mx0 101.7, My0 74.7, β 1.522 at n 0.291).
     {"212-lightest-arrangement", {4, 6, "3.0", 2, 2, "500", "50", "0", "30", "0", false},
@@ -172,9 +173,9 @@ const Case kCases[] = {
     // Nu0 20757.8, N/Nu 0.998. The result names the twenty-four bars checked (it named 20).
     // Bars of 40 mm leave 20 mm of cover at a_s 40 (GB 50010 8.2.1-1); those that fit give at
     // most forty of 25 mm (eleven a face of 850), 19635 mm², short of it: the bars are kept
-    // and the result names a ≥ 60 mm.
+    // and the result names the section (it named a ≥ 60 mm, which no field holds).
     {"212-second-arrangement-850", {15, 15, "3.0", 2, 2, "5690", "3870", "0", "0", "0", false},
-     {"1025: 24根40mm直径钢筋,保护层厚度<d,不满足8.2.1条,需a≥60mm"}},
+     {"1025: 24根40mm直径钢筋,保护层厚度<d,不满足8.2.1条,需加大截面"}},
     // Tension by 6.2.25 with the section's own Mu, worked by hand: 1100 x 1100, C35, bars of
     // 500, N −2146.2, Mx2 1514.4, My2 583; e0 = 1622.7E6 / 2146200 = 756.1 mm at 21.1° from
     // b; the walk from 22 mm (seven bars on a side reach 0.2 %): 24φ25 Nu0 = 11781.0 × 435
@@ -438,9 +439,16 @@ TEST_F(BiaxialDesignTest, AxialRatioUpTo1Point1) {
 }
 
 // The minimum ratio: 250 x 250 (4 bars; the search starts where 8 bars of the table
-// reach it) falls back on a larger diameter: 2.3 % from 16 mm (1.29 %) to 22 mm (AS1 =
-// 1437.5 / 4 = 359.4 ≤ 380.1); 2.6 % would need 406.3 mm² a bar, beyond 22 mm: said so.
-TEST_F(BiaxialDesignTest, MinimumRatioFallback) {
+// reach it) is raised to the first bars of the ladder that fit the cover at a_s 40 and keep
+// 50 mm in the clear with enough area, the fewest first: 2.3 % (1437.5 mm²) from 16 mm
+// (1.29 %) to four of 22 mm (1520.5); 2.6 % (1625 mm²) to four of 25 mm (1963.5, which the
+// bars of 12 to 22 mm did not reach: the bars stayed at 1.63 % and "请增大钢筋直径" was
+// advised); 3.2 % (2000 mm²), beyond four of 25 mm, to eight of 18 mm (three on a face of
+// 250: 85 − 18 = 67 mm in the clear, 2035.8 mm²); 4.95 % (3093.8 mm²) is reached by no bars
+// that fit within 5 % (eight of 22 mm 3041.1, of 25 mm 6.28 %): the bars the design took
+// (four of 25 mm, where the search begins for that ratio) stay, and field 1025 says the
+// least ratio they miss.
+TEST_F(BiaxialDesignTest, MinimumRatioRaisedWithinTheRules) {
   const FakeDatabase strong;
   BiaxialColumn c{250, 250, 30, 400, 0, 3.0f, 2.3f, 300.0f, 0.0f, 20.0f, 0.0f, 10.0f};
   EXPECT_EQ(design(c, strong), 0);
@@ -450,10 +458,21 @@ TEST_F(BiaxialDesignTest, MinimumRatioFallback) {
 
   c.rho_min = 2.6f;
   EXPECT_EQ(design(c, strong), 0);
-  EXPECT_EQ(bars_.d, 18);
-  EXPECT_TRUE(mentions(report(), " 22mm直径钢筋仍不满足最小配筋率 2.60%的要求,请增大钢筋直径"));
-  EXPECT_TRUE(mentions(book(), "22mm直径钢筋仍不满足最小配筋率 2.60\\%的要求"));
-  EXPECT_EQ(field(dlg::kResult2), "配筋率=1.63%,不满足最小配筋率 2.60%");
+  EXPECT_EQ(field(dlg::kResult), " 4根25mm直径钢筋，As=1963.5mm^2");
+  EXPECT_EQ(field(dlg::kResult2), "配筋率=3.14%,一侧配筋率= 1.57%");
+
+  c.rho_min = 3.2f;
+  EXPECT_EQ(design(c, strong), 0);
+  EXPECT_EQ(field(dlg::kResult), " 8根18mm直径钢筋，As=2035.8mm^2");
+
+  c.rho_min = 4.95f;
+  EXPECT_EQ(design(c, strong), 0);
+  EXPECT_EQ(bars_.d, 25);
+  EXPECT_TRUE(mentions(report(), " 满足保护层厚度和钢筋净距的配筋均达不到最小配筋率,取原配筋"));
+  EXPECT_TRUE(mentions(book(), "满足保护层厚度和钢筋净距的配筋均达不到最小配筋率,取原配筋\\\\[9pt]"));
+  EXPECT_EQ(field(dlg::kResult), " 4根25mm直径钢筋,不满足最小配筋率 4.95%");
+  EXPECT_EQ(field(dlg::kResult2), "配筋率=3.14%,不满足最小配筋率 4.95%");
+  EXPECT_FALSE(mentions(report(), "请增大钢筋直径"));
 }
 
 // Sections narrower than 299 mm take 14 mm bars at least: 250 x 400 designed at the

@@ -175,6 +175,16 @@ const GoldenRun kRuns[] = {
      {70, 300, 600, "3.0", 2, 1, 1, "1500", "300", "0", "100", "0", false, 4},
      {" 纵筋10根32mm时边长 300mm上净距48.0mm<50mm(GB50010-2010第9.3.1条), 改用净距不小于50mm的配筋",
       "1025: 12根28mm直径钢筋，As=7389.0mm^2", "1026: 配筋率=4.11%, 一侧配筋率=1.03%"}},
+    // Worked by hand (GB 50010 9.3.1-1 in field 1025): 300 x 500, a 75, C50, bars of 400, lc
+    // 4 m, N 2000, Mx2 400 (e_ix 200 + 20 = 220 mm): ten bars of 28 mm, three on a face of
+    // 300, 10 × 615.75 = 6157.5 mm², 4.11 %, (300 − 2 × 75)/2 − 28 = 47.0 mm in the clear <
+    // 50 (that of 500: 350/3 − 28 = 88.7); of 25 mm (75 − 25 = 50.0 kept) ten and twelve
+    // fall short of N (N/Nu 1.089, 1.040). The bars stand, and field 1025 says the spacing
+    // they miss where it named them as met ("10根28mm直径钢筋，As=6157.5mm^2").
+    {"213-spacing-named-in-the-result",
+     {75, 300, 500, "4.0", 2, 1, 1, "2000", "400", "0", "0", "0", false, 7},
+     {" 10根28mm As=  6157.5 Nux=   2020.3 Nuy=   5539.5 Nu0=   5539.5 Nu=   2020.3kN N/Nu=0.990 满足",
+      "1025: 10根28mm直径钢筋,钢筋净距47.0mm<50mm,不满足9.3.1条", "1028: 钢筋净距47.0mm<50mm,不满足9.3.1条"}},
     {"213-axial-ratio-above-limit",
      {40, 400, 600, "4.0", 2, 1, 1, "3800", "400", "0", "200", "0", false},
      {"1025: 错误信息 ! 柱截面太小，正截面承载力不足 !", "1026: 该截面本软件能配的最大配筋率=4.24 %"}},
@@ -191,7 +201,7 @@ const GoldenRun kRuns[] = {
     {"213-no-convergence",
      {300, 640, 1500, "4.0", 2, 1, 1, "5900", "2600", "0", "300", "0", false},
      // The report field holds the head of the report; the report file has the line of the cap.
-     {"1025: 24根25mm直径钢筋，As=11781.0mm^2", "1026: 配筋率=1.23%, 一侧配筋率=0.26%"}},
+     {"1025: 24根25mm直径钢筋,钢筋净距-15.0mm<50mm,不满足9.3.1条", "1026: 配筋率=1.23%, 一侧配筋率=0.26%"}},
     // The method's ten bars of 28 mm do not fit a 40 (GB 50010 8.2.1-1: 26 mm of cover).
     {"213-steel-500", {40, 400, 600, "4.0", 3, 1, 1, "1500", "400", "0", "200", "0", false}, {"1025: 14根25mm"}},
     // Sections that the simplified method refused and GB 50010 6.2.21 carries well within
@@ -273,7 +283,7 @@ const GoldenRun kRuns[] = {
     // mm², short of 9600: the bars are kept and the result names a ≥ 75 mm.
     {"213-one-face-of-600",
      {40, 8000, 600, "4.0", 2, 1, 1, "1500", "400", "0", "200", "0", false},
-     {"1025: 40根50mm直径钢筋，As=78539.8mm^2", "1026: 配筋率=1.64%, 一侧配筋率=0.20%",
+     {"1025: 40根50mm直径钢筋,保护层厚度<d,不满足8.2.1条,需a≥75mm", "1026: 配筋率=1.64%, 一侧配筋率=0.20%",
       "1028: 保护层厚度<d,不满足8.2.1条,需a≥75mm"}},
     // 9944 x 600: 0.2 % is 11932.8 mm²; a face of 600 takes six bars of 50 mm at 50 mm in
     // the clear (520 mm between the corner bars, five spaces of 100), 11781.0 mm²: the
@@ -600,7 +610,7 @@ const Case kCases[] = {
      300.0f,
      {" y方向迭代100次未收敛，改按第6.2.21条选配", "$y$方向迭代100次未收敛,\\ 改按第6.2.21条选配\\\\[9pt]",
       " 24根25mm As= 11781.0 Nux=   7147.7 Nuy=  12896.5 Nu0=  17969.2 Nu=   6180.7kN N/Nu=0.955 满足",
-      "1025: 24根25mm直径钢筋，As=11781.0mm^2", "\\end{document}"}},
+      "1025: 24根25mm直径钢筋,钢筋净距-15.0mm<50mm,不满足9.3.1条", "\\end{document}"}},
     {"axial ratio above 1.1",
      40,
      400,

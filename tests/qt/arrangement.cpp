@@ -254,13 +254,15 @@ struct Cover {
 };
 
 // The words of the result lines that excuse a rule not met: the cover's with an a of at
-// least 1.5 d ("…8.2.1条…需a≥48mm", "保护层不满足,需a≥37.5mm"); the cover of an inner face
-// named with its clause; the clear spacing with its clause ("净距" and "9.3.1条"); a
-// centroid with the a it needs.
+// least 1.5 d ("…8.2.1条…需a≥48mm", "保护层不满足,需a≥37.5mm"), or, in a design that fixes
+// a (no field holds it), with the section it needs ("…8.2.1条,需加大截面"); the cover of an
+// inner face named with its clause; the clear spacing with its clause ("净距" and
+// "9.3.1条"); a centroid with the a it needs.
 bool cover_named(const Fields& f, double d) {
   static const std::regex named("(?:8\\.2\\.1条|保护层不满足)[^|]*a≥ *([0-9.]+)");
+  static const std::regex section("(?:8\\.2\\.1条|保护层不满足)[^|;]*需加大截面");
   const std::optional<double> a = said_figure(f, named);
-  return a && *a >= 1.5 * d - kHair;
+  return (a && *a >= 1.5 * d - kHair) || said(f, section);
 }
 
 bool inner_cover_named(const Fields& f) { return said(f, std::regex("保护层.*8\\.2\\.1|8\\.2\\.1.*保护层")); }

@@ -414,14 +414,7 @@ bool has_rule(int module) { return readers().count(module) != 0; }
 // The faults that the property finds on main as it stands, each left to its family's mend
 // (issue 172); a mend that meets one makes the test name it as met: its entry goes.
 const std::vector<Known>& known() {
-  static const std::string kCorner401 =
-      "1035 item 6, 1036 item 2, 1043 6876, 1040 item 3, 1051 item 10, 1042 item 3, 1083 item 10, 1046 1050, "
-      "1047 525, 1048 1050, 1087 525, 1102 ticked";
   static const std::vector<Known> table = {
-      // 26φ25 on 1000 × 1200 (1.064 %) and 28φ25 on 1200 × 1200 (0.954 %) for 1.15 %, the
-      // result silent.
-      {401, "module 401 from 401-corner with 1119 1000, 1120 1200, " + kCorner401, "the least ratio of all the bars"},
-      {401, "module 401 from 401-corner with 1119 1200, 1120 1200, " + kCorner401, "the least ratio of all the bars"},
       // Meshes whose two ways differ by more than 1.5 (1.78 in the golden case, 8.0 and 2.67
       // in the settings) or spaced beyond 80 mm (or at 1 mm), said in the brief report alone;
       // meshes of 600 × 150 and 150 × 400 under a plate of 200 × 200 counted as confining it.

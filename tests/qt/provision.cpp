@@ -864,14 +864,17 @@ const std::vector<ModuleRule>& least_diameter_rules() {
 // ------------------------------------------------------------------ the cover of the bars
 
 // Whether the result lines say that bars of d mm do not meet 8.2.1 and name an a that
-// they fit ("…不满足8.2.1条,需a≥48mm", or where the line is short "保护层不满足,需a≥37.5mm"):
-// a design may keep such bars where none that fits carries its load, as long as it says
-// so where the user reads the result.
+// they fit ("…不满足8.2.1条,需a≥48mm", or where the line is short "保护层不满足,需a≥37.5mm"),
+// or, in a design that fixes a (no field holds it), the section they need ("…不满足8.2.1条,
+// 需加大截面"): a design may keep such bars where none that fits carries its load, as long
+// as it says so where the user reads the result.
 bool result_names_the_cover(const Fields& f, Figure d) {
   static const std::regex named("(?:8\\.2\\.1条|保护层不满足).*a≥ *([0-9.]+)");
+  static const std::regex section("(?:8\\.2\\.1条|保护层不满足)[^;]*需加大截面");
   for (const auto& [id, t] : f) {
     std::smatch m;
     if (std::regex_search(t, m, named) && std::atof(m.str(1).c_str()) >= 1.5 * d.mid()) return true;
+    if (std::regex_search(t, section)) return true;
   }
   return false;
 }

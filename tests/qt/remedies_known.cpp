@@ -9,19 +9,11 @@ namespace zoq::remedies {
 
 const std::vector<Known>& known() {
   static const std::vector<Known> table = {
-      {201, "201-large-bars", "cannot change"},
-      {201, "201-tension-count-raised", "cannot change"},
-      {201, "module 201 from 201-large-bars with 1057 3500, 1059 1400, 1042 11200, 1015 21820.68", "cannot change"},
-      {201, "module 201 with 1059 9989", "cannot change"},
       {205, "205-given-too-much", "breaks"},
       {205, "module 205 from 205-given-x-above-xib with 1086 160, 1021 1650, 1019 500", "breaks"},
       {205, "module 205 with 1089 81", "breaks"},
-      {212, "212-grade-500", "cannot change"},
-      {212, "212-second-arrangement-850", "cannot change"},
       {216, "216-inner-cover", "breaks"},
       {216, "module 216 with 1059 1", "breaks"},
-      {220, "220-equal-end-moments", "cannot change"},
-      {220, "220-second-arrangement-850", "cannot change"},
       {221, "module 221 with 1057 1", "breaks"},
       {601, "module 601 from 601-shear-torsion-bending with 1089 61, 1119 61, 1057 1, 1042 1, 1035 item 1, 1036 item 1, 1037 item 1, 1054 item 1, 1059 1, 1051 item 1, 1015 0.009, 1017 -99392.36, 1019 0.012, 1021 -99990.625, 1060 ticked, 1046 0", "breaks"},
       {601, "module 601 from 601-tension-with-shear with 1089 61, 1119 61, 1057 1, 1042 1, 1035 item 1, 1036 item 1, 1037 item 1, 1054 item 1, 1059 1, 1051 item 1, 1015 0.011, 1017 -99943.75, 1019 0.009, 1021 -99392.36, 1060 ticked, 1046 0", "breaks"},

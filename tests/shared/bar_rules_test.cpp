@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace zoq::bar_rules_test {
 namespace {
 
@@ -13,6 +15,41 @@ TEST(BarsAsPlaced, CoverOfABarAgainstItsDiameter) {
   EXPECT_FALSE(cover_holds(41.9f, 28.0f));
   EXPECT_TRUE(cover_holds(37.5f, 25.0f));
   EXPECT_FALSE(cover_holds(37.0f, 25.0f));
+}
+
+TEST(BarsAsPlaced, LeastCentreDistanceOfABar) {
+  // 1.5 d up to the whole millimetre: 40 mm bars 60, 25 mm bars 37.5 → 38, 28 mm bars 42;
+  // one millimetre less does not keep the cover.
+  const std::pair<int, int> cases[] = {{40, 60}, {25, 38}, {28, 42}, {1, 2}, {0, 0}};
+  for (const auto& [d, a] : cases) {
+    EXPECT_EQ(cover_needs(d), a) << d;
+    EXPECT_TRUE(cover_holds(static_cast<float>(a), static_cast<float>(d))) << d;
+    if (a > 0) {
+      EXPECT_FALSE(cover_holds(static_cast<float>(a - 1), static_cast<float>(d))) << d;
+    }
+  }
+}
+
+TEST(BarsAsPlaced, ColumnBarsInARowKeepFiftyMillimetres) {
+  struct Case {
+    int span, n, d, dc;
+    bool holds;
+  };
+  const Case cases[] = {
+      {220, 3, 28, 28, true},    // 110 − 28 = 82
+      {220, 4, 28, 28, false},   // 73.3 − 28 = 45.3
+      {234, 4, 28, 28, true},    // exactly 78 − 28 = 50 holds
+      {233, 4, 28, 28, false},   // 77.67 − 28 = 49.67
+      {150, 2, 25, 100, true},   // two corner bars of 100: 150 − 100 = 50
+      {149, 2, 25, 100, false},
+      {200, 3, 20, 32, true},    // 100 − (32 + 20)/2 = 74
+      {228, 4, 32, 20, false},   // 76 − 32 = 44 between the two middle bars of 32
+      {264, 4, 32, 20, true},    // 88 − 32 = 56
+      {0, 1, 40, 40, true},      // one bar has no neighbour
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(row_keeps_column_spacing(c.span, c.n, c.d, c.dc), c.holds) << c.span << " " << c.n;
+  }
 }
 
 TEST(BarsAsPlaced, LeastClearSpacingOfBeamBars) {
