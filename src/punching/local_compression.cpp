@@ -488,7 +488,7 @@ bool mesh_around_load(const LocVars& v) {
   if (mesh_holds_load(v)) return true;
   calc_book() << R"(钢筋网$l_1\times l_2=)" << I(5, v.L1) << R"(\times)" << I(5, v.L2) << R"(mm$未包住局部受压面积$b\times h=)"
               << I(5, v.IB) << R"(\times)" << I(5, v.IH)
-              << R"(mm$,\ 间接钢筋不计入（规范第6.6.3条：$A_{cor}$的重心应与$A_l$的重心重合，按同心、对称的原则取值）\\[9pt])"
+              << R"(mm$,\ 间接钢筋不计入（规范第6.6.3条：$A_{cor}$的重心与$A_l$的重心重合，按同心、对称的原则取值）\\[9pt])"
               << endl;
   brief_report() << " 钢筋网L1×L2=" << I(5, v.L1) << "×" << I(5, v.L2) << "mm未包住局压面积b×h=" << I(5, v.IB) << "×"
                  << I(5, v.IH) << "mm, 间接钢筋不计入" << endl;
