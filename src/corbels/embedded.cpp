@@ -22,6 +22,7 @@
 #include "modules/toolkit.h"
 #include "shell/shell.h"
 #include "text/fortran.h"
+#include "text/gbk.h"
 #include "text/listread.h"
 #include "text/units.h"
 
@@ -351,10 +352,13 @@ class Straight1002 {
   void compression_cap(float fc);
   // A rule of 9.7.1 or 9.7.4 not met: its text for a result line that says it alone, and
   // a shorter one for a line that says it beside others.
+  // `spacing_rule`: a rule of 9.7.4, whose short texts the result line may say together.
   struct Unmet {
     std::string alone, beside;
+    bool spacing_rule = false;
   };
   std::vector<Unmet> detailing(bool axial, bool compressed);
+  void along_the_shear(float s, std::vector<Unmet>& unmet);
 
   const EmbVars& v_;
   Unit& report_;
@@ -571,10 +575,10 @@ float Straight1002::compression() {
 }
 
 // The rules of GB 50010 9.7.1 and 9.7.4 on the anchor bars and the plate that the inputs
-// reach, with their lines in both files; the short text of the first rule that the clause
-// asks (应, 不应) and the part does not meet, for the result line, or "" where all hold.
-// The layers stand z/(n - 1) apart, as αr takes them (evenly spaced); the spacing of the
-// rows is no input (the least plate of compression_cap takes it at 3d and 45 mm).
+// reach, with their lines in both files; each rule that the part does not meet, for the
+// result line. The layers stand z/(n - 1) apart, as αr takes them (evenly spaced); the
+// spacing of the rows is no input (the least plate of compression_cap takes it at 3d and
+// 45 mm).
 // Mended: bars 20 mm apart (d 20, four layers, z 60) were passed as "满足要求".
 std::vector<Straight1002::Unmet> Straight1002::detailing(bool axial, bool compressed) {
   std::vector<Unmet> unmet;
@@ -593,34 +597,37 @@ std::vector<Straight1002::Unmet> Straight1002::detailing(bool axial, bool compre
           << R"(mm$,\ 不满足规范第9.7.4条锚筋间距不应小于3d和45mm的要求！\\[9pt])" << endl;
     report_ << " 锚筋层距s=z/(n-1)=" << I(4, v_.Z) << "/" << I(1, gaps) << "=" << widened(6, 1, s) << "mm<max(3d,45)="
             << I(3, least) << "mm, 不满足第9.7.4条锚筋间距要求！" << endl;
-    unmet.push_back({Line() << "锚筋层距" << widened(5, 1, s) << "mm<" << I(3, least) << "mm,不满足第9.7.4条",
-                     "层距不满足第9.7.4条"});
+    unmet.push_back({Line() << "锚筋层距" << widened(5, 1, s) << "mm<" << I(3, least) << "mm,不满足第9.7.4条", "层距", true});
   }
   if (v_present_) {
-    // 9.7.4: the spacings b and b1 of a part in shear not above 300 mm (不应大于); b1
-    // and c1 along the shear not less than 6d and 70 mm, which the inputs do not give.
+    // 9.7.4: the spacings b and b1 of a part in shear not above 300 mm (不应大于).
     if (s > 300.0f) {
       book_ << "受剪预埋件锚筋层距$s=" << widened(6, 1, s) << R"(mm>300mm$,\ 不满足规范第9.7.4条锚筋间距不应大于300mm的要求！\\[9pt])"
             << endl;
       report_ << " 受剪预埋件锚筋层距s=" << widened(6, 1, s) << "mm>300mm, 不满足第9.7.4条锚筋间距要求！" << endl;
-      unmet.push_back({Line() << "锚筋层距" << widened(5, 1, s) << "mm>300mm,不满足第9.7.4条", "层距不满足第9.7.4条"});
+      unmet.push_back({Line() << "锚筋层距" << widened(5, 1, s) << "mm>300mm,不满足第9.7.4条", "层距", true});
     }
-    book_ << R"(提示：受剪预埋件沿剪力方向的锚筋间距$b_1$及锚筋至构件边缘的距离$c_1$尚不应小于6d和70mm，)"
-          << R"(锚筋至构件边缘的距离$c$不应小于3d和45mm（规范第9.7.4条），本模块未输入，未验算\\[9pt])" << endl;
+    along_the_shear(s, unmet);
   }
   // 9.7.1: the anchor bars of grade 400 (HRB400) or 300 (HPB300) (应采用).
   if (v_.ISS != 300 && v_.ISS != 400) {
     book_ << "锚筋强度等级" << I(3, v_.ISS) << R"(MPa,\ 不满足规范第9.7.1条受力预埋件的锚筋应采用HRB400或HPB300钢筋的要求！\\[9pt])"
           << endl;
     report_ << " 锚筋" << I(3, v_.ISS) << "MPa, 不满足第9.7.1条锚筋应采用HRB400或HPB300钢筋的要求！" << endl;
-    unmet.push_back({"锚筋应采用HRB400或HPB300,不满足第9.7.1条", "锚筋级别不满足第9.7.1条"});
+    unmet.push_back({"锚筋应采用HRB400或HPB300,不满足第9.7.1条", "锚筋级别不满足第9.7.1条", false});
   }
-  // 9.7.4: straight anchor bars 8 to 25 mm across, in at most four layers (不宜).
+  // 9.7.4: straight anchor bars not above 25 mm across, in at most four layers (不宜).
+  // Mended: bars of 28 mm, which the list offers, and five layers were reminded in the
+  // book alone beside "满足要求"; each is said not met in both files and the result.
   if (v_.D > 25) {
-    book_ << "提示：锚筋直径$d=" << I(2, v_.D) << R"(mm>25mm$，规范第9.7.4条受力直锚筋直径不宜大于25mm\\[9pt])" << endl;
+    book_ << "锚筋直径$d=" << I(2, v_.D) << R"(mm>25mm$，不满足规范第9.7.4条受力直锚筋直径不宜大于25mm的要求！\\[9pt])" << endl;
+    report_ << " 锚筋直径d=" << I(2, v_.D) << "mm>25mm, 不满足第9.7.4条受力直锚筋直径不宜大于25mm的要求！" << endl;
+    unmet.push_back({Line() << "锚筋直径" << I(2, v_.D) << "mm>25mm,不满足第9.7.4条", "d>25", true});
   }
   if (v_.LAYERS > 4) {
-    book_ << "提示：锚筋层数" << I(2, v_.LAYERS) << R"(>4，规范第9.7.4条直锚筋不宜多于4排\\[9pt])" << endl;
+    book_ << "锚筋层数" << I(2, v_.LAYERS) << R"(>4，不满足规范第9.7.4条直锚筋不宜多于4排的要求！\\[9pt])" << endl;
+    report_ << " 锚筋层数" << I(2, v_.LAYERS) << ">4, 不满足第9.7.4条直锚筋不宜多于4排的要求！" << endl;
+    unmet.push_back({Line() << "锚筋" << widened(1, v_.LAYERS) << "层多于4排,不满足第9.7.4条", "层数>4", true});
   }
   // 9.7.1: the plate of a part in tension or bending thicker than b/8 (尚宜大于), b the
   // spacing of the bars between which the plate bends: the layers' spacing here.
@@ -632,6 +639,34 @@ std::vector<Straight1002::Unmet> Straight1002::detailing(bool axial, bool compre
     }
   }
   return unmet;
+}
+
+// 9.7.4, a part in shear: the spacing b1 along the shear not less than 6d and 70 mm (不应
+// 小于). V acts along z in the module's figure, so b1 is the layers' spacing. Mended: the
+// layers were held to 3d and 45 mm alone (d 20, three layers over z 120 under V 100: 60 mm
+// apart, "6根锚筋满足要求", where 6d is 120 mm). Where 3d already fails, the one verdict of
+// the spacing names the larger need.
+void Straight1002::along_the_shear(float s, std::vector<Unmet>& unmet) {
+  const int least = std::max(6 * v_.D, 70);
+  if (s >= real(least)) {
+    book_ << R"(受剪预埋件沿剪力方向的锚筋层距$b_1=s=)" << widened(6, 1, s) << R"(\geq\max(6d,70)=)" << I(3, least)
+          << R"(mm$,\ 满足规范第9.7.4条的要求\\[9pt])" << endl;
+    report_ << " 沿剪力方向锚筋层距b1=s=" << widened(6, 1, s) << "mm≥max(6d,70)=" << I(3, least) << "mm" << endl;
+  } else {
+    book_ << R"(受剪预埋件沿剪力方向的锚筋层距$b_1=s=)" << widened(6, 1, s) << R"(<\max(6d,70)=)" << I(3, least)
+          << R"(mm$,\ 不满足规范第9.7.4条受剪预埋件锚筋间距$b_1$不应小于6d和70mm的要求！\\[9pt])" << endl;
+    report_ << " 沿剪力方向锚筋层距b1=s=" << widened(6, 1, s) << "mm<max(6d,70)=" << I(3, least)
+            << "mm, 不满足第9.7.4条锚筋间距要求！" << endl;
+    const Unmet along{Line() << "沿剪力方向锚筋层距" << widened(5, 1, s) << "mm<" << I(3, least) << "mm,不满足第9.7.4条", "层距",
+                      true};
+    if (!unmet.empty() && unmet.back().beside == "层距") {
+      unmet.back() = along;
+    } else {
+      unmet.push_back(along);
+    }
+  }
+  book_ << R"(提示：受剪预埋件锚筋至构件边缘的距离$c_1$尚不应小于6d和70mm，)"
+        << R"($c$不应小于3d和45mm（规范第9.7.4条），本模块未输入，未验算\\[9pt])" << endl;
 }
 
 void Straight1002::run() {
@@ -730,12 +765,33 @@ void Straight1002::run() {
   std::vector<std::string> beside;
   if (!anchors_unmet.empty()) beside.push_back(anchors_unmet);
   if (td < 0.6f) beside.push_back(Line() << "t/d=" << td_text << "<0.6不满足");
-  for (const Unmet& u : unmet) beside.push_back(u.beside);
-  if (beside.size() >= 2) {
-    text = Line() << "As=" << widened(7, 1, as) << "mm^2";
-    for (const std::string& b : beside) text += ";" + b;
-  } else if (unmet.size() == 1) {
+  // The rules of 9.7.4 in one item ("层距,d>25不满足第9.7.4条"), then 9.7.1's grade.
+  std::string spacing_items, grade;
+  for (const Unmet& u : unmet) {
+    if (u.spacing_rule) {
+      spacing_items += (spacing_items.empty() ? "" : ",") + u.beside;
+    } else {
+      grade = u.beside;
+    }
+  }
+  const auto joined = [&](const std::vector<std::string>& items) {
+    std::string line = Line() << "As=" << widened(7, 1, as) << "mm^2";
+    for (const std::string& item : items) line += ";" + item;
+    return line;
+  };
+  std::vector<std::string> all = beside;
+  if (!spacing_items.empty()) all.push_back(spacing_items + "不满足第9.7.4条");
+  if (!grade.empty()) all.push_back(grade);
+  if (unmet.size() == 1 && beside.empty()) {
     text = Line() << "As=" << widened(7, 1, as) << "mm^2;" << unmet.front().alone;
+  } else if (all.size() >= 2 || unmet.size() >= 2) {
+    text = joined(all);
+    // Every verdict within the line's 95 bytes: where they would run over, the grade and
+    // the rules of 9.7.4 share one item.
+    if (to_gbk(text).size() > 95 && !grade.empty() && !spacing_items.empty()) {
+      beside.push_back("级别," + spacing_items + "不满足第9.7.1,9.7.4条");
+      text = joined(beside);
+    }
   } else if (td < 0.6f) {
     text = Line() << "As=" << widened(7, 1, as) << "mm^2;" << I(2, n) << "根锚筋满足要求。t/d=" << td_text
                   << "<0.6,锚板厚度不满足要求";

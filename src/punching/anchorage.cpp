@@ -20,6 +20,7 @@
 #include "modules/toolkit.h"
 #include "punching/local_compression.h"
 #include "punching/punching.h"
+#include "shared/beam_rules.h"
 #include "shared/slab_readback.h"
 #include "shell/shell.h"
 #include "text/fortran.h"
@@ -319,6 +320,10 @@ struct Zone {
   float alpha = 1.0f, betac = 1.0f, fc = 0, fy = 0;
   ExactArea al, ab;  // the loaded area and the zone, also as whole numbers of one unit
   float aln = 0;
+  // Aln as its lines print it: Al less the ducts worked out in double, so that a net area
+  // of more than eight digits is printed as its formula gives it (Mended: a plate of 9972
+  // under ducts of 199 printed "156201568.-2×3.1416×(199/2)^2=156139360.", 2 mm² short).
+  double aln_printed = 0;
   float beta_l = 0;
   float flim = 0;
   bool within = false;
@@ -401,10 +406,10 @@ bool mesh_capacity(const AncVars& v, const Zone& z, const ExactArea& mesh) {
   book << R"(\indent$=0.9()" << widened(4, 2, z.betac) << R"(\times)" << widened(4, 2, z.beta_l) << R"(\times)"
        << widened(4, 1, z.fc) << R"(+2\times)" << widened(4, 2, z.alpha) << R"(\times)" << widened(7, 4, rho)
        << R"(\times)" << widened(4, 2, beta_cor) << R"(\times)" << widened(4, 0, z.fy) << R"()\times)"
-       << widened(10, 0, z.aln) << "=" << widened(9, 1, fu / 1000.0f) << R"(kN$\\[9pt])" << endl;
+       << widened(10, 0, z.aln_printed) << "=" << widened(9, 1, fu / 1000.0f) << R"(kN$\\[9pt])" << endl;
   report << " =0.9(" << widened(4, 2, z.betac) << "×" << widened(4, 2, z.beta_l) << "×" << widened(4, 1, z.fc) << "+2×"
          << widened(4, 2, z.alpha) << "×" << widened(7, 4, rho) << "×" << widened(4, 2, beta_cor) << "×"
-         << widened(4, 0, z.fy) << ")×" << widened(10, 0, z.aln) << "=" << widened(9, 1, fu / 1000.0f) << "kN" << endl;
+         << widened(4, 0, z.fy) << ")×" << widened(10, 0, z.aln_printed) << "=" << widened(9, 1, fu / 1000.0f) << "kN" << endl;
   zone_verdict(v, z, fu, R"($F_l\leq 0.9(\beta_c\beta_lf_c+2\alpha\rho_v\beta_{cor}f_{yv})A_{ln}$满足要求\\[9pt])",
                R"($F_l>0.9(\beta_c\beta_lf_c+2\alpha\rho_v\beta_{cor}f_{yv})A_{ln}$不满足要求\\[9pt])", "");
   return true;
@@ -421,10 +426,10 @@ void concrete_capacity(const AncVars& v, const Zone& z, const char* tail) {
   book << R"($0.9\beta_c\beta_lf_cA_{ln}$\\[9pt])" << endl;
   const float fu = 0.9f * z.betac * z.beta_l * z.fc * z.aln;
   book << R"(\indent$=0.9\times)" << widened(4, 2, z.betac) << R"(\times)" << widened(4, 2, z.beta_l) << R"(\times)"
-       << widened(4, 1, z.fc) << R"(\times)" << widened(10, 0, z.aln) << "=" << widened(9, 1, fu / 1000.0f)
+       << widened(4, 1, z.fc) << R"(\times)" << widened(10, 0, z.aln_printed) << "=" << widened(9, 1, fu / 1000.0f)
        << R"(kN$\\[9pt])" << endl;
   report << " =0.9×" << widened(4, 2, z.betac) << "×" << widened(4, 2, z.beta_l) << "×" << widened(4, 1, z.fc) << "×"
-         << widened(10, 0, z.aln) << "=" << widened(9, 1, fu / 1000.0f) << "kN" << endl;
+         << widened(10, 0, z.aln_printed) << "=" << widened(9, 1, fu / 1000.0f) << "kN" << endl;
   zone_verdict(v, z, fu, R"($F_l\leq 0.9\beta_c\beta_lf_cA_{ln}$满足要求\\[9pt])",
                R"($F_l>0.9\beta_c\beta_lf_cA_{ln}$不满足要求\\[9pt])", tail);
 }
@@ -586,16 +591,19 @@ void ZOQ711P(int module, const AncVars& v) {
   report << " βl=√(Ab/Al)=√(" << widened(9, 0, ab.mm2) << "/" << widened(9, 0, al.mm2) << ")=" << widened(5, 2, beta_l)
          << endl;
   const float aln = al.mm2 - holes_area(v);
+  const double duct = static_cast<double>(v.JD) / 2.0;
+  const double aln_printed = static_cast<double>(al.mm2) - static_cast<double>(v.JU) * 3.1416 * duct * duct;
   report << " Aln=Al-n×π×(D/2)^2=" << widened(9, 0, al.mm2) << "-" << I(2, v.JU) << "×3.1416×(" << I(3, v.JD)
-         << "/2)^2=" << widened(10, 0, aln) << "mm^2" << endl;
+         << "/2)^2=" << widened(10, 0, aln_printed) << "mm^2" << endl;
   book << R"($A_{ln}=A_l-n\frac{\pi}{4}D^2=)" << widened(9, 0, al.mm2) << "-" << I(2, v.JU)
-       << R"(\times\frac{3.1416}{4}\times)" << I(3, v.JD) << "^2=" << widened(10, 0, aln) << R"(mm^2$\\[9pt])" << endl;
+       << R"(\times\frac{3.1416}{4}\times)" << I(3, v.JD) << "^2=" << widened(10, 0, aln_printed) << R"(mm^2$\\[9pt])"
+       << endl;
   book << R"(③验算截面限制条件，根据规范式(6.6.1-1)\\[9pt])" << endl;
   const float flim = 1.35f * betac * beta_l * fc * aln;
   report << " [F]=1.35×βc×βl×Fc×Aln=1.35×" << widened(4, 2, betac) << "×" << widened(4, 2, beta_l) << "×"
-         << widened(4, 1, fc) << "×" << widened(9, 0, aln) << "=" << widened(7, 1, flim / 1000.0f) << "kN" << endl;
+         << widened(4, 1, fc) << "×" << widened(9, 0, aln_printed) << "=" << widened(7, 1, flim / 1000.0f) << "kN" << endl;
   book << R"($[F]=1.35\beta_c\beta_lf_cA_{ln}=1.35\times)" << widened(4, 2, betac) << R"(\times)"
-       << widened(4, 2, beta_l) << R"(\times)" << widened(4, 1, fc) << R"(\times)" << widened(9, 0, aln) << "="
+       << widened(4, 2, beta_l) << R"(\times)" << widened(4, 1, fc) << R"(\times)" << widened(9, 0, aln_printed) << "="
        << widened(9, 1, flim / 1000.0f) << R"(kN$\\[9pt])" << endl;
   const bool within = v.FL <= flim / 1000.0f;
   book << (within ? R"($F_l\leq F_{l,max}$满足要求\\[9pt])" : R"($F_l>F_{l,max}$不满足要求\\[9pt])") << endl;
@@ -607,7 +615,7 @@ void ZOQ711P(int module, const AncVars& v) {
        << R"(mm^2$\\[9pt])" << endl;
   report << " Acor=L1×L2=" << I(5, v.L1) << "×" << I(5, v.L2) << "=" << widened(10, 0, acor) << "mm^2" << endl;
   const ExactArea mesh{acor, static_cast<long long>(v.L1) * v.L2 * area_unit(module)};
-  Zone z{alpha, betac, fc, fy, al, ab, aln, beta_l, flim, within, {}};
+  Zone z{alpha, betac, fc, fy, al, ab, aln, aln_printed, beta_l, flim, within, {}};
   if (v.ICS < 30) z.grade = Line() << ",C" << I(2, v.ICS) << "<C30不符合第4.1.2条";
   if (!core_credited(mesh, z.al)) {
     concrete_capacity(v, z, ",Acor≤Al间接钢筋不计入");

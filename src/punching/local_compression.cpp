@@ -432,18 +432,20 @@ float mesh_ratio_lines(const BarMesh& mesh, float as1, float acor, int s, int wi
 
 // Mended (GB 50010 6.6.3, 宜): a mesh of 10 bars one way and 2 the other (areas per unit
 // length 5 times apart) was credited without a word; the rule is one of detailing, and the
-// bars stay counted in full as 6.6.3-2 counts them, which the reminder says.
-void mesh_ratio_reminder(const BarMesh& mesh) {
+// bars stay counted in full as 6.6.3-2 counts them, which the line says.
+std::string mesh_ratio_reminder(const BarMesh& mesh, bool verdict) {
   // The level bars (n2 of l1) spread over l2, the upright ones (n1 of l2) over l1.
   const long long level = static_cast<long long>(mesh.n2) * mesh.l1;
   const long long upright = static_cast<long long>(mesh.n1) * mesh.l2;
   const long long more = std::max(level, upright), less = std::min(level, upright);
-  if (2 * more <= 3 * less) return;
+  if (2 * more <= 3 * less) return {};
   const float ratio = static_cast<float>(more) / static_cast<float>(less);
   // Mended: a ratio just above 1.5 printed "1.50>1.5"; it prints the decimals that tell it apart.
   const int k = decimals_apart(ratio, 1.5f, 2);
   brief_report() << " 钢筋网两方向单位长度内钢筋截面面积之比=" << widened(k + 3, k, ratio)
-                 << ">1.5,第6.6.3条宜不大于1.5;间接钢筋仍按式(6.6.3-2)全部计入" << endl;
+                 << (verdict ? ">1.5,不满足第6.6.3条宜不大于1.5的要求;间接钢筋仍按式(6.6.3-2)全部计入"
+                             : ">1.5,第6.6.3条宜不大于1.5;间接钢筋仍按式(6.6.3-2)全部计入")
+                 << endl;
   // The larger over the smaller.
   const bool level_more = level >= upright;
   calc_book() << R"(钢筋网两个方向上单位长度内钢筋截面面积的比值$)"
@@ -451,17 +453,46 @@ void mesh_ratio_reminder(const BarMesh& mesh) {
               << I(2, level_more ? mesh.n2 : mesh.n1) << "/" << I(5, level_more ? mesh.l2 : mesh.l1) << "}{"
               << I(2, level_more ? mesh.n1 : mesh.n2) << "/" << I(5, level_more ? mesh.l1 : mesh.l2) << "}="
               << widened(k + 3, k, ratio)
-              << R"(>1.5$，规范第6.6.3条：此比值不宜大于1.5；计算中间接钢筋仍按式(6.6.3-2)全部计入\\[9pt])" << endl;
+              << (verdict ? R"(>1.5$，不满足规范第6.6.3条此比值不宜大于1.5的要求！计算中间接钢筋仍按式(6.6.3-2)全部计入\\[9pt])"
+                          : R"(>1.5$，规范第6.6.3条：此比值不宜大于1.5；计算中间接钢筋仍按式(6.6.3-2)全部计入\\[9pt])")
+              << endl;
+  return Line() << "两向比" << widened(k + 2, k, ratio) << ">1.5";
 }
 
 // Mended (GB 50010 6.6.3, 宜): a spacing of the meshes or of the spiral outside 30 to 80 mm
 // was taken without a word.
-void spacing_reminder(int s, bool spiral) {
-  if (s >= 30 && s <= 80) return;
+std::string spacing_reminder(int s, bool spiral, bool verdict) {
+  if (s >= 30 && s <= 80) return {};
   const char* kind = spiral ? "螺旋式" : "方格网式";
-  brief_report() << " 间接钢筋间距s=" << I(3, s) << "mm,第6.6.3条" << kind << "间接钢筋的间距宜取30mm~80mm" << endl;
-  calc_book() << "间接钢筋间距$s=" << I(3, s) << R"(mm$，规范第6.6.3条：)" << kind << R"(间接钢筋的间距宜取30mm～80mm\\[9pt])"
+  if (verdict) {
+    brief_report() << " 间接钢筋间距s=" << I(3, s) << "mm,不满足第6.6.3条" << kind << "间接钢筋的间距宜取30mm~80mm的要求"
+                   << endl;
+    calc_book() << "间接钢筋间距$s=" << I(3, s) << R"(mm$，不满足规范第6.6.3条)" << kind
+                << R"(间接钢筋的间距宜取30mm～80mm的要求！\\[9pt])" << endl;
+  } else {
+    brief_report() << " 间接钢筋间距s=" << I(3, s) << "mm,第6.6.3条" << kind << "间接钢筋的间距宜取30mm~80mm" << endl;
+    calc_book() << "间接钢筋间距$s=" << I(3, s) << R"(mm$，规范第6.6.3条：)" << kind << R"(间接钢筋的间距宜取30mm～80mm\\[9pt])"
+                << endl;
+  }
+  return Line() << "间距s=" << widened(1, static_cast<long long>(s)) << (s < 30 ? "mm<30mm" : "mm>80mm");
+}
+
+// Mended (GB 50010 6.6.3: Acor concentric with Al, taken concentric and symmetric): a mesh
+// narrower than the loaded area one way (150 × 400 under a plate of 200 × 200, s 80, Fl
+// 800) was counted as confining it, βcor 1.22 and F承载 2418 kN where the concrete alone
+// carries 1544; a mesh that does not hold the plate within it confines no core round it,
+// and its bars are not counted.
+bool mesh_holds_load(const LocVars& v) { return v.L1 >= v.IB && v.L2 >= v.IH; }
+
+bool mesh_around_load(const LocVars& v) {
+  if (mesh_holds_load(v)) return true;
+  calc_book() << R"(钢筋网$l_1\times l_2=)" << I(5, v.L1) << R"(\times)" << I(5, v.L2) << R"(mm$未包住局部受压面积$b\times h=)"
+              << I(5, v.IB) << R"(\times)" << I(5, v.IH)
+              << R"(mm$,\ 间接钢筋不计入（规范第6.6.3条：$A_{cor}$的重心与$A_l$的重心重合，按同心、对称的原则取值）\\[9pt])"
               << endl;
+  brief_report() << " 钢筋网L1×L2=" << I(5, v.L1) << "×" << I(5, v.L2) << "mm未包住局压面积b×h=" << I(5, v.IB) << "×"
+                 << I(5, v.IH) << "mm, 间接钢筋不计入" << endl;
+  return false;
 }
 
 // ------------------------------------------------------------------ calculations
@@ -494,7 +525,7 @@ void put_result(const std::string& text) { WDialogPutString(dlg::kResult, squeez
 // Where the section limit holds, the verdict on the capacity fu in the book, the summary
 // line and the result text, which `tail` ends; else the result that the limit fails.
 void capacity_verdict(const LocVars& v, float flmax, float fu, bool within, const char* passes, const char* fails,
-                      const char* tail) {
+                      const std::string& tail) {
   if (!within) {
     // Mended: the result said the limit alone and dropped why the indirect reinforcement
     // is not counted, which the brief report and the book say.
@@ -507,13 +538,19 @@ void capacity_verdict(const LocVars& v, float flmax, float fu, bool within, cons
   calc_book() << (carried ? passes : fails) << endl;
   brief_report() << "F尺限=" << widened(9, 1, flmax / 1000.0f) << ";F承载=" << widened(9, 1, fu / 1000.0f) << "kN"
                  << (carried ? "" : ",Fl>F承载,不满足要求") << endl;
-  put_result(Line() << "F尺限=" << widened(9, 0, flmax / 1000.0f) << ";F承载=" << widened(9, 0, fu / 1000.0f) << "kN"
-                    << tail << (carried ? "" : ",不满足要求"));
+  // The figures compacted before the words that follow them, so that the rules missed
+  // stay within the line's 95 bytes.
+  std::string line = squeezed(Line() << "F尺限=" << widened(9, 0, flmax / 1000.0f) << ";F承载=" << widened(9, 0, fu / 1000.0f)
+                                     << "kN",
+                              2);
+  line.erase(line.find_last_not_of(' ') + 1);
+  WDialogPutString(dlg::kResult, fixed(line + tail + (carried ? "" : ",不满足要求"), 95));
 }
 
 // The capacity of the concrete alone, 6.6.3-1 without the term of the indirect
 // reinforcement: its lines, the verdict and the result text.
-void concrete_capacity(const LocVars& v, const Bearing& m, float al, float beta_l, float flmax, bool within) {
+void concrete_capacity(const LocVars& v, const Bearing& m, float al, float beta_l, float flmax, bool within,
+                       const char* why) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   book << R"(⑤验算局部受压承载力，根据规范式(6.6.3-1)，不计间接钢筋\\[9pt])" << endl;
@@ -526,15 +563,29 @@ void concrete_capacity(const LocVars& v, const Bearing& m, float al, float beta_
   report << " =0.9×" << widened(4, 2, m.betac) << "×" << widened(4, 2, beta_l) << "×" << widened(4, 1, m.fc) << "×"
          << widened(10, 0, al) << "=" << widened(9, 1, fu / 1000.0f) << "kN" << endl;
   capacity_verdict(v, flmax, fu, within, R"($F_l\leq 0.9\beta_c\beta_lf_cA_{ln}$满足要求\\[9pt])",
-                   R"($F_l>0.9\beta_c\beta_lf_cA_{ln}$不满足要求\\[9pt])", ",Acor≤Al间接钢筋不计入");
+                   R"($F_l>0.9\beta_c\beta_lf_cA_{ln}$不满足要求\\[9pt])", why);
 }
 
-// The indirect reinforcement as 6.6.3-1 takes it: credited or not, ρv and βcor.
+// The indirect reinforcement as 6.6.3-1 takes it: credited or not (and the result's words
+// on why not), ρv and βcor, and the result's words on the rules of its detailing that it
+// misses.
 struct Indirect {
   bool credited = false;
   float rho = 0.0f;
   float beta_cor = 0.0f;
+  const char* why = ",Acor≤Al间接钢筋不计入";
+  std::string missed;
 };
+
+// The result's words on the rules of 6.6.3's detailing that the bars miss, each short text
+// of mesh_ratio_reminder and spacing_reminder ("" where they are kept), said together.
+std::string missed_words(std::initializer_list<std::string> rules) {
+  std::string words;
+  for (const std::string& r : rules) {
+    if (!r.empty()) words += "," + r;
+  }
+  return words.empty() ? words : words + ",不满足第6.6.3条";
+}
 
 // The section limit (6.6.1-1) and the capacity with indirect reinforcement (6.6.3-1), or
 // of the concrete alone where the core is not credited: the lines, the verdict and the
@@ -548,7 +599,7 @@ void limit_and_capacity(const LocVars& v, const Bearing& m, float al, float beta
   // Mended: the section limit not met was said in the book and the result alone.
   if (!within) report << " Fl=" << widened(8, 1, v.FL) << "kN>Fl,max,不满足截面限制条件要求" << endl;
   if (!ind.credited) {
-    concrete_capacity(v, m, al, beta_l, flmax, within);
+    concrete_capacity(v, m, al, beta_l, flmax, within, ind.why);
     return;
   }
   const float rho = ind.rho;
@@ -566,7 +617,7 @@ void limit_and_capacity(const LocVars& v, const Bearing& m, float al, float beta
          << widened(4, 0, m.fy) << ")×" << widened(10, 0, al) << "=" << widened(9, 1, fu / 1000.0f) << "kN" << endl;
   capacity_verdict(v, flmax, fu, within,
                    R"($F_l\leq 0.9(\beta_c\beta_lf_c+2\alpha\rho_v\beta_{cor}f_{yv})A_{ln}$满足要求\\[9pt])",
-                   R"($F_l>0.9(\beta_c\beta_lf_c+2\alpha\rho_v\beta_{cor}f_{yv})A_{ln}$不满足要求\\[9pt])", "");
+                   R"($F_l>0.9(\beta_c\beta_lf_c+2\alpha\rho_v\beta_{cor}f_{yv})A_{ln}$不满足要求\\[9pt])", ind.missed);
 }
 
 void solution_head() {
@@ -615,11 +666,11 @@ Indirect mesh_indirect(const LocVars& v, const ExactArea& loaded, float ab, cons
   // mesh larger than Ab had its ratio raised by Acor/Ab (the defaults, 300 × 400 over Ab =
   // 280²: 0.0212 for 0.0138, F承载 1176 kN for 976).
   const float rho = mesh_ratio_lines({v.L1, v.N1, v.L2, v.N2}, as1, mesh.mm2, v.JS, 9, 5);
-  mesh_ratio_reminder({v.L1, v.N1, v.L2, v.N2});
-  spacing_reminder(v.JS, false);
+  const std::string ratio_missed = mesh_ratio_reminder({v.L1, v.N1, v.L2, v.N2}, true);
+  const std::string spacing_missed = spacing_reminder(v.JS, false, true);
   report << " Ab=" << widened(9, 0, ab) << "; Al=" << widened(9, 0, al) << "; ρv=" << widened(7, 5, rho)
          << "; βl=" << widened(5, 2, beta_l) << "; βcor=" << widened(5, 2, beta_cor) << endl;
-  return {true, rho, beta_cor};
+  return {true, rho, beta_cor, "", missed_words({ratio_missed, spacing_missed})};
 }
 
 }  // namespace
@@ -663,8 +714,15 @@ void LOCCOMPR(int /*module*/, const LocVars& v) {
   beta_l_lines(ab, al, beta_l, 3);
   const ExactArea loaded{al, static_cast<long long>(v.IB) * v.IH};
   const ExactArea mesh{acor, static_cast<long long>(v.L1) * v.L2};
-  if (mesh.whole <= loaded.whole) book << R"(③计算间接钢筋体积配筋率，根据规范式(6.6.3-2)\\[9pt])" << endl;
-  const Indirect ind = core_credited(mesh, loaded) ? mesh_indirect(v, loaded, ab, mesh, beta_l) : Indirect{};
+  if (mesh.whole <= loaded.whole || !mesh_holds_load(v)) book << R"(③计算间接钢筋体积配筋率，根据规范式(6.6.3-2)\\[9pt])" << endl;
+  Indirect ind;
+  if (core_credited(mesh, loaded)) {
+    if (mesh_around_load(v)) {
+      ind = mesh_indirect(v, loaded, ab, mesh, beta_l);
+    } else {
+      ind.why = ",钢筋网未包住Al,间接钢筋不计入";
+    }
+  }
   book << R"(④验算截面限制条件，根据规范式(6.6.1-1)\\[9pt])" << endl;
   const float flmax = 1.35f * m.betac * beta_l * m.fc * al;
   report << " [F]=1.35×βc×βl×Fc×Al=1.35×" << widened(4, 2, m.betac) << "×" << widened(4, 2, beta_l) << "×"
@@ -700,8 +758,9 @@ Indirect spiral_indirect(const LocVars& v, const ExactArea& loaded, const ExactA
          << "]=" << widened(8, 4, rho) << endl;
   book << R"($\rho=\frac{4A_{ss1}}{d_{cor}s}=\frac{4\times)" << widened(5, 1, as1) << "}{" << I(5, v.IH) << R"(\times)"
        << I(3, v.JS) << "}=" << widened(9, 5, rho) << R"($\\[9pt])" << endl;
-  spacing_reminder(v.JS, true);
-  return {true, rho, beta_cor};
+  // Mended: a pitch outside 30 to 80 mm (100, 995 or 1 mm) was said in the brief report
+  // alone; the result says it too.
+  return {true, rho, beta_cor, "", missed_words({spacing_reminder(v.JS, true, true)})};
 }
 
 // 708's section limit (6.6.1-1), with its lines.

@@ -4,6 +4,7 @@
 // rectangular area with steel meshes, 708 a circular area with a spiral, 709 and 710
 // the plain rectangle and circle. The four share dialog 126 with the dialog routines
 // GPDLGLC (707) and GPDLGLCC (708-710); the four edge distances come from one list.
+#include <string>
 #include <string_view>
 
 #include "book/local_zone.h"
@@ -79,13 +80,15 @@ float mesh_volume_ratio(int n1, int l1, int n2, int l2, float as1, float acor, i
 // report and, ρv written `width`.`decimals` wide, in the book.
 float mesh_ratio_lines(const BarMesh& mesh, float as1, float acor, int s, int width, int decimals);
 
-// The detailing of the indirect reinforcement that 6.6.3 asks (宜), a reminder in both files
-// where it is not kept; the capacity goes on with the bars as they are, counted in full by
-// 6.6.3-2 and 6.6.3-3. Meshes: the area of the bars per unit length in one direction not
-// above 1.5 times that in the other, (n2/l2) against (n1/l1); meshes and spirals: a
-// spacing s of 30 to 80 mm.
-void mesh_ratio_reminder(const BarMesh& mesh);
-void spacing_reminder(int s, bool spiral);
+// The detailing of the indirect reinforcement that 6.6.3 asks (宜), a line in both files
+// where it is not kept: a reminder, or (`verdict`) a verdict of not met; the capacity goes
+// on with the bars as they are, counted in full by 6.6.3-2 and 6.6.3-3. Meshes: the area
+// of the bars per unit length in one direction not above 1.5 times that in the other,
+// (n2/l2) against (n1/l1); meshes and spirals: a spacing s of 30 to 80 mm. Each returns
+// the short text of the rule missed for a result line ("两向比8.00>1.5", "间距s=120mm>80mm"),
+// or "" where it is kept.
+std::string mesh_ratio_reminder(const BarMesh& mesh, bool verdict = false);
+std::string spacing_reminder(int s, bool spiral, bool verdict = false);
 
 // The sides X and Y of the distribution area of FDAB, whole millimetres.
 struct DistributionSides {
@@ -107,6 +110,12 @@ void apply_small_core(const ExactArea& core, const ExactArea& loaded, float& bet
 // Whether the core Acor of the indirect reinforcement counts: it must be larger than the
 // loaded area Al (6.6.3); where it is not, the lines that say so.
 bool core_credited(const ExactArea& core, const ExactArea& loaded);
+
+// Whether a mesh l1 × l2 holds the loaded area b × h within it (6.6.3: Acor concentric
+// with Al, taken concentric and symmetric); where it does not, the lines that say its bars
+// are not counted. mesh_holds_load: the same without lines.
+bool mesh_around_load(const LocVars& v);
+bool mesh_holds_load(const LocVars& v);
 
 // The calculations: 707, and 708-710 by the module code.
 void LOCCOMPR(int module, const LocVars& v);

@@ -19,6 +19,7 @@
 #include "modules/toolkit.h"
 #include "punching/punching.h"
 #include "punching/slab_sketch.h"
+#include "shared/beam_rules.h"
 #include "shared/slab_readback.h"
 #include "shell/shell.h"
 #include "text/fortran.h"
@@ -211,6 +212,10 @@ struct Critical {
   float um = 0;  // before the deduction
   float aab = 0, acd = 0;
   float ic = 0;
+  // Ic as the lines print it, worked out in double: a polar moment of more than eight
+  // digits is printed as its formula gives it (Mended: h0 9942 printed "7331555.00×10^9"
+  // where the formula gives 7331556.4).
+  double ic_printed = 0;
   float r = 0;
   float alpha0 = 0;
 };
@@ -272,6 +277,15 @@ Critical critical_section(const PujVars& v, int h0) {
       c.acd = at - c.aab;
       c.ic = h * at * at * at / 12.0f + h * am * c.aab * c.aab + h * at * (at / 2.0f - c.aab) * (at / 2.0f - c.aab);
       break;
+  }
+  const double hd = h0, ad = c.at, md = c.am, ab = c.aab;
+  const bool whole = c.pos == Position::Interior || c.pos == Position::EdgeAcross;  // at³/6, else /12
+  const double own = hd * ad * ad * ad / (whole ? 6.0 : 12.0);
+  if (c.pos == Position::Interior || c.pos == Position::EdgeAlong) {
+    c.ic_printed = own + 2.0 * hd * md * ab * ab;
+  } else {
+    const double side = ad / 2.0 - ab;
+    c.ic_printed = own + hd * md * ab * ab + (c.pos == Position::EdgeAcross ? 2.0 : 1.0) * hd * ad * side * side;
   }
   return c;
 }
@@ -353,7 +367,7 @@ void alpha0_line(const PujVars& v, int h0, const Critical& c) {
 // Ic of the critical section, with aAB and aCD where they differ.
 void inertia_lines(int h0, const Critical& c) {
   Unit& book = calc_book();
-  const float g = c.ic / 1.0e9f;
+  const double g = c.ic_printed / 1.0e9;
   switch (c.pos) {
     case Position::Interior:
       book << R"(中柱临界截面极惯性矩\\[9pt])" << endl;
@@ -406,22 +420,23 @@ float amplification_of(int nf) {
 void put_joint_result(int field, const std::string& text) { WDialogPutString(field, squeezed(text, 2)); }
 
 // The verdict on Fl,eq: no steel, the section limit (without βh) and, within it, Asvu.
-void joint_verdict(const PujVars& v, int h0, float um, float ft, float eta, float fleq, float flu, bool seismic) {
+void joint_verdict(const PujVars& v, int h0, float um, float ft, float eta, float fleq, double fleq_printed, float flu,
+                   bool seismic) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   const float h = static_cast<float>(h0);
   if (fleq <= flu) {
-    report << " Fleq=" << widened(12, 1, fleq / 1000.0f) << " kN≤Flu可不配钢筋." << endl;
-    book << "$F_{l,eq}=" << widened(12, 1, fleq / 1000.0f) << R"(kN\leq [F_l]$,\ 可不配钢筋.\\[9pt])" << endl;
-    put_joint_result(dlg::kResult, Line() << "Fleq=" << widened(9, 1, fleq / 1000.0f)
+    report << " Fleq=" << widened(12, 1, fleq_printed / 1000.0) << " kN≤Flu可不配钢筋." << endl;
+    book << "$F_{l,eq}=" << widened(12, 1, fleq_printed / 1000.0) << R"(kN\leq [F_l]$,\ 可不配钢筋.\\[9pt])" << endl;
+    put_joint_result(dlg::kResult, Line() << "Fleq=" << widened(9, 1, fleq_printed / 1000.0)
                                     << "kN≤Flu=" << widened(9, 1, flu / 1000.0f) << "kN可不配钢筋.");
     WDialogPutString(dlg::kResult2, " ");
     WDialogPutString(dlg109::kResult3, " ");
     return;
   }
-  report << " Fleq=" << widened(12, 1, fleq / 1000.0f) << " kN＞Flu需要配钢筋." << endl;
-  book << "$F_{l,eq}=" << widened(12, 1, fleq / 1000.0f) << R"(kN>[F_l]$,\ 需要配钢筋.\\[9pt])" << endl;
-  put_joint_result(dlg::kResult, Line() << "Fleq=" << widened(12, 1, fleq / 1000.0f)
+  report << " Fleq=" << widened(12, 1, fleq_printed / 1000.0) << " kN＞Flu需要配钢筋." << endl;
+  book << "$F_{l,eq}=" << widened(12, 1, fleq_printed / 1000.0) << R"(kN>[F_l]$,\ 需要配钢筋.\\[9pt])" << endl;
+  put_joint_result(dlg::kResult, Line() << "Fleq=" << widened(12, 1, fleq_printed / 1000.0)
                                   << " ＞Flu=" << widened(12, 1, flu / 1000.0f) << " kN,需要配钢筋.");
   if (v.IBH < kLeastReinforcedSlab) {
     // Mended: no stirrups in a slab thinner than 150 mm (9.1.11, as 6.5.3 and 11.9.4 ask).
@@ -464,18 +479,18 @@ void joint_verdict(const PujVars& v, int h0, float um, float ft, float eta, floa
   float asvu = 0.0f;
   if (seismic) {
     asvu = (0.85f * fleq - 0.3f * base) / (0.8f * fyv);
-    report << " 0.85Fleq=" << widened(12, 1, 0.85f * fleq / 1000.0f)
+    report << " 0.85Fleq=" << widened(12, 1, 0.85 * fleq_printed / 1000.0)
            << "; 0.3×Ft×η×Um×h0=" << widened(12, 1, 0.3f * base / 1000.0f) << "kN" << endl;
     book << R"($A_{svu}=(\gamma_{RE}F_{l,eq}-0.3f_t\eta u_mh_0)/(0.8f_{yv})$\\[9pt])" << endl;
-    book << R"($=(0.85\times)" << widened(12, 0, fleq) << R"(-0.3\times)" << widened(4, 2, ft) << R"(\times)"
+    book << R"($=(0.85\times)" << widened(12, 0, fleq_printed) << R"(-0.3\times)" << widened(4, 2, ft) << R"(\times)"
          << widened(5, 2, eta) << R"(\times)" << widened(9, 0, um) << R"(\times)" << I(5, h0) << R"()/(0.8\times)"
          << widened(4, 0, fyv) << ")=" << widened(12, 1, asvu) << R"(mm^2$\\[9pt])" << endl;
   } else {
     asvu = (fleq - 0.5f * base) / (0.8f * fyv);
-    report << " Fleq=" << widened(12, 1, fleq / 1000.0f) << "; 0.5×Ft×η×Um×h0=" << widened(12, 1, 0.5f * base / 1000.0f)
+    report << " Fleq=" << widened(12, 1, fleq_printed / 1000.0) << "; 0.5×Ft×η×Um×h0=" << widened(12, 1, 0.5f * base / 1000.0f)
            << "kN" << endl;
     book << R"($A_{svu}=(F_{l,eq}-0.5f_t\eta u_mh_0)/(0.8f_{yv})$\\[9pt])" << endl;
-    book << R"($=()" << widened(12, 0, fleq) << R"(-0.5\times)" << widened(4, 2, ft) << R"(\times)"
+    book << R"($=()" << widened(12, 0, fleq_printed) << R"(-0.5\times)" << widened(4, 2, ft) << R"(\times)"
          << widened(5, 2, eta) << R"(\times)" << widened(9, 0, um) << R"(\times)" << I(5, h0) << R"()/(0.8\times)"
          << widened(4, 0, fyv) << ")=" << widened(12, 1, asvu) << R"(mm^2$\\[9pt])" << endl;
   }
@@ -535,18 +550,23 @@ void ZOQPUJ(const PujVars& v) {
   const bool far_side = c.acd > c.aab;
   const float a = far_side ? c.acd : c.aab;
   const float df = etavb * c.alpha0 * munb * 1.0e6f * a * um * h / c.ic;
+  // Fl,eq in double, so that a sum of more than eight digits is printed as its terms give
+  // it (Mended: Fl 997287987.5 kN printed "997287985152.+…=997288050688.N").
+  // (The checks take Fl,eq as before, in single precision.)
+  const double fl = 1000.0 * static_cast<double>(v.FL);
+  const double fleq_printed = fl + static_cast<double>(df);
   const float fleq = 1000.0f * v.FL + df;
   report << " 抗震等级=" << I(1, v.NF) << "; At=" << I(8, c.at) << "; Aab=" << widened(7, 0, c.aab)
          << "; Acd=" << widened(5, 0, c.acd) << "; A0=" << widened(5, 2, c.alpha0) << endl;
-  report << " Ic=" << widened(18, 0, c.ic) << "; 1.0E6×A0×XM×AAB×UM×H0×ETAE/XIC=" << widened(15, 0, df) << endl;
-  report << " FLeq=" << widened(15, 2, fleq / 1000.0f) << "kN" << endl;
+  report << " Ic=" << widened(18, 0, c.ic_printed) << "; 1.0E6×A0×XM×AAB×UM×H0×ETAE/XIC=" << widened(15, 0, df) << endl;
+  report << " FLeq=" << widened(15, 2, fleq_printed / 1000.0) << "kN" << endl;
   book << R"(等效集中反力设计值\\[9pt])" << endl;
   book << R"($F_{l,eq}=F_l+\eta_{vb}(\frac{a_0M_{unb})" << (far_side ? "a_{CD}" : "a_{AB}") << R"(}{I_c}u_mh_0)$\\[9pt])"
        << endl;
-  book << "$=" << widened(12, 0, 1000.0f * v.FL) << "+" << widened(5, 2, etavb) << R"(\times(\frac{)"
+  book << "$=" << widened(12, 0, fl) << "+" << widened(5, 2, etavb) << R"(\times(\frac{)"
        << widened(5, 2, c.alpha0) << R"(\times)" << widened(9, 2, munb) << R"(\times10^6\times)" << widened(9, 1, a)
-       << "}{" << widened(9, 2, c.ic / 1.0e9f) << R"(\times10^9}\times)" << widened(9, 0, um) << R"(\times)" << I(5, h0)
-       << ")=" << widened(12, 0, fleq) << R"(N$\\[9pt])" << endl;
+       << "}{" << widened(9, 2, c.ic_printed / 1.0e9) << R"(\times10^9}\times)" << widened(9, 0, um) << R"(\times)"
+       << I(5, h0) << ")=" << widened(12, 0, fleq_printed) << R"(N$\\[9pt])" << endl;
   const EtaFactors e = punching_eta(beta_s, v.KZHU, h, um);
   report << " η1=" << widened(5, 3, e.eta1) << "; η2=" << widened(5, 3, e.eta2) << "; η=" << widened(5, 3, e.eta)
          << endl;
@@ -573,7 +593,7 @@ void ZOQPUJ(const PujVars& v) {
          << widened(5, 2, e.eta) << R"(\times)" << widened(9, 0, um) << R"(\times)" << I(5, h0) << "="
          << widened(12, 0, flu) << R"(N$\\[9pt])" << endl;
   }
-  joint_verdict(v, h0, um, ft, e.eta, fleq, flu, seismic);
+  joint_verdict(v, h0, um, ft, e.eta, fleq, fleq_printed, flu, seismic);
   // The slab of a slab-column joint is a flat slab (Table 9.1.2); the third result line is
   // free wherever the slab is thinner than 150 mm.
   flat_slab_lines(v.IBH);

@@ -229,19 +229,6 @@ std::string cover_words(const FootVars& v) {
                 << I(2, kFootingCover) << "mm,不满足表8.2.1注2";
 }
 
-// Mended: as was taken down to 1 mm without a word (the default of 30 leaves a cover of 25
-// mm or less under a footing, where the clause asks 40): the check goes on with the as
-// given and says that the cover is not met, in both files and the result.
-void cover_lines(const FootVars& v) {
-  if (v.IA >= kLeastFootingA) return;
-  const long long c = v.IA - kFootingBar / 2;
-  calc_book() << R"($c=a_s-d/2\leq)" << I(3, v.IA) << "-" << I(2, kFootingBar) << "/2=" << widened(3, c) << "mm<"
-              << I(2, kFootingCover) << R"(mm$，不满足规范表8.2.1注2的要求（基础有垫层时钢筋的混凝土保护层厚度不应小于40mm；)"
-              << R"(受力钢筋直径不小于10mm时$a_s$不应小于45mm）\\[9pt])" << endl;
-  brief_report() << " 保护层c=as-d/2≤" << I(3, v.IA) << "-" << I(1, kFootingBar / 2) << "=" << widened(3, c) << "mm<"
-                 << I(2, kFootingCover) << "mm,不满足表8.2.1注2(基础有垫层时不应小于40mm,as应≥45mm)" << endl;
-}
-
 void stop(const FootVars& v, const std::string& report_line, const std::string& book_line, const std::string& result) {
   brief_report() << report_line << endl;
   calc_book() << book_line << endl;
@@ -343,11 +330,14 @@ void face_lines(const Face& f, float h0) {
 // 50010 6.5.5 checks the slope on the least favourable side. Where the base reaches past
 // the 45° spread of a slope (y > x) A is the trapezoid under the spread, bb x + x²
 // (0.51 m² in x above); the polygon's b x − y² held too little there.
+// The side in y governs where it carries more against its resistance.
+bool y_governs(const Face& fx, const Face& fy) { return !(fy.area <= 0.0f || fy.area / fy.bm <= fx.area / fx.bm); }
+
 Face governing_face(const FootVars& v, float h0) {
   const Face fx = face_of("a", "b", v.JA, v.IB, v.JB, v.IH, h0);
   face_lines(fx, h0);
   const Face fy = face_of("b", "a", v.JB, v.IH, v.JA, v.IB, h0);
-  if (fy.area <= 0.0f || fy.area / fy.bm <= fx.area / fx.bm) return fx;
+  if (!y_governs(fx, fy)) return fx;
   calc_book() << R"(另一侧（基础底面y方向一侧）冲切更不利：\\[9pt])" << endl;
   brief_report() << " 基础底面y方向一侧冲切更不利:" << endl;
   face_lines(fy, h0);
@@ -356,11 +346,23 @@ Face governing_face(const FootVars& v, float h0) {
 
 // The net base pressure of N and M on the footing top, N/mm², with its lines; false
 // when the eccentricity leaves no bearing (the files are closed then).
+// The net base pressure of N and M on the footing top (N/mm²), the base partly lifted
+// beyond e0 = a/6; 0 where e0 ≥ a/2 leaves no bearing.
+float pressure_under(const FootVars& v) {
+  const float n = v.FL;
+  // Mended: the magnitude of M; a negative moment lowered the pressure.
+  const float e0 = std::fabs(v.XM) * 1000.0f / n;
+  const float a = static_cast<float>(v.JA);
+  if (e0 >= a / 2.0f) return 0.0f;
+  if (e0 > a / 6.0f) return 2.0f * n * 1000.0f / (3.0f * static_cast<float>(v.JB) * (a / 2.0f - e0));
+  const long long ab = static_cast<long long>(v.JA) * v.JB;
+  return n * 1000.0f * (1.0f + 6.0f * e0 / a) / static_cast<float>(ab);
+}
+
 bool base_pressure(const FootVars& v, float& ps) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   const float n = v.FL;
-  // Mended: the magnitude of M; a negative moment lowered the pressure.
   const float m = std::fabs(v.XM);
   const float e0 = m * 1000.0f / n;
   const float a = static_cast<float>(v.JA);
@@ -376,8 +378,7 @@ bool base_pressure(const FootVars& v, float& ps) {
   if (e0 > a / 6.0f) {
     // Mended: beyond a/6 part of the base lifts and the pressure under the rest is
     // triangular (GB 50007-2011, 5.2.2-4): pmax = 2N/(3b(a/2 - e0)).
-    const float c = a / 2.0f - e0;
-    ps = 2.0f * n * 1000.0f / (3.0f * static_cast<float>(v.JB) * c);
+    ps = pressure_under(v);
     book << "$e_0>a/6=" << widened(7, 1, a / 6.0f) << R"(mm$,\ 基础底面部分脱开\\[9pt])" << endl;
     book << R"($p_s=\frac{2N}{3b(a/2-e_0)}=\frac{2\times)" << widened(9, 2, n) << R"(\times10^3}{3\times)" << I(6, v.JB)
          << R"(\times()" << I(6, v.JA) << "/2-" << widened(7, 1, e0) << ")}=" << widened(5, 3, ps)
@@ -387,8 +388,7 @@ bool base_pressure(const FootVars& v, float& ps) {
            << I(6, v.JA) << "/2-" << widened(7, 1, e0) << ")]=" << widened(5, 3, ps) << "N/mm^2" << endl;
     return true;
   }
-  const long long ab = static_cast<long long>(v.JA) * v.JB;
-  ps = n * 1000.0f * (1.0f + 6.0f * e0 / a) / static_cast<float>(ab);
+  ps = pressure_under(v);
   book << R"($p_s=\frac{N}{ab}(1+\frac{6e_0}{a}))" << endl;
   book << R"(=\frac{)" << widened(9, 2, n) << R"(\times10^3}{)" << I(6, v.JA) << R"(\times)" << I(6, v.JB)
        << R"(}(1+\frac{6\times)" << widened(7, 1, e0) << "}{" << I(6, v.JA) << "})=" << widened(5, 3, ps)
@@ -397,6 +397,48 @@ bool base_pressure(const FootVars& v, float& ps) {
   report << " ps=(1+6e0/a)N/(ab)=(1+6×" << widened(7, 1, e0) << "/" << I(6, v.JA) << ")×" << widened(9, 2, n) << "/("
          << I(6, v.JA) << "×" << I(6, v.JB) << ")=" << widened(5, 3, ps) << "N/mm^2" << endl;
   return true;
+}
+
+// Whether punching (6.5.5-1) holds for a lower step h high with its bars as from the base:
+// the governing side's load against 0.7 βh ft bm h0 (a cone past the base needs none).
+bool punching_holds(const FootVars& v, int h, int as) {
+  const float h0 = static_cast<float>(h - as);
+  const Face fx = face_of("a", "b", v.JA, v.IB, v.JB, v.IH, h0);
+  const Face fy = face_of("b", "a", v.JB, v.IH, v.JA, v.IB, h0);
+  const Face& f = y_governs(fx, fy) ? fy : fx;
+  if (f.area <= 0.0f) return true;
+  const float fl = v.KDF == 0 ? pressure_under(v) * f.area : v.FL * f.area / 1000.0f;
+  return fl <= 0.7f * punching_beta_h(h) * Materials::concrete(v.ICS).ft * f.bm * h0;
+}
+
+// The least h with which punching holds at the a_s that the cover asks, where the step
+// given holds it only at its own a_s; 0 where the cover's a_s keeps it (or it fails either
+// way, or the base bears nothing).
+int depth_keeping_punching(const FootVars& v) {
+  if (v.KDF == 0 && pressure_under(v) <= 0.0f) return 0;
+  if (!punching_holds(v, v.IBH, v.IA) || punching_holds(v, v.IBH, kLeastFootingA)) return 0;
+  for (int h = v.IBH + 1; h <= 9999; ++h) {
+    if (punching_holds(v, h, kLeastFootingA)) return h;
+  }
+  return 0;
+}
+
+// Mended: as was taken down to 1 mm without a word (the default of 30 leaves a cover of 25
+// mm or less under a footing, where the clause asks 40): the check goes on with the as
+// given and says that the cover is not met, in both files and the result. Mended: the
+// remedy "as应≥45mm" broke punching where it held (as 30, N 90, M 8: "Fl=19.6kN≤[Flu]=
+// 23.0kN" became "Fl=22.7kN＞[Flu]=17.4kN" at h0 55): it names the step too that keeps it.
+void cover_lines(const FootVars& v) {
+  if (v.IA >= kLeastFootingA) return;
+  const long long c = v.IA - kFootingBar / 2;
+  calc_book() << R"($c=a_s-d/2\leq)" << I(3, v.IA) << "-" << I(2, kFootingBar) << "/2=" << widened(3, c) << "mm<"
+              << I(2, kFootingCover) << R"(mm$，不满足规范表8.2.1注2的要求（基础有垫层时钢筋的混凝土保护层厚度不应小于40mm；)"
+              << R"(受力钢筋直径不小于10mm时$a_s$不应小于45mm）\\[9pt])" << endl;
+  const int h = depth_keeping_punching(v);
+  const std::string step = h > 0 ? std::string(Line() << "且h≥" << widened(1, static_cast<long long>(h)) << "mm,冲切方仍满足")
+                                 : std::string();
+  brief_report() << " 保护层c=as-d/2≤" << I(3, v.IA) << "-" << I(1, kFootingBar / 2) << "=" << widened(3, c) << "mm<"
+                 << I(2, kFootingCover) << "mm,不满足表8.2.1注2(基础有垫层时不应小于40mm,as应≥45mm" << step << ")" << endl;
 }
 
 }  // namespace

@@ -530,36 +530,51 @@ void FIGTWOP(int lx, int ly, int kl, int ku, int kr, int kd) {
 
 // ------------------------------------------------------------------ strip design
 
+StripSolution solve_strip(int ics, int iss, float h0, float m) {
+  StripSolution s;
+  const Materials mat = Materials::compressive(ics).bars(iss);
+  s.alphas = std::fabs(m) * 1.0e6f / (mat.alpha1 * mat.fc * 1000.0f * h0 * h0);
+  if (1.0f - 2.0f * s.alphas <= 0.0f) {
+    s.ierr = 1;
+    return s;
+  }
+  s.xi = 1.0f - std::sqrt(1.0f - 2.0f * s.alphas);
+  if (s.xi > mat.xib) {
+    s.ierr = 2;
+    return s;
+  }
+  s.as = s.xi * mat.alpha1 * mat.fc * 1000.0f * h0 / mat.fy;
+  return s;
+}
+
 void PLAS(int ics, int iss, float h0, float m, float& as, int& ierr) {
   Unit& report = brief_report();
   Unit& book = calc_book();
-  ierr = 0;
   const Materials mat = Materials::compressive(ics).bars(iss);
   const float fc = mat.fc;
   const float alpha1 = mat.alpha1;
   const float fy = mat.fy;
-  const float xib = mat.xib;
   const float mm = std::fabs(m);
-  const float alphas = mm * 1.0e6f / (alpha1 * fc * 1000.0f * h0 * h0);
-  if (1.0f - 2.0f * alphas <= 0.0f) {
+  const StripSolution solved = solve_strip(ics, iss, h0, m);
+  ierr = solved.ierr;
+  const float alphas = solved.alphas;
+  if (ierr == 1) {
     report << " 根号下小于或等于0，说明板太薄或荷载过大！" << endl;
     book << R"(根号下小于或等于0，说明板太薄或荷载过大！\\[9pt])" << endl;
-    ierr = 1;
     return;
   }
-  const float xi = 1.0f - std::sqrt(1.0f - 2.0f * alphas);
+  const float xi = solved.xi;
   book << R"($\alpha_s=\frac{M}{\alpha_1f_cbh_0^2}=\frac{)" << widened(11, 2, mm) << R"(\times10^6}{)"
        << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, fc) << R"(\times1000\times)" << widened(4, 0, h0)
        << "^2}=" << widened(5, 3, alphas) << R"(,\ \xi=)" << widened(5, 3, xi) << R"($\\[9pt])" << endl;
-  if (xi > xib) {
+  if (ierr == 2) {
     // Mended: an over-reinforced strip has no area; the design stops here (its callers
     // used to go on with an area that was never set).
     book << R"($\xi=)" << widened(5, 3, xi) << R"(>xi_b$,\ 需要加厚楼板，或提高混凝土强度等级\\[9pt])" << endl;
     report << " ξ=" << widened(5, 3, xi) << ">ξb,需要加厚楼板，或提高混凝土强度等级" << endl;
-    ierr = 2;
     return;
   }
-  as = xi * alpha1 * fc * 1000.0f * h0 / fy;
+  as = solved.as;
   if (ics <= 50) {
     book << R"($A_s=\alpha_1f_c\xi bh_0/f_y=1.0)"
          << R"(\times)" << widened(4, 1, fc) << R"(\times)" << widened(5, 3, xi) << R"(\times1000\times)"
@@ -632,7 +647,7 @@ namespace {
 // The stop of a strip whose bars no cover holds (8.2.1-1): its lines, the result line
 // with the a that the bars of the area need, the files closed.
 void cover_stop(const StripDepth& d, const char* dir, const char* where, int wanted) {
-  const int need = (3 * wanted + 1) / 2;
+  const int need = d.need > 0 ? d.need : (3 * wanted + 1) / 2;
   const Field cover = widened(5, 1, static_cast<float>(d.ia) - 0.5f * static_cast<float>(wanted));
   calc_book() << dir << "向" << where << R"(钢筋$\phi)" << I(2, wanted) << "$的保护层$a-d/2=" << I(3, d.ia) << "-"
               << widened(4, 1, 0.5f * static_cast<float>(wanted)) << "=" << cover << "mm<" << I(2, wanted)
@@ -686,10 +701,16 @@ namespace {
 // The area that a strip's bars must give: the computed one, or the least area of a strip
 // 1000 mm wide (GB 50010 8.5.1: max(0.2, 45 ft/fy) per cent of the whole section) where
 // that is larger, with its lines; `where` names the strip (跨中 or 支座).
-float at_least_minimum(int ics, int iss, int ih, const char* dir, const char* where, float as) {
+float least_ratio(int ics, int iss) {
   const Materials mat = Materials::concrete(ics).bars(iss);
-  const float rho_min = std::max(0.2f, 45.0f * mat.ft / mat.fy);
-  const float as_min = rho_min / 100.0f * 1000.0f * static_cast<float>(ih);
+  return std::max(0.2f, 45.0f * mat.ft / mat.fy);
+}
+
+float least_area(int ics, int iss, int ih) { return least_ratio(ics, iss) / 100.0f * 1000.0f * static_cast<float>(ih); }
+
+float at_least_minimum(int ics, int iss, int ih, const char* dir, const char* where, float as) {
+  const float rho_min = least_ratio(ics, iss);
+  const float as_min = least_area(ics, iss, ih);
   if (as >= as_min) return as;
   calc_book() << "算出的" << dir << "向" << where << R"(配筋偏小，按$\rho_{min}=max(0.2,45f_t/f_y)\%=)"
               << widened(5, 3, rho_min) << R"(\%$改配$A_{s,min}=\rho_{min}bh=)" << widened(7, 1, as_min)
@@ -789,7 +810,7 @@ float edge_top_bars(const char* dir, float span_bars, int l0, const StripDepth& 
 // result lines gave its moments and bars without a word; a design gives what its report
 // asks, and 9.1.2's "不应小于" stops it, said in the result line. The span's reminder was in
 // the book alone (6000 / 80 = 75): the brief report says it too.
-bool slab_size_rules(int ih, int lx, int ly, int ia) {
+bool slab_size_rules(int ih, int lx, int ly, int ia, int need) {
   if (ih < 80) {
     calc_book() << "板厚$h=" << I(3, ih) << R"(mm<80mm$，不满足规范第9.1.2条现浇双向板的厚度不应小于80mm的要求！\\[9pt])" << endl;
     brief_report() << " 板厚h=" << I(3, ih) << "mm<80mm, 不满足第9.1.2条现浇双向板最小厚度80mm的要求！" << endl;
@@ -803,11 +824,13 @@ bool slab_size_rules(int ih, int lx, int ly, int ia) {
   if (2 * ia < 3 * 8) {
     const Field cover = widened(5, 1, static_cast<float>(ia) - 4.0f);
     calc_book() << R"(板中受力钢筋直径至少为8mm，其保护层$a-d/2=)" << I(3, ia) << "-4.0=" << cover
-                << R"(mm<8mm$，不满足规范第8.2.1条钢筋的保护层厚度不应小于钢筋公称直径的要求！应取$a\geq12mm$\\[9pt])"
-                << endl;
+                << R"(mm<8mm$，不满足规范第8.2.1条钢筋的保护层厚度不应小于钢筋公称直径的要求！应取$a\geq)" << widened(1, need)
+                << R"(mm$\\[9pt])" << endl;
     brief_report() << " 板中受力钢筋直径至少为8mm, 其保护层a-d/2=" << I(3, ia) << "-4.0=" << cover
-                   << "mm<8mm, 不满足第8.2.1条钢筋保护层厚度不应小于钢筋直径的要求！应取a≥12mm" << endl;
-    WDialogPutString(dlg::kResult, fixed(Line() << "a=" << widened(1, ia) << "mm,φ8保护层不满足第8.2.1条,应取a≥12mm", 95));
+                   << "mm<8mm, 不满足第8.2.1条钢筋保护层厚度不应小于钢筋直径的要求！应取a≥" << widened(1, need) << "mm" << endl;
+    WDialogPutString(dlg::kResult, fixed(Line() << "a=" << widened(1, ia) << "mm,φ8保护层不满足第8.2.1条,应取a≥"
+                                                << widened(1, need) << "mm",
+                                         95));
     WDialogPutString(dlg::kResult2, " ");
     finish_files();
     return false;

@@ -101,6 +101,17 @@ void FIGTWOP(int lx, int ly, int kl, int ku, int kr, int kd);
 // write their lines into both files.
 void PLAS(int ics, int iss, float h0, float m, float& as, int& ierr);
 
+// The same without lines: αs, ξ and the area (mm² per metre), with PLAS's ierr.
+struct StripSolution {
+  float alphas = 0, xi = 0, as = 0;
+  int ierr = 0;
+};
+StripSolution solve_strip(int ics, int iss, float h0, float m);
+
+// The least area of a strip 1000 mm wide of a slab h thick (GB 50010 8.5.1: max(0.2,
+// 45 ft/fy) per cent of the whole section), mm² per metre.
+float least_area(int ics, int iss, int ih);
+
 // The bars for an area per metre, which they give whole (the area is left as it is):
 // `id` the diameter (8, 10, 12, 14) and `is` the spacing, 10 × ⌊0.7854 id² 1000/as/10⌋
 // mm.
@@ -117,6 +128,7 @@ struct StripDepth {
   int ih = 0;
   int ia = 0;
   float h0 = 0;
+  int need = 0;  // the a that every strip's bars need, where known (0: the strip's own)
 };
 
 // The design of a span strip at the depth d for the moment m (kN·m per metre) with its
@@ -137,8 +149,8 @@ float support_bars(int ics, int iss, const StripDepth& d, const char* dir, float
 // files that it is not met, the result line, and the design stops: false, both files
 // closed) and its shorter span at most 40 times its thickness (宜: a reminder in both
 // files). GB 50010 8.2.1-1: the least bars of the slab, 8 mm, covered a − 4 ≥ 8 mm (a
-// line, the result line and the stop, naming the a they need).
-bool slab_size_rules(int ih, int lx, int ly, int ia);
+// line, the result line and the stop, naming the a `need` that the design's bars need).
+bool slab_size_rules(int ih, int lx, int ly, int ia, int need = 12);
 
 // Bars of a slab strip: diameter and spacing (mm) and the area they give per metre.
 struct StripBars {

@@ -114,6 +114,52 @@ bool written_case(const YieldLines& e) {
   }
 }
 
+// The types whose yield lines this module knows.
+bool has_yield_lines(int ityp) {
+  return ityp == 1 || ityp == 2 || ityp == 6 || ityp == 7 || ityp == 12 || ityp == 13 || ityp == 15 || ityp == 16;
+}
+
+// The least a, from `from` up, at which the bars of every strip of the design (the
+// supports', then the spans', their areas as the design takes them) are covered as GB
+// 50010 8.2.1-1 asks; 0 where a strip goes too thin or over-reinforced first (a thicker
+// slab mends it, not a), or no a of the field does. Mended: the remedy named the a of the
+// first strip whose bars it stopped at ("应取a≥12mm", then at 12 "应取a≥18mm"): the a
+// named now holds the whole design.
+int cover_for_every_strip(const YieldLines& e, int from) {
+  const TwppVars& v = e.v;
+  const float least = least_area(v.ICS, v.ISS, v.IH);
+  for (int a = from; a <= 99 && v.IH - a > 10; ++a) {
+    const float h0 = static_cast<float>(v.IH - a);
+    bool fits = true, solvable = true;
+    // A strip of the moment m at the depth h0 (a support's area at least φ8@200).
+    const auto strip = [&](float m, float depth, bool designed, bool support) {
+      float as = 0.0f;
+      if (designed) {
+        const StripSolution solved = solve_strip(v.ICS, v.ISS, depth, m);
+        if (solved.ierr != 0) solvable = false;
+        as = solved.as;
+      }
+      as = std::max(as, least);
+      if (support) as = std::max(as, 251.0f);
+      if (!fitted_bars(as, a).fits) fits = false;
+    };
+    const auto support = [&](const Edge& d, float case_m, float entered, float depth) {
+      const float m = std::fabs(entered) > std::fabs(case_m) ? entered : case_m;
+      const bool designed = std::fabs(m) > 0.01f;
+      if (designed || d.fixed) strip(m, depth, designed, true);
+    };
+    support(e.left, e.m_left, v.XMB, h0);
+    support(e.right, e.m_right, v.XMBB, h0);
+    support(e.top, e.m_top, v.YMB, h0 - 10.0f);
+    if (v.KD == 1) support(e.bottom, e.m_bottom, v.YMBB, h0 - 10.0f);
+    strip(e.mx, h0, true, false);
+    strip(e.my, h0 - 10.0f, true, false);
+    if (!solvable) return 0;
+    if (fits) return a;
+  }
+  return 0;
+}
+
 // ---- the head
 
 // The inputs and the panel type; false where 9.1.2 stops the design.
@@ -140,7 +186,13 @@ bool head(const TwppVars& v, int& ityp) {
   const float lx = static_cast<float>(v.LX), ly = static_cast<float>(v.LY);
   report << " ITYP=" << I(2, ityp) << "; Lx/Ly=" << widened(5, 3, lx / ly) << "; Ly/Lx=" << widened(5, 3, ly / lx)
          << endl;
-  return slab_size_rules(v.IH, v.LX, v.LY, v.IA);
+  // Below the a of φ8 the stop names the a that the whole design then needs.
+  int need = 12;
+  if (v.IA < 12 && has_yield_lines(ityp)) {
+    const YieldLines e = equation_of(v, ityp);
+    if (e.mx > 0.0f) need = std::max(need, cover_for_every_strip(e, 12));
+  }
+  return slab_size_rules(v.IH, v.LX, v.LY, v.IA, need);
 }
 
 // The preamble: q, α and β, the basic equation, the edge and span terms and the load.
@@ -472,7 +524,7 @@ struct SupportText {
   bool fixed;           // the edge is fixed: it has a support
 };
 
-float support(const YieldLines& e, const SupportText& t, float case_m, float entered, float h0) {
+float support(const YieldLines& e, const SupportText& t, float case_m, float entered, float h0, int need) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   const float m = std::fabs(entered) > std::fabs(case_m) ? entered : case_m;
@@ -498,7 +550,7 @@ float support(const YieldLines& e, const SupportText& t, float case_m, float ent
   // Mended: a support kept φ8@200 (251 mm²/m) where its computed area was small, below
   // the minimum of GB 50010 8.5.1 that the spans already had (from h = 130 mm on); the
   // support strips take the bars of 1401's supports, the minimum first.
-  return support_bars(e.v.ICS, e.v.ISS, {e.v.IH, e.v.IA, h0}, t.dir, as);
+  return support_bars(e.v.ICS, e.v.ISS, {e.v.IH, e.v.IA, h0, need}, t.dir, as);
 }
 
 // The areas of the supports, left, right, top and bottom (0 where an edge has none).
@@ -557,7 +609,7 @@ void stop(const char* report_line, const char* book_line, const char* result) {
 void ZOQTWPP(const TwppVars& v) {
   int ityp = 0;
   if (!head(v, ityp)) return;  // stopped by 9.1.2, both files closed
-  if (!(ityp == 1 || ityp == 2 || ityp == 6 || ityp == 7 || ityp == 12 || ityp == 13 || ityp == 15 || ityp == 16)) {
+  if (!has_yield_lines(ityp)) {
     // The dialog refuses these types; type 14 (left edge simply supported, the others
     // fixed) and the rest have no yield-line equation here.
     stop(" 此板类型暂无塑性铰线法计算公式！", R"(此板类型暂无塑性铰线法计算公式！\\[9pt])", "此板类型暂无塑性铰线法计算公式！");
@@ -580,26 +632,28 @@ void ZOQTWPP(const TwppVars& v) {
   }
   moment_results(e);
   const float h0 = static_cast<float>(v.IH - v.IA);
+  // The a that every strip's bars need, named by a strip whose cover fails.
+  const int need = cover_for_every_strip(e, v.IA);
   const bool left_line = ityp != 1 && ityp != 14;
   const float a_left =
-      support(e, {"左支座配筋", "x", "A^,_{sx}", "A’sx", left_line, v.KL == 1}, e.m_left, v.XMB, h0);
+      support(e, {"左支座配筋", "x", "A^,_{sx}", "A’sx", left_line, v.KL == 1}, e.m_left, v.XMB, h0, need);
   if (a_left < 0.0f) return;
   // Mended: the right support is detailed like the left, and a fixed bottom edge is
   // designed like the top one (it got no top steel).
-  const float a_right = support(e, {"右支座配筋", "x", "A\"_{sx}", "A\"sx", true, v.KR == 1}, e.m_right, v.XMBB, h0);
+  const float a_right = support(e, {"右支座配筋", "x", "A\"_{sx}", "A\"sx", true, v.KR == 1}, e.m_right, v.XMBB, h0, need);
   if (a_right < 0.0f) return;
   const float a_top =
-      support(e, {"上支座配筋", "y", "A^;_{sy}", "A\"sy", true, v.KU == 1}, e.m_top, v.YMB, h0 - 10.0f);
+      support(e, {"上支座配筋", "y", "A^;_{sy}", "A\"sy", true, v.KU == 1}, e.m_top, v.YMB, h0 - 10.0f, need);
   if (a_top < 0.0f) return;
   float a_bottom = 0.0f;
   if (v.KD == 1) {
-    a_bottom = support(e, {"下支座配筋", "y", "A^{,,}_{sy}", "A\"sy", true, true}, e.m_bottom, v.YMBB, h0 - 10.0f);
+    a_bottom = support(e, {"下支座配筋", "y", "A^{,,}_{sy}", "A\"sy", true, true}, e.m_bottom, v.YMBB, h0 - 10.0f, need);
     if (a_bottom < 0.0f) return;
   }
   calc_book() << R"(跨中配筋\\[9pt])" << endl;
-  const float asx = design_span(v.ICS, v.ISS, {v.IH, v.IA, h0}, "x", e.mx);
+  const float asx = design_span(v.ICS, v.ISS, {v.IH, v.IA, h0, need}, "x", e.mx);
   if (asx < 0.0f) return;
-  const float asy = design_span(v.ICS, v.ISS, {v.IH, v.IA, h0 - 10.0f}, "y", e.my);
+  const float asy = design_span(v.ICS, v.ISS, {v.IH, v.IA, h0 - 10.0f, need}, "y", e.my);
   if (asy < 0.0f) return;
   simple_edge_reminder(v, asx, asy);
   const std::string areas = area_result(ityp, asx, asy, {a_left, a_right, a_top, a_bottom});

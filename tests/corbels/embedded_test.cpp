@@ -84,6 +84,15 @@ const Case kCases[] = {
     {"1002-each-verdict-said", 1002,
      "pick 1036 3\npick 1037 3\nset 1042 400\nset 1059 4\nset 1007 100\n",
      {"1025: As=476.2mm^2;4根锚筋不满足;t/d=0.50<0.6不满足;层距不满足第9.7.4条;锚筋级别不满足第9.7.1条"}},
+    // Worked by hand (GB 50010 9.7.2-1 and 9.7.4): d 20, C30 (fc 14.3), HRB400 (fy 300),
+    // three layers of two rows over z 120, t 16, V 100 alone. αr 0.9, αv = (4 − 1.6) ×
+    // √(14.3/300) = 0.524, As = 100000/(0.9 × 0.524 × 300) = 706.8 ≤ Ar = 6 × 314.16 =
+    // 1885.0. The layers stand 120/2 = 60 mm apart: 3d and 45 mm held, but V acts along z,
+    // and the spacing b1 along the shear of a part in shear is not less than 6d and 70 mm
+    // = 120 mm: not met (before: "6根锚筋满足要求", the book "本模块未输入，未验算").
+    {"1002-layers-along-the-shear", 1002,
+     "pick 1035 7\npick 1036 3\npick 1037 4\nset 1057 3\nset 1086 2\nset 1042 120\nset 1059 16\nset 1007 100\n",
+     {"1025: As=706.8mm^2;沿剪力方向锚筋层距 60.0mm<120mm,不满足第9.7.4条\n"}},
 };
 
 class EmbeddedTest : public testing::TestWithParam<Case> {};
@@ -137,9 +146,18 @@ const EdgeCase kEdges[] = {
      {}},
     {"anchors of 400 meet 9.7.1", 1002, "pick 1037 4\nset 1007 20\n", {"1025: As="}, {"第9.7.1条"}},
     {"1003 with anchors of 335", 1003, "pick 1037 3\nset 1007 60\n", {"锚筋应采用HRB400或HPB300,不满足第9.7.1条"}, {}},
-    {"bars of 28 mm: a reminder", 1002, "pick 1035 10\nset 1059 20\nset 1007 20\n", {"受力直锚筋直径不宜大于25mm"},
+    // Bars of 28 mm and five layers, beyond 9.7.4's 25 mm and four, said not met in the
+    // result (before: the book's reminders alone). d 28, t 20 under N −20 (no shear): the
+    // layers 100 mm apart hold 3d = 84; five layers of 8 over z 400 under N −20 stand 100
+    // apart. Under V 20 the 28 mm bars 100 apart miss 6d = 168 along the shear as well:
+    // both in one item.
+    {"bars of 28 mm", 1002, "pick 1035 10\nset 1059 20\nset 1015 -20\n",
+     {" 锚筋直径d=28mm>25mm, 不满足第9.7.4条受力直锚筋直径不宜大于25mm的要求！", ";锚筋直径28mm>25mm,不满足第9.7.4条\n"},
      {"9.7.4条锚筋间距要求"}},
-    {"five layers: a reminder", 1002, "set 1057 5\nset 1042 400\nset 1007 20\n", {"直锚筋不宜多于4排"}, {}},
+    {"five layers", 1002, "set 1057 5\nset 1042 400\nset 1015 -20\n",
+     {" 锚筋层数 5>4, 不满足第9.7.4条直锚筋不宜多于4排的要求！", ";锚筋5层多于4排,不满足第9.7.4条\n"}, {}},
+    {"bars of 28 mm under shear", 1002, "pick 1035 10\nset 1059 20\nset 1007 20\n",
+     {" 沿剪力方向锚筋层距b1=s= 100.0mm<max(6d,70)=168mm, 不满足第9.7.4条锚筋间距要求！", "mm^2;层距,d>25不满足第9.7.4条\n"}, {}},
     {"a plate of 10 under bending with layers 80 apart: b/8 reminded", 1002, "set 1042 80\nset 1017 20\n",
      {"锚板厚度尚宜大于$b/8$"}, {}},
     {"a plate of 10 under bending with layers 72 apart: no word", 1002, "set 1042 72\nset 1017 20\n", {"1025: As="},
@@ -209,7 +227,8 @@ ZOQ_CASE_TESTS(EmbeddedClauses, CompressionAsTheClauseAllows, kCapCases, check_c
 
 // GB 50010 9.7.4: the anchor bars of a part in tension or bending, and the spacing b of a
 // part in shear, not closer than 3d and 45 mm (不应小于); a part in shear not farther than
-// 300 mm (不应大于). The layers of 1002 stand z/(n - 1) apart. Worked here from the
+// 300 mm (不应大于), and along the shear (b1, the layers' spacing) not closer than 6d and
+// 70 mm. The layers of 1002 stand z/(n - 1) apart. Worked here from the
 // clause for a tension of 100 kN (or a shear of 20 kN) either side of each bound and at
 // it: 45 mm where 3d is smaller (d 8), 3d where larger (d 16, 20), 300 mm under shear.
 struct LayerCase {
@@ -226,11 +245,15 @@ const LayerCase kLayerCases[] = {
     {"d 20, 59 mm", 7, 20, 2, 59, false},   {"d 20, 60 mm", 7, 20, 2, 60, false},
     {"d 20, 61 mm", 7, 20, 2, 61, false},   {"shear, 299 mm", 1, 8, 2, 299, true},
     {"shear, 300 mm", 1, 8, 2, 300, true},  {"shear, 301 mm", 1, 8, 2, 301, true},
+    // Along the shear (V acts along z): 70 mm where 6d is smaller (d 8), 6d where larger.
+    {"shear, d 8, 69 mm", 1, 8, 2, 69, true}, {"shear, d 8, 70 mm", 1, 8, 2, 70, true},
+    {"shear, d 20, 119 mm", 7, 20, 2, 119, true}, {"shear, d 20, 120 mm", 7, 20, 2, 120, true},
+    {"shear, d 20, 59.5 mm", 7, 20, 3, 119, true},
 };
 
 void check_layers(const LayerCase& c) {
   const double s = static_cast<double>(c.z) / (c.layers - 1);
-  const bool close = s < std::max(3.0 * c.d, 45.0);
+  const bool close = s < std::max(3.0 * c.d, 45.0) || (c.shear && s < std::max(6.0 * c.d, 70.0));
   const bool far = c.shear && s > 300.0;
   std::ostringstream fields;
   fields << "pick 1035 " << c.d_position << "\nset 1057 " << c.layers << "\nset 1042 " << c.z << "\n"

@@ -160,16 +160,28 @@ const GoldenCase kCases[] = {
     {"707-mesh-ten-bars-and-two", kMesh,
      "pick 1037 13\npick 1039 13\npick 1040 13\npick 1051 13\npick 1035 3\npick 1054 3\nset 1089 300\nset 1042 2\n"
      "set 1086 300\nset 1057 10\nset 1119 60\nset 1007 2000\n",
-     {" 钢筋网两方向单位长度内钢筋截面面积之比= 5.00>1.5,第6.6.3条宜不大于1.5;间接钢筋仍按式(6.6.3-2)全部计入",
-      "1025: F尺限=2317.;F承载=2522.kN"}},
+     {" 钢筋网两方向单位长度内钢筋截面面积之比= 5.00>1.5,不满足第6.6.3条宜不大于1.5的要求;间接钢筋仍按式(6.6.3-2)全部计入",
+      "1025: F尺限=2317.;F承载=2522.kN,两向比5.00>1.5,不满足第6.6.3条\n"}},
     // Worked by hand (GB 50010 6.6.3, 宜): the spiral of 708-small-spiral at a pitch of 100,
-    // beyond the 30 to 80 mm that 6.6.3 asks: a reminder (before: not a word). ρv = 4 ×
-    // 50.3 / (320 × 100) = 0.0062875, βcor = 1: Fu = 0.9 × (2.3333 × 14.3 + 2 × 0.0062875
-    // × 270) × 70686 = 2338.7 kN ≥ Fl 2000.
+    // beyond the 30 to 80 mm that 6.6.3 asks: not met, in both files and the result (before:
+    // the brief report alone). ρv = 4 × 50.3 / (320 × 100) = 0.0062875, βcor = 1: Fu = 0.9 ×
+    // (2.3333 × 14.3 + 2 × 0.0062875 × 270) × 70686 = 2338.7 kN ≥ Fl 2000.
     {"708-spiral-pitch-above-80", kSpiral,
      "set 1090 300\nset 1120 320\npick 1037 13\npick 1039 13\npick 1040 13\npick 1051 13\npick 1035 3\n"
      "pick 1054 3\nset 1119 100\nset 1007 2000\n",
-     {" 间接钢筋间距s=100mm,第6.6.3条螺旋式间接钢筋的间距宜取30mm~80mm", "1025: F尺限=3184.;F承载=2339.kN"}},
+     {" 间接钢筋间距s=100mm,不满足第6.6.3条螺旋式间接钢筋的间距宜取30mm~80mm的要求",
+      "1025: F尺限=3184.;F承载=2339.kN,间距s=100mm>80mm,不满足第6.6.3条\n"}},
+    // Worked by hand (GB 50010 6.6.3: Acor concentric with Al, taken concentric and
+    // symmetric): a plate of 200 × 200, 200 mm from every edge, C30 (fc 14.3), under a mesh
+    // of l1 150 × l2 400 (five bars each way, φ8 at 80), Fl 800. Acor = 60000 > Al = 40000,
+    // but the mesh is 50 mm narrower than the plate: it holds no core round it, and its
+    // bars are not counted. Ab = 600² = 360000, βl = 3: Fl,max = 1.35 × 3 × 14.3 × 40000 =
+    // 2316.6 kN, Fu = 0.9 × 3 × 14.3 × 40000 = 1544.4 kN (before: βcor 1.22 and 2418 kN).
+    {"707-mesh-narrower-than-the-plate", kMesh,
+     "pick 1037 13\npick 1039 13\npick 1040 13\npick 1051 13\npick 1035 3\npick 1054 3\nset 1089 150\nset 1042 5\n"
+     "set 1086 400\nset 1057 5\nset 1119 80\nset 1007 800\n",
+     {" 钢筋网L1×L2=  150×  400mm未包住局压面积b×h=  200×  200mm, 间接钢筋不计入",
+      "1025: F尺限=2317.;F承载=1544.kN,钢筋网未包住Al,间接钢筋不计入\n"}},
     // d 300 with every distance 300: e = d, Ab = π(3d)²/4.
     {"710-plain-circle", kPlainCircle,
      "set 1090 300\npick 1037 17\npick 1039 17\npick 1040 17\npick 1051 17\npick 1035 3\nset 1007 1500\n",
@@ -234,6 +246,11 @@ const CoreCase kCoreCases[] = {
     {"707 mesh wider than Ab", 707, 200, 200, 40, 25, 300, 7, 300, 8, 400, 6, 100},
     {"707 C60 core larger", 707, 400, 300, 150, 60, 400, 8, 480, 5, 380, 6, 50},
     {"707 C60 core smaller", 707, 400, 300, 150, 60, 400, 8, 380, 5, 280, 6, 50},
+    // A mesh larger than the plate by area but narrower one way (6.6.3: concentric with Al,
+    // holding it), as wide, and shorter.
+    {"707 mesh narrower than the plate", 707, 200, 200, 200, 30, 300, 8, 150, 5, 400, 5, 80},
+    {"707 mesh as wide as the plate", 707, 200, 200, 200, 30, 300, 8, 200, 5, 400, 5, 80},
+    {"707 mesh shorter than the plate", 707, 200, 200, 200, 30, 300, 8, 400, 5, 199, 5, 80},
     {"708 spiral 280 in a circle of 300", 708, 300, 280, 100, 30, 335, 8, 0, 0, 0, 0, 50},
     {"708 spiral as wide as the circle", 708, 300, 300, 100, 30, 335, 8, 0, 0, 0, 0, 50},
     {"708 spiral just larger, below 1.25 Al", 708, 300, 320, 100, 30, 335, 8, 0, 0, 0, 0, 50},
@@ -250,6 +267,7 @@ const CoreCase kCoreCases[] = {
 struct CoreExpected {
   bool credited;
   double fu;  // kN
+  bool around = true;  // 707: the mesh holds the loaded area within it
 };
 
 CoreExpected core_by_the_clause(const CoreCase& c) {
@@ -274,6 +292,7 @@ CoreExpected core_by_the_clause(const CoreCase& c) {
   }
   const double beta_l = std::sqrt(ab / al);
   if (acor <= al) return {false, 0.9 * betac * beta_l * fc * al / 1000.0};
+  if (c.module == 707 && (c.l1 < c.b || c.l2 < c.h)) return {false, 0.9 * betac * beta_l * fc * al / 1000.0, false};
   const double core = std::min(acor, ab);
   const double beta_cor = core <= 1.25 * al ? 1.0 : std::sqrt(core / al);
   return {true, 0.9 * (betac * beta_l * fc + 2.0 * alpha * rho * beta_cor * fy) * al / 1000.0};
@@ -312,7 +331,8 @@ void check_core(const CoreCase& c) {
   EXPECT_NEAR(std::strtod(report.c_str() + at + std::string(";F承载=").size(), nullptr), e.fu, 0.05 + 2e-4 * e.fu)
       << report;
   EXPECT_EQ(has(report, "间接钢筋不计入"), !e.credited) << report;
-  EXPECT_EQ(has(run.transcript, "Acor≤Al间接钢筋不计入"), !e.credited) << run.transcript;
+  EXPECT_EQ(has(run.transcript, "Acor≤Al间接钢筋不计入"), !e.credited && e.around) << run.transcript;
+  EXPECT_EQ(has(run.transcript, "钢筋网未包住Al,间接钢筋不计入"), !e.around) << run.transcript;
 }
 ZOQ_CASE_TESTS(LocalCompressionCore, CreditedOnlyWhereLargerThanTheLoadedArea, kCoreCases, check_core);
 
@@ -345,8 +365,17 @@ void check_detailing(const DetailingCase& c) {
   const double one_way = c.module == 707 ? double(c.n2) / c.l2 : 1.0;
   const double other = c.module == 707 ? double(c.n1) / c.l1 : 1.0;
   const double ratio = std::max(one_way, other) / std::min(one_way, other);
-  EXPECT_EQ(has(report, "第6.6.3条宜不大于1.5"), ratio > 1.5 + 1e-9) << report;
+  EXPECT_EQ(has(report, "不满足第6.6.3条宜不大于1.5"), ratio > 1.5 + 1e-9) << report;
   EXPECT_EQ(has(report, "间接钢筋的间距宜取30mm~80mm"), c.s < 30 || c.s > 80) << report;
+  // Each rule missed said in the result too.
+  const size_t line = run.transcript.find("1025: ");
+  ASSERT_NE(line, std::string::npos) << run.transcript;
+  const std::string result = run.transcript.substr(line, run.transcript.find('\n', line) - line);
+  EXPECT_EQ(has(result, ">1.5"), ratio > 1.5 + 1e-9) << result;
+  EXPECT_EQ(has(result, c.s < 30 ? "间距s=" + std::to_string(c.s) + "mm<30mm" : "间距s=" + std::to_string(c.s) + "mm>80mm"),
+            c.s < 30 || c.s > 80)
+      << result;
+  EXPECT_EQ(has(result, "不满足第6.6.3条"), ratio > 1.5 + 1e-9 || c.s < 30 || c.s > 80) << result;
   const size_t at = report.find(";F承载=");
   ASSERT_NE(at, std::string::npos) << report;
   EXPECT_NEAR(std::strtod(report.c_str() + at + std::string(";F承载=").size(), nullptr), core_by_the_clause(k).fu,

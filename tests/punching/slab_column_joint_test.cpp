@@ -47,9 +47,11 @@ const GoldenCase kCases[] = {
     {"706-grade-1", "pick 1035 3\nset 1057 200\npick 1039 3\npick 1040 1\nset 1007 300\nset 1021 20\n",
      {"1025: Fleq=371.6 ＞Flu=273.9 kN,需要配钢筋.", "1026: Fleq ≤0.72Ft×η×Um×h0/0.85=469.5 kN满足配筋的截面条件.",
       "1028: Asvu=692.4mm^2(仅配箍筋)"}},
-    // bc 400, hc 600: at 770, am 570, um 2680, α0 0.4366 (r 1.351).
+    // bc 400, hc 600: at 770, am 570, um 2680, α0 0.4366 (r 1.351); Ic = 170 × 770³/6 + 2 ×
+    // 170 × 570 × 385² = 41661106667 mm⁴, its eleven digits as the formula gives them
+    // (41661108224 in single precision before).
     {"706-rectangular-interior", SLAB_200 "set 1089 600\npick 1039 3\nset 1007 300\nset 1021 50\n",
-     {" 抗震等级=5; At=     770; Aab=   385.; Acd= 385.; A0= 0.44", "1025: Fleq=391.9kN≤Flu=456.1kN可不配钢筋.", " Ic=      41661108224."}},
+     {" 抗震等级=5; At=     770; Aab=   385.; Acd= 385.; A0= 0.44", "1025: Fleq=391.9kN≤Flu=456.1kN可不配钢筋.", " Ic=      41661106667."}},
     // Edge column, the moment across the free edge: at = 400 + 85, am = 570, three
     // sides: um = 1540, aAB = 485²/1540 = 152.7, aCD = 332.3 governs.
     {"706-edge-across", SLAB_200 "pick 1039 2\nradio 1110 1\nset 1007 200\nset 1021 20\n",

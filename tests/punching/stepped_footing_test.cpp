@@ -39,6 +39,18 @@ const GoldenCase kCases[] = {
     {"705-cover-30", AS_30,
      {"1025: Fl=1.2kN≤[Flu]=23.0kN", "1026: 冲切满足要求。保护层c≤25mm<40mm,不满足表8.2.1注2",
       " 保护层c=as-d/2≤ 30-5= 25mm<40mm,不满足表8.2.1注2(基础有垫层时不应小于40mm,as应≥45mm)"}},
+    // Worked by hand (GB 50010 Table 8.2.1 note 2 and 6.5.5-1): as 30 under N 90, M 8.
+    // e0 = 8000/90 = 88.9 mm ≤ a/6 = 100: ps = 90000 × (1 + 6 × 88.9/600)/360000 = 0.4722
+    // N/mm². At h0 70: A = 80 × 600 − 80² = 41600, Fl = 19.6 kN ≤ [Flu] = 23.0 kN, met.
+    // At the as of 45 that the cover asks, h0 55: A = 95 × 600 − 95² = 47975, Fl = 22.7 >
+    // [Flu] = 0.7 × 1.27 × 355 × 55 = 17.4 kN: the remedy "as应≥45mm" broke punching. With
+    // h0 = h − 45: h 110 (h0 65, bm 365, A = 85 × 600 − 85² = 43775): Fl = 20.67 ≤ 0.7 ×
+    // 1.27 × 365 × 65 = 21.09, met; h 109 (h0 64, bm 364, A = 86 × 600 − 86² = 44204): Fl =
+    // 20.87 > 0.7 × 1.27 × 364 × 64 = 20.71, not met: the remedy names h ≥ 110 mm beside as
+    // ≥ 45 (before: as alone).
+    {"705-cover-remedy-keeps-punching", AS_30 "set 1007 90\nset 1021 8\n",
+     {"1025: Fl=19.6kN≤[Flu]=23.0kN",
+      " 保护层c=as-d/2≤ 30-5= 25mm<40mm,不满足表8.2.1注2(基础有垫层时不应小于40mm,as应≥45mm且h≥110mm,冲切方仍满足)"}},
     // The net base pressure 150 kN/m²: Fl = 150 × 41600/1000 N = 6.24 kN.
     {"705-base-pressure", AS_30 "radio 1110 2\nset 1007 150\n",
      {"1025: Fl=6.2kN≤[Flu]=23.0kN", " A=(a/2-at/2-h0)×b-(b/2-bt/2-h0)^2=      41600.mm^2"}},

@@ -219,18 +219,19 @@ void coupling_beam(const Text& t, Rules& r) {
 
 void anchors(const Text& t, Rules& r) {
   const std::optional<double> d = t.field(dlg122::kDiameter), z = t.field(dlg122::kZ), n = t.field(dlg122::kLayers);
-  const double shear = t.field(dlg122::kV).value_or(0), force = t.field(dlg122::kN).value_or(0),
-               moment = t.field(dlg122::kM).value_or(0);
+  const double shear = t.field(dlg122::kV).value_or(0);
   if (!d || !z || !n || *n < 2) return;
   const double s = *z / (*n - 1);
   static const char* spacing_words = "层距.*9\\.7\\.4|9\\.7\\.4.*层距";
   r.at_least("the layer spacing of 9.7.4 (3 d, 45 mm)", s, std::max(3 * *d, 45.0), spacing_words);
-  if (shear != 0 && force == 0 && moment == 0) {
+  // A part in shear (V of 0.01 kN or more, with or without N and M): V acts along z, so
+  // the layers' spacing is b1, along the shear.
+  if (std::abs(shear) >= 0.01) {
     r.at_least("the layer spacing along the shear of 9.7.4 (6 d, 70 mm)", s, std::max(6 * *d, 70.0), spacing_words);
+    r.at_most("the spacing of 9.7.4 under shear (300 mm)", s, 300, spacing_words);
   }
-  if (shear != 0) r.at_most("the spacing of 9.7.4 under shear (300 mm)", s, 300, spacing_words);
-  r.at_most("the anchor bars' diameter of 9.7.4 (25 mm)", *d, 25, "25mm");
-  r.at_most("the layers of 9.7.4 (four)", *n, 4, "4排|4层");
+  r.at_most("the anchor bars' diameter of 9.7.4 (25 mm)", *d, 25, "25mm|d>25");
+  r.at_most("the layers of 9.7.4 (four)", *n, 4, "4排|4层|层数>4");
 }
 
 // ------------------------------------------------------------------ indirect reinforcement
@@ -415,29 +416,11 @@ bool has_rule(int module) { return readers().count(module) != 0; }
 // (issue 172); a mend that meets one makes the test name it as met: its entry goes.
 const std::vector<Known>& known() {
   static const std::vector<Known> table = {
-      // Meshes whose two ways differ by more than 1.5 (1.78 in the golden case, 8.0 and 2.67
-      // in the settings) or spaced beyond 80 mm (or at 1 mm), said in the brief report alone;
-      // meshes of 600 × 150 and 150 × 400 under a plate of 200 × 200 counted as confining it.
-      {707, "", "the ratio of the mesh's two ways of 6.6.3 (1.5)"},
-      {707, "", "the mesh's spacing of 6.6.3 (80 mm)"},
-      {707, "", "the mesh's spacing of 6.6.3 (30 mm)"},
-      {707, "", "the mesh round the loaded area of 6.6.3 (L2 ≥ h)"},
-      {707, "", "the mesh round the loaded area of 6.6.3 (L1 ≥ b)"},
-      // A spiral's pitch of 100, 995 or 1 mm, said in the brief report alone.
-      {708, "", "the spiral's pitch of 6.6.3 (80 mm)"},
-      {708, "", "the spiral's pitch of 6.6.3 (30 mm)"},
       // "配 2φ36,As=2035.8mm^2;ρ=2.36%": the ratio of the area worked out, where the bars
       // named give 2.95 % on b h0 (every design whose bars exceed that area); and their
       // 2.95 % above 7.2.25's 1.5 % at ln/h 2.25, the reminder in the brief report alone.
       {903, "", "the ratio printed of the bars named (b h0)"},
       {903, "", "the largest ratio of JGJ 3 7.2.25"},
-      // Anchors of 28 mm and five layers, named in the book's reminders alone; anchors of
-      // 20 mm in three layers over z 120 under V 100 kN alone, 60 mm apart along the shear
-      // for 6 d = 120 mm, "6根锚筋满足要求".
-      {1002, "", "the anchor bars' diameter of 9.7.4 (25 mm)"},
-      {1002, "", "the layers of 9.7.4 (four)"},
-      {1002, "module 1002 from 1002-shear with 1035 item 7, 1042 120, 1057 3, 1086 2, 1059 16, 1007 100, 1015 0, 1017 0",
-       "the layer spacing along the shear of 9.7.4 (6 d, 70 mm)"},
   };
   return table;
 }

@@ -156,11 +156,12 @@ const DetailingCase kDetailingCases[] = {
      "",
      {{1035, "20"}, {1042, "120"}, {1057, "3"}, {1007, "100"}, {1015, "0"}, {1017, "0"}},
      {"the layer spacing along the shear of 9.7.4 (6 d, 70 mm)"}},
+    // Under shear with a tension the part is one in shear too: b1 along the shear holds 6d.
     {"anchors under shear and tension 3 d apart",
      1002,
      "",
      {{1035, "20"}, {1042, "120"}, {1057, "3"}, {1007, "100"}, {1015, "-50"}, {1017, "0"}},
-     {}},
+     {"the layer spacing along the shear of 9.7.4 (6 d, 70 mm)"}},
     // 707: a mesh of 600 × 150 under a plate of 200 × 200, the ways 5/600 and 10/150 (8.0),
     // at 120 mm; a mesh of 300 × 300 of 6 and 6 at 80 round it.
     {"mesh of unequal ways beyond 80 mm and narrower than the plate",

@@ -199,7 +199,7 @@ const std::map<std::string, Target>& targets(int module) {
       {602, torsion},
       {603, torsion},
       {604, torsion},
-      {705, {{"as", {dlg110::kCover}}}},
+      {705, {{"as", {dlg110::kCover}}, {"h", {dlg110::kStep}}}},
       {901, {{"a", {dlg115::kA}}, {"a\"", {dlg115::kAp}}, {"b", {dlg115::kB}}}},
       {903, {{"a", {dlg116::kA}}}},
       {1401, twoway},

@@ -133,6 +133,17 @@ const GoldenCase kCases[] = {
     {"1402-allowance-stops-at-minimum", "set 1042 4000\nset 1057 4800\nset 1059 168\nset 1089 20\npick 1035 3\n"
                                         "set 1007 57.5\n" LEFT TOP RIGHT BOTTOM,
      {" x向跨中配筋计算值Asx=  338.9mm^2", " x向跨中配φ 8@ 140, 实配Asr= 359.0mm^2"}},
+    // Worked by hand (GB 50010 8.2.1-1, 6.2.10): four fixed edges, 4000 × 4000, h 120, C30,
+    // steel 400, q 60, separate bars: mx = 60 × 16 × 8/(12 × 6 × 8) = 13.33 kN·m, m' = 2mx =
+    // 26.67. A support at a: h0 = 120 − a (x), 110 − a (y). At a 12: A'sx = 751.7 mm²,
+    // φ10 (a ≥ 15) not covered, φ8 at 60 mm closer than 70: no bars; at a 14: αs = 26.67e6 /
+    // (14.3 × 1000 × 106²) = 0.1660, ξ = 0.1827, A'sx = 769.1 ≥ 754: φ12 (a ≥ 18), φ10 (a ≥
+    // 15) not covered, φ8 at 65 mm: no bars. At a 15: A'sx = 778.1 (h0 105) and A'sy = 883
+    // (h0 95) take φ10@100 and φ10@80 (a − 5 = 10 ≥ 10), the spans φ8: the whole design
+    // holds. The stop at a 10 names 15 at once (before: "应取a≥12mm", then at 12 "应取a≥15mm").
+    {"1402-cover-below-12-named-once", "set 1042 4000\nset 1057 4000\nset 1059 120\nset 1089 10\npick 1035 3\n"
+                                       "set 1007 60\n" LEFT TOP RIGHT BOTTOM,
+     {"1025: a=10mm,φ8保护层不满足第8.2.1条,应取a≥15mm\n"}},
     // h 60 on a 6 m panel under 40 kN/m² (no root of the strip's equation): below the 80
     // mm of GB 50010 9.1.2, the design stops there (it went on to the root).
     {"1402-too-thin", "set 1042 6000\nset 1057 6000\nset 1059 60\nset 1089 15\npick 1035 3\nset 1007 40\n"
