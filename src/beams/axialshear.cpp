@@ -254,6 +254,12 @@ SpanShare span_share(const ShearSection& s, float xm, float v) {
 // (6.3.12), N negative there, and Vcn = Vc + Vn. Where V ≤ 0.2 N in tension the
 // stirrups carry all of V: Asv/s = V / (fyv h0), and fyv Asv h0 / s at least
 // 0.36 ft b h0. In N, and Asv/s in mm²/mm (0 where it is not found here).
+// Vc + Vn in kN as the book prints it: the sum of its two terms, in double, so that a sum
+// of nine digits and more is the one its terms give.
+double sum_printed(float vc, float vn) {
+  return static_cast<double>(vc / 1000.0f) + static_cast<double>(vn / 1000.0f);
+}
+
 struct AxialShare {
   float vn;
   float vcn;
@@ -275,7 +281,7 @@ AxialShare axial_share(const ShearSection& s, float zl, float v, float vc) {
     book << R"($V_n=-0.2N=-0.2\times)" << widened(10, 0, zl) << "=" << widened(8, 2, vn / 1000.0f) << R"(kN$\\[9pt])"
          << endl;
     book << "$V_{cn}=V_c+V_n=" << widened(8, 2, vc / 1000.0f) << widened(8, 2, vn / 1000.0f) << "="
-         << widened(8, 2, vcn / 1000.0f) << R"(kN$\\[9pt])" << endl;
+         << widened(8, 2, sum_printed(vc, vn)) << R"(kN$\\[9pt])" << endl;
   } else if (zl > 0.0f) {
     // The tension takes all the concrete share: the stirrups carry V.
     vn = -0.2f * nn;
@@ -305,7 +311,7 @@ AxialShare axial_share(const ShearSection& s, float zl, float v, float vc) {
     book << R"($V_n=0.07N=0.07\times)" << widened(10, 0, zl) << "=" << widened(8, 2, vn / 1000.0f) << R"(kN$\\[9pt])"
          << endl;
     book << "$V_{cn}=V_c+V_n=" << widened(8, 2, vc / 1000.0f) << "+" << widened(8, 2, vn / 1000.0f) << "="
-         << widened(8, 2, vcn / 1000.0f) << R"(kN$\\[9pt])" << endl;
+         << widened(8, 2, sum_printed(vc, vn)) << R"(kN$\\[9pt])" << endl;
   }
   return {vn, vcn, asv_s};
 }

@@ -251,9 +251,12 @@ std::optional<ConcreteMoment> concrete_moment(const Bm2Vars& v, const Materials&
   book << R"($M_2=f"_yA"_s(h_0-a"_s)=)" << widened(4, 0, mat.fyp) << R"(\times)" << widened(6, 1, asb) << R"(\times()"
        << widened(5, sec.ih0) << "-" << widened(3, v.IAB) << ")=" << widened(9, 2, m2 / 1.0e6f)
        << R"(kN\bullet m$\\[9pt])" << endl;
-  report << " M1=M-M2=" << widened(9, 2, m) << "-" << widened(9, 2, m2 / 1.0e6f) << "=" << widened(9, 1, m1 / 1.0e6f)
+  // Mended: M1 in single precision printed digits that M - M2 does not give ("900.00-
+  // 200000016.00=-199999104.0"); it is printed as the difference of the two.
+  const double m1_printed = static_cast<double>(m) - static_cast<double>(m2 / 1.0e6f);
+  report << " M1=M-M2=" << widened(9, 2, m) << "-" << widened(9, 2, m2 / 1.0e6f) << "=" << widened(9, 1, m1_printed)
          << "kN·m" << endl;
-  book << "$M_1=M-M_2=" << widened(9, 2, m) << "-" << widened(9, 2, m2 / 1.0e6f) << "=" << widened(9, 2, m1 / 1.0e6f)
+  book << "$M_1=M-M_2=" << widened(9, 2, m) << "-" << widened(9, 2, m2 / 1.0e6f) << "=" << widened(9, 2, m1_printed)
        << R"(kN\bullet m$\\[9pt])" << endl;
 
   const float alphas = m1 / (mat.alpha1 * mat.fc * sec.fb * sec.h0 * sec.h0);
@@ -428,12 +431,15 @@ float steel_with_found_bars(const Bm2Vars& v, const Materials& mat, float m, Zon
     book << R"(\times)" << widened(4, v.IB) << R"(\times)" << widened(4, sec.ih0) << R"(\times)"
          << widened(4, 1, mat.fc) << "/" << widened(6, 0, mat.fy) << "+" << widened(4, 0, mat.fyp) << R"(\times)"
          << widened(6, 1, asb) << "/" << widened(4, 0, mat.fy) << R"($\\[9pt])" << endl;
-    book << R"(\indent$=)" << widened(7, 1, as1) << "+" << widened(6, 1, as2) << "=" << widened(7, 1, as)
+    // Mended: the sum in single precision printed digits that its terms do not give
+    // ("6054.0+5512152576.0=5512158720.0"); it is printed as the sum of the two.
+    const double as_printed = static_cast<double>(as1) + static_cast<double>(as2);
+    book << R"(\indent$=)" << widened(7, 1, as1) << "+" << widened(6, 1, as2) << "=" << widened(7, 1, as_printed)
          << R"(mm^2$\\[9pt])" << endl;
     report << "×" << widened(4, v.IB) << "×" << widened(4, sec.ih0) << "×" << widened(4, 1, mat.fc) << "/"
            << widened(6, 0, mat.fy) << "+" << widened(4, 0, mat.fyp) << "×" << widened(6, 1, asb) << "/"
            << widened(4, 0, mat.fy) << "=" << widened(7, 1, as1) << "+" << widened(6, 1, as2) << "="
-           << widened(7, 1, as) << "mm^2" << endl;
+           << widened(7, 1, as_printed) << "mm^2" << endl;
     report << " 受压钢筋截面积A’s=" << widened(9, 1, asb) << " mm^2" << endl;
     report << " 双筋截面总受拉钢筋面积 As=" << widened(9, 1, as) << " mm^2" << endl;
   }

@@ -587,19 +587,19 @@ float stirrup_capacity(const ShearSection& sec, const BmvVars& in, const BentBar
     book << R"($V_{cs}=V_c+V_b+F_{yv}A_{sv}h_0/s$\\[9pt])" << endl;
     book << "$=" << widened(7, 2, vc / 1000.0f) << "+" << widened(7, 2, bb.vb / 1000.0f) << "+"
          << widened(4, 0, sec.fyv) << R"(\times)" << widened(7, 1, asv) << R"(\times)" << widened(4, sec.h0) << "/"
-         << widened(4, 0, s) << "=" << widened(9, 2, capacity / 1000.0f) << R"(kN$\\[9pt])" << endl;
+         << widened(4, 0, s) << R"(\times10^{-3}=)" << widened(9, 2, capacity / 1000.0f) << R"(kN$\\[9pt])" << endl;
     report << " Vcs=Vc+Vb+Fyv×Asv×h0/s=" << widened(7, 2, vc / 1000.0f) << "+" << widened(7, 2, bb.vb / 1000.0f) << "+"
            << widened(4, 0, sec.fyv) << "×" << widened(7, 1, asv) << "×" << widened(4, sec.h0) << "/"
-           << widened(4, 0, s) << "=" << widened(9, 2, capacity / 1000.0f) << "kN" << endl;
+           << widened(4, 0, s) << "×10^-3=" << widened(9, 2, capacity / 1000.0f) << "kN" << endl;
   } else {
     // Bent bars are not used in seismic design.
     capacity = vc + sec.fyv * asv * sec.h0f / (0.85f * s);
     book << R"($V_{cs}=V_c+f_{yv}A_{sv}h_0/(0.85s)=)" << widened(7, 2, vc / 1000.0f) << "+" << widened(4, 0, sec.fyv)
          << R"(\times)" << widened(7, 1, asv) << R"(\times)" << widened(4, sec.h0) << R"(/(0.85\times)"
-         << widened(4, 0, s) << ")=" << widened(9, 2, capacity / 1000.0f) << R"(kN$\\[9pt])" << endl;
+         << widened(4, 0, s) << R"()\times10^{-3}=)" << widened(9, 2, capacity / 1000.0f) << R"(kN$\\[9pt])" << endl;
     report << " Vcs=Vc+Fyv×Asv×h0/(0.85s)=" << widened(7, 2, vc / 1000.0f) << "+" << widened(4, 0, sec.fyv) << "×"
            << widened(7, 1, asv) << "×" << widened(4, sec.h0) << "/(0.85×" << widened(4, 0, s)
-           << ")=" << widened(9, 2, capacity / 1000.0f) << "kN" << endl;
+           << ")×10^-3=" << widened(9, 2, capacity / 1000.0f) << "kN" << endl;
   }
   return capacity;
 }

@@ -20,6 +20,7 @@
 #include "modules/fields.h"
 #include "modules/materials.h"
 #include "modules/toolkit.h"
+#include "shared/bar_rules.h"
 #include "shared/beam_rules.h"
 #include "shell/shell.h"
 #include "text/fortran.h"
@@ -266,11 +267,16 @@ bool stopped_below_minimum(const Bm1Vars& v, const Materials& mat) {
   report << " C" << widened(2, v.CS) << "; Fc=" << widened(5, 1, mat.fc) << "; α1=" << widened(5, 3, mat.alpha1)
          << "; Fy=" << widened(6, 0, mat.fy) << "MPa; As=" << widened(9, 2, as) << " mm^2" << endl;
 
-  const float rho = as / (static_cast<float>(v.B) * static_cast<float>(h0));
-  const float threshold = rho_min * static_cast<float>(v.H) / static_cast<float>(h0);
+  // Mended: the ratios in single precision printed digits that their numbers do not give
+  // (999576256.0 / (250 × 460) as 869196.750 %, for 869196.744 %); they are carried in
+  // double. A ratio within the last printed digit of the least one printed "ρ=0.230%<
+  // ρmin*h/h0=0.230%"; below it, both take the decimals that write them apart.
+  const double rho = 100.0 * static_cast<double>(as) / (static_cast<double>(v.B) * static_cast<double>(h0));
+  const double threshold = 100.0 * static_cast<double>(rho_min) * static_cast<double>(v.H) / static_cast<double>(h0);
   const bool passes = rho >= threshold;
+  const int d = passes ? 3 : decimals_below(rho, threshold, 3, 12);
   book << R"(检验配筋率，$\rho=\frac{A_s}{bh_0}=\frac{)" << widened(8, 1, as) << "}{" << widened(4, v.B) << R"(\times)"
-       << widened(4, h0) << "}=" << widened(8, 3, 100.0f * rho) << endl;
+       << widened(4, h0) << "}=" << widened(d + 5, d, rho) << endl;
   const char* rule;
   const char* report_rule;
   if (ftfy > base) {
@@ -284,23 +290,23 @@ bool stopped_below_minimum(const Bm1Vars& v, const Materials& mat) {
     report_rule = " ρmin=0.15%";
   }
   book << (passes ? R"(\%\ge \rho_{min}\frac{h}{h_0}=)" : R"(\%<\rho_{min}\frac{h}{h_0}=)") << rule
-       << widened(5, 3, 100.0f * threshold) << (passes ? R"(\%$符合要求。\\[9pt])" : R"(\%$不符合要求。\\[9pt])")
+       << widened(d + 2, d, threshold) << (passes ? R"(\%$符合要求。\\[9pt])" : R"(\%$不符合要求。\\[9pt])")
        << endl;
   if (ftfy > base) {
-    report << report_rule << widened(5, 3, 100.0f * threshold) << "%" << endl;
+    report << report_rule << widened(5, 3, threshold) << "%" << endl;
   } else {
     report << report_rule << endl;
   }
 
   if (!passes) {
     book << R"(此梁不可用！\\[9pt])" << endl;
-    report << " 配筋率ρ=" << widened(5, 3, 100.0f * rho) << "%<ρmin*h/h0=" << widened(5, 3, 100.0f * threshold)
+    report << " 配筋率ρ=" << widened(d + 2, d, rho) << "%<ρmin*h/h0=" << widened(d + 2, d, threshold)
            << "%此梁不可用！" << endl;
     WDialogPutString(
         dlg::kResult,
-        fixed(Line() << "0.45×Ft/Fy=" << widened(7, 5, ftfy) << ", ρmin=" << widened(7, 5, threshold), 95));
-    WDialogPutString(dlg::kResult2, fixed(Line() << "ρ=" << widened(5, 3, 100.0f * rho) << "%<ρmin*h/h0="
-                                                 << widened(5, 3, 100.0f * threshold) << "%此梁不可用！",
+        fixed(Line() << "0.45×Ft/Fy=" << widened(7, 5, ftfy) << ", ρmin=" << widened(7, 5, threshold / 100.0), 95));
+    WDialogPutString(dlg::kResult2, fixed(Line() << "ρ=" << widened(d + 2, d, rho) << "%<ρmin*h/h0="
+                                                 << widened(d + 2, d, threshold) << "%此梁不可用！",
                                           95));
     finish_files();
     return true;

@@ -744,12 +744,15 @@ std::optional<float> tee_depth_in_web(const TopPart& t, int b, float m, float md
          << widened(4, b) << R"()\times)" << widened(5, 1, hf) << R"(\times()" << widened(4, h0) << "-"
          << widened(5, 1, hf) << "/2)=" << widened(12, 0, m2) << R"(N\bullet mm$\\[9pt])" << endl;
     const float m1 = md - m2;
-    report << " M1=(M-M2)=" << widened(12, 0, m1) << "N·mm" << endl;
-    book << "$M_1=M-M_2=" << widened(12, 0, md) << "-" << widened(12, 0, m2) << "=" << widened(12, 0, m1)
+    // Mended: M1 in single precision printed digits that M - M2 does not give
+    // ("900000000.-218790000.=681209984."); it is printed as the difference of the two.
+    const double m1_printed = static_cast<double>(md) - static_cast<double>(m2);
+    report << " M1=(M-M2)=" << widened(12, 0, m1_printed) << "N·mm" << endl;
+    book << "$M_1=M-M_2=" << widened(12, 0, md) << "-" << widened(12, 0, m2) << "=" << widened(12, 0, m1_printed)
          << R"(N\bullet mm$\\[9pt])" << endl;
     const float alphas = m1 / web;
     report << " αs=M1/(α1×Fc×b×h0^2)=" << widened(5, 3, alphas) << endl;
-    book << R"($\alpha_s=\frac{M_1}{\alpha_1f_cbh^2_0}=\frac{)" << widened(12, 0, m1) << "}{" << widened(4, 1, alpha1)
+    book << R"($\alpha_s=\frac{M_1}{\alpha_1f_cbh^2_0}=\frac{)" << widened(12, 0, m1_printed) << "}{" << widened(4, 1, alpha1)
          << R"(\times)" << widened(5, 0, fc) << R"(\times)" << widened(4, b) << R"(\times)" << widened(4, h0)
          << "^2}=" << widened(5, 3, alphas) << R"($\\[9pt])" << endl;
     const std::optional<float> found = depth_of_alpha_s(kTee, t, alphas, asmax, xib);

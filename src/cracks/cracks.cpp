@@ -660,8 +660,10 @@ float flanged_ratio(const CrackTVars& v) {
   calc_book() << R"($\rho_{te}=\frac{A_s}{0.5bh+(b_f-b)h_f}=\frac{)" << R(7, 1, v.AS) << R"(}{0.5\times)" << I(4, v.IB)
               << R"(\times)" << I(4, v.IH) << "+(" << I(4, v.IBF) << "-" << I(4, v.IB) << R"()\times)" << R(5, 1, v.HF)
               << R"(}$\\[9pt])" << endl;
-  calc_book() << R"(\indent$=\frac{)" << R(7, 1, v.AS) << "}{" << R(10, 1, ate) << "}=" << R(7, 5, rho) << R"($\\[9pt])"
-              << endl;
+  // Mended: the quotient in single precision printed digits that its numbers do not give
+  // (9928820736.0 / 7028354.5 as 1412.68066); the book's is taken in double.
+  calc_book() << R"(\indent$=\frac{)" << R(7, 1, v.AS) << "}{" << R(10, 1, ate)
+              << "}=" << R(7, 5, static_cast<double>(v.AS) / static_cast<double>(ate)) << R"($\\[9pt])" << endl;
   floor_rho_te(rho, " 取ρte=0.01");
   brief_report() << " As=" << R(7, 1, v.AS) << "mm^2; deq=" << R(6, 2, v.DEQ) << "mm; ρte=" << R(9, 4, rho) << endl;
   return rho;

@@ -240,6 +240,14 @@ Stiffness DEFLE(const DflVars& v) {
 namespace {
 
 // θ = 1.6 + 0.4 (1 − ρ'/ρ) (7.2.5), raised by 20% for an inverted T.
+// f = 5 Mq l0² / (48 B) as the book prints it: from the numbers it prints, in double, so
+// that a deflection of nine digits and more is the one they give (225430897.34030 mm, where
+// single precision printed 225430896.00000).
+double deflection_printed(const DflVars& v, float b_long) {
+  const double l0 = static_cast<double>(v.LH0);
+  return 5.0e6 * static_cast<double>(v.XM2) * l0 * l0 / (48.0 * static_cast<double>(b_long / 1.0e12f) * 1.0e12);
+}
+
 float long_term_factor(const DflVars& v, const Stiffness& s) {
   const float ratio = s.rho_p / s.rho;
   // Mended (GB 50010 7.2.5: θ is 1.6 at ρ' = ρ, interpolated down to ρ' = 0): compression
@@ -298,7 +306,7 @@ void ZOQDEFLE(const DflVars& v) {
   report << " 简支梁跨中挠度Fmax=5Mq×Lo×Lo/(48B)=" << R(7, 2, f) << "mm; Fmax=Lo/" << R(9, 1, l0 / f) << endl;
   book << R"(简支梁跨中挠度\\[9pt])" << endl;
   book << R"($f_{max}=\frac{5M_ql^2_0}{48B}=\frac{5\times)" << R(7, 2, v.XM2) << R"(\times10^6\times)" << N(6, v.LH0)
-       << R"(^2}{48\times)" << R(12, 3, b_long / 1.0e12f) << R"(\times10^{12}}=)" << R(11, 5, f)
+       << R"(^2}{48\times)" << R(12, 3, b_long / 1.0e12f) << R"(\times10^{12}}=)" << R(11, 5, deflection_printed(v, b_long))
        << R"(mm;\ f_{max}=l_0/)" << R(6, 1, l0 / f) << R"($\\[9pt])" << endl;
   // Mended (GB 50010 Table 3.4.3): the deflection was compared with no limit (l0 8 m: f
   // 52.99 mm for l0/250 = 32.0 without a word), where 808 and 1504 hold theirs to it.

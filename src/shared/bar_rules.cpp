@@ -12,9 +12,11 @@
 
 namespace zoq {
 
-int decimals_below(double value, double limit, int least) {
+int decimals_below(double value, double limit, int least) { return decimals_below(value, limit, least, 6); }
+
+int decimals_below(double value, double limit, int least, int most) {
   int d = least;
-  while (d < 6 && std::stod(format_f(20, d, value)) >= std::stod(format_f(20, d, limit))) ++d;
+  while (d < most && std::stod(format_f(20, d, value)) >= std::stod(format_f(20, d, limit))) ++d;
   return d;
 }
 

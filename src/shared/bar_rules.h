@@ -76,6 +76,9 @@ float clear_spacing_on_circle(float r, int n, float d);
 // written with as many, so that no line prints a comparison false for the numbers it
 // shows (a ratio of 0.19992 % is "0.1999%<0.20%", not "0.200%<0.20%").
 int decimals_below(double value, double limit, int least);
+// The same, up to `most` decimals: for a value of single precision below its limit, 12 tell
+// any two apart.
+int decimals_below(double value, double limit, int least, int most);
 
 // The result with the notes of the rules after it.
 std::string with_notes(const std::string& result, const std::string& notes);

@@ -6,6 +6,7 @@
 
 #include "kernel/compaction.h"
 #include "kit/kit.h"
+#include "shared/bar_rules.h"
 #include "text/fortran.h"
 #include "text/gbk.h"
 #include "text/units.h"
@@ -17,11 +18,14 @@ bool stopped_below_minimum_ratio(float rho, float rho_min) {
   calc_book() << R"($\rho=)" << widened(7, 4, rho) << R"(,\ \rho_{min}=)" << widened(7, 4, rho_min) << R"($\\[9pt])"
               << endl;
   if (!(rho < rho_min)) return false;
-  calc_book() << R"($\rho=)" << widened(7, 4, rho) << R"(<\rho_{min}=)" << widened(7, 4, rho_min)
+  // Mended: a ratio within the last printed digit of its least ratio printed "ρ= 0.0021<ρmin=
+  // 0.0021"; the comparison takes the decimals that write the two apart.
+  const int d = decimals_below(rho, rho_min, 4, 12);
+  calc_book() << R"($\rho=)" << widened(d + 3, d, rho) << R"(<\rho_{min}=)" << widened(d + 3, d, rho_min)
               << R"($\ 此梁承载力为0！\\[9pt])" << endl;
-  WDialogPutString(
-      1025,
-      fixed(Line() << " ρ=" << widened(7, 4, rho) << "<ρmin=" << widened(7, 4, rho_min) << " 此梁承载力为0！", 95));
+  WDialogPutString(1025, fixed(Line() << " ρ=" << widened(d + 3, d, rho) << "<ρmin=" << widened(d + 3, d, rho_min)
+                                      << " 此梁承载力为0！",
+                               95));
   WDialogPutString(1026, " ");
   finish_files();
   return true;

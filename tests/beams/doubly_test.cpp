@@ -222,6 +222,13 @@ const GoldenCase kCases[] = {
      40089,
      section(250, 500, 40, 40, 3, 4, 4).set(dlg129::kM, 200).set(dlg129::kAsp, 400),
      {"1025:  ρ= 0.0016<ρmin= 0.0020 此梁承载力为0！"}},
+    // Worked by hand: C40, bars of 400, 200 × 500: ρ = 213.65 / (200 × 500) = 0.0021365 below
+    // ρmin = 0.45 × 1.71 / 360 = 0.0021375 (0.002136 < 0.002138 in six decimals), which four
+    // decimals wrote as "0.0021<0.0021".
+    {"104-below-minimum-in-the-last-digit",
+     40089,
+     section(200, 500, 40, 40, 5, 4, 4).set(dlg129::kM, "213.65").set(dlg129::kAsp, 200),
+     {"1025:  ρ= 0.002136<ρmin= 0.002138 此梁承载力为0！", "$\\rho= 0.002136<\\rho_{min}= 0.002138$"}},
     // Worked by hand: the ratio on b h (8.5.1): 240 / 125000 = 0.00192 < 0.2 %, where on
     // b h0 it would have passed (240 / 115000 = 0.00209).
     {"104-minimum-on-b-h",

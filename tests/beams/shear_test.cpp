@@ -158,7 +158,10 @@ const GoldenCase kCases[] = {
      {"1025: 截面限制条件[V]=1785.0kN, Vu=530.2kN"}},
     {"110-concentrated-bent-bars", kCheck,
      bent_beam_200_500().check(dlg106::kConcentrated, true).set(dlg106::kLoadDistance, 1500).set(dlg106::kV, 200),
-     {" λ=   3.26; Vc=   51.1kN", "1025: 截面限制条件[V]=273.7kN, Vcs=209.5kN", "1026:  Vu取Vcs和[V]较小值,Vu=209.54kN"}},
+     // worked by hand: the stirrups' term in kN, 270 × 100.6 × 460 / 200 × 10^-3 = 62.47 kN,
+     // so that 51.12 + 95.95 + 62.47 = 209.54 (the sum added N to kN before)
+     {" λ=   3.26; Vc=   51.1kN", "1025: 截面限制条件[V]=273.7kN, Vcs=209.5kN", "1026:  Vu取Vcs和[V]较小值,Vu=209.54kN",
+      " Vcs=Vc+Vb+Fyv×Asv×h0/s=  51.12+  95.95+270.×  100.6× 460/200.×10^-3=   209.54kN"}},
     // s 200 passes hb/4 = 125 mm, the largest spacing of an end zone at any seismic grade
     // (Table 11.3.6-2): not met as an end zone, in both files and result 1049.
     {"110-seismic", kCheck, beam_200_500().check(dlg106::kSeismic, true).set(dlg106::kV, 200),

@@ -63,6 +63,12 @@ const GoldenCase kCases[] = {
     {"102-unusable", 40024,
      beam(200, 500, 40, 2, 2).set(dlg105::kM, 150),
      {"此梁不可用！"}},
+    // Worked by hand: C25, bars of 300, 200 × 500, a 40: ρ = 211.65 / (200 × 460) = 0.23005 %
+    // below ρmin h / h0 = 45 × 1.27 / 270 × 500 / 460 = 0.23007 %, which three decimals wrote
+    // as "0.230%<0.230%".
+    {"102-unusable-in-the-last-digit", 40024,
+     beam(200, 500, 40, 2, 2).set(dlg105::kM, "211.65"),
+     {" 配筋率ρ=0.23005%<ρmin*h/h0=0.23007%此梁不可用！", "1026: ρ=0.23005%<ρmin*h/h0=0.23007%此梁不可用！"}},
     {"102-over-reinforced", 40024,
      beam(200, 500, 40, 2, 2).set(dlg105::kM, 4000),
      {";取ξ=ξb"}},
