@@ -314,8 +314,10 @@ std::vector<Fault> check(const Placed& p, const Fields& fields) {
       moment += area_of(bar.d) * bar.y;
     }
     const double centroid = moment / area;
+    // Not met with the a that mends it, or, where no a does, with what must change instead.
     const std::optional<double> needed = said_figure(fields, std::regex("需a≥ *([0-9.]+)"));
-    if (centroid > *p.centroid_a + p.centroid_rounding + kHair && !(needed && *needed >= centroid - 0.5)) {
+    const bool otherwise = said(fields, std::regex("合力点不满足,应加大墙厚"));
+    if (centroid > *p.centroid_a + p.centroid_rounding + kHair && !(needed && *needed >= centroid - 0.5) && !otherwise) {
       faults.push_back({"the centroid within a", *p.centroid_a, centroid});
     }
   }
