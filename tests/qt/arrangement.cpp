@@ -260,7 +260,8 @@ struct Cover {
 bool cover_named(const Fields& f, double d) {
   static const std::regex named("(?:8\\.2\\.1条|保护层不满足)[^|]*a≥ *([0-9.]+)");
   const std::optional<double> a = said_figure(f, named);
-  return a && *a >= 1.5 * d - kHair;
+  // Where no a mends, the section is named instead.
+  return (a && *a >= 1.5 * d - kHair) || said(f, std::regex("保护层不满足,应加大截面"));
 }
 
 bool inner_cover_named(const Fields& f) { return said(f, std::regex("保护层.*8\\.2\\.1|8\\.2\\.1.*保护层")); }

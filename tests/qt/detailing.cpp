@@ -436,8 +436,6 @@ const std::vector<Known>& known() {
       // "配 2φ36,As=2035.8mm^2;ρ=2.36%": the ratio of the area worked out, where the bars
       // named give 2.95 % on b h0 (every design whose bars exceed that area); and their
       // 2.95 % above 7.2.25's 1.5 % at ln/h 2.25, the reminder in the brief report alone.
-      {903, "", "the ratio printed of the bars named (b h0)"},
-      {903, "", "the largest ratio of JGJ 3 7.2.25"},
       // Anchors of 28 mm and five layers, named in the book's reminders alone; anchors of
       // 20 mm in three layers over z 120 under V 100 kN alone, 60 mm apart along the shear
       // for 6 d = 120 mm, "6根锚筋满足要求".

@@ -39,18 +39,6 @@ const std::vector<Known>& known() {
       {705, "module 705 with 1089 50", "breaks"},
       {705, "module 705 with 1119 50", "breaks"},
       {705, "module 705 with radio 1110", "breaks"},
-      {901, "901-end-bars-cover", "breaks"},
-      {901, "901-end-bars-cover", "figure"},
-      {901, "901-end-bars-cover", "not mended"},
-      {901, "901-end-group-beyond-a", "breaks"},
-      {901, "901-small-eccentricity", "breaks"},
-      {901, "module 901 with 1042 1", "breaks"},
-      {901, "module 901 with 1057 1", "breaks"},
-      {901, "module 901 with 1057 1", "not mended"},
-      {901, "module 901 with 1086 9919", "breaks"},
-      {903, "903-cover-not-met", "figure"},
-      {903, "module 903 from 903-bars-do-not-fit with 1059 312, 1086 240, 1042 3000, 1017 150, 1019 400", "breaks"},
-      {903, "module 903 from 903-bars-do-not-fit with 1059 95, 1042 3000, 1017 100, 1019 100", "figure"},
   };
   return table;
 }
