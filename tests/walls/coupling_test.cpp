@@ -111,6 +111,23 @@ const GoldenCase kCases[] = {
                .pick(dlg116::kGrade, 3)),
      {" 按构造要求实配的ρ=    0.0025; As=    637.5mm^2", "1025: 配 4φ16,As=804.4mm^2;ρ=0.33%",
       "1028: 箍筋配置3肢直径 8mm钢筋,s=100.mm"}},
+    // b 312, h 240, a 35, ln 3000, C25, 300/300, grade one, M 150, V 400. Worked by hand:
+    // As = 0.75 × 150e6/(270 × 170) = 2451.0 mm²; four bars by the width, 4φ28 (2463.2),
+    // cover 35 - 14 = 21 < 28; nothing fits at 35. Mended: "需a≥42.0mm", where at 42 As =
+    // 2670.9 no longer fits ("纵筋量太大"). A larger a asks more steel: at 52 As = 0.75 ×
+    // 150e6/(270 × 136) = 3063.7, ten bars of 20 mm in two layers of five, 45 mm apart, put
+    // the outer at 52 - 22.5 = 29.5, cover 19.5 < 20; at 53 As = 3109.5, 10φ20 (3141.6), the
+    // outer layer at 30.5 (cover 20.5 ≥ 20), 206/4 - 20 = 31.5 ≥ 30 mm clear: "需a≥53mm".
+    // The bars' ratio 2463.2/(312 × 205) = 3.85 % above 2.5 % (ln/h 12.5): the reminder of
+    // JGJ 3-2010 7.2.25 in the result line too.
+    {"903-cover-mended-at-a-larger-a", typed(beam(312, 240, 3000, "150", "400")),
+     {" 纵筋保护层a-d/2= 21.0mm<d=28mm，不满足混凝土规范8.2.1条，需a≥ 53mm",
+      "1025: 配 4φ28,As=2463.2mm^2;ρ=3.85%;保护层不满足,需a≥53mm;ρ>最大配筋率2.5%,宜加大截面"}},
+    // b 92, h 400, a 35, ln 3000, C25, grade one, M 80, V 100. Worked by hand: As = 0.75 ×
+    // 80e6/(270 × 330) = 673.4 mm², 2φ22 (760.2) at (92 - 70) - 22 = 0 mm clear for 33.
+    // Mended: "钢筋净距.0mm<33.0mm".
+    {"903-bars-touching", typed(beam(92, 400, 3000, "80", "100")),
+     {"1025: 配 2φ22,As=760.2mm^2;ρ=2.26%;钢筋净距0.0mm<33.0mm,不满足9.2.1条"}},
     // Mended: more than two bars of 28 mm fit in a 200 mm width.
     {"903-bars-do-not-fit", typed(beam(200, 400, 2000, "300", "150")),
      {"1025: As=", ",纵筋量太大，截面放不下。"}},

@@ -621,6 +621,40 @@ const GoldenCase kCases[] = {
               .set(dlg115::kV, "0")),
      {" 高规7.2.15-16阴影面积AZD=  160000. mm^2", " 构造要求As,min=  1600.0mm^2; 根数N,min=  6; IDMIN=14",
       "As=1608.5mm^2", "1026: 按构造配水平分布钢筋φ8@ 201;ρ=0.0025"}},
+    // The axial ratio just above Table 11.7.18's 0.4 (the wall of 901-constrained-end-by-lc
+    // with N0 9160). Mended: "轴压比 0.40>0.40". Worked by hand: μN = 9160000/(14.3 × 200 ×
+    // 8000) = 0.40035 > 0.4, lc = 0.20 × 8000 = 1600 mm: "轴压比 0.4003>0.4000".
+    {"901-axial-ratio-just-above-limit",
+     pier(Script()
+              .set(dlg115::kH, 8000)
+              .pick(dlg115::kGrade, 3)
+              .check(dlg115::kStrengthened, true)
+              .set(dlg115::kM, "3000")
+              .set(dlg115::kN, "6000")
+              .set(dlg115::kN0, "9160")
+              .set(dlg115::kV, "0")),
+     {" 约束边缘构件长度lc=0.20hw=   1600.mm(混凝土规范表11.7.18,轴压比 0.4003>0.4000), 阴影区长度lc/2=   800.mm"}},
+    // b 250, h 3000, C55, 235 bars, a = a' 100, grade one, constrained, M 0, N -100. Worked
+    // by hand: the end in axial tension holds Table 8.5.1's max(0.20 %, 45 × 1.96/210 =
+    // 0.420 %) of the whole section, 3150.0 mm²; grade one's constrained end asks 8 bars of
+    // 16 mm at least (JGJ 3-2010 7.2.15), so 7φ25 and 6φ28, whose centroids lie within 100
+    // mm, are too few. 8φ22 (3041.1) and 10φ20 (3141.6) fall short; 8φ25 stand three a row
+    // across 250 mm (175/2 - 25 = 62.5 mm clear), rows of 3, 3, 2 at 37.5, 112.5 and 187.5:
+    // (112.5 + 337.5 + 375)/8 = 103.1 mm > 100; 10φ22 (119.4), 12φ20 (135) and more lie
+    // further in. Mended: "需a≥103.1mm", which the field cannot take and which left a" at
+    // 100; at a = a' 104 the area is the table's as before and 8φ25 fit: "需a≥104mm,a"≥104mm".
+    {"901-end-group-least-count",
+     typed(Script()
+               .set(dlg115::kB, 250)
+               .set(dlg115::kH, 3000)
+               .pick(dlg115::kConcrete, 8)
+               .pick(dlg115::kEndBars, 1)
+               .set(dlg115::kA, 100)
+               .set(dlg115::kAp, 100)
+               .set(dlg115::kM, "0")
+               .set(dlg115::kN, "-100")),
+     {" 墙端 8φ25每排3根(净距≥50mm,混凝土规范9.3.1条)共3排，合力点距墙端至少103.1mm>a=100mm，不满足，需a≥104mm,a\"≥104mm",
+      "1025: 计算得As=A\"s=202.4mm^2墙端配 8φ25;As=3927.0mm^2;合力点不满足,需a≥104mm,a\"≥104mm"}},
     // Grade two under tension with the gravity load's ratio 0.65 (b 200, h 1000, C25, N
     // -100, N0 1547). Mended: the limit of 11.7.16 was skipped in tension. Worked by hand:
     // μN = 1547000/(11.9 × 200000) = 0.65 > 0.6.
