@@ -326,9 +326,26 @@ void check_arrangement(const ArrangementCase& c) {
   }
   const double span = c.b - 2.0 * c.a;
   const double clear = outer > 1 ? span / (outer - 1) - d : 1e9;
-  const double pitch = d + std::max(25.0, d);
-  const double outer_a = c.a - pitch * (n - outer) / n;
-  const bool cover = outer_a - d / 2.0 >= d - 1e-9;
+  // Two layers as the report places them: the outer layer's centre from the face and the
+  // clear distance to the inner layer, read from the report; their centroid is worked out
+  // from those places (the bars of one diameter: the mean of the bars' distances) and is
+  // the a that h0 = h - a takes; the layers keep 9.2.1-3's 25 mm and d between them.
+  double outer_a = c.a;
+  if (outer < n) {
+    const std::string placed = "外排中心距边缘";
+    const size_t at_outer = report.find(placed);
+    ASSERT_NE(at_outer, std::string::npos) << report;
+    outer_a = std::stod(report.substr(at_outer + placed.size()));
+    const std::string between = "排间净距";
+    const size_t at_between = report.find(between, at_outer);
+    ASSERT_NE(at_between, std::string::npos) << report;
+    const double layers_clear = std::stod(report.substr(at_between + between.size()));
+    const double inner_a = outer_a + d + layers_clear;
+    const double centroid = (outer * outer_a + (n - outer) * inner_a) / n;
+    EXPECT_NEAR(centroid, c.a, 0.1) << line << "\n" << report;
+    EXPECT_GE(layers_clear, std::max(25.0, d) - 0.05) << line;
+  }
+  const bool cover = outer_a - d / 2.0 >= d - 0.05;
   const bool spaced = clear >= std::max(30.0, 1.5 * d) - 1e-9;
   EXPECT_EQ(line.find("保护层不满足,需a≥") == std::string::npos, cover) << line;
   EXPECT_EQ(line.find("不满足9.2.1条") == std::string::npos, spaced) << line;
