@@ -255,10 +255,13 @@ std::optional<std::pair<int, int>> mending_a(int n, int d, const WallEnd* ends, 
 std::string remedy_words(const EndBars& e, const WallEnd* ends, bool book) {
   if (!e.mended) return "，增大a后纵筋随之增加仍不满足，应加大墙厚";
   Line l;
-  l << "，需";
-  if (e.need_a > ends[0].a) l << (book ? R"($a\geq )" : "a≥") << widened(1, e.need_a) << "mm" << (book ? "$" : "");
-  if (e.need_a > ends[0].a && e.need_ap > ends[1].a) l << ",";
-  if (e.need_ap > ends[1].a) l << (book ? R"($a"\geq )" : "a\"≥") << widened(1, e.need_ap) << "mm" << (book ? "$" : "");
+  const bool first = e.need_a > ends[0].a;
+  if (first) l << (book ? R"(，需$a\geq )" : "，需a≥") << widened(1, e.need_a) << "mm" << (book ? "$" : "");
+  if (e.need_ap > ends[1].a) {
+    if (first) l << (book ? R"(,$a"\geq )" : ",a\"≥");
+    if (!first) l << (book ? R"(，需$a"\geq )" : "，需a\"≥");
+    l << widened(1, e.need_ap) << "mm" << (book ? "$" : "");
+  }
   return l;
 }
 
@@ -352,10 +355,9 @@ std::string short_words(const EndBars& e, const WallEnd* ends) {
     if (!e.mended) {
       l << ",应加大墙厚";
     } else {
-      l << ",需";
-      if (e.need_a > ends[0].a) l << "a≥" << widened(1, e.need_a) << "mm";
-      if (e.need_a > ends[0].a && e.need_ap > ends[1].a) l << ",";
-      if (e.need_ap > ends[1].a) l << "a\"≥" << widened(1, e.need_ap) << "mm";
+      const bool first = e.need_a > ends[0].a;
+      if (first) l << ",需a≥" << widened(1, e.need_a) << "mm";
+      if (e.need_ap > ends[1].a) l << (first ? ",a\"≥" : ",需a\"≥") << widened(1, e.need_ap) << "mm";
     }
   }
   if (e.thickness_needed > 0.0f) l << ";保护层不满足,需b≥" << widened(1, 0, e.thickness_needed) << "mm";
