@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "book/figio.h"
@@ -17,6 +18,8 @@
 #include "modules/fields.h"
 #include "modules/toolkit.h"
 #include "shared/bar_rules.h"
+#include "shared/remedy.h"
+#include "shared/section_limit.h"
 #include "shell/shell.h"
 #include "text/fortran.h"
 #include "text/gbk.h"
@@ -277,23 +280,66 @@ void input_lines(const Beam& s) {
 struct Flexure {
   float as = 0;
   float rho = 0;
+  float bars_rho = 0;  // the ratio of the bars given on b h0; the design's where none are
+  std::string reminder;  // the words of JGJ 3 7.2.25's reminder for the second result line
 };
 
 // JGJ 3-2010 7.2.25: the longitudinal steel of one face "宜" keep to 0.6 % (ln/h up to
 // 1.0), 1.2 % (up to 2.0) and 1.5 % (up to 2.5) in seismic design and to 2.5 % otherwise
-// (a seismic beam of ln/h above 2.5, a frame beam's 2.5 % of GB 50010 11.3.7); a design
-// ratio above it is a reminder (the section is the engineer's).
+// (a seismic beam of ln/h above 2.5, a frame beam's 2.5 % of GB 50010 11.3.7); the ratio
+// of the bars given above it is a reminder (the section is the engineer's), in both files
+// and the result line; returns the words of the result line, or "".
 // Mended: a ratio above it was given without a word.
-void greatest_ratio_reminder(const Beam& s, float rho) {
+// Mended: the reminder took the ratio of the area worked out, not that of the bars given
+// (b 200, h 400, a 55, ln 900, M 170.3: 2.36 % where 2φ36 give 2.95 %), and it was said in
+// the brief report and the book alone.
+std::string greatest_ratio_reminder(const Beam& s, float rho) {
   float most = 0.025f;
   if (s.seismic && s.ratio <= 1.0f) most = 0.006f;
   else if (s.seismic && s.ratio <= 2.0f) most = 0.012f;
   else if (s.seismic && s.ratio <= 2.5f) most = 0.015f;
-  if (!(rho > most)) return;
-  brief_report() << " 提示：单侧纵筋配筋率ρ=" << widened(6, 2, 100.0f * rho) << "%，大于最大配筋率" << widened(4, 1, 100.0f * most)
+  if (!(rho > most)) return "";
+  const int places = decimals_below(100.0f * most, 100.0f * rho, 2);
+  const Field ratio = widened(places + 4, places, 100.0f * rho);
+  brief_report() << " 提示：单侧纵筋配筋率ρ=" << ratio << "%，大于最大配筋率" << widened(4, 1, 100.0f * most)
                  << "%(高规7.2.25条)，宜加大截面" << endl;
-  calc_book() << R"(提示：单侧纵筋配筋率$\rho=)" << widened(6, 2, 100.0f * rho) << R"(\%$，大于最大配筋率)"
+  calc_book() << R"(提示：单侧纵筋配筋率$\rho=)" << ratio << R"(\%$，大于最大配筋率)"
               << widened(4, 1, 100.0f * most) << R"(\%(高规7.2.25条)，宜加大截面\\[9pt])" << endl;
+  return Line() << ";ρ>最大配筋率" << widened(1, 1, 100.0f * most) << "%,宜加大截面";
+}
+
+// The minimum ratio of a coupling beam by its span-to-depth ratio (GB 50010 11.7.11):
+// the larger of the row's floor and its ft/fy term.
+float least_ratio(const Beam& s) {
+  float floor = 0.002f;
+  float factor = 0.45f;
+  if (s.seismic && s.ratio > 0.5f && s.ratio <= 1.5f) {
+    floor = 0.0025f;
+    factor = 0.55f;
+  } else if (s.seismic && s.ratio > 1.5f && s.v.NF == 2) {
+    floor = 0.003f;
+    factor = 0.65f;
+  } else if (s.seismic && s.ratio > 1.5f && s.v.NF == 3) {
+    floor = 0.0025f;
+    factor = 0.55f;
+  }
+  const float by_ft = factor * s.ft / s.fy;
+  return by_ft > floor ? by_ft : floor;
+}
+
+// The area of one face by formula 11.7.7 (6.2.10-1 without seismic design) for bars a from
+// the faces: the lever arm h0 - a with h0 = h - a.
+float flexure_area(const Beam& s, float a) {
+  const float lever = s.fy * ((s.v.H - a) - a);
+  return s.seismic ? 0.75f * s.v.M * 1.0e6f / lever : s.v.M * 1.0e6f / lever;
+}
+
+// The section limit of the shear at an effective depth h0, N (step 6's value); the lines
+// that the coefficient of GB 50010 6.3.1 writes are the caller's to put back.
+float limit_at(const Beam& s, float h0) {
+  if (!s.seismic) return non_seismic_section_coefficient(h0, s.v.B).k * s.fc * s.betac * s.b * h0;
+  const float k = s.ratio > 2.5f ? 0.20f : 0.15f;
+  return k / 0.85f * s.fc * s.betac * s.b * h0;
 }
 
 // Steps 2 to 4: the longitudinal steel of one face, raised to the minimum ratio.
@@ -301,11 +347,10 @@ Flexure longitudinal_steel(const Beam& s) {
   const LbVars& v = s.v;
   Unit& report = brief_report();
   Unit& book = calc_book();
-  const float lever = s.fy * (s.h0 - s.a);
   float as = 0.0f;
   if (s.seismic) {
     // GB 50010 11.7.7 with γRE = 0.75 for flexure.
-    as = 0.75f * v.M * 1.0e6f / lever;
+    as = flexure_area(s, s.a);
     report << " A\"s=γRE×M/[Fy(h0-a)]=" << widened(4, 2, 0.75f) << "×" << widened(12, 0, v.M * 1.0e6f) << "/[" << widened(4, 0, s.fy)
            << "×(" << widened(5, 0, s.h0) << "-" << I(3, v.IA) << ")]=" << widened(11, 1, as) << "mm^2" << endl;
     book << R"(据混凝土规范式(11.7.7)\\[9pt])" << endl;
@@ -313,7 +358,7 @@ Flexure longitudinal_steel(const Beam& s) {
          << widened(4, 0, s.fy) << R"(\times()" << widened(6, 1, s.h0) << "-" << I(3, v.IA) << ")}=" << widened(11, 1, as)
          << R"(mm^2$\\[9pt])" << endl;
   } else {
-    as = v.M * 1.0e6f / lever;
+    as = flexure_area(s, s.a);
     report << " A\"s=M/[Fy(h0-a)]=" << widened(12, 0, v.M * 1.0e6f) << "/[" << widened(4, 0, s.fy) << "×(" << widened(5, 0, s.h0) << "-"
            << I(3, v.IA) << ")]=" << widened(11, 1, as) << "mm^2" << endl;
     book << R"(据混凝土规范式(6.2.10-1)\\[9pt])" << endl;
@@ -339,20 +384,7 @@ Flexure longitudinal_steel(const Beam& s) {
   // ft/fy (0.002 and 0.45 ft/fy at the least), and is taken on the whole section b h as
   // the table takes it: the bars of either face, in tension under the reversed moments,
   // hold the table's minimum with the clause's.
-  float floor = 0.002f;
-  float factor = 0.45f;
-  if (s.seismic && s.ratio > 0.5f && s.ratio <= 1.5f) {
-    floor = 0.0025f;
-    factor = 0.55f;
-  } else if (s.seismic && s.ratio > 1.5f && v.NF == 2) {
-    floor = 0.003f;
-    factor = 0.65f;
-  } else if (s.seismic && s.ratio > 1.5f && v.NF == 3) {
-    floor = 0.0025f;
-    factor = 0.55f;
-  }
-  const float by_ft = factor * s.ft / s.fy;
-  const float rho_min = by_ft > floor ? by_ft : floor;
+  const float rho_min = least_ratio(s);
   const float as_min = rho_min * s.b * v.H;
   report << " 构造要求的ρmin=" << widened(10, 4, rho_min) << endl;
   book << R"(构造要求的$\rho_{min}=)" << widened(10, 4, rho_min) << R"(,\ A_{s,min}=)" << widened(7, 1, as_min)
@@ -365,8 +397,7 @@ Flexure longitudinal_steel(const Beam& s) {
     as = as_min;
     report << " 按构造要求实配的ρ=" << widened(10, 4, rho_min) << "; As=" << widened(9, 1, as) << "mm^2" << endl;
   }
-  greatest_ratio_reminder(s, rho);
-  return {as, rho};
+  return {as, rho, rho, ""};
 }
 
 // The decimals that show a clear spacing below its limit as below it.
@@ -416,21 +447,66 @@ void change_lines(const Beam& s, const FaceBars* width, int n0, const FaceBars& 
        << widened(4, 1, s.a) << R"(mm$\\[9pt])" << endl;
 }
 
+// The least a, whole millimetres above the a taken and not below `from`, at which the
+// design worked again takes
+// bars that hold their area, their cover and their clear spacing (the width's group or
+// another arrangement): a larger a shortens the lever arm h0 - a, and the area grows with
+// it. None where no a below h/2 (the dialog's bound) does, or where the shear that met the
+// section limit at the a taken would fail it (h0 shorter).
+// Mended: the a named was the 1.5 d of the bars kept at the a taken (b 312, h 240, ln 3000,
+// M 150, V 400: "需a≥42.0mm", at a 42 As 2670.9 mm² no longer fits: "纵筋量太大，截面放不下"),
+// and it could not be typed where 1.5 d is not whole ("需a≥37.5mm").
+std::optional<int> first_mending_a(const Beam& s, int n0, int from) {
+  const float v = s.v.V * 1000.0f;
+  const bool limit_met = v <= limit_at(s, s.h0);
+  const float least = least_ratio(s) * s.b * s.v.H;
+  for (int a = std::max(s.v.IA + 1, from); 2 * a < static_cast<int>(s.v.H) && a <= 999; ++a) {
+    const float fa = static_cast<float>(a);
+    if (limit_met && v > limit_at(s, s.v.H - fa)) return std::nullopt;
+    const float as = std::max(flexure_area(s, fa), least);
+    int d = 0;
+    float na = 0.0f;
+    const bool holds = DETDIMA(d, n0, as, na, 12);
+    const FaceBars width = one_row(s.b, fa, n0, d);
+    if ((holds && cover_fits(width) && spacing_fits(width)) || other_arrangement(s.b, fa, as, n0)) return a;
+  }
+  return std::nullopt;
+}
+
+// The same, the lines that the steps write on the way put back as they were.
+std::optional<int> mending_a(const Beam& s, int n0, int from) {
+  const std::string report = brief_report().written();
+  const std::string book = calc_book().written();
+  const std::optional<int> a = first_mending_a(s, n0, from);
+  brief_report().written() = report;
+  calc_book().written() = book;
+  return a;
+}
+
 // The rules that the width's group keeps its bars against where no arrangement fits: its
 // cover (8.2.1-1) and its clear spacing (9.2.1-3), each not met with what it needs, in
 // both files; returns the words of the result line.
-std::string not_met_lines(const Beam& s, const FaceBars& width) {
+std::string not_met_lines(const Beam& s, const FaceBars& width, int n0) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   std::string words;
   const float fd = static_cast<float>(width.d);
   if (!cover_fits(width)) {
     const float c = s.a - fd / 2.0f;
-    report << " 纵筋保护层a-d/2=" << widened(5, 1, c) << "mm<d=" << I(2, width.d) << "mm，不满足混凝土规范8.2.1条，需a≥"
-           << widened(5, 1, 1.5f * fd) << "mm" << endl;
-    book << "纵筋保护层$a-d/2=" << widened(5, 1, c) << "mm<d=" << I(2, width.d) << R"(mm$，不满足混凝土规范8.2.1条，需$a\geq )"
-         << widened(5, 1, 1.5f * fd) << R"(mm$\\[9pt])" << endl;
-    words = Line() << ";保护层不满足,需a≥" << widened(1, 1, 1.5f * fd) << "mm";
+    // From the a at which the bars kept have their cover (1.5 d, whole millimetres up).
+    if (const std::optional<int> a = mending_a(s, n0, static_cast<int>(need_up(1.5 * width.d, 0)))) {
+      report << " 纵筋保护层a-d/2=" << widened(5, 1, c) << "mm<d=" << I(2, width.d) << "mm，不满足混凝土规范8.2.1条，需a≥"
+             << I(3, *a) << "mm" << endl;
+      book << "纵筋保护层$a-d/2=" << widened(5, 1, c) << "mm<d=" << I(2, width.d) << R"(mm$，不满足混凝土规范8.2.1条，需$a\geq )"
+           << I(3, *a) << R"(mm$\\[9pt])" << endl;
+      words = Line() << ";保护层不满足,需a≥" << widened(1, *a) << "mm";
+    } else {
+      report << " 纵筋保护层a-d/2=" << widened(5, 1, c) << "mm<d=" << I(2, width.d)
+             << "mm，不满足混凝土规范8.2.1条，增大a后纵筋随之增加仍放不下，应加大截面" << endl;
+      book << "纵筋保护层$a-d/2=" << widened(5, 1, c) << "mm<d=" << I(2, width.d)
+           << R"(mm$，不满足混凝土规范8.2.1条，增大a后纵筋随之增加仍放不下，应加大截面\\[9pt])" << endl;
+      words = ";保护层不满足,应加大截面";
+    }
   }
   if (!spacing_fits(width)) {
     const int p = spacing_places(width);
@@ -440,7 +516,11 @@ std::string not_met_lines(const Beam& s, const FaceBars& width) {
            << endl;
     book << "纵筋净距$(b-2a)/(n-1)-d=" << spacing_terms(s, width, true) << clear << "mm<" << least
          << R"(mm$，不满足混凝土规范9.2.1条\\[9pt])" << endl;
-    words += Line() << ";钢筋净距" << widened(1, p, width.clear) << "mm<" << widened(1, p, face_clear_limit(width.d))
+    // Mended: a spacing below 1 mm was written without the digit before its point
+    // ("钢筋净距.0mm<33.0mm"); the field holds it.
+    std::string shown = widened(p + 3, p, width.clear).text;
+    shown.erase(0, shown.find_first_not_of(' '));
+    words += Line() << ";钢筋净距" << shown << "mm<" << widened(1, p, face_clear_limit(width.d))
                     << "mm,不满足9.2.1条";
   }
   return words;
@@ -453,7 +533,7 @@ std::string not_met_lines(const Beam& s, const FaceBars& width) {
 // clear spacing; otherwise the first arrangement that does (more bars of a smaller
 // diameter, fewer of a larger one, two layers), or the group is kept and the rules it
 // misses are not met, with what they need.
-int longitudinal_bars(const Beam& s, const Flexure& f) {
+int longitudinal_bars(const Beam& s, Flexure& f) {
   const float as = f.as;
   Unit& report = brief_report();
   Unit& book = calc_book();
@@ -483,18 +563,29 @@ int longitudinal_bars(const Beam& s, const Flexure& f) {
       WDialogPutString(dlg::kResult, fixed(Line() << "As=" << widened(12, 1, as) << ",纵筋量太大，截面放不下。", 95));
       return d;
     } else {
-      verdict = not_met_lines(s, width);
+      verdict = not_met_lines(s, width, n0);
     }
   }
   report << " 算得As=A\"s=" << widened(10, 1, as) << " mm^2,配置" << I(2, face.n) << "φ" << I(2, face.d) << ",As="
          << widened(10, 1, face.area) << "mm^2" << endl;
   book << "根据梁宽算得配置" << I(2, face.n) << "φ" << I(2, face.d) << R"(,\ $A_s=)" << widened(10, 1, face.area)
        << R"(mm^2$\\[9pt])" << endl;
-  // The ratio shown is the design ratio, not that of the bars given.
+  // Mended: the ratio shown was that of the area worked out, not that of the bars given
+  // (b 200, h 400, a 55, ln 900, M 170.3: "配 2φ36,As=2035.8mm^2;ρ=2.36%" where 2φ36 give
+  // 2035.8/(200 × 345) = 2.95 %): it is the bars' own on b h0.
+  f.bars_rho = face.area / (s.b * s.h0);
   std::string text = squeezed(Line() << "配" << I(2, face.n) << "φ" << I(2, face.d) << ",As=" << widened(8, 1, face.area)
-                                     << "mm^2;ρ=" << widened(6, 2, f.rho * 100.0f) << "%",
+                                     << "mm^2;ρ=" << widened(6, 2, f.bars_rho * 100.0f) << "%",
                               2);
   if (face.two_layers()) verdict = Line() << ";两排" << widened(1, face.outer) << "+" << widened(1, face.n - face.outer);
+  // The reminder of the largest ratio follows the bars' verdicts where the line holds it,
+  // else the second result line's.
+  const std::string reminder = greatest_ratio_reminder(s, f.bars_rho);
+  if (gbk_width(std::string(rtrim(text)) + verdict + reminder) <= 95) {
+    verdict += reminder;
+  } else {
+    f.reminder = reminder;
+  }
   WDialogPutString(dlg::kResult, verdict.empty() ? text : fixed(std::string(rtrim(text)) + verdict, 95));
   return face.d;
 }
@@ -518,7 +609,7 @@ float section_limit(const Beam& s) {
   }
   const bool slender = s.ratio > 2.5f;
   const float k = slender ? 0.20f : 0.15f;
-  const float limit = k / 0.85f * s.fc * s.betac * s.b * s.h0;
+  const float limit = limit_at(s, s.h0);
   report << " Ln/H=" << widened(6, 2, s.ratio) << "; [V]=s×βc×Fc×b×h0/0.85=" << widened(4, 2, k) << "×" << widened(4, 2, s.betac) << "×"
          << widened(4, 1, s.fc) << "×" << I(5, v.B) << "×" << widened(5, 0, s.h0) << "/0.85=" << widened(9, 1, limit / 1000.0f) << "kN"
          << endl;
@@ -715,21 +806,27 @@ void ZOQLB(const LbVars& v) {
   s.betac = betac_of(fcu);
   input_lines(s);
 
-  const Flexure flexure = longitudinal_steel(s);
+  Flexure flexure = longitudinal_steel(s);
+  flexure.bars_rho = flexure.rho;
   const int dl = longitudinal_bars(s, flexure);
   const float limit = section_limit(s);
+  // The second result line, with the reminder of the largest ratio where the first had no
+  // room for it.
+  const auto second = [&](const std::string& text) {
+    return flexure.reminder.empty() ? text : fixed(std::string(rtrim(text)) + flexure.reminder, 95);
+  };
   if (v.V * 1000.0f > limit) {
     brief_report() << " 剪力不满足截面限制条件！[V]=" << widened(9, 1, limit / 1000.0f) << "kN" << endl;
     calc_book() << R"(剪力不满足截面限制条件！\\[9pt])" << endl;
-    WDialogPutString(dlg::kResult2, squeezed(Line() << "剪力不满足截面限制条件！[V]=" << widened(9, 1, limit / 1000.0f) << "kN", 1));
+    WDialogPutString(dlg::kResult2, second(squeezed(Line() << "剪力不满足截面限制条件！[V]=" << widened(9, 1, limit / 1000.0f) << "kN", 1)));
     WDialogPutString(dlg116::kResult3, " ");
     finish_files();
     return;
   }
   brief_report() << " 剪力满足截面限制条件！[V]=" << widened(9, 1, limit / 1000.0f) << "kN" << endl;
   calc_book() << R"(剪力满足截面限制条件！\\[9pt])" << endl;
-  WDialogPutString(dlg::kResult2, squeezed(Line() << "剪力满足截面限制条件！[V]=" << widened(9, 1, limit / 1000.0f) << "kN", 1));
-  WDialogPutString(dlg116::kResult3, fixed(stirrups(s, dl, flexure.rho), 95));
+  WDialogPutString(dlg::kResult2, second(squeezed(Line() << "剪力满足截面限制条件！[V]=" << widened(9, 1, limit / 1000.0f) << "kN", 1)));
+  WDialogPutString(dlg116::kResult3, fixed(stirrups(s, dl, flexure.bars_rho), 95));
   side_bar_lines(s.seismic, s.ratio, s.b, s.h0);
   finish_files();
 }

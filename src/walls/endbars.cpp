@@ -6,11 +6,13 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <span>
 
 #include "kernel/compaction.h"
 #include "modules/toolkit.h"
 #include "shared/bar_rules.h"
+#include "shared/remedy.h"
 #include "text/fortran.h"
 #include "text/gbk.h"
 #include "text/units.h"
@@ -201,55 +203,124 @@ std::string placed_words(int n, int d, const EndPlacement& p, int j, int a, bool
   return l;
 }
 
+// The first group of the candidates, the fewest bars and of them the thinnest first, that
+// holds `as_req` with the least group's count and diameter and the grade's diameter (even
+// counts up to the 30 bars of the longest ladder) and fits both ends: its bars across the
+// thickness with their cover, its centroid within the a taken at each end.
+std::optional<EndGroup> fitting_group(const WallEnd* ends, float as_req, const WallMinimum& minimum, int ky, int nf) {
+  const int least = std::max(minimum.idmin, grade_least_diameter(ky, nf));
+  for (int n = std::max(minimum.nmin, 2); n <= 30; n += 2) {
+    for (int d : {12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40, 50}) {
+      if (d < least || group_area(n, d) < as_req || !group_fits(n, d, ends)) continue;
+      return EndGroup{n, d, as_req, group_area(n, d), false, 0, 0};
+    }
+  }
+  return std::nullopt;
+}
+
+// The a and a' at which the design, worked again there, takes a group that fits both ends:
+// each end that its group does not fit is given the a its centroid needs (whole
+// millimetres, on the safe side), the steel is worked out again for it (a larger a
+// shortens the lever arm, and the group grows), and so on until the group taken fits,
+// at most 40 times. None where the dialog refuses the a (hsw ≤ 0), the design stops, the
+// steel does not fit into the end or a bar does not fit across the wall.
+// Mended: the a named was that of the group kept at the a typed: taken, the design took
+// another group that asked a larger a again (25: "需a≥108.6mm", at 109 10φ20 asked 114.0),
+// or the a could not be typed (525 mm: hsw ≤ 0), or the larger a asked more steel than the
+// end holds (h 2000: "需a≥465.0mm", at 465 "纵筋量太大，截面放不下").
+std::optional<std::pair<int, int>> mending_a(int n, int d, const WallEnd* ends, const EndChoice& c, const SteelAt& redo) {
+  WallEnd at[] = {ends[0], ends[1]};
+  for (int k = 0; k < 40; ++k) {
+    for (WallEnd& end : at) {
+      const EndPlacement p = place_end_group(n, d, end);
+      if (!p.across) return std::nullopt;
+      if (p.centroid > static_cast<float>(end.a)) end.a = static_cast<int>(need_up(p.centroid, 0));
+    }
+    const std::optional<RequiredSteel> steel = redo(at[0].a, at[1].a);
+    if (!steel) return std::nullopt;
+    const EndGroup g = ladder_group(steel->as_req, c);
+    if (g.overflow) return std::nullopt;
+    if (group_fits(g.n, g.d, at) || fitting_group(at, steel->as_req, c.minimum, c.ky, c.nf)) {
+      return std::make_pair(at[0].a, at[1].a);
+    }
+    n = g.n;
+    d = g.d;
+  }
+  return std::nullopt;
+}
+
+// The remedy of a group that fits no end as it stands: the a and a' that mend it, each
+// named where it is to change ("，需a≥109mm,a\"≥109mm"), or, where no a does, what must
+// change instead.
+std::string remedy_words(const EndBars& e, const WallEnd* ends, bool book) {
+  if (!e.mended) return "，增大a后纵筋随之增加仍不满足，应加大墙厚";
+  Line l;
+  const bool first = e.need_a > ends[0].a;
+  if (first) l << (book ? R"(，需$a\geq )" : "，需a≥") << widened(1, e.need_a) << "mm" << (book ? "$" : "");
+  if (e.need_ap > ends[1].a) {
+    if (first) l << (book ? R"(,$a"\geq )" : ",a\"≥");
+    if (!first) l << (book ? R"(，需$a"\geq )" : "，需a\"≥");
+    l << widened(1, e.need_ap) << "mm" << (book ? "$" : "");
+  }
+  return l;
+}
+
 // The group of the end bars held to both ends: where its bars do not fit (their cover,
-// or their centroid beyond the a taken at an end), the first group of more bars of a
-// smaller diameter that holds the area and fits both, the least group's count and
-// diameter and the grade's diameter, with the same count or more (even counts up to the
-// 30 bars of the longest ladder); where none does, the group stays and the files say
-// what is not met and the a that it needs. Null ends take the group as it is.
+// or their centroid beyond the a taken at an end), the first of the candidates that fits
+// both (fitting_group); where none does, the group stays and the files say what is not
+// met and the a and a' that mend it. Null ends take the group as it is.
 // Mended: the group was taken whatever its a (a = a' 25: 8φ25, cover 12.5 mm).
 // Mended: the group was held to the cover of its a alone, as though all its bars stood
 // in one row at a: b 200, a 200 gave 10φ50, of which one fits across 200 mm with its
 // cover, ten rows 100 mm apart whose centroid lies 525 mm from the end, not at the 200
 // mm that h0 = h - a takes. The rows keep 9.3.1-1's 50 mm clear.
-void fit_group(EndBars& e, const WallEnd* ends, float as_req, const WallMinimum& minimum, int ky, int nf) {
+// Mended: the candidates were more bars of a smaller diameter alone (b 250, h 3000, C55,
+// a 100, N -100: 8φ25 kept with "合力点不满足,需a≥103.1mm" where 6φ28, centroid 81 mm,
+// fits); fewer, larger bars are candidates too.
+void fit_group(EndBars& e, const WallEnd* ends, float as_req, const EndChoice& c, const SteelAt* redo) {
   if (ends == nullptr || group_fits(e.n, e.d, ends)) return;
   Unit& report = brief_report();
   Unit& book = calc_book();
   const int a = std::min(ends[0].a, ends[1].a);
   const float fd = static_cast<float>(e.d);
   const float cover = static_cast<float>(a) - fd / 2.0f;
-  const bool covered = fits_cover(a, e.d);
-  const int least = std::max(minimum.idmin, grade_least_diameter(ky, nf));
-  for (int n = e.n; n <= 30; n += 2) {
-    for (int d : {12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40, 50}) {
-      if (d < least || group_area(n, d) < as_req || !group_fits(n, d, ends)) continue;
-      if (!covered) {
-        report << " 纵筋保护层a-d/2=" << widened(5, 1, cover) << "mm<d=" << widened(2, e.d)
-               << "mm(混凝土规范8.2.1条)，改配" << widened(2, n) << "φ" << widened(2, d) << endl;
-        book << "纵筋保护层$a-d/2=" << widened(5, 1, cover) << "mm<d=" << widened(2, e.d)
-             << R"(mm$(混凝土规范8.2.1条)，改配)" << widened(2, n) << R"($\Phi$)" << widened(2, d) << R"(\\[9pt])" << endl;
-      } else {
-        const int j = fits_end(e.n, e.d, ends[0]) ? 1 : 0;
-        const EndPlacement p = place_end_group(e.n, e.d, ends[j]);
-        report << " " << placed_words(e.n, e.d, p, j, ends[j].a, false) << "，改配" << widened(2, n) << "φ" << widened(2, d)
-               << endl;
-        book << placed_words(e.n, e.d, p, j, ends[j].a, true) << "，改配" << widened(2, n) << R"($\Phi$)" << widened(2, d)
-             << R"(\\[9pt])" << endl;
-      }
-      e.n = n;
-      e.d = d;
-      e.asa = group_area(n, d);
-      return;
+  const bool covered = cover_holds(static_cast<float>(a), fd);
+  if (const std::optional<EndGroup> g = fitting_group(ends, as_req, c.minimum, c.ky, c.nf)) {
+    if (!covered) {
+      report << " 纵筋保护层a-d/2=" << widened(5, 1, cover) << "mm<d=" << widened(2, e.d)
+             << "mm(混凝土规范8.2.1条)，改配" << widened(2, g->n) << "φ" << widened(2, g->d) << endl;
+      book << "纵筋保护层$a-d/2=" << widened(5, 1, cover) << "mm<d=" << widened(2, e.d)
+           << R"(mm$(混凝土规范8.2.1条)，改配)" << widened(2, g->n) << R"($\Phi$)" << widened(2, g->d) << R"(\\[9pt])" << endl;
+    } else {
+      const int j = fits_end(e.n, e.d, ends[0]) ? 1 : 0;
+      const EndPlacement p = place_end_group(e.n, e.d, ends[j]);
+      report << " " << placed_words(e.n, e.d, p, j, ends[j].a, false) << "，改配" << widened(2, g->n) << "φ"
+             << widened(2, g->d) << endl;
+      book << placed_words(e.n, e.d, p, j, ends[j].a, true) << "，改配" << widened(2, g->n) << R"($\Phi$)"
+           << widened(2, g->d) << R"(\\[9pt])" << endl;
+    }
+    e.n = g->n;
+    e.d = g->d;
+    e.asa = g->asa;
+    return;
+  }
+  e.misfit = true;
+  e.cover_short = !covered;
+  for (int j = 0; j < 2; ++j) {
+    if (!place_end_group(e.n, e.d, ends[j]).across) e.thickness_needed = static_cast<float>(3 * e.d);
+  }
+  if (e.thickness_needed == 0.0f && redo != nullptr) {
+    if (const std::optional<std::pair<int, int>> m = mending_a(e.n, e.d, ends, c, *redo)) {
+      e.mended = true;
+      e.need_a = m->first;
+      e.need_ap = m->second;
     }
   }
   if (!covered) {
-    e.cover_short = true;
-    e.a_needed = 1.5f * fd;
-    report << " 纵筋保护层a-d/2=" << widened(5, 1, cover) << "mm<d=" << widened(2, e.d)
-           << "mm，不满足混凝土规范8.2.1条，需a≥" << widened(5, 1, e.a_needed) << "mm" << endl;
-    book << "纵筋保护层$a-d/2=" << widened(5, 1, cover) << "mm<d=" << widened(2, e.d)
-         << R"(mm$，不满足混凝土规范8.2.1条，需$a\geq )" << widened(5, 1, e.a_needed) << R"(mm$\\[9pt])" << endl;
+    report << " 纵筋保护层a-d/2=" << widened(5, 1, cover) << "mm<d=" << widened(2, e.d) << "mm，不满足混凝土规范8.2.1条"
+           << (e.thickness_needed > 0.0f ? "" : remedy_words(e, ends, false)) << endl;
+    book << "纵筋保护层$a-d/2=" << widened(5, 1, cover) << "mm<d=" << widened(2, e.d) << "mm$，不满足混凝土规范8.2.1条"
+         << (e.thickness_needed > 0.0f ? "" : remedy_words(e, ends, true)) << R"(\\[9pt])" << endl;
   }
   for (int j = 0; j < 2; ++j) {
     const EndPlacement p = place_end_group(e.n, e.d, ends[j]);
@@ -259,44 +330,42 @@ void fit_group(EndBars& e, const WallEnd* ends, float as_req, const WallMinimum&
              << "mm，两侧保护层不满足混凝土规范8.2.1条，需b≥" << widened(1, 3 * e.d) << "mm" << endl;
       book << R"(墙端纵筋$\Phi$)" << widened(2, e.d) << "：墙厚$b=" << widened(1, b) << "mm<3d=" << widened(1, 3 * e.d)
            << R"(mm$，两侧保护层不满足混凝土规范8.2.1条，需$b\geq )" << widened(1, 3 * e.d) << R"(mm$\\[9pt])" << endl;
-      e.thickness_needed = static_cast<float>(3 * e.d);
       continue;
     }
     // A group in one row needs the a of its cover, said above; a second end like the
     // first, at the same a, is said with it.
     if (p.centroid <= static_cast<float>(ends[j].a) || p.rows == 1) continue;
-    if (j == 1 && e.first_needed == p.centroid && ends[1].a == ends[0].a) continue;
-    const int places = centroid_places(p.centroid, ends[j].a);
-    (j == 0 ? e.first_needed : e.second_needed) = p.centroid;
-    (j == 0 ? e.first_places : e.second_places) = places;
-    report << " " << placed_words(e.n, e.d, p, j, ends[j].a, false) << (j == 0 ? "，不满足，需a≥" : "，不满足，需a\"≥")
-           << widened(places + 4, places, p.centroid) << "mm" << endl;
-    book << placed_words(e.n, e.d, p, j, ends[j].a, true) << (j == 0 ? R"(，不满足，需$a\geq )" : R"(，不满足，需$a"\geq )")
-         << widened(places + 4, places, p.centroid) << R"(mm$\\[9pt])" << endl;
+    if (j == 1 && ends[1].a == ends[0].a && ends[1].bf == ends[0].bf && ends[1].hf == ends[0].hf &&
+        !fits_end(e.n, e.d, ends[0])) {
+      continue;
+    }
+    report << " " << placed_words(e.n, e.d, p, j, ends[j].a, false) << "，不满足" << remedy_words(e, ends, false) << endl;
+    book << placed_words(e.n, e.d, p, j, ends[j].a, true) << "，不满足" << remedy_words(e, ends, true) << R"(\\[9pt])"
+         << endl;
   }
 }
 
 // The words of the result line for a group kept where it does not fit: its cover, its
-// centroid at either end, the thickness its bars need. A centroid's a is the larger need
-// where the cover fails too: one need for both, within the 95 bytes of the line.
-std::string short_words(const EndBars& e) {
+// centroid at either end, with the a and a' that mend it, or what must change instead;
+// the thickness its bars need.
+std::string short_words(const EndBars& e, const WallEnd* ends) {
   Line l;
-  if (e.first_needed > 0.0f || e.second_needed > 0.0f) {
-    const bool first = e.first_needed > 0.0f;
+  if (e.misfit && e.thickness_needed == 0.0f) {
     l << (e.cover_short ? ";保护层,合力点不满足" : ";合力点不满足");
-    if (first) l << ",需a≥" << widened(1, e.first_places, e.first_needed) << "mm";
-    if (e.second_needed > 0.0f) {
-      l << (first ? ",a\"≥" : ",需a\"≥") << widened(1, e.second_places, e.second_needed) << "mm";
+    if (!e.mended) {
+      l << ",应加大墙厚";
+    } else {
+      const bool first = e.need_a > ends[0].a;
+      if (first) l << ",需a≥" << widened(1, e.need_a) << "mm";
+      if (e.need_ap > ends[1].a) l << (first ? ",a\"≥" : ",需a\"≥") << widened(1, e.need_ap) << "mm";
     }
-  } else if (e.cover_short) {
-    l << ";保护层不满足,需a≥" << widened(1, 1, e.a_needed) << "mm";
   }
   if (e.thickness_needed > 0.0f) l << ";保护层不满足,需b≥" << widened(1, 0, e.thickness_needed) << "mm";
   return l;
 }
 
 // The result lines of a group: the book line, the brief-report line and the result text.
-void write_group(float as_star, EndBars& e) {
+void write_group(float as_star, EndBars& e, const WallEnd* ends) {
   calc_book() << "墙端配$" << widened(2, e.n) << R"(\Phi)" << widened(2, e.d) << R"(,\ A_s=A"_s=)"
               << widened(7, 1, e.asa) << R"(mm^2$\\[9pt])" << endl;
   brief_report() << " 计算得As=A\"s=" << widened(12, 1, as_star) << "; AsR=" << widened(8, 1, e.asr) << " mm^2,墙端配"
@@ -304,7 +373,7 @@ void write_group(float as_star, EndBars& e) {
   e.text = squeezed(Line() << "计算得As=A\"s=" << widened(12, 1, as_star) << "mm^2墙端配" << widened(2, e.n) << "φ"
                            << widened(2, e.d) << ";As=" << widened(7, 1, e.asa) << "mm^2",
                     2);
-  const std::string words = short_words(e);
+  const std::string words = ends != nullptr ? short_words(e, ends) : std::string();
   if (!words.empty()) e.text = fixed(std::string(rtrim(e.text)) + words, 95);
 }
 
@@ -455,37 +524,39 @@ EndPlacement place_end_group(int n, int d, const WallEnd& end) {
   return p;
 }
 
-EndBars choose_end_bars(float as_star, float as_req, const WallMinimum& minimum, float bf, int b, int ky, int nf,
-                        const WallEnd* ends) {
-  EndBars e;
-  e.n = minimum.nmin;
-  e.d = minimum.idmin;
-  e.asr = as_req;
+EndGroup ladder_group(float as_req, const EndChoice& c) {
+  const WallMinimum& minimum = c.minimum;
+  EndGroup g;
+  g.n = minimum.nmin;
+  g.d = minimum.idmin;
+  g.asr = as_req;
   int overflow = 0;
   if (minimum.nmin == 4) {
-    DETDIMA4(e.d, e.n, as_req, e.asr);
+    DETDIMA4(g.d, g.n, as_req, g.asr);
   } else if (minimum.nmin == 6 && minimum.idmin == 12) {
-    DETDA612(overflow, e.d, e.n, as_req, e.asr);
+    DETDA612(overflow, g.d, g.n, as_req, g.asr);
   } else if (minimum.nmin == 6 && minimum.idmin == 14) {
-    DETDA614(e.d, e.n, as_req, e.asr);
+    DETDA614(g.d, g.n, as_req, g.asr);
   } else if (minimum.nmin == 6 && minimum.idmin == 16) {
-    DETDA616(e.d, e.n, as_req, e.asr);
+    DETDA616(g.d, g.n, as_req, g.asr);
   } else if (minimum.nmin == 8) {
-    DETDIMA8(e.d, e.n, as_req, e.asr);
+    DETDIMA8(g.d, g.n, as_req, g.asr);
   }
+  g.ladder_n = g.n;
+  g.ladder_d = g.d;
 
-  if (bf > static_cast<float>(b)) {
+  if (c.bf > static_cast<float>(c.b)) {
     // Mended: the flange ladder was asked for As* and so never saw the minimum steel
     // As,min of the end; it is asked for the required area max(As*, As,min). Above its
     // last row (8 bars of 40 mm) the steel does not fit, as at a rectangular end.
-    int d = e.d;
-    int n = e.n;
+    int d = g.d;
+    int n = g.n;
     float asa = 0.0f;
     if (!FDNBAST(as_req, d, n, asa)) {
-      write_overflow(as_req, e);
-      return e;
+      g.overflow = true;
+      return g;
     }
-    DNDMIN(ky, nf, d, n, asa);
+    DNDMIN(c.ky, c.nf, d, n, asa);
     // Mended: the row of the area could have fewer bars than the minimum group that the
     // lines above have stated (6Φ22 where 8 bars are asked for) or thinner ones that the
     // grade's raise leaves (12Φ12 where 14 mm are asked for); JGJ 3-2010 7.2.15 and
@@ -493,22 +564,20 @@ EndBars choose_end_bars(float as_star, float as_req, const WallMinimum& minimum,
     // row of the ladder that holds the area, the count and the diameter.
     if (n < minimum.nmin || d < minimum.idmin) {
       if (!climb_flanged(as_req, d, n, asa, minimum.nmin, minimum.idmin)) {
-        write_overflow(as_req, e);
-        return e;
+        g.overflow = true;
+        return g;
       }
-      DNDMIN(ky, nf, d, n, asa);
+      DNDMIN(c.ky, c.nf, d, n, asa);
     }
-    e.d = d;
-    e.n = n;
-    e.asa = asa;
-    fit_group(e, ends, as_req, minimum, ky, nf);
-    write_group(as_star, e);
-    return e;
+    g.d = d;
+    g.n = n;
+    g.asa = asa;
+    return g;
   }
   // Mended: the group was enlarged only up to As*, so that a minimum steel beyond the
   // last row of the ladder was not given; it is enlarged up to max(As*, As,min).
-  const float fn = static_cast<float>(e.n);
-  int d = e.d;
+  const float fn = static_cast<float>(g.n);
+  int d = g.d;
   if (fn * 3.1416f * static_cast<float>(d * d) / 4.0f < as_req) {
     const float need = std::sqrt(4.0f * as_req / (3.1416f * fn));
     d = 0;
@@ -522,14 +591,32 @@ EndBars choose_end_bars(float as_star, float as_req, const WallMinimum& minimum,
   // Mended: where even bars of 50 mm fell short, the ladder's smaller group was given as
   // the design; the steel does not fit into the end, as above the last row of a ladder.
   if (overflow == 1 || d == 0) {
+    g.overflow = true;
+    return g;
+  }
+  g.d = d;
+  g.asa = fn * static_cast<float>(g.d * g.d) * 3.1416f / 4.0f;
+  return g;
+}
+
+EndBars choose_end_bars(float as_star, float as_req, const WallMinimum& minimum, float bf, int b, int ky, int nf,
+                        const WallEnd* ends, const SteelAt* redo) {
+  const EndChoice c{minimum, bf, b, ky, nf};
+  const EndGroup g = ladder_group(as_req, c);
+  EndBars e;
+  e.n = g.n;
+  e.d = g.d;
+  e.asr = g.asr;
+  if (g.overflow) {
     write_overflow(as_req, e);
     return e;
   }
-  brief_report() << " 钢筋不小于, 墙端配" << widened(2, e.n) << "φ" << widened(2, e.d) << "mm" << endl;
-  e.d = d;
-  e.asa = fn * static_cast<float>(e.d * e.d) * 3.1416f / 4.0f;
-  fit_group(e, ends, as_req, minimum, ky, nf);
-  write_group(as_star, e);
+  if (bf <= static_cast<float>(b)) {
+    brief_report() << " 钢筋不小于, 墙端配" << widened(2, g.ladder_n) << "φ" << widened(2, g.ladder_d) << "mm" << endl;
+  }
+  e.asa = g.asa;
+  fit_group(e, ends, as_req, c, redo);
+  write_group(as_star, e, ends);
   return e;
 }
 

@@ -6,6 +6,8 @@
 // (DNDMIN), the end-bar choice of the wall design, and the diameter picker DETDIMA that
 // the horizontal wall bars and the coupling beams use. Each routine that writes does so
 // into the brief report (unit 8) and the book (unit 9).
+#include <functional>
+#include <optional>
 #include <string>
 
 namespace zoq {
@@ -52,10 +54,6 @@ bool DETDIMA(int& d, int n, float as, float& asr, int least = 6, int most = 28);
 // other diameter.
 float picked_bar_area(int d);
 
-// GB 50010 8.2.1-1: the cover of a bar, a − d/2 with a to its centre, is not less than its
-// diameter d ("不应小于"): bars of d mm fit an a of 1.5 d at least.
-inline bool fits_cover(int a, int d) { return 2 * a >= 3 * d; }
-
 // One end of the wall as its group stands there: the web's thickness b, a flange wider
 // than b (its width bf across the wall within its depth hf along the wall; 0 for none)
 // and the a, mm, from the end to the centroid that the calculation took.
@@ -89,24 +87,57 @@ struct EndBars {
   float asr = 0.0f;   // the ladder's area
   float asa = 0.0f;   // the area of the group given
   bool overflow = false;  // the steel does not fit into the end
-  bool cover_short = false;  // no group fits the cover of its a (GB 50010 8.2.1-1)
-  float a_needed = 0.0f;     // the a, mm, that the group given needs for its cover
-  float first_needed = 0.0f;   // the a at the first end that the group's centroid needs
-                               // where it lies beyond the a taken; 0 where it fits
-  float second_needed = 0.0f;  // the same at the second end (a')
-  int first_places = 1;        // the decimals that print each need beyond its a
-  int second_places = 1;
+  bool misfit = false;       // no group fits the ends at the a taken (cover or centroid)
+  bool cover_short = false;  // ... and its bars' cover (GB 50010 8.2.1-1) fails with it
+  bool mended = false;       // an a and a' found at which the design's group fits
+  int need_a = 0;            // that a and a', mm (the a taken where it need not change)
+  int need_ap = 0;
   float thickness_needed = 0.0f;  // the wall's thickness that a bar needs for its cover to
                                   // both faces, where b falls short; 0 where it fits
   std::string text;   // the result text, 95 bytes, squeezed where the rule says
 };
+
+// The end steel of the design worked out again at an a and a' other than those taken, as
+// the calculation works it, its lines written nowhere: As* and the required area.
+struct RequiredSteel {
+  float as_star = 0.0f;
+  float as_req = 0.0f;
+};
+// None where the dialog refuses that a and a' or the design stops there.
+using SteelAt = std::function<std::optional<RequiredSteel>(int a, int ap)>;
+
+// What the choice of a group takes besides the area: the minimum group, the first end's
+// flange width, the web's thickness, the kind of boundary element and the seismic grade.
+struct EndChoice {
+  WallMinimum minimum;
+  float bf = 0.0f;
+  int b = 0;
+  int ky = 0;
+  int nf = 0;
+};
+
+// A group of the ladders for an area, before it is held to the ends.
+struct EndGroup {
+  int n = 0;
+  int d = 0;
+  float asr = 0.0f;  // the ladder's area
+  float asa = 0.0f;  // the area of the group
+  bool overflow = false;
+  int ladder_n = 0;  // the ladder's row before its diameter is enlarged (a rectangular end)
+  int ladder_d = 0;
+};
+// The ladder by the minimum group and the end (a flange wider than b or not), the group
+// enlarged to hold `as_req`; writes nothing.
+EndGroup ladder_group(float as_req, const EndChoice& c);
+
 // as_star is the larger of the normal-section and eccentric-tension steel, as_req the
 // larger of as_star and As,min; the minimum group and the section choose the ladder.
 // `ends` are the wall's two ends (null takes the ladders' group as it is): both take the
 // group, which gives way where it does not fit either end (its cover, or its centroid
-// beyond the a there) to one of more, thinner bars that fits both, or is said not met
-// with the a it needs.
+// beyond the a there) to the first of the candidates, the fewest and thinnest bars first,
+// that fits both, or is said not met with the a and a' at which the design, worked again
+// by `redo`, takes a group that fits (or, where no a does, what must change instead).
 EndBars choose_end_bars(float as_star, float as_req, const WallMinimum& minimum, float bf, int b, int ky, int nf,
-                        const WallEnd* ends = nullptr);
+                        const WallEnd* ends = nullptr, const SteelAt* redo = nullptr);
 
 }  // namespace zoq

@@ -58,7 +58,7 @@ std::optional<FaceBars> two_layers_of(float b, float a, int d, float as) {
 
 float face_clear_limit(int d) { return beam_clear_spacing(true, static_cast<float>(d)); }
 
-float layer_clear_limit(int d) { return std::max(25.0f, static_cast<float>(d)); }
+float layer_clear_limit(int d) { return beam_clear_spacing(false, static_cast<float>(d)); }
 
 FaceBars one_row(float b, float a, int n, int d) {
   FaceBars f;

@@ -4,6 +4,7 @@
 // shear (GB 50010 11.7.3, 6.3.21 and 11.7.4).
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "book/texheader.h"
@@ -13,6 +14,7 @@
 #include "modules/materials.h"
 #include "kit/kit.h"
 #include "modules/toolkit.h"
+#include "shared/bar_rules.h"
 #include "text/fortran.h"
 #include "text/gbk.h"
 #include "text/units.h"
@@ -137,6 +139,13 @@ void method_lines(const Wall& w) {
   report << " 均匀配置纵向分布钢筋区段的高度hsw=" << widened(8, 0, w.hsw) << " mm" << endl;
 }
 
+// An axial ratio above a bound, with the decimals (two at least) that show it above: 0.4004
+// above 0.4 as "0.4004", not "0.40".
+Field ratio_above(float mu, float bound) {
+  const int places = decimals_below(bound, mu, 2);
+  return widened(places + 3, places, mu);
+}
+
 // Step 4, before the shadow area: the shaded length of a plain constrained end, with its
 // lines where lc/2 of Table 11.7.18 governs it.
 // Mended: the shaded zone of a plain end was b × max(b, 400) whatever the wall's length;
@@ -149,12 +158,17 @@ float constrained_length(const Wall& w) {
   if (!p.by_table || p.lc / 2.0f <= std::max(static_cast<float>(v.B), 400.0f)) return p.length;
   const char* cmp_book = p.mu > p.limit ? ">" : R"(\leq )";
   const char* cmp_report = p.mu > p.limit ? ">" : "≤";
+  // Mended: a ratio just above the limit printed "0.40>0.40" (μN 0.4004); it is written
+  // with the decimals that show it above.
+  const int places = p.mu > p.limit ? decimals_below(p.limit, p.mu, 2) : 2;
+  const Field mu = widened(places + 3, places, p.mu);
+  const Field limit = widened(places + 2, places, p.limit);
   brief_report() << " 约束边缘构件长度lc=" << widened(4, 2, p.factor) << "hw=" << widened(8, 0, p.lc)
-                 << "mm(混凝土规范表11.7.18,轴压比" << widened(5, 2, p.mu) << cmp_report << widened(4, 2, p.limit)
+                 << "mm(混凝土规范表11.7.18,轴压比" << mu << cmp_report << limit
                  << "), 阴影区长度lc/2=" << widened(7, 0, p.length) << "mm" << endl;
   calc_book() << R"(约束边缘构件长度$l_c=)" << widened(4, 2, p.factor) << R"(h_w=)" << widened(4, 2, p.factor)
               << R"(\times)" << widened(6, v.H) << "=" << widened(8, 0, p.lc) << R"(mm$(混凝土规范表11.7.18,\ 轴压比)"
-              << "$" << widened(5, 2, p.mu) << cmp_book << widened(4, 2, p.limit)
+              << "$" << mu << cmp_book << limit
               << R"($),\ 阴影区长度$max(b_w,l_c/2,400)=)" << widened(7, 0, p.length) << R"(mm$\\[9pt])" << endl;
   return p.length;
 }
@@ -244,9 +258,9 @@ bool constrained_by_rule(const WallVars& v, float mu) {
 void constrained_rule_line(const WallVars& v, float mu) {
   const char* grade = v.NF == 1 ? "一级抗震等级" : "二、三级抗震等级";
   const char* bound = v.NF == 1 ? "0.2" : "0.3";
-  brief_report() << " " << grade << "，轴压比=" << widened(5, 2, mu) << " >" << bound
+  brief_report() << " " << grade << "，轴压比=" << ratio_above(mu, v.NF == 1 ? 0.2f : 0.3f) << " >" << bound
                  << "，据混凝土规范11.7.17条，底部加强部位及相邻的上一层应设置约束边缘构件，取约束边缘构件配筋" << endl;
-  calc_book() << grade << "，轴压比=$" << widened(5, 2, mu) << ">" << bound
+  calc_book() << grade << "，轴压比=$" << ratio_above(mu, v.NF == 1 ? 0.2f : 0.3f) << ">" << bound
               << R"($，据混凝土规范11.7.17条，底部加强部位及相邻的上一层应设置约束边缘构件，取约束边缘构件配筋\\[9pt])"
               << endl;
 }
@@ -256,9 +270,9 @@ void constrained_rule_line(const WallVars& v, float mu) {
 // Mended: the line read as a verdict where the rule may not apply; it is a reminder.
 void intensity_nine_reminder(const WallVars& v, float mu) {
   if (v.KY == 1 || v.NF != 1 || !(mu > 0.1f) || mu > constrained_limit(1)) return;
-  brief_report() << " 提示：如果是9度地震设防一级抗震等级，轴压比=" << widened(5, 2, mu)
+  brief_report() << " 提示：如果是9度地震设防一级抗震等级，轴压比=" << ratio_above(mu, 0.1f)
                  << " >0.1，据混凝土规范11.7.17条，底部加强部位及相邻的上一层应设置约束边缘构件" << endl;
-  calc_book() << "提示：如果是9度地震设防一级抗震等级，轴压比=$" << widened(5, 2, mu)
+  calc_book() << "提示：如果是9度地震设防一级抗震等级，轴压比=$" << ratio_above(mu, 0.1f)
               << R"(>0.1$，据混凝土规范11.7.17条，底部加强部位及相邻的上一层应设置约束边缘构件\\[9pt])" << endl;
 }
 
@@ -273,14 +287,14 @@ void axial_ratio(const Wall& w) {
        << R"(\times)" << widened(12, 0, w.area) << "}=" << widened(5, 2, mu) << R"($\\[9pt])" << endl;
   std::string text;
   if (v.NF == 1 && mu > 0.5f) {
-    book << "一级抗震等级，轴压比=$" << widened(5, 2, mu) << R"(>0.5$了\\[9pt])" << endl;
-    text = Line() << "一级抗震等级，轴压比=" << widened(5, 2, mu) << " >0.5了";
+    book << "一级抗震等级，轴压比=$" << ratio_above(mu, 0.5f) << R"(>0.5$了\\[9pt])" << endl;
+    text = Line() << "一级抗震等级，轴压比=" << ratio_above(mu, 0.5f) << " >0.5了";
   } else if (v.NF == 1 && mu > 0.4f) {
-    book << "如果是9度地震设防一级抗震等级，轴压比=" << widened(5, 2, mu) << R"(>0.4了\\[9pt])" << endl;
-    text = Line() << "如果是9度地震设防一级抗震等级，轴压比=" << widened(5, 2, mu) << " >0.4了";
+    book << "如果是9度地震设防一级抗震等级，轴压比=" << ratio_above(mu, 0.4f) << R"(>0.4了\\[9pt])" << endl;
+    text = Line() << "如果是9度地震设防一级抗震等级，轴压比=" << ratio_above(mu, 0.4f) << " >0.4了";
   } else if ((v.NF == 2 || v.NF == 3) && mu > 0.6f) {
-    book << "二、三级抗震等级，轴压比=$" << widened(5, 2, mu) << R"(>0.6$了\\[9pt])" << endl;
-    text = Line() << "二、三级抗震等级，轴压比=" << widened(5, 2, mu) << " >0.6了";
+    book << "二、三级抗震等级，轴压比=$" << ratio_above(mu, 0.6f) << R"(>0.6$了\\[9pt])" << endl;
+    text = Line() << "二、三级抗震等级，轴压比=" << ratio_above(mu, 0.6f) << " >0.6了";
   }
   if (!text.empty()) {
     report << " " << text << endl;
@@ -427,7 +441,7 @@ float tension_end_least(const Wall& w) {
 }
 
 // Step 15: the minimum end steel and the end bars into field 1025.
-void end_steel(const Wall& w, float as, float ast, float ac) {
+void end_steel(const Wall& w, float as, float ast, float ac, const SteelAt& redo) {
   const WallVars& v = w.v;
   const WallMinimum m = WASMIN(v.KY, v.NF, v.KR, ac);
   brief_report() << " 构造要求As,min=" << widened(8, 1, m.as_min) << "mm^2; 根数N,min=" << widened(3, m.nmin)
@@ -442,7 +456,12 @@ void end_steel(const Wall& w, float as, float ast, float ac) {
   }
   // Both ends take the group: it fits the a taken at each, with its flange.
   const WallEnd ends[] = {{v.B, v.BF, v.HF, v.IA}, {v.B, v.BFB, v.HFB, v.IAB}};
-  const EndBars e = choose_end_bars(as_star, as_req, m, v.BF, v.B, v.KY, v.NF, ends);
+  const SteelAt at_a = [&](int a, int ap) -> std::optional<RequiredSteel> {
+    const std::optional<RequiredSteel> r = redo(a, ap);
+    if (r) return RequiredSteel{r->as_star, std::max(r->as_req, m.as_min)};
+    return r;
+  };
+  const EndBars e = choose_end_bars(as_star, as_req, m, v.BF, v.B, v.KY, v.NF, ends, &at_a);
   // The constrained element that 11.7.17 asks is said after the bars (the clause in the
   // lines: the result keeps within its 95 bytes with the cover's words too).
   // The note yields to the verdicts of the group where the line holds no more; the lines
@@ -727,6 +746,42 @@ std::string shear(const Wall& w) {
   return fixed(horizontal_bars(w, vc, nc), 95);
 }
 
+// The end steel of the wall worked out again at an a and a' other than those taken, its
+// lines written nowhere (the files' lines are put back as they were): As* and the
+// required area without As,min (the caller's). None where the dialog refuses the a and a'
+// (hsw ≤ 0), the section's iteration does not settle, or a shear that met the section
+// limit at the a taken would fail it there (h0 = h - a is shorter).
+std::optional<RequiredSteel> steel_at(const Wall& taken, int a, int ap) {
+  WallVars v = taken.v;
+  v.IA = a;
+  v.IAB = ap;
+  if (wall_hsw(v) <= 0) return std::nullopt;
+  Wall w = {v, v.H - v.IA, static_cast<float>(wall_hsw(v)), 0.0f, taken.fc, taken.ft, taken.fy, taken.fyw,
+            taken.alpha1, taken.area, taken.be, taken.e0, taken.typed_ky, taken.by_rule};
+  w.asw = v.PSV * 0.01f * w.hsw * static_cast<float>(v.B);
+  const std::string report = brief_report().written();
+  const std::string book = calc_book().written();
+  std::optional<RequiredSteel> r = RequiredSteel{};
+  if (v.N >= 0.0f) {
+    const WallSection section = v.KH == 1 ? WALLHM(v, w.asw) : WALLCM(v, w.hsw);
+    if (section.settled) {
+      r->as_star = std::max(section.as, out_of_plane(w));
+    } else {
+      r.reset();
+    }
+  } else {
+    r->as_star = eccentric_tension(w);
+  }
+  if (r) r->as_req = std::max(r->as_star, v.N <= 0.0f ? tension_end_least(w) : 0.0f);
+  if (r && v.V >= 0.1f) {
+    const float vd = (seismic(v) ? 1.0f : v.CIM) * v.V * 1000.0f;
+    if (vd <= section_limit(taken).limit && vd > section_limit(w).limit) r.reset();
+  }
+  brief_report().written() = report;
+  calc_book().written() = book;
+  return r;
+}
+
 }  // namespace
 
 void ZOQWALL(const WallVars& typed) {
@@ -793,7 +848,9 @@ void ZOQWALL(const WallVars& typed) {
     axial_ratio(w);
     ast = eccentric_tension(w);
   }
-  end_steel(w, as, ast, ac);
+  // The design worked again at another a and a', for the a that mends a group kept.
+  const SteelAt redo = [&](int a, int ap) { return steel_at(w, a, ap); };
+  end_steel(w, as, ast, ac, redo);
   WDialogPutString(dlg::kResult2, with_verdict(shear(w), vertical));
   finish_files();
 }

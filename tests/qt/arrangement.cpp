@@ -255,12 +255,12 @@ struct Cover {
 
 // The words of the result lines that excuse a rule not met: the cover's with an a of at
 // least 1.5 d ("…8.2.1条…需a≥48mm", "保护层不满足,需a≥37.5mm"), or, in a design that fixes
-// a (no field holds it), with the section it needs ("…8.2.1条,需加大截面"); the cover of an
-// inner face named with its clause; the clear spacing with its clause ("净距" and
-// "9.3.1条"); a centroid with the a it needs.
+// a (no field holds it) or where no a mends, with the section it needs ("…8.2.1条,需加大
+// 截面", "保护层不满足,应加大截面"); the cover of an inner face named with its clause; the
+// clear spacing with its clause ("净距" and "9.3.1条"); a centroid with the a it needs.
 bool cover_named(const Fields& f, double d) {
   static const std::regex named("(?:8\\.2\\.1条|保护层不满足)[^|]*a≥ *([0-9.]+)");
-  static const std::regex section("(?:8\\.2\\.1条|保护层不满足)[^|;]*需加大截面");
+  static const std::regex section("(?:8\\.2\\.1条|保护层不满足)[^|;]*[需应]加大截面");
   const std::optional<double> a = said_figure(f, named);
   return (a && *a >= 1.5 * d - kHair) || said(f, section);
 }
@@ -316,8 +316,10 @@ std::vector<Fault> check(const Placed& p, const Fields& fields) {
       moment += area_of(bar.d) * bar.y;
     }
     const double centroid = moment / area;
+    // Not met with the a that mends it, or, where no a does, with what must change instead.
     const std::optional<double> needed = said_figure(fields, std::regex("需a≥ *([0-9.]+)"));
-    if (centroid > *p.centroid_a + p.centroid_rounding + kHair && !(needed && *needed >= centroid - 0.5)) {
+    const bool otherwise = said(fields, std::regex("合力点不满足,应加大墙厚"));
+    if (centroid > *p.centroid_a + p.centroid_rounding + kHair && !(needed && *needed >= centroid - 0.5) && !otherwise) {
       faults.push_back({"the centroid within a", *p.centroid_a, centroid});
     }
   }

@@ -412,16 +412,10 @@ std::vector<provision::FurtherSetting> further_settings(int module) {
 
 bool has_rule(int module) { return readers().count(module) != 0; }
 
-// The faults that the property finds on main as it stands, each left to its family's mend
-// (issue 172); a mend that meets one makes the test name it as met: its entry goes.
+// The faults that the property finds on main as it stands, each left to its family's mend;
+// a mend that meets one makes the test name it as met: its entry goes.
 const std::vector<Known>& known() {
-  static const std::vector<Known> table = {
-      // "配 2φ36,As=2035.8mm^2;ρ=2.36%": the ratio of the area worked out, where the bars
-      // named give 2.95 % on b h0 (every design whose bars exceed that area); and their
-      // 2.95 % above 7.2.25's 1.5 % at ln/h 2.25, the reminder in the brief report alone.
-      {903, "", "the ratio printed of the bars named (b h0)"},
-      {903, "", "the largest ratio of JGJ 3 7.2.25"},
-  };
+  static const std::vector<Known> table = {};
   return table;
 }
 

@@ -20,18 +20,6 @@ const std::vector<Known>& known() {
       {601, "module 601 from 601-torsion-alone with 1089 61, 1119 61, 1057 1, 1042 1, 1035 item 1, 1036 item 1, 1037 item 1, 1054 item 7, 1059 1, 1051 item 1, 1015 0.009, 1017 -99392.36, 1019 0, 1021 -99392.36, 1060 ticked, 1046 0", "refused"},
       {601, "module 601 with 1089 61, 1119 61, 1057 1, 1042 1, 1035 item 1, 1036 item 1, 1037 item 1, 1054 item 7, 1059 1, 1051 item 1, 1015 0.011, 1017 -99392.36, 1019 0.012, 1021 -99392.36, 1060 ticked, 1046 0", "refused"},
       {603, "module 603 with 1089 61, 1119 101, 1057 1, 1042 1, 1090 311, 1120 61, 1035 item 1, 1036 item 1, 1037 item 1, 1054 item 7, 1059 1, 1051 item 1, 1052 item 1, 1015 0.007, 1019 0.012, 1021 -9951.562, 1060 ticked, 1046 0", "refused"},
-      {901, "901-end-bars-cover", "breaks"},
-      {901, "901-end-bars-cover", "figure"},
-      {901, "901-end-bars-cover", "not mended"},
-      {901, "901-end-group-beyond-a", "breaks"},
-      {901, "901-small-eccentricity", "breaks"},
-      {901, "module 901 with 1042 1", "breaks"},
-      {901, "module 901 with 1057 1", "breaks"},
-      {901, "module 901 with 1057 1", "not mended"},
-      {901, "module 901 with 1086 9919", "breaks"},
-      {903, "903-cover-not-met", "figure"},
-      {903, "module 903 from 903-bars-do-not-fit with 1059 312, 1086 240, 1042 3000, 1017 150, 1019 400", "breaks"},
-      {903, "module 903 from 903-bars-do-not-fit with 1059 95, 1042 3000, 1017 100, 1019 100", "figure"},
   };
   return table;
 }

@@ -11,7 +11,7 @@ namespace zoq::verdicts {
 
 const std::vector<Known>& known() {
   static const std::vector<Known> table = {
-      // Found by the comparisons' readings of issue 173 (the limits reached within their last
+      // Found by the comparisons' newer readings (the limits reached within their last
       // printed digit, comparisons in words, one unit to a sum, brackets that pair, digits
       // beyond single precision, lengths without their leading digit), left to the families.
       {202, "202-ratio-above-3pct", "comparison"},
@@ -55,10 +55,6 @@ const std::vector<Known>& known() {
       {221, "module 221 with 1059 99872625", "comparison"},
       {401, "module 401 from 401-corner with 1061 -9953793.75", "comparison"},
       {401, "module 401 from 401-corner with 1061 99544837.5", "comparison"},
-      {901, "module 901 from 901-constrained-end-by-lc with 1061 9160", "comparison"},
-      {901, "module 901 from 901-constrained-end-by-lc with 1061 9266", "comparison"},
-      {903, "module 903 from 903-bars-do-not-fit with 1059 92, 1042 3000, 1017 80, 1019 100", "comparison"},
-      {903, "module 903 from 903-bars-do-not-fit with 1059 95, 1042 3000, 1017 100, 1019 100", "comparison"},
   };
   return table;
 }

@@ -42,18 +42,23 @@ const GoldenCase kCases[] = {
     // 760.2), whose cover 35 - 12.5 = 22.5 is below 25 (GB 50010 8.2.1-1: a ≥ 1.5 d, 23.3
     // mm bars at most); three bars of 20 mm hold 942.6, their cover 25 ≥ 20, and they stand
     // (200 - 70)/2 - 20 = 45 mm apart, at least 30 and 1.5 d (9.2.1-3): 3φ20 (before:
-    // 2φ25). The stirrups keep Smax = min(100, 6 × 20, 400/4) = 100 mm.
+    // 2φ25). The stirrups keep Smax = min(100, 6 × 20, 400/4) = 100 mm. Mended: the ratio
+    // shown is that of 3φ20, 942.6/(200 × 365) = 1.29 % (1.15 % of the area worked out).
     {"903-grade-one", typed(beam(200, 400, 2000, "100", "150")),
-     {" 纵筋保护层a-d/2= 22.5mm<d=25mm(混凝土规范8.2.1条)，改配 3φ20", "1025: 配 3φ20,As=942.6mm^2;ρ=1.15%",
+     {" 纵筋保护层a-d/2= 22.5mm<d=25mm(混凝土规范8.2.1条)，改配 3φ20", "1025: 配 3φ20,As=942.6mm^2;ρ=1.29%",
       "1026: 剪力满足截面限制条件！[V]=204.4kN", "1028: 箍筋配置2肢直径10mm钢筋,s=100.mm"}},
     // Bars that fit no count at their a (b 200, h 400, a 20, ln 2000, C25, 300/300, grade
     // one, M 100, V 150). Worked by hand: h0 380, As = 0.75 × 100e6/(270 × 360) = 771.6
     // mm²; 2φ25 (2φ22 hold 760.2) need a ≥ 37.5; at a 20 bars of 12 mm at most fit (18 ≤ 20
     // < 21), and seven of them (791.7 mm²) stand (200 - 40)/6 - 12 = 14.7 mm apart, below
-    // 30 mm: not met, with the a that 2φ25 need.
+    // 30 mm: not met. Mended: the a named was the 1.5 d of 2φ25, 37.5 mm, which the field of
+    // whole millimetres cannot take; it is the least a from 38 (1.5 d rounded up) at which
+    // the design worked again takes bars that fit: at 38 h0 = 362, As = 0.75 × 100e6/(270 ×
+    // 324) = 857.3 mm², 2φ25 (981.8) hold it with 38 - 12.5 = 25.5 ≥ 25 of cover and 200 -
+    // 76 - 25 = 99 ≥ 37.5 mm clear: "需a≥38mm".
     {"903-cover-not-met", typed(beam(200, 400, 2000, "100", "150").set(dlg116::kA, 20)),
-     {" 纵筋保护层a-d/2=  7.5mm<d=25mm，不满足混凝土规范8.2.1条，需a≥ 37.5mm",
-      "1025: 配 2φ25,As=981.8mm^2;ρ=1.02%;保护层不满足,需a≥37.5mm"}},
+     {" 纵筋保护层a-d/2=  7.5mm<d=25mm，不满足混凝土规范8.2.1条，需a≥ 38mm",
+      "1025: 配 2φ25,As=981.8mm^2;ρ=1.29%;保护层不满足,需a≥38mm"}},
     // ln/h 2.5: 0.15/γRE and the 0.38 formula; grade two; three bars for b 250.
     {"903-grade-two-short", typed(beam(250, 800, 2000, "300", "350").pick(dlg116::kGrade, 3)), {}},
     // ln/h 0.5 and the minimum ratio 0.002/0.45 raising As to ρmin b h; four bars.
@@ -69,8 +74,10 @@ const GoldenCase kCases[] = {
     // 100e6/(270 × 530) = 524.1 mm² lies below ρmin b h = 0.00455 × 200 × 600 = 546.0 mm²
     // (0.65 × 1.89/270, grade one) and is raised to it (GB 50010 8.5.1); the bars stay
     // 2φ20, the ratio shown is ρmin (0.46 % before). Worked by hand in single precision.
+    // Mended: the ratio shown is that of the bars given, 628.4/(200 × 565) = 0.56 % (0.45 %,
+    // ρmin, before).
     {"903-stirrups-at-100", typed(beam(200, 600, 1200, "100", "350").pick(dlg116::kConcrete, 7)),
-     {"取标准箍筋直径", " 按构造要求实配的ρ=    0.0045; As=    546.0mm^2", "1025: 配 2φ20,As=628.4mm^2;ρ=0.45%"}},
+     {"取标准箍筋直径", " 按构造要求实配的ρ=    0.0045; As=    546.0mm^2", "1025: 配 2φ20,As=628.4mm^2;ρ=0.56%"}},
     // ln/h above 5: the hint; C80 βc 0.80.
     {"903-slender-c80", typed(beam(200, 300, 1800, "30", "40").pick(dlg116::kConcrete, 13).pick(dlg116::kGrade, 5)),
      {"提示！跨高比$l_n/h>5$", "0.80\\times35.9\\times"}},
@@ -87,7 +94,7 @@ const GoldenCase kCases[] = {
     // (127500 - 0.42 × 1.43 × 200 × 565)/(270 × 565) = 0.391, s = 100.53/0.391 = 257 mm;
     // Smax = min(150, 8 × 18, 600/4) = 144 mm (before: 150).
     {"903-grade-four-8d", typed(beam(200, 600, 1800, "80", "150").pick(dlg116::kConcrete, 3).pick(dlg116::kGrade, 5)),
-     {"1025: 配 2φ18,As=509.0mm^2;ρ=0.37%", "1028: 箍筋配置2肢直径 8mm钢筋,s=144.mm"}},
+     {"1025: 配 2φ18,As=509.0mm^2;ρ=0.45%", "1028: 箍筋配置2肢直径 8mm钢筋,s=144.mm"}},
     // Grade two: b 340, h 750, a 40, ln 1500, C35, 500 bars, M 236.63, V 300. Mended: the
     // minimum ratio is tested on b h (GB 50010 8.5.1). Worked by hand in single
     // precision: As = 0.75 × 236.63e6/(435 × 670) = 608.93 mm², ρ = 608.93/(340 × 710) =
@@ -102,8 +109,25 @@ const GoldenCase kCases[] = {
                .pick(dlg116::kConcrete, 4)
                .pick(dlg116::kBars, 5)
                .pick(dlg116::kGrade, 3)),
-     {" 按构造要求实配的ρ=    0.0025; As=    637.5mm^2", "1025: 配 4φ16,As=804.4mm^2;ρ=0.25%",
+     {" 按构造要求实配的ρ=    0.0025; As=    637.5mm^2", "1025: 配 4φ16,As=804.4mm^2;ρ=0.33%",
       "1028: 箍筋配置3肢直径 8mm钢筋,s=100.mm"}},
+    // b 312, h 240, a 35, ln 3000, C25, 300/300, grade one, M 150, V 400. Worked by hand:
+    // As = 0.75 × 150e6/(270 × 170) = 2451.0 mm²; four bars by the width, 4φ28 (2463.2),
+    // cover 35 - 14 = 21 < 28; nothing fits at 35. Mended: "需a≥42.0mm", where at 42 As =
+    // 2670.9 no longer fits ("纵筋量太大"). A larger a asks more steel: at 52 As = 0.75 ×
+    // 150e6/(270 × 136) = 3063.7, ten bars of 20 mm in two layers of five, 45 mm apart, put
+    // the outer at 52 - 22.5 = 29.5, cover 19.5 < 20; at 53 As = 3109.5, 10φ20 (3141.6), the
+    // outer layer at 30.5 (cover 20.5 ≥ 20), 206/4 - 20 = 31.5 ≥ 30 mm clear: "需a≥53mm".
+    // The bars' ratio 2463.2/(312 × 205) = 3.85 % above 2.5 % (ln/h 12.5): the reminder of
+    // JGJ 3-2010 7.2.25 in the result line too.
+    {"903-cover-mended-at-a-larger-a", typed(beam(312, 240, 3000, "150", "400")),
+     {" 纵筋保护层a-d/2= 21.0mm<d=28mm，不满足混凝土规范8.2.1条，需a≥ 53mm",
+      "1025: 配 4φ28,As=2463.2mm^2;ρ=3.85%;保护层不满足,需a≥53mm;ρ>最大配筋率2.5%,宜加大截面"}},
+    // b 92, h 400, a 35, ln 3000, C25, grade one, M 80, V 100. Worked by hand: As = 0.75 ×
+    // 80e6/(270 × 330) = 673.4 mm², 2φ22 (760.2) at (92 - 70) - 22 = 0 mm clear for 33.
+    // Mended: "钢筋净距.0mm<33.0mm".
+    {"903-bars-touching", typed(beam(92, 400, 3000, "80", "100")),
+     {"1025: 配 2φ22,As=760.2mm^2;ρ=2.26%;钢筋净距0.0mm<33.0mm,不满足9.2.1条"}},
     // Mended: more than two bars of 28 mm fit in a 200 mm width.
     {"903-bars-do-not-fit", typed(beam(200, 400, 2000, "300", "150")),
      {"1025: As=", ",纵筋量太大，截面放不下。"}},
@@ -137,7 +161,7 @@ const GoldenCase kCases[] = {
     // (before: 2φ10, 157.0).
     {"903-face-bars-2d12", typed(beam(200, 300, 750, "5", "20").pick(dlg116::kConcrete, 3).pick(dlg116::kGrade, 4)),
      {" 据混凝土规范9.4.7条、11.7.11条，连梁上、下纵筋不应少于2根直径12mm的钢筋，取d=12mm",
-      "1025: 配 2φ12,As=226.2mm^2;ρ=0.24%"}},
+      "1025: 配 2φ12,As=226.2mm^2;ρ=0.43%"}},
     // Worked by hand: b 300, h 500, a 50, ln 2000, C30, 400 bars, grade two, M 400, V 100.
     // As = 0.75 × 400e6/(360 × (450 - 50)) = 2083.3 mm² (ρmin 0.0025 b h = 375 is less);
     // four bars by the width: 4φ25 hold 1963.6, 4φ28 2463.2, cover 50 - 14 = 36 ≥ 28, but
@@ -153,7 +177,7 @@ const GoldenCase kCases[] = {
                .pick(dlg116::kBars, 4)
                .pick(dlg116::kGrade, 3)),
      {" 纵筋净距(b-2a)/(n-1)-d=(300-2×50)/3-28=38.7mm<42.0mm(混凝土规范9.2.1条)，改配 3φ32",
-      "1025: 配 3φ32,As=2412.6mm^2;ρ=1.54%", "1028: 箍筋配置2肢直径 8mm钢筋,s=100.mm"}},
+      "1025: 配 3φ32,As=2412.6mm^2;ρ=1.79%", "1028: 箍筋配置2肢直径 8mm钢筋,s=100.mm"}},
     // Worked by hand: b 300, h 700, a 70, ln 2000, C30, 400 bars, grade two, M 800, V 200.
     // As = 0.75 × 800e6/(360 × 560) = 2976.2 mm²; four bars of 28 mm hold 2463.2 (before:
     // "纵筋量太大，截面放不下"). One row: 4φ32 stand 160/3 - 32 = 21.3 mm apart for 48, 5φ28
@@ -181,7 +205,7 @@ const GoldenCase kCases[] = {
                .pick(dlg116::kGrade, 3)),
      {" 配置 4φ28,As=  2463.2mm^2<As，改配 5φ28",
       " 分两排：外排 3φ28，内排 2φ28，外排中心距边缘 47.6mm，排间净距28.0mm，合力点距边缘a=70.0mm",
-      "1025: 配 5φ28,As=3079.0mm^2;ρ=1.57%;两排3+2"}},
+      "1025: 配 5φ28,As=3079.0mm^2;ρ=1.63%;两排3+2"}},
 };
 
 void golden_run(const GoldenCase& c) {
@@ -228,9 +252,25 @@ void check_cover(const CoverCase& c) {
   ASSERT_NE(report.find(as_key), std::string::npos) << report;
   EXPECT_GE(area + 0.05, std::stod(report.substr(report.find(as_key) + as_key.size()))) << line;
   const bool fits = c.a - d / 2.0 >= d;
-  char needed[64];
-  std::snprintf(needed, sizeof needed, ";保护层不满足,需a≥%.1fmm", 1.5 * d);
-  EXPECT_EQ(line.find(needed) != std::string::npos, !fits) << line;
+  EXPECT_EQ(line.find(";保护层不满足,") != std::string::npos, !fits) << line;
+  if (!fits) {
+    // The a named is one the field takes and mends: the beam designed again there keeps
+    // every rule; or, where no a does, the section is named.
+    const size_t need = line.find("需a≥");
+    if (need == std::string::npos) {
+      EXPECT_NE(line.find("应加大截面"), std::string::npos) << line;
+    } else {
+      const std::string figure = line.substr(need + std::string("需a≥").size());
+      EXPECT_EQ(figure.find_first_not_of("0123456789"), figure.find("mm")) << line;
+      const int a = std::stoi(figure);
+      const ProgramRun again = run_in_process(typed(beam(200, 400, 2000, "100", "150").set(dlg116::kA, a)) +
+                                              Script().button(dlg116::kCalculate).print(dlg::kResult).str());
+      const size_t at2 = again.transcript.find(key);
+      ASSERT_NE(at2, std::string::npos) << again.transcript;
+      const std::string line2 = again.transcript.substr(at2, again.transcript.find('\n', at2) - at2);
+      EXPECT_EQ(line2.find("不满足"), std::string::npos) << line << "\n" << line2;
+    }
+  }
   if (fits && n > 2) {
     EXPECT_GE((200.0 - 2.0 * c.a) / (n - 1) - d, std::max(30.0, 1.5 * d)) << line;
   }
@@ -286,9 +326,26 @@ void check_arrangement(const ArrangementCase& c) {
   }
   const double span = c.b - 2.0 * c.a;
   const double clear = outer > 1 ? span / (outer - 1) - d : 1e9;
-  const double pitch = d + std::max(25.0, d);
-  const double outer_a = c.a - pitch * (n - outer) / n;
-  const bool cover = outer_a - d / 2.0 >= d - 1e-9;
+  // Two layers as the report places them: the outer layer's centre from the face and the
+  // clear distance to the inner layer, read from the report; their centroid is worked out
+  // from those places (the bars of one diameter: the mean of the bars' distances) and is
+  // the a that h0 = h - a takes; the layers keep 9.2.1-3's 25 mm and d between them.
+  double outer_a = c.a;
+  if (outer < n) {
+    const std::string placed = "外排中心距边缘";
+    const size_t at_outer = report.find(placed);
+    ASSERT_NE(at_outer, std::string::npos) << report;
+    outer_a = std::stod(report.substr(at_outer + placed.size()));
+    const std::string between = "排间净距";
+    const size_t at_between = report.find(between, at_outer);
+    ASSERT_NE(at_between, std::string::npos) << report;
+    const double layers_clear = std::stod(report.substr(at_between + between.size()));
+    const double inner_a = outer_a + d + layers_clear;
+    const double centroid = (outer * outer_a + (n - outer) * inner_a) / n;
+    EXPECT_NEAR(centroid, c.a, 0.1) << line << "\n" << report;
+    EXPECT_GE(layers_clear, std::max(25.0, d) - 0.05) << line;
+  }
+  const bool cover = outer_a - d / 2.0 >= d - 0.05;
   const bool spaced = clear >= std::max(30.0, 1.5 * d) - 1e-9;
   EXPECT_EQ(line.find("保护层不满足,需a≥") == std::string::npos, cover) << line;
   EXPECT_EQ(line.find("不满足9.2.1条") == std::string::npos, spaced) << line;

@@ -440,7 +440,13 @@ const GoldenCase kCases[] = {
     // end asks for 8 bars of 16 mm at least (JGJ 3-2010 7.2.15). Worked by hand: Ac = 600
     // × 200 + 300 × 200 = 180000 mm², As,min = 0.012 × 180000 = 2160 mm²; the first row
     // from 2160 with 8 bars or more of 16 mm or more is 12Φ16, 12 × 201.06 = 2412.7 mm²
-    // (mended: the row's rounded 2412.0).
+    // (mended: the row's rounded 2412.0). Mended: 12Φ16 three a row at the plain second end
+    // (a' 100) stand in four rows 66 mm apart from 24 mm, their centroid (3 × 24 + 3 × 90 + 3
+    // × 156 + 3 × 222)/12 = 123 mm beyond a' (it was kept, "需a"≥123.0mm"); the fewest bars
+    // first: 8Φ16 (1608.5) and 8Φ18 (2035.8) fall short of 2160, 8Φ20 hold 2513.3, three a
+    // row across 200 mm (140/2 - 20 = 50 mm clear) in rows of 3, 3, 2 from 30 mm, 70 apart:
+    // (90 + 300 + 340)/8 = 91.25 ≤ 100; at the flanged end five a row across 400 mm within
+    // its depth of 200: 8φ20.
     {"901-hm-unequal-flanges",
      typed(Script()
                .radio(dlg115::kConcreteCode, 2)
@@ -449,7 +455,8 @@ const GoldenCase kCases[] = {
                .set(dlg115::kM, "100")
                .set(dlg115::kN, "1000")
                .set(dlg115::kV, "0")),
-     {"1025: 计算得As=A\"s=0.0mm^2墙端配12φ16;As=2412.7mm^2", "1026: 按构造配水平分布钢筋φ8@ 201;ρ=0.0025"}},
+     {" 墙端12φ16每排3根(净距≥50mm,混凝土规范9.3.1条)共4排，合力点距墙端至少123.0mm>a\"=100mm，改配 8φ20",
+      "1025: 计算得As=A\"s=0.0mm^2墙端配 8φ20;As=2513.3mm^2\n", "1026: 按构造配水平分布钢筋φ8@ 201;ρ=0.0025"}},
     // A compression flange holding the whole compression zone: Mc with b'f; γ0 1.1.
     {"901-hm-zone-in-flange",
      pier(Script()
@@ -614,6 +621,40 @@ const GoldenCase kCases[] = {
               .set(dlg115::kV, "0")),
      {" 高规7.2.15-16阴影面积AZD=  160000. mm^2", " 构造要求As,min=  1600.0mm^2; 根数N,min=  6; IDMIN=14",
       "As=1608.5mm^2", "1026: 按构造配水平分布钢筋φ8@ 201;ρ=0.0025"}},
+    // The axial ratio just above Table 11.7.18's 0.4 (the wall of 901-constrained-end-by-lc
+    // with N0 9160). Mended: "轴压比 0.40>0.40". Worked by hand: μN = 9160000/(14.3 × 200 ×
+    // 8000) = 0.40035 > 0.4, lc = 0.20 × 8000 = 1600 mm: "轴压比 0.4003>0.4000".
+    {"901-axial-ratio-just-above-limit",
+     pier(Script()
+              .set(dlg115::kH, 8000)
+              .pick(dlg115::kGrade, 3)
+              .check(dlg115::kStrengthened, true)
+              .set(dlg115::kM, "3000")
+              .set(dlg115::kN, "6000")
+              .set(dlg115::kN0, "9160")
+              .set(dlg115::kV, "0")),
+     {" 约束边缘构件长度lc=0.20hw=   1600.mm(混凝土规范表11.7.18,轴压比 0.4003>0.4000), 阴影区长度lc/2=   800.mm"}},
+    // b 250, h 3000, C55, 235 bars, a = a' 100, grade one, constrained, M 0, N -100. Worked
+    // by hand: the end in axial tension holds Table 8.5.1's max(0.20 %, 45 × 1.96/210 =
+    // 0.420 %) of the whole section, 3150.0 mm²; grade one's constrained end asks 8 bars of
+    // 16 mm at least (JGJ 3-2010 7.2.15), so 7φ25 and 6φ28, whose centroids lie within 100
+    // mm, are too few. 8φ22 (3041.1) and 10φ20 (3141.6) fall short; 8φ25 stand three a row
+    // across 250 mm (175/2 - 25 = 62.5 mm clear), rows of 3, 3, 2 at 37.5, 112.5 and 187.5:
+    // (112.5 + 337.5 + 375)/8 = 103.1 mm > 100; 10φ22 (119.4), 12φ20 (135) and more lie
+    // further in. Mended: "需a≥103.1mm", which the field cannot take and which left a" at
+    // 100; at a = a' 104 the area is the table's as before and 8φ25 fit: "需a≥104mm,a"≥104mm".
+    {"901-end-group-least-count",
+     typed(Script()
+               .set(dlg115::kB, 250)
+               .set(dlg115::kH, 3000)
+               .pick(dlg115::kConcrete, 8)
+               .pick(dlg115::kEndBars, 1)
+               .set(dlg115::kA, 100)
+               .set(dlg115::kAp, 100)
+               .set(dlg115::kM, "0")
+               .set(dlg115::kN, "-100")),
+     {" 墙端 8φ25每排3根(净距≥50mm,混凝土规范9.3.1条)共3排，合力点距墙端至少103.1mm>a=100mm，不满足，需a≥104mm,a\"≥104mm",
+      "1025: 计算得As=A\"s=202.4mm^2墙端配 8φ25;As=3927.0mm^2;合力点不满足,需a≥104mm,a\"≥104mm"}},
     // Grade two under tension with the gravity load's ratio 0.65 (b 200, h 1000, C25, N
     // -100, N0 1547). Mended: the limit of 11.7.16 was skipped in tension. Worked by hand:
     // μN = 1547000/(11.9 × 200000) = 0.65 > 0.6.
@@ -663,7 +704,11 @@ const GoldenCase kCases[] = {
     // apart (9.3.1-1; four: 30.7); four rows 68 mm apart from 27 mm: (3 × 27 + 3 × 95 + 3 ×
     // 163 + 231)/10 = 108.6 mm. Every group of ten bars or more of 16 mm or more (grade
     // one's constrained element) takes more than one row of three, its centroid beyond 25
-    // mm: not met, the cover and the centroid, with the a of 108.6 mm.
+    // mm: not met, the cover and the centroid. Mended: the a named, 108.6 mm, could not be
+    // typed and did not mend: at a = a' 109 the section asks more (h0 891, lever 782) and
+    // 10φ20 stand three a row 70 mm apart from 30 mm, (3 × 30 + 3 × 100 + 3 × 170 + 240)/10
+    // = 114.0 mm beyond 109; and the second end, a' 25, was not named. At a = a' 114 the
+    // design's group, 10φ20, has its centroid at 114.0: both are named, "需a≥114mm,a"≥114mm".
     {"901-end-bars-cover",
      typed(Script()
                .set(dlg115::kA, 25)
@@ -672,9 +717,9 @@ const GoldenCase kCases[] = {
                .set(dlg115::kM, "1000")
                .set(dlg115::kN, "1000")
                .set(dlg115::kV, "0")),
-     {" 纵筋保护层a-d/2= 16.0mm<d=18mm，不满足混凝土规范8.2.1条，需a≥ 27.0mm",
-      " 墙端10φ18每排3根(净距≥50mm,混凝土规范9.3.1条)共4排，合力点距墙端至少108.6mm>a=25mm，不满足，需a≥108.6mm",
-      "1025: 计算得As=A\"s=2243.2mm^2墙端配10φ18;As=2544.7mm^2;保护层,合力点不满足,需a≥108.6mm"}},
+     {" 纵筋保护层a-d/2= 16.0mm<d=18mm，不满足混凝土规范8.2.1条，需a≥114mm,a\"≥114mm",
+      " 墙端10φ18每排3根(净距≥50mm,混凝土规范9.3.1条)共4排，合力点距墙端至少108.6mm>a=25mm，不满足，需a≥114mm,a\"≥114mm",
+      "1025: 计算得As=A\"s=2243.2mm^2墙端配10φ18;As=2544.7mm^2;保护层,合力点不满足,需a≥114mm,a\"≥114mm"}},
     // A group that cannot stand where the calculation puts it (b 200, h 2000, a = a' 200,
     // C25, 300/300, grade four, constructional, not strengthened, Lo 3 m, M 8000, N 1500,
     // V 100). Worked by hand: As = 13776.7 mm² (large eccentricity, x 535.7 mm); the
@@ -685,7 +730,9 @@ const GoldenCase kCases[] = {
     // the 200 of h0 = h - a (before: 10φ50 and nothing said). More, thinner bars do no
     // better: thirty of 25 mm at least, two a row 75 mm apart in fifteen rows (562.5), 24φ28
     // in twelve (471), 18φ32 in nine (376), 14φ36 in seven (312), 12φ40 one a row: not met,
-    // with the a of 525 mm.
+    // with the a of 525 mm. Mended: 525 mm was named, which the dialog refuses (hsw = 2000 -
+    // 2 × (525 + 525) < 0), and a larger a asks more steel still: no a mends, the wall is to
+    // be thicker.
     {"901-end-group-beyond-a",
      typed(Script()
                .set(dlg115::kH, 2000)
@@ -696,8 +743,8 @@ const GoldenCase kCases[] = {
                .set(dlg115::kM, "8000")
                .set(dlg115::kN, "1500")
                .set(dlg115::kV, "100")),
-     {" 墙端10φ50每排1根(净距≥50mm,混凝土规范9.3.1条)共10排，合力点距墙端至少525.0mm>a=200mm，不满足，需a≥525.0mm",
-      "1025: 计算得As=A\"s=13776.7mm^2墙端配10φ50;As=19635.0mm^2;合力点不满足,需a≥525.0mm"}},
+     {" 墙端10φ50每排1根(净距≥50mm,混凝土规范9.3.1条)共10排，合力点距墙端至少525.0mm>a=200mm，不满足，增大a后纵筋随之增加仍不满足，应加大墙厚",
+      "1025: 计算得As=A\"s=13776.7mm^2墙端配10φ50;As=19635.0mm^2;合力点不满足,应加大墙厚"}},
     // The end in small eccentric tension held to Table 8.5.1 (b 200, h 3000, a = a' 100,
     // C40, 400/300, grade four, constructional, not strengthened, M 200, N -500, no shear).
     // Worked by hand: e0 = 200000/500 = 400 mm ≤ h/2 - a = 1400, N lies between the ends;
@@ -1194,6 +1241,23 @@ const CoverCase kCovers[] = {
     {"b 200, a 200, M 8000", 200, 2000, 200, "8000", "1500"}, {"b 400, a 150", 400, 2000, 150, "4000", "500"},
 };
 
+// The result line of the wall of a case at a = a' (the case's own, or a remedy's).
+std::string cover_run(const CoverCase& c, int a) {
+  const ProgramRun run = run_in_process(typed(Script()
+                                                  .set(dlg115::kB, c.b)
+                                                  .set(dlg115::kH, c.h)
+                                                  .set(dlg115::kA, a)
+                                                  .set(dlg115::kAp, a)
+                                                  .set(dlg115::kRatio, "0.25")
+                                                  .set(dlg115::kM, c.m)
+                                                  .set(dlg115::kN, c.n)
+                                                  .set(dlg115::kV, "0")
+                                                  .button(dlg115::kCalculate)
+                                                  .print(dlg::kResult)));
+  const size_t at = run.transcript.find("1025: ");
+  return at == std::string::npos ? run.transcript : run.transcript.substr(at, run.transcript.find('\n', at) - at);
+}
+
 void check_cover(const CoverCase& c) {
   const ProgramRun run = run_in_process(typed(Script()
                                                   .set(dlg115::kB, c.b)
@@ -1231,9 +1295,24 @@ void check_cover(const CoverCase& c) {
   const double centroid = moment / n;
   const bool cover = c.a >= 1.5 * d;
   EXPECT_EQ(line.find("保护层") == std::string::npos, cover) << line;
-  char needed[64];
-  std::snprintf(needed, sizeof needed, "需a≥%.1fmm", rows > 1 ? centroid : 1.5 * d);
-  EXPECT_EQ(line.find(needed) != std::string::npos, centroid > c.a) << needed << "\n" << line;
+  EXPECT_EQ(line.find("合力点不满足") != std::string::npos, centroid > c.a) << line;
+  if (!(centroid > c.a)) return;
+  // The remedy names both ends of the symmetric wall, in whole millimetres, and mends when
+  // typed: the design at that a takes a group that fits. Where no a mends, it says what
+  // must change instead.
+  const size_t need = line.find("需a≥");
+  if (need == std::string::npos) {
+    EXPECT_NE(line.find("应加大墙厚"), std::string::npos) << line;
+    return;
+  }
+  const int a = std::stoi(line.substr(need + std::string("需a≥").size()));
+  char both[64];
+  std::snprintf(both, sizeof both, "需a≥%dmm,a\"≥%dmm", a, a);
+  EXPECT_NE(line.find(both), std::string::npos) << line;
+  EXPECT_GE(a, centroid - 1e-9) << line;
+  const std::string again = cover_run(c, a);
+  EXPECT_EQ(again.find("不满足"), std::string::npos) << line << "\n" << again;
+  EXPECT_NE(again.find("墙端配"), std::string::npos) << again;
 }
 ZOQ_CASE_TESTS(WallCover, EndBarsWithinTheirA, kCovers, check_cover);
 
