@@ -232,9 +232,15 @@ float small_capacity(const Column& c, float x, float e, bool held) {
   const float alpha1 = c.block.alpha1;
   const float h0 = real(c.h0);
   const float sigma = far_bar_stress(c, x);
+  // The stress of 6.2.8-3 as its numbers give it, then the bound −f'y ≤ σs ≤ fy where taken.
+  const float by_depth = c.fy * (x / h0 - c.block.beta1) / (c.xib - c.block.beta1);
+  std::string bound;
+  if (sigma != by_depth) {
+    bound = Line() << (sigma < 0.0f ? R"(,\ 取$\sigma_s=-f"_y=)" : R"(,\ 取$\sigma_s=f_y=)") << widened(7, 1, sigma) << "N/mm^2$";
+  }
   book << R"($\sigma_s=f_y\frac{\xi-\beta_1}{\xi_b-\beta_1}=)" << widened(4, 0, c.fy) << R"(\times\frac{)" << widened(5, 3, x / h0) << "-"
        << widened(4, 2, c.block.beta1) << "}{" << widened(5, 3, c.xib) << "-" << widened(4, 2, c.block.beta1) << "}="
-       << widened(7, 1, sigma) << R"(N/mm^2$\\[9pt])" << endl;
+       << widened(7, 1, by_depth) << R"(N/mm^2$)" << bound << R"(\\[9pt])" << endl;
   const float by_force = (alpha1 * c.fc * real(c.b) * x + c.fy * c.asp - sigma * c.as) / 1000.0f;
   book << R"($N_u=\alpha_1f_cbx+f"_yA"_s-\sigma_sA_s$\\[9pt])" << endl;
   book << R"(\indent$=)" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, c.fc) << R"(\times)" << I(4, c.b) << R"(\times)"
