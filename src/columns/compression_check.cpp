@@ -424,7 +424,7 @@ void ZOQEN(const EnmVars& v) {
   h0_and_ea_lines(c);
   ea_line(c);
   float ei = e0 + c.ea;
-  book << R"($e_i=e_0+e_a=)" << widened(7, 1, e0) << "+" << widened(7, 1, c.ea) << "=" << widened(7, 1, ei) << R"(mm$\\[9pt])" << endl;
+  book << R"($e_i=e_0+e_a=)" << widened(7, 1, e0) << "+" << widened(7, 1, c.ea) << "=" << widened_exact(7, 1, ei, static_cast<double>(e0) + c.ea) << R"(mm$\\[9pt])" << endl;
 
   book << R"(①确定是否考虑自身挠曲二阶效应\\[9pt])" << endl;
   float cm = 0.7f + 0.3f * c.ratio;
@@ -438,11 +438,11 @@ void ZOQEN(const EnmVars& v) {
     book << R"($e_i=C_m\eta_{ns}e_0+e_a=)" << widened(5, 3, cm) << R"(\times)" << widened(5, 3, eta) << R"(\times)" << widened(6, 1, e0)
          << "+" << widened(6, 1, c.ea) << "=" << widened(7, 1, ei) << R"(mm$\\[9pt])" << endl;
   } else {
-    book << R"($C_m\eta_{ns}<1,\ e_i=e_0+e_a=)" << widened(6, 1, e0) << "+" << widened(6, 1, c.ea) << "=" << widened(7, 1, ei)
+    book << R"($C_m\eta_{ns}<1,\ e_i=e_0+e_a=)" << widened(6, 1, e0) << "+" << widened(6, 1, c.ea) << "=" << widened_exact(7, 1, ei, static_cast<double>(e0) + c.ea)
          << R"(mm$\\[9pt])" << endl;
   }
   const float e = ei + 0.5f * real(c.h) - real(c.a);
-  book << R"($e=e_i+h/2-a_s=)" << widened(9, 1, ei) << "+" << I(4, c.h) << "/2-" << I(4, c.a) << "=" << widened(7, 1, e)
+  book << R"($e=e_i+h/2-a_s=)" << widened(9, 1, ei) << "+" << I(4, c.h) << "/2-" << I(4, c.a) << "=" << widened_exact(7, 1, e, static_cast<double>(ei) + 0.5 * c.h - c.a)
        << R"(mm$\\[9pt])" << endl;
   report << " Cm=" << widened(5, 3, cm) << "; ηns=" << widened(6, 3, eta) << "; ea=" << widened(6, 1, c.ea) << "mm; ei=e0+ea=" << widened(9, 1, ei)
          << "mm" << endl;
