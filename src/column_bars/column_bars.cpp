@@ -444,13 +444,19 @@ bool column_shear(const J9sVars& v, const StoreyColumn& c, const BiaxialBars& ba
   if (v.KMCUA == 1) {
     const float axial = 0.5f * 1000.0f * v.NG * c.h * (1.0f - ng);
     mcua = bar_term / 0.8f + axial;
-    brief << " 按砼规11.4.3说明算出的柱Mcua=" << widened(10, 2, axial / 1.0e6f) << " +" << widened(10, 2, bar_term / 0.8f / 1.0e6f)
-          << " =" << widened(10, 2, mcua / 1.0e6f) << " kN-m" << endl;
+    // The terms and their sum carried in double: an axial force at the spread's extremes gives
+    // kN·m of ten digits and more, past single precision.
+    const double axial_exact = 0.5 * 1000.0 * v.NG * c.h * (1.0 - static_cast<double>(ng)) / 1.0e6;
+    const double bars_exact = static_cast<double>(c.fyk) * ass * (c.h - 2.0 * as) / 0.8 / 1.0e6;
+    brief << " 按砼规11.4.3说明算出的柱Mcua=" << widened_exact(10, 2, axial / 1.0e6f, axial_exact) << " +"
+          << widened_exact(10, 2, bar_term / 0.8f / 1.0e6f, bars_exact) << " =" << widened_exact(10, 2, mcua / 1.0e6f, axial_exact + bars_exact) << " kN-m" << endl;
   } else {
     const float axial = 0.5f * 1000.0f * v.NG * c.h * (1.0f - ng / 0.8f);
     mcua = (bar_term + axial) / 0.8f;
-    brief << " 按抗规5.5.1说明算出的柱Mcua=" << widened(10, 2, axial / 0.8f / 1.0e6f) << " +"
-          << widened(10, 2, bar_term / 0.8f / 1.0e6f) << " =" << widened(10, 2, mcua / 1.0e6f) << " kN-m" << endl;
+    const double axial_exact = 0.5 * 1000.0 * v.NG * c.h * (1.0 - static_cast<double>(ng) / 0.8) / 0.8 / 1.0e6;
+    const double bars_exact = static_cast<double>(c.fyk) * ass * (c.h - 2.0 * as) / 0.8 / 1.0e6;
+    brief << " 按抗规5.5.1说明算出的柱Mcua=" << widened_exact(10, 2, axial / 0.8f / 1.0e6f, axial_exact) << " +"
+          << widened_exact(10, 2, bar_term / 0.8f / 1.0e6f, bars_exact) << " =" << widened_exact(10, 2, mcua / 1.0e6f, axial_exact + bars_exact) << " kN-m" << endl;
   }
   vc = 2.4f * mcua / c.hn;
   brief << " 柱净高=" << widened(10, 2, c.hn) << " mm; λ=" << widened(5, 2, c.lambda) << "; 柱剪力Vc=" << widened(10, 2, vc / 1000.0f)

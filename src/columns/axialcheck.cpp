@@ -123,7 +123,8 @@ void CENTPJC(const BccVars& v) {
     book << R"($=0.9\times)" << widened(5, 3, phi) << R"(\times()" << widened(4, 1, fck) << R"(\times)" << widened(9, 0, area) << "+"
          << widened(4, 0, fyk) << R"(\times)" << widened(7, 1, asp) << ")=" << widened(11, 2, nuk) << R"(\ kN$\\[9pt])" << endl;
   } else {
-    report << " 配筋率=" << widened(5, 2, rho) << "% 大于 3%, 截面积扣除钢筋面积计算" << endl;
+    // A ratio a hair above 3 % with the decimals that tell it from 3 (GB 50010 6.2.15's 大于3%).
+    report << " 配筋率=" << apart(5, 2, rho, 3.0f) << "% 大于 3%, 截面积扣除钢筋面积计算" << endl;
     const float nu = 0.9f * phi * ((area - asp) * fc + fyp * asp) / 1000.0f;
     const float nuk = 0.9f * phi * ((area - asp) * fck + fyk * asp) / 1000.0f;
     report << " N=0.9φ[Fc×(Ac-As)+Fy×As]" << endl;

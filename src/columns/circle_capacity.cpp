@@ -204,14 +204,24 @@ std::string circle_spacing_not_met(float rs, int count, int d) {
   const float clear = clear_spacing_on_circle(rs, count, static_cast<float>(d));
   if (clear >= kColumnClearSpacing) return {};
   const int places = decimals_below(clear, kColumnClearSpacing, 1);
-  const Field shown = widened(places + 3, places, clear);
   const Field centres = widened(places + 3, places, clear + static_cast<float>(d));
+  // Bars whose centres stand closer than their diameter overlap: they do not fit the circle.
+  if (clear < 0.0f) {
+    const Field closer = apart(places + 3, places, clear + static_cast<float>(d), static_cast<float>(d));
+    calc_book() << N(2, count) << "根" << I(2, d) << R"(mm钢筋在$r_s=)" << widened(6, 1, rs) << R"(mm$的圆周上,\ 中距$2r_s\sin(\pi/n)=)"
+                << closer << "mm<d=" << I(2, d) << R"(mm$,\ 钢筋放不下,\ 不满足GB50010-2010第9.3.1条\\[9pt])" << endl;
+    brief_report() << " " << N(2, count) << "根" << I(2, d) << "mm钢筋在rs=" << widened(6, 1, rs) << "mm的圆周上, 中距2rs×sin(π/n)="
+                   << closer << "mm＜d=" << I(2, d) << "mm, 钢筋放不下, 不满足GB50010-2010第9.3.1条" << endl;
+    return "钢筋放不下,不满足9.3.1条";
+  }
+  const Field shown = widened(places + 3, places, clear);
   calc_book() << N(2, count) << "根" << I(2, d) << R"(mm钢筋在$r_s=)" << widened(6, 1, rs) << R"(mm$的圆周上,\ 中距$2r_s\sin(\pi/n)=)"
               << centres << R"(mm$,\ 净距$)" << shown << R"(mm<50mm$,\ 不满足GB50010-2010第9.3.1条\\[9pt])" << endl;
   brief_report() << " " << N(2, count) << "根" << I(2, d) << "mm钢筋在rs=" << widened(6, 1, rs) << "mm的圆周上, 中距2rs×sin(π/n)="
                  << centres << "mm, 净距" << shown << "mm＜50mm, 不满足GB50010-2010第9.3.1条" << endl;
-  // The result line takes the number in its narrowest field, without the blanks of the report's.
-  return Line() << "钢筋净距" << widened(1, places, clear) << "mm<50mm,不满足9.3.1条";
+  // The result line takes the number in its narrowest field that keeps its leading digit
+  // (0.0, not .0), without the blanks of the report's.
+  return Line() << "钢筋净距" << widened(places + 2, places, clear) << "mm<50mm,不满足9.3.1条";
 }
 
 CircleCapacity circle_capacity(const CircleSection& s, float as, float nn) {

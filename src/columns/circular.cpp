@@ -134,7 +134,7 @@ float eccentricity_214(const CircleColumn& s, float i, const EndActions& actual,
   brief_report() << " AN=" << widened(15, 0, s.nn) << " N,M=" << widened(15, 0, s.m) << "N·mm" << endl;
   float ea = static_cast<float>(s.d) / 30.0f;
   if (ea < 20.0f) ea = 20.0f;
-  book << "$e_i=e_0+e_a=" << widened(7, 1, e0) << "+" << widened(7, 1, ea) << "=" << widened(7, 1, e0 + ea) << R"(mm$\\[9pt])" << endl;
+  book << "$e_i=e_0+e_a=" << widened(7, 1, e0) << "+" << widened(7, 1, ea) << "=" << widened_exact(7, 1, e0 + ea, static_cast<double>(e0) + ea) << R"(mm$\\[9pt])" << endl;
   load = {s.nn, so.factor, s.m, ea};
   const float x = (so.eta_ns * e0 + ea) / s.rs;
   book << R"($(\eta_{ns} e_0+e_a)/r_s=()" << widened(7, 3, so.eta_ns) << R"(\times)" << widened(7, 1, e0) << "+" << widened(7, 1, ea)

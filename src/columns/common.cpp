@@ -174,9 +174,10 @@ void side_bars_reminder(int h) {
 // the user reads the check, said nothing of the bars above 5 %.
 std::string largest_ratio_reminder(float rho) {
   if (!(rho > 5.0f)) return {};
-  calc_book() << R"(全部纵向钢筋配筋率$\rho=)" << widened(5, 2, rho)
+  // A ratio a hair above 5 % with the decimals that tell it from 5.
+  calc_book() << R"(全部纵向钢筋配筋率$\rho=)" << apart(5, 2, rho, 5.0f)
               << R"(\%>5\%$,\ GB50010-2010第9.3.1条:\ 全部纵向钢筋的配筋率不宜大于5\%\\[9pt])" << endl;
-  brief_report() << " 全部纵向钢筋配筋率ρ=" << widened(5, 2, rho) << "%＞5%, GB50010-2010第9.3.1条:全部纵向钢筋的配筋率不宜大于5%"
+  brief_report() << " 全部纵向钢筋配筋率ρ=" << apart(5, 2, rho, 5.0f) << "%＞5%, GB50010-2010第9.3.1条:全部纵向钢筋的配筋率不宜大于5%"
                  << endl;
   return "配筋率超过5%";
 }

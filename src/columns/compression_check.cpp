@@ -232,9 +232,15 @@ float small_capacity(const Column& c, float x, float e, bool held) {
   const float alpha1 = c.block.alpha1;
   const float h0 = real(c.h0);
   const float sigma = far_bar_stress(c, x);
+  // The stress of 6.2.8-3 as its numbers give it, then the bound −f'y ≤ σs ≤ fy where taken.
+  const float by_depth = c.fy * (x / h0 - c.block.beta1) / (c.xib - c.block.beta1);
+  std::string bound;
+  if (sigma != by_depth) {
+    bound = Line() << (sigma < 0.0f ? R"(,\ 取$\sigma_s=-f"_y=)" : R"(,\ 取$\sigma_s=f_y=)") << widened(7, 1, sigma) << "N/mm^2$";
+  }
   book << R"($\sigma_s=f_y\frac{\xi-\beta_1}{\xi_b-\beta_1}=)" << widened(4, 0, c.fy) << R"(\times\frac{)" << widened(5, 3, x / h0) << "-"
        << widened(4, 2, c.block.beta1) << "}{" << widened(5, 3, c.xib) << "-" << widened(4, 2, c.block.beta1) << "}="
-       << widened(7, 1, sigma) << R"(N/mm^2$\\[9pt])" << endl;
+       << widened(7, 1, by_depth) << R"(N/mm^2$)" << bound << R"(\\[9pt])" << endl;
   const float by_force = (alpha1 * c.fc * real(c.b) * x + c.fy * c.asp - sigma * c.as) / 1000.0f;
   book << R"($N_u=\alpha_1f_cbx+f"_yA"_s-\sigma_sA_s$\\[9pt])" << endl;
   book << R"(\indent$=)" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, c.fc) << R"(\times)" << I(4, c.b) << R"(\times)"
@@ -418,7 +424,7 @@ void ZOQEN(const EnmVars& v) {
   h0_and_ea_lines(c);
   ea_line(c);
   float ei = e0 + c.ea;
-  book << R"($e_i=e_0+e_a=)" << widened(7, 1, e0) << "+" << widened(7, 1, c.ea) << "=" << widened(7, 1, ei) << R"(mm$\\[9pt])" << endl;
+  book << R"($e_i=e_0+e_a=)" << widened(7, 1, e0) << "+" << widened(7, 1, c.ea) << "=" << widened_exact(7, 1, ei, static_cast<double>(e0) + c.ea) << R"(mm$\\[9pt])" << endl;
 
   book << R"(①确定是否考虑自身挠曲二阶效应\\[9pt])" << endl;
   float cm = 0.7f + 0.3f * c.ratio;
@@ -432,11 +438,11 @@ void ZOQEN(const EnmVars& v) {
     book << R"($e_i=C_m\eta_{ns}e_0+e_a=)" << widened(5, 3, cm) << R"(\times)" << widened(5, 3, eta) << R"(\times)" << widened(6, 1, e0)
          << "+" << widened(6, 1, c.ea) << "=" << widened(7, 1, ei) << R"(mm$\\[9pt])" << endl;
   } else {
-    book << R"($C_m\eta_{ns}<1,\ e_i=e_0+e_a=)" << widened(6, 1, e0) << "+" << widened(6, 1, c.ea) << "=" << widened(7, 1, ei)
+    book << R"($C_m\eta_{ns}<1,\ e_i=e_0+e_a=)" << widened(6, 1, e0) << "+" << widened(6, 1, c.ea) << "=" << widened_exact(7, 1, ei, static_cast<double>(e0) + c.ea)
          << R"(mm$\\[9pt])" << endl;
   }
   const float e = ei + 0.5f * real(c.h) - real(c.a);
-  book << R"($e=e_i+h/2-a_s=)" << widened(9, 1, ei) << "+" << I(4, c.h) << "/2-" << I(4, c.a) << "=" << widened(7, 1, e)
+  book << R"($e=e_i+h/2-a_s=)" << widened(9, 1, ei) << "+" << I(4, c.h) << "/2-" << I(4, c.a) << "=" << widened_exact(7, 1, e, static_cast<double>(ei) + 0.5 * c.h - c.a)
        << R"(mm$\\[9pt])" << endl;
   report << " Cm=" << widened(5, 3, cm) << "; ηns=" << widened(6, 3, eta) << "; ea=" << widened(6, 1, c.ea) << "mm; ei=e0+ea=" << widened(9, 1, ei)
          << "mm" << endl;

@@ -156,7 +156,8 @@ Load211 second_order(const BgpVars& v, const ISection& s, float m1, float m2) {
        << endl;
   book << R"($I_y=[b_fh^3-(b_f-b)(h-2h_f)^3]/12$\\[9pt])" << endl;
   book << R"(\indent$=[)" << I(4, s.bf) << R"(\times)" << I(4, s.h) << "^3-(" << I(4, s.bf) << "-" << I(4, s.b)
-       << R"()\times()" << I(4, s.h) << R"(-2\times)" << widened(5, 1, s.hf) << ")^3]/12=" << widened(16, 0, inertia)
+       << R"()\times()" << I(4, s.h) << R"(-2\times)" << widened(5, 1, s.hf) << ")^3]/12="
+       << widened_exact(16, 0, inertia, (static_cast<double>(s.bf) * s.h * s.h * s.h - static_cast<double>(s.bf - s.b) * dh * dh * dh) / 12.0)
        << R"(mm^4$\\[9pt])" << endl;
   book << R"($i_y=\sqrt{I_y/A}=)" << widened(9, 1, i) << R"(mm$\\[9pt])" << endl;
   report << " Ac=" << widened(18, 1, s.area) << "mm^2;I=" << widened(18, 1, inertia) << "mm^4;i=" << widened(9, 2, i)
@@ -282,7 +283,7 @@ float flange_bars(const ISection& s, const Load211& g, float x) {
   }
   book << R"($x\leq h"_f,\ x\geq 2a"_s$\\[9pt])" << endl;
   const float e = g.ei + 0.5f * real(s.h) - real(s.a);
-  book << "$e=e_i+h/2-a_s=" << widened(7, 1, g.ei) << "+" << I(4, s.h) << "/2-" << I(3, s.a) << "=" << widened(7, 1, e)
+  book << "$e=e_i+h/2-a_s=" << widened(7, 1, g.ei) << "+" << I(4, s.h) << "/2-" << I(3, s.a) << "=" << widened_exact(7, 1, e, static_cast<double>(g.ei) + 0.5 * s.h - s.a)
        << R"(mm$\\[9pt])" << endl;
   report << " e0=" << widened(6, 1, g.e0) << " mm; e=" << widened(6, 1, e) << " mm" << endl;
   const float as = (g.nn * e - alpha1 * s.fc * real(s.bf) * x * (real(s.h0) - 0.5f * x)) / (s.fy * real(s.h0 - s.a));
@@ -320,9 +321,9 @@ float web_bars(const ISection& s, const Load211& g, float& x) {
          << ",属于大偏心受压" << endl;
   large_result(g, x, xi, s.xib);
   const float e = g.ei + 0.5f * real(s.h) - real(s.a);
-  report << " e=ei+h/2-as=" << widened(7, 1, g.ei) << "+" << I(4, s.h) << "/2-" << I(3, s.a) << "=" << widened(7, 1, e)
+  report << " e=ei+h/2-as=" << widened(7, 1, g.ei) << "+" << I(4, s.h) << "/2-" << I(3, s.a) << "=" << widened_exact(7, 1, e, static_cast<double>(g.ei) + 0.5 * s.h - s.a)
          << "mm" << endl;
-  book << "$e=e_i+h/2-a_s=" << widened(7, 1, g.ei) << "+" << I(4, s.h) << "/2-" << I(3, s.a) << "=" << widened(7, 1, e)
+  book << "$e=e_i+h/2-a_s=" << widened(7, 1, g.ei) << "+" << I(4, s.h) << "/2-" << I(3, s.a) << "=" << widened_exact(7, 1, e, static_cast<double>(g.ei) + 0.5 * s.h - s.a)
        << R"(mm$\\[9pt])" << endl;
   report << " AM=" << widened(16, 1, g.m) << " N·mm; N=" << widened(16, 1, g.nn) << " N; e=" << widened(7, 1, e)
          << " mm" << endl;
@@ -369,7 +370,7 @@ float small_bars(const ISection& s, const Load211& g, float x) {
   }
   const float e = g.ei + 0.5f * real(s.h) - real(s.a);
   book << "$e=e_i+h/2-a_s=" << widened(6, 1, g.ei) << "+" << I(4, s.h) << "/2-" << widened(4, 0, real(s.a)) << "="
-       << widened(7, 1, e) << R"(mm$\\[9pt])" << endl;
+       << widened_exact(7, 1, e, static_cast<double>(g.ei) + 0.5 * s.h - s.a) << R"(mm$\\[9pt])" << endl;
   report << " e0=" << widened(6, 1, g.e0) << " mm; e=" << widened(6, 1, e) << " mm" << endl;
   const float ff = alpha1 * s.fc * real(s.bf - s.b) * s.hf;
   const float web = alpha1 * s.fc * real(s.b) * h0;

@@ -395,12 +395,12 @@ void walk_heading(bool given, float e0x, float e0y, float eax, float eay) {
   Unit& book = calc_book();
   const char* what = given ? "按GB50010-2010第6.2.21条验算配筋：" : "按GB50010-2010第6.2.21条由轻到重验算截面的配筋：";
   book << what << R"(\\[9pt])" << endl;
-  book << R"($e_{ix}=e_{0x}+e_{ax}=)" << widened(7, 2, e0x) << "+" << widened(6, 2, eax) << "=" << widened(7, 2, e0x + eax)
+  book << R"($e_{ix}=e_{0x}+e_{ax}=)" << widened(7, 2, e0x) << "+" << widened(6, 2, eax) << "=" << widened_exact(7, 2, e0x + eax, static_cast<double>(e0x) + eax)
        << R"(mm,\ e_{iy}=e_{0y}+e_{ay}=)" << widened(7, 2, e0y) << "+" << widened(6, 2, eay) << "="
-       << widened(7, 2, e0y + eay) << R"(mm$\\[9pt])" << endl;
+       << widened_exact(7, 2, e0y + eay, static_cast<double>(e0y) + eay) << R"(mm$\\[9pt])" << endl;
   report << " " << what << endl;
-  report << " eix=e0x+eax=" << widened(7, 2, e0x) << "+" << widened(6, 2, eax) << "=" << widened(7, 2, e0x + eax)
-         << "; eiy=e0y+eay=" << widened(7, 2, e0y) << "+" << widened(6, 2, eay) << "=" << widened(7, 2, e0y + eay) << "mm"
+  report << " eix=e0x+eax=" << widened(7, 2, e0x) << "+" << widened(6, 2, eax) << "=" << widened_exact(7, 2, e0x + eax, static_cast<double>(e0x) + eax)
+         << "; eiy=e0y+eay=" << widened(7, 2, e0y) << "+" << widened(6, 2, eay) << "=" << widened_exact(7, 2, e0y + eay, static_cast<double>(e0y) + eay) << "mm"
          << endl;
 }
 

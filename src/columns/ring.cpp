@@ -386,40 +386,59 @@ void inner_fitting_bars_line(const RingVars& v, int d, int largest) {
                  << widened(5, 1, inner) << "mm), 改用直径不大于" << I(2, largest) << "mm的钢筋" << endl;
 }
 
-// Bars of d mm that do not fit the cover of GB 50010 8.2.1-1 on the outer face (a − d/2) or
-// the inner one ((D2 − D1)/2 − a − d/2): a line in both files for each face, naming the
-// cover, the clause and what they need, and the words of a result line: those of
-// cover_not_met where the outer face alone falls short; else an a that leaves 1.5 d to both
-// faces, or, where none does, a thicker wall. Nothing written and "" where both fit.
-std::string ring_cover_not_met(const RingVars& v, int d) {
-  if (inner_fits(v, d)) return cover_not_met(v.a, d);
-  const bool outer = !cover_fits(v.a, d);
-  if (outer) cover_not_met(v.a, d);
+// The line of bars of d mm short of the outer cover of GB 50010 8.2.1-1 (a − d/2 < d) in a
+// ring, naming what the bars need of both faces (`need`, `book_need`).
+void outer_cover_line(const RingVars& v, int d, const std::string& need, const std::string& book_need) {
   const float half = 0.5f * static_cast<float>(d);
-  const float inner = 0.5f * static_cast<float>(inner_twice(v));
+  calc_book() << "纵筋直径$d=" << I(2, d) << R"(mm$,\ 保护层厚度$a-d/2=)" << I(3, v.a) << "-" << widened(4, 1, half) << "="
+              << widened(5, 1, static_cast<float>(v.a) - half) << R"(mm<d$,\ 不满足GB50010-2010第8.2.1条,\ )" << book_need
+              << R"(\\[9pt])" << endl;
+  brief_report() << " 纵筋直径d=" << I(2, d) << "mm, 保护层厚度a-d/2=" << I(3, v.a) << "-" << widened(4, 1, half) << "="
+                 << widened(5, 1, static_cast<float>(v.a) - half) << "mm＜d, 不满足GB50010-2010第8.2.1条, " << need << endl;
+}
+
+// Bars of d mm that do not fit the cover of GB 50010 8.2.1-1 on the outer face (a − d/2) or
+// the inner one ((D2 − D1)/2 − a − d/2): a line in both files for each face that falls
+// short, naming the cover, the clause and what the bars need of both faces, and the words of
+// a result line: those of cover_not_met where the outer face alone falls short and the a it
+// needs keeps 1.5 d to the inner face; else an a that leaves 1.5 d to both faces, or, where
+// none does, a thicker wall. Nothing written and "" where both fit.
+std::string ring_cover_not_met(const RingVars& v, int d) {
   const int least_a = cover_needs(d);
+  const bool outer = !cover_fits(v.a, d);
+  const bool inner = !inner_fits(v, d);
+  // Mended: the outer face's a was named alone where that a leaves the inner face short
+  // (D2 400, D1 300, a 30, bars of 22: a 33 leaves 17 − 11 = 6 mm inside).
+  if (!inner && (!outer || inner_twice(v) - 2 * (least_a - v.a) >= 3 * d)) return cover_not_met(v.a, d);
   const int most_a = v.D2 - v.D1 - 3 * d >= 0 ? (v.D2 - v.D1 - 3 * d) / 2 : -1;
-  // What the bars need: the a of the outer face where it falls short too, then an a at
-  // most that leaves 1.5 d to the inner face, or, where none leaves 1.5 d to both faces,
-  // the wall that does: t ≥ 1.5 d (up to the whole millimetre) + 1.5 d.
+  // What the bars need: the a of the outer face where it falls short, then an a at most
+  // that leaves 1.5 d to the inner face, or, where none leaves 1.5 d to both faces, the
+  // wall that does at the a the bars then take: t ≥ a + 1.5 d (up to the whole millimetre),
+  // with the a named where the outer face falls short, else the a given.
+  // Mended: the wall was that of the least a where the a given was larger (a 62, bars of
+  // 28: 84 mm named, 62 + 42 = 104 needed).
   const std::string least = std::to_string(least_a);
   const std::string most = std::to_string(most_a);
-  const std::string wall = std::to_string((2 * least_a + 3 * d + 1) / 2);
+  const std::string wall = std::to_string((2 * (outer ? least_a : v.a) + 3 * d + 1) / 2);
   const bool an_a = most_a >= least_a;
   std::string need;
   std::string book_need;
   if (outer) {
     need = "需a≥" + least + (an_a ? "mm且a≤" + most : "mm且壁厚≥" + wall) + "mm";
     book_need = R"(需$a\geq)" + least + (an_a ? R"(mm$且$a\leq)" + most : R"(mm$且壁厚$(D_2-D_1)/2\geq)" + wall) + "mm$";
+    outer_cover_line(v, d, need, book_need);
   } else {
     need = an_a ? "需a≤" + most + "mm" : "需壁厚≥" + wall + "mm";
     book_need = an_a ? R"(需$a\leq)" + most + "mm$" : R"(需壁厚$(D_2-D_1)/2\geq)" + wall + "mm$";
   }
-  calc_book() << "纵筋直径$d=" << I(2, d) << R"(mm$,\ 内侧保护层厚度$(D_2-D_1)/2-a-d/2=)" << widened(5, 1, inner) << "-"
-              << widened(4, 1, half) << "=" << widened(5, 1, inner - half) << R"(mm<d$,\ 不满足GB50010-2010第8.2.1条,\ )"
+  if (!inner) return "保护层厚度<d,不满足8.2.1条," + need;
+  const float half = 0.5f * static_cast<float>(d);
+  const float inside = 0.5f * static_cast<float>(inner_twice(v));
+  calc_book() << "纵筋直径$d=" << I(2, d) << R"(mm$,\ 内侧保护层厚度$(D_2-D_1)/2-a-d/2=)" << widened(5, 1, inside) << "-"
+              << widened(4, 1, half) << "=" << widened(5, 1, inside - half) << R"(mm<d$,\ 不满足GB50010-2010第8.2.1条,\ )"
               << book_need << R"(\\[9pt])" << endl;
-  brief_report() << " 纵筋直径d=" << I(2, d) << "mm, 内侧保护层厚度(D2-D1)/2-a-d/2=" << widened(5, 1, inner) << "-"
-                 << widened(4, 1, half) << "=" << widened(5, 1, inner - half) << "mm＜d, 不满足GB50010-2010第8.2.1条, " << need
+  brief_report() << " 纵筋直径d=" << I(2, d) << "mm, 内侧保护层厚度(D2-D1)/2-a-d/2=" << widened(5, 1, inside) << "-"
+                 << widened(4, 1, half) << "=" << widened(5, 1, inside - half) << "mm＜d, 不满足GB50010-2010第8.2.1条, " << need
                  << endl;
   return (outer ? "内外侧保护层厚度<d,不满足8.2.1条," : "内侧保护层厚度<d,不满足8.2.1条,") + need;
 }

@@ -153,9 +153,9 @@ Eccentricity eccentricities(const Biaxial213& c, float mx, float my) {
   g.ex = g.eix + 0.5f * real(c.h) - real(c.a);
   g.ey = g.eiy + 0.5f * real(c.b) - real(c.a);
   book << "$e_x=e_{ix}+h/2-a=" << widened(6, 1, g.eix) << "+" << I(5, c.h) << "/2-" << I(4, c.a) << "="
-       << widened(7, 1, g.ex) << R"(mm$\\[9pt])" << endl;
+       << widened_exact(7, 1, g.ex, static_cast<double>(g.eix) + 0.5 * c.h - c.a) << R"(mm$\\[9pt])" << endl;
   book << "$e_y=e_{iy}+b/2-a=" << widened(6, 1, g.eiy) << "+" << I(5, c.b) << "/2-" << I(4, c.a) << "="
-       << widened(7, 1, g.ey) << R"(mm$\\[9pt])" << endl;
+       << widened_exact(7, 1, g.ey, static_cast<double>(g.eiy) + 0.5 * c.b - c.a) << R"(mm$\\[9pt])" << endl;
   if (rx <= 0.5f) {
     g.zx = 0.5f - 0.8f * g.eix / h0;
     book << R"($\zeta_x=0.5-0.8e_{ix}/h_0=0.5-0.8\times)" << widened(7, 3, g.eix) << "/" << I(5, c.h0) << "="

@@ -267,10 +267,16 @@ DesignMoments design_moments(const Slender& k, const Relative& r, const Arrangem
   }
   const float mu_s = mu_x + mu_y + mu_2x + mu_2y;
   const float mu_t = mu_2x * (mu_y + mu_2y) + mu_2y * mu_x;
+  // The chain's μS, μT and μd carried in double: a moment at the spread's extremes gives terms
+  // of five digits before the four decimals, past single precision.
+  const double sum = static_cast<double>(mu_x) + mu_y + mu_2x + mu_2y;
+  const double product = static_cast<double>(mu_2x) * (static_cast<double>(mu_y) + mu_2y) + static_cast<double>(mu_2y) * mu_x;
+  const double root = std::max({0.5 * sum + std::sqrt(std::max(0.25 * sum * sum - product, 0.0)), static_cast<double>(mu_x),
+                                static_cast<double>(mu_y)});
   book << R"($\mu_S=\mu_x+\mu_y+\mu_{2x}+\mu_{2y}=)" << widened(7, 4, mu_x) << "+" << widened(7, 4, mu_y) << "+" << widened(7, 4, mu_2x)
-       << "+" << widened(7, 4, mu_2y) << "=" << widened(7, 4, mu_s) << R"($\\[9pt])" << endl;
+       << "+" << widened(7, 4, mu_2y) << "=" << widened_exact(7, 4, mu_s, sum) << R"($\\[9pt])" << endl;
   book << R"($\mu_T=\mu_{2x}(\mu_y+\mu_{2y})+\mu_{2y}\mu_x=)" << widened(7, 4, mu_2x) << "(" << widened(7, 4, mu_y) << "+"
-       << widened(7, 4, mu_2y) << ")+" << widened(7, 4, mu_2y) << R"(\times)" << widened(7, 4, mu_x) << "=" << widened(7, 4, mu_t)
+       << widened(7, 4, mu_2y) << ")+" << widened(7, 4, mu_2y) << R"(\times)" << widened(7, 4, mu_x) << "=" << widened_exact(7, 4, mu_t, product)
        << R"($\\[9pt])" << endl;
   const float half = mu_s / 2.0f;
   const float discriminant = half * half - mu_t;
@@ -280,8 +286,8 @@ DesignMoments design_moments(const Slender& k, const Relative& r, const Arrangem
   // μx + μ2x nor μy + μ2y (the quadratic is −μx μy there), so Mdx and Mdy never fall below
   // the applied moments (GB 50010 6.2.3, 6.2.4); the bounds hold that against rounding.
   const float mu_d = std::max({half + std::sqrt(std::max(discriminant, 0.0f)), mu_x, mu_y});
-  book << R"(解方程$\mu_d=\frac{\mu_S}{2}+\sqrt{(\frac{\mu_S}{2})^2-\mu_T}=\frac{)" << widened(6, 4, mu_s)
-       << R"(}{2}+\sqrt{(\frac{)" << widened(6, 4, mu_s) << "}{2})^2-" << widened(6, 4, mu_t) << "}=" << widened(6, 4, mu_d)
+  book << R"(解方程$\mu_d=\frac{\mu_S}{2}+\sqrt{(\frac{\mu_S}{2})^2-\mu_T}=\frac{)" << widened_exact(6, 4, mu_s, sum)
+       << R"(}{2}+\sqrt{(\frac{)" << widened_exact(6, 4, mu_s, sum) << "}{2})^2-" << widened_exact(6, 4, mu_t, product) << "}=" << widened_exact(6, 4, mu_d, root)
        << R"($\\[9pt])" << endl;
   brief << " μs,μt=" << widened(9, 3, mu_s) << widened(9, 3, mu_t) << " μssud=" << widened(9, 3, discriminant) << " μd=" << widened(7, 2, mu_d)
         << endl;

@@ -12,6 +12,7 @@
 #include "kernel/materials.h"
 #include "kit/kit.h"
 #include "modules/toolkit.h"
+#include "shared/remedy.h"
 #include "text/fortran.h"
 #include "text/units.h"
 
@@ -185,6 +186,9 @@ void given_too_small(const TensionSection& s, float e) {
   const float h0 = real(s.h0);
   const float block = s.alpha1 * s.fc * real(s.b) * h0 * h0 * s.xib * (1.0f - 0.5f * s.xib);
   const float needed = (s.gn * e - block) / (s.fy * real(s.h0 - s.a));
+  // The A's named, up to the tenth of a mm² that field 1019 takes: typed as printed it
+  // leaves the root real (5954.04 printed 5954.0 left x above ξb h0).
+  const float named = static_cast<float>(need_up(needed, 1));
   // As by the force equation (6.2.23-3) at x = ξb h0, or, where that x is below 2a', by the
   // moments about A's (e' = e + h − 2a).
   const float as = s.xib * h0 < real(2 * s.a) ? s.gn * (e + real(s.h - 2 * s.a)) / (s.fy * real(s.h0 - s.a))
@@ -195,19 +199,22 @@ void given_too_small(const TensionSection& s, float e) {
   // M 2000, A's 1000: ξ ≤ ξb from A's 4228.0 mm² on).
   book << R"(已知的$A"_s$过小，致使根号下数小于0\\[9pt])" << endl;
   report << R"( 已知的A"s过小，致使根号下数小于0)" << endl;
-  book << R"(按式(6.2.23-4)取$\xi=\xi_b$,\ 需$A"_s\geq)" << widened(8, 1, needed) << R"(mm^2$,\ 相应$A_s=)"
-       << widened(8, 1, as) << R"(mm^2$,\ $\rho=\frac{A_s+A"_s}{bh}=)" << widened(5, 2, rho) << R"(\%$\\[9pt])" << endl;
-  report << R"( 按ξ=ξb需A"s≥)" << widened(8, 1, needed) << "mm^2, 相应As=" << widened(8, 1, as)
-         << R"(mm^2, ρ=(As+A"s)/(b×h)=)" << widened(5, 2, rho) << "%" << endl;
+  // Mended: bars above 5 % at ξ = ξb ask a larger section, not the A's (typed as printed,
+  // it left the section too small); the A's at ξb is then a step of the working, not a need.
   if (rho > 5.0f) {
+    book << R"(按式(6.2.23-4)取$\xi=\xi_b$,\ $A"_s=)" << widened(8, 1, needed) << R"(mm^2$,\ 相应$A_s=)" << widened(8, 1, as)
+         << R"(mm^2$,\ $\rho=\frac{A_s+A"_s}{bh}=)" << apart(5, 2, rho, 5.0f) << R"(\%$\\[9pt])" << endl;
+    report << R"( 按ξ=ξb取A"s=)" << widened(8, 1, needed) << "mm^2, 相应As=" << widened(8, 1, as) << R"(mm^2, ρ=(As+A"s)/(b×h)=)"
+           << apart(5, 2, rho, 5.0f) << "%" << endl;
     book << R"($\rho>5\%$,\ 截面尺寸偏小，承载力不够 !\\[9pt])" << endl;
     report << " ρ>5%, 截面尺寸偏小，承载力不够 !" << endl;
-    put_result(dlg::kResult,
-               Line() << R"(截面尺寸偏小，承载力不够 !需A"s≥)" << widened(1, 1, needed) << "mm^2,ρ=" << widened(1, 2, rho)
-                      << "%>5%",
-               0);
+    put_result(dlg::kResult, Line() << "截面尺寸偏小，承载力不够 !按ξ=ξb,ρ=" << apart(1, 2, rho, 5.0f) << "%>5%", 0);
   } else {
-    put_result(dlg::kResult, Line() << R"(已知的A"s过小，致使根号下数小于0,需A"s≥)" << widened(1, 1, needed) << "mm^2", 0);
+    book << R"(按式(6.2.23-4)取$\xi=\xi_b$,\ 需$A"_s\geq)" << widened(8, 1, named) << R"(mm^2$,\ 相应$A_s=)" << widened(8, 1, as)
+         << R"(mm^2$,\ $\rho=\frac{A_s+A"_s}{bh}=)" << widened(5, 2, rho) << R"(\%$\\[9pt])" << endl;
+    report << R"( 按ξ=ξb需A"s≥)" << widened(8, 1, named) << "mm^2, 相应As=" << widened(8, 1, as) << R"(mm^2, ρ=(As+A"s)/(b×h)=)"
+           << widened(5, 2, rho) << "%" << endl;
+    put_result(dlg::kResult, Line() << R"(已知的A"s过小，致使根号下数小于0,需A"s≥)" << widened(1, 1, named) << "mm^2", 0);
   }
   finish_files();
 }
@@ -244,9 +251,10 @@ bool large_with_given(const TensionSection& s, float e0, float given, Design& d)
   // compression zone is not enough, and no As is designed from it (as in the
   // compression design with a given A's).
   if (x > s.xib * h0) {
-    const std::string line = Line() << "x=" << widened(7, 1, x) << "mm>ξbh0=" << widened(7, 1, s.xib * h0)
-                                    << R"(mm,A"s配置不足，请输入A"s=0再算！)";
-    book << "$x=" << widened(7, 1, x) << R"(mm>\xi_bh_0=)" << widened(7, 1, s.xib * h0)
+    // x and ξb h0 with the decimals that tell them apart where one decimal prints them alike.
+    const auto [x_shown, limit_shown] = told_apart(7, 1, x, s.xib * h0);
+    const std::string line = Line() << "x=" << x_shown << "mm>ξbh0=" << limit_shown << R"(mm,A"s配置不足，请输入A"s=0再算！)";
+    book << "$x=" << x_shown << R"(mm>\xi_bh_0=)" << limit_shown
          << R"(mm$,\ $A"_s$配置不足，请输入$A"_s=0$再算！\\[9pt])" << endl;
     report << " " << line << endl;
     put_result(dlg::kResult, line, 2);

@@ -1,5 +1,6 @@
 #include "modules/toolkit.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -113,6 +114,17 @@ Field widened(int w, int d, float v) {
 Field widened(int w, long long v) {
   while (w < 40 && !fits_int(w, v)) ++w;
   return I(w, v);
+}
+
+Field widened_exact(int w, int d, float single, double exact) {
+  const Field shown = widened(w, d, single);
+  const std::string& t = shown.text;
+  const size_t first = t.find_first_of("123456789");
+  const long significant =
+      first == std::string::npos ? 0 : std::count_if(t.begin() + static_cast<long>(first), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+  if (significant <= 8) return shown;
+  while (w < 40 && F(w, d, exact).text.find('*') != std::string::npos) ++w;
+  return F(w, d, exact);
 }
 
 bool print_alike(int d, float a, float b) { return widened(1, d, a).text == widened(1, d, b).text; }

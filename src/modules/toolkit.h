@@ -98,6 +98,12 @@ Field widened(int w, int d, float v);
 // of 10 m and more, which the input data file keeps, prints whole in an I4 of the lines.
 Field widened(int w, long long v);
 
+// A value of a printed chain, `single` as calculated in REAL, `exact` the same formula carried
+// in double: single's widened Fw.d where it prints eight significant digits or fewer, else
+// exact's, so that digits beyond single precision are the formula's true value (an e0 of
+// 995660096.0 mm and ea 20.0 give 995660116.0, where a REAL holds 995660096.0).
+Field widened_exact(int w, int d, float single, double exact);
+
 // Whether two values print alike with d decimals (the digits of an F field).
 bool print_alike(int d, float a, float b);
 

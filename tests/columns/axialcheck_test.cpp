@@ -45,8 +45,10 @@ const GoldenCase kCases[] = {
      {"1017: 1.2500", "1025: N=0.9φ(Fc×Ac+As×Fy)=2653.06kN,标准值Nk=3542.11kN"}},
     // A's/A exactly 0.03 keeps the gross area; just above, the bars come out of it.
     {"202-ratio-at-3pct", typed(400, 400, 4000, 4, "4800"), {"1017: 3.0000", "标准值Nk="}},
+    // Worked by hand: 4801 / 160000 = 3.000625 %, which two decimals print as 3 % itself; the
+    // line says it with the third decimal that tells it above 3 % (it said "3.00% 大于 3%").
     {"202-ratio-above-3pct", typed(400, 400, 4000, 4, "4801"),
-     {" 配筋率= 3.00% 大于 3%, 截面积扣除钢筋面积计算", "1025: N=0.9φ[Fc×(Ac-As)+As×Fy]="}},
+     {" 配筋率= 3.001% 大于 3%, 截面积扣除钢筋面积计算", "1025: N=0.9φ[Fc×(Ac-As)+As×Fy]="}},
     {"202-circle", typed(0, 500, 5000, 4, "2000"), {R"(长细比$l_0/d=   5000/ 500=  10.0,\ \varphi=0.958$\\[9pt])"}},
     // Worked by hand: 600 mm² on 400 × 400 is 0.375 %, below the 0.55 % of Table 8.5.1 for
     // bars of 400: Nu = 0.9 × 0.98 × (14.3 × 160000 + 360 × 600) = 2208.53 kN, Nk = 0.882 ×
@@ -58,6 +60,11 @@ const GoldenCase kCases[] = {
     {"202-ratio-above-5pct", typed(400, 400, 4000, 4, "8500"),
      {" 全部纵向钢筋配筋率ρ= 5.31%＞5%, GB50010-2010第9.3.1条:全部纵向钢筋的配筋率不宜大于5%",
       "1025: N=0.9φ[Fc×(Ac-As)+As×Fy]=4609.7kN,Nk=5684.62kN,配筋率超过5%\n"}},
+    // Worked by hand: 8001 / 160000 = 5.000625 % is above the 5 % of 9.3.1 by a hair that two
+    // decimals hide ("ρ= 5.00%＞5%" before): the third decimal shows it, 5.001 %.
+    {"202-ratio-a-hair-above-5pct", typed(400, 400, 4000, 4, "8001"),
+     {" 全部纵向钢筋配筋率ρ= 5.001%＞5%, GB50010-2010第9.3.1条:全部纵向钢筋的配筋率不宜大于5%",
+      R"(全部纵向钢筋配筋率$\rho= 5.001\%>5\%$)"}},
     {"202-below-least-ratio", typed(400, 400, 4000, 4, "600"),
      {" 全部纵向钢筋配筋率ρ= 0.38%＜0.55%(GB50010-2010表8.5.1), 不满足最小配筋率要求",
       "1025: N=0.9φ(Fc×Ac+As×Fy)=2208.53kN,Nk=3048.19kN,不满足ρmin"}},

@@ -178,12 +178,16 @@ TEST(CircleSpacing, TheChordLessTheBar) {
   EXPECT_EQ(half_of_circle(15), 7);
 }
 
-// The words of the result line, the number without the blanks of its field: eight bars of
-// 30 on rs 50 stand 2 × 50 × sin 22.5° − 30 = 8.3 mm apart in the clear, on rs 30 they
-// overlap (−7.0); bars 50 mm apart say nothing.
+// The words of the result line, the number without the blanks of its field but with its
+// leading digit: eight bars of 30 on rs 50 stand 2 × 50 × sin 22.5° − 30 = 8.3 mm apart in
+// the clear, on rs 39.3 2 × 39.3 × 0.38268 − 30 = 0.08 mm (".1mm" before); on rs 30 they
+// overlap, their centres 2 × 30 × 0.38268 = 23.0 mm apart for 30: the bars do not fit
+// (it said a clear spacing of −7.0 mm); bars 50 mm apart say nothing.
 TEST_F(CircleCheck, SpacingNotMetInTheResultLine) {
   EXPECT_EQ(circle_spacing_not_met(50, 8, 30), "钢筋净距8.3mm<50mm,不满足9.3.1条");
-  EXPECT_EQ(circle_spacing_not_met(30, 8, 30), "钢筋净距-7.0mm<50mm,不满足9.3.1条");
+  EXPECT_EQ(circle_spacing_not_met(39.3f, 8, 30), "钢筋净距0.1mm<50mm,不满足9.3.1条");
+  EXPECT_EQ(circle_spacing_not_met(30, 8, 30), "钢筋放不下,不满足9.3.1条");
+  EXPECT_TRUE(has(file("r.OUT", 8), "  8根30mm钢筋在rs=  30.0mm的圆周上, 中距2rs×sin(π/n)=23.0mm＜d=30mm, 钢筋放不下, 不满足GB50010-2010第9.3.1条"));
   EXPECT_EQ(circle_spacing_not_met(90, 8, 18), "");
   const std::string brief = file("r.OUT", 8);
   EXPECT_TRUE(has(brief, "  8根30mm钢筋在rs=  50.0mm的圆周上, 中距2rs×sin(π/n)=38.3mm, 净距 8.3mm＜50mm, 不满足GB50010-2010第9.3.1条"))

@@ -105,6 +105,11 @@ const GoldenCase kCases[] = {
     // [fc b h (h'0 − h/2) + f'y As (h'0 − as)]/e' = 3517.09 kN.
     {"209-depth-held-reverse-failure", typed({209, 600, 2000, 3, 2, "400", "4000", "5", "0.5"}),
      {"1025: x=600.0mm, Nu=     3517.09kN", R"(反向破坏控制,\ $N_u= 3517.09kN$\\[9pt])"}},
+    // Worked by hand: the same on h 300 (h0 260): x held to h, ξ = 300/260 = 1.154, beyond ξy;
+    // 6.2.8-3 gives 360 × (1.1538 − 0.80)/(0.518 − 0.80) = −451.7, below −f'y: σs = −360.0 is
+    // taken, and the book says so (it wrote "…/(0.518−0.80)= −360.0").
+    {"209-reverse-failure-stress-bound", typed({209, 300, 2000, 3, 2, "400", "4000", "5", "0.5"}),
+     {R"($\sigma_s=f_y\frac{\xi-\beta_1}{\xi_b-\beta_1}=360.\times\frac{1.154-0.80}{0.518-0.80}= -451.7N/mm^2$,\ 取$\sigma_s=-f"_y= -360.0N/mm^2$\\[9pt])"}},
     {"210-worked", typed({210, 600, 6000, 3, 2, "1500", "1000", "800", "1.0"}),
      {"1025: 大偏心受压Mu=394.93kN·m", " x=  171.33mm; e=  815.06mm; e0=  535.06mm; M=      428.05 kN-m"}},
     {"210-small", typed({210, 600, 6000, 3, 2, "1500", "1000", "2500", "1.0"}), {"是小偏心受压"}},

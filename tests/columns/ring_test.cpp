@@ -126,7 +126,15 @@ const GoldenCase kCases[] = {
       " 估算配筋22根12mm在rs= 170.0mm的圆周上净距36.4mm＜50mm(GB50010-2010第9.3.1条)，由最小配筋起按附录E.0.3配筋",
       " 17根12mm As=  1922.7 α=0.5419 Mu=     94.04kN·m 不满足",
       " 纵筋直径d=22mm, 内侧保护层厚度(D2-D1)/2-a-d/2= 20.0-11.0=  9.0mm＜d, 不满足GB50010-2010第8.2.1条, 需a≥33mm且壁厚≥66mm",
+      // the outer face's line names the wall too: its a alone, 33, leaves 17 − 11 = 6 mm inside
+      " 纵筋直径d=22mm, 保护层厚度a-d/2= 30-11.0= 19.0mm＜d, 不满足GB50010-2010第8.2.1条, 需a≥33mm且壁厚≥66mm",
       "1025:  6根22mm,内外侧保护层厚度<d,不满足8.2.1条,需a≥33mm且壁厚≥66mm"}},
+    // Worked by hand: the same ring at a 35, which bars of 22 fit outside (35 − 11 = 24 ≥ 22); the
+    // inner face keeps 15 − 11 = 4 mm, and no a keeps 33 mm to both faces of a wall of 50. At the
+    // a given the wall must be 35 + 33 = 68 mm (68 − 35 − 11 = 22); the 66 of a 33 named before
+    // leaves 66 − 35 − 11 = 20 mm.
+    {"216-inner-cover-wall-at-a", typed({400, 300, 35, 3000, 1, 2, 1, false, "600", "90", "0"}),
+     {"需壁厚≥68mm"}},
 };
 
 void golden_run(const GoldenCase& c) {
