@@ -123,9 +123,10 @@ float alpha_s_of_moment(const Bm1Vars& v, const Materials& mat) {
            << R"(\times)" << widened(4, 1, mat.fc) << R"(\times)" << widened(4, v.B) << R"(\times)" << widened(4, h0)
            << "^2}=" << widened(8, 3, alphas) << R"($\\[9pt])" << endl;
     }
+    // The brief report's bracket closes as it opens (it printed "…×h0^2}=").
     report << " αs=0.75M/(α1×Fc×b×h0^2)=0.75×" << widened(7, 2, v.M) << "×10^6/(" << widened(5, 3, mat.alpha1) << "×"
            << widened(4, 1, mat.fc) << "×" << widened(4, v.B) << "×" << widened(4, h0)
-           << "^2}=" << widened(8, 3, alphas) << endl;
+           << "^2)=" << widened(8, 3, alphas) << endl;
   } else {
     book << R"(截面弹塑性抵抗矩系数，$\alpha_s=\frac{M}{\alpha_1f_cbh_0^2}$)" << endl;
     if (v.CS <= 50) {
@@ -137,9 +138,10 @@ float alpha_s_of_moment(const Bm1Vars& v, const Materials& mat) {
            << widened(4, 1, mat.fc) << R"(\times)" << widened(4, v.B) << R"(\times)" << widened(4, h0)
            << "^2}=" << widened(8, 3, alphas) << R"($\\[9pt])" << endl;
     }
+    // The brief report's bracket closes as it opens (it printed "…×h0^2}=").
     report << " αs=M/(α1×Fc×b×h0^2)=" << widened(9, 2, v.M) << "×10^6/(" << widened(5, 3, mat.alpha1) << "×"
            << widened(4, 1, mat.fc) << "×" << widened(4, v.B) << "×" << widened(4, h0)
-           << "^2}=" << widened(8, 3, alphas) << endl;
+           << "^2)=" << widened(8, 3, alphas) << endl;
   }
   return alphas;
 }
