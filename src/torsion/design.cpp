@@ -29,6 +29,30 @@ namespace zoq {
 
 namespace {
 
+// Wt of a rectangle (formula 6.4.3-1), b the shorter side.
+float rectangle_wt(int b, int h) {
+  const int bs = std::min(b, h);
+  const int hl = std::max(b, h);
+  return real(bs) * real(bs) * (3.0f * real(hl) - real(bs)) / 6.0f;
+}
+
+// k of the section limit (6.4.1) at hw/b: 0.25 to 4, 0.2 at 6, between them by a line;
+// 0 beyond 6, where no limit applies.
+float section_k(float ratio) {
+  if (ratio <= 4.0f) return 0.25f;
+  if (ratio < 6.0f) return 0.35f - 0.025f * ratio;
+  if (ratio == 6.0f) return 0.2f;
+  return 0.0f;
+}
+
+// The two terms of the section limit, V/(b h0) and T/(0.8 Wt) (formulas 6.4.1-1, 6.4.1-2).
+struct SectionStress {
+  float v = 0, t = 0;
+};
+SectionStress section_stress(float vn, float torque, int b, int h0, float wt) {
+  return {vn / (real(b) * real(h0)), torque * 1.0e6f / (0.8f * wt)};
+}
+
 class Design601 {
  public:
   explicit Design601(const DtVars& v) : v_(v), report_(brief_report()), book_(calc_book()) {}
@@ -58,6 +82,7 @@ class Design601 {
   bool torsion_alone();
   void ratio_verdicts();
   bool bending_steel();
+  void over_reinforced();
   void stop(const std::string& text_1028);
   bool covers_met();
   bool spacing_too_small(float s);
@@ -164,7 +189,7 @@ void Design601::core() {
 void Design601::plastic_resistance() {
   const int bs = std::min(b_, h_);
   const int hl = std::max(b_, h_);
-  wt_ = real(bs) * real(bs) * (3.0f * real(hl) - real(bs)) / 6.0f;
+  wt_ = rectangle_wt(b_, h_);
   book_ << R"($W_t=\frac{b^2}{6}(3h-b)=\frac{)" << I(4, bs) << R"(^2}{6}(3\times)" << I(4, hl) << "-" << I(4, bs)
         << ")=" << widened(12, 2, wt_ / 1.0e6f) << R"(\times10^6\ mm^3$\\[9pt])" << endl;
 }
@@ -317,13 +342,8 @@ bool Design601::height_ratio() {
   book_ << R"($\frac{h_w}{b}=\frac{h_0}{b}=\frac{)" << I(5, h0_) << "}{" << I(5, b_) << "}=" << widened(5, 2, ratio)
         << R"($\\[9pt])" << endl;
   report_ << " Wt=" << widened(16, 0, wt_) << "mm^3; hw/b=" << widened(6, 2, ratio) << endl;
-  if (ratio <= 4.0f) {
-    k_ = 0.25f;
-  } else if (ratio < 6.0f) {
-    k_ = 0.35f - 0.025f * ratio;
-  } else if (ratio == 6.0f) {
-    k_ = 0.2f;
-  } else {
+  k_ = section_k(ratio);
+  if (k_ == 0.0f) {
     book_ << R"(截面尺寸不符合hw/b不大于6的条件！\\[9pt])" << endl;
     report_ << " 截面尺寸不符合hw/b不大于6的条件！" << endl;
     WDialogPutString(dlg::kResult2, squeezed("截面尺寸不符合hw/b不大于6的条件！", 0));
@@ -336,8 +356,9 @@ bool Design601::height_ratio() {
 // Step 12: the section limit V/(bh0) + T/(0.8Wt) ≤ k βc fc (formulas 6.4.1-1, 6.4.1-2).
 bool Design601::section_limit() {
   const float vn = 1000.0f * std::fabs(v_.V);
-  const float tau_v = vn / (real(b_) * real(h0_));
-  const float tau_t = v_.T * 1.0e6f / (0.8f * wt_);
+  const SectionStress stress = section_stress(vn, v_.T, b_, h0_, wt_);
+  const float tau_v = stress.v;
+  const float tau_t = stress.t;
   const float tau = tau_v + tau_t;
   const float limit = k_ * m_.betac * fc_;
   book_ << R"($\frac{V}{bh_0}+\frac{T}{0.8W_t}=\frac{)" << widened(12, 2, vn) << "}{" << I(5, b_) << R"(\times)"
@@ -899,13 +920,7 @@ bool Design601::bending_steel() {
   const float alpha_smax = m_.alpha_smax;
   const float xib = m_.xib;
   if (alpha_s > alpha_smax) {
-    report_ << " ξ＞ξb, 改配双筋梁或加大截面" << endl;
-    // Mended: the stop wrote no line into the book.
-    book_ << R"($\alpha_s>\alpha_{s,max}=)" << widened(5, 3, alpha_smax)
-          << R"($,\ $\xi>\xi_b$,\ 改配双筋梁或加大截面\\[9pt])" << endl;
-    stop(" ");
-    // Mended: the result lines were left blank; the stop is said there, as 603 says it.
-    WDialogPutString(dlg::kResult3, squeezed("ξ＞ξb, 改配双筋梁或加大截面", 0));
+    over_reinforced();
     return false;
   }
   const float xi = 1.0f - std::sqrt(1.0f - 2.0f * alpha_s);
@@ -945,13 +960,51 @@ bool Design601::bending_steel() {
 // The covers of the bars (GB 50010 8.2.1-1), before the design: where one falls short of
 // its bar the design stops with the c and the a that the bars need, in the first result
 // line.
+// Mended: a moment beyond the singly reinforced section stopped the design only once the
+// covers were mended (601, b = h = 61, M −99990.63: "应c≥12mm,a≥16mm", and at those
+// "ξ＞ξb"); it is said with the covers, αs taken at the a and the section named.
+// Mended: the section named with the cover was short of the section limit (b = h = 61,
+// ties φ16, T 1: "b≥110mm,h≥105mm", where V/(b h0) + T/(0.8 Wt) = 3.03 > 0.25 fc = 2.98);
+// b and h named grow together, a millimetre at a time, until it holds.
 bool Design601::covers_met() {
-  const std::string unmet = covers_unmet(v_.IC, v_.IA, h_, v_.IDG);
+  CoverNeeds need = cover_needs(h_, v_.IDG);
+  const int a = std::max(v_.IA, need.a);
+  if (b_ < need.b || h_ < need.h) {
+    need.b = std::max(b_, need.b);
+    need.h = std::max(h_, need.h);
+    const float vn = 1000.0f * std::fabs(v_.V);
+    // at most 9999 tries, the largest side the dialog takes
+    while (need.b < 9999 && need.h < 9999) {
+      const int h0 = need.h - a;
+      const SectionStress s = section_stress(vn, v_.T, need.b, h0, rectangle_wt(need.b, need.h));
+      if (s.v + s.t <= section_k(real(h0) / real(need.b)) * m_.betac * fc_) break;
+      ++need.b;
+      ++need.h;
+    }
+  }
+  const std::string unmet = covers_unmet(v_.IC, v_.IA, h_, v_.IDG, 0, b_, need);
   if (unmet.empty()) return true;
   WDialogPutString(dlg::kResult, squeezed(unmet, 0));
   WDialogPutString(dlg::kResult2, " ");
   stop(" ");
+  if (std::fabs(v_.M) > 0.1f) {
+    const int b = std::max(b_, need.b);
+    const int h0 = std::max(h_, need.h) - a;
+    const float alpha_s = std::fabs(v_.M) * 1.0e6f / (m_.alpha1 * fc_ * real(b) * real(h0) * real(h0));
+    if (alpha_s > m_.alpha_smax) over_reinforced();
+  }
   return false;
+}
+
+// αs beyond αs,max, a stop: the section or a doubly reinforced beam asked.
+void Design601::over_reinforced() {
+  report_ << " ξ＞ξb, 改配双筋梁或加大截面" << endl;
+  // Mended: the stop wrote no line into the book.
+  book_ << R"($\alpha_s>\alpha_{s,max}=)" << widened(5, 3, m_.alpha_smax)
+        << R"($,\ $\xi>\xi_b$,\ 改配双筋梁或加大截面\\[9pt])" << endl;
+  stop(" ");
+  // Mended: the result lines were left blank; the stop is said there, as 603 says it.
+  WDialogPutString(dlg::kResult3, squeezed("ξ＞ξb, 改配双筋梁或加大截面", 0));
 }
 
 // Step 24, a stop: field 1028 gets the stop's text (or a blank), 1049 and 1050 blanks.

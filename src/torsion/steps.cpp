@@ -118,7 +118,25 @@ int least_bar_diameter(int h) { return h >= 300 ? 10 : 8; }
 // a 15 the bars' centres stood 17 mm in); it is at least the c named (or the c given,
 // where larger) and half a bar. In a box, the t whose inner face holds the bars at the c
 // named is named too where the wall is thinner (604, 161 × 161, t 50, φ16: c 32 asks t 72).
-std::string covers_unmet(int c, int a, int h, int idg, int t) {
+CoverNeeds cover_needs(int h, int idg) {
+  const int dl = least_bar_diameter(h);
+  const float dv = idg == 7 ? 6.5f : real(idg);
+  CoverNeeds n;
+  n.c = std::max(dl, static_cast<int>(std::ceil(2.0f * dv)));
+  n.a = std::max((3 * dl + 1) / 2, n.c + (dl + 1) / 2);
+  // two bars on a face: 2c + d + (d + the clear spacing), the face of width b being the top
+  const auto side = [&](bool top) {
+    return 2 * n.c + 2 * dl + static_cast<int>(std::ceil(beam_clear_spacing(top, real(dl))));
+  };
+  n.b = side(true);
+  n.h = side(false);
+  return n;
+}
+
+// Mended: a c named that the section could not hold was refused when typed (601, b = h =
+// 61, ties φ16: "应c≥32mm" leaves no core, b − 2c < 0); the b and the h that hold the bars
+// at that c are named with it.
+std::string covers_unmet(int c, int a, int h, int idg, int t, int b, const CoverNeeds& larger) {
   const int dl = least_bar_diameter(h);
   const float dv = idg == 7 ? 6.5f : real(idg);
   const std::string dv_text = idg == 7 ? std::string("6.5") : std::string(I(2, idg).text);
@@ -126,10 +144,14 @@ std::string covers_unmet(int c, int a, int h, int idg, int t) {
   const bool ties = real(c) - dv < dv;
   const bool tension = real(a) - 0.5f * real(dl) < real(dl);
   if (!bars && !ties && !tension) return {};
-  const int c_need = std::max(dl, static_cast<int>(std::ceil(2.0f * dv)));
-  const int a_need = std::max((3 * dl + 1) / 2, c_need + (dl + 1) / 2);
+  CoverNeeds need = cover_needs(h, idg);
+  need.b = std::max(need.b, larger.b);
+  need.h = std::max(need.h, larger.h);
+  const int c_need = need.c;
+  const int a_need = need.a;
   const int t_need = c_need + dl + std::max(dl, static_cast<int>(std::ceil(2.0f * dv)));
   const bool wall = t > 0 && t < t_need;
+  const bool section = t == 0 && b > 0 && (b < need.b || h < need.h);
   Unit& report = brief_report();
   Unit& book = calc_book();
   const char* rule = "不满足第8.2.1条钢筋保护层厚度不应小于钢筋直径的要求！";
@@ -158,10 +180,20 @@ std::string covers_unmet(int c, int a, int h, int idg, int t) {
     report << ", t≥" << I(3, t_need) << "mm";
     book << R"(,\ $t\geq)" << I(3, t_need) << "mm$";
   }
+  if (section && b < need.b) {
+    report << ", b≥" << I(4, need.b) << "mm";
+    book << R"(,\ $b\geq)" << I(4, need.b) << "mm$";
+  }
+  if (section && h < need.h) {
+    report << ", h≥" << I(4, need.h) << "mm";
+    book << R"(,\ $h\geq)" << I(4, need.h) << "mm$";
+  }
   report << endl;
   book << R"(\\[9pt])" << endl;
   std::string text = Line() << "保护层不满足第8.2.1条,应c≥" << widened(1, c_need) << "mm,a≥" << widened(1, a_need) << "mm";
   if (wall) text += Line() << ",t≥" << widened(1, t_need) << "mm";
+  if (section && b < need.b) text += Line() << ",b≥" << widened(1, need.b) << "mm";
+  if (section && h < need.h) text += Line() << ",h≥" << widened(1, need.h) << "mm";
   return text;
 }
 

@@ -72,7 +72,20 @@ int least_bar_diameter(int h);
 // the c and the a that the bars need (the a that holds their centres, c + d/2 at the c
 // named, within it); in a box of walls `t` thick (0: a solid section), also the t that the c named
 // needs on the walls' inner face, where the wall is thinner.
-std::string covers_unmet(int c, int a, int h, int idg, int t = 0);
+// Where the solid section's width `b` is given (0: not checked), also the b and h that hold,
+// at the c named, two bars of the least diameter on each face with the clear spacing of
+// 9.2.1-3, where the section is narrower or lower: a core that the c named leaves empty
+// is refused, and bars that stand closer are not met.
+// `larger`, where given, holds the b and h to name instead (a larger section that other
+// rules ask as well).
+struct CoverNeeds {
+  int c = 0, a = 0, b = 0, h = 0;
+};
+std::string covers_unmet(int c, int a, int h, int idg, int t = 0, int b = 0, const CoverNeeds& larger = {});
+
+// The figures that covers_unmet names: the c and the a that the bars need, and the least
+// b and h that hold them at that c (two bars of the least diameter on each face).
+CoverNeeds cover_needs(int h, int idg);
 
 // GB 50010 8.2.1-1 on the inner face of a box's walls, t thick: the longitudinal bars (at
 // least least_bar_diameter(h)) lie c inside the outer face, and the inner face holds them

@@ -211,6 +211,26 @@ const GoldenCase kCases[] = {
     {"601-cover-below-its-bars",
      "set 1042 5\npick 1054 4\nset 1015 20\nset 1019 100\nset 1021 50\n",
      {"1025: 保护层不满足第8.2.1条,应c≥20mm,a≥25mm", "1026: \n", "1028: \n", "1049: \n", "1050: \n"}},
+    // Worked by hand (GB 50010 8.2.1-1, 9.2.1-2, 9.2.1-3): b = h = 61, c 20, a 40, ties of
+    // 16 mm, T 1 alone. The bars of a beam below 300 are at least 8 mm; the ties, covered
+    // 20 − 16 = 4 < 16 mm, need c ≥ 2 × 16 = 32 mm, and a ≥ 32 + 4 = 36 mm; at c 32 a side of
+    // 61 leaves no core (61 − 2 × 32 < 0), which the dialog refuses. Two bars of 8 on a face
+    // at c 32: b ≥ 2 × 32 + 2 × 8 + 30 = 110 mm (the top face, 30 and 1.5 d), h ≥ 64 + 16 +
+    // 25 = 105 mm. There, h0 = 105 − 36 = 69, Wt = 105² × (330 − 105)/6 = 413437.5 and
+    // T/(0.8 Wt) = 3.023 > 0.25 × 11.9 = 2.975 (hw/b ≤ 4): the section limit fails; at 111
+    // × 106, Wt = 106² × 227/6 = 425095.3, 2.941 ≤ 2.975. Mended: "应c≥32mm,a≥36mm" alone,
+    // refused when typed.
+    {"601-cover-beyond-the-section",
+     "set 1089 61\nset 1119 61\nset 1042 20\npick 1054 7\nset 1015 1\nset 1019 0\nset 1021 0\n",
+     {"1025: 保护层不满足第8.2.1条,应c≥32mm,a≥36mm,b≥111mm,h≥106mm", "1049: \n"}},
+    // Worked by hand (GB 50010 8.2.1-1, 6.2.10): the worked case at c 5 with M 300. The bars
+    // of 10 need c ≥ max(10, 2 × 6) = 12 and a ≥ max(15, 12 + 5) = 17 mm (a 40 holds);
+    // αs = 300e6/(1.0 × 11.9 × 250 × 460²) = 0.477 > αs,max = 0.576 × (1 − 0.288) = 0.410
+    // at h0 = 500 − 40, which no cover mends. Mended: the stop at the cover hid it, and at
+    // c 12 the design stopped at "ξ＞ξb" instead.
+    {"601-cover-and-a-moment-beyond-the-section",
+     "set 1042 5\nset 1015 20\nset 1019 100\nset 1021 300\n",
+     {"1025: 保护层不满足第8.2.1条,应c≥12mm,a≥17mm", "1049: ξ＞ξb, 改配双筋梁或加大截面"}},
 };
 
 void golden_run(const GoldenCase& c) {
