@@ -66,6 +66,7 @@ struct CircleColumn {
   float least_half = 0;  // the least area of the bars of one half of the circle in tension, mm² (Table 8.5.1)
   float ratio = 0;    // the dialog's, per cent
   float m = 0;    // the first-order moment, N·mm
+  double m_exact = 0;  // the same carried in double, in kN·m, as its lines print it where it passes single precision
   float m1 = 0, m2 = 0;  // the end moments after γRE, kN·m
 };
 
@@ -142,35 +143,51 @@ float eccentricity_214(const CircleColumn& s, float i, const EndActions& actual,
   return x;
 }
 
+// The value of a number as a line prints it: the terms of a chain that go on to its result.
+double printed(const Field& f) { return std::strtod(f.text.c_str(), nullptr); }
+
 // Module 221: the deflection of the model column f = 0.1 l²/r and the second-order
 // moment N f (divided by 2n above n = 0.5); X = (M + Nf)/(N rs), no ea.
 float eccentricity_221(const CircleColumn& s, float kappa) {
   Unit& book = calc_book();
   book << R"(模型柱顶点的变位\\[9pt])" << endl;
   const float f = 0.1f * kappa * s.lcmm * s.lcmm;
-  book << R"($f=0.1\times l^2/r=0.1\times)" << widened(7, 0, s.lcmm) << R"(^2\times)" << widened(9, 7, kappa) << "=" << widened(7, 2, f)
-       << R"(mm$\\[9pt])" << endl;
+  // The deflection, the second-order moment and their sum as the lines print them: carried in
+  // double where a print passes single precision (a column of 10^8 mm).
+  const double f_exact = 0.1 * kappa * static_cast<double>(s.lcmm) * s.lcmm;
+  book << R"($f=0.1\times l^2/r=0.1\times)" << widened(7, 0, s.lcmm) << R"(^2\times)" << widened(9, 7, kappa) << "="
+       << widened_exact(7, 2, f, f_exact) << R"(mm$\\[9pt])" << endl;
   book << R"(细长柱二阶弯矩\\[9pt])" << endl;
+  const Field f_shown = widened_exact(9, 2, f, f_exact);
+  const double f_printed = printed(f_shown);
   float m2nd = s.nn_actual * f;
-  book << "$M_2=Nf=" << widened(12, 0, s.nn_actual) << R"(\times)" << widened(9, 2, f) << "=" << widened(12, 2, m2nd / 1.0e6f)
+  double m2nd_exact = static_cast<double>(s.nn_actual) * f_printed / 1.0e6;
+  book << "$M_2=Nf=" << widened(12, 0, s.nn_actual) << R"(\times)" << f_shown << "=" << widened_exact(12, 2, m2nd / 1.0e6f, m2nd_exact)
        << R"(\times10^6N\bullet mm$\\[9pt])" << endl;
-  if (s.n_actual > 0.5f) m2nd = m2nd / (2.0f * s.n_actual);
-  brief_report() << " 轴力=" << widened(12, 1, s.nn_actual) << " (N) (n=" << widened(5, 2, s.n_actual) << ") 二阶M2=" << widened(17, 1, m2nd)
-                 << "N·mm" << endl;
+  if (s.n_actual > 0.5f) {
+    m2nd = m2nd / (2.0f * s.n_actual);
+    m2nd_exact = m2nd_exact / (2.0 * s.n_actual);
+  }
+  brief_report() << " 轴力=" << widened(12, 1, s.nn_actual) << " (N) (n=" << widened(5, 2, s.n_actual) << ") 二阶M2="
+                 << widened(17, 1, m2nd) << "N·mm" << endl;
   if (s.gamma != 1.0f) {
     // The second-order moment of the actual force joins the moments of the static problem.
-    book << R"($\gamma_{RE}M_2=)" << widened(4, 2, s.gamma) << R"(\times)" << widened(12, 2, m2nd / 1.0e6f) << "="
-         << widened(12, 2, s.gamma * m2nd / 1.0e6f) << R"(\times10^6N\bullet mm$\\[9pt])" << endl;
+    const Field term = widened_exact(12, 2, m2nd / 1.0e6f, m2nd_exact);
+    book << R"($\gamma_{RE}M_2=)" << widened(4, 2, s.gamma) << R"(\times)" << term << "="
+         << widened_exact(12, 2, s.gamma * m2nd / 1.0e6f, s.gamma * printed(term)) << R"(\times10^6N\bullet mm$\\[9pt])" << endl;
     brief_report() << " γRE×M2=" << widened(4, 2, s.gamma) << "×" << widened(17, 1, m2nd) << "=" << widened(17, 1, s.gamma * m2nd)
                    << "N·mm" << endl;
     m2nd = s.gamma * m2nd;
+    m2nd_exact = s.gamma * m2nd_exact;
   }
-  book << "$M=M_1+M_2=" << widened(9, 2, s.m / 1.0e6f) << "+" << widened(9, 2, m2nd / 1.0e6f) << "=" << widened(9, 2, (s.m + m2nd) / 1.0e6f)
+  const Field first = widened_exact(9, 2, s.m / 1.0e6f, s.m_exact);
+  const Field second = widened_exact(9, 2, m2nd / 1.0e6f, m2nd_exact);
+  const double sum = printed(first) + printed(second);
+  book << "$M=M_1+M_2=" << first << "+" << second << "=" << widened_exact(9, 2, (s.m + m2nd) / 1.0e6f, sum)
        << R"(\times10^6N\bullet mm$\\[9pt])" << endl;
   const float mt = s.m + m2nd;
-  const float x = mt / (s.nn * s.rs);
   brief_report() << " 一阶+二阶M1+M2=" << widened(17, 1, mt) << "N·mm" << endl;
-  return x;
+  return mt / (s.nn * s.rs);
 }
 
 // ------------------------------------------------------------------ the α search
@@ -655,8 +672,9 @@ CircleColumn circle_column(int flag, const CircleVars& v, float lc, float ne) {
 float model_column_curvature(CircleColumn& s) {
   Unit& book = calc_book();
   s.m = 1.0e6f * std::sqrt(s.m1 * s.m1 + s.m2 * s.m2);
+  s.m_exact = std::sqrt(static_cast<double>(s.m1) * s.m1 + static_cast<double>(s.m2) * s.m2);
   book << R"(矢量弯矩$M_1=\sqrt{M^2_x+M^2_y}=\sqrt{)" << widened(9, 2, s.m2) << "^2+" << widened(9, 2, s.m1) << "^2}="
-       << widened(9, 2, s.m / 1.0e6f) << R"(\times10^6N\bullet mm$\\[9pt])" << endl;
+       << widened_exact(9, 2, s.m / 1.0e6f, s.m_exact) << R"(\times10^6N\bullet mm$\\[9pt])" << endl;
   const float kappa = (0.0033f + s.fy / 200000.0f) / static_cast<float>(s.d - s.a);
   book << R"($\frac{1}{r}=\frac{0.0033+f_y/E_s}{D-a}=\frac{0.0033+)" << widened(4, 0, s.fy) << "/200000}{"
        << widened(5, 0, static_cast<float>(s.d - s.a)) << "}=" << widened(9, 7, kappa) << R"($\\[9pt])" << endl;
