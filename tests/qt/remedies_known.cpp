@@ -9,7 +9,6 @@ namespace zoq::remedies {
 
 const std::vector<Known>& known() {
   static const std::vector<Known> table = {
-      {221, "module 221 with 1057 1", "breaks"},
       {601, "module 601 from 601-shear-torsion-bending with 1089 61, 1119 61, 1057 1, 1042 1, 1035 item 1, 1036 item 1, 1037 item 1, 1054 item 1, 1059 1, 1051 item 1, 1015 0.009, 1017 -99392.36, 1019 0.012, 1021 -99990.625, 1060 ticked, 1046 0", "breaks"},
       {601, "module 601 from 601-tension-with-shear with 1089 61, 1119 61, 1057 1, 1042 1, 1035 item 1, 1036 item 1, 1037 item 1, 1054 item 1, 1059 1, 1051 item 1, 1015 0.011, 1017 -99943.75, 1019 0.009, 1021 -99392.36, 1060 ticked, 1046 0", "breaks"},
       {601, "module 601 from 601-torsion-alone with 1089 61, 1119 61, 1057 1, 1042 1, 1035 item 1, 1036 item 1, 1037 item 1, 1054 item 7, 1059 1, 1051 item 1, 1015 0.009, 1017 -99392.36, 1019 0, 1021 -99392.36, 1060 ticked, 1046 0", "refused"},
