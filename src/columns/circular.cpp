@@ -66,7 +66,11 @@ struct CircleColumn {
   float least_half = 0;  // the least area of the bars of one half of the circle in tension, mm² (Table 8.5.1)
   float ratio = 0;    // the dialog's, per cent
   float m = 0;    // the first-order moment, N·mm
+  double m_exact = 0;  // the same carried in double, in kN·m, as its lines print it where it passes single precision
   float m1 = 0, m2 = 0;  // the end moments after γRE, kN·m
+  float lc = 0;   // Lc in m, and the seismic axial ratio, as the design was given them
+  float ne = 0;
+  bool trial = false;  // a design worked again at another a: it writes no result and closes no file
 };
 
 // ------------------------------------------------------------------ inputs and seismic design
@@ -142,35 +146,51 @@ float eccentricity_214(const CircleColumn& s, float i, const EndActions& actual,
   return x;
 }
 
+// The value of a number as a line prints it: the terms of a chain that go on to its result.
+double printed(const Field& f) { return std::strtod(f.text.c_str(), nullptr); }
+
 // Module 221: the deflection of the model column f = 0.1 l²/r and the second-order
 // moment N f (divided by 2n above n = 0.5); X = (M + Nf)/(N rs), no ea.
 float eccentricity_221(const CircleColumn& s, float kappa) {
   Unit& book = calc_book();
   book << R"(模型柱顶点的变位\\[9pt])" << endl;
   const float f = 0.1f * kappa * s.lcmm * s.lcmm;
-  book << R"($f=0.1\times l^2/r=0.1\times)" << widened(7, 0, s.lcmm) << R"(^2\times)" << widened(9, 7, kappa) << "=" << widened(7, 2, f)
-       << R"(mm$\\[9pt])" << endl;
+  // The deflection, the second-order moment and their sum as the lines print them: carried in
+  // double where a print passes single precision (a column of 10^8 mm).
+  const double f_exact = 0.1 * kappa * static_cast<double>(s.lcmm) * s.lcmm;
+  book << R"($f=0.1\times l^2/r=0.1\times)" << widened(7, 0, s.lcmm) << R"(^2\times)" << widened(9, 7, kappa) << "="
+       << widened_exact(7, 2, f, f_exact) << R"(mm$\\[9pt])" << endl;
   book << R"(细长柱二阶弯矩\\[9pt])" << endl;
+  const Field f_shown = widened_exact(9, 2, f, f_exact);
+  const double f_printed = printed(f_shown);
   float m2nd = s.nn_actual * f;
-  book << "$M_2=Nf=" << widened(12, 0, s.nn_actual) << R"(\times)" << widened(9, 2, f) << "=" << widened(12, 2, m2nd / 1.0e6f)
+  double m2nd_exact = static_cast<double>(s.nn_actual) * f_printed / 1.0e6;
+  book << "$M_2=Nf=" << widened(12, 0, s.nn_actual) << R"(\times)" << f_shown << "=" << widened_exact(12, 2, m2nd / 1.0e6f, m2nd_exact)
        << R"(\times10^6N\bullet mm$\\[9pt])" << endl;
-  if (s.n_actual > 0.5f) m2nd = m2nd / (2.0f * s.n_actual);
-  brief_report() << " 轴力=" << widened(12, 1, s.nn_actual) << " (N) (n=" << widened(5, 2, s.n_actual) << ") 二阶M2=" << widened(17, 1, m2nd)
-                 << "N·mm" << endl;
+  if (s.n_actual > 0.5f) {
+    m2nd = m2nd / (2.0f * s.n_actual);
+    m2nd_exact = m2nd_exact / (2.0 * s.n_actual);
+  }
+  brief_report() << " 轴力=" << widened(12, 1, s.nn_actual) << " (N) (n=" << widened(5, 2, s.n_actual) << ") 二阶M2="
+                 << widened(17, 1, m2nd) << "N·mm" << endl;
   if (s.gamma != 1.0f) {
     // The second-order moment of the actual force joins the moments of the static problem.
-    book << R"($\gamma_{RE}M_2=)" << widened(4, 2, s.gamma) << R"(\times)" << widened(12, 2, m2nd / 1.0e6f) << "="
-         << widened(12, 2, s.gamma * m2nd / 1.0e6f) << R"(\times10^6N\bullet mm$\\[9pt])" << endl;
+    const Field term = widened_exact(12, 2, m2nd / 1.0e6f, m2nd_exact);
+    book << R"($\gamma_{RE}M_2=)" << widened(4, 2, s.gamma) << R"(\times)" << term << "="
+         << widened_exact(12, 2, s.gamma * m2nd / 1.0e6f, s.gamma * printed(term)) << R"(\times10^6N\bullet mm$\\[9pt])" << endl;
     brief_report() << " γRE×M2=" << widened(4, 2, s.gamma) << "×" << widened(17, 1, m2nd) << "=" << widened(17, 1, s.gamma * m2nd)
                    << "N·mm" << endl;
     m2nd = s.gamma * m2nd;
+    m2nd_exact = s.gamma * m2nd_exact;
   }
-  book << "$M=M_1+M_2=" << widened(9, 2, s.m / 1.0e6f) << "+" << widened(9, 2, m2nd / 1.0e6f) << "=" << widened(9, 2, (s.m + m2nd) / 1.0e6f)
+  const Field first = widened_exact(9, 2, s.m / 1.0e6f, s.m_exact);
+  const Field second = widened_exact(9, 2, m2nd / 1.0e6f, m2nd_exact);
+  const double sum = printed(first) + printed(second);
+  book << "$M=M_1+M_2=" << first << "+" << second << "=" << widened_exact(9, 2, (s.m + m2nd) / 1.0e6f, sum)
        << R"(\times10^6N\bullet mm$\\[9pt])" << endl;
   const float mt = s.m + m2nd;
-  const float x = mt / (s.nn * s.rs);
   brief_report() << " 一阶+二阶M1+M2=" << widened(17, 1, mt) << "N·mm" << endl;
-  return x;
+  return mt / (s.nn * s.rs);
 }
 
 // ------------------------------------------------------------------ the α search
@@ -408,6 +428,7 @@ bool choose_bars(const CircleColumn& s, float as, CircleBars& bars, bool again, 
   }
   if (!chosen) {
     book << R"(钢筋无法选配，请加大截面再算\\[9pt])" << endl;
+    if (s.trial) return false;
     put_result(dlg::kResult, "钢筋无法选配，请加大截面再算", 2);
     put_result(dlg::kResult2, " ", 0);
     finish_files();
@@ -445,7 +466,8 @@ Placed on_the_circle(const CircleColumn& s, CircleBars& bars, float as, BarsRule
 }
 
 // No arrangement within 5 % carries the load of the check (its lines are written).
-void no_arrangement() {
+void no_arrangement(const CircleColumn& s) {
+  if (s.trial) return;
   put_result(dlg::kResult, "配筋率达5%仍不满足附录E.0.4，请加大截面再算", 2);
   put_result(dlg::kResult2, " ", 0);
   finish_files();
@@ -463,6 +485,8 @@ void fewer_than_eight_line(const CircleColumn& s, int nbar, int d) {
                  << "根(GB50010-2010第9.3.1条: 圆柱中纵向钢筋不宜少于8根, 不应少于6根)" << endl;
 }
 
+std::string compression_cover_not_met(const CircleColumn& s, const CircleVars& v, int d);
+
 void write_results(const CircleColumn& s, const CircleVars& v, const CircleBars& bars) {
   Unit& report = brief_report();
   Unit& book = calc_book();
@@ -478,7 +502,7 @@ void write_results(const CircleColumn& s, const CircleVars& v, const CircleBars&
   // Bars that do not fit the cover a (GB 50010 8.2.1-1), or stand closer than 50 mm in the
   // clear on their circle (9.3.1-1), where none that meets both carries the load, are said
   // not to meet them with what they need, in place of their area.
-  const std::string cover = cover_not_met(s.a, d);
+  const std::string cover = v.N >= 0.0f ? compression_cover_not_met(s, v, d) : cover_not_met(s.a, d);
   const std::string spacing = circle_spacing_not_met(s.rs, nbar, d);
   const std::string notes = both_words(cover, spacing);
   if (!notes.empty()) {
@@ -628,6 +652,8 @@ CircleColumn circle_column(int flag, const CircleVars& v, float lc, float ne) {
   s.ratio = v.ratio;
   if (v.KDZ > 0) s.gamma = seismic_actions(ne, v.N, s.m1, s.m2);
 
+  s.lc = lc;
+  s.ne = ne;
   s.lcmm = 1000.0f * lc;
   s.fc = GETFC(static_cast<float>(v.CC));
   report << " CC=" << widened(5, 1, static_cast<float>(v.CC)) << " 两方向上下支撑点间距离=" << widened(9, 0, s.lcmm) << " mm" << endl;
@@ -655,8 +681,9 @@ CircleColumn circle_column(int flag, const CircleVars& v, float lc, float ne) {
 float model_column_curvature(CircleColumn& s) {
   Unit& book = calc_book();
   s.m = 1.0e6f * std::sqrt(s.m1 * s.m1 + s.m2 * s.m2);
+  s.m_exact = std::sqrt(static_cast<double>(s.m1) * s.m1 + static_cast<double>(s.m2) * s.m2);
   book << R"(矢量弯矩$M_1=\sqrt{M^2_x+M^2_y}=\sqrt{)" << widened(9, 2, s.m2) << "^2+" << widened(9, 2, s.m1) << "^2}="
-       << widened(9, 2, s.m / 1.0e6f) << R"(\times10^6N\bullet mm$\\[9pt])" << endl;
+       << widened_exact(9, 2, s.m / 1.0e6f, s.m_exact) << R"(\times10^6N\bullet mm$\\[9pt])" << endl;
   const float kappa = (0.0033f + s.fy / 200000.0f) / static_cast<float>(s.d - s.a);
   book << R"($\frac{1}{r}=\frac{0.0033+f_y/E_s}{D-a}=\frac{0.0033+)" << widened(4, 0, s.fy) << "/200000}{"
        << widened(5, 0, static_cast<float>(s.d - s.a)) << "}=" << widened(9, 7, kappa) << R"($\\[9pt])" << endl;
@@ -722,7 +749,7 @@ void design_in_tension(CircleColumn& s, const CircleVars& v) {
 
 // Eccentric compression (214 with N ≥ 0, 221): the relative eccentricity, α, the
 // mechanical ratio s and the area of the method, then the bars, checked by E.0.4.
-void design_in_compression(const CircleColumn& s, const CircleVars& v, float kappa) {
+bool design_in_compression(const CircleColumn& s, const CircleVars& v, float kappa, CircleBars* taken) {
   const float i = 0.25f * static_cast<float>(s.d);
   calc_book() << R"(圆截面惯性矩$i=D/4=)" << widened(7, 1, i) << R"(mm,\ l_c/i=)" << widened(9, 2, s.lcmm / i) << R"($\\[9pt])"
               << endl;
@@ -779,14 +806,70 @@ void design_in_compression(const CircleColumn& s, const CircleVars& v, float kap
       return BarsStage::carried;
     }
     if (spacing) return BarsStage::short_of;
-    no_arrangement();
+    no_arrangement(s);
     return BarsStage::closed;
   };
   CircleBars bars;
   if (bars_of_the_rules(fitting_count(s.a, kCircleDiameters), kCircleDiameters,
                         [&](BarsRules rules, bool again) { return compression_bars(rules, again, bars); })) {
+    if (taken != nullptr) {
+      *taken = bars;
+      return true;
+    }
     write_results(s, v, bars);
   }
+  return false;
+}
+
+// The diameter of the bars that the design takes at the cover a, its lines written nowhere
+// (the files' lines are put back as they were); 0 where it takes none.
+int diameter_at(const CircleColumn& taken, const CircleVars& typed, int a) {
+  CircleVars v = typed;
+  v.a = a;
+  const std::string report = brief_report().written();
+  const std::string book = calc_book().written();
+  CircleColumn s = circle_column(taken.flag, v, taken.lc, taken.ne);
+  s.trial = true;
+  const float kappa = s.flag == 1 ? model_column_curvature(s) : 0.0f;
+  CircleBars bars;
+  const bool found = design_in_compression(s, v, kappa, &bars);
+  brief_report().written() = report;
+  calc_book().written() = book;
+  return found ? kCircleDiameters[bars.index] : 0;
+}
+
+// The a that mends the cover of bars of d mm (GB 50010 8.2.1-1): the design worked again at
+// the a they need, then at the a that the bars it takes there need, until they fit (at most
+// eight times); 0 where at some a the dialog refuses or the design takes no bars.
+int mending_cover(const CircleColumn& s, const CircleVars& v, int d) {
+  int a = cover_needs(d);
+  for (int step = 0; step < 8; ++step) {
+    if (a > 999 || 2LL * a >= v.D) return 0;
+    const int again = diameter_at(s, v, a);
+    if (again == 0) return 0;
+    if (cover_fits(a, again)) return a;
+    a = cover_needs(again);
+  }
+  return 0;
+}
+
+// Bars of d mm that do not fit the cover a of a compression design: the lines and words of
+// cover_not_met where the design worked again at the a they need takes bars that fit it (at
+// that a), else lines naming the section, which that a does not carry the load with.
+std::string compression_cover_not_met(const CircleColumn& s, const CircleVars& v, int d) {
+  if (cover_fits(s.a, d)) return {};
+  const int mends = mending_cover(s, v, d);
+  if (mends == cover_needs(d)) return cover_not_met(s.a, d);
+  const float half = 0.5f * static_cast<float>(d);
+  const float cover = static_cast<float>(s.a) - half;
+  const std::string need = mends > 0 ? "需a≥" + std::to_string(mends) + "mm" : "a=" + std::to_string(cover_needs(d)) + "mm时承载力不足,需加大截面";
+  const std::string book_need = mends > 0 ? R"(需$a\geq)" + std::to_string(mends) + "mm$"
+                                          : "$a=" + std::to_string(cover_needs(d)) + R"(mm$时承载力不足,\ 需加大截面)";
+  calc_book() << "纵筋直径$d=" << I(2, d) << R"(mm$,\ 保护层厚度$a-d/2=)" << I(3, s.a) << "-" << widened(4, 1, half) << "="
+              << widened(5, 1, cover) << R"(mm<d$,\ 不满足GB50010-2010第8.2.1条,\ )" << book_need << R"(\\[9pt])" << endl;
+  brief_report() << " 纵筋直径d=" << I(2, d) << "mm, 保护层厚度a-d/2=" << I(3, s.a) << "-" << widened(4, 1, half) << "="
+                 << widened(5, 1, cover) << "mm＜d, 不满足GB50010-2010第8.2.1条, " << need << endl;
+  return "保护层厚度<d,不满足8.2.1条," + need;
 }
 
 }  // namespace
@@ -814,7 +897,7 @@ void RCCPJ(int flag, const CircleVars& v, float lc) {
   if (v.N < 0.0f) {
     design_in_tension(s, v);
   } else {
-    design_in_compression(s, v, kappa);
+    design_in_compression(s, v, kappa, nullptr);
   }
 }
 

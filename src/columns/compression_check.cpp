@@ -179,8 +179,10 @@ float far_bar_stress(const Column& c, float x) {
 // divided by α1 fc b, with its line.
 float depth_root(float qb, float qc) {
   const float x = -qb + std::sqrt(std::max(qb * qb - 2.0f * qc, 0.0f));
+  // the root of a B of 10^8 mm (an e0 beyond any member) prints all its digits as carried in double
+  const double exact = -static_cast<double>(qb) + std::sqrt(std::max(static_cast<double>(qb) * qb - 2.0 * qc, 0.0));
   calc_book() << R"($x=-B+\sqrt{B^2-2C}=-()" << widened(8, 1, qb) << R"()+\sqrt{()" << widened(8, 1, qb) << R"()^2-2\times()"
-              << widened(11, 0, qc) << ")}=" << widened(6, 1, x) << R"(mm$\\[9pt])" << endl;
+              << widened(11, 0, qc) << ")}=" << widened_exact(6, 1, x, exact) << R"(mm$\\[9pt])" << endl;
   return x;
 }
 

@@ -14,11 +14,6 @@ const std::vector<Known>& known() {
       // Found by the comparisons' newer readings (the limits reached within their last
       // printed digit, comparisons in words, one unit to a sum, brackets that pair, digits
       // beyond single precision, lengths without their leading digit), left to the families.
-      {209, "module 209 with 1015 -99565550", "comparison"},
-      {221, "module 221 with 1015 997569690", "comparison"},
-      {221, "module 221 with 1017 -99392361.11", "comparison"},
-      {221, "module 221 with 1017 993923611.11", "comparison"},
-      {221, "module 221 with 1059 99872625", "comparison"},
   };
   return table;
 }
