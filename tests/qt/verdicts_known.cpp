@@ -10,11 +10,7 @@
 namespace zoq::verdicts {
 
 const std::vector<Known>& known() {
-  static const std::vector<Known> table = {
-      // Found by the comparisons' newer readings (the limits reached within their last
-      // printed digit, comparisons in words, one unit to a sum, brackets that pair, digits
-      // beyond single precision, lengths without their leading digit), left to the families.
-  };
+  static const std::vector<Known> table = {};
   return table;
 }
 
