@@ -12,6 +12,7 @@
 #include "corbels/corbel.h"
 #include "modules/toolkit.h"
 #include "qt/capacity.h"
+#include "qt/report_lines.h"
 #include "shared/ring_dialog.h"
 #include "torsion/torsion_dialog.h"
 #include "walls/coupling.h"
@@ -26,27 +27,9 @@ constexpr double kHair = 1e-6;
 
 // ------------------------------------------------------------------ the words
 
-// The lines of a brief report.
-std::vector<std::string> lines_of(const std::string& text) {
-  std::vector<std::string> out;
-  std::istringstream in(text);
-  std::string line;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    out.push_back(line);
-  }
-  return out;
-}
-
-// The numbers of a pattern's groups where a text has it (an empty group is 0).
-using Numbers = std::vector<double>;
-std::optional<Numbers> numbers(const std::string& text, const std::regex& pattern) {
-  std::smatch m;
-  if (!std::regex_search(text, m, pattern)) return std::nullopt;
-  Numbers out;
-  for (size_t i = 1; i < m.size(); ++i) out.push_back(m[i].matched ? std::atof(m.str(i).c_str()) : 0.0);
-  return out;
-}
+using report_lines::lines_of;
+using report_lines::numbers;
+using report_lines::Numbers;
 
 class Text {
  public:

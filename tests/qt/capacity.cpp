@@ -8,6 +8,8 @@
 #include <set>
 #include <sstream>
 
+#include "qt/report_lines.h"
+
 namespace zoq::capacity {
 
 namespace {
@@ -95,16 +97,7 @@ double root(F f, double lo, double hi) {
 
 // ------------------------------------------------------------------ the report
 
-std::vector<std::string> lines_of(const std::string& text) {
-  std::vector<std::string> out;
-  std::istringstream in(text);
-  std::string line;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    out.push_back(line);
-  }
-  return out;
-}
+using report_lines::lines_of;
 
 // A printed number and the half of its last digit.
 struct Printed {

@@ -13,6 +13,7 @@
 #include "modules/toolkit.h"
 #include "punching/anchorage.h"
 #include "punching/local_compression.h"
+#include "qt/report_lines.h"
 #include "shared/ring_dialog.h"
 #include "walls/coupling.h"
 
@@ -22,26 +23,13 @@ namespace {
 
 // ------------------------------------------------------------------ the words
 
-using Numbers = std::vector<double>;
-
-std::optional<Numbers> numbers(const std::string& text, const std::regex& pattern) {
-  std::smatch m;
-  if (!std::regex_search(text, m, pattern)) return std::nullopt;
-  Numbers out;
-  for (size_t i = 1; i < m.size(); ++i) out.push_back(m[i].matched ? std::atof(m.str(i).c_str()) : 0.0);
-  return out;
-}
+using report_lines::lines_of;
+using report_lines::numbers;
+using report_lines::Numbers;
 
 class Text {
  public:
-  Text(const std::string& report, const Fields& fields) : fields_(fields) {
-    std::istringstream in(report);
-    std::string line;
-    while (std::getline(in, line)) {
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      lines_.push_back(line);
-    }
-  }
+  Text(const std::string& report, const Fields& fields) : lines_(lines_of(report)), fields_(fields) {}
   std::optional<Numbers> first(const std::regex& pattern) const {
     for (const std::string& l : lines_) {
       if (std::optional<Numbers> n = numbers(l, pattern)) return n;

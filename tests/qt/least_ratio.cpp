@@ -24,12 +24,15 @@
 #include "fatigue/fatigue.h"
 #include "modules/toolkit.h"
 #include "openings/openings.h"
+#include "qt/report_lines.h"
 #include "torsion/torsion_dialog.h"
 #include "twoway_slabs/twoway.h"
 #include "walls/coupling.h"
 #include "walls/wall.h"
 
 namespace zoq::least_ratio {
+
+using report_lines::lines_of;
 
 double ft_of_grade(int grade) {
   static const std::map<int, double> table = {{15, 0.91}, {20, 1.10}, {25, 1.27}, {30, 1.43}, {35, 1.57},
@@ -77,14 +80,7 @@ std::optional<Printed> printed(const std::string& s) {
 
 class Text {
  public:
-  Text(const std::string& report, const Fields& fields) : fields_(fields) {
-    std::istringstream in(report);
-    std::string line;
-    while (std::getline(in, line)) {
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      lines_.push_back(line);
-    }
-  }
+  Text(const std::string& report, const Fields& fields) : lines_(lines_of(report)), fields_(fields) {}
 
   // The printed figures of the pattern's groups on the last line of the report that has
   // it; none where no line has it.
