@@ -331,13 +331,18 @@ struct Zone {
 };
 
 // The verdict on the capacity fu where the section limit holds, the summary line and the
-// result text; `tail` follows the values in the result, and the words on the concrete
-// grade follow it.
+// result text; `tail` follows the values in the result (`shorter`, where given, in its
+// place where the line's 95 bytes would not hold it), and the words on the concrete grade
+// follow it.
 // Mended: beyond the section limit the result said that alone and dropped why the meshes
 // are not counted (10.3.8's ρv below 0.5 %, which the brief report and the book say).
-void zone_verdict(const AncVars& v, const Zone& z, float fu, const char* passes, const char* fails, const char* tail) {
+void zone_verdict(const AncVars& v, const Zone& z, float fu, const char* passes, const char* fails,
+                  const std::string& tail, const std::string& shorter = {}) {
+  const auto fit = [&](const std::string& head, const std::string& ends) {
+    return shorter.empty() || gbk_width(head + tail + ends) <= 95 ? head + tail + ends : head + shorter + ends;
+  };
   if (!z.within) {
-    WDialogPutString(dlg::kResult, squeezed(Line() << "Fl>[F]不满足截面限制条件要求" << tail << z.grade, 2));
+    WDialogPutString(dlg::kResult, squeezed(fit("Fl>[F]不满足截面限制条件要求", z.grade), 2));
     return;
   }
   // Mended: a load between the capacity and the section limit was said not met in the
@@ -346,10 +351,19 @@ void zone_verdict(const AncVars& v, const Zone& z, float fu, const char* passes,
   calc_book() << (carried ? passes : fails) << endl;
   brief_report() << " [F]=" << widened(7, 1, z.flim / 1000.0f) << ";Fu=" << widened(7, 1, fu / 1000.0f) << "kN"
                  << (carried ? "" : ",Fl>Fu,不满足要求") << endl;
-  WDialogPutString(dlg::kResult, squeezed(Line() << "[F]=" << widened(6, 0, z.flim / 1000.0f)
-                                                 << ";Fu=" << widened(6, 0, fu / 1000.0f) << "kN" << tail
-                                                 << (carried ? "" : ",不满足要求") << z.grade,
-                                          2));
+  const std::string ends = std::string(carried ? "" : ",不满足要求") + z.grade;
+  if (shorter.empty()) {
+    WDialogPutString(dlg::kResult, squeezed(Line() << "[F]=" << widened(6, 0, z.flim / 1000.0f) << ";Fu="
+                                                   << widened(6, 0, fu / 1000.0f) << "kN" << tail << ends,
+                                            2));
+    return;
+  }
+  // The figures compacted before the words that follow them, so that the rules missed
+  // stay within the line's 95 bytes.
+  std::string figures =
+      squeezed(Line() << "[F]=" << widened(6, 0, z.flim / 1000.0f) << ";Fu=" << widened(6, 0, fu / 1000.0f) << "kN", 2);
+  figures.erase(figures.find_last_not_of(' ') + 1);
+  WDialogPutString(dlg::kResult, fixed(fit(figures, ends), 95));
 }
 
 // The volume ratio of the meshes is at least 0.5 % (不应小于, 10.3.8): bars As1/(Acor s)
@@ -369,14 +383,20 @@ bool mesh_capacity(const AncVars& v, const Zone& z, const ExactArea& mesh) {
   Unit& book = calc_book();
   const float as1 = FASGJ(v.IDG);
   const float rho = mesh_ratio_lines({v.L1, v.N1, v.L2, v.N2}, as1, mesh.mm2, v.JS, 8, 4);
-  mesh_ratio_reminder({v.L1, v.N1, v.L2, v.N2});
-  spacing_reminder(v.JS, false);
+  const bool counted = ratio_enough(v, as1, static_cast<long long>(v.L1) * v.L2);
+  // Mended: meshes counted that miss 6.6.3's ratio of their two ways (1.5) or its spacing
+  // (30 to 80 mm) had a reminder in the brief report and the book alone (712, two plates
+  // of 200 in a zone 400 × 500 under a mesh 400 × 250 of five bars each way: the ways
+  // 1.60 apart, the result "[F]=1137.;Fu=1144.kN"); both say the rule is not met and the
+  // result names it. Meshes too sparse to be counted keep the reminder.
+  const std::string ratio_missed = mesh_ratio_reminder({v.L1, v.N1, v.L2, v.N2}, counted);
+  const std::string spacing_missed = spacing_reminder(v.JS, false, counted);
   // Mended: the meshes under a tendon's bearing plate take a volume ratio of at least
   // 0.5 % (GB 50010 10.3.8, 不应小于); sparser meshes were credited all the same, and the
   // book ended "满足要求" beside the line that the ratio fails (plate 200 × 200, h2 400,
   // one duct of 40, C40, three and three bars φ6.5 of 200 and 300 at 170: ρv 0.0049, Fu
   // 1054.5 kN for Fl 1000, where the concrete alone carries 941.8). They are not counted.
-  if (!ratio_enough(v, as1, static_cast<long long>(v.L1) * v.L2)) {
+  if (!counted) {
     // A ratio a hair below 0.5 % takes the decimals that tell it from 0.0050.
     book << R"($\rho_v=)" << widened(decimals_apart(rho, 0.005f, 4) + 4, decimals_apart(rho, 0.005f, 4), rho)
          << R"(<0.5\%$,\ 不满足规范第10.3.8条锚固区间接钢筋体积配筋率不应小于0.5\%的要求，间接钢筋不计入\\[9pt])"
@@ -410,8 +430,14 @@ bool mesh_capacity(const AncVars& v, const Zone& z, const ExactArea& mesh) {
   report << " =0.9(" << widened(4, 2, z.betac) << "×" << widened(4, 2, z.beta_l) << "×" << widened(4, 1, z.fc) << "+2×"
          << widened(4, 2, z.alpha) << "×" << widened(7, 4, rho) << "×" << widened(4, 2, beta_cor) << "×"
          << widened(4, 0, z.fy) << ")×" << widened(10, 0, z.aln_printed) << "=" << widened(9, 1, fu / 1000.0f) << "kN" << endl;
+  // The rules missed without their figures where the result's line cannot hold them.
+  const std::string missed = missed_words({ratio_missed, spacing_missed});
+  const std::string shorter =
+      missed.empty() ? "" : missed_words({ratio_missed.empty() ? "" : "两向比>1.5",
+                                          spacing_missed.empty() ? "" : (v.JS < 30 ? "间距<30mm" : "间距>80mm")});
   zone_verdict(v, z, fu, R"($F_l\leq 0.9(\beta_c\beta_lf_c+2\alpha\rho_v\beta_{cor}f_{yv})A_{ln}$满足要求\\[9pt])",
-               R"($F_l>0.9(\beta_c\beta_lf_c+2\alpha\rho_v\beta_{cor}f_{yv})A_{ln}$不满足要求\\[9pt])", "");
+               R"($F_l>0.9(\beta_c\beta_lf_c+2\alpha\rho_v\beta_{cor}f_{yv})A_{ln}$不满足要求\\[9pt])", missed,
+               shorter);
   return true;
 }
 

@@ -477,6 +477,14 @@ std::string spacing_reminder(int s, bool spiral, bool verdict) {
   return Line() << "间距s=" << widened(1, static_cast<long long>(s)) << (s < 30 ? "mm<30mm" : "mm>80mm");
 }
 
+std::string missed_words(std::initializer_list<std::string> rules) {
+  std::string words;
+  for (const std::string& r : rules) {
+    if (!r.empty()) words += "," + r;
+  }
+  return words.empty() ? words : words + ",不满足第6.6.3条";
+}
+
 // Mended (GB 50010 6.6.3: Acor concentric with Al, taken concentric and symmetric): a mesh
 // narrower than the loaded area one way (150 × 400 under a plate of 200 × 200, s 80, Fl
 // 800) was counted as confining it, βcor 1.22 and F承载 2418 kN where the concrete alone
@@ -576,16 +584,6 @@ struct Indirect {
   const char* why = ",Acor≤Al间接钢筋不计入";
   std::string missed;
 };
-
-// The result's words on the rules of 6.6.3's detailing that the bars miss, each short text
-// of mesh_ratio_reminder and spacing_reminder ("" where they are kept), said together.
-std::string missed_words(std::initializer_list<std::string> rules) {
-  std::string words;
-  for (const std::string& r : rules) {
-    if (!r.empty()) words += "," + r;
-  }
-  return words.empty() ? words : words + ",不满足第6.6.3条";
-}
 
 // The section limit (6.6.1-1) and the capacity with indirect reinforcement (6.6.3-1), or
 // of the concrete alone where the core is not credited: the lines, the verdict and the

@@ -4,6 +4,7 @@
 // rectangular area with steel meshes, 708 a circular area with a spiral, 709 and 710
 // the plain rectangle and circle. The four share dialog 126 with the dialog routines
 // GPDLGLC (707) and GPDLGLCC (708-710); the four edge distances come from one list.
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -89,6 +90,9 @@ float mesh_ratio_lines(const BarMesh& mesh, float as1, float acor, int s, int wi
 // or "" where it is kept.
 std::string mesh_ratio_reminder(const BarMesh& mesh, bool verdict = false);
 std::string spacing_reminder(int s, bool spiral, bool verdict = false);
+// The result's words on the rules missed, each short text of the two above ("" where it is
+// kept), said together with the clause: ",间距s=120mm>80mm,不满足第6.6.3条", or "".
+std::string missed_words(std::initializer_list<std::string> rules);
 
 // The sides X and Y of the distribution area of FDAB, whole millimetres.
 struct DistributionSides {

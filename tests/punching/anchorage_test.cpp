@@ -66,7 +66,8 @@ const GoldenCase kCases[] = {
     {"712-two-plates", kCircular,
      "set 1120 400\nset 1121 500\npick 1035 3\nset 1089 400\nset 1042 5\nset 1086 250\nset 1057 5\nset 1119 80\n"
      "set 1007 1000\n",
-     {" Al=nπ×D^2/4=2×3.1416× 200^2/4=    62832.mm^2", "=    58905.mm^2", "1025: [F]=1137.;Fu=1144.kN"}},
+     {" Al=nπ×D^2/4=2×3.1416× 200^2/4=    62832.mm^2", "=    58905.mm^2",
+      "1025: [F]=1137.;Fu=1144.kN,两向比1.60>1.5,不满足第6.6.3条"}},
     // Worked by hand (GB 50010 6.6.3-1): 712-one-plate with the meshes at 150 under Fl 800.
     // [F] = 852.9 kN; ρv = 2500 × 5 × 33.2/(62500 × 150) = 0.008853, βcor 1.4105: Fu = 0.9 ×
     // (1.5 × 14.3 + 2 × 0.008853 × 1.4105 × 270) × 29452.5 = 747.3 kN < 800 ≤ [F]: not met,
@@ -74,7 +75,8 @@ const GoldenCase kCases[] = {
     {"712-load-above-the-capacity", kCircular,
      "set 1120 300\nset 1121 300\nset 1059 1\npick 1035 3\nset 1089 250\nset 1042 5\nset 1086 250\nset 1057 5\n"
      "set 1119 150\nset 1007 800\n",
-     {"1025: [F]=853.;Fu=747.kN,不满足要求", " [F]=  852.9;Fu=  747.3kN,Fl>Fu,不满足要求"}},
+     {"1025: [F]=853.;Fu=747.kN,间距s=150mm>80mm,不满足第6.6.3条,不满足要求", " [F]=  852.9;Fu=  747.3kN,Fl>Fu,不满足要求",
+      " 间接钢筋间距s=150mm,不满足第6.6.3条方格网式间接钢筋的间距宜取30mm~80mm的要求"}},
     // C80: α 0.85, βc 0.7999, fc 35.9: [F] 1712.7; Acor 50000 is 1.25 Al exactly, so βcor
     // = 1.0 (6.6.3, 不大于); ρv 0.02125, Fu 1458.5 (1495.8 with √1.25).
     {"711-c80", kRectangular, "pick 1035 13\nset 1086 250\nset 1007 800\n", {"1.35×0.80×", "+2×0.85×", "×1.00×270.)"}},
@@ -149,6 +151,20 @@ const GoldenCase kCases[] = {
      "set 1119 50\nset 1007 1800\n",
      {"1025: Fl>[F]不满足截面限制条件要求", " βl=√(Ab/Al)=√(  282744./   31416.)= 3.00",
       " [F]=1.35×βc×βl×Fc×Aln=1.35×1.00×3.00×14.3×   29453.= 1705.7kN"}},
+    // Worked by hand (GB 50010 6.6.3, 6.6.1-1, 4.1.2): the defaults in C25 (two ducts of 50)
+    // with a mesh 200 × 300 of 8 upright and 3 level bars φ6.5 at 90, Fl 800. Al 40000,
+    // Ab 60000, βl 1.2247, Aln 36073, [F] = 1.35 × 1.2247 × 11.9 × 36073 = 709.8 kN < 800:
+    // the section limit fails. Acor 60000 > Al, ρv = (3 × 200 + 8 × 300) × 33.2/(60000 ×
+    // 90) = 0.01844 ≥ 0.5 %: the meshes count, and miss 6.6.3 twice: the ways (8/200)/
+    // (3/300) = 4.00 apart, more than 1.5, and s 90 > 80 mm. The result says both, without
+    // their figures, which its 95 bytes would not hold beside the limit and 4.1.2 (it
+    // said the limit and 4.1.2 alone, the brief report and the book a reminder).
+    {"711-mesh-off-the-rules", kRectangular,
+     "pick 1035 2\nset 1089 200\nset 1042 8\nset 1086 300\nset 1057 3\nset 1119 90\nset 1007 800\n",
+     {"1025: Fl>[F]不满足截面限制条件要求,两向比>1.5,间距>80mm,不满足第6.6.3条,C25<C30不符合第4.1.2条",
+      " 钢筋网两方向单位长度内钢筋截面面积之比= 4.00>1.5,不满足第6.6.3条宜不大于1.5的要求;间接钢筋仍按式(6.6.3-2)全部计入",
+      " 间接钢筋间距s= 90mm,不满足第6.6.3条方格网式间接钢筋的间距宜取30mm~80mm的要求",
+      " =[( 3×  200+ 8×  300)× 33.2]/[      60000.× 90]=  0.0184"}},
     // Worked by hand (GB 50010 4.1.2): 711-example in C25 under Fl 400: [F] = 1.35 × 1.2247
     // × 11.9 × 36073 = 709.8 kN, Fu = 0.9 × 1.2247 × 11.9 × 36073 = 473.2 kN ≥ 400; the
     // prestressed concrete below C30 is not met, in the result and both files (the box
