@@ -256,6 +256,40 @@ void spiral(const Text& t, Rules& r) {
   r.at_least("the spiral's core round the loaded area of 6.6.3", *core, *d, "Acor|不计入");
 }
 
+// ------------------------------------------------------------------ anchorage zones
+
+// The meshes under a tendon's bearing plate (711: a plate b1 × h1; 712: n circles of D):
+// counted where their core L1 × L2 is larger than the loaded area (6.6.3) and their volume
+// ratio (n2 l1 + n1 l2) As1/(L1 L2 s) is at least 0.5 % (10.3.8); a mesh counted holds
+// 6.6.3's ratio of its two ways (1.5) and its spacing (30 to 80 mm). The area of one bar
+// is the one its ratio's line prints, held to the bar's diameter.
+void anchorage_mesh(int module, const Text& t, Rules& r) {
+  const std::optional<double> l1 = t.field(dlg145::kLength1), n1 = t.field(dlg145::kCount1),
+                              l2 = t.field(dlg145::kLength2), n2 = t.field(dlg145::kCount2),
+                              s = t.field(dlg145::kSpacing), b = t.field(dlg145::kB), h = t.field(dlg145::kH),
+                              plates = t.field(dlg145::kDucts);
+  if (!l1 || !n1 || !l2 || !n2 || !s || !b || !h || !plates) return;
+  if (*l1 <= 0 || *l2 <= 0 || *n1 <= 0 || *n2 <= 0 || *s <= 0) return;
+  // A calculation whose meshes' ratio is not worked out has no rule of them.
+  const std::optional<Numbers> as1 = t.first(std::regex("^ =\\[\\( *[0-9]+× *[0-9]+\\+ *[0-9]+× *[0-9]+\\)× *([0-9.]+)\\]/\\["));
+  if (!as1) return;
+  if (const std::optional<double> d = t.field(dlg145::kDiameter)) {
+    r.printed_as("the area of one bar of the mesh", (*as1)[0], 0.05, area_of(*d));
+  }
+  // The plates' area as the report takes π (3.1416).
+  const double loaded = module == 712 ? *plates * 3.1416 / 4 * *b * *b : *b * *h;
+  const double core = *l1 * *l2;
+  r.at_least("the mesh's core larger than the loaded area of 6.6.3", core, loaded + 1e-6, "Acor≤Al", 0);
+  const double rho = (*n2 * *l1 + *n1 * *l2) * (*as1)[0] / (core * *s);
+  r.at_least("the meshes' volume ratio of 10.3.8 (0.5 %)", rho, 0.005, "ρv<0\\.5%.*10\\.3\\.8", 1e-12);
+  if (core <= loaded || rho < 0.005 - 1e-12) return;
+  const double upright = *n1 / *l1, level = *n2 / *l2;
+  r.at_most("the ratio of the mesh's two ways of 6.6.3 (1.5)", std::max(upright / level, level / upright), 1.5, "两向比.*>1\\.5",
+            1e-12);
+  r.at_least("the mesh's spacing of 6.6.3 (30 mm)", *s, 30, "间距");
+  r.at_most("the mesh's spacing of 6.6.3 (80 mm)", *s, 80, "间距");
+}
+
 // ------------------------------------------------------------------ ties
 
 // GB 50010 11.4.15: the legs of a seismic column's ties not farther apart than 200 mm in
@@ -329,6 +363,8 @@ const std::map<int, Reader>& readers() {
     t[1002] = anchors;
     t[707] = [](const Text& text, Rules& r) { mesh(707, text, r); };
     t[708] = spiral;
+    t[711] = [](const Text& text, Rules& r) { anchorage_mesh(711, text, r); };
+    t[712] = [](const Text& text, Rules& r) { anchorage_mesh(712, text, r); };
     return t;
   }();
   return table;
@@ -393,6 +429,28 @@ std::vector<provision::FurtherSetting> further_settings(int module) {
         {"707-unequal-mesh",
          {{dlg126::kLength1, "150"}, {dlg126::kCount1, "5"}, {dlg126::kLength2, "400"}, {dlg126::kCount2, "5"},
           {dlg126::kSpacing, "80"}, {dlg126::kLoad, "800"}}}}},
+      // The meshes under a tendon's plate at 6.6.3's limits: 712's plate of 200 under a mesh
+      // 250 × 250 at the spacing of 80 mm, 81, 30 and 29; the ways 4 and 6 bars (6/250 against
+      // 4/250: 1.5) and the level bars 251 long (1.506); two bars each way over 332 × 332 at
+      // 80 in a zone 400 × 400: ρv = 1328 × 33.2/(332² × 80) = 0.5 % of 10.3.8 just, over
+      // 333 × 333 0.4985 %. 711's plate 200 × 200 under a mesh 200 × 250 at 80 and 81 mm,
+      // and with 8 upright and 15 level bars (15/250 against 8/200: 1.5).
+      {711,
+       {{"711-core-at-1-25-al", {{dlg145::kSpacing, "80"}}},
+        {"711-core-at-1-25-al", {{dlg145::kSpacing, "81"}}},
+        {"711-core-at-1-25-al", {{dlg145::kCount1, "8"}, {dlg145::kCount2, "15"}}}}},
+      {712,
+       {{"712-one-plate", {{dlg145::kSpacing, "81"}}},
+        {"712-one-plate", {{dlg145::kSpacing, "30"}}},
+        {"712-one-plate", {{dlg145::kSpacing, "29"}}},
+        {"712-one-plate", {{dlg145::kCount1, "4"}, {dlg145::kCount2, "6"}}},
+        {"712-one-plate", {{dlg145::kLength1, "251"}, {dlg145::kCount1, "4"}, {dlg145::kCount2, "6"}}},
+        {"712-one-plate",
+         {{dlg145::kH, "400"}, {dlg145::kH2, "400"}, {dlg145::kLength1, "332"}, {dlg145::kLength2, "332"},
+          {dlg145::kCount1, "2"}, {dlg145::kCount2, "2"}}},
+        {"712-one-plate",
+         {{dlg145::kH, "400"}, {dlg145::kH2, "400"}, {dlg145::kLength1, "333"}, {dlg145::kLength2, "333"},
+          {dlg145::kCount1, "2"}, {dlg145::kCount2, "2"}}}}},
   };
   const auto it = table.find(module);
   return it != table.end() ? it->second : std::vector<provision::FurtherSetting>();
