@@ -18,6 +18,10 @@
 //   - indirect reinforcement under local compression (707's meshes, 708's spirals): the
 //     ratio of the two ways' bars per unit length not above 1.5, the spacing or pitch 30 to
 //     80 mm, and the mesh or the spiral's core containing the loaded area (6.6.3).
+//   - the meshes under a tendon's plate (711, 712): the core larger than the loaded area
+//     (6.6.3) and the volume ratio not below 0.5 % (10.3.8), with the bar's area printed
+//     as its diameter's; meshes that count, the ratio of their two ways not above 1.5 and
+//     the spacing 30 to 80 mm (6.6.3).
 // A rule not met passes where the result lines name it (the words of each rule below).
 #include <map>
 #include <string>
