@@ -85,6 +85,12 @@ class Rules {
     ++out_.compared;
     if (found > most + slack && !t_.said(std::regex(words))) out_.faults.push_back({what, most, found});
   }
+  // A rule that holds or not (`needed` and `found` for the message), or the result lines
+  // name it.
+  void holds(const std::string& what, bool met, double needed, double found, const char* words) {
+    ++out_.compared;
+    if (!met && !t_.said(std::regex(words))) out_.faults.push_back({what, needed, found});
+  }
   // A figure printed that stands for another worked out (within the half of its last
   // printed digit).
   void printed_as(const std::string& what, double printed, double half, double worked) {
@@ -218,8 +224,22 @@ void anchors(const Text& t, Rules& r) {
     r.at_least("the layer spacing along the shear of 9.7.4 (6 d, 70 mm)", s, std::max(6 * *d, 70.0), spacing_words);
     r.at_most("the spacing of 9.7.4 under shear (300 mm)", s, 300, spacing_words);
   }
-  r.at_most("the anchor bars' diameter of 9.7.4 (25 mm)", *d, 25, "25mm|d>25");
-  r.at_most("the layers of 9.7.4 (four)", *n, 4, "4排|4层|层数>4");
+}
+
+// ------------------------------------------------------------------ embedded parts' straight bars
+
+// The straight anchor bars of every embedded part (1002-1004), as typed: of HRB400 or
+// HPB300 (9.7.1, 应), not above 25 mm across and in four layers at most (9.7.4, 不宜). A
+// bent bar of 25 mm named in 1003's result ("3根直径25mm") does not name the rule.
+void straight_anchors(const Text& t, Rules& r) {
+  const std::optional<double> d = t.field(dlg122::kDiameter), n = t.field(dlg122::kLayers),
+                              grade = t.field(dlg122::kSteel);
+  if (grade) {
+    r.holds("the anchor bars' grade of 9.7.1 (HRB400, HPB300)", *grade == 300 || *grade == 400, 400, *grade,
+            "9\\.7\\.1");
+  }
+  if (d) r.at_most("the anchor bars' diameter of 9.7.4 (25 mm)", *d, 25, ">25mm|d>25");
+  if (n) r.at_most("the layers of 9.7.4 (four)", *n, 4, "4排|4层|层数>4");
 }
 
 // ------------------------------------------------------------------ indirect reinforcement
@@ -326,7 +346,12 @@ const std::map<int, Reader>& readers() {
     t[501] = column_shear_ties;
     t[503] = column_shear_ties;
     t[903] = coupling_beam;
-    t[1002] = anchors;
+    t[1002] = [](const Text& text, Rules& r) {
+      anchors(text, r);
+      straight_anchors(text, r);
+    };
+    t[1003] = straight_anchors;
+    t[1004] = straight_anchors;
     t[707] = [](const Text& text, Rules& r) { mesh(707, text, r); };
     t[708] = spiral;
     return t;

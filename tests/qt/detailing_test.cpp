@@ -162,6 +162,26 @@ const DetailingCase kDetailingCases[] = {
      "",
      {{1035, "20"}, {1042, "120"}, {1057, "3"}, {1007, "100"}, {1015, "-50"}, {1017, "0"}},
      {"the layer spacing along the shear of 9.7.4 (6 d, 70 mm)"}},
+    // 1003 and 1004: straight bars of 28 mm in five layers of 335 miss 9.7.1 and 9.7.4; a
+    // bent bar of 25 mm in the result does not name the diameter's rule. Named as 1002
+    // names them, or at 25 mm in four layers of HRB400, they pass.
+    {"bent-bar part's straight bars beyond 9.7.1 and 9.7.4, unnamed",
+     1003,
+     "",
+     {{1035, "28"}, {1057, "5"}, {1037, "335"}, {1025, "Asb=1400.0mm^2;3根直径25mm弯锚筋满足要求。"}},
+     {"the anchor bars' grade of 9.7.1 (HRB400, HPB300)", "the anchor bars' diameter of 9.7.4 (25 mm)",
+      "the layers of 9.7.4 (four)"}},
+    {"bent-bar part's straight bars beyond 9.7.1 and 9.7.4, named",
+     1004,
+     "",
+     {{1035, "28"}, {1057, "5"}, {1037, "335"},
+      {1025, "As=6157.5;Asb=628.3mm^2;Vu=768.41kN;d>25,层数>4不满足第9.7.4条;锚筋级别不满足第9.7.1条"}},
+     {}},
+    {"bent-bar part's straight bars at 25 mm in four layers",
+     1004,
+     "",
+     {{1035, "25"}, {1057, "4"}, {1037, "400"}, {1025, "As=3927.0;Asb=628.3mm^2;Vu=700.00kN"}},
+     {}},
     // 707: a mesh of 600 × 150 under a plate of 200 × 200, the ways 5/600 and 10/150 (8.0),
     // at 120 mm; a mesh of 300 × 300 of 6 and 6 at 80 round it.
     {"mesh of unequal ways beyond 80 mm and narrower than the plate",
