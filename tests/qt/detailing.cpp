@@ -246,10 +246,10 @@ void straight_anchors(const Text& t, Rules& r) {
 // ------------------------------------------------------------------ corbels
 
 // A corbel designed at the height chosen (1001), from its brief report's h, h0 and the
-// tension bars As it takes, and the inputs a, b and the rule of h1: the outer edge h1 not
-// below h/3 and 200 mm (9.3.10); As not below four bars of 12 mm and not above 0.6 % of
-// b h0 (9.3.12); where a/h0 is 0.3 or more, bent bars not below As/2 and two bars of
-// 12 mm (9.3.13).
+// tension bars As it takes, and the inputs a, b, the bars' grade and the rule of h1: the
+// outer edge h1 not below h/3 and 200 mm (9.3.10); the bars of grade 400 or 500, As not
+// below four bars of 12 mm and not above 0.6 % of b h0 (9.3.12); where a/h0 is 0.3 or
+// more, bent bars not below As/2 and two bars of 12 mm (9.3.13).
 void corbel(const Text& t, Rules& r) {
   const std::optional<Numbers> hh0 = t.first(std::regex("^ *h= *([0-9.]+) mm; h0= *([0-9.]+) mm; 局压应力"));
   std::optional<Numbers> as = t.first(std::regex("竖向力所需的纵向受拉钢筋截面积As= *([0-9.]+) mm\\^2"));
@@ -262,6 +262,9 @@ void corbel(const Text& t, Rules& r) {
   if (t.text(dlg119::kGiven) == "1") h1 = t.field(dlg119::kEdge).value_or(0);
   r.at_least("the outer edge h1 of 9.3.10 (h/3, 200 mm)", h1, std::max(h / 3, 200.0), "h1", 0.05);
   if (!as) return;
+  if (const std::optional<double> grade = t.field(dlg119::kBarGrade)) {
+    r.holds("the bars' grade of 9.3.12 (HRB400, HRB500)", *grade >= 400, 400, *grade, "9\\.3\\.12");
+  }
   r.at_least("the four bars of 12 mm of 9.3.12", (*as)[0], 4 * area_of(12), "4φ12|9\\.3\\.12", 0.05);
   r.at_most("the largest ratio of 9.3.12 (0.6 % of b h0)", (*as)[0], 0.006 * *b * h0, "最大配筋", 0.05 + 0.0003 * *b);
   if (!t.has(std::regex("箍筋总面积Ash="))) return;

@@ -162,16 +162,17 @@ const DetailingCase kDetailingCases[] = {
      "",
      {{1035, "20"}, {1042, "120"}, {1057, "3"}, {1007, "100"}, {1015, "-50"}, {1017, "0"}},
      {"the layer spacing along the shear of 9.7.4 (6 d, 70 mm)"}},
-    // 1001 of b 400, h 400 (h0 360), a 120 (a/h0 0.33): As 320.0 below four bars of 12 mm
-    // (452.4) and bent bars of As/2 = 160.0 below two of 12 mm (226.2); at 452.4 and 226.2
-    // they pass. A given h1 of 150 below 200 mm; As 800.0 above 0.006 × 300 × 360 = 648.0
+    // 1001 of b 400, h 400 (h0 360), a 120 (a/h0 0.33): bars of 335 (9.3.12 asks 400 or
+    // 500), As 320.0 below four bars of 12 mm (452.4) and bent bars of As/2 = 160.0 below
+    // two of 12 mm (226.2); at 452.4 and 226.2 they pass. A given h1 of 150 below 200 mm; As 800.0 above 0.006 × 300 × 360 = 648.0
     // passes where the result names As,max.
     {"corbel's bars below four and two of 12 mm",
      1001,
      " h=  400.0 mm; h0=  360.0 mm; 局压应力σ= 1.00 N/mm^2 ≤0.75fc\n"
      " 竖向力所需的纵向受拉钢筋截面积As=   320.0 mm^2; As/2=   160.0mm^2\n 箍筋总面积Ash=  300.0 mm^2\n",
-     {{1059, "120"}, {1086, "400"}, {1110, "1"}, {1028, "箍筋总面积Ash=300.0mm^2,弯起筋Asb=160.0mm^2"}},
-     {"the four bars of 12 mm of 9.3.12", "the bent bars of 9.3.13 (As/2, two of 12 mm)"}},
+     {{1059, "120"}, {1086, "400"}, {1110, "1"}, {1036, "335"}, {1028, "箍筋总面积Ash=300.0mm^2,弯起筋Asb=160.0mm^2"}},
+     {"the bars' grade of 9.3.12 (HRB400, HRB500)", "the four bars of 12 mm of 9.3.12",
+      "the bent bars of 9.3.13 (As/2, two of 12 mm)"}},
     {"corbel's bars at four and two of 12 mm",
      1001,
      " h=  400.0 mm; h0=  360.0 mm; 局压应力σ= 1.00 N/mm^2 ≤0.75fc\n"
