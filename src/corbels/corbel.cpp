@@ -515,8 +515,9 @@ namespace {
 
 // Step 6 of stage 2: the horizontal stirrups of the upper 2h0/3 (9.3.13), two legs at
 // 100 mm, or at 125 mm where 100 mm gives half as much again as needed and 125 mm
-// still gives As/2. False when 12 mm stirrups at 100 mm are still not enough.
-bool corbel_stirrups(float h0, float need, float at, float& ash) {
+// still gives As/2. False when 12 mm stirrups at 100 mm are still not enough. `beside`:
+// a verdict said after them in their result line.
+bool corbel_stirrups(float h0, float need, float at, float& ash, const std::string& beside) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   const float zone = 2.0f * h0 / 3.0f;
@@ -532,7 +533,7 @@ bool corbel_stirrups(float h0, float need, float at, float& ash) {
     const std::string text = "2肢直径12mm箍筋间距100mm仍小于As/2, 箍筋不足！";
     report << " " << text << endl;
     book << R"(2肢直径12mm箍筋间距100mm的$A_{sh}$仍小于$\frac{A_s}{2}$,\ 箍筋不足！\\[9pt])" << endl;
-    WDialogPutString(dlg::kResult2, squeezed(text, 0));
+    WDialogPutString(dlg::kResult2, squeezed(text + beside, 0));
     return false;
   }
   ash = real(n100) * 2.0f * areas[k];
@@ -558,7 +559,7 @@ bool corbel_stirrups(float h0, float need, float at, float& ash) {
            << R(8, 1, ash) << " mm^2" << endl;
     text = Line() << "As=" << R(6, 1, at) << "mm^2,箍筋2肢φ" << d << ",s=100mm,箍筋层数=" << N(2, n100);
   }
-  WDialogPutString(dlg::kResult2, squeezed(text, 2));
+  WDialogPutString(dlg::kResult2, squeezed(text + beside, 2));
   return true;
 }
 
@@ -792,18 +793,25 @@ float within_the_ratio_limits(const CorbelVars& v, float h, float h0, float ft, 
   // Mended: As raised to As,min or to four bars of 12 mm beyond As,max (0.6 % of b h0 in
   // a shallow corbel) was taken without a word; it is said as a computed As above it is.
   if (!above && as > as_max) above_the_most(as, as_max);
-  // 9.3.12 and 9.3.13: the tension and the bent bars of a corbel are best (宜) of grades
-  // 400 or 500; a reminder where lower bars are chosen.
-  if (v.ISS < 400) {
-    book << R"(提示：按规范第9.3.12条及第9.3.13条，牛腿的纵向受力钢筋和弯起钢筋宜采用HRB400级或HRB500级热轧带肋钢筋\\[9pt])"
-         << endl;
-  }
   return as;
+}
+
+// 9.3.12 and 9.3.13: the tension and the bent bars of a corbel of grade 400 or 500 (宜),
+// with its lines where lower bars are chosen; the item of the result line, or "".
+// Mended: bars of 335 were reminded in the book alone beside a design said met; they are
+// said not met in both files and the result.
+std::string bars_of_the_grade(const CorbelVars& v) {
+  if (v.ISS >= 400) return "";
+  calc_book() << "纵向受力钢筋强度等级" << N(3, v.ISS)
+              << R"(MPa,\ 不满足规范第9.3.12条及第9.3.13条牛腿的纵向受力钢筋和弯起钢筋宜采用HRB400级或HRB500级热轧带肋钢筋的要求！\\[9pt])"
+              << endl;
+  brief_report() << " 纵筋" << N(3, v.ISS) << "MPa, 不满足第9.3.12条牛腿纵向受力钢筋宜采用HRB400级或HRB500级钢筋的要求！" << endl;
+  return ";纵筋宜采用HRB400或HRB500,不满足第9.3.12条";
 }
 
 // ⑤ The horizontal stirrups (9.3.13): As/2 of the bars in the upper 2h0/3, the total
 // with 1.2 Fh/fy beside it; false where no stirrups are enough.
-bool horizontal_stirrups(const CorbelVars& v, float h0, float fy, float as, float& ash) {
+bool horizontal_stirrups(const CorbelVars& v, float h0, float fy, float as, float& ash, const std::string& beside) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   book << R"(⑤求牛腿的水平箍筋\\[9pt])" << endl;
@@ -827,7 +835,7 @@ bool horizontal_stirrups(const CorbelVars& v, float h0, float fy, float as, floa
     report << " As=" << R(8, 1, as) << " mm^2; 1.2Fh/Fy=" << R(8, 1, t) << " mm^2; As/2=" << R(8, 1, need) << " mm^2"
            << endl;
   }
-  return corbel_stirrups(h0, need, at, ash);
+  return corbel_stirrups(h0, need, at, ash, beside);
 }
 
 // ⑥ The bent bars (9.3.14 with 9.3.12), where a/h0 = r is 0.3 or more, beside the
@@ -878,8 +886,9 @@ void ZOQCORB2(const CorbelVars& v, float height) {
   if (!local_bearing(v, h, h0, fc)) return end();
   const float r = real(v.IA) / h0;
   const float as = within_the_ratio_limits(v, h, h0, ft, fy, vertical_force_bars(v, h0, fy, r));
+  const std::string grade = bars_of_the_grade(v);
   float ash = 0.0f;
-  if (!horizontal_stirrups(v, h0, fy, as, ash)) return end();
+  if (!horizontal_stirrups(v, h0, fy, as, ash, grade)) return end();
   bent_bars(h, h0, r, as, ash);
   end();
 }

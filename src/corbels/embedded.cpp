@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -339,6 +340,73 @@ float shear_factor(int d, float fc, float fy, bool bent) {
   return av;
 }
 
+// A rule of 9.7.1 or 9.7.4 not met: its text for a result line that says it alone, and
+// a shorter one for a line that says it beside others.
+// `spacing_rule`: a rule of 9.7.4, whose short texts the result line may say together.
+struct Unmet {
+  std::string alone, beside;
+  bool spacing_rule = false;
+};
+
+// The rules of GB 50010 9.7.1 and 9.7.4 on the straight anchor bars of every embedded part,
+// with their lines in both files; each rule not met goes to `unmet`.
+void straight_bar_rules(const EmbVars& v, std::vector<Unmet>& unmet) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  // 9.7.1: the anchor bars of grade 400 (HRB400) or 300 (HPB300) (应采用).
+  if (v.ISS != 300 && v.ISS != 400) {
+    book << "锚筋强度等级" << I(3, v.ISS) << R"(MPa,\ 不满足规范第9.7.1条受力预埋件的锚筋应采用HRB400或HPB300钢筋的要求！\\[9pt])"
+         << endl;
+    report << " 锚筋" << I(3, v.ISS) << "MPa, 不满足第9.7.1条锚筋应采用HRB400或HPB300钢筋的要求！" << endl;
+    unmet.push_back({"锚筋应采用HRB400或HPB300,不满足第9.7.1条", "锚筋级别不满足第9.7.1条", false});
+  }
+  // 9.7.4: straight anchor bars not above 25 mm across, in at most four layers (不宜).
+  if (v.D > 25) {
+    book << "锚筋直径$d=" << I(2, v.D) << R"(mm>25mm$，不满足规范第9.7.4条受力直锚筋直径不宜大于25mm的要求！\\[9pt])" << endl;
+    report << " 锚筋直径d=" << I(2, v.D) << "mm>25mm, 不满足第9.7.4条受力直锚筋直径不宜大于25mm的要求！" << endl;
+    unmet.push_back({Line() << "锚筋直径" << I(2, v.D) << "mm>25mm,不满足第9.7.4条", "d>25", true});
+  }
+  if (v.LAYERS > 4) {
+    book << "锚筋层数" << I(2, v.LAYERS) << R"(>4，不满足规范第9.7.4条直锚筋不宜多于4排的要求！\\[9pt])" << endl;
+    report << " 锚筋层数" << I(2, v.LAYERS) << ">4, 不满足第9.7.4条直锚筋不宜多于4排的要求！" << endl;
+    unmet.push_back({Line() << "锚筋" << widened(1, v.LAYERS) << "层多于4排,不满足第9.7.4条", "层数>4", true});
+  }
+}
+
+// The result line of a part with a verdict of not met: `head` and each verdict beside
+// it, the rules of 9.7.4 in one item ("层距,d>25不满足第9.7.4条"), then 9.7.1's grade; a
+// rule not met alone in its own words. None where `beside` holds one verdict and no rule
+// is unmet, or nothing is not met.
+std::optional<std::string> verdicts_line(const std::string& head, std::vector<std::string> beside,
+                                         const std::vector<Unmet>& unmet) {
+  std::string spacing_items, grade;
+  for (const Unmet& u : unmet) {
+    if (u.spacing_rule) {
+      spacing_items += (spacing_items.empty() ? "" : ",") + u.beside;
+    } else {
+      grade = u.beside;
+    }
+  }
+  const auto joined = [&](const std::vector<std::string>& items) {
+    std::string line = head;
+    for (const std::string& item : items) line += ";" + item;
+    return line;
+  };
+  std::vector<std::string> all = beside;
+  if (!spacing_items.empty()) all.push_back(spacing_items + "不满足第9.7.4条");
+  if (!grade.empty()) all.push_back(grade);
+  if (unmet.size() == 1 && beside.empty()) return head + ";" + unmet.front().alone;
+  if (all.size() < 2 && unmet.size() < 2) return std::nullopt;
+  std::string text = joined(all);
+  // Every verdict within the line's 95 bytes: where they would run over, the grade and
+  // the rules of 9.7.4 share one item.
+  if (to_gbk(text).size() > 95 && !grade.empty() && !spacing_items.empty()) {
+    beside.push_back("级别," + spacing_items + "不满足第9.7.1,9.7.4条");
+    text = joined(beside);
+  }
+  return text;
+}
+
 // The area of the straight anchor bars (9.7.2) for the load case of 1002.
 class Straight1002 {
  public:
@@ -350,13 +418,6 @@ class Straight1002 {
   float tension();
   float compression();
   void compression_cap(float fc);
-  // A rule of 9.7.1 or 9.7.4 not met: its text for a result line that says it alone, and
-  // a shorter one for a line that says it beside others.
-  // `spacing_rule`: a rule of 9.7.4, whose short texts the result line may say together.
-  struct Unmet {
-    std::string alone, beside;
-    bool spacing_rule = false;
-  };
   std::vector<Unmet> detailing(bool axial, bool compressed);
   void along_the_shear(float s, std::vector<Unmet>& unmet);
 
@@ -580,7 +641,7 @@ float Straight1002::compression() {
 // spacing of the rows is no input (the least plate of compression_cap takes it at 3d and
 // 45 mm).
 // Mended: bars 20 mm apart (d 20, four layers, z 60) were passed as "满足要求".
-std::vector<Straight1002::Unmet> Straight1002::detailing(bool axial, bool compressed) {
+std::vector<Unmet> Straight1002::detailing(bool axial, bool compressed) {
   std::vector<Unmet> unmet;
   const int gaps = v_.LAYERS - 1;
   const float s = z_ / real(gaps);
@@ -609,26 +670,9 @@ std::vector<Straight1002::Unmet> Straight1002::detailing(bool axial, bool compre
     }
     along_the_shear(s, unmet);
   }
-  // 9.7.1: the anchor bars of grade 400 (HRB400) or 300 (HPB300) (应采用).
-  if (v_.ISS != 300 && v_.ISS != 400) {
-    book_ << "锚筋强度等级" << I(3, v_.ISS) << R"(MPa,\ 不满足规范第9.7.1条受力预埋件的锚筋应采用HRB400或HPB300钢筋的要求！\\[9pt])"
-          << endl;
-    report_ << " 锚筋" << I(3, v_.ISS) << "MPa, 不满足第9.7.1条锚筋应采用HRB400或HPB300钢筋的要求！" << endl;
-    unmet.push_back({"锚筋应采用HRB400或HPB300,不满足第9.7.1条", "锚筋级别不满足第9.7.1条", false});
-  }
-  // 9.7.4: straight anchor bars not above 25 mm across, in at most four layers (不宜).
   // Mended: bars of 28 mm, which the list offers, and five layers were reminded in the
   // book alone beside "满足要求"; each is said not met in both files and the result.
-  if (v_.D > 25) {
-    book_ << "锚筋直径$d=" << I(2, v_.D) << R"(mm>25mm$，不满足规范第9.7.4条受力直锚筋直径不宜大于25mm的要求！\\[9pt])" << endl;
-    report_ << " 锚筋直径d=" << I(2, v_.D) << "mm>25mm, 不满足第9.7.4条受力直锚筋直径不宜大于25mm的要求！" << endl;
-    unmet.push_back({Line() << "锚筋直径" << I(2, v_.D) << "mm>25mm,不满足第9.7.4条", "d>25", true});
-  }
-  if (v_.LAYERS > 4) {
-    book_ << "锚筋层数" << I(2, v_.LAYERS) << R"(>4，不满足规范第9.7.4条直锚筋不宜多于4排的要求！\\[9pt])" << endl;
-    report_ << " 锚筋层数" << I(2, v_.LAYERS) << ">4, 不满足第9.7.4条直锚筋不宜多于4排的要求！" << endl;
-    unmet.push_back({Line() << "锚筋" << widened(1, v_.LAYERS) << "层多于4排,不满足第9.7.4条", "层数>4", true});
-  }
+  straight_bar_rules(v_, unmet);
   // 9.7.1: the plate of a part in tension or bending thicker than b/8 (尚宜大于), b the
   // spacing of the bars between which the plate bends: the layers' spacing here.
   if ((axial && !compressed) || m_present_) {
@@ -765,33 +809,8 @@ void Straight1002::run() {
   std::vector<std::string> beside;
   if (!anchors_unmet.empty()) beside.push_back(anchors_unmet);
   if (td < 0.6f) beside.push_back(Line() << "t/d=" << td_text << "<0.6不满足");
-  // The rules of 9.7.4 in one item ("层距,d>25不满足第9.7.4条"), then 9.7.1's grade.
-  std::string spacing_items, grade;
-  for (const Unmet& u : unmet) {
-    if (u.spacing_rule) {
-      spacing_items += (spacing_items.empty() ? "" : ",") + u.beside;
-    } else {
-      grade = u.beside;
-    }
-  }
-  const auto joined = [&](const std::vector<std::string>& items) {
-    std::string line = Line() << "As=" << widened(7, 1, as) << "mm^2";
-    for (const std::string& item : items) line += ";" + item;
-    return line;
-  };
-  std::vector<std::string> all = beside;
-  if (!spacing_items.empty()) all.push_back(spacing_items + "不满足第9.7.4条");
-  if (!grade.empty()) all.push_back(grade);
-  if (unmet.size() == 1 && beside.empty()) {
-    text = Line() << "As=" << widened(7, 1, as) << "mm^2;" << unmet.front().alone;
-  } else if (all.size() >= 2 || unmet.size() >= 2) {
-    text = joined(all);
-    // Every verdict within the line's 95 bytes: where they would run over, the grade and
-    // the rules of 9.7.4 share one item.
-    if (to_gbk(text).size() > 95 && !grade.empty() && !spacing_items.empty()) {
-      beside.push_back("级别," + spacing_items + "不满足第9.7.1,9.7.4条");
-      text = joined(beside);
-    }
+  if (const std::optional<std::string> line = verdicts_line(Line() << "As=" << widened(7, 1, as) << "mm^2", beside, unmet)) {
+    text = *line;
   } else if (td < 0.6f) {
     text = Line() << "As=" << widened(7, 1, as) << "mm^2;" << I(2, n) << "根锚筋满足要求。t/d=" << td_text
                   << "<0.6,锚板厚度不满足要求";
@@ -807,27 +826,16 @@ void EMBEDED(const EmbVars& v) { Straight1002(v).run(); }
 namespace {
 
 // The rules of GB 50010 9.7.1 and 9.7.4 on the straight bars of 1003 and 1004 that the
-// inputs reach, with their lines; the short text of a rule that the clause asks (应) and
-// the part does not meet, or "". The dialog takes no spacing of the bars: the book says
-// that 9.7.4's spacings were not checked.
-std::string bent_part_rules(const EmbVars& v) {
-  Unit& report = brief_report();
-  Unit& book = calc_book();
-  std::string unmet;
-  if (v.ISS != 300 && v.ISS != 400) {
-    book << "锚筋强度等级" << I(3, v.ISS) << R"(MPa,\ 不满足规范第9.7.1条受力预埋件的锚筋应采用HRB400或HPB300钢筋的要求！\\[9pt])"
-         << endl;
-    report << " 锚筋" << I(3, v.ISS) << "MPa, 不满足第9.7.1条锚筋应采用HRB400或HPB300钢筋的要求！" << endl;
-    unmet = "锚筋应采用HRB400或HPB300,不满足第9.7.1条";
-  }
-  if (v.D > 25) {
-    book << "提示：直锚筋直径$d=" << I(2, v.D) << R"(mm>25mm$，规范第9.7.4条受力直锚筋直径不宜大于25mm\\[9pt])" << endl;
-  }
-  if (v.LAYERS > 4) {
-    book << "提示：锚筋层数" << I(2, v.LAYERS) << R"(>4，规范第9.7.4条直锚筋不宜多于4排\\[9pt])" << endl;
-  }
-  book << R"(提示：规范第9.7.4条受剪预埋件的锚筋间距$b$、$b_1$不应大于300mm，$b_1$不应小于6d和70mm，$b$不应小于3d和45mm，)"
-       << R"(本模块未输入锚筋间距，未验算\\[9pt])" << endl;
+// inputs reach, with their lines; each rule not met. The dialog takes no spacing of the
+// bars: the book says that 9.7.4's spacings were not checked.
+// Mended: bars of 28 mm, which the list offers, and five layers were reminded in the book
+// alone beside "满足要求"; each is said not met in both files and the result, as 1002 says
+// it.
+std::vector<Unmet> bent_part_rules(const EmbVars& v) {
+  std::vector<Unmet> unmet;
+  straight_bar_rules(v, unmet);
+  calc_book() << R"(提示：规范第9.7.4条受剪预埋件的锚筋间距$b$、$b_1$不应大于300mm，$b_1$不应小于6d和70mm，$b$不应小于3d和45mm，)"
+              << R"(本模块未输入锚筋间距，未验算\\[9pt])" << endl;
   return unmet;
 }
 
@@ -919,8 +927,7 @@ void EMBEDEB(int module, const EmbVars& v) {
     text = Line() << "As=" << widened(7, 1, as) << ";Asb=" << widened(7, 1, asb) << "mm^2;Vu=" << widened(7, 2, vu / 1000.0f) << "kN";
   }
   // Mended: the rules of 9.7.1 and 9.7.4 that the inputs reach were not applied.
-  const std::string unmet = bent_part_rules(v);
-  if (!unmet.empty()) text += ";" + unmet;
+  if (const std::optional<std::string> line = verdicts_line(text, {}, bent_part_rules(v))) text = *line;
   WDialogPutString(dlg::kResult, squeezed(text, 1));
   finish_files();
 }

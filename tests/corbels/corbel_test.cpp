@@ -122,6 +122,16 @@ const Case kCases[] = {
       " As=   452.4mm^2>竖向力作用下纵向受拉钢筋最大配筋As,max=   217.8mm^2",
       "1025: As=452.4mm^2>竖向力下纵向受拉最大配筋As,max=217.8mm^2",
       R"($0.002bh=0.002\times 300\times 220.=   132.0mm^2<0.45f_tbh/f_y=0.45\times2.22\times 300\times 220./300.=   219.8mm^2$,\ 取$A_{s,min}=   219.8mm^2$)"}},
+    // Worked by hand (GB 50010 9.3.12 and 9.3.13: the bars best of grade 400 or 500): the
+    // worked case with bars of 335 (fy 300): h 620 (h0 580, stage 1 does not take fy), a/h0
+    // 0.259 → 0.3, As = 540000 × 0.3/(0.85 × 300) = 635.3; As,min = 0.45 × 1.43/300 × 400 ×
+    // 620 = 532.0 (0.2 % gives 496.0), As,max 1392.0; As/2 317.6: four layers of 2φ8 give
+    // 402.4, below 1.5 × 317.6, at 100 mm. The grade is not met, in both files and the
+    // stirrups' result line (before: the book's reminder alone).
+    {"1001-worked-case-with-bars-of-335", "set 1059 150\nset 1042 40\nset 1086 400\nset 1089 300\npick 1035 3\n"
+     "pick 1036 1\nradio 1115 1\nset 1007 400\nset 1015 0\nset 1017 540\nset 1019 0\n", "",
+     {"1002: 计算出牛腿最小高度为: 620.", " 纵筋335MPa, 不满足第9.3.12条牛腿纵向受力钢筋宜采用HRB400级或HRB500级钢筋的要求！",
+      "1026: As=635.3mm^2,箍筋2肢φ8,s=100mm,箍筋层数=4;纵筋宜采用HRB400或HRB500,不满足第9.3.12条\n"}},
     // Worked by hand: a 300, a_s 40, b 300, b1 200, C25 (ft 1.27), 400 (fy 360), Fvk 10, Fv
     // 300, Fh 0, height 1600 (h0 1560): a/h0 0.192 → 0.3, As = 300000 × 0.3/(0.85 × 360) =
     // 294.1, raised to 0.002 × 300 × 1600 = 960.0 (0.45 × 1.27/360 × 480000 = 762.0); As/2

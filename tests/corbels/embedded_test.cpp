@@ -93,6 +93,20 @@ const Case kCases[] = {
     {"1002-layers-along-the-shear", 1002,
      "pick 1035 7\npick 1036 3\npick 1037 4\nset 1057 3\nset 1086 2\nset 1042 120\nset 1059 16\nset 1007 100\n",
      {"1025: As=706.8mm^2;沿剪力方向锚筋层距 60.0mm<120mm,不满足第9.7.4条\n"}},
+    // Worked by hand (GB 50010 9.7.3 and 9.7.4): straight bars of 28 mm in five layers, C30
+    // (fc 14.3), HRB400 (fy 300), V 1000, three bent bars. αv = (4 − 2.24) × √(14.3/300) =
+    // 0.384; As = 2 × 5 × 3.1416 × 28²/4 = 6157.5; Asb = 1.4 × 1000000/300 − 1.25 × 0.384 ×
+    // 6157.5 = 4666.7 − 2957.6 = 1709.1, 569.7 a bar: 28 mm (615.8). The bars above 25 mm
+    // and the five layers miss 9.7.4 (不宜): not met in the result and both files (before:
+    // the book's reminders alone, "弯锚筋满足要求。" the result).
+    {"1003-straight-bars-of-28-in-five-layers", 1003, "pick 1035 10\npick 1036 3\npick 1037 4\nset 1057 5\nset 1007 1000\n",
+     {"1025: Asb=1709.1mm^2;3根直径28mm弯锚筋满足要求。;d>25,层数>4不满足第9.7.4条\n"}},
+    // Worked by hand (GB 50010 9.7.1, 9.7.3 and 9.7.4): the same straight bars of 335 (fy
+    // 300), two bent bars of 20 mm: Asb = 2 × 3.1416 × 20²/4 = 628.3; Vu = 300 × (628.3 +
+    // 1.25 × 0.384 × 6157.5)/1.4 = 300 × 3585.9/1.4 = 768.41 kN. The diameter, the layers
+    // and the grade each missed, each said (before: the grade alone in the result).
+    {"1004-straight-bars-of-28-in-five-layers-of-335", 1004, "pick 1035 10\npick 1036 3\npick 1037 3\nset 1057 5\nset 1059 2\npick 1039 7\n",
+     {"1025: As=6157.5;Asb=  628.3mm^2;Vu= 768.41kN;d>25,层数>4不满足第9.7.4条;锚筋级别不满足第9.7.1条\n"}},
 };
 
 class EmbeddedTest : public testing::TestWithParam<Case> {};

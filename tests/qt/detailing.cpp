@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "column_shear/column_shear.h"
+#include "corbels/corbel.h"
 #include "corbels/embedded.h"
 #include "modules/toolkit.h"
 #include "punching/anchorage.h"
@@ -84,6 +85,12 @@ class Rules {
   void at_most(const std::string& what, double found, double most, const char* words, double slack = 1e-9) {
     ++out_.compared;
     if (found > most + slack && !t_.said(std::regex(words))) out_.faults.push_back({what, most, found});
+  }
+  // A rule that holds or not (`needed` and `found` for the message), or the result lines
+  // name it.
+  void holds(const std::string& what, bool met, double needed, double found, const char* words) {
+    ++out_.compared;
+    if (!met && !t_.said(std::regex(words))) out_.faults.push_back({what, needed, found});
   }
   // A figure printed that stands for another worked out (within the half of its last
   // printed digit).
@@ -218,8 +225,54 @@ void anchors(const Text& t, Rules& r) {
     r.at_least("the layer spacing along the shear of 9.7.4 (6 d, 70 mm)", s, std::max(6 * *d, 70.0), spacing_words);
     r.at_most("the spacing of 9.7.4 under shear (300 mm)", s, 300, spacing_words);
   }
-  r.at_most("the anchor bars' diameter of 9.7.4 (25 mm)", *d, 25, "25mm|d>25");
-  r.at_most("the layers of 9.7.4 (four)", *n, 4, "4排|4层|层数>4");
+}
+
+// ------------------------------------------------------------------ embedded parts' straight bars
+
+// The straight anchor bars of every embedded part (1002-1004), as typed: of HRB400 or
+// HPB300 (9.7.1, 应), not above 25 mm across and in four layers at most (9.7.4, 不宜). A
+// bent bar of 25 mm named in 1003's result ("3根直径25mm") does not name the rule.
+void straight_anchors(const Text& t, Rules& r) {
+  const std::optional<double> d = t.field(dlg122::kDiameter), n = t.field(dlg122::kLayers),
+                              grade = t.field(dlg122::kSteel);
+  if (grade) {
+    r.holds("the anchor bars' grade of 9.7.1 (HRB400, HPB300)", *grade == 300 || *grade == 400, 400, *grade,
+            "9\\.7\\.1");
+  }
+  if (d) r.at_most("the anchor bars' diameter of 9.7.4 (25 mm)", *d, 25, ">25mm|d>25");
+  if (n) r.at_most("the layers of 9.7.4 (four)", *n, 4, "4排|4层|层数>4");
+}
+
+// ------------------------------------------------------------------ corbels
+
+// A corbel designed at the height chosen (1001), from its brief report's h, h0 and the
+// tension bars As it takes, and the inputs a, b, the bars' grade and the rule of h1: the
+// outer edge h1 not below h/3 and 200 mm (9.3.10); the bars of grade 400 or 500, As not
+// below four bars of 12 mm and not above 0.6 % of b h0 (9.3.12); where a/h0 is 0.3 or
+// more, bent bars not below As/2 and two bars of 12 mm (9.3.13).
+void corbel(const Text& t, Rules& r) {
+  const std::optional<Numbers> hh0 = t.first(std::regex("^ *h= *([0-9.]+) mm; h0= *([0-9.]+) mm; 局压应力"));
+  std::optional<Numbers> as = t.first(std::regex("竖向力所需的纵向受拉钢筋截面积As= *([0-9.]+) mm\\^2"));
+  if (!as) as = t.first(std::regex("^ *As= *([0-9.]+) mm\\^2; 1\\.2Fh/Fy="));
+  const std::optional<double> a = t.field(dlg119::kA), b = t.field(dlg119::kB);
+  if (!hh0 || !a || !b) return;
+  const double h = (*hh0)[0], h0 = (*hh0)[1];
+  // h and h0 printed to 0.1 mm.
+  double h1 = t.text(dlg119::kHalf) == "1" ? h / 2 : t.text(dlg119::kThird) == "1" ? h / 3 : 0;
+  if (t.text(dlg119::kGiven) == "1") h1 = t.field(dlg119::kEdge).value_or(0);
+  r.at_least("the outer edge h1 of 9.3.10 (h/3, 200 mm)", h1, std::max(h / 3, 200.0), "h1", 0.05);
+  if (!as) return;
+  if (const std::optional<double> grade = t.field(dlg119::kBarGrade)) {
+    r.holds("the bars' grade of 9.3.12 (HRB400, HRB500)", *grade >= 400, 400, *grade, "9\\.3\\.12");
+  }
+  r.at_least("the four bars of 12 mm of 9.3.12", (*as)[0], 4 * area_of(12), "4φ12|9\\.3\\.12", 0.05);
+  r.at_most("the largest ratio of 9.3.12 (0.6 % of b h0)", (*as)[0], 0.006 * *b * h0, "最大配筋", 0.05 + 0.0003 * *b);
+  if (!t.has(std::regex("箍筋总面积Ash="))) return;
+  const std::optional<Numbers> asb = t.in_field(1028, std::regex("弯起筋Asb= *([0-9.]+)mm"));
+  if (*a / h0 >= 0.3 + 1e-6) {
+    const double need = std::max((*as)[0] / 2, 2 * area_of(12));
+    r.at_least("the bent bars of 9.3.13 (As/2, two of 12 mm)", asb ? (*asb)[0] : 0.0, need, "弯起.*不满足", 0.05);
+  }
 }
 
 // ------------------------------------------------------------------ indirect reinforcement
@@ -360,7 +413,13 @@ const std::map<int, Reader>& readers() {
     t[501] = column_shear_ties;
     t[503] = column_shear_ties;
     t[903] = coupling_beam;
-    t[1002] = anchors;
+    t[1002] = [](const Text& text, Rules& r) {
+      anchors(text, r);
+      straight_anchors(text, r);
+    };
+    t[1001] = corbel;
+    t[1003] = straight_anchors;
+    t[1004] = straight_anchors;
     t[707] = [](const Text& text, Rules& r) { mesh(707, text, r); };
     t[708] = spiral;
     t[711] = [](const Text& text, Rules& r) { anchorage_mesh(711, text, r); };

@@ -14,7 +14,12 @@
 //     grade;
 //   - an embedded part's anchors (1002): the layer spacing z/(n − 1) not below 3 d and
 //     45 mm, under shear alone (the layers along the shear) not below 6 d and 70 mm, under
-//     shear not above 300 mm, the bars not above 25 mm and in four layers at most (9.7.4);
+//     shear not above 300 mm (9.7.4);
+//   - a corbel designed (1001): its outer edge h1 not below h/3 and 200 mm (9.3.10), its
+//     tension bars of grade 400 or 500 (9.3.12, 9.3.13), not below four of 12 mm and not above 0.6 % of b h0 (9.3.12), and where
+//     a/h0 is 0.3 or more its bent bars not below half of them and two of 12 mm (9.3.13);
+//   - the straight anchor bars of every embedded part (1002-1004): of HRB400 or HPB300
+//     (9.7.1), not above 25 mm and in four layers at most (9.7.4);
 //   - indirect reinforcement under local compression (707's meshes, 708's spirals): the
 //     ratio of the two ways' bars per unit length not above 1.5, the spacing or pitch 30 to
 //     80 mm, and the mesh or the spiral's core containing the loaded area (6.6.3).

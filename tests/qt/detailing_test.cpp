@@ -162,6 +162,55 @@ const DetailingCase kDetailingCases[] = {
      "",
      {{1035, "20"}, {1042, "120"}, {1057, "3"}, {1007, "100"}, {1015, "-50"}, {1017, "0"}},
      {"the layer spacing along the shear of 9.7.4 (6 d, 70 mm)"}},
+    // 1001 of b 400, h 400 (h0 360), a 120 (a/h0 0.33): bars of 335 (9.3.12 asks 400 or
+    // 500), As 320.0 below four bars of 12 mm (452.4) and bent bars of As/2 = 160.0 below
+    // two of 12 mm (226.2); at 452.4 and 226.2 they pass. A given h1 of 150 below 200 mm; As 800.0 above 0.006 × 300 × 360 = 648.0
+    // passes where the result names As,max.
+    {"corbel's bars below four and two of 12 mm",
+     1001,
+     " h=  400.0 mm; h0=  360.0 mm; 局压应力σ= 1.00 N/mm^2 ≤0.75fc\n"
+     " 竖向力所需的纵向受拉钢筋截面积As=   320.0 mm^2; As/2=   160.0mm^2\n 箍筋总面积Ash=  300.0 mm^2\n",
+     {{1059, "120"}, {1086, "400"}, {1110, "1"}, {1036, "335"}, {1028, "箍筋总面积Ash=300.0mm^2,弯起筋Asb=160.0mm^2"}},
+     {"the bars' grade of 9.3.12 (HRB400, HRB500)", "the four bars of 12 mm of 9.3.12",
+      "the bent bars of 9.3.13 (As/2, two of 12 mm)"}},
+    {"corbel's bars at four and two of 12 mm",
+     1001,
+     " h=  400.0 mm; h0=  360.0 mm; 局压应力σ= 1.00 N/mm^2 ≤0.75fc\n"
+     " 竖向力所需的纵向受拉钢筋截面积As=   452.4 mm^2; As/2=   226.2mm^2\n 箍筋总面积Ash=  300.0 mm^2\n",
+     {{1059, "120"}, {1086, "400"}, {1110, "1"}, {1028, "箍筋总面积Ash=300.0mm^2,弯起筋Asb=226.2mm^2"}},
+     {}},
+    {"corbel's outer edge below 200 mm and bars above 0.6 %",
+     1001,
+     " h=  400.0 mm; h0=  360.0 mm; 局压应力σ= 1.00 N/mm^2 ≤0.75fc\n"
+     " As=   800.0 mm^2; 1.2Fh/Fy=   100.0 mm^2; As/2=   400.0 mm^2\n",
+     {{1059, "100"}, {1086, "300"}, {1112, "1"}, {1057, "150"}},
+     {"the outer edge h1 of 9.3.10 (h/3, 200 mm)", "the largest ratio of 9.3.12 (0.6 % of b h0)"}},
+    {"corbel's bars above 0.6 %, named",
+     1001,
+     " h=  400.0 mm; h0=  360.0 mm; 局压应力σ= 1.00 N/mm^2 ≤0.75fc\n"
+     " As=   800.0 mm^2; 1.2Fh/Fy=   100.0 mm^2; As/2=   400.0 mm^2\n",
+     {{1059, "100"}, {1086, "300"}, {1110, "1"}, {1025, "As=800.0mm^2>竖向力下纵向受拉最大配筋As,max=648.0mm^2"}},
+     {}},
+    // 1003 and 1004: straight bars of 28 mm in five layers of 335 miss 9.7.1 and 9.7.4; a
+    // bent bar of 25 mm in the result does not name the diameter's rule. Named as 1002
+    // names them, or at 25 mm in four layers of HRB400, they pass.
+    {"bent-bar part's straight bars beyond 9.7.1 and 9.7.4, unnamed",
+     1003,
+     "",
+     {{1035, "28"}, {1057, "5"}, {1037, "335"}, {1025, "Asb=1400.0mm^2;3根直径25mm弯锚筋满足要求。"}},
+     {"the anchor bars' grade of 9.7.1 (HRB400, HPB300)", "the anchor bars' diameter of 9.7.4 (25 mm)",
+      "the layers of 9.7.4 (four)"}},
+    {"bent-bar part's straight bars beyond 9.7.1 and 9.7.4, named",
+     1004,
+     "",
+     {{1035, "28"}, {1057, "5"}, {1037, "335"},
+      {1025, "As=6157.5;Asb=628.3mm^2;Vu=768.41kN;d>25,层数>4不满足第9.7.4条;锚筋级别不满足第9.7.1条"}},
+     {}},
+    {"bent-bar part's straight bars at 25 mm in four layers",
+     1004,
+     "",
+     {{1035, "25"}, {1057, "4"}, {1037, "400"}, {1025, "As=3927.0;Asb=628.3mm^2;Vu=700.00kN"}},
+     {}},
     // 707: a mesh of 600 × 150 under a plate of 200 × 200, the ways 5/600 and 10/150 (8.0),
     // at 120 mm; a mesh of 300 × 300 of 6 and 6 at 80 round it.
     {"mesh of unequal ways beyond 80 mm and narrower than the plate",
