@@ -264,6 +264,42 @@ void column_ties(const Text& t, Outcome& out) {
   }
 }
 
+// Joint cores designed (301, 302): by 11.6.8 the ties of the columns' dense zone, not
+// farther apart than Table 11.4.12-2's 100 mm in grades one and two and 150 mm in three and
+// four, at the grade of the report's "N级构造" (its 6 d and 8 d ask the columns' bars,
+// which the joint does not name).
+void joint_ties(const Text& t, Outcome& out) {
+  static const std::regex graded("([1-4])级构造");
+  static const std::regex taken("s *=? *([0-9.]+)mm; *λv");
+  static const std::regex worked("箍筋间距s= *([0-9.]+)mm");
+  static const std::regex words("不满足.*(?:间距|11\\.4\\.12|11\\.6\\.8)");
+  const std::optional<Numbers> g = t.first(graded);
+  std::optional<Numbers> s = t.last(taken);
+  if (!s) s = t.last(worked);
+  if (!g || !s) return;
+  const double most = (*g)[0] <= 2 ? 100 : 150;
+  at_most(t, out, "the joint core's ties of Table 11.4.12-2 (11.6.8)", (*s)[0], most, words, 0.5);
+}
+
+// 401, a column of a grade-one frame: the dense zone's ties not farther apart than Table
+// 11.4.12-2's min(6 d, 100) with d the thinnest of the bars the result names.
+void grade_one_column_ties(const Text& t, Outcome& out) {
+  static const std::regex bars("([0-9]+)根([0-9]+)mm");
+  static const std::regex dense("箍筋肢数= *[0-9]+; *箍直径 *[0-9]+mm; *间距 *([0-9.]+)mm");
+  static const std::regex whole("全高加密，箍筋间距= *([0-9.]+) *mm");
+  static const std::regex words("加密区.*不满足|不满足.*11\\.4\\.12");
+  const std::string result = t.text(dlg::kResult);
+  double thinnest = 0;
+  for (auto it = std::sregex_iterator(result.begin(), result.end(), bars); it != std::sregex_iterator(); ++it) {
+    const double d = std::atof((*it)[2].str().c_str());
+    if (d > 0 && (thinnest == 0 || d < thinnest)) thinnest = d;
+  }
+  std::optional<Numbers> s = t.last(dense);
+  if (const std::optional<Numbers> w = t.last(whole)) s = w;
+  if (thinnest <= 0 || !s) return;
+  at_most(t, out, "the dense zone's ties of Table 11.4.12-2", (*s)[0], std::min(6 * thinnest, 100.0), words, 0.5);
+}
+
 }  // namespace
 
 double beam_largest_spacing(double h, bool above) {
@@ -276,6 +312,7 @@ double beam_largest_spacing(double h, bool above) {
 bool has_rule(int module) {
   switch (module) {
     case 109: case 110: case 111: case 115: case 118:
+    case 301: case 302: case 401:
     case 501: case 503:
     case 601: case 602: case 603: case 604:
       return true;
@@ -305,6 +342,13 @@ void compare(int module, const std::string& report, const Fields& fields, Outcom
     case 501:
     case 503:
       column_ties(t, out);
+      break;
+    case 301:
+    case 302:
+      joint_ties(t, out);
+      break;
+    case 401:
+      grade_one_column_ties(t, out);
       break;
     default:
       torsion_ties(module, t, out);

@@ -13,6 +13,9 @@
 //   - a column's ties in shear (501, 503): the dense zone's within Table 11.4.12-2 by the
 //     grade and the longitudinal bars' diameter the report assumes, those outside it within
 //     11.4.18, and all within 9.3.2-2 (400 mm, the shorter side, 15 d);
+//   - a joint core's ties (301, 302), by 11.6.8 those of the columns' dense zone: Table
+//     11.4.12-2's 100 mm in grades one and two, 150 mm in three and four; a grade-one
+//     frame column's (401) min(6 d, 100) with d its thinnest bars;
 //   - the torsion bars (601, 604, and 603's web): their area not below ρtl,min b h with the
 //     ρtl,min the report prints (9.2.5).
 // A rule not met passes where the result lines name it.

@@ -325,6 +325,25 @@ const SpacingCase kSpacingCases[] = {
      std::string(kColumn) + " 非抗震设计\n",
      {{1026, "Asv/s=0.273配3肢φ 6＠310.ρv=0.10%"}},
      {"the ties' spacing of 9.3.2"}},
+    // A joint core in grade one with ties at 120 mm, where 11.6.8 takes the dense zone's 100;
+    // in grade three 150.
+    {"joint core's ties farther apart than the dense zone's",
+     301,
+     " 矩形b×h= 600× 600; Bb= 300; Hb= 500; C30; Fc= 14.3; Fyv= 270.;1级构造\n"
+     " 4肢,d=10mm;s=120mm; λv= 0.12;ρv=0.80%,Vjmax=   1817.kN\n",
+     {},
+     {"the joint core's ties of Table 11.4.12-2 (11.6.8)"}},
+    {"joint core's ties of grade three at 150",
+     302,
+     " C30; Fc= 14.3;Ft= 1.43;Fyv= 270.MPa,3级构造\n 4肢,箍筋截面积Asv=  314.0mm^2; Hbo= 460.0mm; 箍筋间距s= 150mm\n",
+     {},
+     {}},
+    // 401 with bars of 14 mm: min(6 × 14, 100) = 84; ties at 100.
+    {"grade-one column's ties beyond 6 d",
+     401,
+     " 箍筋肢数= 4; 箍直径10mm; 间距100mm; Asv/s= 3.14mm^2/mm; λv= 0.20; ρv= 1.20 %\n",
+     {{1025, "4根20+ 8根14mm直径钢筋"}},
+     {"the dense zone's ties of Table 11.4.12-2"}},
 };
 
 class SpacingRules : public testing::TestWithParam<SpacingCase> {};
