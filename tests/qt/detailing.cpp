@@ -14,6 +14,7 @@
 #include "modules/toolkit.h"
 #include "punching/anchorage.h"
 #include "punching/local_compression.h"
+#include "qt/detailing_spacing.h"
 #include "qt/report_lines.h"
 #include "shared/ring_dialog.h"
 #include "walls/coupling.h"
@@ -449,6 +450,8 @@ double coupling_largest_ratio(double span_ratio, bool seismic) {
 
 Outcome compare(int module, const std::string& report, const Fields& fields) {
   Outcome out;
+  // The spacings of stirrups and ties and the torsion bars (detailing_spacing.cpp).
+  spacing::compare(module, report, fields, out);
   const auto it = readers().find(module);
   if (it == readers().end()) return out;
   const Text t(report, fields);
@@ -515,7 +518,7 @@ std::vector<provision::FurtherSetting> further_settings(int module) {
   return it != table.end() ? it->second : std::vector<provision::FurtherSetting>();
 }
 
-bool has_rule(int module) { return readers().count(module) != 0; }
+bool has_rule(int module) { return readers().count(module) != 0 || spacing::has_rule(module); }
 
 // The faults that the property finds on main as it stands, each left to its family's mend;
 // a mend that meets one makes the test name it as met: its entry goes.

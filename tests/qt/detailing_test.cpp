@@ -4,6 +4,7 @@
 // (ArrangementSpread, DetailingSpread).
 #include "qt/capacity.h"
 #include "qt/detailing.h"
+#include "qt/detailing_spacing.h"
 
 #include <gtest/gtest.h>
 
@@ -307,6 +308,157 @@ TEST_P(DetailingRules, FindTheRulesMissed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DetailingRules, testing::ValuesIn(kDetailingCases));
+
+// ------------------------------------------------------------------ spacings and torsion bars
+
+// The spacings of stirrups and ties and the torsion bars against the rules their reports
+// print (detailing_spacing.cpp): the figures worked out, the faults they are made for
+// caught, the figures that just meet a rule or whose result names it passed.
+
+TEST(DetailingSpacing, TableNineTwoNine) {
+  // Table 9.2.9 by h: (150, 300] 150 / 200, (300, 500] 200 / 300, (500, 800] 250 / 350,
+  // above 800 300 / 400 (V > 0.7 ft b h0 / V ≤ 0.7 ft b h0).
+  EXPECT_DOUBLE_EQ(detailing::spacing::beam_largest_spacing(300, true), 150);
+  EXPECT_DOUBLE_EQ(detailing::spacing::beam_largest_spacing(301, false), 300);
+  EXPECT_DOUBLE_EQ(detailing::spacing::beam_largest_spacing(500, true), 200);
+  EXPECT_DOUBLE_EQ(detailing::spacing::beam_largest_spacing(800, false), 350);
+  EXPECT_DOUBLE_EQ(detailing::spacing::beam_largest_spacing(801, true), 300);
+  EXPECT_DOUBLE_EQ(detailing::spacing::beam_largest_spacing(1200, false), 400);
+}
+
+struct SpacingCase {
+  const char* name;
+  int module;
+  std::string report;
+  provision::Fields fields;
+  std::vector<std::string> faults;
+};
+
+void PrintTo(const SpacingCase& c, std::ostream* os) { *os << c.name; }
+
+const char* const kBeam =
+    " b= 200; h= 500; h0= 460; t=   0; hw= 460; 箍筋直径= 8 mm\n"
+    " C25; α1=1.000; Fc= 11.9; 箍筋Fyv=  270.MPa;剪力设计值V=     150.00kN\n";
+const char* const kLightBeam =
+    " b= 200; h= 300; h0= 260; t=   0; hw= 260; 箍筋直径= 6 mm\n"
+    " C25; α1=1.000; Fc= 11.9; 箍筋Fyv=  270.MPa;剪力设计值V=      20.00kN\n";
+const char* const kTorsion =
+    " b= 250; h= 299mm; C25; Fc= 11.9; Ft= 1.27; Fy=  270.; Fyv=  270.MPa; ζ=1.2\n"
+    " T=     5.00kN-m; N=     0.00kN; V=     0.00kN; M=     0.00kN·m\n"
+    " 受扭纵筋最小配筋率ρtLmin= 0.399%\n";
+const char* const kBox =
+    " b= 400; h= 600mm; C25; Fc= 11.9; Ft= 1.27; Fy=  270.; Fyv=  270.MPa; ζ=1.2\n"
+    " T=    20.00kN-m; N=     0.00kN; V=   100.00kN; M=     0.00kN·m\n"
+    " 受扭纵筋最小配筋率ρtLmin= 0.200%\n";
+const char* const kColumn =
+    " 轴压比n= 0.146 柱截面x,y方向尺寸=  400.mm;  600.mm; a= 40mm\n"
+    " 假定纵筋直径20mm,柱净高Hn=  2400.0mm; λy=0.5Hn/h0=   2.14\n";
+
+const SpacingCase kSpacingCases[] = {
+    // 109: h 500 and V 150 > 0.7 × 1.27 × 200 × 460 = 81.8 kN: 200 mm; 183 within it, 250 not.
+    {"beam's stirrups worked out within the table", 109, kBeam, {{1026, "V＞Vc=81.8kN;Asv/s=0.549;s= 183.mm"}}, {}},
+    {"beam's stirrups wider than the table",
+     109,
+     kBeam,
+     {{1026, "V＞Vc=81.8kN;Asv/s=0.549;s= 250.mm"}},
+     {"the stirrups' spacing of Table 9.2.9"}},
+    // The least ratio's spacing, which the detailing words of the result do not excuse.
+    {"beam's stirrups by the least ratio wider than the table",
+     109,
+     kBeam,
+     {{1026, "V＞Vc=81.8kN;Asv/s=0.211; s(据ρsv,min)=  201.mm"}},
+     {"the stirrups' spacing of Table 9.2.9"}},
+    // h 300, V 20 ≤ 0.7 ft b h0: 200 mm, where detailing printed 300.
+    {"beam's detailing spacing above the table",
+     109,
+     kLightBeam,
+     {{1026, "V≤Vc,按构造配箍[箍筋最小直径= 6mm;最大间距=300.mm]"}},
+     {"the stirrups' spacing of Table 9.2.9"}},
+    {"beam's detailing spacing at the table",
+     109,
+     kLightBeam,
+     {{1026, "V≤Vc,按构造配箍[箍筋最小直径= 6mm;最大间距=200.mm]"}},
+     {}},
+    // 110: s 500 at h 500, named; the same unnamed.
+    {"check's spacing named", 110, kBeam, {{1015, "500"}, {1026, "箍筋间距超过表9.2.9最大间距"}}, {}},
+    {"check's spacing unnamed", 110, kBeam, {{1015, "500"}, {1026, " Vu取Vcs和[V]较小值,Vu=144.26kN"}},
+     {"the stirrups' spacing of Table 9.2.9"}},
+    // 115 of h 800 in grade one: min(100, 800/4) = 100; 120 is wider.
+    {"end zone wider than Table 11.3.6-2",
+     115,
+     "",
+     {{1089, "800"}, {1053, "一级"}, {1026, "V＞Vc=81.3kN;箍筋φ10;肢数=2;s=120.;ρsv=0.523%"}},
+     {"the end zone's stirrup spacing of Table 11.3.6-2"}},
+    {"end zone in grade three at 150",
+     115,
+     "",
+     {{1089, "800"}, {1053, "三级"}, {1026, "V＞Vc=81.3kN;箍筋φ10;肢数=2;s=150.;ρsv=0.419%"}},
+     {}},
+    // 601 of h 299 without shear: 200 mm; ties at 329 by ρsv,min; bars of 0.399 % × 250 ×
+    // 299 = 298.3 mm² given 298.3.
+    {"torsion ties wider than the table",
+     601,
+     kTorsion,
+     {{1049, "AstL= 298.3mm^2,箍筋间距s= 329 mm"}},
+     {"the ties' spacing of Table 9.2.9 (9.2.10)"}},
+    // 604: 0.200 % × 400 × 600 = 480 mm² given 239.5, then named.
+    {"torsion bars below ρtl,min",
+     604,
+     kBox,
+     {{1028, "采用箍筋间距s=120mm;算得纵筋截面积AstL=239.5mm^2"}},
+     {"the torsion bars of ρtl,min (9.2.5)"}},
+    {"torsion bars below ρtl,min, named",
+     604,
+     kBox,
+     {{1028, "采用箍筋间距s=120mm;算得纵筋截面积AstL=239.5mm^2"}, {1050, "ρtL=0.100%＜ρtL,min=0.200%不满足纵筋最小配筋率"}},
+     {}},
+    // 501 in grade one with bars of 20 mm: the dense zone min(6 × 20, 100) = 100 and outside
+    // it 10 d = 200; ties at 160 and 210.
+    {"column's ties of grade one beyond both zones",
+     501,
+     std::string(kColumn) + " 抗震等级= 1\n HDZ  2400. d10 s 160.; λv= 0.13 ρv=0.81%,Hj/B= 4.0,非加密区s=210.mm\n",
+     {{1026, "Asv/s=0.794配3肢φ10＠160.ρv=0.81%"}},
+     {"the dense zone's ties of Table 11.4.12-2", "the ties outside the dense zone of 11.4.18"}},
+    // Without seismic design 9.3.2: min(400, 400, 15 × 20) = 300; 310 is wider.
+    {"column's ties wider than 9.3.2",
+     501,
+     std::string(kColumn) + " 非抗震设计\n",
+     {{1026, "Asv/s=0.273配3肢φ 6＠310.ρv=0.10%"}},
+     {"the ties' spacing of 9.3.2"}},
+    // A joint core in grade one with ties at 120 mm, where 11.6.8 takes the dense zone's 100;
+    // in grade three 150.
+    {"joint core's ties farther apart than the dense zone's",
+     301,
+     " 矩形b×h= 600× 600; Bb= 300; Hb= 500; C30; Fc= 14.3; Fyv= 270.;1级构造\n"
+     " 4肢,d=10mm;s=120mm; λv= 0.12;ρv=0.80%,Vjmax=   1817.kN\n",
+     {},
+     {"the joint core's ties of Table 11.4.12-2 (11.6.8)"}},
+    {"joint core's ties of grade three at 150",
+     302,
+     " C30; Fc= 14.3;Ft= 1.43;Fyv= 270.MPa,3级构造\n 4肢,箍筋截面积Asv=  314.0mm^2; Hbo= 460.0mm; 箍筋间距s= 150mm\n",
+     {},
+     {}},
+    // 401 with bars of 14 mm: min(6 × 14, 100) = 84; ties at 100.
+    {"grade-one column's ties beyond 6 d",
+     401,
+     " 箍筋肢数= 4; 箍直径10mm; 间距100mm; Asv/s= 3.14mm^2/mm; λv= 0.20; ρv= 1.20 %\n",
+     {{1025, "4根20+ 8根14mm直径钢筋"}},
+     {"the dense zone's ties of Table 11.4.12-2"}},
+};
+
+class SpacingRules : public testing::TestWithParam<SpacingCase> {};
+
+TEST_P(SpacingRules, FindTheRulesMissed) {
+  const SpacingCase& c = GetParam();
+  detailing::Outcome out;
+  detailing::spacing::compare(c.module, c.report, c.fields, out);
+  std::vector<std::string> found;
+  for (const detailing::Fault& f : out.faults) found.push_back(f.what);
+  EXPECT_GT(out.compared, 0);
+  EXPECT_EQ(found, c.faults);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SpacingRules, testing::ValuesIn(kSpacingCases));
 
 }  // namespace
 }  // namespace zoq
