@@ -76,6 +76,14 @@ std::string given_ties_detailing(int grade, float b, float h, int code, float s,
   return "加密区箍筋";
 }
 
+std::string least_ties_under_tension(float vs, float ft_b_h0, float fyv, float h0) {
+  if (vs >= 0.36f * ft_b_h0) return "";
+  const float least = 0.36f * ft_b_h0 / (fyv * h0);
+  brief_report() << " y方向箍筋不满足0.36Ft×b×ho,应按此配箍, Asv/sY=" << R(5, 3, least) << endl;
+  calc_book() << R"(y方向箍筋不满足$0.36f_tbh_0$,\ 应按此配箍$A_{sv}/s=)" << R(5, 3, least) << R"(mm^2/mm$\\[9pt])" << endl;
+  return "箍筋<0.36ftbh0";
+}
+
 std::string capacity_line(float vu_kn, const std::vector<std::string>& unmet) {
   if (unmet.empty()) return Line() << "Vu取[Vy]和Vcal的较小者,即Vu=" << R(9, 2, vu_kn) << "kN";
   Line line;
