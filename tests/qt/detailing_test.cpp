@@ -277,6 +277,17 @@ const DetailingCase kDetailingCases[] = {
      " ②筋 0根, ③筋 0根, ④筋 0根, ⑤筋 0根, 纵筋保护层厚c= 15mm, 水平筋间距=200mm\n",
      {{1025, "计算结果：ρv=0.000%;特征值λv=0.000"}},
      {"the wall's thickness of 11.7.12 (140 mm)", "the hoops' spacing of 11.7.18-3 (150 mm)"}},
+    // Hoops 200 mm apart with the brief report's reminder of 11.7.18 (不宜).
+    {"boundary element's hoops far apart, reminded",
+     1102,
+     " 剪力墙约束边缘构件：暗柱, Lc=  600 mm\n"
+     " 墙厚Bw=  200mm, 翼墙厚Bf=  400mm, 约束边缘构件长Lc= 600mm\n"
+     " 混凝土C30, 钢筋300MPa, 墙水平筋直径d= 8.0mm, 拉筋直径d= 6.0mm\n"
+     " ②筋 0根, ③筋 0根, ④筋 0根, ⑤筋 0根, 纵筋保护层厚c= 15mm, 水平筋间距=200mm\n"
+     " 提示：箍筋竖向间距s=200mm，大于一、二、三级抗震等级约束边缘构件箍筋间距的限值一级100mm、二、三级150mm"
+     "(混凝土规范11.7.18条)\n",
+     {{1025, "计算结果：ρv=0.000%;特征值λv=0.000"}},
+     {}},
 };
 
 class DetailingRules : public testing::TestWithParam<DetailingCase> {};
