@@ -444,6 +444,14 @@ void static_capacity(const Circle& k, float vlim) {
   report << " 截面限制条件! [Vy]=" << R(4, 2, 0.25f) << "βc×Fc×b×h0=" << R(12, 1, vlim / 1000.0f) << "kN" << endl;
   put_shear_result(dlg::kResult, Line() << "截面限制条件! [Vy]=" << R(12, 1, vlim / 1000.0f) << "kN", 2);
   std::vector<std::string> unmet;
+  // Mended (GB 50010 6.3.15 with 6.3.14, 不应小于): a circle in tension was not held to
+  // the least ties 0.36 ft b h0 of its equivalent rectangle, which the rectangle's check
+  // names (D 600, C30, N −2000 kN, 4φ6.5@300: fyv Asv h0 / s 57.37 kN for 0.36 ft b h0
+  // 130.47 kN, Vu 57.37 kN said alone).
+  if (k.n_n < 0.0f) {
+    const float vs = k.fyv * asv * k.h0 / s_given;
+    if (std::string least = least_ties_under_tension(vs, k.ft_b_h0, k.fyv, k.h0); !least.empty()) unmet.push_back(least);
+  }
   const std::string ties =
       given_ties_detailing(k.grade, static_cast<float>(k.d), static_cast<float>(k.d), k.code, s_given, k.lambda);
   if (!ties.empty()) unmet.push_back(ties);
@@ -560,6 +568,11 @@ void seismic_capacity(const Circle& k, float vlim) {
   std::vector<std::string> unmet;
   if (const FrameConcreteVerdict c30 = frame_concrete(k.grade, k.cs, "框架柱", FrameConcreteUse::Check); c30.below) {
     unmet.push_back(c30.name);
+  }
+  // Mended (GB 50010 6.3.15 with 11.4.8, 不应小于): the least ties under tension, as the
+  // check without seismic design.
+  if (k.n_n < 0.0f) {
+    if (std::string least = least_ties_under_tension(vs, k.ft_b_h0, k.fyv, k.h0); !least.empty()) unmet.push_back(least);
   }
   if (axial_ratio_ceiling(k.nc, CeilingUse::Check).above) {
     unmet.push_back("轴压比>1.05");

@@ -252,14 +252,10 @@ float seismic_capacity(const Section& c, const CheckTies& t) {
 float tension_checks(const Section& c, const CheckTies& t, float vcal, std::vector<std::string>& unmet) {
   Unit& report = brief_report();
   Unit& book = calc_book();
-  const float ftbh0 = c.ft * c.bf * c.h0f;
-  if (t.vs < 0.36f * ftbh0) {
-    // Mended (GB 50010 6.3.14, 11.4.8, 不应小于): the ties below the least were said not
-    // to meet it in the brief report and the book only; the result line says so too.
-    unmet.push_back("箍筋<0.36ftbh0");
-    const float least = 0.36f * ftbh0 / (c.fyv * c.h0f);
-    report << " y方向箍筋不满足0.36Ft×b×ho,应按此配箍, Asv/sY=" << R(5, 3, least) << endl;
-    book << R"(y方向箍筋不满足$0.36f_tbh_0$,\ 应按此配箍$A_{sv}/s=)" << R(5, 3, least) << R"(mm^2/mm$\\[9pt])" << endl;
+  // Mended (GB 50010 6.3.14, 11.4.8, 不应小于): the ties below the least were said not
+  // to meet it in the brief report and the book only; the result line says so too.
+  if (std::string least = least_ties_under_tension(t.vs, c.ft * c.bf * c.h0f, c.fyv, c.h0f); !least.empty()) {
+    unmet.push_back(least);
   }
   if (vcal < t.vs) {
     vcal = t.vs;

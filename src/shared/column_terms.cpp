@@ -1,6 +1,7 @@
 #include "shared/column_terms.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "kernel/compaction.h"
 #include "kit/kit.h"
@@ -48,6 +49,13 @@ int short_column_tie(int grade, float lambda, int d) {
   return 8;
 }
 
+// A given spacing as typed: whole millimetres in F5.0, a fraction of a millimetre in F8.2.
+// Mended: a spacing a hundredth beyond its limit printed as the limit itself ("s= 400.mm大于
+// 规范9.3.2条的限值 400.mm" for 400.01).
+namespace {
+Field spacing_as_typed(float s) { return s == std::floor(s) ? R(5, 0, s) : R(8, 2, s); }
+}  // namespace
+
 // Mended (GB 50010 11.4.12-2, 应): ties below the dense zone's diameter or beyond its
 // spacing were said not to suit it (不宜) in the brief report and the book only; the clause
 // asks them (应), and the result line says so too, as it says a spacing beyond 9.3.2's.
@@ -58,9 +66,9 @@ std::string given_ties_detailing(int grade, float b, float h, int code, float s,
   if (grade < 1 || grade > 4) {
     const float most = std::min(400.0f, least_side);
     if (s <= most) return "";
-    report << " 箍筋间距s=" << R(5, 0, s) << "mm大于规范9.3.2条的限值" << R(5, 0, most) << "mm(400mm及截面短边),不满足构造要求"
+    report << " 箍筋间距s=" << spacing_as_typed(s) << "mm大于规范9.3.2条的限值" << R(5, 0, most) << "mm(400mm及截面短边),不满足构造要求"
            << endl;
-    book << "箍筋间距$s=" << R(5, 0, s) << "mm$大于规范9.3.2条的限值" << R(5, 0, most)
+    book << "箍筋间距$s=" << spacing_as_typed(s) << "mm$大于规范9.3.2条的限值" << R(5, 0, most)
          << R"(mm（400mm及截面短边），不满足构造要求\\[9pt])" << endl;
     return "箍距>9.3.2限值";
   }
@@ -68,12 +76,20 @@ std::string given_ties_detailing(int grade, float b, float h, int code, float s,
   if (grade == 4 && lambda <= 2.0f) dense.d = std::max(dense.d, 8);
   const float d = code == 7 ? 6.5f : static_cast<float>(code);
   if (s <= dense.s && d >= static_cast<float>(dense.d)) return "";
-  report << " 箍筋(" << R(4, 1, d) << "mm@" << R(5, 0, s) << "mm)不满足表11.4.12-2柱端加密区要求(直径≥" << N(2, dense.d)
+  report << " 箍筋(" << R(4, 1, d) << "mm@" << spacing_as_typed(s) << "mm)不满足表11.4.12-2柱端加密区要求(直径≥" << N(2, dense.d)
          << "mm,间距≤" << R(5, 0, dense.s) << "mm),不应用作加密区箍筋" << endl;
-  book << "箍筋直径" << R(4, 1, d) << "mm、间距" << R(5, 0, s) << "mm不满足规范表11.4.12-2对" << N(1, grade)
+  book << "箍筋直径" << R(4, 1, d) << "mm、间距" << spacing_as_typed(s) << "mm不满足规范表11.4.12-2对" << N(1, grade)
        << "级抗震柱端加密区的要求（直径不小于" << N(2, dense.d) << "mm，间距不大于" << R(5, 0, dense.s)
        << R"(mm，纵筋按直径20mm），不应用作柱端加密区箍筋（规范第11.4.12条）\\[9pt])" << endl;
   return "加密区箍筋";
+}
+
+std::string least_ties_under_tension(float vs, float ft_b_h0, float fyv, float h0) {
+  if (vs >= 0.36f * ft_b_h0) return "";
+  const float least = 0.36f * ft_b_h0 / (fyv * h0);
+  brief_report() << " y方向箍筋不满足0.36Ft×b×ho,应按此配箍, Asv/sY=" << R(5, 3, least) << endl;
+  calc_book() << R"(y方向箍筋不满足$0.36f_tbh_0$,\ 应按此配箍$A_{sv}/s=)" << R(5, 3, least) << R"(mm^2/mm$\\[9pt])" << endl;
+  return "箍筋<0.36ftbh0";
 }
 
 std::string capacity_line(float vu_kn, const std::vector<std::string>& unmet) {

@@ -34,6 +34,12 @@ void axial_ratio_too_large(float n);
 // names as not met ("箍距>9.3.2限值", "加密区箍筋"; "" where the ties meet the rules).
 std::string given_ties_detailing(int grade, float b, float h, int code, float s, float lambda);
 
+// The given ties of a check (502) under tension against GB 50010 6.3.14 and 11.4.8: their
+// share fyv Asv h0 / s (`vs`, N) not below 0.36 ft b h0 ("不应小于"), with a line in both
+// files where it is (the Asv/s that 0.36 ft b h0 asks). Returns what the check's result
+// line names as not met ("箍筋<0.36ftbh0"; "" where the ties meet the rule).
+std::string least_ties_under_tension(float vs, float ft_b_h0, float fyv, float h0);
+
 // The result line of a check's capacity Vu (kN): "Vu取[Vy]和Vcal的较小者,即Vu=…kN" where the
 // column meets its rules, else "Vu=…kN;" with what it does not meet, joined by ",", and
 // "不满足", short enough for its field.

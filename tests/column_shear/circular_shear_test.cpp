@@ -130,6 +130,28 @@ const Case kCases[] = {
        c.v = "100";
      })),
      {" 公式右端小于FyvAsvh0/sY="}},
+    // Worked by hand (GB 50010 6.3.15 with 6.3.14): D 600, c 30, C30, ties of grade 300
+    // (fyv 270), N -2000 kN, 4 legs of 6.5 mm at 300 without seismic design: b 528, h0 480,
+    // ft b h0 = 1.43 x 528 x 480 = 362419 N; the legs' 66.4 / 2 mm² give fyv Asv h0 / s =
+    // 270 x 132.8 x 480 / 300 = 57370 N, below 0.36 ft b h0 = 130471 N (Asv/s 1.007 asked).
+    // The resistance is the ties' own term, Vu 57.37 kN, and the ties are not met.
+    {"502-circle-ties-below-0-36-ft-b-h0", script(column([](Column& c) {
+       c.module = 502;
+       c.diameter = 2;
+       c.n = "-2000";
+       c.v = "300";
+     })),
+     {" y方向箍筋不满足0.36Ft×b×ho,应按此配箍, Asv/sY=1.007", "1026: Vu=57.37kN;箍筋<0.36ftbh0不满足"}},
+    // At grade 2 (11.4.8) two legs of 8 mm at 100 (Table 11.4.12-2 met): 270 x 2 x 50.3 x
+    // 480 / 100 = 130378 N, 93 N below 130471; Vcal held at 130378 / 0.85 = 153385 N.
+    {"502-circle-seismic-ties-just-below-0-36-ft-b-h0", script(column([](Column& c) {
+       c.module = 502;
+       c.grade = 2;
+       c.legs = 2;
+       c.n = "-2000";
+       c.v = "100";
+     })),
+     {" y方向箍筋不满足0.36Ft×b×ho,应按此配箍, Asv/sY=1.007", "1026: Vu=153.39kN;箍筋<0.36ftbh0不满足"}},
 };
 
 // Worked by hand (GB 50010 11.4.7 with 6.3.15: the dense spacing holds the shear too):

@@ -125,6 +125,13 @@ const Case kCases[] = {
      })),
      {" hw/b=h0/b=1440./ 250= 5.76>4, 按混凝土规范6.3.1条线性内插: 0.35-0.025hw/b=0.2060",
       "1026: Vu取[Vy]和Vcal的较小者,即Vu=1060.49kN"}},
+    // Worked by hand (GB 50010 9.3.2): 400 × 600 without seismic design, ties at 400.01 mm,
+    // beyond 400 mm and the least side 400 by a hundredth, printed with its hundredths (it
+    // printed "400." beside the limit 400.); Vcal = 178360 + 35000 + 270 × 101 × 560 /
+    // 400.01 = 178360 + 35000 + 38177 = 251.54 kN.
+    {"502-spacing-a-hundredth-beyond-9-3-2", check(with([](Check& c) { c.s = "400.01"; })),
+     {" 箍筋间距s=  400.01mm大于规范9.3.2条的限值 400.mm(400mm及截面短边),不满足构造要求",
+      "1026: Vu=251.54kN;箍距>9.3.2限值不满足"}},
     {"502-6mm5-seismic", check(with([](Check& c) {
        c.diameter = 2;
        c.grade = 3;

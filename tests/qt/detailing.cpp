@@ -93,6 +93,13 @@ class Rules {
     ++out_.compared;
     if (!met && !t_.said(std::regex(words))) out_.faults.push_back({what, needed, found});
   }
+  // A rule of "不宜": a figure above it passes where the result lines or the brief report
+  // name it (a reminder).
+  void at_most_or_reminded(const std::string& what, double found, double most, const char* words) {
+    ++out_.compared;
+    const std::regex w(words);
+    if (found > most + 1e-9 && !t_.said(w) && !t_.has(w)) out_.faults.push_back({what, most, found});
+  }
   // A figure printed that stands for another worked out (within the half of its last
   // printed digit).
   void printed_as(const std::string& what, double printed, double half, double worked) {
@@ -397,6 +404,129 @@ void joint_ties(const Text& t, Rules& r) {
   if (legs && bh) legs_apart(r, (*bh)[0], (*bh)[1], (*legs)[0], (*legs)[0], grade);
 }
 
+// ------------------------------------------------------------------ ties given, hoops, boundary elements
+
+// Table 11.4.12-2: the least diameter and the largest spacing of the ties of a seismic
+// column's dense ends, the longitudinal bars taken as 20 mm as these modules print (6 d
+// and 100 mm at grade one, 8 d and 100 at grade two, 8 d and 150 at grades three and four),
+// with its notes: 6 mm at grade three where the section is not above 400 mm, 8 mm at grade
+// four where λ is not above 2.
+struct DenseZone {
+  double diameter = 0;
+  double spacing = 0;
+};
+
+DenseZone dense_zone(int grade, bool small, double lambda) {
+  const double bar = 20;
+  switch (grade) {
+    case 1: return {10, std::min(6 * bar, 100.0)};
+    case 2: return {8, std::min(8 * bar, 100.0)};
+    case 3: return {small ? 6.0 : 8.0, std::min(8 * bar, 150.0)};
+    default: return {lambda <= 2 ? 8.0 : 6.0, std::min(8 * bar, 150.0)};
+  }
+}
+
+// The area of a leg of d mm (mm²).
+double leg_area(double d) { return M_PI / 4 * d * d; }
+
+// The column shear check with the ties given (502), a rectangle or a circle (b = 0, D in
+// h, the equivalent rectangle b = 0.88 D, h0 = 0.8 D of 6.3.15): without seismic design
+// the spacing not above 400 mm and the section's least side (9.3.2); with a grade the
+// dense ends' ties of Table 11.4.12-2; under tension fyv Asv h0 / s not below 0.36 ft b h0
+// (6.3.14, 11.4.8), ft and fyv as the report prints them. A check that ends before its
+// capacity (no "Vu" in its second result line) is held to nothing.
+void column_shear_check(const Text& t, Rules& r) {
+  const std::optional<double> b = t.field(dlg131::kB), h = t.field(dlg131::kH), a = t.field(dlg131::kA),
+                              hn = t.field(dlg131::kHn), n = t.field(dlg131::kN), s = t.field(dlg131::kVy),
+                              d = t.field(dlg131::kTieDiameter), legs = t.field(dlg131::kLegs);
+  if (!b || !h || !a || !hn || !n || !s || !d || !legs || *s <= 0) return;
+  if (t.text(dlg::kResult2).find("Vu") == std::string::npos) return;
+  const bool circle = *b <= 10;
+  const double least = circle ? *h : std::min(*b, *h);
+  const double width = circle ? 0.88 * *h : *b, h0 = circle ? 0.8 * *h : *h - *a;
+  const int grade = grade_of_item(t.text(dlg131::kSeismic));
+  if (grade == 0) {
+    r.at_most("the ties' spacing of 9.3.2 (400 mm, the least side)", *s, std::min(400.0, least), "9\\.3\\.2");
+  } else {
+    const double lambda = 1000 * *hn / (2 * h0);
+    const DenseZone zone = dense_zone(grade, least <= 400, lambda);
+    r.at_least("the dense ends' tie diameter of Table 11.4.12-2", *d, zone.diameter, "加密区箍筋");
+    r.at_most("the dense ends' tie spacing of Table 11.4.12-2", *s, zone.spacing, "加密区箍筋");
+  }
+  const std::optional<Numbers> strengths = t.first(std::regex("Ft= *([0-9.]+)MPa.*Fyv= *([0-9.]+)MPa"));
+  if (*n < 0 && strengths && (*strengths)[1] > 0) {
+    // fyv Asv h0 / s ≥ 0.36 ft b h0: the legs' area per unit length against 0.36 ft b / fyv,
+    // the tie tables' areas up to 0.8 % above π d²/4 (57.0 mm² for two legs of 6 mm).
+    const double asv_s = *legs * leg_area(*d) / *s, needed = 0.36 * (*strengths)[0] * width / (*strengths)[1];
+    r.at_least("the ties under tension of 6.3.14 and 11.4.8 (0.36 ft b h0)", asv_s, needed, "0\\.36", 0.01 * needed);
+  }
+}
+
+// The annular column's hoops (504, two legs φd＠s in its result line): without seismic
+// design not above 400 mm, the least side D2 and 15 d of the 20-mm bars the report takes
+// (9.3.2), φ6 at least; with seismic design (no grade taken) the dense ends of grade one,
+// which every grade meets (Table 11.4.12-2: φ10 at 100 mm).
+void ring_hoops(const Text& t, Rules& r) {
+  const std::optional<Numbers> hoops = t.in_field(dlg::kResult, std::regex("2肢φ *([0-9]+)＠ *([0-9.]+)mm"));
+  const std::optional<double> d2 = t.field(dlg155::kD2);
+  if (!hoops || !d2) return;
+  const double d = (*hoops)[0], s = (*hoops)[1];
+  if (t.text(dlg155::kSeismic) == "1") {
+    const DenseZone zone = dense_zone(1, false, 3);
+    r.at_least("the dense ends' hoop diameter of Table 11.4.12-2", d, zone.diameter, "加密区");
+    r.at_most("the dense ends' hoop spacing of Table 11.4.12-2", s, zone.spacing, "加密区");
+  } else {
+    r.at_least("the hoops' diameter of 9.3.2 (6 mm)", d, 6, "9\\.3\\.2");
+    r.at_most("the hoops' spacing of 9.3.2 (400 mm, D2, 15 d)", s, std::min({400.0, *d2, 15 * 20.0}), "9\\.3\\.2");
+  }
+}
+
+// A wall's boundary element (1102), read from its report's input lines: the wall not
+// thinner than 140 mm (11.7.12-1) and, in a constrained element, the horizontal bars that
+// form its hoop not below 8 mm (11.7.15), both "不应"; the hoops not farther apart up the
+// wall than 150 mm, the most that 11.7.18-3 allows at any grade with constrained elements
+// ("不宜", a reminder the brief report names); and the horizontal bars (the hoop, ④, ⑤)
+// counted in ρv at most as 30 % of it (JGJ 3 7.2.15 note), so that the ρv of the result
+// is not above ρvt / 0.7 with ρvt that of the ties ② and ③ worked out here from the sizes
+// (the core and the ties' lengths of the shape, as the report's formulas name them).
+void boundary_element(const Text& t, Rules& r) {
+  if (const std::optional<Numbers> bw = t.first(std::regex("墙厚Bw= *([0-9]+)mm"))) {
+    r.at_least("the wall's thickness of 11.7.12 (140 mm)", (*bw)[0], 140, "墙厚不满足");
+  }
+  if (!t.has(std::regex("剪力墙约束边缘构件"))) return;
+  const std::optional<Numbers> sizes =
+      t.first(std::regex("墙厚Bw= *([0-9]+)mm, 翼墙厚Bf= *([0-9]+)mm, 约束边缘构件长Lc= *([0-9]+)mm"));
+  const std::optional<Numbers> bars = t.first(std::regex("墙水平筋直径d= *([0-9.]+)mm, 拉筋直径d= *([0-9.]+)mm"));
+  const std::optional<Numbers> groups = t.first(std::regex(
+      "②筋 *([0-9]+)根, ③筋 *([0-9]+)根, ④筋 *([0-9]+)根, ⑤筋 *([0-9]+)根, 纵筋保护层厚c= *([0-9]+)mm, "
+      "水平筋间距= *([0-9]+)mm"));
+  if (!sizes || !bars || !groups) return;
+  r.at_least("the horizontal bars' diameter of 11.7.15 (8 mm)", (*bars)[0], 8, "墙水平筋直径不满足");
+  const double s = (*groups)[5];
+  r.at_most_or_reminded("the hoops' spacing of 11.7.18-3 (150 mm)", s, 150, "箍筋间距的限值.*11\\.7\\.18");
+  const std::optional<Numbers> rho = t.in_field(dlg::kResult, std::regex("ρv= *([0-9.]+)%"));
+  if (!rho || s <= 0) return;
+  const double bw = (*sizes)[0], bf = (*sizes)[1], lc = (*sizes)[2], c = (*groups)[4];
+  const double d = (*bars)[0], tie = leg_area((*bars)[1]);
+  double core = 0, across_flange = 0, lw = 0;
+  if (t.has(std::regex("约束边缘构件：暗柱"))) {
+    lw = std::max({std::floor(lc / 2), bw, 400.0});
+    core = (lw - c) * (bw - 2 * c);
+  } else {
+    const bool flange = t.has(std::regex("约束边缘构件：翼墙"));
+    lw = std::max(bw, 300.0) + bf;
+    const double lf = flange ? (bf < 300 ? bw + 600 : bw + 2 * bf) : bw + std::max(bf, 300.0);
+    core = (flange ? lf : lf - c) * (bf - 2 * c) + (c + lw - bf) * (bw - 2 * c);
+    across_flange = bf - 2 * c + d;
+  }
+  if (core <= 0) return;
+  // Ties ② across the wall; ③ along the hidden column, or across the flange (the other wall).
+  const double along = across_flange > 0 ? across_flange : lw - c + d / 2;
+  const double ties = tie * ((*groups)[0] * (bw - 2 * c + d) + (*groups)[1] * along) / (core * s);
+  r.at_most("the horizontal bars' share of ρv of JGJ 3 7.2.15 (30 %)", (*rho)[0], 100 * ties / 0.7, "30%",
+            0.0005 + 1e-4 * (*rho)[0]);
+}
+
 using Reader = std::function<void(const Text&, Rules&)>;
 
 const std::map<int, Reader>& readers() {
@@ -413,6 +543,9 @@ const std::map<int, Reader>& readers() {
     t[302] = joint_ties;
     t[501] = column_shear_ties;
     t[503] = column_shear_ties;
+    t[502] = column_shear_check;
+    t[504] = ring_hoops;
+    t[1102] = boundary_element;
     t[903] = coupling_beam;
     t[1002] = [](const Text& text, Rules& r) {
       anchors(text, r);
@@ -513,6 +646,21 @@ std::vector<provision::FurtherSetting> further_settings(int module) {
         {"712-one-plate",
          {{dlg145::kH, "400"}, {dlg145::kH2, "400"}, {dlg145::kLength1, "333"}, {dlg145::kLength2, "333"},
           {dlg145::kCount1, "2"}, {dlg145::kCount2, "2"}}}}},
+      // Circles of D 600 in tension with few ties, C30: two legs of φ8 at 300 mm at grade
+      // two (N −2000 kN) and four of φ6.5 at 300 mm without seismic design (N −2000 kN),
+      // 0.335 and 0.443 mm²/mm where 0.36 ft b h0 / (fyv h0) asks 1.007; the ties of 400 ×
+      // 600 at 400 and 400.01 mm without seismic design (9.3.2), at 100 and 100.01 mm at
+      // grade two (Table 11.4.12-2).
+      {502,
+       {{"502-circle-large-tension", {{dlg131::kLegs, "2"}, {dlg131::kVy, "300"}}},
+        {"502-circle-6mm5", {{dlg131::kN, "-2000"}, {dlg131::kVy, "300"}}},
+        {"502-worked", {{dlg131::kVy, "400"}}},
+        {"502-worked", {{dlg131::kVy, "400.01"}}},
+        {"502-seismic-2", {{dlg131::kVy, "100"}}},
+        {"502-seismic-2", {{dlg131::kVy, "100.01"}}}}},
+      // A hidden column's hoops 150 mm apart up the wall (the most of 11.7.18-3 at grades
+      // two and three) and 200 mm (beyond it at every grade).
+      {1102, {{"1102-hidden-column", {{1040, "2"}}}, {"1102-hidden-column", {{1040, "3"}}}}},
   };
   const auto it = table.find(module);
   return it != table.end() ? it->second : std::vector<provision::FurtherSetting>();

@@ -22,11 +22,22 @@
 //     (9.7.1), not above 25 mm and in four layers at most (9.7.4);
 //   - indirect reinforcement under local compression (707's meshes, 708's spirals): the
 //     ratio of the two ways' bars per unit length not above 1.5, the spacing or pitch 30 to
-//     80 mm, and the mesh or the spiral's core containing the loaded area (6.6.3).
+//     80 mm, and the mesh or the spiral's core containing the loaded area (6.6.3);
 //   - the meshes under a tendon's plate (711, 712): the core larger than the loaded area
 //     (6.6.3) and the volume ratio not below 0.5 % (10.3.8), with the bar's area printed
 //     as its diameter's; meshes that count, the ratio of their two ways not above 1.5 and
-//     the spacing 30 to 80 mm (6.6.3).
+//     the spacing 30 to 80 mm (6.6.3);
+//   - a column's ties given to the shear check (502, rectangles and circles): the spacing
+//     within 400 mm and the least side without seismic design (9.3.2), the dense ends' ties
+//     of Table 11.4.12-2 with a grade, and under tension fyv Asv h0 / s not below
+//     0.36 ft b h0 (6.3.14, 11.4.8);
+//   - an annular column's hoops (504): 9.3.2 without seismic design, the dense ends of
+//     grade one with it (Table 11.4.12-2);
+//   - a wall's boundary element (1102): the wall not below 140 mm (11.7.12), a constrained
+//     element's horizontal bars not below 8 mm (11.7.15), its hoops not farther apart than
+//     150 mm up the wall (11.7.18-3, "不宜": a reminder in the brief report suffices) and
+//     the horizontal bars counted in ρv at most as 30 % of it (JGJ 3 7.2.15 note).
+//     (1101 prints ρv and λv of the hoops given for the engineer to compare, no rule.)
 // A rule not met passes where the result lines name it (the words of each rule below).
 #include <map>
 #include <string>

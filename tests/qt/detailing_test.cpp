@@ -107,6 +107,14 @@ struct DetailingCase {
 
 void PrintTo(const DetailingCase& c, std::ostream* os) { *os << c.name; }
 
+// The input lines of 1102's hidden column of 200 × 400, lc 600, c 15, φ8 and ties φ6,
+// two ② and two ③ at 100 mm.
+const char* const kHiddenColumn =
+    " 剪力墙约束边缘构件：暗柱, Lc=  600 mm\n"
+    " 墙厚Bw=  200mm, 翼墙厚Bf=  400mm, 约束边缘构件长Lc= 600mm\n"
+    " 混凝土C30, 钢筋300MPa, 墙水平筋直径d= 8.0mm, 拉筋直径d= 6.0mm\n"
+    " ②筋 2根, ③筋 2根, ④筋 0根, ⑤筋 0根, 纵筋保护层厚c= 15mm, 水平筋间距=100mm\n";
+
 const DetailingCase kDetailingCases[] = {
     // 401 of 1000 × 1200 at a corner, HRB400: 26φ25 = 12762.7 mm², 1.064 % for 1.15 %; 30φ25
     // 1.227 %; the result that names the least ratio passes.
@@ -293,6 +301,93 @@ const DetailingCase kDetailingCases[] = {
      501,
      " 初选箍筋直径=10mm; X,Y向箍筋肢数为：  5,  5\n",
      {{1059, "800"}, {1086, "800"}, {1037, "  一级"}},
+     {}},
+    // 502, a circle of D 600 (b 528, h0 480) in tension, C30, ties of 270 MPa: 4 legs of
+    // 6.5 mm at 300 give 0.442 mm²/mm where 0.36 ft b / fyv = 1.007; the result that names
+    // the ties below it passes.
+    {"circle's ties given below 0.36 ft b h0 under tension",
+     502,
+     " C30; Fc= 14.3; Ft= 1.43MPa; βc= 1.00; Fyv=270.MPa\n",
+     {{1059, "0"}, {1086, "600"}, {1042, "30"}, {1007, "3.000"}, {1037, "非抗震"}, {1015, "-2000.00"},
+      {1021, "300.00"}, {1039, "6.5"}, {1057, "4"}, {1026, "Vu=57.37kN"}},
+     {"the ties under tension of 6.3.14 and 11.4.8 (0.36 ft b h0)"}},
+    {"circle's ties given below 0.36 ft b h0, the result naming them",
+     502,
+     " C30; Fc= 14.3; Ft= 1.43MPa; βc= 1.00; Fyv=270.MPa\n",
+     {{1059, "0"}, {1086, "600"}, {1042, "30"}, {1007, "3.000"}, {1037, "非抗震"}, {1015, "-2000.00"},
+      {1021, "300.00"}, {1039, "6.5"}, {1057, "4"}, {1026, "Vu=57.37kN;箍筋<0.36ftbh0不满足"}},
+     {}},
+    // 300 × 300 without seismic design at 301 mm: beyond its least side (9.3.2); at 300 met.
+    {"rectangle's ties beyond its least side",
+     502,
+     "",
+     {{1059, "300"}, {1086, "300"}, {1042, "40"}, {1007, "3.000"}, {1037, "非抗震"}, {1015, "500.00"},
+      {1021, "301.00"}, {1039, "  8"}, {1057, "2"}, {1026, "Vu取[Vy]和Vcal的较小者,即Vu=100.00kN"}},
+     {"the ties' spacing of 9.3.2 (400 mm, the least side)"}},
+    // Grade three: φ6 at 150 in 400 × 400 (note 3 of Table 11.4.12-2) and in 450 × 450, which
+    // takes φ8; grade four with λ = Hn / 2h0 = 2 (h0 560) asks φ8 too.
+    {"grade three's φ6 where the section is 400 mm",
+     502,
+     "",
+     {{1059, "400"}, {1086, "400"}, {1042, "40"}, {1007, "3.000"}, {1037, "  三级"}, {1015, "500.00"},
+      {1021, "150.00"}, {1039, "  6"}, {1057, "2"}, {1026, "Vu取[Vy]和Vcal的较小者,即Vu=100.00kN"}},
+     {}},
+    {"grade three's φ6 where the section is 450 mm",
+     502,
+     "",
+     {{1059, "450"}, {1086, "450"}, {1042, "40"}, {1007, "3.000"}, {1037, "  三级"}, {1015, "500.00"},
+      {1021, "150.00"}, {1039, "  6"}, {1057, "2"}, {1026, "Vu取[Vy]和Vcal的较小者,即Vu=100.00kN"}},
+     {"the dense ends' tie diameter of Table 11.4.12-2"}},
+    {"grade four's φ6 at λ 2",
+     502,
+     "",
+     {{1059, "400"}, {1086, "600"}, {1042, "40"}, {1007, "2.240"}, {1037, "  四级"}, {1015, "500.00"},
+      {1021, "150.00"}, {1039, "  6"}, {1057, "2"}, {1026, "Vu取[Vy]和Vcal的较小者,即Vu=100.00kN"}},
+     {"the dense ends' tie diameter of Table 11.4.12-2"}},
+    // 504: a ring of D2 400 without seismic design, φ6 at 300.1 (15 d of the 20-mm bars);
+    // with seismic design φ8 at 100, below grade one's φ10.
+    {"ring's hoops beyond 15 d",
+     504,
+     "",
+     {{1042, "400"}, {1060, "0"}, {1025, "Asv/s=0.000按构造配2肢φ 6＠300.1mm"}},
+     {"the hoops' spacing of 9.3.2 (400 mm, D2, 15 d)"}},
+    {"ring's hoops below the dense ends' diameter",
+     504,
+     "",
+     {{1042, "400"}, {1060, "1"}, {1025, "Asv/s=0.500按构造配2肢φ 8＠100.0mm"}},
+     {"the dense ends' hoop diameter of Table 11.4.12-2"}},
+    // 1102, the hidden column: ties 2 × 28.27 × (178 + 389) / (65450 × 100) = 0.490 %, the
+    // horizontal bars credited up to 0.490 × 3/7: ρv 0.700 % at most; the 1.361 % of them
+    // counted wholly is named. A wall of 120 mm whose result does not name 11.7.12, and
+    // hoops 200 mm apart without the reminder of 11.7.18.
+    {"boundary element's horizontal bars counted beyond 30 %",
+     1102,
+     kHiddenColumn,
+     {{1025, "计算结果：ρv=1.361%;特征值λv=0.220"}},
+     {"the horizontal bars' share of ρv of JGJ 3 7.2.15 (30 %)"}},
+    {"boundary element's horizontal bars counted to 30 %",
+     1102,
+     kHiddenColumn,
+     {{1025, "计算结果：ρv=0.700%;特征值λv=0.113"}},
+     {}},
+    {"boundary element of a thin wall with hoops far apart",
+     1102,
+     " 剪力墙约束边缘构件：暗柱, Lc=  600 mm\n"
+     " 墙厚Bw=  120mm, 翼墙厚Bf=  400mm, 约束边缘构件长Lc= 600mm\n"
+     " 混凝土C30, 钢筋300MPa, 墙水平筋直径d= 8.0mm, 拉筋直径d= 6.0mm\n"
+     " ②筋 0根, ③筋 0根, ④筋 0根, ⑤筋 0根, 纵筋保护层厚c= 15mm, 水平筋间距=200mm\n",
+     {{1025, "计算结果：ρv=0.000%;特征值λv=0.000"}},
+     {"the wall's thickness of 11.7.12 (140 mm)", "the hoops' spacing of 11.7.18-3 (150 mm)"}},
+    // Hoops 200 mm apart with the brief report's reminder of 11.7.18 (不宜).
+    {"boundary element's hoops far apart, reminded",
+     1102,
+     " 剪力墙约束边缘构件：暗柱, Lc=  600 mm\n"
+     " 墙厚Bw=  200mm, 翼墙厚Bf=  400mm, 约束边缘构件长Lc= 600mm\n"
+     " 混凝土C30, 钢筋300MPa, 墙水平筋直径d= 8.0mm, 拉筋直径d= 6.0mm\n"
+     " ②筋 0根, ③筋 0根, ④筋 0根, ⑤筋 0根, 纵筋保护层厚c= 15mm, 水平筋间距=200mm\n"
+     " 提示：箍筋竖向间距s=200mm，大于一、二、三级抗震等级约束边缘构件箍筋间距的限值一级100mm、二、三级150mm"
+     "(混凝土规范11.7.18条)\n",
+     {{1025, "计算结果：ρv=0.000%;特征值λv=0.000"}},
      {}},
 };
 
