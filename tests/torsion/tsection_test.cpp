@@ -150,6 +150,21 @@ const EdgeCase kEdges[] = {
     // 125² × 262/6 + 105² × 182/2 = 1.686e6, 2.97 ≤ 2.975 (at 128 × 124, 2.985).
     {"a cover that the section grows for", "set 1089 61\nset 1119 101\nset 1090 311\nset 1120 61\nset 1042 20\npick 1054 7\nset 1015 4\nset 1019 0\nset 1021 0\n",
      {"1025: 保护层不满足第8.2.1条,应c≥32mm,a≥36mm,b≥129mm,h≥125mm,h\"f≥105mm"}, {"b\"f≥"}},
+    // The worked flange case above, worked on: with h 9989 the web of hw = 9989 − 37 − 109 =
+    // 9843 at the least a named asks b ≥ 9843/6 = 1640.5 → 1641 for hw/b ≤ 6 (GB 50010
+    // 6.4.1), and the overhangs b'f ≥ 1641 + 114 = 1755.
+    {"a cover on a deep web names the b of hw/b ≤ 6",
+     "set 1119 9989\nset 1090 300\nset 1120 60\nset 1042 20\npick 1054 7\nset 1015 10\nset 1019 50\nset 1021 0\n",
+     {"1025: 保护层不满足第8.2.1条,应c≥32mm,a≥37mm,b≥1641mm,h\"f≥109mm,b\"f≥1755mm"}, {}},
+    // With M 350 (6.2.11, C25, bars of 300: ξb 0.576, αs,max 0.410) at the section named,
+    // h0 460: Mf = 11.9 × 364 × 109 × (460 − 54.5) = 191.5 kN·m < 350, the second type; M2 =
+    // 11.9 × 114 × 109 × 405.5 = 60.0, αs = 290.0e6/(11.9 × 250 × 460²) = 0.461 > 0.410:
+    // said with the covers.
+    {"a cover with a moment beyond the T named",
+     "set 1090 300\nset 1120 60\nset 1042 20\npick 1054 7\nset 1015 10\nset 1019 50\nset 1021 350\n",
+     {"1025: 保护层不满足第8.2.1条,应c≥32mm,a≥37mm,h\"f≥109mm,b\"f≥364mm", "1049: ξ＞ξb, 改配双筋梁或加大截面",
+      R"($\alpha_s= 0.461>\alpha_{s,max}=0.410$)"},
+     {}},
     {"a wide thin flange beyond the section limit", "set 1090 1500\nset 1015 36\nset 1019 50\n",
      {"1025: 错误！不满足截面尺寸限制条件！", "V/(b×h0)+T/(0.8Wt)=  3.24> 0.25βc×Fc"}, {}},
 };
