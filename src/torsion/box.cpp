@@ -756,7 +756,7 @@ void Box604::run() {
   WDialogPutString(dlg::kResult2, " ");
   // Mended (GB 50010 8.2.1-1): any cover was taken; the design stops where one falls short
   // of its bar, with the c and the a that the bars need.
-  if (const std::string unmet = covers_unmet(v_.IC, v_.IA, h_, v_.IDG, t_); !unmet.empty()) {
+  if (const std::string unmet = covers_unmet(v_.IC, v_.IA, h_, v_.IDG, {.t = t_}); !unmet.empty()) {
     closing(dlg::kResult, unmet);
     return finish_files();
   }

@@ -982,7 +982,7 @@ bool Design601::covers_met() {
       ++need.h;
     }
   }
-  const std::string unmet = covers_unmet(v_.IC, v_.IA, h_, v_.IDG, 0, b_, need);
+  const std::string unmet = covers_unmet(v_.IC, v_.IA, h_, v_.IDG, {.b = b_}, need);
   if (unmet.empty()) return true;
   WDialogPutString(dlg::kResult, squeezed(unmet, 0));
   WDialogPutString(dlg::kResult2, " ");

@@ -136,7 +136,7 @@ CoverNeeds cover_needs(int h, int idg) {
 // Mended: a c named that the section could not hold was refused when typed (601, b = h =
 // 61, ties φ16: "应c≥32mm" leaves no core, b − 2c < 0); the b and the h that hold the bars
 // at that c are named with it.
-std::string covers_unmet(int c, int a, int h, int idg, int t, int b, const CoverNeeds& larger) {
+std::string covers_unmet(int c, int a, int h, int idg, const CoverSection& given, const CoverNeeds& larger) {
   const int dl = least_bar_diameter(h);
   const float dv = idg == 7 ? 6.5f : real(idg);
   const std::string dv_text = idg == 7 ? std::string("6.5") : std::string(I(2, idg).text);
@@ -150,8 +150,12 @@ std::string covers_unmet(int c, int a, int h, int idg, int t, int b, const Cover
   const int c_need = need.c;
   const int a_need = need.a;
   const int t_need = c_need + dl + std::max(dl, static_cast<int>(std::ceil(2.0f * dv)));
-  const bool wall = t > 0 && t < t_need;
-  const bool section = t == 0 && b > 0 && (b < need.b || h < need.h);
+  const bool wall = given.t > 0 && given.t < t_need;
+  const bool section = given.t == 0 && given.b > 0;
+  const bool width = section && given.b < need.b;
+  const bool height = section && h < need.h;
+  const bool flange_thickness = given.hf > 0 && given.hf < larger.hf;
+  const bool flange_width = given.bf > 0 && given.bf < larger.bf;
   Unit& report = brief_report();
   Unit& book = calc_book();
   const char* rule = "不满足第8.2.1条钢筋保护层厚度不应小于钢筋直径的要求！";
@@ -180,20 +184,30 @@ std::string covers_unmet(int c, int a, int h, int idg, int t, int b, const Cover
     report << ", t≥" << I(3, t_need) << "mm";
     book << R"(,\ $t\geq)" << I(3, t_need) << "mm$";
   }
-  if (section && b < need.b) {
+  if (width) {
     report << ", b≥" << I(4, need.b) << "mm";
     book << R"(,\ $b\geq)" << I(4, need.b) << "mm$";
   }
-  if (section && h < need.h) {
+  if (height) {
     report << ", h≥" << I(4, need.h) << "mm";
     book << R"(,\ $h\geq)" << I(4, need.h) << "mm$";
+  }
+  if (flange_thickness) {
+    report << R"(, h"f≥)" << I(4, larger.hf) << "mm";
+    book << R"(,\ $h"_f\geq)" << I(4, larger.hf) << "mm$";
+  }
+  if (flange_width) {
+    report << R"(, b"f≥)" << I(4, larger.bf) << "mm";
+    book << R"(,\ $b"_f\geq)" << I(4, larger.bf) << "mm$";
   }
   report << endl;
   book << R"(\\[9pt])" << endl;
   std::string text = Line() << "保护层不满足第8.2.1条,应c≥" << widened(1, c_need) << "mm,a≥" << widened(1, a_need) << "mm";
   if (wall) text += Line() << ",t≥" << widened(1, t_need) << "mm";
-  if (section && b < need.b) text += Line() << ",b≥" << widened(1, need.b) << "mm";
-  if (section && h < need.h) text += Line() << ",h≥" << widened(1, need.h) << "mm";
+  if (width) text += Line() << ",b≥" << widened(1, need.b) << "mm";
+  if (height) text += Line() << ",h≥" << widened(1, need.h) << "mm";
+  if (flange_thickness) text += Line() << R"(,h"f≥)" << widened(1, larger.hf) << "mm";
+  if (flange_width) text += Line() << R"(,b"f≥)" << widened(1, larger.bf) << "mm";
   return text;
 }
 

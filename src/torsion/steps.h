@@ -70,18 +70,23 @@ int least_bar_diameter(int h);
 // cover holds, nothing is written and the text is empty; otherwise a line in both files
 // for each cover short of its bar, and the short text of the result line, which names
 // the c and the a that the bars need (the a that holds their centres, c + d/2 at the c
-// named, within it); in a box of walls `t` thick (0: a solid section), also the t that the c named
-// needs on the walls' inner face, where the wall is thinner.
-// Where the solid section's width `b` is given (0: not checked), also the b and h that hold,
-// at the c named, two bars of the least diameter on each face with the clear spacing of
-// 9.2.1-3, where the section is narrower or lower: a core that the c named leaves empty
+// named, within it); in a box of walls `given.t` thick (0: a solid section), also the t that the
+// c named needs on the walls' inner face, where the wall is thinner.
+// Where the solid section's width `given.b` is given (0: not checked), also the b and h that
+// hold, at the c named, two bars of the least diameter on each face with the clear spacing
+// of 9.2.1-3, where the section is narrower or lower: a core that the c named leaves empty
 // is refused, and bars that stand closer are not met.
 // `larger`, where given, holds the b and h to name instead (a larger section that other
-// rules ask as well).
+// rules ask as well), and for a T whose flange is given (`given.hf`, `given.bf`; 0: none)
+// the h'f and b'f that its overhangs need, each named where the flange given is thinner or
+// narrower.
 struct CoverNeeds {
-  int c = 0, a = 0, b = 0, h = 0;
+  int c = 0, a = 0, b = 0, h = 0, hf = 0, bf = 0;
 };
-std::string covers_unmet(int c, int a, int h, int idg, int t = 0, int b = 0, const CoverNeeds& larger = {});
+struct CoverSection {
+  int t = 0, b = 0, hf = 0, bf = 0;
+};
+std::string covers_unmet(int c, int a, int h, int idg, const CoverSection& given = {}, const CoverNeeds& larger = {});
 
 // The figures that covers_unmet names: the c and the a that the bars need, and the least
 // b and h that hold them at that c (two bars of the least diameter on each face).

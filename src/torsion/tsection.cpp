@@ -225,6 +225,46 @@ void GPDLGDTT(DialogContext& c, TtVars& v) {
 
 namespace {
 
+// Wt of the web, the rectangle b × h (formula 6.4.3-2), and of the flange overhangs, bft
+// wide in all (formula 6.4.3-3).
+struct TeeWt {
+  float web = 0, flange = 0;
+};
+TeeWt tee_wt(int b, int h, int bft, int hf) {
+  return {b <= h ? real(b) * real(b) * (3.0f * real(h) - real(b)) / 6.0f
+                 : real(h) * real(h) * (3.0f * real(b) - real(h)) / 6.0f,
+          real(hf) * real(hf) * real(bft - b) / 2.0f};
+}
+
+// The T section under a moment M (kN·m, 6.2.11): Mf that the flange takes, and where M passes
+// it (the second type) M2 of the overhangs and M1 that the web takes; αs of M over b'f
+// (first type) or of M1 over b (second type).
+struct TeeMoment {
+  float mf = 0, m2 = 0, m1 = 0, alpha_s = 0;
+  bool second = false;
+};
+TeeMoment tee_moment(float moment, float a1, float fc, int b, int bf, int hf, float h0) {
+  TeeMoment t;
+  t.mf = a1 * fc * real(bf) * real(hf) * (h0 - 0.5f * real(hf));
+  t.second = moment * 1.0e6f > t.mf;
+  if (t.second) {
+    t.m2 = a1 * fc * real(bf - b) * real(hf) * (h0 - 0.5f * real(hf));
+    t.m1 = moment * 1.0e6f - t.m2;
+    t.alpha_s = t.m1 / (a1 * fc * real(b) * h0 * h0);
+  } else {
+    t.alpha_s = moment * 1.0e6f / (a1 * fc * real(bf) * h0 * h0);
+  }
+  return t;
+}
+
+// k of the section limit (6.4.1) at hw/b: 0.25 to 4, down to 0.2 at 6; 0 beyond 6, where
+// the section is refused.
+float tee_k(float ratio) {
+  if (ratio <= 4.0f) return 0.25f;
+  if (ratio <= 6.0f) return 0.35f - 0.025f * ratio;
+  return 0.0f;
+}
+
 class Tee603 {
  public:
   explicit Tee603(const TtVars& v) : v_(v), report_(brief_report()), book_(calc_book()) {}
@@ -232,6 +272,7 @@ class Tee603 {
 
  private:
   void heads();
+  bool covers_met();
   void minimum_ratios();
   bool plastic_resistance();
   bool section_limit();
@@ -246,6 +287,7 @@ class Tee603 {
   void summary();
   void flange_ties();
   bool bending();
+  void over_reinforced(float alpha_s);
   void tension_face(float as, float xi);
   void closing_shear_check();
   void closing();
@@ -330,6 +372,55 @@ void Tee603::heads() {
   book_ << R"(腹板最小配筋率\\[9pt])" << endl;
 }
 
+// The covers of the bars (GB 50010 8.2.1-1), before the design: where one falls short of
+// its bar the design stops with the c and the a that the bars need in the first result
+// line, and the section that holds the bars at that c where the one given does not: the
+// web b × h and the flange overhangs, one rectangle (b'f − b) × h'f as the design takes
+// them, each with two bars of the least diameter on a face and the clear spacing of 9.2.1-3
+// (the overhangs' top face as the web's, their side as the web's side), and h'f below h as
+// the dialog takes it.
+// Mended (GB 50010 8.2.1-1): any cover was taken; the design stops where one falls short
+// of its bar, with the c and the a that the bars need.
+// Mended: the c named alone, which a section too small for it refused when typed (b 61,
+// h 101, b'f 311, h'f 61, ties φ16, c 1: "应c≥32mm,a≥36mm" leaves neither the web nor the
+// flange a core at c 32). The section named also meets hw/b ≤ 6 at the least a named and
+// the section limit of 6.4.1, b and h growing a millimetre at a time (b'f with b where the
+// overhangs are the least); a moment beyond the singly reinforced T at that section is
+// said with the covers (αs at the a and the section named), which the cover stop hid.
+bool Tee603::covers_met() {
+  CoverNeeds need = cover_needs(h_, v_.IDG);
+  const int overhang = need.b;  // the overhangs' top face, as the web's
+  const int a = std::max(v_.IA, need.a);
+  need.hf = std::max(hf_, need.h);
+  need.b = std::max(b_, need.b);
+  need.h = std::max({h_, need.h, need.hf + 1});
+  // hw/b ≤ 6 at the least a named, where hw = h − a − h'f is the greatest
+  need.b = std::max(need.b, (need.h - need.a - need.hf + 5) / 6);
+  const float vn = 1000.0f * std::fabs(v_.V);
+  // at most 9999 tries, the largest side the dialog takes
+  while (need.h < 9999 && std::max(bf_, need.b + overhang) < 9999) {
+    const int bft = std::min(std::max(bf_, need.b + overhang), need.b + 6 * need.hf);
+    const float h0 = real(need.h - a);
+    const TeeWt w = tee_wt(need.b, need.h, bft, need.hf);
+    const float k = tee_k(real(need.h - need.a - need.hf) / real(need.b));
+    if (k > 0.0f && vn / (real(need.b) * h0) + v_.T * 1.0e6f / (0.8f * (w.web + w.flange)) <= k * m_.betac * fc_) break;
+    ++need.b;
+    ++need.h;
+  }
+  need.bf = need.b + overhang;
+  const std::string unmet = covers_unmet(v_.IC, v_.IA, h_, v_.IDG, {.b = b_, .hf = hf_, .bf = bf_}, need);
+  if (unmet.empty()) return true;
+  WDialogPutString(dlg::kResult, squeezed(unmet, 0));
+  WDialogPutString(dlg::kResult2, " ");
+  closing();
+  if (std::fabs(v_.M) > 0.1f) {
+    const TeeMoment tm = tee_moment(std::fabs(v_.M), m_.alpha1, fc_, need.b, std::max(bf_, need.bf), need.hf,
+                                    real(need.h - a));
+    if (tm.alpha_s > m_.alpha_smax) over_reinforced(tm.alpha_s);
+  }
+  return false;
+}
+
 // Step 7: the least ratios of the web's and the flange's torsion bars (9.2.5) and of the
 // ties (9.2.10), then the core sizes.
 void Tee603::minimum_ratios() {
@@ -362,9 +453,9 @@ void Tee603::minimum_ratios() {
 // Step 8: Wt of the web and of the flange overhangs (formulas 6.4.3-2, 6.4.3-3) and the
 // coefficient k of the section limit.
 bool Tee603::plastic_resistance() {
-  wtw_ = b_ <= h_ ? real(b_) * real(b_) * (3.0f * real(h_) - real(b_)) / 6.0f
-                  : real(h_) * real(h_) * (3.0f * real(b_) - real(h_)) / 6.0f;
-  wtf_ = real(hf_) * real(hf_) * real(bft_ - b_) / 2.0f;
+  const TeeWt w = tee_wt(b_, h_, bft_, hf_);
+  wtw_ = w.web;
+  wtf_ = w.flange;
   wt_ = wtw_ + wtf_;
   report_ << " Wtw=" << widened(12, 0, wtw_) << "; Wtf=" << widened(12, 0, wtf_) << "; Wt=" << widened(12, 0, wt_)
           << "mm^3" << endl;
@@ -382,11 +473,8 @@ bool Tee603::plastic_resistance() {
   book_ << R"($W_t=W_{tw}+W"_{tf}=()" << widened(7, 3, wtw_ / 1.0e6f) << "+" << widened(7, 3, wtf_ / 1.0e6f)
         << ")=" << widened(7, 3, wt_ / 1.0e6f) << R"(\times10^6\ mm^3$\\[9pt])" << endl;
   book_ << R"(①验算截面尺寸\\[9pt])" << endl;
-  if (ratio <= 4.0f) {
-    k_ = 0.25f;
-  } else if (ratio <= 6.0f) {
-    k_ = 0.35f - 0.025f * ratio;
-  } else {
+  k_ = tee_k(ratio);
+  if (k_ == 0.0f) {
     book_ << R"(截面尺寸不符合hw/b不大于6的条件！\\[9pt])" << endl;
     report_ << " 截面尺寸不符合hw/b不大于6的条件！" << endl;
     WDialogPutString(dlg::kResult, squeezed("截面尺寸不符合hw/b不大于6的条件！", 0));
@@ -835,13 +923,24 @@ void Tee603::flange_ties() {
   }
 }
 
+// αs beyond αs,max, a stop: a doubly reinforced beam or a larger section asked.
+void Tee603::over_reinforced(float alpha_s) {
+  report_ << " ξ＞ξb, 改配双筋梁或加大截面" << endl;
+  // Mended: αs of a moment beyond the section is written wider than F6.3, not as asterisks.
+  book_ << R"($\alpha_s=)" << widened(6, 3, alpha_s) << R"(>\alpha_{s,max}=)" << widened(5, 3, m_.alpha_smax)
+        << R"($,\ $\xi>\xi_b$,\ 改配双筋梁或加大截面\\[9pt])" << endl;
+  closing();
+  WDialogPutString(dlg::kResult3, squeezed("ξ＞ξb, 改配双筋梁或加大截面", 0));
+}
+
 // Steps 18 to 20: the bending steel of the T section (6.2.11); false after a stop.
 bool Tee603::bending() {
   // Mended: a negative moment gave a negative αs and As; the T is designed for |M|.
   const float moment = std::fabs(v_.M);
   const float a1 = m_.alpha1;
   book_ << R"(⑥确定受弯纵向钢筋\\[9pt])" << endl;
-  const float mf = a1 * fc_ * real(bf_) * real(hf_) * (h0_ - 0.5f * real(hf_));
+  const TeeMoment tm = tee_moment(moment, a1, fc_, b_, bf_, hf_, h0_);
+  const float mf = tm.mf;
   report_ << R"( 判断是"第一类T形"或"第二类T形"翼缘承担的弯矩 Mf=)" << widened(9, 1, mf / 1.0e6f) << " kN-m" << endl;
   book_ << R"( 判断是"第一类T形"或"第二类T形"翼缘承担的弯矩\\[9pt])" << endl;
   book_ << R"( $M_f=\alpha_1f_cb"_fh"_f(h_0-0.5h"_f)$\\[9pt])" << endl;
@@ -850,16 +949,8 @@ bool Tee603::bending() {
         << R"(kN\bullet m$\\[9pt])" << endl;
   const float xib = m_.xib;
   const float alpha_smax = m_.alpha_smax;
-  auto over_reinforced = [&](float alpha_s) {
-    report_ << " ξ＞ξb, 改配双筋梁或加大截面" << endl;
-    // Mended: αs of a moment beyond the section is written wider than F6.3, not as asterisks.
-    book_ << R"($\alpha_s=)" << widened(6, 3, alpha_s) << R"(>\alpha_{s,max}=)" << widened(5, 3, alpha_smax)
-          << R"($,\ $\xi>\xi_b$,\ 改配双筋梁或加大截面\\[9pt])" << endl;
-    closing();
-    WDialogPutString(dlg::kResult3, squeezed("ξ＞ξb, 改配双筋梁或加大截面", 0));
-  };
-  if (moment * 1.0e6f > mf) {
-    const float m2 = a1 * fc_ * real(bf_ - b_) * real(hf_) * (h0_ - 0.5f * real(hf_));
+  if (tm.second) {
+    const float m2 = tm.m2;
     report_ << " 翼缘挑出部分承担的弯矩M2=" << widened(9, 1, m2 / 1.0e6f) << " kN-m" << endl;
     book_ << R"( 翼缘挑出部分承担的弯矩$M_2$\\[9pt])" << endl;
     WDialogPutString(dlg::kResult,
@@ -874,12 +965,12 @@ bool Tee603::bending() {
           << R"(\times()" << I(4, bf_) << "-" << I(4, b_) << R"()\times)" << I(4, hf_) << "/" << widened(4, 0, fy_)
           << "=" << widened(9, 1, as2) << R"(mm^2$\\[9pt])" << endl;
     report_ << " 相应的纵筋面积 As2=ALF1*FC*(BF-BB)*HF/FY=" << widened(9, 1, as2) << " mm^2" << endl;
-    const float m1 = moment * 1.0e6f - m2;
+    const float m1 = tm.m1;
     // Mended: a moment beyond the section gives M1 and αs of more digits than their
     // fields; they grow instead of showing asterisks (αs,max then stops the design).
     book_ << "$M_1=M-M_2=" << widened(11, 2, moment) << "-" << widened(11, 2, m2 / 1.0e6f) << "="
           << widened(11, 2, m1 / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
-    const float alpha_s = m1 / (a1 * fc_ * real(b_) * h0_ * h0_);
+    const float alpha_s = tm.alpha_s;
     book_ << R"($\alpha_s=\frac{M_1}{\alpha_1f_cbh_0^2}=\frac{)" << widened(6, 2, m1 / 1.0e6f) << R"(\times10^6}{)"
           << widened(5, 3, a1) << R"(\times)" << widened(4, 1, fc_) << R"(\times)" << I(4, b_) << R"(\times)"
           << I(4, hw_) << "^2}=" << widened(7, 3, alpha_s) << R"($\\[9pt])" << endl;
@@ -908,7 +999,7 @@ bool Tee603::bending() {
   report_ << " 属于第一种类型梁，即截面翼缘就可承担给定的弯矩" << endl;
   // Mended: αs of a moment beyond the section is written in a wider field than F6.3
   // instead of asterisks (αs,max then stops the design).
-  const float alpha_s = moment * 1.0e6f / (a1 * fc_ * real(bf_) * h0_ * h0_);
+  const float alpha_s = tm.alpha_s;
   book_ << R"(截面弹塑性抵抗矩系数，$\alpha_s=\frac{M}{\alpha_1f_cbh_0^2}$)" << endl;
   if (v_.ICS > 50) {
     book_ << R"($=\frac{)" << widened(9, 2, moment) << R"(\times10^6}{)" << widened(5, 3, a1) << R"(\times)"
@@ -1041,14 +1132,7 @@ void Tee603::run() {
   fyv_ = m_.fyv;
   shear_above_table_ = 1000.0f * std::fabs(v_.V) > 0.7f * ft_ * real(b_) * h0_;
   heads();
-  // Mended (GB 50010 8.2.1-1): any cover was taken; the design stops where one falls short
-  // of its bar, with the c and the a that the bars need.
-  if (const std::string unmet = covers_unmet(v_.IC, v_.IA, h_, v_.IDG); !unmet.empty()) {
-    WDialogPutString(dlg::kResult, squeezed(unmet, 0));
-    WDialogPutString(dlg::kResult2, " ");
-    closing();
-    return finish_files();
-  }
+  if (!covers_met()) return finish_files();
   minimum_ratios();
   if (!plastic_resistance() || !section_limit()) return finish_files();
   const float tau2 = construction_stress(1000.0f * std::fabs(v_.V), b_, hw_, v_.T, wt_);

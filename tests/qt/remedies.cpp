@@ -57,8 +57,9 @@ std::string plain(std::string_view line) {
 struct Name {
   std::string_view written, name;
 };
-const Name kNames[] = {{"壁厚(D2-D1)/2", "壁厚"}, {"A\"s", "A\"s"}, {"a\"", "a\""}, {"a'", "a\""}, {"as", "as"},
-                       {"壁厚", "壁厚"},         {"a", "a"},       {"b", "b"},     {"h", "h"},   {"c", "c"},
+const Name kNames[] = {{"壁厚(D2-D1)/2", "壁厚"}, {"A\"s", "A\"s"}, {"h\"f", "h\"f"}, {"b\"f", "b\"f"},
+                       {"a\"", "a\""},          {"a'", "a\""},   {"as", "as"},     {"壁厚", "壁厚"},
+                       {"a", "a"},               {"b", "b"},       {"h", "h"},       {"c", "c"},
                        {"t", "t"}};
 
 // Whether the byte before `at` may be part of a symbol (so that a name does not start there).
@@ -181,12 +182,15 @@ std::map<std::string, std::string> checks_not_met(const std::vector<std::string>
 }
 
 const std::map<std::string, Target>& targets(int module) {
-  // The torsion modules: the bars' a, the cover c, a box's wall t, the sides b and h.
+  // The torsion modules: the bars' a, the cover c, a box's wall t, the sides b and h, a T's
+  // flange h'f and b'f.
   static const std::map<std::string, Target> torsion = {{"a", {dlg108::kA}},
                                                         {"c", {dlg108::kCover}},
                                                         {"t", {dlg108::kFlangeThick}},
                                                         {"b", {dlg108::kB}},
-                                                        {"h", {dlg108::kH}}};
+                                                        {"h", {dlg108::kH}},
+                                                        {"h\"f", {dlg108::kFlangeThick}},
+                                                        {"b\"f", {dlg108::kFlangeWidth}}};
   static const std::map<std::string, Target> twoway = {{"a", {dlg130::kCover}}};
   static const std::map<int, std::map<std::string, Target>> table = {
       // 201, 212, 220, 401: the column's a is 40 mm, fixed; no field holds it

@@ -25,7 +25,7 @@
 namespace zoq::remedies {
 
 // One figure of a remedy: the quantity named (as one name: a, a", as, t, b, h, c, A"s,
-// 壁厚), whether it asks at least (≥) or at most (≤), and the figure as printed.
+// 壁厚, a T's flange h"f and b"f), whether it asks at least (≥) or at most (≤), and the figure as printed.
 struct Need {
   std::string name;
   bool at_least = true;

@@ -9,7 +9,6 @@ namespace zoq::remedies {
 
 const std::vector<Known>& known() {
   static const std::vector<Known> table = {
-      {603, "module 603 with 1089 61, 1119 101, 1057 1, 1042 1, 1090 311, 1120 61, 1035 item 1, 1036 item 1, 1037 item 1, 1054 item 7, 1059 1, 1051 item 1, 1052 item 1, 1015 0.007, 1019 0.012, 1021 -9951.562, 1060 ticked, 1046 0", "refused"},
   };
   return table;
 }

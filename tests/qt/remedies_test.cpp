@@ -40,6 +40,8 @@ TEST(RemedyLines, ReadEveryRemedyWithItsFigures) {
   EXPECT_EQ(read("箱壁内侧保护层不满足第8.2.1条,应取t≥62mm"), Lines{"t≥62"});
   EXPECT_EQ(read("保护层不满足第8.2.1条,应c≥32mm,a≥45mm"), Lines{"c≥32 & a≥45"});
   EXPECT_EQ(read(" 应取c≥ 32mm, a≥ 45mm"), Lines{"c≥32 & a≥45"});
+  EXPECT_EQ(read("保护层不满足第8.2.1条,应c≥32mm,a≥36mm,b≥110mm,h≥106mm,h\"f≥105mm,b\"f≥220mm"),
+            Lines{"c≥32 & a≥36 & b≥110 & h≥106 & h\"f≥105 & b\"f≥220"});
   EXPECT_EQ(read("钢筋净距18.0mm<25.0mm,不满足9.2.1条,b应≥400mm"), Lines{"b≥400"});
   EXPECT_EQ(read(" as= 30mm,不满足表8.2.1注2(基础有垫层时不应小于40mm,as应≥45mm)"), Lines{"as≥45"});
   EXPECT_EQ(read("保护层不满足,需a≥45mm且壁厚≥66mm"), Lines{"a≥45 & 壁厚≥66"});
@@ -49,6 +51,8 @@ TEST(RemedyLines, ReadEveryRemedyWithItsFigures) {
   // the book's
   EXPECT_EQ(read(R"(不满足规范第8.2.1条钢筋的保护层厚度不应小于钢筋公称直径的要求！应取$c\geq 32mm$,\ $a\geq 45mm$\\[9pt])"),
             Lines{"c≥32 & a≥45"});
+  EXPECT_EQ(read(R"(应取$c\geq 32mm$,\ $a\geq 36mm$,\ $h"_f\geq 105mm$,\ $b"_f\geq 220mm$\\[9pt])"),
+            Lines{"c≥32 & a≥36 & h\"f≥105 & b\"f≥220"});
   EXPECT_EQ(read(R"(合力点不满足，需$a"\geq 114.0mm$\\[9pt])"), Lines{"a\"≥114.0"});
   EXPECT_EQ(read(R"(需$a\geq45mm$且壁厚$(D_2-D_1)/2\geq66mm$\\[9pt])"), Lines{"a≥45 & 壁厚≥66"});
   EXPECT_EQ(read(R"(按式(6.2.23-4)取$\xi=\xi_b$,\ 需$A"_s\geq  5954.0mm^2$,\ 相应$A_s=  6100.2mm^2$)"),

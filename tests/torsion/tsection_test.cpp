@@ -85,6 +85,20 @@ const GoldenCase kCases[] = {
      "set 1089 200\nset 1119 1340\nset 1090 600\nset 1120 200\npick 1035 3\npick 1036 4\npick 1037 4\npick 1054 4\n"
      "set 1015 45\nset 1019 150\nset 1021 0\n",
      {"1025: 满足受扭截面尺寸限制条件！"}},
+    // Worked by hand (GB 50010 8.2.1-1, 9.2.1-2, 9.2.1-3): the defaults with a flange of 300
+    // × 60, c 20 and ties of 16 mm, T 10, V 50. The bars of a beam 500 deep are at least 10
+    // mm; the ties, covered 20 − 16 = 4 < 16 mm, need c ≥ 2 × 16 = 32 and a ≥ 32 + 5 = 37 mm.
+    // At c 32 the overhangs have no core (60 − 64 < 0, 300 − 250 − 64 < 0), which the dialog
+    // refuses. Two bars of 10 on a face of the overhangs at c 32: their top face 2 × 32 + 2
+    // × 10 + 30 = 114 mm, so b'f ≥ 250 + 114 = 364; their side 64 + 20 + 25 = 109 mm, so h'f
+    // ≥ 109. The web of 250 × 500 holds them (114 and 109 asked). There, at a 40: hw/b =
+    // (460 − 109)/250 = 1.40, k 0.25; Wt = 13.021e6 + 109² × 114/2 = 13.698e6; 50000/(250 ×
+    // 460) + 10e6/(0.8 × 13.698e6) = 0.435 + 0.913 = 1.35 ≤ 0.25 × 11.9 = 2.98: the section
+    // limit holds, the section named is not raised. Mended: "应c≥32mm,a≥37mm" alone, refused
+    // when typed.
+    {"603-cover-beyond-the-flange",
+     "set 1090 300\nset 1120 60\nset 1042 20\npick 1054 7\nset 1015 10\nset 1019 50\nset 1021 0\n",
+     {"1025: 保护层不满足第8.2.1条,应c≥32mm,a≥37mm,h\"f≥109mm,b\"f≥364mm", "1026: \n", "1049: \n"}},
 };
 
 void golden_run(const GoldenCase& c) {
@@ -127,6 +141,30 @@ const EdgeCase kEdges[] = {
      {" 受弯承载力请使用ZOQ相应菜单项计算"}, {}},
     // b'f 1500 counts as b + 6h'f = 850 (mended): Wt 16.021e6 and T 36 give 0.435 + 2.809
     // = 3.24 N/mm² > 0.25 × 11.9 (with the whole b'f, 2.77 passed).
+    // Worked by hand (GB 50010 8.2.1-1, 9.2.1-3, 6.4.1): b 61, h 101, b'f 311, h'f 61, c 20,
+    // ties of 16 mm, T 4 alone. The bars of a beam below 300 are at least 8 mm: c ≥ 32, a ≥
+    // 32 + 4 = 36; two bars of 8 at c 32 ask 64 + 16 + 30 = 110 of the top faces and 64 + 16
+    // + 25 = 105 of the sides: b ≥ 110, h'f ≥ 105 and h ≥ 106 above it (b'f 311 holds 110 +
+    // 110). At 110 × 106, Wt = 106² × (330 − 106)/6 + 105² × 201/2 = 1.527e6 and 4e6/(0.8 ×
+    // 1.527e6) = 3.27 > 0.25 × 11.9 = 2.975; b and h grow together to 129 × 125: Wt =
+    // 125² × 262/6 + 105² × 182/2 = 1.686e6, 2.97 ≤ 2.975 (at 128 × 124, 2.985).
+    {"a cover that the section grows for", "set 1089 61\nset 1119 101\nset 1090 311\nset 1120 61\nset 1042 20\npick 1054 7\nset 1015 4\nset 1019 0\nset 1021 0\n",
+     {"1025: 保护层不满足第8.2.1条,应c≥32mm,a≥36mm,b≥129mm,h≥125mm,h\"f≥105mm"}, {"b\"f≥"}},
+    // The worked flange case above, worked on: with h 9989 the web of hw = 9989 − 37 − 109 =
+    // 9843 at the least a named asks b ≥ 9843/6 = 1640.5 → 1641 for hw/b ≤ 6 (GB 50010
+    // 6.4.1), and the overhangs b'f ≥ 1641 + 114 = 1755.
+    {"a cover on a deep web names the b of hw/b ≤ 6",
+     "set 1119 9989\nset 1090 300\nset 1120 60\nset 1042 20\npick 1054 7\nset 1015 10\nset 1019 50\nset 1021 0\n",
+     {"1025: 保护层不满足第8.2.1条,应c≥32mm,a≥37mm,b≥1641mm,h\"f≥109mm,b\"f≥1755mm"}, {}},
+    // With M 350 (6.2.11, C25, bars of 300: ξb 0.576, αs,max 0.410) at the section named,
+    // h0 460: Mf = 11.9 × 364 × 109 × (460 − 54.5) = 191.5 kN·m < 350, the second type; M2 =
+    // 11.9 × 114 × 109 × 405.5 = 60.0, αs = 290.0e6/(11.9 × 250 × 460²) = 0.461 > 0.410:
+    // said with the covers.
+    {"a cover with a moment beyond the T named",
+     "set 1090 300\nset 1120 60\nset 1042 20\npick 1054 7\nset 1015 10\nset 1019 50\nset 1021 350\n",
+     {"1025: 保护层不满足第8.2.1条,应c≥32mm,a≥37mm,h\"f≥109mm,b\"f≥364mm", "1049: ξ＞ξb, 改配双筋梁或加大截面",
+      R"($\alpha_s= 0.461>\alpha_{s,max}=0.410$)"},
+     {}},
     {"a wide thin flange beyond the section limit", "set 1090 1500\nset 1015 36\nset 1019 50\n",
      {"1025: 错误！不满足截面尺寸限制条件！", "V/(b×h0)+T/(0.8Wt)=  3.24> 0.25βc×Fc"}, {}},
 };
