@@ -27,6 +27,7 @@ constexpr double kHair = 1e-6;
 
 // ------------------------------------------------------------------ the words
 
+using report_lines::compiled;
 using report_lines::lines_of;
 using report_lines::numbers;
 using report_lines::Numbers;
@@ -248,10 +249,10 @@ bool cover_named(const Fields& f, double d) {
   return (a && *a >= 1.5 * d - kHair) || said(f, section);
 }
 
-bool inner_cover_named(const Fields& f) { return said(f, std::regex("保护层.*8\\.2\\.1|8\\.2\\.1.*保护层")); }
+bool inner_cover_named(const Fields& f) { return said(f, compiled("保护层.*8\\.2\\.1|8\\.2\\.1.*保护层")); }
 
 bool spacing_named(const Fields& f, Spacing s) {
-  return said(f, std::regex(s == Spacing::Column ? "净距.*9\\.3\\.1条|9\\.3\\.1条.*净距"
+  return said(f, compiled(s == Spacing::Column ? "净距.*9\\.3\\.1条|9\\.3\\.1条.*净距"
                                                  : "净距.*9\\.2\\.1条|9\\.2\\.1条.*净距"));
 }
 
@@ -300,8 +301,8 @@ std::vector<Fault> check(const Placed& p, const Fields& fields) {
     }
     const double centroid = moment / area;
     // Not met with the a that mends it, or, where no a does, with what must change instead.
-    const std::optional<double> needed = said_figure(fields, std::regex("需a≥ *([0-9.]+)"));
-    const bool otherwise = said(fields, std::regex("合力点不满足,应加大墙厚"));
+    const std::optional<double> needed = said_figure(fields, compiled("需a≥ *([0-9.]+)"));
+    const bool otherwise = said(fields, compiled("合力点不满足,应加大墙厚"));
     if (centroid > *p.centroid_a + p.centroid_rounding + kHair && !(needed && *needed >= centroid - 0.5) && !otherwise) {
       faults.push_back({"the centroid within a", *p.centroid_a, centroid});
     }
@@ -528,10 +529,10 @@ struct ColumnBars {
 };
 std::optional<ColumnBars> column_bars(const Text& t) {
   if (const std::optional<Numbers> m =
-          t.in_field(dlg::kResult, std::regex("([0-9]+)根([0-9]+)\\+ *([0-9]+)根([0-9]+)mm直径钢筋"))) {
+          t.in_field(dlg::kResult, compiled("([0-9]+)根([0-9]+)\\+ *([0-9]+)根([0-9]+)mm直径钢筋"))) {
     return ColumnBars{static_cast<int>((*m)[0] + (*m)[2]), (*m)[3], (*m)[1]};
   }
-  if (const std::optional<Numbers> m = t.in_field(dlg::kResult, std::regex("([0-9]+)根([0-9]+)mm直径钢筋"))) {
+  if (const std::optional<Numbers> m = t.in_field(dlg::kResult, compiled("([0-9]+)根([0-9]+)mm直径钢筋"))) {
     return ColumnBars{static_cast<int>((*m)[0]), (*m)[1], 0};
   }
   return std::nullopt;
@@ -543,11 +544,11 @@ std::optional<ColumnBars> column_bars(const Text& t) {
 // of the circle is worked at that cover).
 void axial_column(const Text& t, const Fields&, const DisplayList* drawing, Found& out) {
   constexpr double a = 40;
-  const std::optional<Numbers> rect = t.first(std::regex("B,H= *([0-9.]+), *([0-9.]+) *mm"));
-  std::optional<Numbers> round = t.first(std::regex("DC= *([0-9.]+) *mm"));
-  if (!round) round = t.first(std::regex("^ *D= *([0-9.]+) *mm; *Ac="));
-  std::optional<Numbers> bars = t.in_field(dlg::kResult, std::regex("([0-9]+)根([0-9]+)mm直径钢筋"));
-  if (!bars) bars = t.in_field(dlg::kResult, std::regex("配 *([0-9]+)根直径([0-9]+)mm的钢筋"));
+  const std::optional<Numbers> rect = t.first(compiled("B,H= *([0-9.]+), *([0-9.]+) *mm"));
+  std::optional<Numbers> round = t.first(compiled("DC= *([0-9.]+) *mm"));
+  if (!round) round = t.first(compiled("^ *D= *([0-9.]+) *mm; *Ac="));
+  std::optional<Numbers> bars = t.in_field(dlg::kResult, compiled("([0-9]+)根([0-9]+)mm直径钢筋"));
+  if (!bars) bars = t.in_field(dlg::kResult, compiled("配 *([0-9]+)根直径([0-9]+)mm的钢筋"));
   if (!bars) return;
   const int n = static_cast<int>((*bars)[0]);
   const double d = (*bars)[1];
@@ -557,8 +558,8 @@ void axial_column(const Text& t, const Fields&, const DisplayList* drawing, Foun
     out.placed.push_back(p);
   } else if (rect) {
     std::optional<double> face;
-    if (const std::optional<Numbers> r = t.last(std::regex("单侧配筋率ρs= *([0-9.]+)%"))) face = (*r)[0];
-    const bool compression = t.in_field(dlg::kResult, std::regex("直径钢筋")).has_value();
+    if (const std::optional<Numbers> r = t.last(compiled("单侧配筋率ρs= *([0-9.]+)%"))) face = (*r)[0];
+    const bool compression = t.in_field(dlg::kResult, compiled("直径钢筋")).has_value();
     rectangular_column(rectangle(named(n, d), (*rect)[0], (*rect)[1]), n, d, a, compression ? drawing : nullptr, face,
                        out);
   }
@@ -567,25 +568,25 @@ void axial_column(const Text& t, const Fields&, const DisplayList* drawing, Foun
 // The biaxial designs by the capacity tables (212, 220): the bars at 40 mm from the faces
 // to their centres (the tables' a), as the preview draws them.
 void table_column(const Text& t, const Fields&, const DisplayList* drawing, Found& out) {
-  std::optional<Numbers> bh = t.first(std::regex("Bc,Hc= *([0-9.]+) +([0-9.]+)"));
+  std::optional<Numbers> bh = t.first(compiled("Bc,Hc= *([0-9.]+) +([0-9.]+)"));
   // 220's line writes b and h in six columns each, run together from 1000 mm up
   // ("BC,HC,AC,FC,FCAC=1200.01200.0").
-  if (!bh) bh = t.first(std::regex("BC,HC,AC,FC,FCAC=(.{6})(.{6})"));
+  if (!bh) bh = t.first(compiled("BC,HC,AC,FC,FCAC=(.{6})(.{6})"));
   const std::optional<ColumnBars> bars = column_bars(t);
   if (!bh || !bars) return;
   std::optional<double> face;
-  if (const std::optional<Numbers> r = t.in_field(dlg::kResult2, std::regex("一侧配筋率= *([0-9.]+)"))) face = (*r)[0];
+  if (const std::optional<Numbers> r = t.in_field(dlg::kResult2, compiled("一侧配筋率= *([0-9.]+)"))) face = (*r)[0];
   rectangular_column(rectangle(named(bars->n, bars->d), (*bh)[0], (*bh)[1]), bars->n, bars->d, 40, drawing, face, out);
 }
 
 // Columns from the beams' bars (401): the bars as the biaxial design gives them, the
 // report naming the bars of each face.
 void beam_bars_column(const Text& t, const Fields&, const DisplayList*, Found& out) {
-  const std::optional<Numbers> bh = t.first(std::regex("b×h= *([0-9]+)× *([0-9]+)"));
+  const std::optional<Numbers> bh = t.first(compiled("b×h= *([0-9]+)× *([0-9]+)"));
   const std::optional<ColumnBars> bars = column_bars(t);
   if (!bh || !bars) return;
   std::function<bool(int, int)> fits;
-  if (const std::optional<Numbers> side = t.last(std::regex("柱每侧纵筋根数NSBar= *([0-9]+)"))) {
+  if (const std::optional<Numbers> side = t.last(compiled("柱每侧纵筋根数NSBar= *([0-9]+)"))) {
     const int k = static_cast<int>((*side)[0]);
     if (4 * k - 4 == bars->n) fits = [k](int across, int up) { return across == k && up == k; };
   }
@@ -597,26 +598,26 @@ void beam_bars_column(const Text& t, const Fields&, const DisplayList*, Found& o
 // of height h at the dialog's a; an arrangement of 6.2.21 with more bars has at least as
 // many on each face.
 void simplified_column(const Text& t, const Fields&, const DisplayList* drawing, Found& out) {
-  const std::optional<Numbers> abh = t.first(std::regex("a= *([0-9]+); *b= *([0-9]+); *h= *([0-9]+) *mm"));
+  const std::optional<Numbers> abh = t.first(compiled("a= *([0-9]+); *b= *([0-9]+); *h= *([0-9]+) *mm"));
   const std::optional<ColumnBars> bars = column_bars(t);
   if (!abh || !bars) return;
   const double a = t.field(dlg101::kA).value_or((*abh)[0]), b = (*abh)[1], h = (*abh)[2];
-  const std::optional<Numbers> nh = t.first(std::regex("截面上、下边纵筋根数NH= *([0-9]+)"));
-  const std::optional<Numbers> nv = t.first(std::regex("截面左、右边纵筋根数NV= *([0-9]+)"));
+  const std::optional<Numbers> nh = t.first(compiled("截面上、下边纵筋根数NH= *([0-9]+)"));
+  const std::optional<Numbers> nv = t.first(compiled("截面左、右边纵筋根数NV= *([0-9]+)"));
   std::function<bool(int, int)> fits;
   if (nh && nv) {
     const int least_across = static_cast<int>((*nh)[0]), least_up = static_cast<int>((*nv)[0]);
     fits = [=](int across, int up) { return across >= least_across && up >= least_up; };
   }
   std::optional<double> face;
-  if (const std::optional<Numbers> r = t.in_field(dlg::kResult2, std::regex("一侧配筋率= *([0-9.]+)"))) face = (*r)[0];
+  if (const std::optional<Numbers> r = t.in_field(dlg::kResult2, compiled("一侧配筋率= *([0-9.]+)"))) face = (*r)[0];
   rectangular_column(rectangle(named(bars->n, bars->d), b, h), bars->n, bars->d, a, drawing, face, out, bars->corner,
                      fits);
 }
 
 // Circular columns (214, 221): the bars on the circle a from the face to their centres.
 void circular_column(const Text& t, const Fields&, const DisplayList*, Found& out) {
-  const std::optional<Numbers> ad = t.first(std::regex("a= *([0-9]+); *D= *([0-9]+)"));
+  const std::optional<Numbers> ad = t.first(compiled("a= *([0-9]+); *D= *([0-9]+)"));
   const std::optional<ColumnBars> bars = column_bars(t);
   if (!ad || !bars) return;
   Placed p = circle(named(bars->n, bars->d), (*ad)[1]);
@@ -627,7 +628,7 @@ void circular_column(const Text& t, const Fields&, const DisplayList*, Found& ou
 // Annular columns (216): the bars on the circle a inside the outer face, the inner face of
 // the ring D1 across.
 void annular_column(const Text& t, const Fields&, const DisplayList*, Found& out) {
-  const std::optional<Numbers> ad = t.first(std::regex("a= *([0-9]+); *D= *([0-9]+)"));
+  const std::optional<Numbers> ad = t.first(compiled("a= *([0-9]+); *D= *([0-9]+)"));
   const std::optional<ColumnBars> bars = column_bars(t);
   const std::optional<double> inner = t.field(dlg155::kD1);
   if (!ad || !bars || !inner) return;
@@ -641,13 +642,13 @@ void annular_column(const Text& t, const Fields&, const DisplayList*, Found& out
 // them, the rows along the wall from the end at the cover d, 50 mm clear apart: the
 // placement that brings the group's centroid nearest the end, against the a that h0 takes.
 void wall_ends(const Text& t, const Fields&, const DisplayList*, Found& out) {
-  const std::optional<Numbers> group = t.in_field(dlg::kResult, std::regex("墙端配 *([0-9]+)φ([0-9]+)"));
-  const std::optional<Numbers> bh = t.first(std::regex("b= *([0-9]+); *h= *([0-9]+); *hw0= *([0-9.]+)mm"));
+  const std::optional<Numbers> group = t.in_field(dlg::kResult, compiled("墙端配 *([0-9]+)φ([0-9]+)"));
+  const std::optional<Numbers> bh = t.first(compiled("b= *([0-9]+); *h= *([0-9]+); *hw0= *([0-9.]+)mm"));
   if (!group || !bh) return;
   const int n = static_cast<int>((*group)[0]);
   const double d = (*group)[1];
   double width = (*bh)[0];
-  if (const std::optional<Numbers> flange = t.first(std::regex("翼缘尺寸bf= *([0-9.]+);"))) {
+  if (const std::optional<Numbers> flange = t.first(compiled("翼缘尺寸bf= *([0-9.]+);"))) {
     width = std::max(width, (*flange)[0]);
   }
   const double a = t.field(dlg115::kA).value_or((*bh)[1] - (*bh)[2]);
@@ -670,10 +671,10 @@ void wall_ends(const Text& t, const Fields&, const DisplayList*, Found& out) {
 // says two layers, the outer layer as the report places it from the face and the inner
 // layer the clear distance it prints inside it, the corner bars of both a from the sides.
 void coupling_beam(const Text& t, const Fields&, const DisplayList*, Found& out) {
-  std::optional<Numbers> bars = t.in_field(dlg::kResult, std::regex("配 *([0-9]+)φ([0-9]+),As"));
-  if (!bars) bars = t.last(std::regex("配置 *([0-9]+)φ([0-9]+),As="));
+  std::optional<Numbers> bars = t.in_field(dlg::kResult, compiled("配 *([0-9]+)φ([0-9]+),As"));
+  if (!bars) bars = t.last(compiled("配置 *([0-9]+)φ([0-9]+),As="));
   const std::optional<Numbers> bha =
-      t.first(std::regex("b= *([0-9]+); *h= *([0-9.]+); *a= *([0-9.]+);(?: *h0= *([0-9.]+) mm)?"));
+      t.first(compiled("b= *([0-9]+); *h= *([0-9.]+); *a= *([0-9.]+);(?: *h0= *([0-9.]+) mm)?"));
   if (!bars || !bha) return;
   const int n = static_cast<int>((*bars)[0]);
   const double d = (*bars)[1], b = (*bha)[0], h = (*bha)[1], a = t.field(dlg116::kA).value_or((*bha)[2]);
@@ -685,8 +686,8 @@ void coupling_beam(const Text& t, const Fields&, const DisplayList*, Found& out)
   p.centroid_of_lower_face = true;
   p.centroid_rounding = 0.15;
   const std::optional<Numbers> layers =
-      t.in_field(dlg::kResult, std::regex("两排([0-9]+)\\+([0-9]+)"))
-          ? t.last(std::regex("外排 *([0-9]+)φ *[0-9]+，内排 *([0-9]+)φ *[0-9]+，外排中心距边缘 *([0-9.]+)mm，排间净距 *([0-9.]+)mm"))
+      t.in_field(dlg::kResult, compiled("两排([0-9]+)\\+([0-9]+)"))
+          ? t.last(compiled("外排 *([0-9]+)φ *[0-9]+，内排 *([0-9]+)φ *[0-9]+，外排中心距边缘 *([0-9.]+)mm，排间净距 *([0-9.]+)mm"))
           : std::nullopt;
   if (!layers) {
     for (double x : evenly(n, a, b - a)) {
@@ -710,9 +711,9 @@ void coupling_beam(const Text& t, const Fields&, const DisplayList*, Found& out)
 // d and the bottom bars' clear spacing of 9.2.1-3 (the least a beam's bars take), the
 // rows as far apart.
 void diagonal_groups(const Text& t, const Fields&, const DisplayList*, Found& out) {
-  std::optional<Numbers> group = t.in_field(dlg::kResult2, std::regex("可配([0-9]+)直径([0-9]+)mm"));
-  if (!group) group = t.last(std::regex("可配([0-9]+)根直径= *([0-9]+)mm钢筋"));
-  const std::optional<Numbers> b = t.first(std::regex("^ *b= *([0-9]+);"));
+  std::optional<Numbers> group = t.in_field(dlg::kResult2, compiled("可配([0-9]+)直径([0-9]+)mm"));
+  if (!group) group = t.last(compiled("可配([0-9]+)根直径= *([0-9]+)mm钢筋"));
+  const std::optional<Numbers> b = t.first(compiled("^ *b= *([0-9]+);"));
   if (!group || !b) return;
   const int n = static_cast<int>((*group)[0]);
   const double d = (*group)[1], width = (*b)[0];
@@ -734,7 +735,7 @@ void diagonal_groups(const Text& t, const Fields&, const DisplayList*, Found& ou
 // faces), their cover c to the faces, the most room between them; a box's bars keep their
 // cover to its inner faces too.
 void torsion_bars(int module, const Text& t, const Fields&, Found& out) {
-  const std::optional<Numbers> bars = t.last(std::regex("配 *([0-9]+)根纵筋，直径= *([0-9]+) mm"));
+  const std::optional<Numbers> bars = t.last(compiled("配 *([0-9]+)根纵筋，直径= *([0-9]+) mm"));
   const std::optional<double> b = t.field(dlg108::kB), h = t.field(dlg108::kH), c = t.field(dlg108::kCover);
   if (!bars || !b || !h || !c) return;
   const int n = static_cast<int>((*bars)[0]);
@@ -753,8 +754,8 @@ void torsion_bars(int module, const Text& t, const Fields&, Found& out) {
 // Corbels (1001): the least bars of 9.3.12 where the design takes them (4φ12), in one row
 // across the corbel's width at a_s from its top face and from its sides.
 void corbel_bars(const Text& t, const Fields&, const DisplayList*, Found& out) {
-  const std::optional<Numbers> bars = t.last(std::regex("<([0-9]+)φ([0-9]+)=[0-9.]+mm\\^2, 按第9\\.3\\.12条取As="));
-  const std::optional<Numbers> h = t.in_field(dlg::kResult, std::regex("h= *([0-9.]+)mm;"));
+  const std::optional<Numbers> bars = t.last(compiled("<([0-9]+)φ([0-9]+)=[0-9.]+mm\\^2, 按第9\\.3\\.12条取As="));
+  const std::optional<Numbers> h = t.in_field(dlg::kResult, compiled("h= *([0-9.]+)mm;"));
   const std::optional<double> b = t.field(dlg119::kB), a = t.field(dlg119::kAs);
   if (!bars || !h || !b || !a) return;
   const int n = static_cast<int>((*bars)[0]);

@@ -97,6 +97,7 @@ double root(F f, double lo, double hi) {
 
 // ------------------------------------------------------------------ the report
 
+using report_lines::compiled;
 using report_lines::lines_of;
 
 // A printed number and the half of its last digit.
@@ -222,7 +223,7 @@ std::vector<Fault> compare(const std::string& report, const provision::Fields& f
   std::smatch m;
   std::optional<double> fy;
   for (const std::string& l : lines) {
-    if (std::regex_search(l, m, std::regex("Fy= *([0-9]+)"))) {
+    if (std::regex_search(l, m, compiled("Fy= *([0-9]+)"))) {
       fy = std::atof(m.str(1).c_str());
       break;
     }

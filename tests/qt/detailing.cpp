@@ -25,6 +25,7 @@ namespace {
 
 // ------------------------------------------------------------------ the words
 
+using report_lines::compiled;
 using report_lines::lines_of;
 using report_lines::numbers;
 using report_lines::Numbers;
@@ -81,11 +82,11 @@ class Rules {
   // A figure at least `needed` (within `slack`), or the result lines name the rule.
   void at_least(const std::string& what, double found, double needed, const char* words, double slack = 1e-9) {
     ++out_.compared;
-    if (found < needed - slack && !t_.said(std::regex(words))) out_.faults.push_back({what, needed, found});
+    if (found < needed - slack && !t_.said(compiled(words))) out_.faults.push_back({what, needed, found});
   }
   void at_most(const std::string& what, double found, double most, const char* words, double slack = 1e-9) {
     ++out_.compared;
-    if (found > most + slack && !t_.said(std::regex(words))) out_.faults.push_back({what, most, found});
+    if (found > most + slack && !t_.said(compiled(words))) out_.faults.push_back({what, most, found});
   }
   // A rule that holds or not (`needed` and `found` for the message), or the result lines
   // name it.
@@ -119,13 +120,13 @@ double area_of(double d) { return M_PI / 4 * d * d; }
 // The bars that a column's result names: their area (the four corner bars of their own
 // diameter where named), or none.
 std::optional<double> column_steel(const Text& t) {
-  if (const auto m = t.in_field(dlg::kResult, std::regex("([0-9]+)根([0-9]+)\\+ *([0-9]+)根([0-9]+)mm直径钢筋"))) {
+  if (const auto m = t.in_field(dlg::kResult, compiled("([0-9]+)根([0-9]+)\\+ *([0-9]+)根([0-9]+)mm直径钢筋"))) {
     return (*m)[0] * area_of((*m)[1]) + (*m)[2] * area_of((*m)[3]);
   }
-  if (const auto m = t.in_field(dlg::kResult, std::regex("([0-9]+)根([0-9]+)mm直径钢筋"))) {
+  if (const auto m = t.in_field(dlg::kResult, compiled("([0-9]+)根([0-9]+)mm直径钢筋"))) {
     return (*m)[0] * area_of((*m)[1]);
   }
-  if (const auto m = t.in_field(dlg::kResult, std::regex("配 *([0-9]+)根直径([0-9]+)mm的钢筋"))) {
+  if (const auto m = t.in_field(dlg::kResult, compiled("配 *([0-9]+)根直径([0-9]+)mm的钢筋"))) {
     return (*m)[0] * area_of((*m)[1]);
   }
   return std::nullopt;
@@ -134,11 +135,11 @@ std::optional<double> column_steel(const Text& t) {
 // The concrete of a column's section (mm²) as its report gives it.
 std::optional<double> column_area(int module, const Text& t) {
   auto rect = [&](const char* pattern) -> std::optional<double> {
-    if (const auto m = t.first(std::regex(pattern)); m && (*m)[0] > 0 && (*m)[1] > 0) return (*m)[0] * (*m)[1];
+    if (const auto m = t.first(compiled(pattern)); m && (*m)[0] > 0 && (*m)[1] > 0) return (*m)[0] * (*m)[1];
     return std::nullopt;
   };
   auto round = [&](const char* pattern, double inner = 0) -> std::optional<double> {
-    if (const auto m = t.first(std::regex(pattern)); m && (*m)[0] > inner) {
+    if (const auto m = t.first(compiled(pattern)); m && (*m)[0] > inner) {
       return M_PI / 4 * ((*m)[0] * (*m)[0] - inner * inner);
     }
     return std::nullopt;
@@ -176,7 +177,7 @@ std::optional<double> column_least(int module, const Text& t) {
   auto raise = [&](double v) { least = std::max(least.value_or(0.0), v); };
   for (const char* pattern : {"全部纵筋最小配筋率ρmin= *([0-9.]+)%", "目标最小配筋率ρ= *([0-9.]+)%",
                               "全部纵向钢筋最小配筋率按GB50010-2010表8\\.5\\.1取 *([0-9.]+)%"}) {
-    for (const Numbers& n : t.all(std::regex(pattern))) raise(n[0]);
+    for (const Numbers& n : t.all(compiled(pattern))) raise(n[0]);
   }
   if (module == 401) {
     const std::optional<double> steel = t.field(1036), concrete = t.field(1035);
@@ -194,8 +195,8 @@ void column(int module, const Text& t, Rules& r) {
   if (const std::optional<double> least = column_least(module, t)) {
     r.at_least("the least ratio of all the bars", ratio, *least, "最小配筋率", 0.005);
   }
-  std::optional<Numbers> printed = t.in_field(dlg::kResult2, std::regex("^配筋率= *([0-9.]+)%"));
-  if (!printed) printed = t.in_field(dlg::kResult, std::regex("直径钢筋,As=[0-9.]+mm\\^2,ρ= *([0-9.]+)%"));
+  std::optional<Numbers> printed = t.in_field(dlg::kResult2, compiled("^配筋率= *([0-9.]+)%"));
+  if (!printed) printed = t.in_field(dlg::kResult, compiled("直径钢筋,As=[0-9.]+mm\\^2,ρ= *([0-9.]+)%"));
   if (printed) r.printed_as("the ratio printed beside the bars", (*printed)[0], 0.005, ratio);
 }
 
@@ -203,8 +204,8 @@ void column(int module, const Text& t, Rules& r) {
 
 void coupling_beam(const Text& t, Rules& r) {
   const std::optional<Numbers> bars =
-      t.in_field(dlg::kResult, std::regex("配 *([0-9]+)φ([0-9]+),As=([0-9.]+)mm\\^2(?:;ρ=([0-9.]+)%)?"));
-  const std::optional<Numbers> bh0 = t.first(std::regex("b= *([0-9]+); *h= *([0-9.]+); *a= *[0-9.]+; *h0= *([0-9.]+) mm"));
+      t.in_field(dlg::kResult, compiled("配 *([0-9]+)φ([0-9]+),As=([0-9.]+)mm\\^2(?:;ρ=([0-9.]+)%)?"));
+  const std::optional<Numbers> bh0 = t.first(compiled("b= *([0-9]+); *h= *([0-9.]+); *a= *[0-9.]+; *h0= *([0-9.]+) mm"));
   const std::optional<double> span = t.field(dlg116::kSpan), h = t.field(dlg116::kH);
   if (!bars || !bh0) return;
   const double steel = (*bars)[0] * area_of((*bars)[1]);
@@ -294,14 +295,14 @@ void mesh(int module, const Text& t, Rules& r) {
                               s = t.field(dlg126::kSpacing);
   if (!l1 || !n1 || !l2 || !n2 || !s || *l1 <= 0 || *l2 <= 0 || *n1 <= 0 || *n2 <= 0) return;
   // A calculation that counts no mesh has no rule of it.
-  if (!t.has(std::regex("ρv="))) return;
+  if (!t.has(compiled("ρv="))) return;
   const double upright = *n1 / *l1, level = *n2 / *l2;
   r.at_most("the ratio of the mesh's two ways of 6.6.3 (1.5)", std::max(upright / level, level / upright), 1.5, "1\\.5");
   r.at_least("the mesh's spacing of 6.6.3 (30 mm)", *s, 30, "间距");
   r.at_most("the mesh's spacing of 6.6.3 (80 mm)", *s, 80, "间距");
   if (module == 707) {
     const std::optional<double> b = t.field(dlg126::kB), h = t.field(dlg126::kH);
-    if (b && h && t.has(std::regex("βcor×Fyv"))) {
+    if (b && h && t.has(compiled("βcor×Fyv"))) {
       r.at_least("the mesh round the loaded area of 6.6.3 (L1 ≥ b)", *l1, *b, "Acor|不计入");
       r.at_least("the mesh round the loaded area of 6.6.3 (L2 ≥ h)", *l2, *h, "Acor|不计入");
     }
@@ -311,7 +312,7 @@ void mesh(int module, const Text& t, Rules& r) {
 // A spiral of pitch s round a core dcor under a loaded circle of d.
 void spiral(const Text& t, Rules& r) {
   const std::optional<double> d = t.field(dlg126::kB), core = t.field(dlg126::kH), s = t.field(dlg126::kSpacing);
-  if (!d || !core || !s || !t.has(std::regex("βcor×Fyv"))) return;
+  if (!d || !core || !s || !t.has(compiled("βcor×Fyv"))) return;
   r.at_least("the spiral's pitch of 6.6.3 (30 mm)", *s, 30, "间距|螺距");
   r.at_most("the spiral's pitch of 6.6.3 (80 mm)", *s, 80, "间距|螺距");
   r.at_least("the spiral's core round the loaded area of 6.6.3", *core, *d, "Acor|不计入");
@@ -380,7 +381,7 @@ int grade_of_item(const std::string& item) {
 
 // Column shear (501, 503): the legs each way of a rectangular column's ties.
 void column_shear_ties(const Text& t, Rules& r) {
-  const std::optional<Numbers> legs = t.first(std::regex("X,Y向箍筋肢数为： *([0-9]+), *([0-9]+)"));
+  const std::optional<Numbers> legs = t.first(compiled("X,Y向箍筋肢数为： *([0-9]+), *([0-9]+)"));
   const std::optional<double> b = t.field(dlg131::kB), h = t.field(dlg131::kH);
   if (!legs || !b || !h) return;
   legs_apart(r, *b, *h, (*legs)[0], (*legs)[1], grade_of_item(t.text(dlg131::kSeismic)));
@@ -388,8 +389,8 @@ void column_shear_ties(const Text& t, Rules& r) {
 
 // 401: the column of a grade-one frame, its ties of n legs each way.
 void column_bars_ties(const Text& t, Rules& r) {
-  const std::optional<Numbers> legs = t.first(std::regex("箍筋肢数= *([0-9]+);"));
-  const std::optional<Numbers> bh = t.first(std::regex("b×h= *([0-9]+)× *([0-9]+)"));
+  const std::optional<Numbers> legs = t.first(compiled("箍筋肢数= *([0-9]+);"));
+  const std::optional<Numbers> bh = t.first(compiled("b×h= *([0-9]+)× *([0-9]+)"));
   if (legs && bh) legs_apart(r, (*bh)[0], (*bh)[1], (*legs)[0], (*legs)[0], 1);
 }
 
@@ -397,10 +398,10 @@ void column_bars_ties(const Text& t, Rules& r) {
 // (11.6.8), at the grade of the report's "N级构造". (The check 303 takes the legs given and
 // prints no rule of their spacing.)
 void joint_ties(const Text& t, Rules& r) {
-  const std::optional<Numbers> legs = t.first(std::regex("([0-9]+)肢,(?:箍筋截面积Asv=|d= *[0-9]+mm;s=)"));
-  const std::optional<Numbers> bh = t.first(std::regex("b×h= *([0-9]+)(?:mm)?× *([0-9]+)"));
+  const std::optional<Numbers> legs = t.first(compiled("([0-9]+)肢,(?:箍筋截面积Asv=|d= *[0-9]+mm;s=)"));
+  const std::optional<Numbers> bh = t.first(compiled("b×h= *([0-9]+)(?:mm)?× *([0-9]+)"));
   int grade = 0;
-  if (const std::optional<Numbers> g = t.first(std::regex("([1-4])级构造"))) grade = static_cast<int>((*g)[0]);
+  if (const std::optional<Numbers> g = t.first(compiled("([1-4])级构造"))) grade = static_cast<int>((*g)[0]);
   if (legs && bh) legs_apart(r, (*bh)[0], (*bh)[1], (*legs)[0], (*legs)[0], grade);
 }
 

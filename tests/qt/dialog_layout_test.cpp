@@ -334,7 +334,7 @@ class DialogLayout : public testing::Test {
  protected:
   void SetUp() override {
     fe_ = install_qt_kit();
-    register_all_modules(registry_);
+    registry_ = all_modules_registered();
     for (const DialogResource& d : registry_.dialogs()) {
       if (kit().dialog_resource(d.id) == nullptr) kit().add_dialog_resource(d);
     }
@@ -707,7 +707,7 @@ class ResultLines : public testing::Test {
     fe_->set_idle_hook([] {
       if (!kit().children().empty()) kit().post({kCloseRequest, {kit().children().rbegin()->first, 0, 0}});
     });
-    register_all_modules(registry_);
+    registry_ = all_modules_registered();
     for (const DialogResource& d : registry_.dialogs()) {
       if (kit().dialog_resource(d.id) == nullptr) kit().add_dialog_resource(d);
       dialogs_.insert(d.id);

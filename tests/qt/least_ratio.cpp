@@ -32,6 +32,7 @@
 
 namespace zoq::least_ratio {
 
+using report_lines::compiled;
 using report_lines::lines_of;
 
 double ft_of_grade(int grade) {
@@ -193,7 +194,7 @@ Reader beam_design(int concrete, int steel, bool narrower_top) {
     const double b = value(t.field(dlg105::kB)), h = value(t.field(dlg105::kH));
     if (!g || b <= 0 || h <= 0) return;
     // 101's slab strip (its report's "板0.45×Ft/Fy").
-    m.slab = t.has(std::regex("板0\\.45×Ft/Fy"));
+    m.slab = t.has(compiled("板0\\.45×Ft/Fy"));
     const double area =
         narrower_top ? flexural_area(b, h, value(t.field(dlg105::kBf)), value(t.field(dlg105::kHf))) : b * h;
     m.faces.push_back({"As", (*g)[0], area});
@@ -219,11 +220,11 @@ Reader beam_check(int concrete, int steel, int as, bool narrower_top) {
 void eccentric_tension_design(const Text& t, Member& m) {
   grades(t, m, dlg128::kConcrete, dlg128::kSteel);
   const double b = value(t.field(dlg128::kB)), h = value(t.field(dlg128::kH));
-  const auto g = t.last(std::regex("^ *As= *([0-9.]+)(?:[^;]*= *([0-9.]+))?; *A\"s= *([0-9.]+)(?:[^=]*= *([0-9.]+))?"));
+  const auto g = t.last(compiled("^ *As= *([0-9.]+)(?:[^;]*= *([0-9.]+))?; *A\"s= *([0-9.]+)(?:[^=]*= *([0-9.]+))?"));
   if (!g || b <= 0 || h <= 0) return;
   auto taken = [](const Printed& first, const Printed& raised) { return raised.value != 0 ? raised : first; };
   m.faces.push_back({"As", taken((*g)[0], (*g)[1]), b * h});
-  if (t.has(std::regex("小偏心受拉"))) m.faces.push_back({"A's", taken((*g)[2], (*g)[3]), b * h});
+  if (t.has(compiled("小偏心受拉"))) m.faces.push_back({"A's", taken((*g)[2], (*g)[3]), b * h});
 }
 
 // Eccentric tension checks (206, 223): the bars given, both faces in small eccentricity.
@@ -232,22 +233,22 @@ void eccentric_tension_check(const Text& t, Member& m) {
   const double b = value(t.field(dlg128::kB)), h = value(t.field(dlg128::kH));
   const std::optional<double> as = t.field(dlg128::kAs), asp = t.field(dlg128::kAsp);
   // A member that the check takes in tension (a force in compression stops it).
-  if (!as || !asp || b <= 0 || h <= 0 || !t.in_field(dlg::kResult, std::regex("偏心受拉|偏拉"))) return;
+  if (!as || !asp || b <= 0 || h <= 0 || !t.in_field(dlg::kResult, compiled("偏心受拉|偏拉"))) return;
   m.faces.push_back({"As", exact(*as), b * h});
-  if (t.has(std::regex("小偏心受拉"))) m.faces.push_back({"A's", exact(*asp), b * h});
+  if (t.has(compiled("小偏心受拉"))) m.faces.push_back({"A's", exact(*asp), b * h});
 }
 
 // Symmetric columns in tension (208, 211): As = A's as the design ends with them, on
 // the whole section (an I's flanges included).
 Reader symmetric_tension(int b_id, int h_id, int bf_id, int hf_id, int concrete, int steel) {
   return [=](const Text& t, Member& m) {
-    if (!t.has(std::regex("柱受拉"))) return;
+    if (!t.has(compiled("柱受拉"))) return;
     grades(t, m, concrete, steel);
     const double b = value(t.field(b_id)), h = value(t.field(h_id));
     const double bf = bf_id != 0 ? value(t.field(bf_id)) : 0, hf = hf_id != 0 ? value(t.field(hf_id)) : 0;
     const double area = b * h + (bf > b ? 2 * (bf - b) * hf : 0);
     std::optional<Printed> steel_taken;
-    if (const auto g = t.last(std::regex("As=A\"s= *(-?[0-9.]+) *mm\\^2(?:取.*= *([0-9.]+))?"))) {
+    if (const auto g = t.last(compiled("As=A\"s= *(-?[0-9.]+) *mm\\^2(?:取.*= *([0-9.]+))?"))) {
       steel_taken = (*g)[1].value != 0 ? (*g)[1] : (*g)[0];
     }
     if (!steel_taken || b <= 0 || h <= 0) return;
@@ -261,7 +262,7 @@ void axial_tension(const Text& t, Member& m) {
   if (value(t.field(dlg102::kForce)) >= 0) return;
   grades(t, m, dlg102::kConcrete, dlg102::kSteel);
   const double b = value(t.field(dlg102::kB)), h = value(t.field(dlg102::kH));
-  const auto g = t.in_field(dlg::kResult, std::regex("配 *([0-9]+)根直径([0-9]+)mm的钢筋"));
+  const auto g = t.in_field(dlg::kResult, compiled("配 *([0-9]+)根直径([0-9]+)mm的钢筋"));
   if (!g || b <= 10 || h <= 0) return;
   const int n = static_cast<int>((*g)[0].value), k = (n + 4) / 4;
   const double d = (*g)[1].value;
@@ -272,7 +273,7 @@ void axial_tension(const Text& t, Member& m) {
 void biaxial_tension(const Text& t, Member& m) {
   if (value(t.field(dlg153::kN)) >= 0) return;
   grades(t, m, dlg153::kConcrete, dlg153::kSteel);
-  if (const auto g = t.in_field(dlg::kResult2, std::regex("一侧配筋率= *([0-9.]+)"))) {
+  if (const auto g = t.in_field(dlg::kResult2, compiled("一侧配筋率= *([0-9.]+)"))) {
     m.faces.push_back({"one side", (*g)[0], 100});
   }
 }
@@ -283,8 +284,8 @@ void wall_tension(const Text& t, Member& m) {
   if (value(t.field(dlg115::kN)) >= 0) return;
   grades(t, m, dlg115::kConcrete, dlg115::kEndBars);
   const double b = value(t.field(dlg115::kB)), h = value(t.field(dlg115::kH));
-  const auto g = t.in_field(dlg::kResult, std::regex("墙端配 *[0-9]+φ[0-9]+;As=([0-9.]+)"));
-  const auto web = t.last(std::regex("纵向分布钢筋的总面积Asw= *([0-9.]+)"));
+  const auto g = t.in_field(dlg::kResult, compiled("墙端配 *[0-9]+φ[0-9]+;As=([0-9.]+)"));
+  const auto web = t.last(compiled("纵向分布钢筋的总面积Asw= *([0-9.]+)"));
   if (!g || b <= 0 || h <= 0) return;
   Printed steel = (*g)[0];
   if (web) steel = {steel.value + (*web)[0].value / 2, steel.half + (*web)[0].half / 2};
@@ -295,7 +296,7 @@ void wall_tension(const Text& t, Member& m) {
 void coupling_beam(const Text& t, Member& m) {
   grades(t, m, dlg116::kConcrete, dlg116::kBars);
   const double b = value(t.field(dlg116::kB)), h = value(t.field(dlg116::kH));
-  const auto g = t.in_field(dlg::kResult, std::regex("配 *[0-9]+φ[0-9]+,As=([0-9.]+)"));
+  const auto g = t.in_field(dlg::kResult, compiled("配 *[0-9]+φ[0-9]+,As=([0-9.]+)"));
   if (g && b > 0 && h > 0) m.faces.push_back({"As = A's", (*g)[0], b * h});
 }
 
@@ -304,9 +305,9 @@ void coupling_beam(const Text& t, Member& m) {
 void torsion_bending(const Text& t, Member& m) {
   grades(t, m, dlg108::kConcrete, dlg108::kBarGrade);
   const double b = value(t.field(dlg108::kB)), h = value(t.field(dlg108::kH));
-  std::optional<std::vector<Printed>> g = t.last(std::regex("取As= *([0-9.]+)mm"));
-  if (!g) g = t.last(std::regex("抗弯纵筋As= *([0-9.]+)mm"));
-  if (!g) g = t.last(std::regex("^ *As= *([0-9.]+)mm\\^2;α1"));
+  std::optional<std::vector<Printed>> g = t.last(compiled("取As= *([0-9.]+)mm"));
+  if (!g) g = t.last(compiled("抗弯纵筋As= *([0-9.]+)mm"));
+  if (!g) g = t.last(compiled("^ *As= *([0-9.]+)mm\\^2;α1"));
   if (g && b > 0 && h > 0 && value(t.field(dlg108::kM)) > 0) m.faces.push_back({"As", (*g)[0], b * h});
 }
 
@@ -360,10 +361,10 @@ void fatigue_check(const Text& t, Member& m) {
 // Beams with slab and real bars (114): the ratio of each face that the report prints, on
 // the area it names (with the slab's overhang in tension under −M).
 void slab_beam(const Text& t, Member& m) {
-  if (const auto g = t.last(std::regex("由Fc=[0-9.]+得Ft= *([0-9.]+)"))) m.ft = (*g)[0].value - (*g)[0].half;
+  if (const auto g = t.last(compiled("由Fc=[0-9.]+得Ft= *([0-9.]+)"))) m.ft = (*g)[0].value - (*g)[0].half;
   m.fy = value(t.field(dlg112::kFy));
   for (const char* sign : {"+", "-"}) {
-    const std::regex face(std::string("^ *\\") + sign + "Mu: ρmin=[^;]*; ρ=[^=]*=([0-9.]+)%");
+    const std::regex& face = compiled(std::string("^ *\\") + sign + "Mu: ρmin=[^;]*; ρ=[^=]*=([0-9.]+)%");
     for (const auto& g : t.all(face)) m.faces.push_back({std::string(sign) + "Mu", g[0], 100});
   }
 }
@@ -382,8 +383,8 @@ void beam_end(const Text& t, Member& m) {
 void opening_chords(const Text& t, Member& m) {
   grades(t, m, dlg127::kConcrete, dlg127::kSteel);
   const double b = value(t.field(dlg127::kB));
-  const auto ht = t.last(std::regex("Ht= *([0-9.]+) *mm"));
-  const auto g = t.in_field(dlg::kResult2, std::regex("As3= *([0-9.]+); *As4= *([0-9.]+)"));
+  const auto ht = t.last(compiled("Ht= *([0-9.]+) *mm"));
+  const auto g = t.in_field(dlg::kResult2, compiled("As3= *([0-9.]+); *As4= *([0-9.]+)"));
   if (!ht || !g || b <= 0) return;
   m.faces.push_back({"As3", (*g)[0], b * (*ht)[0].value});
   m.faces.push_back({"As4", (*g)[1], b * (*ht)[0].value});
@@ -397,7 +398,7 @@ void slab_bars(const Text& t, Member& m) {
   const double h = value(t.field(dlg130::kThickness));
   m.slab = true;
   if (h <= 0) return;
-  for (const auto& g : t.all(std::regex("[xy]向(?:跨中|支座)配φ *[0-9]+@ *[0-9]+, 实配Asr= *([0-9.]+)"))) {
+  for (const auto& g : t.all(compiled("[xy]向(?:跨中|支座)配φ *[0-9]+@ *[0-9]+, 实配Asr= *([0-9.]+)"))) {
     m.faces.push_back({"the slab's bars", g[0], 1000 * h});
   }
 }
@@ -406,8 +407,8 @@ void slab_bars(const Text& t, Member& m) {
 void corbel(const Text& t, Member& m) {
   grades(t, m, dlg119::kConcrete, dlg119::kBarGrade);
   const double b = value(t.field(dlg119::kB));
-  const auto h = t.in_field(dlg::kResult, std::regex("h= *([0-9.]+)mm;"));
-  const auto as = t.in_field(dlg::kResult2, std::regex("^As=([0-9.]+)mm"));
+  const auto h = t.in_field(dlg::kResult, compiled("h= *([0-9.]+)mm;"));
+  const auto as = t.in_field(dlg::kResult2, compiled("^As=([0-9.]+)mm"));
   if (h && as && b > 0) m.faces.push_back({"As", (*as)[0], b * (*h)[0].value});
 }
 

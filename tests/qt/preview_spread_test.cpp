@@ -131,7 +131,7 @@ class PreviewDialog : public testing::Test {
   void SetUp() override {
     fe_ = install_qt_kit();
     fe_->set_message_box_hook([](QMessageBox&) {});
-    register_all_modules(registry_);
+    registry_ = all_modules_registered();
     for (const DialogResource& d : registry_.dialogs()) {
       if (kit().dialog_resource(d.id) == nullptr) kit().add_dialog_resource(d);
     }

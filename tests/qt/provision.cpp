@@ -18,6 +18,7 @@
 #include "joints/joint_dialog.h"
 #include "modules/toolkit.h"
 #include "openings/openings.h"
+#include "qt/report_lines.h"
 #include "shared/ring_dialog.h"
 #include "torsion/torsion_dialog.h"
 #include "twoway_slabs/twoway.h"
@@ -54,6 +55,8 @@ Fields fields_of(const Dialog& d) {
 }
 
 namespace {
+
+using report_lines::compiled;
 
 // ------------------------------------------------------------------ printed figures
 
@@ -275,15 +278,15 @@ void least_ratio(const Report& r, Checks& c, std::optional<Figure> ratio) {
 void biaxial_bars(const Report& r, const Fields&, Checks& c) {
   // The bars of the tables' arrangement, or those that the check of 6.2.21 takes
   // after it, whichever the report writes last.
-  const std::regex tables("bars *([0-9]+)D([0-9]+) As= *[0-9.]+ ρs?= *([0-9.]+)[(]?%[)]?,ρss?= *([0-9.]+)");
-  const std::regex checked("取 *([0-9]+)根([0-9]+)mm直径钢筋");
+  static const std::regex tables("bars *([0-9]+)D([0-9]+) As= *[0-9.]+ ρs?= *([0-9.]+)[(]?%[)]?,ρss?= *([0-9.]+)");
+  static const std::regex checked("取 *([0-9]+)根([0-9]+)mm直径钢筋");
   // Corner bars thicker than the others (213): their ratios alone.
-  const std::regex corners("[0-9]+根[0-9]+\\+ *[0-9]+根[0-9]+mm直径钢筋");
+  static const std::regex corners("[0-9]+根[0-9]+\\+ *[0-9]+根[0-9]+mm直径钢筋");
   const size_t t = r.last_line(tables), k = r.last_line(checked), none = r.lines().size();
   const size_t corner = r.last_line(corners);
   std::optional<Groups> m;
   std::optional<Figure> ratio, face;
-  if (const std::optional<Groups> both = r.last_match(std::regex("配筋率= *([0-9.]+)%, 一侧配筋率= *([0-9.]+)%"))) {
+  if (const std::optional<Groups> both = r.last_match(compiled("配筋率= *([0-9.]+)%, 一侧配筋率= *([0-9.]+)%"))) {
     ratio = (*both)[0];
     face = (*both)[1];
   }
@@ -301,7 +304,7 @@ void biaxial_bars(const Report& r, const Fields&, Checks& c) {
   } else {
     return;
   }
-  if (const std::optional<Groups> check = r.last_match(std::regex(trial(*m) + ".*N/Nu= *([0-9.]+)"))) {
+  if (const std::optional<Groups> check = r.last_match(compiled(trial(*m) + ".*N/Nu= *([0-9.]+)"))) {
     c.at_most("N/Nu of 6.2.21", (*check)[0], exact(1));
   }
   least_ratio(r, c, ratio);
@@ -313,17 +316,17 @@ void biaxial_bars(const Report& r, const Fields&, Checks& c) {
 // report writes it for them (Mu not below N ei; Nu not below N in tension), and carry
 // the least ratios it names.
 void circular_bars(const Report& r, const Fields&, Checks& c) {
-  const std::optional<Groups> m = r.last_match(std::regex("bars *([0-9]+)D([0-9]+) As= *[0-9.]+mm\\^2,ρ= *([0-9.]+)%"));
+  const std::optional<Groups> m = r.last_match(compiled("bars *([0-9]+)D([0-9]+) As= *[0-9.]+mm\\^2,ρ= *([0-9.]+)%"));
   if (!m) return;
   const Figure as = (*m)[0] * bar((*m)[1]);
   if (r.has("验算: ")) {
-    if (const std::optional<Groups> check = r.last_match(std::regex(trial(*m) + ".*Mu= *([0-9.]+)kN·m"))) {
+    if (const std::optional<Groups> check = r.last_match(compiled(trial(*m) + ".*Mu= *([0-9.]+)kN·m"))) {
       c.at_least("Mu not below N ei", (*check)[0], r.last("N×ei="));
     }
-    if (const std::optional<Groups> check = r.last_match(std::regex(trial(*m) + ".*Nu= *([0-9.]+)kN 满足"))) {
+    if (const std::optional<Groups> check = r.last_match(compiled(trial(*m) + ".*Nu= *([0-9.]+)kN 满足"))) {
       // In seismic design the check takes γRE N (11.1.6).
-      std::optional<Groups> n = r.last_match(std::regex("γRE×N= *-([0-9.]+)kN"));
-      if (!n) n = r.last_match(std::regex("N= *-([0-9.]+) M2="));
+      std::optional<Groups> n = r.last_match(compiled("γRE×N= *-([0-9.]+)kN"));
+      if (!n) n = r.last_match(compiled("N= *-([0-9.]+) M2="));
       if (n) c.at_least("Nu not below N", (*check)[0], (*n)[0]);
     }
   } else {
@@ -340,36 +343,36 @@ void circular_bars(const Report& r, const Fields&, Checks& c) {
 // seismic design the legs' area at the spacing the shear asks for.
 void column_ties(const Report& r, const Fields&, Checks& c) {
   std::optional<Figure> need;
-  if (const std::optional<Groups> m = r.last_match(std::regex("^ +=\\s*(-?[0-9.]+)mm\\^2/mm"))) need = (*m)[0];
-  if (const std::optional<Groups> m = r.last_match(std::regex("Asvy/s= *-?[0-9.]+; *(-?[0-9.]+)"))) need = (*m)[0];
-  if (const std::optional<Groups> m = r.last_match(std::regex("; Asvy/s= *(-?[0-9.]+)"))) need = (*m)[0];
+  if (const std::optional<Groups> m = r.last_match(compiled("^ +=\\s*(-?[0-9.]+)mm\\^2/mm"))) need = (*m)[0];
+  if (const std::optional<Groups> m = r.last_match(compiled("Asvy/s= *-?[0-9.]+; *(-?[0-9.]+)"))) need = (*m)[0];
+  if (const std::optional<Groups> m = r.last_match(compiled("; Asvy/s= *(-?[0-9.]+)"))) need = (*m)[0];
   if (const std::optional<Figure> y = r.last("Asv/sY=")) need = y;
   if (!need) return;
   const std::optional<Figure> rho_lv = r.last("相应的配箍率ρv=");
   std::optional<Figure> rho_min = r.last("ρv,min=");
   if (rho_min) rho_min = 100.0 * *rho_min;
-  const std::optional<Groups> legs = r.last_match(std::regex("X,Y向箍筋肢数为： *([0-9]+), *([0-9]+)"));
+  const std::optional<Groups> legs = r.last_match(compiled("X,Y向箍筋肢数为： *([0-9]+), *([0-9]+)"));
   if (const std::optional<Groups> m = r.last_match(
-          std::regex("HDZ *[0-9.]+ d *([0-9]+) s *([0-9.]+); λv= *[0-9.]+ ρv= *([0-9.]+)%.*非加密区s= *([0-9.]+)mm"))) {
+          compiled("HDZ *[0-9.]+ d *([0-9]+) s *([0-9.]+); λv= *[0-9.]+ ρv= *([0-9.]+)%.*非加密区s= *([0-9.]+)mm"))) {
     if (!legs) return;
     const Figure set = (*legs)[1] * bar((*m)[0]);
     c.at_least("Asv/s of the dense zone", set / (*m)[1], need);
     c.at_least("Asv/s outside the dense zone", set / (*m)[3], need);
     c.at_least("ρv of λv", (*m)[2], rho_lv);
     c.at_least("ρv,min of 11.4.17", (*m)[2], rho_min);
-  } else if (const std::optional<Groups> m = r.last_match(std::regex("配([0-9]+)肢φ *([0-9]+)＠([0-9.]+)"))) {
+  } else if (const std::optional<Groups> m = r.last_match(compiled("配([0-9]+)肢φ *([0-9]+)＠([0-9.]+)"))) {
     c.at_least("Asv/s", (*m)[0] * bar((*m)[1]) / (*m)[2], need);
     const std::optional<Figure> rho = r.last("ρv=");
-    if (r.last_match(std::regex("＠[0-9.]+ρv="))) {
+    if (r.last_match(compiled("＠[0-9.]+ρv="))) {
       c.at_least("ρv of λv", rho, rho_lv);
       c.at_least("ρv,min of 11.4.17", rho, rho_min);
     }
   } else if (const std::optional<Groups> m =
-                 r.last_match(std::regex("Y向箍筋截面积(?:=|和间距分别为：) *([0-9.]+)mm\\^2"))) {
+                 r.last_match(compiled("Y向箍筋截面积(?:=|和间距分别为：) *([0-9.]+)mm\\^2"))) {
     const Figure area = (*m)[0];
     std::optional<Figure> s = r.last("非加密间距=受剪需要的间距s=");
     if (!s) {
-      if (const std::optional<Groups> m = r.last_match(std::regex("×\\s*([0-9.]+)\\)=\\s*[0-9.]+%"))) s = (*m)[0];
+      if (const std::optional<Groups> m = r.last_match(compiled("×\\s*([0-9.]+)\\)=\\s*[0-9.]+%"))) s = (*m)[0];
     }
     if (s) c.at_least("Asv/s", area / *s, need);
   }
@@ -384,10 +387,10 @@ void torsion_ties(const Report& r, const Fields& f, Checks& c) {
   if (r.has("采用的箍筋间距s=")) s = r.last("采用的箍筋间距s=");
   if (r.has("采用箍筋间距s=")) s = r.last("采用箍筋间距s=");
   // The spacing taken, where the report stops at the one worked out.
-  if (const std::optional<Groups> m = match(text(f, dlg108::kTieLine), std::regex("采用s= *([0-9]+)mm"))) s = (*m)[0];
+  if (const std::optional<Groups> m = match(text(f, dlg108::kTieLine), compiled("采用s= *([0-9]+)mm"))) s = (*m)[0];
   if (!legs || !leg || !s) return;
   const Figure per_leg = *leg / *s;
-  if (const std::optional<Groups> m = r.last_match(std::regex("Asv/s= *([0-9.]+);? *Ast1/s= *([0-9.]+)"))) {
+  if (const std::optional<Groups> m = r.last_match(compiled("Asv/s= *([0-9.]+);? *Ast1/s= *([0-9.]+)"))) {
     c.at_least("Ast1/s + Asv/s / n", per_leg, (*m)[1] + (*m)[0] / *legs);
   } else if (const std::optional<Figure> shear = r.result("Asv/s=[V"), st = r.last("计算出箍筋间距St="); shear && st) {
     c.at_least("Ast1/s + Asv/s / n", per_leg, *leg / *st + *shear / *legs);
@@ -406,7 +409,7 @@ const std::vector<ModuleRule>& rules() {
       {{115},
        [](const Report& r, const Fields& f, Checks& c) {
          const std::optional<Groups> m =
-             match(text(f, dlg::kResult2), std::regex("箍筋φ *([0-9]+);肢数=([0-9]+);s= *([0-9.]+);"));
+             match(text(f, dlg::kResult2), compiled("箍筋φ *([0-9]+);肢数=([0-9]+);s= *([0-9.]+);"));
          const std::optional<Figure> b = r.first(" b=");
          if (!m || !b) return;
          const Figure asv_s = per_length((*m)[1], bar((*m)[0]), (*m)[2]);
@@ -419,16 +422,16 @@ const std::vector<ModuleRule>& rules() {
       // against N/fy.
       {{201},
        [](const Report& r, const Fields&, Checks& c) {
-         if (const std::optional<Groups> m = r.last_match(std::regex("([0-9]+)φ([0-9]+)钢筋"))) {
+         if (const std::optional<Groups> m = r.last_match(compiled("([0-9]+)φ([0-9]+)钢筋"))) {
            const Figure as = (*m)[0] * bar((*m)[1]);
            c.at_least("A's by N/(0.9φ)", as, r.result("=["));
-           if (const std::optional<Groups> again = r.last_match(std::regex("N/\\(0\\.9φ\\)=.*As= *(-?[0-9.]+)"))) {
+           if (const std::optional<Groups> again = r.last_match(compiled("N/\\(0\\.9φ\\)=.*As= *(-?[0-9.]+)"))) {
              c.at_least("A's by N/(0.9φ)", as, (*again)[0]);
            }
            c.at_least("A's of the least ratio", as, r.last("PJLMIN*AC="));
            c.at_least("one face's ratio 0.2 %", r.last("单侧配筋率ρs="), exact(0.2));
          }
-         if (const std::optional<Groups> m = r.last_match(std::regex("选配 *([0-9]+)根直径([0-9]+)mm的钢筋"))) {
+         if (const std::optional<Groups> m = r.last_match(compiled("选配 *([0-9]+)根直径([0-9]+)mm的钢筋"))) {
            c.at_least("As=N/fy", (*m)[0] * bar((*m)[1]), r.result("As=N/fy="));
          }
        }},
@@ -450,13 +453,13 @@ const std::vector<ModuleRule>& rules() {
       {{301, 302},
        [](const Report& r, const Fields&, Checks& c) {
          const std::optional<Figure> rs = r.last("RS=(0.85*Vje-RVjc)=");
-         const std::optional<Groups> s = r.last_match(std::regex(" d *[0-9.]+mm; s *([0-9]+)mm; λv"));
+         const std::optional<Groups> s = r.last_match(compiled(" d *[0-9.]+mm; s *([0-9]+)mm; λv"));
          std::optional<Figure> asvj = r.result("Asvj=Asv×bj/bc=");
          if (!asvj) asvj = r.last("箍筋截面积Asv=");
          // A joint whose ties cannot carry the shear says so and asks for a larger section.
          if (!rs || !s || !asvj || r.has("请增大截面")) return;
          std::optional<Figure> need;
-         if (const std::optional<Groups> written = r.last_match(std::regex("^ +=\\s*(-?[0-9.]+)mm\\^2/mm"))) {
+         if (const std::optional<Groups> written = r.last_match(compiled("^ +=\\s*(-?[0-9.]+)mm\\^2/mm"))) {
            need = (*written)[0];
          } else if (const std::optional<Figure> fyv = r.first("Fyv="), lever = r.first("Hb0-a\"s="); fyv && lever) {
            need = 1000.0 * *rs / (*fyv * *lever);
@@ -471,7 +474,7 @@ const std::vector<ModuleRule>& rules() {
        [](const Report& r, const Fields& f, Checks& c) {
          biaxial_bars(r, f, c);
          const std::optional<Groups> t =
-             r.last_match(std::regex("箍筋肢数= *([0-9]+); 箍直径 *([0-9]+)mm; 间距 *([0-9.]+)mm.*ρv= *([0-9.]+) %"));
+             r.last_match(compiled("箍筋肢数= *([0-9]+); 箍直径 *([0-9]+)mm; 间距 *([0-9.]+)mm.*ρv= *([0-9.]+) %"));
          if (!t) return;
          const Figure legs = (*t)[0] * bar((*t)[1]);
          const std::optional<Figure> need = r.last("需要的箍筋Asv/s=");
@@ -487,18 +490,18 @@ const std::vector<ModuleRule>& rules() {
       // the Asv/s of that way; the ratio ρv against the one of λv.
       {{503},
        [](const Report& r, const Fields&, Checks& c) {
-         const std::optional<Groups> need = r.last_match(std::regex("Asv/sX= *([0-9.]+); Asv/sY= *([0-9.]+)"));
-         const std::optional<Groups> legs = r.last_match(std::regex("X,Y向箍筋肢数为： *([0-9]+), *([0-9]+)"));
+         const std::optional<Groups> need = r.last_match(compiled("Asv/sX= *([0-9.]+); Asv/sY= *([0-9.]+)"));
+         const std::optional<Groups> legs = r.last_match(compiled("X,Y向箍筋肢数为： *([0-9]+), *([0-9]+)"));
          if (!need || !legs) return;
          std::optional<Figure> d = r.last("箍筋直径=");
          std::vector<std::pair<std::string, Figure>> spacings;
          if (const std::optional<Groups> m =
-                 r.last_match(std::regex("非加密区,dg= *([0-9]+) s *([0-9.]+);.*ρv= *([0-9.]+)%.*, s= *([0-9.]+)mm"))) {
+                 r.last_match(compiled("非加密区,dg= *([0-9]+) s *([0-9.]+);.*ρv= *([0-9.]+)%.*, s= *([0-9.]+)mm"))) {
            d = (*m)[0];
            spacings = {{"the dense zone", (*m)[1]}, {"outside the dense zone", (*m)[3]}};
            c.at_least("ρv of λv", (*m)[2], r.last("相应的配箍率ρv="));
          } else if (const std::optional<Groups> w =
-                        r.last_match(std::regex("全高加密,dg= *([0-9]+), s= *([0-9.]+)mm;.*ρv= *([0-9.]+)%"))) {
+                        r.last_match(compiled("全高加密,dg= *([0-9]+), s= *([0-9.]+)mm;.*ρv= *([0-9.]+)%"))) {
            d = (*w)[0];
            spacings = {{"the whole height", (*w)[1]}};
            c.at_least("ρv of λv", (*w)[2], r.last("相应的配箍率ρv="));
@@ -518,21 +521,21 @@ const std::vector<ModuleRule>& rules() {
       // the report names for them.
       {{901},
        [](const Report& r, const Fields&, Checks& c) {
-         if (const std::optional<Groups> m = r.last_match(std::regex("墙端配 *([0-9]+)φ([0-9]+),As="))) {
+         if (const std::optional<Groups> m = r.last_match(compiled("墙端配 *([0-9]+)φ([0-9]+),As="))) {
            const Figure as = (*m)[0] * bar((*m)[1]);
            c.at_least("As of the section", as, r.last("计算得As=A\"s="));
            c.at_least("As,min of the end element", as, r.result("构造要求As,min="));
          }
          const std::optional<Figure> b = r.first(" b=");
          if (const std::optional<Groups> m = r.last_match(
-                 std::regex("配([0-9]+)φ *([0-9]+)水平分布筋Ash= *[0-9.]+mm\\^2;s= *([0-9]+)mm;ρ= *([0-9.]+)"))) {
+                 compiled("配([0-9]+)φ *([0-9]+)水平分布筋Ash= *[0-9.]+mm\\^2;s= *([0-9]+)mm;ρ= *([0-9.]+)"))) {
            const Figure ash = (*m)[0] * bar((*m)[1]);
            c.at_least("Ash of the shear", ash, r.last("算得Ash="));
            c.at_least("Ash of the least ratio", ash, r.last("考虑配筋率要求后Ash="));
            if (b) c.at_least("the ratio named", ash / (*b * (*m)[2]), (*m)[3]);
          }
          if (const std::optional<Groups> m =
-                 r.last_match(std::regex("按构造配水平分布钢筋φ([0-9]+)@ *([0-9]+); ρ=([0-9.]+)"));
+                 r.last_match(compiled("按构造配水平分布钢筋φ([0-9]+)@ *([0-9]+); ρ=([0-9.]+)"));
              m && b) {
            c.at_least("the ratio named", 2.0 * bar((*m)[0]) / (*b * (*m)[1]), (*m)[2]);
          }
@@ -542,25 +545,25 @@ const std::vector<ModuleRule>& rules() {
       // and the largest the rules allow, against the Asv/s of the shear.
       {{903},
        [](const Report& r, const Fields&, Checks& c) {
-         if (const std::optional<Groups> m = r.last_match(std::regex("配置 *([0-9]+)φ([0-9]+),As="))) {
+         if (const std::optional<Groups> m = r.last_match(compiled("配置 *([0-9]+)φ([0-9]+),As="))) {
            const Figure as = (*m)[0] * bar((*m)[1]);
            c.at_least("As of the moment", as, r.last("算得As=A\"s="));
-           const std::optional<Groups> bh0 = r.last_match(std::regex("b= *([0-9]+);.*h0= *([0-9.]+) mm"));
+           const std::optional<Groups> bh0 = r.last_match(compiled("b= *([0-9]+);.*h0= *([0-9.]+) mm"));
            if (const std::optional<Figure> rho = r.last("构造要求的ρmin="); rho && bh0) {
              c.at_least("As of the least ratio", as, *rho * (*bh0)[0] * (*bh0)[1]);
            }
          }
-         const std::optional<Groups> legs = r.last_match(std::regex("配置([0-9]+)肢直径 *([0-9]+)mm钢筋"));
+         const std::optional<Groups> legs = r.last_match(compiled("配置([0-9]+)肢直径 *([0-9]+)mm钢筋"));
          std::optional<Figure> s = r.last("构造要求的最大箍筋间距Smax=");
          if (const std::optional<Figure> worked = r.last("算出的s="); worked && s && worked->mid() < s->mid())
            s = worked;
-         const std::optional<Groups> need = r.last_match(std::regex("Asv/s= *(-?[0-9.]+) mm;"));
+         const std::optional<Groups> need = r.last_match(compiled("Asv/s= *(-?[0-9.]+) mm;"));
          if (legs && s && need) c.at_least("Asv/s", (*legs)[0] * bar((*legs)[1]) / *s, (*need)[0]);
        }},
       // Concentrated diagonals (906): the bars chosen against the area Asd.
       {{906},
        [](const Report& r, const Fields&, Checks& c) {
-         if (const std::optional<Groups> m = r.last_match(std::regex("可配([0-9]+)根直径= *([0-9]+)mm钢筋"))) {
+         if (const std::optional<Groups> m = r.last_match(compiled("可配([0-9]+)根直径= *([0-9]+)mm钢筋"))) {
            c.at_least("Asd", (*m)[0] * bar((*m)[1]), r.last("集中对角斜筋截面面积Asb="));
          }
        }},
@@ -572,7 +575,7 @@ const std::vector<ModuleRule>& rules() {
        [](const Report& r, const Fields& f, Checks& c) {
          // The areas of the result, field and support bars each way, in the brief
          // report's last line or the result line.
-         const std::regex result("Asx= *([0-9.]+);Asy= *([0-9.]+);A’sx=A\"sx= *([0-9.]+);A’sy=A\"sy= *([0-9.]+)");
+         static const std::regex result("Asx= *([0-9.]+);Asy= *([0-9.]+);A’sx=A\"sx= *([0-9.]+);A’sy=A\"sy= *([0-9.]+)");
          std::optional<Groups> areas = r.last_match(result);
          if (!areas) areas = match(text(f, dlg::kResult2), result);
          const std::map<std::string, int> of_result = {{"x向跨中", 0}, {"y向跨中", 1}, {"x向支座", 2}, {"y向支座", 3}};
@@ -583,10 +586,10 @@ const std::vector<ModuleRule>& rules() {
            if (line.find("改配As,min=") != std::string::npos) need = number_at(line.substr(line.rfind('=') + 1));
            // The spacing that the area would take beyond the limit of 9.1.3: the bars
            // that follow stand within the limit.
-           if (const std::optional<Groups> m = match(line, std::regex("钢筋间距s= *([0-9]+)mm>([0-9]+)mm"))) {
+           if (const std::optional<Groups> m = match(line, compiled("钢筋间距s= *([0-9]+)mm>([0-9]+)mm"))) {
              widest = (*m)[1];
            }
-           if (const std::optional<Groups> m = match(line, std::regex("配φ *([0-9]+)@ *([0-9]+), 实配Asr="))) {
+           if (const std::optional<Groups> m = match(line, compiled("配φ *([0-9]+)@ *([0-9]+), 实配Asr="))) {
              const size_t from = line.find_first_not_of(' ');
              const std::string group = line.substr(from, line.find("配φ") - from);
              const Figure as = 1000.0 * bar((*m)[0]) / (*m)[1];
@@ -605,7 +608,7 @@ const std::vector<ModuleRule>& rules() {
       {{1001},
        [](const Report& r, const Fields&, Checks& c) {
          const std::optional<Groups> m =
-             r.last_match(std::regex("^ *采用([0-9]+)肢直径([0-9]+)mm箍筋，箍筋间距[0-9]+mm，箍筋层数= *([0-9]+)"));
+             r.last_match(compiled("^ *采用([0-9]+)肢直径([0-9]+)mm箍筋，箍筋间距[0-9]+mm，箍筋层数= *([0-9]+)"));
          if (m) c.at_least("Ash of As/2", (*m)[2] * (*m)[0] * bar((*m)[1]), r.last("As/2="));
        }},
       // Embedded parts (1002, 1003): the anchors that the report finds sufficient
@@ -613,13 +616,13 @@ const std::vector<ModuleRule>& rules() {
       // bars φd.
       {{1002},
        [](const Report& r, const Fields&, Checks& c) {
-         const std::optional<Groups> m = r.last_match(std::regex("配 *([0-9]+)根锚筋\\(.*\\)满足要求"));
+         const std::optional<Groups> m = r.last_match(compiled("配 *([0-9]+)根锚筋\\(.*\\)满足要求"));
          const std::optional<Figure> d = r.first("锚筋直径d=");
          if (m && d && !r.has("锚筋不满足要求")) c.at_least("As", (*m)[0] * bar(*d), r.last("计算结果：As="));
        }},
       {{1003},
        [](const Report& r, const Fields&, Checks& c) {
-         const std::optional<Groups> m = r.last_match(std::regex("配([0-9]+)根直径 *([0-9]+)mm\\(.*\\)弯锚筋满足要求"));
+         const std::optional<Groups> m = r.last_match(compiled("配([0-9]+)根直径 *([0-9]+)mm\\(.*\\)弯锚筋满足要求"));
          if (m) c.at_least("Asb", (*m)[0] * bar((*m)[1]), r.last("Asb="));
        }},
   };
@@ -641,7 +644,7 @@ int seismic_grade(const std::string& item) {
 
 // The grade that a report names in its "N级构造" (joints, 401).
 int report_grade(const Report& r) {
-  const std::optional<Groups> m = r.last_match(std::regex("([1-4])级构造"));
+  const std::optional<Groups> m = r.last_match(compiled("([1-4])级构造"));
   return m ? static_cast<int>(std::lround((*m)[0].mid())) : -1;
 }
 
@@ -689,7 +692,7 @@ void column_ties(Checks& c, Figure d, std::optional<Figure> bar, std::optional<F
 void column_bars(const Fields& f, Checks& c) {
   std::smatch m;
   const std::string line = text(f, dlg::kResult);
-  if (!std::regex_search(line, m, std::regex("([0-9]+)根([0-9]+)(?:\\+ *([0-9]+)根([0-9]+))?mm直径钢筋"))) return;
+  if (!std::regex_search(line, m, compiled("([0-9]+)根([0-9]+)(?:\\+ *([0-9]+)根([0-9]+))?mm直径钢筋"))) return;
   least_diameter(c, "9.3.1", number_at(m.str(2)), exact(12));
   if (m[4].matched) least_diameter(c, "9.3.1", number_at(m.str(4)), exact(12));
 }
@@ -709,7 +712,7 @@ const std::vector<ModuleRule>& least_diameter_rules() {
       // 11.3.6-2, raised 2 mm above 2 %) and by the height (9.2.9).
       {{115},
        [](const Report& r, const Fields& f, Checks& c) {
-         const std::optional<Groups> m = match(text(f, dlg::kResult2), std::regex("箍筋φ *([0-9]+);肢数"));
+         const std::optional<Groups> m = match(text(f, dlg::kResult2), compiled("箍筋φ *([0-9]+);肢数"));
          const std::optional<Figure> h = r.first(" h=");
          const int grade = seismic_grade(text(f, dlg117::kDetailGrade));
          if (!m) return;
@@ -722,7 +725,7 @@ const std::vector<ModuleRule>& least_diameter_rules() {
       // Axial columns in compression (201): the bars chosen, 9.3.1.
       {{201},
        [](const Report& r, const Fields&, Checks& c) {
-         if (const std::optional<Groups> m = r.last_match(std::regex("([0-9]+)φ([0-9]+)钢筋"))) {
+         if (const std::optional<Groups> m = r.last_match(compiled("([0-9]+)φ([0-9]+)钢筋"))) {
            least_diameter(c, "9.3.1", (*m)[1], exact(12));
          }
        }},
@@ -733,16 +736,16 @@ const std::vector<ModuleRule>& least_diameter_rules() {
       {{401},
        [](const Report& r, const Fields& f, Checks& c) {
          column_bars(f, c);
-         const std::optional<Groups> t = r.last_match(std::regex("箍筋肢数= *[0-9]+; 箍直径 *([0-9]+)mm"));
+         const std::optional<Groups> t = r.last_match(compiled("箍筋肢数= *[0-9]+; 箍直径 *([0-9]+)mm"));
          if (!t) return;
          std::optional<Figure> bar, ratio;
-         if (const std::optional<Groups> m = match(text(f, dlg::kResult), std::regex("[0-9]+根([0-9]+)mm直径钢筋"))) {
+         if (const std::optional<Groups> m = match(text(f, dlg::kResult), compiled("[0-9]+根([0-9]+)mm直径钢筋"))) {
            bar = (*m)[0];
          }
-         if (const std::optional<Groups> m = r.last_match(std::regex("bars *[0-9]+D[0-9]+ As= *[0-9.]+ ρs= *([0-9.]+)%"))) {
+         if (const std::optional<Groups> m = r.last_match(compiled("bars *[0-9]+D[0-9]+ As= *[0-9.]+ ρs= *([0-9.]+)%"))) {
            ratio = (*m)[0];
          }
-         const std::optional<Groups> bh = r.last_match(std::regex("b×h= *([0-9]+)× *([0-9]+)"));
+         const std::optional<Groups> bh = r.last_match(compiled("b×h= *([0-9]+)× *([0-9]+)"));
          const bool small = bh && std::min((*bh)[0].mid(), (*bh)[1].mid()) <= 400;
          column_ties(c, (*t)[0], bar, ratio, report_grade(r), small, r.last("λ="));
        }},
@@ -750,8 +753,8 @@ const std::vector<ModuleRule>& least_diameter_rules() {
       // (Table 11.4.12-2, its note 3 on the column's section) at the grade of the report.
       {{301, 302},
        [](const Report& r, const Fields& f, Checks& c) {
-         std::optional<Groups> m = match(text(f, dlg103::kResult3), std::regex("[0-9]+肢,d= *([0-9]+)mm"));
-         if (!m) m = r.last_match(std::regex(" d *([0-9]+)mm; s *[0-9]+mm; λv"));
+         std::optional<Groups> m = match(text(f, dlg103::kResult3), compiled("[0-9]+肢,d= *([0-9]+)mm"));
+         if (!m) m = r.last_match(compiled(" d *([0-9]+)mm; s *[0-9]+mm; λv"));
          const int grade = report_grade(r);
          if (!m || grade < 0) return;
          const std::optional<Figure> bc = field(f, dlg103::kBc), hc = field(f, dlg103::kHc);
@@ -763,8 +766,8 @@ const std::vector<ModuleRule>& least_diameter_rules() {
       // diameter that the design takes, and against Table 11.4.12-2 at the grade of the list.
       {{501, 503},
        [](const Report& r, const Fields& f, Checks& c) {
-         std::optional<Groups> m = match(text(f, dlg::kResult2), std::regex("φ *([0-9]+)＠"));
-         if (!m) m = match(text(f, dlg::kResult2), std::regex("箍筋直径 *([0-9]+);"));
+         std::optional<Groups> m = match(text(f, dlg::kResult2), compiled("φ *([0-9]+)＠"));
+         if (!m) m = match(text(f, dlg::kResult2), compiled("箍筋直径 *([0-9]+);"));
          if (!m) return;
          const std::optional<Figure> b = field(f, dlg131::kB), h = field(f, dlg131::kH);
          const bool small = b && h && std::min(b->mid() > 0 ? b->mid() : h->mid(), h->mid()) <= 400;
@@ -775,7 +778,7 @@ const std::vector<ModuleRule>& least_diameter_rules() {
       // the dense zone of grade one, against Table 11.4.12-2's 10 mm.
       {{504},
        [](const Report& r, const Fields& f, Checks& c) {
-         const std::optional<Groups> m = match(text(f, dlg::kResult), std::regex("φ *([0-9]+)＠"));
+         const std::optional<Groups> m = match(text(f, dlg::kResult), compiled("φ *([0-9]+)＠"));
          if (!m) return;
          const int grade = r.has("柱端箍筋加密区按一级抗震等级") ? 1 : 0;
          column_ties(c, (*m)[0], r.first("假定纵筋直径"), std::nullopt, grade, false, std::nullopt);
@@ -792,7 +795,7 @@ const std::vector<ModuleRule>& least_diameter_rules() {
                    lines.find("箍筋间距s=") != std::string::npos || lines.find(";s=") != std::string::npos)) {
            least_diameter(c, "9.2.9", d, beam_stirrups_least(*h));
          }
-         if (const std::optional<Groups> m = r.last_match(std::regex("配 *([0-9]+)根纵筋，直径= *([0-9]+) mm"))) {
+         if (const std::optional<Groups> m = r.last_match(compiled("配 *([0-9]+)根纵筋，直径= *([0-9]+) mm"))) {
            least_diameter(c, "9.2.1", (*m)[1], exact(h->mid() >= 300 ? 10 : 8));
          }
        }},
@@ -802,10 +805,10 @@ const std::vector<ModuleRule>& least_diameter_rules() {
       // as the report cites them).
       {{901},
        [](const Report&, const Fields& f, Checks& c) {
-         std::optional<Groups> m = match(text(f, dlg::kResult2), std::regex("水平分布钢筋φ *([0-9]+)@"));
-         if (!m) m = match(text(f, dlg::kResult2), std::regex("配[0-9]+φ *([0-9]+)水平分布筋"));
+         std::optional<Groups> m = match(text(f, dlg::kResult2), compiled("水平分布钢筋φ *([0-9]+)@"));
+         if (!m) m = match(text(f, dlg::kResult2), compiled("配[0-9]+φ *([0-9]+)水平分布筋"));
          if (m) least_diameter(c, "11.7.15 and 9.4.4", (*m)[0], exact(8));
-         const std::optional<Groups> e = match(text(f, dlg::kResult), std::regex("墙端配 *[0-9]+φ([0-9]+)"));
+         const std::optional<Groups> e = match(text(f, dlg::kResult), compiled("墙端配 *[0-9]+φ([0-9]+)"));
          const int grade = seismic_grade(text(f, dlg115::kGrade));
          const bool constrained = text(f, dlg115::kConstrained) == "1", bottom = text(f, dlg115::kStrengthened) == "1";
          if (!e || grade < 0 || (constrained && grade == 0)) return;
@@ -820,11 +823,11 @@ const std::vector<ModuleRule>& least_diameter_rules() {
       // seismic design those of a frame beam's ends (11.7.11, Table 11.3.6-2).
       {{903},
        [](const Report& r, const Fields& f, Checks& c) {
-         if (const std::optional<Groups> m = match(text(f, dlg::kResult), std::regex("配 *[0-9]+φ([0-9]+),As"))) {
+         if (const std::optional<Groups> m = match(text(f, dlg::kResult), compiled("配 *[0-9]+φ([0-9]+),As"))) {
            least_diameter(c, "9.4.7 and 11.7.11 (the face bars)", (*m)[0], exact(12));
          }
-         std::optional<Groups> s = match(text(f, dlg116::kResult3), std::regex("[0-9]+肢直径 *([0-9]+)mm"));
-         if (!s) s = r.last_match(std::regex("按构造配箍筋：[0-9]+肢直径 *([0-9]+)mm"));
+         std::optional<Groups> s = match(text(f, dlg116::kResult3), compiled("[0-9]+肢直径 *([0-9]+)mm"));
+         if (!s) s = r.last_match(compiled("按构造配箍筋：[0-9]+肢直径 *([0-9]+)mm"));
          const int grade = seismic_grade(text(f, dlg116::kGrade));
          const std::optional<Figure> h = field(f, dlg116::kH);
          if (!s || grade < 0) return;
@@ -838,14 +841,14 @@ const std::vector<ModuleRule>& least_diameter_rules() {
       // Concentrated diagonals (906): each group of at least 14 mm (11.7.10).
       {{906},
        [](const Report&, const Fields& f, Checks& c) {
-         std::optional<Groups> m = match(text(f, dlg::kResult2), std::regex("可配[0-9]+直径([0-9]+)mm"));
-         if (!m) m = match(text(f, dlg::kResult2), std::regex("需配[0-9]+根直径大于([0-9]+)mm"));
+         std::optional<Groups> m = match(text(f, dlg::kResult2), compiled("可配[0-9]+直径([0-9]+)mm"));
+         if (!m) m = match(text(f, dlg::kResult2), compiled("需配[0-9]+根直径大于([0-9]+)mm"));
          if (m) least_diameter(c, "11.7.10", (*m)[0], exact(14));
        }},
       // Corbels (1001): the horizontal stirrups of 6 to 12 mm (9.3.13).
       {{1001},
        [](const Report&, const Fields& f, Checks& c) {
-         if (const std::optional<Groups> m = match(text(f, dlg::kResult2), std::regex("箍筋[0-9]+肢φ([0-9]+)"))) {
+         if (const std::optional<Groups> m = match(text(f, dlg::kResult2), compiled("箍筋[0-9]+肢φ([0-9]+)"))) {
            least_diameter(c, "9.3.13", (*m)[0], exact(6));
            c.at_most("the greatest diameter of 9.3.13", (*m)[0], exact(12));
          }
@@ -853,7 +856,7 @@ const std::vector<ModuleRule>& least_diameter_rules() {
       // Circular openings (1302): the chords' two-leg stirrups, those of the beam (9.2.9).
       {{1302},
        [](const Report&, const Fields& f, Checks& c) {
-         const std::optional<Groups> m = match(text(f, dlg::kResult), std::regex("二肢箍φ *([0-9]+)"));
+         const std::optional<Groups> m = match(text(f, dlg::kResult), compiled("二肢箍φ *([0-9]+)"));
          const std::optional<Figure> h = field(f, dlg127::kH);
          if (m && h) least_diameter(c, "9.2.9", (*m)[0], beam_stirrups_least(*h));
        }},
@@ -905,13 +908,13 @@ std::optional<Figure> column_a(const Report& r, const Fields& f, int id) {
 std::vector<Figure> column_bar_diameters(const Report& r, const Fields& f, bool kept = false) {
   std::smatch m;
   const std::string line = text(f, dlg::kResult);
-  if (std::regex_search(line, m, std::regex("[0-9]+根([0-9]+)(?:\\+ *[0-9]+根([0-9]+))?mm"))) {
+  if (std::regex_search(line, m, compiled("[0-9]+根([0-9]+)(?:\\+ *[0-9]+根([0-9]+))?mm"))) {
     std::vector<Figure> d = {exact(std::atof(m.str(1).c_str()))};
     if (m[2].matched) d.push_back(exact(std::atof(m.str(2).c_str())));
     return d;
   }
   if (!kept || line.find("超过最大配筋率") == std::string::npos) return {};
-  if (const std::optional<Groups> g = r.last_match(std::regex(" bars *[0-9]+D *([0-9]+)"))) return {(*g)[0]};
+  if (const std::optional<Groups> g = r.last_match(compiled(" bars *[0-9]+D *([0-9]+)"))) return {(*g)[0]};
   return {};
 }
 
@@ -940,7 +943,7 @@ const std::vector<ModuleRule>& cover_rules() {
       // report's "; a=").
       {{903},
        [](const Report& r, const Fields& f, Checks& c) {
-         if (const std::optional<Groups> m = match(text(f, dlg::kResult), std::regex("配 *[0-9]+φ([0-9]+),As"))) {
+         if (const std::optional<Groups> m = match(text(f, dlg::kResult), compiled("配 *[0-9]+φ([0-9]+),As"))) {
            cover_of(c, f.count(dlg116::kA) != 0 ? field(f, dlg116::kA) : r.first("; a="), true, (*m)[0], f);
          }
        }},
@@ -949,16 +952,16 @@ const std::vector<ModuleRule>& cover_rules() {
        [](const Report& r, const Fields& f, Checks& c) {
          std::optional<Figure> a = f.count(dlg130::kCover) != 0 ? field(f, dlg130::kCover) : std::nullopt;
          if (!a) {
-           if (const std::optional<Groups> m = r.last_match(std::regex("; a= *([0-9]+)mm"))) a = (*m)[0];
+           if (const std::optional<Groups> m = r.last_match(compiled("; a= *([0-9]+)mm"))) a = (*m)[0];
          }
          for (const std::string& line : r.lines()) {
-           if (const std::optional<Groups> m = match(line, std::regex("配φ *([0-9]+)@"))) cover_of(c, a, true, (*m)[0], f);
+           if (const std::optional<Groups> m = match(line, compiled("配φ *([0-9]+)@"))) cover_of(c, a, true, (*m)[0], f);
          }
        }},
       // Torsion (601, 603, 604): the torsion bars chosen by detailing, c their cover.
       {{601, 603, 604},
        [](const Report& r, const Fields& f, Checks& c) {
-         if (const std::optional<Groups> m = r.last_match(std::regex("配 *[0-9]+根纵筋，直径= *([0-9]+) mm"))) {
+         if (const std::optional<Groups> m = r.last_match(compiled("配 *[0-9]+根纵筋，直径= *([0-9]+) mm"))) {
            cover_of(c, field(f, dlg108::kCover), false, (*m)[0], f);
          }
        }},

@@ -16,4 +16,13 @@ QtFrontend* install_qt_kit() {
   return fe;
 }
 
+const Registry& all_modules_registered() {
+  static const Registry all = [] {
+    Registry r;
+    register_all_modules(r);
+    return r;
+  }();
+  return all;
+}
+
 }  // namespace zoq

@@ -2,10 +2,13 @@
 // What the readers of the printed rules share (arrangement, capacity, detailing, least
 // ratio): a brief report's lines, and the figures of a pattern's groups in a text.
 #include <cstdlib>
+#include <functional>
+#include <map>
 #include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zoq::report_lines {
@@ -20,6 +23,16 @@ inline std::vector<std::string> lines_of(const std::string& text) {
     out.push_back(line);
   }
   return out;
+}
+
+// A pattern compiled once for the run: the readers look for the same patterns in every
+// line of every calculation, and compiling one costs more than most searches with it
+// (some hundred allocations under the sanitizer). Matched as std::regex(text) matches.
+inline const std::regex& compiled(std::string_view text) {
+  static std::map<std::string, std::regex, std::less<>> made;
+  auto it = made.find(text);
+  if (it == made.end()) it = made.emplace(std::string(text), std::regex(text.begin(), text.end())).first;
+  return it->second;
 }
 
 // The numbers of a pattern's groups where a text has it (an empty group is 0).
