@@ -76,6 +76,18 @@ class Converter {
   iconv_t cd_;
 };
 
+// The two converters of this file, opened once for each thread that asks: every use
+// resets the conversion state first, so one opened earlier converts as a new one.
+Converter& utf8_to_gbk() {
+  thread_local Converter c("GBK", "UTF-8");
+  return c;
+}
+
+Converter& gbk_to_utf8() {
+  thread_local Converter c("UTF-8", "GBK");
+  return c;
+}
+
 bool continuation(unsigned char c) { return c >= 0x80 && c <= 0xBF; }
 
 // Bytes of the UTF-8 character at the start of `s`: 1 for ASCII and for a byte that
@@ -110,7 +122,7 @@ bool ascii(std::string_view s) {
 // returns false to stop.
 template <typename Take>
 void each_gbk_char(std::string_view utf8, Take take) {
-  Converter to("GBK", "UTF-8");
+  Converter& to = utf8_to_gbk();
   std::string g;
   for (size_t i = 0; i < utf8.size();) {
     size_t n = utf8_char(utf8.substr(i));
@@ -133,7 +145,7 @@ void each_gbk_char(std::string_view utf8, Take take) {
 std::string to_gbk(std::string_view utf8) {
   if (ascii(utf8)) return std::string(utf8);
   std::string out;
-  if (Converter("GBK", "UTF-8").all(utf8, out)) return out;
+  if (utf8_to_gbk().all(utf8, out)) return out;
   each_gbk_char(utf8, [&](std::string_view, const std::string& g) {
     out += g;
     return true;
@@ -143,7 +155,7 @@ std::string to_gbk(std::string_view utf8) {
 
 std::string from_gbk(std::string_view gbk) {
   if (ascii(gbk)) return std::string(gbk);
-  Converter from("UTF-8", "GBK");
+  Converter& from = gbk_to_utf8();
   std::string out;
   out.reserve(gbk.size() + gbk.size() / 2 + 16);
   // Converted whole as far as a character that has no conversion (a byte sequence
