@@ -26,55 +26,9 @@ namespace {
 // ------------------------------------------------------------------ the words
 
 using report_lines::compiled;
-using report_lines::lines_of;
-using report_lines::numbers;
 using report_lines::Numbers;
 
-class Text {
- public:
-  Text(const std::string& report, const Fields& fields) : lines_(lines_of(report)), fields_(fields) {}
-  std::optional<Numbers> first(const std::regex& pattern) const {
-    for (const std::string& l : lines_) {
-      if (std::optional<Numbers> n = numbers(l, pattern)) return n;
-    }
-    return std::nullopt;
-  }
-  // Every line's figures of the pattern.
-  std::vector<Numbers> all(const std::regex& pattern) const {
-    std::vector<Numbers> out;
-    for (const std::string& l : lines_) {
-      if (std::optional<Numbers> n = numbers(l, pattern)) out.push_back(*n);
-    }
-    return out;
-  }
-  std::optional<Numbers> in_field(int id, const std::regex& pattern) const {
-    const auto it = fields_.find(id);
-    return it != fields_.end() ? numbers(it->second, pattern) : std::nullopt;
-  }
-  // A field's number as typed (a list's item: the number it starts with).
-  std::optional<double> field(int id) const {
-    const auto it = fields_.find(id);
-    if (it == fields_.end() || it->second.find_first_of("0123456789") == std::string::npos) return std::nullopt;
-    const size_t at = it->second.find_first_of("-0123456789");
-    return std::atof(it->second.c_str() + at);
-  }
-  std::string text(int id) const {
-    const auto it = fields_.find(id);
-    return it != fields_.end() ? it->second : std::string();
-  }
-  bool has(const std::regex& pattern) const {
-    return std::any_of(lines_.begin(), lines_.end(), [&](const std::string& l) { return std::regex_search(l, pattern); });
-  }
-  // Whether a result line (a field's text) has the pattern.
-  bool said(const std::regex& pattern) const {
-    return std::any_of(fields_.begin(), fields_.end(),
-                       [&](const auto& kv) { return std::regex_search(kv.second, pattern); });
-  }
-
- private:
-  std::vector<std::string> lines_;
-  const Fields& fields_;
-};
+using Text = report_lines::Report;
 
 class Rules {
  public:

@@ -17,61 +17,9 @@ namespace zoq::detailing::spacing {
 
 namespace {
 
-using report_lines::lines_of;
-using report_lines::numbers;
 using report_lines::Numbers;
 
-class Text {
- public:
-  Text(const std::string& report, const Fields& fields) : lines_(lines_of(report)), fields_(fields) {}
-  std::optional<Numbers> first(const std::regex& pattern) const {
-    for (const std::string& l : lines_) {
-      if (std::optional<Numbers> n = numbers(l, pattern)) return n;
-    }
-    return std::nullopt;
-  }
-  std::optional<Numbers> last(const std::regex& pattern) const {
-    for (auto l = lines_.rbegin(); l != lines_.rend(); ++l) {
-      if (std::optional<Numbers> n = numbers(*l, pattern)) return n;
-    }
-    return std::nullopt;
-  }
-  // Every figure of the pattern's first group, in every line of the report.
-  std::vector<double> every(const std::regex& pattern) const {
-    std::vector<double> out;
-    for (const std::string& l : lines_) each(l, pattern, out);
-    return out;
-  }
-  // Every figure of the pattern's first group in the result lines.
-  std::vector<double> every_in_fields(const std::regex& pattern) const {
-    std::vector<double> out;
-    for (const auto& [id, text] : fields_) each(text, pattern, out);
-    return out;
-  }
-  std::string text(int id) const {
-    const auto it = fields_.find(id);
-    return it != fields_.end() ? it->second : std::string();
-  }
-  std::optional<double> field(int id) const {
-    const std::string t = text(id);
-    const size_t at = t.find_first_of("-0123456789");
-    if (at == std::string::npos) return std::nullopt;
-    return std::atof(t.c_str() + at);
-  }
-  bool said(const std::regex& pattern) const {
-    return std::any_of(fields_.begin(), fields_.end(),
-                       [&](const auto& kv) { return std::regex_search(kv.second, pattern); });
-  }
-
- private:
-  static void each(const std::string& text, const std::regex& pattern, std::vector<double>& out) {
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern); it != std::sregex_iterator(); ++it) {
-      out.push_back(std::atof((*it)[1].str().c_str()));
-    }
-  }
-  std::vector<std::string> lines_;
-  const Fields& fields_;
-};
+using Text = report_lines::Report;
 
 // A figure not above `most` (within `slack`), or the result lines name the rule.
 void at_most(const Text& t, Outcome& out, const std::string& what, double found, double most, const std::regex& words,
