@@ -32,39 +32,17 @@ using report_lines::lines_of;
 using report_lines::numbers;
 using report_lines::Numbers;
 
-class Text {
+// A calculation's report and result lines; a field's number is read as the whole field
+// reads (a length typed), where the detailing readers take the number a list's item
+// starts with.
+class Text : public report_lines::Report {
  public:
-  Text(const std::string& report, const Fields& fields) : lines_(lines_of(report)), fields_(fields) {}
-
-  // The numbers of the pattern on the last line of the report that has it.
-  std::optional<Numbers> last(const std::regex& pattern) const {
-    for (auto l = lines_.rbegin(); l != lines_.rend(); ++l) {
-      if (std::optional<Numbers> n = numbers(*l, pattern)) return n;
-    }
-    return std::nullopt;
-  }
-  // The same on the first line.
-  std::optional<Numbers> first(const std::regex& pattern) const {
-    for (const std::string& l : lines_) {
-      if (std::optional<Numbers> n = numbers(l, pattern)) return n;
-    }
-    return std::nullopt;
-  }
-  // The numbers of the pattern in a dialog field.
-  std::optional<Numbers> in_field(int id, const std::regex& pattern) const {
-    const auto it = fields_.find(id);
-    return it != fields_.end() ? numbers(it->second, pattern) : std::nullopt;
-  }
-  // A dialog field's number, where the dialog has the field.
+  using Report::Report;
   std::optional<double> field(int id) const {
-    const auto it = fields_.find(id);
-    if (it == fields_.end() || it->second.find_first_of("0123456789") == std::string::npos) return std::nullopt;
-    return std::atof(it->second.c_str());
+    const std::string typed = text(id);
+    if (typed.find_first_of("0123456789") == std::string::npos) return std::nullopt;
+    return std::atof(typed.c_str());
   }
-
- private:
-  std::vector<std::string> lines_;
-  const Fields& fields_;
 };
 
 // Whether a field (a result line) has the pattern.
