@@ -62,7 +62,7 @@ Restraint restraint_factor(float chosen, int bb, int width, int e0, bool circle,
     book << R"($\eta_j=)" << R(4, 2, chosen) << R"($的条件：楼板现浇，正交方向两侧有梁，其宽度不小于)"
          << (circle ? "$0.5D$" : "$h_c/2$") << R"(、高度不小于框架梁高的3/4，本计算假定满足\\[9pt])" << endl;
     // Mended (GB 50010 11.6.3: "对9度设防烈度宜取1.25"): a joint at intensity 9 kept the
-    // 1.50 of the list (303, 600 x 600: [Vj] 2725.4 kN where 2271.2, Vr 1087.1 where 950.9).
+    // 1.50 of the list (303, 600 x 600: [Vj] 2725.4 kN where 2271.2, Vr 1087.1 where 950.8).
     if (intensity_nine && chosen > 1.25f) {
       r.eta = 1.25f;
       r.nine = true;
