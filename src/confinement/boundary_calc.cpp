@@ -13,6 +13,8 @@
 #include "kernel/materials.h"
 #include "kit/kit.h"
 #include "modules/toolkit.h"
+#include "shared/boundary_bars.h"
+#include "shared/widening_fields.h"
 #include "text/fortran.h"
 #include "text/gbk.h"
 #include "text/units.h"
@@ -44,6 +46,8 @@ class Charaw1102 {
   void credit_horizontal_bars();
   void constrained_end();
   void spacing_reminder();
+  void least_bars(float ac, bool constrained);
+  void least_bars_of(BoundaryZone zone, const char* part, float ac);
   void constructional();
   void wall_rules();
   void put_result(const std::string& text);
@@ -492,8 +496,40 @@ void Charaw1102::constrained_end() {
   put_result(Line() << "计算结果：ρv=" << F(5, 3, 100.0f * rho_) << "%;特征值λv=" << F(6, 3, lambda));
   report_ << " Ac=" << F(12, 0, ac) << "mm^2; 1.2%Ac=" << F(12, 0, 0.012f * ac) << "mm^2; 1.0%Ac=" << F(12, 0, 0.01f * ac)
           << " mm^2" << endl;
+  least_bars(ac, true);
   spacing_reminder();
   finish_files();
+}
+
+// GB 50010 11.7.18-2 and Table 11.7.19 (JGJ 3-2010 7.2.15-2, Table 7.2.16): the least
+// vertical bars of the shaded zone are the larger of the ratio of Ac and a least group of
+// bars, by the seismic grade, which the dialog does not take: every grade's, in both
+// files, after the ratios' amounts.
+// Mended: only the ratios' amounts were written (a hidden column of 200 × 400: "1.2%Ac=
+// 960.mm^2" where grade one asks 8φ16, 1608 mm²).
+void Charaw1102::least_bars(float ac, bool constrained) {
+  const char* rule = constrained ? "混凝土规范11.7.18条" : v_.KG == 1 ? "高规表7.2.16" : "混凝土规范表11.7.19";
+  report_ << " 阴影区竖向钢筋最小量(" << rule << ",比例与根数取较大值):" << endl;
+  book_ << "阴影区竖向钢筋最小量（" << rule << R"(，比例与根数取较大值）：\\[9pt])" << endl;
+  if (constrained) {
+    least_bars_of(BoundaryZone::Constrained, "", ac);
+    return;
+  }
+  least_bars_of(BoundaryZone::Strengthened, "底部加强部位", ac);
+  least_bars_of(BoundaryZone::Other, "其他部位", ac);
+}
+
+// The lines of one zone's grades: the ratio's amount, the group's area and the larger.
+void Charaw1102::least_bars_of(BoundaryZone zone, const char* part, float ac) {
+  for (int grade = 1; grade <= boundary_grades(zone); ++grade) {
+    const BoundaryLeast b = boundary_least(zone, grade);
+    report_ << "  " << part << boundary_grade_name(grade) << "max(" << b.percent << "Ac," << I(1, b.count) << "φ"
+            << I(2, b.diameter) << ")=max(" << R(7, 0, b.ratio * ac) << "," << R(6, 0, b.group_area())
+            << ")=" << R(7, 0, b.area(ac)) << "mm^2" << endl;
+    book_ << part << boundary_grade_name(grade) << R"($\max()" << b.fraction << R"(A_c,)" << I(1, b.count) << R"(\Phi)"
+          << I(2, b.diameter) << R"()=\max()" << R(7, 0, b.ratio * ac) << "," << R(6, 0, b.group_area()) << ")="
+          << R(7, 0, b.area(ac)) << R"(mm^2$\\[9pt])" << endl;
+  }
 }
 
 // GB 50010 11.7.18-3 (JGJ 3-2010 7.2.15-3): the hoops and ties of a constrained element
@@ -561,6 +597,7 @@ void Charaw1102::constructional() {
           << "mm^2" << endl;
   report_ << " 0.6%Ac=" << F(12, 0, 0.006f * ac) << "mm^2; 0.5%Ac=" << F(12, 0, 0.005f * ac)
           << "mm^2; 0.4%Ac=" << F(12, 0, 0.004f * ac) << "mm^2" << endl;
+  least_bars(ac, false);
   finish_files();
 }
 

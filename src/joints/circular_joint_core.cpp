@@ -170,7 +170,7 @@ bool core_limit(const CircularCore& k, float aj, float vj) {
     book << "柱上节点不满足尺寸要求！$V_j=" << R(9, 2, vj / 1000.0f) << ">" << R(11, 2, vlim / 1000.0f) << R"(kN$\\[9pt])"
          << endl;
     put_shear_result(dlg::kResult, Line() << "不满足尺寸要求, 0.3ηj×Fc×Aj/0.85=" << R(9, 0, vlim / 1000.0f) << "kN"
-                                              << restraint_note(k.eta_reduced),
+                                              << k.eta_note,
                      2);
     return false;
   }
@@ -178,7 +178,7 @@ bool core_limit(const CircularCore& k, float aj, float vj) {
        << endl;
   report << " 满足尺寸要求, 0.3ηj×Fc×Aj/0.85=" << R(9, 0, vlim / 1000.0f) << "kN" << endl;
   put_shear_result(dlg::kResult, Line() << "满足尺寸要求, 0.3ηj×Fc×Aj/0.85=" << R(9, 0, vlim / 1000.0f) << "kN"
-                                            << restraint_note(k.eta_reduced),
+                                            << k.eta_note,
                    2);
   return true;
 }

@@ -48,7 +48,7 @@ float ties_within_width(float asv, float bj, float bc) {
 // coincide and every beam is at least half the column's width on its side, else "应取
 // 1.00"): only the beam on one side was held to 1.00, and an eccentric or a narrow beam
 // kept the 1.50 of the list (302: [Vj] 2498.3 kN where 1665.5 kN).
-Restraint restraint_factor(float chosen, int bb, int width, int e0, bool circle) {
+Restraint restraint_factor(float chosen, int bb, int width, int e0, bool circle, bool intensity_nine) {
   Restraint r;
   r.eta = chosen;
   if (!(chosen > 1.0f)) return r;
@@ -61,6 +61,14 @@ Restraint restraint_factor(float chosen, int bb, int width, int e0, bool circle)
   if (!off_axis && !narrow) {
     book << R"($\eta_j=)" << R(4, 2, chosen) << R"($的条件：楼板现浇，正交方向两侧有梁，其宽度不小于)"
          << (circle ? "$0.5D$" : "$h_c/2$") << R"(、高度不小于框架梁高的3/4，本计算假定满足\\[9pt])" << endl;
+    // Mended (GB 50010 11.6.3: "对9度设防烈度宜取1.25"): a joint at intensity 9 kept the
+    // 1.50 of the list (303, 600 x 600: [Vj] 2725.4 kN where 2271.2, Vr 1087.1 where 950.8).
+    if (intensity_nine && chosen > 1.25f) {
+      r.eta = 1.25f;
+      r.nine = true;
+      report << " 9度设防烈度，约束影响系数ηj宜取1.25" << endl;
+      book << R"(按混凝土规范11.6.3条，9度设防烈度宜取$\eta_j=1.25$\\[9pt])" << endl;
+    }
     return r;
   }
   r.eta = 1.0f;
@@ -85,7 +93,10 @@ Restraint restraint_factor(float chosen, int bb, int width, int e0, bool circle)
   return r;
 }
 
-const char* restraint_note(bool reduced) { return reduced ? ", ηj应取1.00" : ""; }
+const char* restraint_note(const Restraint& r) {
+  if (r.reduced) return ", ηj应取1.00";
+  return r.nine ? ", 9度ηj宜取1.25" : "";
+}
 
 namespace {
 
@@ -284,14 +295,14 @@ bool within_section_limit(const JointCore& j, float vlim) {
       report << shape << "形柱上节点" << "不满足尺寸要求！Vjmax=" << R(9, 2, j.vj / 1000.0f) << " >"
              << R(12, 2, vlim / 1000.0f) << " kN" << endl;
       put_shear_result(dlg::kResult2, Line() << "不满足尺寸要求, 0.3ηj×Fc×Bj×Hj/0.85=" << R(9, 0, vlim / 1000.0f) << "kN"
-                                              << restraint_note(j.eta_reduced),
+                                              << j.eta_note,
                        1);
     } else {
       report << " 矩形柱上节点,不满足尺寸要求！Vjmax=" << R(9, 2, j.vj / 1000.0f) << " >" << R(12, 2, vlim / 1000.0f)
              << "kN" << endl;
       put_shear_result(dlg::kResult,
                        Line() << "不满足尺寸要求, 0.3ηj×Fc×Bj×Hj/γRE=" << R(9, 0, vlim / 1000.0f) << "kN"
-                              << restraint_note(j.eta_reduced),
+                              << j.eta_note,
                        1);
       WDialogPutString(dlg::kResult2, " ");
       WDialogPutString(dlg103::kResult3, " ");
@@ -302,12 +313,12 @@ bool within_section_limit(const JointCore& j, float vlim) {
   if (k301) {
     put_shear_result(dlg::kResult2,
                      Line() << "满足尺寸要求, 0.3ηj×Fc×Bj×Hj/0.85=" << R(9, 0, vlim / 1000.0f) << "kN"
-                            << restraint_note(j.eta_reduced),
+                            << j.eta_note,
                      1);
   } else {
     put_shear_result(dlg::kResult,
                      Line() << "满足尺寸要求, 0.3ηj×Fc×Bj×Hj/γRE=" << R(9, 0, vlim / 1000.0f) << "kN"
-                            << restraint_note(j.eta_reduced),
+                            << j.eta_note,
                      1);
   }
   return true;

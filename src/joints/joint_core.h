@@ -21,24 +21,28 @@ struct JointCore {
   float bb = 0, bc = 0, hc = 0;
   int e0 = 0;        // eccentricity of the beam axis, mm, either sign
   float eta = 1;     // ηj as the joint is designed with it (restraint_factor)
-  bool eta_reduced = false;  // ηj taken 1.00 against the list's value
+  const char* eta_note = "";  // restraint_note of that ηj
 };
 
 // ηj, the restraint of the joint core by the orthogonal beams (GB 50010 11.6.3; 11.6.5
 // and 11.6.6 take it for a circular column): 1.50 (1.25) only where the slab is cast in
 // place, the beam and column axes coincide, every beam is at least half the column's
 // width on its side and the orthogonal beams are at least 3/4 of the frame beam's depth;
-// otherwise 1.00. The beam on one side only is refused by the dialog; the eccentricity e0
-// and the width bb against bc (against D on a circular column) are checked here, with
-// their lines, and the book says that the conditions which are no input are assumed.
+// otherwise 1.00. At intensity 9 the clause asks 1.25 where 1.50 would apply ("对9度设防
+// 烈度宜取1.25"): the joint's intensity is known (301 always 9, 303 by its box, 302 never),
+// so the 1.50 of the list is taken as 1.25 there. The beam on one side only is refused by
+// the dialog; the eccentricity e0 and the width bb against bc (against D on a circular
+// column) are checked here, with their lines, and the book says that the conditions
+// which are no input are assumed.
 struct Restraint {
   float eta = 1.0f;
   bool reduced = false;  // the list's value above 1.00 was taken as 1.00
+  bool nine = false;     // the list's 1.50 was taken as 1.25 at intensity 9
 };
-Restraint restraint_factor(float chosen, int bb, int width, int e0, bool circle);
+Restraint restraint_factor(float chosen, int bb, int width, int e0, bool circle, bool intensity_nine);
 
-// What the section limit's result line adds where ηj was taken as 1.00.
-const char* restraint_note(bool reduced);
+// What the section limit's result line adds where ηj was taken below the list's value.
+const char* restraint_note(const Restraint& r);
 
 // The designed spacing in whole mm; `ierr` is 1 when the section limit is exceeded, else 0.
 int joint_core(const JointCore& j, int& ierr);

@@ -234,7 +234,8 @@ void ZOQJPJ9(const J9Vars& v, int& ierr) {
     finish_files();
     return;
   }
-  const Restraint eta = restraint_factor(v.ETA, v.BB, v.BC, v.E0, false);
+  // A joint of 301 is one of a grade-one frame at intensity 9.
+  const Restraint eta = restraint_factor(v.ETA, v.BB, v.BC, v.E0, false, true);
   std::string notes;
   const float vj = joint_shear(v, m, fyk, mat, notes);
   put_shear_result(dlg::kResult, Line() << "算出的节点剪力Vje=" << R(9, 0, vj / 1000.0f) << "kN" << notes, 1);
@@ -256,7 +257,7 @@ void ZOQJPJ9(const J9Vars& v, int& ierr) {
     j.hc = static_cast<float>(v.HC);
     j.e0 = v.E0;
     j.eta = eta.eta;
-    j.eta_reduced = eta.reduced;
+    j.eta_note = restraint_note(eta);
     joint_core(j, ierr);
   }
   finish_files();
@@ -318,7 +319,9 @@ void ZOQJPJ(const JointVars& v, int one_side, int& ierr) {
     return;
   }
 
-  const Restraint eta = restraint_factor(v.ETA, v.BB, circle ? v.HC : v.BC, v.E0, circle);
+  // 302 takes the joints that are not those of a grade-one frame at intensity 9, and at
+  // intensity 9 every frame is of grade one (GB 50011 Table 6.1.2): never intensity 9.
+  const Restraint eta = restraint_factor(v.ETA, v.BB, circle ? v.HC : v.BC, v.E0, circle, false);
 
   // Step 14: the area and the axial ratio, shown only.
   float area = 0.0f;
@@ -344,7 +347,7 @@ void ZOQJPJ(const JointVars& v, int one_side, int& ierr) {
   if (circle) {
     int legs = v.JZS;
     const CircularCore core{v.HC, v.IEC, v.JS, mat.betac, mat.fc, mat.ft, mat.fyv,
-                            hb0,  v.IAP, static_cast<float>(v.BB), eta.eta, eta.reduced};
+                            hb0,  v.IAP, static_cast<float>(v.BB), eta.eta, restraint_note(eta)};
     RNDPJC(core, n_force, vj, legs, ierr);
   } else if (core_supported(v.BC, v.HC, dlg::kResult)) {
     report << " FN=" << R(15, 2, n_force) << "(N); zyb=" << R(7, 3, ratio) << " ec=" << N(4, v.E0) << "mm" << endl;
@@ -366,7 +369,7 @@ void ZOQJPJ(const JointVars& v, int one_side, int& ierr) {
     j.hc = static_cast<float>(v.HC);
     j.e0 = v.E0;
     j.eta = eta.eta;
-    j.eta_reduced = eta.reduced;
+    j.eta_note = restraint_note(eta);
     joint_core(j, ierr);
   }
   finish_files();
@@ -507,7 +510,7 @@ void ZOQJPJC(const JointVars& v, int one_side, int& /*ierr*/) {
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
   // Only a joint of a grade-one frame at intensity 9 is known to be of grade one.
   const FrameConcreteVerdict c30 = frame_concrete(nine ? 1 : 0, v.IC, "框架节点", FrameConcreteUse::Check);
-  const Restraint restraint = restraint_factor(v.ETA, v.BB, v.BC, v.E0, false);
+  const Restraint restraint = restraint_factor(v.ETA, v.BB, v.BC, v.E0, false, nine);
   const float eta = restraint.eta;
 
   const float bj = check_width(v);
@@ -545,7 +548,7 @@ void ZOQJPJC(const JointVars& v, int one_side, int& /*ierr*/) {
   report << " [Vj]=0.3ηj×βc×Fc×bj×hj/0.85=0.3×" << R(3, 1, eta) << "×" << R(4, 2, mat.betac) << "×" << R(4, 1, mat.fc)
          << "×" << R(6, 1, bj) << "×" << R(8, 1, hc) << "/0.85=" << R(9, 2, limit / 1000.0f) << "kN" << endl;
   put_shear_result(dlg::kResult, Line() << "[Vj]=0.3ηj×βc×Fc×bj×hj/0.85=" << R(9, 2, limit / 1000.0f) << "kN"
-                                          << restraint_note(restraint.reduced),
+                                          << restraint_note(restraint),
                    1);
 
   // Steps 9 and 10: the resistance of concrete, axial force and ties (11.6.4).

@@ -509,11 +509,15 @@ FieldTable<JointVars> make_fields_joint(int module) {
   t.grade(kConcrete, &V::IC, I_(5), "IC", concrete_grades()).at(1, 4);
   t.informs([](const V& v) { note_concrete_grade(v.IC); });
   t.integer(kE0, &V::E0, I_(5), "E0").at(1, 7).preset(0);
-  // A circular column takes no eccentricity: the message only informs, and e0 becomes 0.
-  t.check({kE0}, [](V& v, int&) {
+  // A circular column takes no eccentricity: GB 50010 11.6.5 and 11.6.6 give the section
+  // and the resistance of a circular joint only where the beam and column axes coincide.
+  // Mended: the box only informed, and the joint was calculated with e0 = 0 (and ηj 1.50
+  // where the axes do not coincide) after a box that says it cannot be calculated; the
+  // box refuses it.
+  t.check({kE0}, [](V& v, int& ierr) {
     if (v.BC == 0 && v.E0 != 0) {
       message_box("暂不能计算圆截面柱与梁偏心的节点！", "错误！");
-      v.E0 = 0;
+      ++ierr;
     }
   });
   t.check({kE0, kBc, kBb}, [](V& v, int& ierr) {

@@ -141,7 +141,7 @@ struct CircularCore {
   int ap = 0;        // a's, mm
   float bb = 0.0f;   // beam width, mm
   float eta = 0.0f;  // ηj as the core is designed with it (restraint_factor)
-  bool eta_reduced = false;  // ηj taken 1.00 against the list's value
+  const char* eta_note = "";  // restraint_note of that ηj
 };
 void RNDPJC(const CircularCore& k, float n_force, float vj, int& n, int& ierr);
 

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <iterator>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -528,6 +531,110 @@ void check_wall_rules(const WallRuleCase& c) {
   EXPECT_EQ(run.transcript.find("墙水平筋直径不满足11.7.15条") != std::string::npos, bars) << run.transcript;
 }
 ZOQ_CASE_TESTS(BoundaryWall, ThicknessAndBarsOf11_7_12And11_7_15, kWallRules, check_wall_rules);
+
+// The least vertical bars of the shaded zone, worked here from GB 50010 11.7.18-2 (a
+// constrained element, grades one to three) and Table 11.7.19 (a constructional element,
+// the strengthened part and the other parts, grades one to four): the larger of the ratio
+// of Ac and the least group (8φ16 is 8 × π/4 × 16² = 1608.5 mm²). Every grade's line is
+// read, at shaded areas a step on either side of where its ratio and its group cross:
+// hidden columns, the constrained one bw 200 × lw (lc/2), the constructional one 400 × bw;
+// a flange and a corner wall of each type besides.
+struct LeastRow {
+  const char* part;
+  const char* grade;
+  double ratio;
+  int count, diameter;
+  double group() const { return count * std::acos(-1.0) / 4.0 * diameter * diameter; }
+};
+
+const LeastRow kConstrainedRows[] = {{"", "一级", 0.012, 8, 16}, {"", "二级", 0.010, 6, 16}, {"", "三级", 0.010, 6, 14}};
+const LeastRow kConstructionalRows[] = {
+    {"底部加强部位", "一级", 0.010, 6, 16}, {"底部加强部位", "二级", 0.008, 6, 14}, {"底部加强部位", "三级", 0.006, 6, 12},
+    {"底部加强部位", "四级", 0.005, 4, 12}, {"其他部位", "一级", 0.008, 6, 14},     {"其他部位", "二级", 0.006, 6, 12},
+    {"其他部位", "三级", 0.005, 4, 12},     {"其他部位", "四级", 0.004, 4, 12},
+};
+
+struct LeastCase {
+  std::string name;
+  bool constrained;
+  int shape;  // 1 hidden column, 2 flange wall, 3 corner wall
+  int bw, bf, lc;
+  double ac;  // the shaded area of a hidden column, worked here; 0: read from the report
+};
+
+std::vector<LeastCase> least_cases() {
+  std::vector<LeastCase> r;
+  // 0.012 Ac = 1608.5 at Ac 134041, 0.010 Ac = 1206.4 at 120637, 923.6 at 92363.
+  for (int lc : {1340, 1342, 1206, 1208, 922, 924}) {
+    r.push_back({"constrained lc " + std::to_string(lc), true, 1, 200, 0, lc, 200.0 * (lc / 2)});
+  }
+  // 1206.4 at 0.010 Ac 120637 (bw 301.6), 923.6 at 0.008 Ac 115454 (288.6), 678.6 at 0.006
+  // Ac 113097 (282.7), 452.4 at 0.005 Ac 90478 (226.2) and at 0.004 Ac 113097 (282.7).
+  for (int bw : {225, 226, 227, 282, 283, 288, 289, 301, 302}) {
+    r.push_back({"constructional bw " + std::to_string(bw), false, 1, bw, 0, 600, 400.0 * bw});
+  }
+  r.push_back({"constrained flange wall", true, 2, 200, 250, 600, 0.0});
+  r.push_back({"constrained corner wall", true, 3, 250, 200, 600, 0.0});
+  r.push_back({"constructional flange wall", false, 2, 200, 150, 600, 0.0});
+  r.push_back({"constructional corner wall", false, 3, 200, 180, 600, 0.0});
+  return r;
+}
+
+const std::vector<LeastCase> kLeastCases = least_cases();
+
+void check_least_bars(const LeastCase& c) {
+  Script s;
+  s.set(kBw, c.bw);
+  if (c.shape != 1) s.set(kBf, c.bf);
+  if (c.constrained) s.set(kLc, c.lc);
+  const std::string fields = s.str();
+  const ProgramRun run =
+      run_in_process((c.constrained ? constrained(c.shape, fields) : constructional(c.shape, 2, fields)) + calculate());
+  const std::string report = from_gbk(read_bytes(run.file(kFiles.report)));
+  double ac = c.ac;
+  const size_t at = report.find(" Ac=");
+  ASSERT_NE(at, std::string::npos) << report;
+  const double printed_ac = std::atof(report.c_str() + at + 4);
+  if (ac > 0.0) {
+    EXPECT_NEAR(printed_ac, ac, 0.5) << report;
+  } else {
+    ac = printed_ac;
+  }
+  const std::vector<LeastRow> rows = c.constrained ? std::vector<LeastRow>(std::begin(kConstrainedRows), std::end(kConstrainedRows))
+                                                   : std::vector<LeastRow>(std::begin(kConstructionalRows), std::end(kConstructionalRows));
+  for (const LeastRow& row : rows) {
+    const std::string head = std::string("  ") + row.part + row.grade + "max(";
+    const size_t line = report.find(head);
+    ASSERT_NE(line, std::string::npos) << head << "\n" << report;
+    const size_t end = report.find("mm^2", line);
+    const size_t equals = report.rfind('=', end);
+    ASSERT_TRUE(end != std::string::npos && equals != std::string::npos && equals > line) << report;
+    const double least = std::max(row.ratio * ac, row.group());
+    EXPECT_NEAR(std::atof(report.c_str() + equals + 1), least, 0.51) << head << "\n" << report;
+  }
+}
+ZOQ_CASE_TESTS(BoundaryLeastBars, TheLargerOfTheRatioAndTheGroup, kLeastCases, check_least_bars);
+
+// The spread reaches both sides of every row: somewhere the group governs, somewhere the
+// ratio.
+TEST(BoundaryLeastBars, TheSpreadCrossesEveryRow) {
+  for (bool constrained : {true, false}) {
+    const std::vector<LeastRow> rows = constrained ? std::vector<LeastRow>(std::begin(kConstrainedRows), std::end(kConstrainedRows))
+                                                   : std::vector<LeastRow>(std::begin(kConstructionalRows), std::end(kConstructionalRows));
+    for (const LeastRow& row : rows) {
+      bool group = false, ratio = false;
+      for (const LeastCase& c : kLeastCases) {
+        if (c.constrained != constrained || c.ac == 0.0) continue;
+        if (row.ratio * c.ac < row.group()) {
+          group = true;
+        } else {
+          ratio = true;
+        }
+      }
+      EXPECT_TRUE(group && ratio) << row.part << row.grade;
+    }
+  }
+}
 
 TEST(BoundaryCalculation, FromTheMenuThroughBothTypes) {
   const ProgramRun run = run_program(

@@ -319,6 +319,39 @@ const Case kCases[] = {
      })),
      {"1025: [Vj]=0.3ηj×βc×Fc×bj×hj/0.85=1665.53kN, ηj应取1.00", "1028: Vj=min{[Vj],Vr}=1203.58kN",
       "梁柱中心线不重合($e_0=  50mm$)，按混凝土规范11.6.3条约束影响系数应取$\\eta_j=1.00$"}},
+    // Worked by hand (GB 50010 11.6.3: "对9度设防烈度宜取1.25" where 1.50 would apply):
+    // 600 × 600, Bb 300 (bj = bc = 600), C30, 4 legs of 10 mm (grade 300) at 100, ηj 1.50
+    // in the list, intensity 9: [Vj] = 0.3 × 1.25 × 14.3 × 600 × 600 / 0.85 = 2271.18 kN
+    // (2725.41 with 1.50); Vr = (0.9 × 1.25 × 1.43 × 360000 + 270 × 314 × 420 / 100) / 0.85 =
+    // (579150 + 356076) / 0.85 = 1100.27 kN (1236.54 with 1.50, +12.4 %).
+    {"303-eta-at-intensity-9", script(joint([](Joint& j) {
+       j.bc = j.hc = 600;
+       j.bb = 300;
+       j.tie_diameter = 4;
+       j.eta = 3;
+       j.nine = true;
+     })),
+     {"1025: [Vj]=0.3ηj×βc×Fc×bj×hj/0.85=2271.18kN, 9度ηj宜取1.25", "1028: Vj=min{[Vj],Vr}=1100.27kN",
+      "按混凝土规范11.6.3条，9度设防烈度宜取$\\eta_j=1.25$", " 9度设防烈度，约束影响系数ηj宜取1.25"}},
+    // GB 50010 11.6.5 and 11.6.6 give the core of a circular joint where the beam and column
+    // axes coincide only: D 600, beam 300 × 600 at e0 100, C30, 4 legs of 10 mm, grade 2,
+    // ηj 1.50, N 1000 kN, Vj 1600 kN is refused (it was calculated with e0 = 0 and ηj 1.50
+    // after the box: "满足尺寸要求, 0.3ηj×Fc×Aj/0.85=2180.kN"; with ηj 1.00 and the
+    // concentric core the section would give 0.3 × 14.3 × 0.8 × 600² / 0.85 = 1453.6 kN <
+    // 1600, and no clause gives the core of the eccentric beam).
+    {"302-circular-eccentric-refused", script(joint([](Joint& j) {
+       j.module = 302;
+       j.bc = 0;
+       j.hc = 600;
+       j.bb = 300;
+       j.hb = 600;
+       j.e0 = 100;
+       j.grade = 2;
+       j.tie_diameter = 4;
+       j.eta = 3;
+       j.vj = "1600";
+     })),
+     {"message: 错误！: 暂不能计算圆截面柱与梁偏心的节点！", "1025: 输入数据有误，或超出软件能力！"}},
 };
 
 class JointCheckTest : public testing::TestWithParam<Case> {};
@@ -366,6 +399,16 @@ const Edge kEdges[] = {
      {"× 315.0×   400.0/0.85"}},
     // Tension counts as no axial force; the ratio shown is negative.
     {"tension", script(joint([](Joint& j) { j.n = "-50"; })), {"FN=           0.00N", "=    -0.02$"}},
+    // GB 50010 11.6.3 at intensity 9: 600 × 600, Bb 300, 4 legs of 8 mm at 100, ηj 1.50 in
+    // the list: Vr = (0.9 × 1.25 × 1.43 × 360000 + 270 × 202 × 420 / 100) / 0.85 = 950.84 kN
+    // (1087.12 with 1.50).
+    {"ηj 1.50 at intensity 9 with ties of 8 mm", script(joint([](Joint& j) {
+       j.bc = j.hc = 600;
+       j.bb = 300;
+       j.eta = 3;
+       j.nine = true;
+     })),
+     {"1025: [Vj]=0.3ηj×βc×Fc×bj×hj/0.85=2271.18kN, 9度ηj宜取1.25", "})= 950.84kN$"}},
 };
 
 void check_edge(const Edge& e) {
@@ -770,6 +813,8 @@ const InputCase kInputCases[] = {
     // Mended: only named in 302 and 303.
     {"C20 with grade 400 ties", script(Joint{}, false) + "pick 1035 1\npick 1052 4\n",
      {"message: 错误！: 钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！", "message: 错误！: 400级和以上钢筋不能用在低于C25混凝土中 ！"}, false, "zoq-0303.TXT"},
+    // Mended: the box informed and the joint was calculated with e0 = 0 (GB 50010 11.6.5 and
+    // 11.6.6 give a circular joint where the axes coincide only).
     {"302 circle with an eccentricity", script(joint([](Joint& j) {
                                           j.module = 302;
                                           j.bc = 0;
@@ -778,7 +823,16 @@ const InputCase kInputCases[] = {
                                           j.e0 = 50;
                                         }),
                                                false),
-     {"message: 错误！: 暂不能计算圆截面柱与梁偏心的节点！"}, true, "zoq-0302.TXT"},
+     {"message: 错误！: 暂不能计算圆截面柱与梁偏心的节点！"}, false, "zoq-0302.TXT"},
+    {"302 circle with an eccentricity of -1", script(joint([](Joint& j) {
+                                                j.module = 302;
+                                                j.bc = 0;
+                                                j.hc = 500;
+                                                j.legs = 3;
+                                                j.e0 = -1;
+                                              }),
+                                                     false),
+     {"message: 错误！: 暂不能计算圆截面柱与梁偏心的节点！"}, false, "zoq-0302.TXT"},
     {"303 blank legs", script(Joint{}, false) + "set 1086\n", {"message: 错误！: 箍筋肢数不能小于 0 ！"}, false,
      "zoq-0303.TXT"},
     // No legs or one leg: the joint is checked with the ties it has (formerly refused).

@@ -146,6 +146,15 @@ const Case kCases[] = {
      })),
      {"1026: 满足尺寸要求, 0.3ηj×Fc×Bj×Hj/0.85=1666.kN, ηj应取1.00", " 4肢,箍筋截面积Asv=  314.0mm^2; Hbo= 460.0mm; 箍筋间距s=  45mm",
       "梁宽$b_b= 250mm<b_c/2= 300.0mm$，按混凝土规范11.6.3条约束影响系数应取$\\eta_j=1.00$"}},
+    // Worked by hand (GB 50010 11.6.3: "对9度设防烈度宜取1.25" where 1.50 would apply; a
+    // joint of 301 is at intensity 9): the joint of 301-worked (Vj 1349.3 kN) with ηj 1.50
+    // in the list. [Vj] = 0.3 × 1.25 × 14.3 × 600 × 600 / 0.85 = 2271.2 kN (2725.4 with
+    // 1.50); RVJc = 0.9 × 1.25 × 1.43 × 360000 = 579150 N (694980); RS = 0.85 × 1349333 -
+    // 579150 = 567783 N; s = 314 × 270 × 420 / 567783 = 62.7 → 62 mm (78 with 1.50).
+    {"301-eta-at-intensity-9", script(joint([](Joint& j) { j.eta = 3; })),
+     {"1026: 满足尺寸要求, 0.3ηj×Fc×Bj×Hj/0.85=2271.kN, 9度ηj宜取1.25",
+      " 4肢,箍筋截面积Asv=  314.0mm^2; Hbo= 460.0mm; 箍筋间距s=  62mm",
+      "按混凝土规范11.6.3条，9度设防烈度宜取$\\eta_j=1.25$"}},
 };
 
 class JointDesignTest : public testing::TestWithParam<Case> {};
