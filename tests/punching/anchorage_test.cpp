@@ -288,13 +288,15 @@ const ZoneCase kZoneCases[] = {
     {"712 core above one plate", 712, 200, 300, 300, 1, 50, 250, 5, 250, 5, 80},
     {"712 sparse mesh above one plate", 712, 200, 300, 300, 1, 50, 250, 2, 250, 2, 180},
     // Acor against 1.25 Al: 200 × 250 on a plate 200 × 200; 170 × 231 = 39270 on one
-    // circle of 200, 1.25 × 3.1416/4 × 200².
+    // circle of 200, 1.25 × 3.1416/4 × 200², whose meshes, narrower than the plate, are not
+    // counted (6.6.3): a mesh that holds a circle of D has at least D² > 1.25 π D²/4, so
+    // that 712 never reaches the rule of a small core.
     {"711 core a row below 1.25 Al", 711, 200, 200, 300, 1, 50, 200, 5, 249, 5, 60},
     {"711 core at 1.25 Al", 711, 200, 200, 300, 1, 50, 200, 5, 250, 5, 60},
     {"711 core a row above 1.25 Al", 711, 200, 200, 300, 1, 50, 200, 5, 251, 5, 60},
-    {"712 core a millimetre below 1.25 Al", 712, 200, 300, 300, 1, 50, 170, 5, 230, 5, 60},
-    {"712 core at 1.25 Al", 712, 200, 300, 300, 1, 50, 170, 5, 231, 5, 60},
-    {"712 core a millimetre above 1.25 Al", 712, 200, 300, 300, 1, 50, 171, 5, 231, 5, 60},
+    {"712 core a millimetre below 1.25 Al, narrower than the plate", 712, 200, 300, 300, 1, 50, 170, 5, 230, 5, 60},
+    {"712 core at 1.25 Al, narrower than the plate", 712, 200, 300, 300, 1, 50, 170, 5, 231, 5, 60},
+    {"712 core a millimetre above 1.25 Al, narrower than the plate", 712, 200, 300, 300, 1, 50, 171, 5, 231, 5, 60},
     // ρv against 0.5 % with bars φ10 (78.5 mm², exact in single precision): 711 (3 × 200
     // + 2 × 300) × 78.5/(60000 × 314) and 712 (3 × 250 + 2 × 250) × 78.5/(62500 × 314) are
     // 0.005 exactly; a spacing of 315 is below, 313 above.

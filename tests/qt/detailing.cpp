@@ -607,6 +607,7 @@ std::vector<provision::FurtherSetting> further_settings(int module) {
         {"712-mesh-narrower-than-the-plate", {{dlg145::kLength1, "201"}}},
         {"712-mesh-narrower-than-the-plate", {{dlg145::kLength1, "400"}, {dlg145::kLength2, "199"}}},
         {"712-mesh-narrower-than-the-plate", {{dlg145::kLength1, "400"}, {dlg145::kLength2, "200"}}},
+        {"712-mesh-narrower-than-the-plate", {{dlg145::kLength1, "400"}, {dlg145::kLength2, "201"}}},
         {"712-two-plates", {{dlg145::kLength1, "399"}}},
         {"712-one-plate", {{dlg145::kSpacing, "81"}}},
         {"712-one-plate", {{dlg145::kSpacing, "30"}}},

@@ -340,7 +340,9 @@ std::vector<provision::FurtherSetting> further_settings(int module) {
   // 400 x (550 − x/2) + 360 × 460 × 500 with e = M/N − 250 gives x 99, 101 at M 457.41,
   // 462.57 kN·m. 207 (A's at its least 480, N 300 kN, no second-order effect): N (ei + 260) =
   // 14.3 × 400 x (560 − x/2) + 360 × 480 × 520, x 79, 80, 81 at M2 241.06, 243.81, 246.55
-  // kN·m. 1301's chord (b 250, hc 200, Nc = M / 0.41 m): x = Nc / (14.3 × 250) 79.0, 80.0,
+  // kN·m, and x 40 (half of 2a', the bars clear of the least ratios) with N 80 kN at M2
+  // 191.0. 218 at M 300 kN·m, whose bars the least ratio does not govern, and 218-x-below-2a
+  // (N 300 kN, x 52.4) at M 300. 1301's chord (b 250, hc 200, Nc = M / 0.41 m): x = Nc / (14.3 × 250) 79.0, 80.0,
   // 81.0 at M 115.79, 117.26, 118.73 kN·m.
   static const std::map<int, std::vector<provision::FurtherSetting>> table = {
       {205,
@@ -348,13 +350,18 @@ std::vector<provision::FurtherSetting> further_settings(int module) {
       {207,
        {{"207-raised-x-below-2a", {{dlg140::kN, "300"}, {dlg140::kM2, "241.06"}}},
         {"207-raised-x-below-2a", {{dlg140::kN, "300"}, {dlg140::kM2, "243.81"}}},
-        {"207-raised-x-below-2a", {{dlg140::kN, "300"}, {dlg140::kM2, "246.55"}}}}},
+        {"207-raised-x-below-2a", {{dlg140::kN, "300"}, {dlg140::kM2, "246.55"}}},
+        {"207-raised-x-below-2a", {{dlg140::kN, "80"}, {dlg140::kM2, "191.0"}}}}},
       {208, {{"208-x-exactly-2a", {{dlg140::kN, "451.9"}}}, {"208-x-exactly-2a", {{dlg140::kN, "463.3"}}}}},
       {211,
        {{"211-flange-below-2a", {{dlg101::kN, "451.9"}}},
         {"211-flange-below-2a", {{dlg101::kN, "457.6"}}},
         {"211-flange-below-2a", {{dlg101::kN, "463.3"}}}}},
-      {218, {{"218-x-exactly-2a", {{dlg140::kN, "451.9"}}}, {"218-x-exactly-2a", {{dlg140::kN, "463.3"}}}}},
+      {218,
+       {{"218-x-exactly-2a", {{dlg140::kN, "451.9"}, {dlg140::kM2, "300"}}},
+        {"218-x-exactly-2a", {{dlg140::kN, "457.6"}, {dlg140::kM2, "300"}}},
+        {"218-x-exactly-2a", {{dlg140::kN, "463.3"}, {dlg140::kM2, "300"}}},
+        {"218-x-below-2a", {{dlg140::kM2, "300"}}}}},
       {219,
        {{"219-flange-below-2a", {{dlg140::kN, "451.9"}}},
         {"219-flange-below-2a", {{dlg140::kN, "457.6"}}},
