@@ -449,31 +449,96 @@ std::optional<float> relative_depth(const DeepSection& s, float alphas) {
 // 2430 = 2041.2 gives 2449.5).
 bool short_span(const DeepSection& s) { return s.l0 < s.h; }
 
-// The lever arm z of the design (G.0.2), with x taken at least 0.2 h0.
-float design_lever_arm(const DeepSection& s, float xi) {
+// The depth x of relative depth ξ taken at least 0.2 h0 (G.0.2), with its lines.
+float least_depth(const DeepSection& s, float xi, float x) {
+  const float h0 = s.h0;
+  if (!(xi < 0.2f)) return x;
+  calc_book() << R"($\xi\leq 0.2$,\ 取$x=0.2h_0=0.2\times)" << widened(9, 0, h0) << "=" << widened(9, 0, 0.2f * h0)
+              << R"(mm$\\[9pt])" << endl;
+  brief_report() << " ξ≤0.2, 取x=0.2h0=0.2×" << widened(9, 0, h0) << "=" << widened(9, 0, 0.2f * h0) << "mm" << endl;
+  return 0.2f * h0;
+}
+
+// The stop where the bars' own compression zone passes the balanced depth ξb h0 (6.2.10-3),
+// or has no real value: the lines in both files and the result, the later results blank.
+void bars_too_deep(const DeepSection& s, std::optional<float> x) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const float xib = s.mat.xib;
+  if (x) {
+    const float xi = *x / s.h0;
+    const auto [left, right] = told_apart(5, 3, xi, xib);
+    book << R"($\xi=x/h_0=)" << left << R"(>\xi_b=)" << right << R"($,\ 须加大截面\\[9pt])" << endl;
+    report << " ξ=x/h0=" << left << "＞ξb=" << right << "; 须加大截面" << endl;
+  } else {
+    book << R"($h_0^2<\frac{2M}{\alpha_d\alpha_1f_cb}$,\ $\xi>\xi_b=)" << widened(5, 3, xib) << R"($,\ 须加大截面\\[9pt])"
+         << endl;
+    report << " h0^2<2M/(αd×α1×Fc×b), ξ＞ξb=" << widened(5, 3, xib) << "; 须加大截面" << endl;
+  }
+  put_line(dlg::kResult, Line() << "ξ＞ξb=" << widened(5, 3, xib) << "; 须加大截面");
+  blank_results_from(dlg::kResult2);
+  finish_files();
+}
+
+// The depth x of the compression zone of the bars that carry M (G.0.2): x by 6.2,
+// α1 fc b x = fy As, and M = fy As z with z = αd (h0 − 0.5x) give α1 fc b x αd (h0 − 0.5x)
+// = M, so x = h0 − √(h0² − 2M/(αd α1 fc b)), found with As together. None where it has no
+// real value or passes ξb h0: the calculation stopped.
+// Mended: x was an ordinary beam's, from αs, whose lever arm is h0 − 0.5x and not αd (h0 −
+// 0.5x): the bars' own x was deeper and their z shorter than taken (l0 4.5 m, h 3 m, b 0.3
+// m, C30, HRB400, mid-span, M 6254.8 kN·m: x 608.6, z 2060.3 and As 8432.9 mm², whose own
+// x 707.7 gives fy As z = 6125 kN·m; the bars that carry it are 8643.5, x 725.3, z 2010.1).
+std::optional<float> bars_depth(const DbmVars& v, const DeepSection& s, float alphad) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   const float h0 = s.h0;
-  if (xi < 0.2f) {
-    xi = 0.2f;
-    book << R"($\xi\leq 0.2$,\ 取$x=0.2h_0=0.2\times)" << widened(9, 0, h0) << "=" << widened(9, 0, 0.2f * h0)
-         << R"(mm$\\[9pt])" << endl;
-    report << " ξ≤0.2, 取x=0.2h0=0.2×" << widened(9, 0, h0) << "=" << widened(9, 0, 0.2f * h0) << "mm" << endl;
+  const float alpha1 = s.mat.alpha1;
+  const float fc = s.mat.fc;
+  const float reach = 2.0f * v.M * 1.0e6f / (alphad * alpha1 * fc * s.b);
+  const float root = h0 * h0 - reach;
+  book << R"(由$\alpha_1f_cbx=f_yA_s$及$M=f_yA_sz=f_yA_s\alpha_d(h_0-0.5x)$联立求受压区高度$x$\\[9pt])" << endl;
+  if (root < 0.0f) {
+    bars_too_deep(s, std::nullopt);
+    return std::nullopt;
   }
-  const float x = xi * h0;
+  const float x = h0 - std::sqrt(root);
+  book << R"($x=h_0-\sqrt{h_0^2-\frac{2M}{\alpha_d\alpha_1f_cb}}=)" << widened(7, 0, h0) << R"(-\sqrt{)" << widened(7, 0, h0)
+       << R"(^2-\frac{2\times)" << widened(9, 1, v.M) << R"(\times10^6}{)" << widened(6, 4, alphad) << R"(\times)"
+       << widened(5, 3, alpha1) << R"(\times)" << widened(4, 1, fc) << R"(\times)" << widened(6, 0, s.b)
+       << "}}=" << widened(9, 1, x) << R"(mm$\\[9pt])" << endl;
+  report << " x=h0-√(h0^2-2M/(αd×α1×Fc×b))=" << widened(9, 1, x) << "mm" << endl;
+  if (x > s.mat.xib * h0) {
+    bars_too_deep(s, x);
+    return std::nullopt;
+  }
+  return x;
+}
+
+// The lever arm z of the design (G.0.2), with x taken at least 0.2 h0: z = 0.6 l0 where
+// l0 < h (x as the section's αs gives it, shown only), else αd (h0 − 0.5x) with the x of
+// the bars themselves. None where the calculation stopped.
+std::optional<float> design_lever_arm(const DbmVars& v, const DeepSection& s, float xi) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const float h0 = s.h0;
+  float x = 0.0f;
   float z = 0.0f;
   if (short_span(s)) {
+    x = least_depth(s, xi, xi * h0);
     z = 0.6f * s.l0;
     book << R"($l_0<h$,\ 则内力臂$z=0.6l_0=0.6\times)" << widened(9, 0, s.l0) << "=" << widened(7, 0, z)
          << R"($\\[9pt])" << endl;
     report << " z=0.6×l0=0.6×" << widened(7, 0, s.l0) << "=" << widened(7, 0, z) << "mm" << endl;
   } else {
     const float alphad = 0.8f + 0.04f * s.l0 / s.h;
-    z = alphad * (h0 - 0.5f * x);
     report << " αd=0.8+0.04×l0/h=0.8+0.04×" << widened(9, 0, s.l0) << "/" << widened(9, 0, s.h) << "="
            << widened(6, 4, alphad) << endl;
     book << R"($l_0\geq h$,\ 则$\alpha_d=0.8+0.04l_0/h=0.8+0.04\times)" << widened(9, 0, s.l0) << "/"
          << widened(9, 0, s.h) << "=" << widened(6, 4, alphad) << R"($\\[9pt])" << endl;
+    const std::optional<float> own = bars_depth(v, s, alphad);
+    if (!own) return std::nullopt;
+    x = least_depth(s, *own / h0, *own);
+    z = alphad * (h0 - 0.5f * x);
     book << R"(内力臂，$z=\alpha_d(h_0-0.5x)=)" << widened(6, 4, alphad) << R"(\times()" << widened(7, 0, h0)
          << R"(-0.5\times)" << widened(9, 0, x) << ")=" << widened(9, 0, z) << R"(mm$\\[9pt])" << endl;
     report << " z=αd(h0-0.5x)=" << widened(6, 4, alphad) << "×(" << widened(7, 0, h0) << "-0.5×" << widened(9, 0, x)
@@ -708,7 +773,9 @@ void ZOQDBM(const DbmVars& in) {
   design_input_lines(in, s, fyh);
   const std::optional<float> xi = relative_depth(s, alpha_s_of_moment(in, s));
   if (!xi) return;
-  bottom_bars(in, s, design_lever_arm(s, *xi));
+  const std::optional<float> z = design_lever_arm(in, s, *xi);
+  if (!z) return;
+  bottom_bars(in, s, *z);
   support_shear(in, s, fyh);
   finish_files();
 }

@@ -17,6 +17,7 @@
 #include "openings/chords.h"
 #include "openings/openings.h"
 #include "shared/beam_rules.h"
+#include "shared/eccentric_depth.h"
 #include "text/fortran.h"
 #include "text/units.h"
 
@@ -279,18 +280,45 @@ void thick_stirrups_reminder(const RectOpening& o) {
   calc_book() << R"(梁高$h>800mm$,\ 弦杆箍筋直径不宜小于8mm(《混凝土结构设计规范》9.2.9条)\\[9pt])" << endl;
 }
 
-// The bars As2 of a compression chord in large eccentric compression (ξ ≤ ξb).
+// The bars As2 of a compression chord in large eccentric compression (ξ ≤ ξb) whose
+// compression zone reaches 2a' (6.2.17-2 with As1 = As2).
 float large_eccentric_bars(const RectOpening& o, float nc, float ee, float xi) {
   const HrVars& in = o.v;
   Unit& book = calc_book();
   const float fc = o.m.fc;
-  book << R"($\xi\leq\xi_b=)" << widened(5, 3, o.m.xib) << R"($,\ 为大偏心受压\\[9pt])" << endl;
   book << R"($A_{s2}=\frac{N_ce-f_cbh^2_{c0}\xi(1-0.5\xi)}{f"_y(h_{c0}-a)}$\\[9pt])" << endl;
   const float as2 = (nc * ee - fc * o.b() * o.hc0 * o.hc0 * xi * (1.0f - 0.5f * xi)) / (o.m.fy * (o.hc0 - o.a()));
   book << R"(\indent$=\frac{)" << widened(9, 0, nc) << R"(\times)" << widened(7, 2, ee) << "-" << widened(4, 1, fc)
        << R"(\times)" << widened(4, in.IB) << R"(\times)" << widened(5, 0, o.hc0) << R"(^2\times)" << widened(5, 3, xi)
        << R"(\times(1-0.5\times)" << widened(5, 3, xi) << ")}{" << widened(4, 0, o.m.fy) << R"(\times()"
        << widened(5, 0, o.hc0) << "-" << widened(3, in.IA) << ")}=" << widened(7, 1, as2) << R"(mm^2$\\[9pt])" << endl;
+  return as2;
+}
+
+// The bars As1 = As2 of a compression chord in large eccentric compression whose
+// compression zone x = Nc/(fc b) is shallower than 2a' (6.2.17-3): the compression bars do
+// not reach f'y, and the chord is taken by 6.2.14 with the moments about them, As = Nc e' /
+// (fy (hc0 − a')), e' = ei − hc/2 + a' with ei = e0c + ea.
+// Mended: the chord took 6.2.17-2 whatever x (b 250, h 600, an opening 200 × 400, e 0, a
+// 40, C30, HRB400, V 80, V1 100, M 60: Nc 146,341 N, x 40.9 < 80 mm, 131.7 mm² raised to
+// the least 137.5, where Nc e' / (fy (hc0 − a)) = 146,341 × 58.4 / (360 × 120) = 197.8).
+float shallow_zone_bars(const RectOpening& o, float nc, float x, float e0c, float ea) {
+  const HrVars& in = o.v;
+  Unit& book = calc_book();
+  Unit& report = brief_report();
+  book << R"($x=\frac{N_c}{f_cb}=\frac{)" << widened(9, 0, nc) << "}{" << widened(4, 1, o.m.fc) << R"(\times)"
+       << widened(4, in.IB) << "}=" << widened(6, 1, x) << R"(mm<2a"=)" << widened(3, 2 * in.IA)
+       << R"(mm$,\ 受压钢筋达不到屈服，按规范第6.2.17条、第6.2.14条对受压钢筋合力点取矩\\[9pt])" << endl;
+  const float e_prime = e0c + ea - 0.5f * o.hc + o.a();
+  book << R"($e"=e^c_0+e_a-0.5h_c+a"=)" << widened(6, 2, e0c) << "+" << widened(5, 2, ea) << R"(-0.5\times)"
+       << widened(5, 0, o.hc) << "+"
+       << widened(3, in.IA) << "=" << widened(7, 2, e_prime) << R"(mm$\\[9pt])" << endl;
+  const float as2 = bars_about_compression_bars(nc, e_prime, o.m.fy, o.hc0, o.a());
+  book << R"($A_{s1}=A_{s2}=\frac{N_ce"}{f_y(h_{c0}-a")}=\frac{)" << widened(9, 0, nc) << R"(\times)"
+       << widened(7, 2, e_prime) << "}{" << widened(4, 0, o.m.fy) << R"(\times()" << widened(5, 0, o.hc0) << "-"
+       << widened(3, in.IA) << ")}=" << widened(7, 1, as2) << R"(mm^2$\\[9pt])" << endl;
+  report << " x=Nc/(Fc×b)=" << widened(6, 1, x) << "mm<2a\"=" << widened(3, 2 * in.IA) << "mm; e\"=" << widened(7, 2, e_prime)
+         << " mm; As1=As2=Nc×e\"/[Fy(Hc0-a)]=" << widened(7, 1, as2) << " mm^2" << endl;
   return as2;
 }
 
@@ -385,7 +413,9 @@ bool compression_chord_bars(const RectOpening& o, float vc, float nc, float asv_
   brief_report() << " AsvT=" << widened(7, 1, asv_t) << "; Mc=" << widened(15, 0, mc) << "; E0c=" << widened(7, 1, e0c)
                  << "; E=" << widened(7, 1, ee) << " mm; ξ=" << widened(5, 3, xi) << endl;
   if (xi <= o.m.xib) {
-    as2 = large_eccentric_bars(o, nc, ee, xi);
+    book << R"($\xi\leq\xi_b=)" << widened(5, 3, o.m.xib) << R"($,\ 为大偏心受压\\[9pt])" << endl;
+    const float x = nc / (o.m.fc * o.b());
+    as2 = compression_bars_yield(x, o.a()) ? large_eccentric_bars(o, nc, ee, xi) : shallow_zone_bars(o, nc, x, e0c, ea);
   } else if (!small_eccentric_bars(o, nc, ee, as2)) {
     return false;
   }

@@ -441,8 +441,20 @@ bool mesh_capacity(const AncVars& v, const Zone& z, const ExactArea& mesh) {
   return true;
 }
 
-// Meshes that are not counted (a core not larger than the loaded area, or a volume ratio
-// below 0.5 %): the capacity of the concrete alone, 6.6.3-1 without the term of the
+// The loaded area as the rule of containment (6.6.3) reads it: 711's plate b1 × h1; 712's
+// plates of D side by side across the zone's width b, as they share it, n D × D: the least
+// outline that n plates have (their spacing is not an input), which a mesh narrower or
+// lower than it cannot hold.
+// Mended: a mesh narrower than the plate was counted as 707 no longer counts it (711: plate
+// 200 × 200, h2 600, one duct of 50, C35, a mesh 150 × 400 of φ8 at 60, Fl 1200: "[F]=
+// 1485.;Fu=1749.kN" and no verdict, where the concrete alone carries 990.2 kN).
+Outline plates_outline(int module, const AncVars& v) {
+  if (module == 712) return {R"(nD\times D)", "nD×D", v.JU * v.IB, v.IB};
+  return {R"(b_1\times h_1)", "b1×h1", v.IB, v.IH};
+}
+
+// Meshes that are not counted (a core not larger than the loaded area or not holding it,
+// or a volume ratio below 0.5 %): the capacity of the concrete alone, 6.6.3-1 without the term of the
 // meshes; `tail` follows the values in the result and says why.
 void concrete_capacity(const AncVars& v, const Zone& z, const char* tail) {
   Unit& report = brief_report();
@@ -645,6 +657,8 @@ void ZOQ711P(int module, const AncVars& v) {
   if (v.ICS < 30) z.grade = Line() << ",C" << I(2, v.ICS) << "<C30不符合第4.1.2条";
   if (!core_credited(mesh, z.al)) {
     concrete_capacity(v, z, ",Acor≤Al间接钢筋不计入");
+  } else if (!core_around_load("钢筋网", mesh_outline(v.L1, v.L2), plates_outline(module, v))) {
+    concrete_capacity(v, z, ",钢筋网未包住Al,间接钢筋不计入");
   } else if (!mesh_capacity(v, z, mesh)) {
     concrete_capacity(v, z, ",ρv<0.5%不满足第10.3.8条,间接钢筋不计入");
   }

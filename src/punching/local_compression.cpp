@@ -489,19 +489,33 @@ std::string missed_words(std::initializer_list<std::string> rules) {
 // narrower than the loaded area one way (150 × 400 under a plate of 200 × 200, s 80, Fl
 // 800) was counted as confining it, βcor 1.22 and F承载 2418 kN where the concrete alone
 // carries 1544; a mesh that does not hold the plate within it confines no core round it,
-// and its bars are not counted.
-bool mesh_holds_load(const LocVars& v) { return v.L1 >= v.IB && v.L2 >= v.IH; }
+// and its bars are not counted. The one rule of 707, 708, 711 and 712: both concentric,
+// the core at least as wide and as high as the loaded area.
+bool core_holds_load(const Outline& core, const Outline& loaded) {
+  return core.across >= loaded.across && core.up >= loaded.up;
+}
 
-bool mesh_around_load(const LocVars& v) {
-  if (mesh_holds_load(v)) return true;
-  calc_book() << R"(钢筋网$l_1\times l_2=)" << I(5, v.L1) << R"(\times)" << I(5, v.L2) << R"(mm$未包住局部受压面积$b\times h=)"
-              << I(5, v.IB) << R"(\times)" << I(5, v.IH)
+namespace {
+
+// An outline's sides as its lines print them: "  150\times  400" or, for a circle, "  300".
+std::string outline_sides(const Outline& o, const char* times) {
+  return o.round ? std::string(Line() << I(5, o.across)) : std::string(Line() << I(5, o.across) << times << I(5, o.up));
+}
+
+}  // namespace
+
+bool core_around_load(const char* kind, const Outline& core, const Outline& loaded) {
+  if (core_holds_load(core, loaded)) return true;
+  calc_book() << kind << "$" << core.book << "=" << outline_sides(core, R"(\times)") << "mm$未包住局部受压面积$"
+              << loaded.book << "=" << outline_sides(loaded, R"(\times)")
               << R"(mm$,\ 间接钢筋不计入（规范第6.6.3条：$A_{cor}$的重心与$A_l$的重心重合，按同心、对称的原则取值）\\[9pt])"
               << endl;
-  brief_report() << " 钢筋网L1×L2=" << I(5, v.L1) << "×" << I(5, v.L2) << "mm未包住局压面积b×h=" << I(5, v.IB) << "×"
-                 << I(5, v.IH) << "mm, 间接钢筋不计入" << endl;
+  brief_report() << " " << kind << core.brief << "=" << outline_sides(core, "×") << "mm未包住局压面积" << loaded.brief
+                 << "=" << outline_sides(loaded, "×") << "mm, 间接钢筋不计入" << endl;
   return false;
 }
+
+Outline mesh_outline(int l1, int l2) { return {R"(l_1\times l_2)", "L1×L2", l1, l2}; }
 
 // ------------------------------------------------------------------ calculations
 
@@ -712,10 +726,13 @@ void LOCCOMPR(int /*module*/, const LocVars& v) {
   beta_l_lines(ab, al, beta_l, 3);
   const ExactArea loaded{al, static_cast<long long>(v.IB) * v.IH};
   const ExactArea mesh{acor, static_cast<long long>(v.L1) * v.L2};
-  if (mesh.whole <= loaded.whole || !mesh_holds_load(v)) book << R"(③计算间接钢筋体积配筋率，根据规范式(6.6.3-2)\\[9pt])" << endl;
+  const Outline load_outline{R"(b\times h)", "b×h", v.IB, v.IH};
+  if (mesh.whole <= loaded.whole || !core_holds_load(mesh_outline(v.L1, v.L2), load_outline)) {
+    book << R"(③计算间接钢筋体积配筋率，根据规范式(6.6.3-2)\\[9pt])" << endl;
+  }
   Indirect ind;
   if (core_credited(mesh, loaded)) {
-    if (mesh_around_load(v)) {
+    if (core_around_load("钢筋网", mesh_outline(v.L1, v.L2), load_outline)) {
       ind = mesh_indirect(v, loaded, ab, mesh, beta_l);
     } else {
       ind.why = ",钢筋网未包住Al,间接钢筋不计入";
@@ -812,9 +829,22 @@ void spiral_capacity(const LocVars& v, const Bearing& m) {
   }
   const float beta_l = std::sqrt(ab / al);
   beta_l_lines(ab, al, beta_l, 2);
-  // The core as the spiral gives it, before it is held to Ab, against Al.
-  if (spiral.whole <= loaded.whole) book << R"(③计算间接钢筋体积配筋率，根据规范式(6.6.3-2)\\[9pt])" << endl;
-  const Indirect ind = core_credited(spiral, loaded) ? spiral_indirect(v, loaded, held) : Indirect{};
+  // The core as the spiral gives it, before it is held to Ab, against Al. A spiral larger
+  // than the loaded circle holds it, both concentric: the rule of containment follows the
+  // one of the areas and stops no spiral that passes it.
+  const Outline spiral_round{"d_{cor}", "dcor", v.IH, v.IH, true};
+  const Outline load_round{"d", "d", v.IB, v.IB, true};
+  if (spiral.whole <= loaded.whole || !core_holds_load(spiral_round, load_round)) {
+    book << R"(③计算间接钢筋体积配筋率，根据规范式(6.6.3-2)\\[9pt])" << endl;
+  }
+  Indirect ind;
+  if (core_credited(spiral, loaded)) {
+    if (core_around_load("螺旋筋", spiral_round, load_round)) {
+      ind = spiral_indirect(v, loaded, held);
+    } else {
+      ind.why = ",螺旋筋未包住Al,间接钢筋不计入";
+    }
+  }
   spiral_limit(m, al, beta_l);
   limit_and_capacity(v, m, al, beta_l, ind, true);
 }

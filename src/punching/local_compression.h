@@ -115,11 +115,25 @@ void apply_small_core(const ExactArea& core, const ExactArea& loaded, float& bet
 // loaded area Al (6.6.3); where it is not, the lines that say so.
 bool core_credited(const ExactArea& core, const ExactArea& loaded);
 
-// Whether a mesh l1 × l2 holds the loaded area b × h within it (6.6.3: Acor concentric
-// with Al, taken concentric and symmetric); where it does not, the lines that say its bars
-// are not counted. mesh_holds_load: the same without lines.
-bool mesh_around_load(const LocVars& v);
-bool mesh_holds_load(const LocVars& v);
+// The outline of a loaded area or of the core of its indirect reinforcement, the two
+// concentric (6.6.3: Acor concentric with Al, taken concentric and symmetric): its extents
+// across and up, mm, and its name in the book and in the brief report ("b\times h",
+// "b×h"); a circle (`round`) has one extent, printed once.
+struct Outline {
+  const char* book = "";
+  const char* brief = "";
+  int across = 0, up = 0;
+  bool round = false;
+};
+
+// The rule of containment of 707, 708, 711 and 712: the core holds the loaded area within
+// it, at least as wide and as high. core_around_load: where it does not, the lines that say
+// that the indirect reinforcement (`kind`: "钢筋网") is not counted.
+bool core_holds_load(const Outline& core, const Outline& loaded);
+bool core_around_load(const char* kind, const Outline& core, const Outline& loaded);
+
+// A mesh l1 wide and l2 high as the lines name it.
+Outline mesh_outline(int l1, int l2);
 
 // The calculations: 707, and 708-710 by the module code.
 void LOCCOMPR(int module, const LocVars& v);

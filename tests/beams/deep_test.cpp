@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "beams/deep.h"
 #include "kit/kit.h"
@@ -84,13 +85,17 @@ const GoldenCase kCases[] = {
       " 竖向分布钢筋Asv/sh=ρsv,min×b=0.0015×  800.=  1.200mm^2/mm", "1049: 构造Ash/sv=1.600;构造Asv/sh=1.200mm^2/mm"}},
     // C60: α1 = 0.98, βc = 0.933; αs = 12000e6 / (0.98 × 27.5 × 400 × 2250²) = 0.220,
     // ξ = 0.252 < ξb = 0.499 stays; hw/b = 2000 / 400 = 5 interpolates:
-    // [V] = (10 − 1.5 + 2) × 0.933 × 27.5 × 400 × 2000 / 60 = 3593.2 kN.
+    // [V] = (10 − 1.5 + 2) × 0.933 × 27.5 × 400 × 2000 / 60 = 3593.2 kN. Worked by hand
+    // (G.0.2): the bars' own x = 2250 − √(2250² − 2 × 12000e6 / (0.864 × 0.98 × 27.5 ×
+    // 400)) = 673.4 (ξ 0.299 < 0.499), z = 0.864 × (2250 − 336.7) = 1653.1, As = 12000e6 /
+    // (360 × 1653.1) = 20164.2 mm² (19613.3 with x 565.9 of αs, whose own x 655.0 carried
+    // 11728 kN·m).
     {"112-c60-interpolated", 40036,
      Script().set(dlg107::kSpan, 4).set(dlg107::kH, "2.5").set(dlg107::kB, "0.4").set(dlg107::kM, 12000)
          .set(dlg107::kV, 1000).check(dlg107::kConcentrated, false).pick(dlg107::kConcrete, 9)
          .pick(dlg107::kDistributionSteel, 5),
-     {"1025: αs= 0.220; ξ= 0.252; αsmax= 0.375; ξb= 0.499", "1028: 梁端剪力满足截面限制条件！[V]=3593.2kN",
-      " V≤0.5×Ftk×b×h0,满足"}},
+     {"1025: αs= 0.220; ξ= 0.252; αsmax= 0.375; ξb= 0.499", "1026: 底部纵筋As=     20164.2mm^2;ρ=2.02%",
+      "1028: 梁端剪力满足截面限制条件！[V]=3593.2kN", " V≤0.5×Ftk×b×h0,满足"}},
     // Worked by hand: mid-span, l0 3000, h 1500, b 400, C30, 400 MPa bars, 300 MPa
     // distribution bars, uniform load, M 1000, V 1500. Flexure (h0 = 0.9h = 1350): αs =
     // 1000e6 / (14.3 × 400 × 1350²) = 0.096, ξ = 0.101 raised to 0.2, x = 270; αd = 0.8 +
@@ -129,6 +134,23 @@ const GoldenCase kCases[] = {
      Script().set(dlg107::kSpan, 4).set(dlg107::kH, 3).set(dlg107::kB, "0.3").set(dlg107::kM, 1269)
          .set(dlg107::kV, 500).check(dlg107::kConcentrated, false).pick(dlg107::kConcrete, 3),
      {"1026: 底部纵筋As取      1800.0mm^2;ρ=ρmin=0.20%", "mm^2;ρ=As/(b×h)=0.189%"}},
+    // Worked by hand (G.0.2: M ≤ fy As z, z = αd (h0 − 0.5x), x by 6.2 from α1 fc b x = fy
+    // As): mid-span (h0 = 0.9h = 2700), l0 4500, h 3000, b 300, C30, 400 MPa bars, uniform
+    // load, M 6254.8, V 1000. αs = 6254.8e6 / (14.3 × 300 × 2700²) = 0.200, ξ = 0.225; αd =
+    // 0.8 + 0.04 × 1.5 = 0.86; the bars' own x with As together: 14.3 × 300 × x × 0.86 ×
+    // (2700 − 0.5x) = 6254.8e6, x = 2700 − √(2700² − 2 × 6254.8e6 / (0.86 × 14.3 × 300)) =
+    // 725.3 mm (ξ 0.269 < 0.518); z = 0.86 × (2700 − 362.7) = 2010.1; As = 6254.8e6 / (360 ×
+    // 2010.1) = 8643.5 mm² (0.960 % of b h), whose x = 360 × 8643.5 / (14.3 × 300) = 725.3.
+    // It took x = ξ h0 = 608.6 of an ordinary beam: z 2060.3, As 8432.9, whose own x 707.7
+    // carries 6125 kN·m. Shear at the support (h0 2400): l0/h 1.5 raised to 2, hw/b 8 > 6,
+    // [V] = (7 + 2) × 14.3 × 300 × 2400 / 60 = 1544.4 kN; Vc = 0.7 × 6 / 3 × 1.43 × 300 ×
+    // 2400 = 1441440 N < V; 0.5 × 2.01 × 300 × 2400 = 723.6 kN < V.
+    {"112-lever-arm-of-the-bars", 40036,
+     Script().set(dlg107::kSpan, "4.5").set(dlg107::kH, 3).set(dlg107::kB, "0.3").set(dlg107::kM, "6254.8")
+         .set(dlg107::kV, 1000).check(dlg107::kConcentrated, false).pick(dlg107::kConcrete, 3),
+     {"1025: αs= 0.200; ξ= 0.225", "1026: 底部纵筋As=      8643.5mm^2;ρ=0.96%",
+      " x=h0-√(h0^2-2M/(αd×α1×Fc×b))=    725.3mm", " z=αd(h0-0.5x)=0.8600×(  2700.-0.5×     725.)=    2010.mm",
+      "1028: 梁端剪力满足截面限制条件！[V]=1544.4kN"}},
     // Worked by hand: mid-span, b 300, h 2000, l0 3000, C30, 500 MPa bars (ρmin 0.15 %), As
     // 848: 848 / (300 × 2000) = 0.141 % < 0.15 % of the whole section (G.0.12, 8.5.1);
     // on b h0 = 300 × 1800 it was 0.157 % and passed.
@@ -351,11 +373,12 @@ void check_lever_arm(const LeverArmCase& c) {
   const double h = 3000.0, b = 300.0, h0 = 0.9 * h, fc = 14.3, fy = 360.0;
   const bool design = c.menu == 40036;
   const double m = 1800.0, as_given = 2500.0;
-  // x: the depth of the design's αs, or fy As / (fc b) of the check, at least 0.2 h0.
-  const double alphas = m * 1.0e6 / (fc * b * h0 * h0);
-  double x = design ? (1.0 - std::sqrt(1.0 - 2.0 * alphas)) * h0 : fy * as_given / (fc * b);
+  // x: of the design's bars, fc b x αd (h0 − 0.5x) = M, or fy As / (fc b) of the check, at
+  // least 0.2 h0.
+  const double alphad = 0.8 + 0.04 * c.l0 / h;
+  double x = design ? h0 - std::sqrt(h0 * h0 - 2.0 * m * 1.0e6 / (alphad * fc * b)) : fy * as_given / (fc * b);
   x = std::max(x, 0.2 * h0);
-  const double z = c.l0 < h ? 0.6 * c.l0 : (0.8 + 0.04 * c.l0 / h) * (h0 - 0.5 * x);
+  const double z = c.l0 < h ? 0.6 * c.l0 : alphad * (h0 - 0.5 * x);
   Script s;
   s.set(dlg107::kSpan, c.span).set(dlg107::kH, 3).set(dlg107::kB, "0.3").pick(dlg107::kConcrete, 3);
   if (design) {
@@ -375,6 +398,76 @@ void check_lever_arm(const LeverArmCase& c) {
   }
 }
 ZOQ_CASE_TESTS(DeepLeverArm, TakesZAsTheClauseAtTheSpanEqualToTheHeight, kLeverArmCases, check_lever_arm);
+
+// ------------------------------------------------------------------ the bars carry M, ξ up to ξb
+
+// G.0.2, worked here from the clause for bars As: Mu = fy As z with z = αd (h0 − 0.5x),
+// αd = 0.8 + 0.04 l0/h, x = fy As / (α1 fc b) of the bars themselves (6.2), at least 0.2 h0
+// (l0 ≥ h). A design's As carries its M (Mu(As) ≥ M) and no more than the digits printed
+// need (Mu of 0.1 mm² less falls short), unless raised to ρmin b h; where the bars that
+// carry M would pass ξb h0 (M above α1 fc b ξb h0 αd (h0 − 0.5 ξb h0)) it stops instead.
+// The spread: for each section the moments whose bars' own ξ is 0.10 to 0.50 by 0.05, and
+// ξb less and more 0.002 (ξb 0.518 of HRB400 and HRB500 to C50, 0.576 of HPB300, 0.499 of
+// HRB400 at C60).
+struct DeepBeam {
+  const char* name;
+  const char* span;
+  const char* height;
+  const char* width;
+  double l0, h, b;           // mm
+  int concrete, steel;       // list positions
+  double fc, alpha1, fy, xib, rho_min;
+  bool support;              // h0 0.8 h, else 0.9 h
+};
+
+const DeepBeam kDeepBeams[] = {
+    {"mid-span, l0 1.5 h, C30, HRB400", "4.5", "3", "0.3", 4500, 3000, 300, 3, 4, 14.3, 1.0, 360, 0.518, 0.002, false},
+    {"support, l0 h, C30, HPB300", "2.42", "2.42", "0.6", 2420, 2420, 600, 3, 2, 14.3, 1.0, 270, 0.576, 0.0025, true},
+    {"mid-span, l0 2 h, C40, HRB500", "6", "3", "0.4", 6000, 3000, 400, 5, 5, 19.1, 1.0, 435, 0.482, 0.0015, false},
+    {"support, l0 1.2 h, C60, HRB400", "3", "2.5", "0.5", 3000, 2500, 500, 9, 4, 27.5, 0.98, 360, 0.499, 0.002, true},
+};
+
+// Mu of bars As (N·mm) and the largest M that bars within ξb h0 carry.
+double deep_mu(const DeepBeam& d, double h0, double as) {
+  const double alphad = 0.8 + 0.04 * d.l0 / d.h;
+  const double x = std::max(d.fy * as / (d.alpha1 * d.fc * d.b), 0.2 * h0);
+  return d.fy * as * alphad * (h0 - 0.5 * x);
+}
+
+TEST(DeepBarsCarryTheMoment, OwnDepthFromTenthToBalanced) {
+  for (const DeepBeam& d : kDeepBeams) {
+    const double h0 = (d.support ? 0.8 : 0.9) * d.h;
+    const double alphad = 0.8 + 0.04 * d.l0 / d.h;
+    const double m_max = d.alpha1 * d.fc * d.b * d.xib * h0 * alphad * (h0 - 0.5 * d.xib * h0);
+    std::vector<double> depths;
+    for (int k = 2; k <= 10; ++k) depths.push_back(0.05 * k);
+    depths.push_back(d.xib - 0.002);
+    depths.push_back(d.xib + 0.002);
+    for (double xi : depths) {
+      const double x = xi * h0;
+      char typed[32];
+      std::snprintf(typed, sizeof typed, "%.1f", d.alpha1 * d.fc * d.b * x * alphad * (h0 - 0.5 * x) / 1.0e6);
+      const double m = std::atof(typed) * 1.0e6;
+      SCOPED_TRACE(std::string(d.name) + ", ξ " + std::to_string(xi) + ", M " + typed);
+      Script s;
+      s.set(dlg107::kSpan, d.span).set(dlg107::kH, d.height).set(dlg107::kB, d.width).set(dlg107::kM, typed)
+          .set(dlg107::kV, 100).check(dlg107::kConcentrated, false).pick(dlg107::kConcrete, d.concrete)
+          .pick(dlg107::kSteel, d.steel).pick(dlg107::kSection, d.support ? 2 : 1);
+      const ProgramRun run = run_in_process("menu 40036\n" + s.str() +
+                                            Script().button(dlg107::kCalculate).print(dlg::kResult).print(dlg::kResult2).str());
+      if (m > m_max) {
+        EXPECT_NE(run.transcript.find("1025: ξ＞ξb="), std::string::npos) << run.transcript;
+        continue;
+      }
+      const double as = std::max(number_after(run.transcript, "1026: 底部纵筋As="), number_after(run.transcript, "1026: 底部纵筋As取"));
+      ASSERT_GT(as, 0) << run.transcript;
+      EXPECT_GE(deep_mu(d, h0, as + 0.05), m * (1 - 1e-5)) << run.transcript;
+      if (as > d.rho_min * d.b * d.h + 0.05) {
+        EXPECT_LT(deep_mu(d, h0, as - 0.1), m * (1 + 1e-5)) << run.transcript;
+      }
+    }
+  }
+}
 
 void check_read_back(const ReadBackCase& c) {
   const ProgramRun run = run_in_process("menu " + std::to_string(c.menu) + "\n" + kValid + c.fields +

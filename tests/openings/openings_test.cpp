@@ -56,18 +56,35 @@ const GoldenCase kCases[] = {
      rect_opening().set(dlg127::kV1, 100).set(dlg127::kV, 80).set(dlg127::kM, 150).button(dlg127::kCalculate),
      {"1025: 箍Av=200.0;AsvC,AsvT=28.9,144.3;斜筋Ad=298.6 mm^2", "1026: 纵筋As1=As2=137.5; As3=479.0; As4= 759.5mm^2",
       "|  Nc=  365853.7; Nt=  365853.7 N", "|  λc=  1.250; λt=  1.875"}},
+    // Worked by hand (GB 50010 6.2.17-3 and 6.2.14): V1 100, V 80, M 60: Nc = 60e6 / 410 =
+    // 146,341 N; Vc = 72,000 N, Mc = 72000 × 400 / 2 = 14.4e6 N·mm, e0c = 98.40, ea = 20, e
+    // = 98.40 + 20 + 100 − 40 = 178.40; ξ = 146341 / (14.3 × 250 × 160) = 0.256 ≤ ξb, large
+    // eccentric compression, but x = Nc / (fc b) = 146341 / 3575 = 40.9 < 2a' = 80: the
+    // compression bars do not reach f'y, the moments about them (6.2.14): e' = 98.40 + 20 −
+    // 100 + 40 = 58.40, As1 = As2 = 146341 × 58.40 / (360 × 120) = 197.8 mm², above the
+    // least 137.5 of Table 8.5.1. It took 6.2.17-2 below 2a': 131.7, raised to 137.5 (30 %
+    // short). The tension chord, small eccentric: Vt = 24,000 N, e0 = 2.4e6 / 146341 = 16.4,
+    // e' = 90 − 40 + 16.4 = 66.4, As3 = 146341 × 66.4 / 43200 = 224.9; e0 = 7.2e6 / 146341 =
+    // 49.2, e' = 90 − 40 − 49.2 = 0.8 ≤ 60, e' = 110 − 40 + 49.2 = 119.2, As4 = 146341 ×
+    // 119.2 / 43200 = 403.8.
+    {"1301-chord-below-2a", 40196,
+     rect_opening().set(dlg127::kV1, 100).set(dlg127::kV, 80).set(dlg127::kM, 60).button(dlg127::kCalculate),
+     {"1026: 纵筋As1=As2=197.8; As3=224.9; As4= 403.8mm^2",
+      "|  x=Nc/(Fc×b)=  40.9mm<2a\"= 80mm; e\"=  58.40 mm; As1=As2=Nc×e\"/[Fy(Hc0-a)]=  197.8 mm^2"}},
     // V 20 kN, M 60 kN·m: the first area of the tension chord's stirrups is 1.0 mm²; the
     // stirrups carry at least 0.36 ft b ht0 = 20592 N, so AsvT = 0.36 × 1.43 × 250 × 100 /
-    // 270 = 47.7 mm². The compression chord is large eccentric with a negative As2: the
-    // least of a compression member, 137.5 mm² a face (Table 8.5.1).
+    // 270 = 47.7 mm². The compression chord is large eccentric, x = 40.9 < 2a', and N lies
+    // between its bars (e' = 24.6 + 20 − 100 + 40 = −15.4 mm, 6.2.14): the least of a
+    // compression member, 137.5 mm² a face (Table 8.5.1).
     {"1301-minimum-stirrups-detailing", 40196,
      rect_opening().set(dlg127::kV1, 100).set(dlg127::kV, 20).set(dlg127::kM, 60).button(dlg127::kCalculate),
      {"1025: 箍Av=200.0;AsvC,AsvT=按构造, 47.7;", "1026: 纵筋As1=As2=137.5;", "|  Vts=  20592.0"}},
     // Worked by hand: the worked opening with bars of 500 MPa (fy 435, ξb 0.482), V1 50, V
     // 20, M 35: Nc = 35e6 / 410 = 85366 N; the compression chord in large eccentric
-    // compression needs no bars by its equilibrium (As2 < 0) and takes the least of a
-    // compression member of 500 MPa bars, 0.50 % in all, 0.25 % × 250 × 200 = 125.0 mm² a
-    // face (Table 8.5.1); the tension chord, small eccentric: As3 = 85366 × (90 − 40 +
+    // compression, x = 85366 / (14.3 × 250) = 23.9 < 2a' (6.2.17-3), needs by the moments
+    // about A's (6.2.14) 85366 × (42.17 + 20 − 100 + 40) / (435 × 120) = 3.6 mm² and takes
+    // the least of a compression member of 500 MPa bars, 0.50 % in all, 0.25 % × 250 × 200 =
+    // 125.0 mm² a face (Table 8.5.1); the tension chord, small eccentric: As3 = 85366 × (90 − 40 +
     // 600000 / 85366) / (435 × 120) = 93.3 mm², raised to 0.2 % × 250 × 200 = 100.0 (8.5.1;
     // 45 ft/fy = 0.148 %), As4 = 85366 × (110 − 40 + 1800000 / 85366) / 52200 = 149.0.
     {"1301-chords-at-their-least", 40196,

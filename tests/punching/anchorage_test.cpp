@@ -43,12 +43,17 @@ const GoldenCase kCases[] = {
     // (the book alone before).
     {"711-load-above-the-capacity", kRectangular, "pick 1035 3\nset 1042 6\nset 1086 200\nset 1057 6\nset 1007 700\n",
      {"1025: [F]=853.;Fu=569.kN,Acor≤Al间接钢筋不计入,不满足要求", " [F]=  852.9;Fu=  568.6kN,Fl>Fu,不满足要求"}},
-    // N1 5 upright bars of 400, N2 7 level bars of 280: ρv = (7 × 280 + 5 × 400) × 50.3/
-    // (112000 × 60) = 0.02964.
+    // N1 5 upright bars of 400, N2 7 level bars of 280 on a plate 300 × 250. Worked by hand
+    // (GB 50010 6.6.3): the mesh, 280 wide, does not hold the plate of 300 and is not
+    // counted: Al 75000, Ab 300 × 450 = 135000, βl 1.342, Aln = 75000 − 2827.4 = 72172.6,
+    // [F] = 1.35 × 1.342 × 19.1 × 72172.6 = 2496.8, Fu = 0.9 × 1.342 × 19.1 × 72172.6 =
+    // 1664.5 kN ≥ 1200 (it counted ρv = (7 × 280 + 5 × 400) × 50.3/(112000 × 60) = 0.0296
+    // with βcor 1.22: 3358.5 kN).
     {"711-unequal-mesh", kRectangular,
      "set 1090 300\nset 1120 250\nset 1121 450\nset 1059 1\nset 1060 60\npick 1035 5\npick 1036 4\npick 1054 3\n"
      "set 1089 280\nset 1042 5\nset 1086 400\nset 1057 7\nset 1119 60\nset 1007 1200\n",
-     {" =[( 7×  280+ 5×  400)× 50.3]/[     112000.× 60]=  0.0296"}},
+     {" 钢筋网L1×L2=  280×  400mm未包住局压面积b1×h1=  300×  250mm, 间接钢筋不计入",
+      "1025: [F]=2497.;Fu=1665.kN,钢筋网未包住Al,间接钢筋不计入"}},
     // One plate of 200 and one duct of 50 in a zone 300 × 300: Al 31416, Aln 29452.5
     // (printed 29453.); Ab the circle of min(3D, b, h) = 300 (6.6.2), 70686, βl 1.5 (the
     // zone 90000 gave 1.6926); βcor √(62500/31416) = 1.4105, ρv = 2500 × 5 × 33.2/(62500 ×
@@ -165,6 +170,31 @@ const GoldenCase kCases[] = {
       " 钢筋网两方向单位长度内钢筋截面面积之比= 4.00>1.5,不满足第6.6.3条宜不大于1.5的要求;间接钢筋仍按式(6.6.3-2)全部计入",
       " 间接钢筋间距s= 90mm,不满足第6.6.3条方格网式间接钢筋的间距宜取30mm~80mm的要求",
       " =[( 3×  200+ 8×  300)× 33.2]/[      60000.× 90]=  0.0184"}},
+    // Worked by hand (GB 50010 6.6.3: the core concentric with the loaded area, holding
+    // it): a plate 200 × 200 in a zone 200 × 600 with one duct of 50, C35 (fc 16.7), a
+    // mesh of φ8 (50.3 mm²) of grade 300 at 60, 150 wide (narrower than the plate) and 400
+    // high, three upright and eight level bars, Fl 1200. Al = 40000, Ab = 200 × (200 + 2 ×
+    // 200) = 120000, βl = √3 = 1.732; Aln = 40000 − 1963.5 = 38036.5; [F] = 1.35 × 1.732 ×
+    // 16.7 × 38036.5 = 1485.3 kN; Acor = 60000 > Al, but the mesh does not hold the plate
+    // and is not counted: Fu = 0.9 × 1.732 × 16.7 × 38036.5 = 990.2 kN < 1200, not met. It
+    // counted the mesh, ρv = (8 × 150 + 3 × 400) × 50.3/(60000 × 60) = 0.03353, βcor =
+    // 1.2247: Fu 1749.4 kN, a pass.
+    {"711-mesh-narrower-than-the-plate", kRectangular,
+     "set 1121 600\nset 1059 1\npick 1035 4\npick 1054 3\nset 1089 150\nset 1042 3\nset 1086 400\nset 1057 8\n"
+     "set 1119 60\nset 1007 1200\n",
+     {" 钢筋网L1×L2=  150×  400mm未包住局压面积b1×h1=  200×  200mm, 间接钢筋不计入", " [F]= 1485.3;Fu=  990.2kN,Fl>Fu,不满足要求",
+      "1025: [F]=1485.;Fu=990.kN,钢筋网未包住Al,间接钢筋不计入,不满足要求"}},
+    // Worked by hand (GB 50010 6.6.3): one plate of 200 with a duct of 50 in a zone 600 ×
+    // 600, C35, the mesh above (150 × 400), Fl 1500. Al = 31416, Ab the circle of min(3D,
+    // b, h) = 600: 282744, βl = 3.0; Aln = 31416 − 1963.5 = 29452.5; [F] = 1.35 × 3.0 ×
+    // 16.7 × 29452.5 = 1992.0 kN; the mesh, 150 wide, does not hold the plate of 200: Fu =
+    // 0.9 × 3.0 × 16.7 × 29452.5 = 1328.0 kN < 1500, not met (it printed
+    // "[F]=1992.;Fu=1991.kN" and no verdict).
+    {"712-mesh-narrower-than-the-plate", kCircular,
+     "set 1120 600\nset 1121 600\nset 1059 1\npick 1035 4\npick 1054 3\nset 1089 150\nset 1042 3\nset 1086 400\n"
+     "set 1057 8\nset 1119 60\nset 1007 1500\n",
+     {" 钢筋网L1×L2=  150×  400mm未包住局压面积nD×D=  200×  200mm, 间接钢筋不计入", " [F]= 1992.0;Fu= 1328.0kN,Fl>Fu,不满足要求",
+      "1025: [F]=1992.;Fu=1328.kN,钢筋网未包住Al,间接钢筋不计入,不满足要求"}},
     // Worked by hand (GB 50010 4.1.2): 711-example in C25 under Fl 400: [F] = 1.35 × 1.2247
     // × 11.9 × 36073 = 709.8 kN, Fu = 0.9 × 1.2247 × 11.9 × 36073 = 473.2 kN ≥ 400; the
     // prestressed concrete below C30 is not met, in the result and both files (the box
@@ -235,7 +265,10 @@ ZOQ_READ_BACK_CASES(Anchorage, kInputCases, check_read_back);
 // of 6.6.3-2 (the n2 level bars l1 long, the n1 upright bars l2) is below the 0.5 % that
 // 10.3.8 asks under a tendon's plate (not less: 0.5 % counts); else 0.9(βc βl fc + 2α ρv
 // βcor fyv) Aln with βcor = √(Acor/Al), Acor held to Ab, and 1 up to 1.25 Al (not more:
-// 1.25 Al takes 1). C30, grade 300; bars φ6.5 unless the case says 10.
+// 1.25 Al takes 1). A mesh counts only where it holds the loaded area within it, the two
+// concentric (6.6.3): 711's plate b1 × h1, 712's n plates side by side across the zone, n D
+// wide and D high; a millimetre narrower or lower and its bars are not counted. C30, grade
+// 300; bars φ6.5 unless the case says 10.
 struct ZoneCase {
   const char* name;
   int module;
@@ -255,13 +288,15 @@ const ZoneCase kZoneCases[] = {
     {"712 core above one plate", 712, 200, 300, 300, 1, 50, 250, 5, 250, 5, 80},
     {"712 sparse mesh above one plate", 712, 200, 300, 300, 1, 50, 250, 2, 250, 2, 180},
     // Acor against 1.25 Al: 200 × 250 on a plate 200 × 200; 170 × 231 = 39270 on one
-    // circle of 200, 1.25 × 3.1416/4 × 200².
+    // circle of 200, 1.25 × 3.1416/4 × 200², whose meshes, narrower than the plate, are not
+    // counted (6.6.3): a mesh that holds a circle of D has at least D² > 1.25 π D²/4, so
+    // that 712 never reaches the rule of a small core.
     {"711 core a row below 1.25 Al", 711, 200, 200, 300, 1, 50, 200, 5, 249, 5, 60},
     {"711 core at 1.25 Al", 711, 200, 200, 300, 1, 50, 200, 5, 250, 5, 60},
     {"711 core a row above 1.25 Al", 711, 200, 200, 300, 1, 50, 200, 5, 251, 5, 60},
-    {"712 core a millimetre below 1.25 Al", 712, 200, 300, 300, 1, 50, 170, 5, 230, 5, 60},
-    {"712 core at 1.25 Al", 712, 200, 300, 300, 1, 50, 170, 5, 231, 5, 60},
-    {"712 core a millimetre above 1.25 Al", 712, 200, 300, 300, 1, 50, 171, 5, 231, 5, 60},
+    {"712 core a millimetre below 1.25 Al, narrower than the plate", 712, 200, 300, 300, 1, 50, 170, 5, 230, 5, 60},
+    {"712 core at 1.25 Al, narrower than the plate", 712, 200, 300, 300, 1, 50, 170, 5, 231, 5, 60},
+    {"712 core a millimetre above 1.25 Al, narrower than the plate", 712, 200, 300, 300, 1, 50, 171, 5, 231, 5, 60},
     // ρv against 0.5 % with bars φ10 (78.5 mm², exact in single precision): 711 (3 × 200
     // + 2 × 300) × 78.5/(60000 × 314) and 712 (3 × 250 + 2 × 250) × 78.5/(62500 × 314) are
     // 0.005 exactly; a spacing of 315 is below, 313 above.
@@ -271,11 +306,26 @@ const ZoneCase kZoneCases[] = {
     {"712 ratio below 0.5 %", 712, 200, 300, 300, 1, 50, 250, 2, 250, 3, 315, 10},
     {"712 ratio at 0.5 %", 712, 200, 300, 300, 1, 50, 250, 2, 250, 3, 314, 10},
     {"712 ratio above 0.5 %", 712, 200, 300, 300, 1, 50, 250, 2, 250, 3, 313, 10},
+    // The mesh against the plate, a millimetre either side: 711's mesh is at most b1 wide
+    // (the dialog refuses a wider one), so that one lower than h1 has no more area than the
+    // plate; 712's is held to the zone's width b.
+    {"711 mesh a millimetre narrower than the plate", 711, 200, 200, 400, 1, 50, 199, 5, 400, 5, 60},
+    {"711 mesh as wide as the plate", 711, 200, 200, 400, 1, 50, 200, 5, 400, 5, 60},
+    {"711 mesh a millimetre higher than the plate", 711, 200, 300, 400, 1, 50, 200, 5, 301, 5, 60},
+    {"712 mesh a millimetre narrower than the plate", 712, 200, 600, 600, 1, 50, 199, 5, 400, 5, 60},
+    {"712 mesh as wide as the plate", 712, 200, 600, 600, 1, 50, 200, 5, 400, 5, 60},
+    {"712 mesh a millimetre wider than the plate", 712, 200, 600, 600, 1, 50, 201, 5, 400, 5, 60},
+    {"712 mesh a millimetre lower than the plate", 712, 200, 600, 600, 1, 50, 400, 5, 199, 5, 60},
+    {"712 mesh a millimetre higher than the plate", 712, 200, 600, 600, 1, 50, 400, 5, 201, 5, 60},
+    {"712 mesh a millimetre narrower than two plates", 712, 200, 600, 600, 2, 50, 399, 5, 300, 5, 60},
+    {"712 mesh as wide as two plates", 712, 200, 600, 600, 2, 50, 400, 5, 300, 5, 60},
+    {"712 mesh a millimetre wider than two plates", 712, 200, 600, 600, 2, 50, 401, 5, 300, 5, 60},
 };
 
 struct ZoneExpected {
   bool credited, enough;
   double fu;  // kN
+  bool around = true;  // the mesh holds the loaded area within it
 };
 
 ZoneExpected zone_by_the_clause(const ZoneCase& c) {
@@ -296,6 +346,8 @@ ZoneExpected zone_by_the_clause(const ZoneCase& c) {
   const double beta_l = std::sqrt(ab / al);
   const double plain = 0.9 * beta_l * fc * aln / 1000.0;
   if (acor4 <= al4) return {false, true, plain};
+  const bool around = c.module == 711 ? c.l1 >= c.b && c.l2 >= c.h : c.l1 >= c.ducts * c.b && c.l2 >= c.b;
+  if (!around) return {true, true, plain, false};
   // ρv ≥ 0.005: bars × As1 ≥ 0.005 Acor s, As1 in tenths of a mm².
   const long long bars = static_cast<long long>(c.n2) * c.l1 + static_cast<long long>(c.n1) * c.l2;
   if (200 * bars * std::lround(as1 * 10.0) < 10LL * c.l1 * c.l2 * c.s) return {true, false, plain};
@@ -331,6 +383,7 @@ void check_zone(const ZoneCase& c) {
   EXPECT_NEAR(std::strtod(report.c_str() + at + 4, nullptr), e.fu, 0.05 + 2e-4 * e.fu) << report;
   EXPECT_EQ(has(run.transcript, "Acor≤Al间接钢筋不计入"), !e.credited) << run.transcript;
   EXPECT_EQ(has(run.transcript, "ρv<0.5%不满足第10.3.8条,间接钢筋不计入"), !e.enough) << run.transcript;
+  EXPECT_EQ(has(run.transcript, "钢筋网未包住Al,间接钢筋不计入"), !e.around) << run.transcript;
 }
 ZOQ_CASE_TESTS(AnchorageZone, MeshCreditedAsTheClausesAsk, kZoneCases, check_zone);
 

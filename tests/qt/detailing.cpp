@@ -276,8 +276,9 @@ void spiral(const Text& t, Rules& r) {
 
 // The meshes under a tendon's bearing plate (711: a plate b1 × h1; 712: n circles of D):
 // counted where their core L1 × L2 is larger than the loaded area (6.6.3) and their volume
-// ratio (n2 l1 + n1 l2) As1/(L1 L2 s) is at least 0.5 % (10.3.8); a mesh counted holds
-// 6.6.3's ratio of its two ways (1.5) and its spacing (30 to 80 mm). The area of one bar
+// ratio (n2 l1 + n1 l2) As1/(L1 L2 s) is at least 0.5 % (10.3.8); a mesh counted holds the
+// loaded area within it and 6.6.3's ratio of its two ways (1.5) and its spacing (30 to 80
+// mm). The area of one bar
 // is the one its ratio's line prints, held to the bar's diameter.
 void anchorage_mesh(int module, const Text& t, Rules& r) {
   const std::optional<double> l1 = t.field(dlg145::kLength1), n1 = t.field(dlg145::kCount1),
@@ -299,6 +300,11 @@ void anchorage_mesh(int module, const Text& t, Rules& r) {
   const double rho = (*n2 * *l1 + *n1 * *l2) * (*as1)[0] / (core * *s);
   r.at_least("the meshes' volume ratio of 10.3.8 (0.5 %)", rho, 0.005, "ρv<0\\.5%.*10\\.3\\.8", 1e-12);
   if (core <= loaded || rho < 0.005 - 1e-12) return;
+  // A mesh counted holds the loaded area within it, the two concentric (6.6.3): 711's plate
+  // b1 × h1, 712's n plates of D side by side across the zone, n D × D at the least.
+  const double across = module == 712 ? *plates * *b : *b, up = module == 712 ? *b : *h;
+  r.at_least("the mesh round the loaded area of 6.6.3 (L1 ≥ the plates' width)", *l1, across, "未包住");
+  r.at_least("the mesh round the loaded area of 6.6.3 (L2 ≥ the plates' height)", *l2, up, "未包住");
   const double upright = *n1 / *l1, level = *n2 / *l2;
   r.at_most("the ratio of the mesh's two ways of 6.6.3 (1.5)", std::max(upright / level, level / upright), 1.5, "两向比.*>1\\.5",
             1e-12);
@@ -585,12 +591,25 @@ std::vector<provision::FurtherSetting> further_settings(int module) {
       // 80 in a zone 400 × 400: ρv = 1328 × 33.2/(332² × 80) = 0.5 % of 10.3.8 just, over
       // 333 × 333 0.4985 %. 711's plate 200 × 200 under a mesh 200 × 250 at 80 and 81 mm,
       // and with 8 upright and 15 level bars (15/250 against 8/200: 1.5).
+      // The mesh against the plate a millimetre either side (6.6.3): 711's plate 200 × 200
+      // under a mesh 199 and 200 wide (no wider is let through), 400 high; 712's plate of 200
+      // in a zone 600 × 600 under a mesh 199, 200 and 201 wide and high, and two plates in a
+      // zone 400 × 500 under a mesh 399 wide.
       {711,
        {{"711-core-at-1-25-al", {{dlg145::kSpacing, "80"}}},
         {"711-core-at-1-25-al", {{dlg145::kSpacing, "81"}}},
-        {"711-core-at-1-25-al", {{dlg145::kCount1, "8"}, {dlg145::kCount2, "15"}}}}},
+        {"711-core-at-1-25-al", {{dlg145::kCount1, "8"}, {dlg145::kCount2, "15"}}},
+        {"711-mesh-narrower-than-the-plate", {{dlg145::kLength1, "199"}}},
+        {"711-mesh-narrower-than-the-plate", {{dlg145::kLength1, "200"}}}}},
       {712,
-       {{"712-one-plate", {{dlg145::kSpacing, "81"}}},
+       {{"712-mesh-narrower-than-the-plate", {{dlg145::kLength1, "199"}}},
+        {"712-mesh-narrower-than-the-plate", {{dlg145::kLength1, "200"}}},
+        {"712-mesh-narrower-than-the-plate", {{dlg145::kLength1, "201"}}},
+        {"712-mesh-narrower-than-the-plate", {{dlg145::kLength1, "400"}, {dlg145::kLength2, "199"}}},
+        {"712-mesh-narrower-than-the-plate", {{dlg145::kLength1, "400"}, {dlg145::kLength2, "200"}}},
+        {"712-mesh-narrower-than-the-plate", {{dlg145::kLength1, "400"}, {dlg145::kLength2, "201"}}},
+        {"712-two-plates", {{dlg145::kLength1, "399"}}},
+        {"712-one-plate", {{dlg145::kSpacing, "81"}}},
         {"712-one-plate", {{dlg145::kSpacing, "30"}}},
         {"712-one-plate", {{dlg145::kSpacing, "29"}}},
         {"712-one-plate", {{dlg145::kCount1, "4"}, {dlg145::kCount2, "6"}}},

@@ -25,8 +25,9 @@
 //     80 mm, and the mesh or the spiral's core containing the loaded area (6.6.3);
 //   - the meshes under a tendon's plate (711, 712): the core larger than the loaded area
 //     (6.6.3) and the volume ratio not below 0.5 % (10.3.8), with the bar's area printed
-//     as its diameter's; meshes that count, the ratio of their two ways not above 1.5 and
-//     the spacing 30 to 80 mm (6.6.3);
+//     as its diameter's; meshes that count, holding the loaded area within them (the
+//     plate b1 × h1, n plates of D side by side), the ratio of their two ways not above 1.5
+//     and the spacing 30 to 80 mm (6.6.3);
 //   - a column's ties given to the shear check (502, rectangles and circles): the spacing
 //     within 400 mm and the least side without seismic design (9.3.2), the dense ends' ties
 //     of Table 11.4.12-2 with a grade, and under tension fyv Asv h0 / s not below

@@ -57,6 +57,7 @@
 #include "qt/picture_measure.h"
 #include "qt/arrangement.h"
 #include "qt/detailing.h"
+#include "qt/zone_depth.h"
 #include "qt/least_ratio.h"
 #include "book/book_picture.h"
 #include "qt/provision.h"
@@ -1694,6 +1695,62 @@ std::vector<int> detailing_modules() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modules, DetailingSpread, testing::ValuesIn(detailing_modules()),
+                         [](const testing::TestParamInfo<int>& info) { return "module_" + std::to_string(info.param); });
+
+// ------------------------------------------------------------------ every eccentric design
+
+// Every eccentric design that 6.2.17 (6.2.18, 6.2.23) governs: the bars it gives carry its
+// N at its eccentricity by the clauses, a zone shallower than 2a' by the moments about the
+// compression bars (6.2.14), a deeper one by 6.2.17-2 (zone_depth.h). The spread reaches
+// the zone at 2a' and a millimetre either side of it in each module.
+class ZoneDepthSpread : public PropertySpread {};
+
+TEST_P(ZoneDepthSpread, EveryDesignsBarsCarryItsLoadEitherSideOfTwiceTheCover) {
+  const int code = GetParam();
+  const std::vector<SpreadCalculation> calculations = with_settings(code, zone_depth::further_settings(code));
+  std::set<const zone_depth::Known*> seen;
+  std::vector<std::string> faults;
+  int compared = 0, shallow = 0;
+  for (const SpreadCalculation& c : calculations) {
+    const zone_depth::Outcome out = zone_depth::compare(code, c.report, c.fields);
+    compared += out.compared;
+    shallow += out.shallow;
+    for (const zone_depth::Fault& f : out.faults) {
+      if (const zone_depth::Known* k = zone_depth::known_fault(code, c.where, f.what)) {
+        seen.insert(k);
+        continue;
+      }
+      std::ostringstream os;
+      os.setf(std::ios::fixed);
+      os.precision(0);
+      os << c.where << ": " << f.what << " needs " << f.needed << " N·mm, has " << f.found;
+      faults.push_back(os.str());
+    }
+  }
+  for (const zone_depth::Known& k : zone_depth::known()) {
+    if (k.module == code && seen.count(&k) == 0) {
+      faults.push_back(k.setting + ": " + k.what + " is on the known list and is met now");
+    }
+  }
+  for (std::string& f : false_at_limits(code, calculations)) faults.push_back(std::move(f));
+  // Both sides of 2a' are reached in every module.
+  EXPECT_GT(shallow, 0) << "module " << code << ": no zone below 2a' over " << calculations.size() << " calculations";
+  EXPECT_GT(compared, shallow) << "module " << code << ": no zone of 2a' or more over " << calculations.size()
+                               << " calculations";
+  EXPECT_TRUE(faults.empty()) << faults.size() << " faults over " << calculations.size() << " calculations:\n"
+                              << lines(faults);
+}
+
+// The eccentric designs with a rule.
+std::vector<int> zone_depth_modules() {
+  std::vector<int> codes;
+  for (int code : modules_with_a_dialog()) {
+    if (zone_depth::has_rule(code)) codes.push_back(code);
+  }
+  return codes;
+}
+
+INSTANTIATE_TEST_SUITE_P(Modules, ZoneDepthSpread, testing::ValuesIn(zone_depth_modules()),
                          [](const testing::TestParamInfo<int>& info) { return "module_" + std::to_string(info.param); });
 
 // ------------------------------------------------------------------ every remedy
