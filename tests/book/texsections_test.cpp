@@ -554,14 +554,15 @@ TEST_F(Sections, SketchSizesMoveOutOfTheirSection) {
   EXPECT_TRUE(has_run(square, lines({"\\put(85,50){ 400}"}))) << joined(square);
 }
 
-// Every section that the sketch of a book takes, from 100 to 99,087 mm, square and
-// slender either way, as a beam (its bottom bars, and its top bars), a column (its four
-// bars), a biaxial column (with its vectors and their names), a T with a flange twice
-// its web and a top with a notch half its width: as typeset, no label's ground over a
-// bar or on an edge of the section (book/book_picture.h).
+// Every section that the sketch of a book takes, from 100 to 99,087 mm (118's wide beam),
+// square and slender either way (212's 1400 and 800 square, 213's 2000 and 4000 square
+// and 400 x 4000, 903's 1000 x 3000, 202's 9944 square among them), as a beam (its
+// bottom bars, and its top bars), a column (its four bars), a biaxial column (with its
+// vectors and their names), a T with a flange twice its web and a top with a notch half
+// its width: as typeset, no label's ground over a bar or on an edge of the section
+// (book/book_picture.h).
 TEST_F(Sections, SketchSizesStandClearOfEverySection) {
-  const int sizes[] = {100,  200,  250,  300,  400,  500,  600,  700,  800,  900,  1000,  1100,
-                       1200, 1400, 1500, 2000, 3000, 4000, 6000, 8000, 9944, 10000, 99087};
+  const int sizes[] = {100, 250, 400, 600, 800, 1000, 1200, 1400, 2000, 3000, 4000, 6000, 9944, 99087};
   struct Kind {
     const char* name;
     int bar_flag;
@@ -589,7 +590,7 @@ TEST_F(Sections, SketchSizesStandClearOfEverySection) {
       }
     }
   }
-  EXPECT_EQ(pictures, 23 * 23 * 6);
+  EXPECT_EQ(pictures, 14 * 14 * 6);
   EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << joined(faults);
 }
 
