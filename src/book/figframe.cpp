@@ -97,19 +97,18 @@ void draw_section_numbers(int b, int h, const SectionFrame& f) {
 
 void draw_bar(float x, float y) { IGrCircle(x, y, 12.0); }
 
-void draw_circular_section(int type, int h, const SectionFrame& f) {
+std::vector<BarCentre> draw_circular_section(int type, int h, const SectionFrame& f) {
   const float x0 = 500.0f - f.b / 2.0f;
   if (type == 1) IGrCircle(x0, 500.0, f.h);
   if (type == 2) IGrCircle(x0, 500.0, 1.1f * f.h);
   IGrColourN(32);
   WGrTextInteger(500.0, 70.0, h, size_field(h));
   const float dx = 0.6928f * f.h;
-  draw_bar(x0, 500.0f - 0.9f * f.h);
-  draw_bar(x0, 500.0f + 0.9f * f.h);
-  draw_bar(x0 - dx, 500.0f + 0.5f * f.h);
-  draw_bar(x0 - dx, 500.0f - 0.5f * f.h);
-  draw_bar(x0 + dx, 500.0f + 0.5f * f.h);
-  draw_bar(x0 + dx, 500.0f - 0.5f * f.h);
+  const std::vector<BarCentre> bars = {{x0, 500.0f - 0.9f * f.h},      {x0, 500.0f + 0.9f * f.h},
+                                       {x0 - dx, 500.0f + 0.5f * f.h}, {x0 - dx, 500.0f - 0.5f * f.h},
+                                       {x0 + dx, 500.0f + 0.5f * f.h}, {x0 + dx, 500.0f - 0.5f * f.h}};
+  for (const BarCentre& c : bars) draw_bar(c.x, c.y);
+  return bars;
 }
 
 }  // namespace zoq

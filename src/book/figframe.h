@@ -73,9 +73,14 @@ void draw_section_numbers(int b, int h, const SectionFrame& f);
 // A bar: a dot of radius 12 units whatever the scale.
 void draw_bar(float x, float y);
 
+// The centre of a bar drawn, in user units.
+struct BarCentre {
+  float x, y;
+};
+
 // The circular drawing of BPUTFIG1 and BPUTFIG: the outline (radius h for type 1,
 // 1.1 h for type 2, none otherwise), the diameter H and six bars in the fill style
-// in force.
-void draw_circular_section(int type, int h, const SectionFrame& f);
+// in force. Gives the centres of the bars.
+std::vector<BarCentre> draw_circular_section(int type, int h, const SectionFrame& f);
 
 }  // namespace zoq

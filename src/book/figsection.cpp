@@ -164,28 +164,43 @@ std::vector<DrawnBar> draw_placed_bars(int nh, int nv, const SectionFrame& f) {
 }
 
 // Where the double-headed vector of a moment is drawn: from the centre, its tips at 650
-// and 700 along its line (across for Mx, upwards for My), or, where a head would lie on
-// a bar (the middle bar of a face with an odd count stands on the vector's line), at the
-// nearest place along the line, in or out by steps of 5, where both heads keep clear of
-// every bar. A section drawn thinner than the heads' reach about that line (a column
-// of 400 x 9944 drawn 36 units across, its bars on both sides of the line all along it)
-// has no such place: there the vector, a free vector, is drawn on the nearest parallel
-// line beside it that has one, above for Mx and right for My, away from their names. A
-// head reaches some 40 units back from its tip and 14 either side of its line in the
-// smallest picture fields (the frontend draws it 5 to 14 pixels long), a bar 12 round its
-// centre, and 4 more keep them apart.
+// and 700 along its line (across for Mx, upwards for My), or, where it would come near a
+// bar (the middle bar of a face with an odd count stands on the vector's line, a row of
+// bars crosses it in a flat section), at the nearest place along the line, in or out by
+// steps of 5, where both heads and the shaft keep clear of every bar. A section drawn
+// thinner than the heads' reach about that line (a column of 400 x 9944 drawn 36 units
+// across, its bars on both sides of the line all along it), or flat with a bar on the
+// line, has no such place: there the vector, a free vector, is drawn on the nearest
+// parallel line beside it that has one, above for Mx and right for My, away from their
+// names; and where no line within 300 has one (a section of 9944 x 600, a row of bars
+// across the whole field 61 units apart, 26 above the centre), it starts further out
+// along its line, beyond the bars in its way. A head reaches some 40 units back from its
+// tip and 14 either side of its line, its shaft 7 (the frontend draws a head 3 % of its
+// field long, a third as wide, filled, and the shaft 2 pixels wide: 33 and 12 units, and
+// a pixel is 6.6 units in the smallest fields, some 170 pixels across); a bar as painted
+// 19 round its centre (its dot of 12 and the pixel of its pen); and 16 more (2.5 pixels)
+// keep the eye from taking a head for a bar or a bar for part of the shaft.
+// Mended: a head kept 4 units from the circle of a bar (12 round its centre), where the
+// painted dot and head reach a pixel or more beyond their outlines: the heads of 212's
+// 400 x 400 ended on the middle bars of the top and right faces, and the shafts crossed
+// the bars in their way (800 x 250: My's over the middle bar of the top face).
 struct VectorPlace {
   float beside = 0.0f;  // the line's distance from the centre, above or right
+  float from = 500.0f;  // where the first shaft starts along the line; the second 50 further
   float tip = 650.0f;   // the first tip along the line; the second 50 further
 };
 
 VectorPlace vector_place(const std::vector<DrawnBar>& bars, bool upwards) {
-  constexpr float kHeadLength = 40.0f, kHeadHalf = 14.0f, kBar = 12.0f, kApart = 4.0f;
-  auto clear = [&](float beside, float tip) {
+  constexpr float kHeadLength = 40.0f, kHeadHalf = 14.0f, kShaftHalf = 7.0f, kBar = 19.0f, kApart = 16.0f;
+  auto clear = [&](float beside, float from, float tip) {
     for (const DrawnBar& bar : bars) {
       const float along = upwards ? bar.y : bar.x;
-      const float across = (upwards ? bar.x : bar.y) - 500.0f - beside;
-      if (std::abs(across) >= kHeadHalf + kBar + kApart) continue;
+      const float across = std::abs((upwards ? bar.x : bar.y) - 500.0f - beside);
+      // The shaft, from its start to the second tip.
+      if (across < kShaftHalf + kBar + kApart && along > from - kBar - kApart && along < tip + 50.0f + kBar + kApart) {
+        return false;
+      }
+      if (across >= kHeadHalf + kBar + kApart) continue;
       for (float t : {tip, tip + 50.0f}) {
         if (along > t - kHeadLength - kBar - kApart && along < t + kBar + kApart) return false;
       }
@@ -195,9 +210,12 @@ VectorPlace vector_place(const std::vector<DrawnBar>& bars, bool upwards) {
   for (float beside = 0.0f; beside <= 300.0f; beside += 5.0f) {
     for (float step = 0.0f; step <= 250.0f; step += 5.0f) {
       for (float tip : {650.0f - step, 650.0f + step}) {
-        if (tip >= 560.0f && tip <= 900.0f && clear(beside, tip)) return {beside, tip};
+        if (tip >= 560.0f && tip <= 900.0f && clear(beside, 500.0f, tip)) return {beside, 500.0f, tip};
       }
     }
+  }
+  for (float from = 505.0f; from + 200.0f <= 950.0f; from += 5.0f) {
+    if (clear(0.0f, from, from + 150.0f)) return {0.0f, from, from + 150.0f};
   }
   return {};
 }
@@ -232,7 +250,7 @@ void draw_preview_section(int type, int b, int h, int extra, const SectionFrame&
       drawn_bars = bars();
     }
   } else {
-    draw_circular_section(type, h, f);
+    for (const BarCentre& c : draw_circular_section(type, h, f)) drawn_bars.push_back({c.x, c.y});
   }
 
   IGrFillPattern(1, 2, 1);
@@ -242,18 +260,23 @@ void draw_preview_section(int type, int b, int h, int extra, const SectionFrame&
     IGrColourN(160);
     const VectorPlace my = vector_place(drawn_bars, true), mx = vector_place(drawn_bars, false);
     const float my_x = 500.0f + my.beside, mx_y = 500.0f + mx.beside;
-    IGrArrowJoin(my_x, 500.0, my_x, my.tip, 1);
-    IGrArrowJoin(my_x, 550.0, my_x, my.tip + 50.0f, 1);
-    IGrArrowJoin(500.0, mx_y, mx.tip, mx_y, 1);
-    IGrArrowJoin(550.0, mx_y, mx.tip + 50.0f, mx_y, 1);
+    IGrArrowJoin(my_x, my.from, my_x, my.tip, 1);
+    IGrArrowJoin(my_x, my.from + 50.0f, my_x, my.tip + 50.0f, 1);
+    IGrArrowJoin(mx.from, mx_y, mx.tip, mx_y, 1);
+    IGrArrowJoin(mx.from + 50.0f, mx_y, mx.tip + 50.0f, mx_y, 1);
     // Mx under the tip of its vector, but left of the bars of the right face, which
     // it would cover in a narrower section; My left of its vector, whose heads it
     // would touch at 430, or, in a section too narrow to hold it between the vector and
     // the bars of the left face, left of the section. Either word reaches some 55 units
     // left of its point and 60 right, and keeps 20 from a bar's centre (its 12 and 8).
-    constexpr float kLeft = 55.0f, kRight = 60.0f, kBarRoom = 20.0f;
+    // Mended: in a section too narrow to hold Mx right of the vector's tail (its middle
+    // less than 30 units, a quarter of it, past the tail), Mx stood left of the tail,
+    // under nothing its vector points to (212's 250 x 1400: at 476, the vector pointing
+    // right from 500); there it stands right of the section, clear of its right edge.
+    constexpr float kLeft = 55.0f, kRight = 60.0f, kBarRoom = 20.0f, kPastTail = 30.0f;
     const bool drawn = b > 0 && with_bars;
-    const float mx_at = drawn ? std::min(600.0f, f.xr - f.c - kBarRoom - kRight) : 600.0f;
+    float mx_at = drawn ? std::min(600.0f, f.xr - f.c - kBarRoom - kRight) : 600.0f;
+    if (mx_at < mx.from + kPastTail) mx_at = std::max(f.xr + kNumberClear + kLeft, mx.from + kPastTail);
     const bool my_inside = !drawn || f.xl + f.c + kBarRoom + kLeft <= 420.0f;
     WGrTextString(mx_at, 430.0, "Mx");
     WGrTextString(my_inside ? 420.0f : f.xl - kNumberClear - kRight, 620.0, "My");

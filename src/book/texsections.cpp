@@ -18,6 +18,131 @@ using book_lines::ifix;
 using book_lines::segment;
 using book_lines::size_label;
 
+namespace {
+
+// Where the two sizes of a picture of a section stand. As in the schematic, the width
+// under the section above its dimension line at -5 between ticks at its faces, and the
+// depth right of it on its dimension line at 98 between extension lines from 75.
+// A section drawn down or out to them (deep or wide, drawn nearly across the picture)
+// moves them out of its way, so that each size keeps its white ground clear of the
+// section's edges and bars and no line runs along a face: the width down with its line,
+// the depth beside the section as the preview writes it, its line 6 right of the right
+// edge and its letters after the line, level with the middle of the section, where its
+// ground hides no end of its lines however flat the section. A width drawn narrower than
+// its digits (a slender section) is written after the right end of its line, level with
+// it, where it hides no tick.
+struct PlacedSizes {
+  int width_x = 40, width_y = 0;        // where the width's label is put
+  int width_line = -5;                  // the width's dimension line; its ticks from 3 below it
+  int depth_line = 98;                  // the depth's dimension line
+  int depth_x = 85, depth_y = 50;       // where the depth's label is put
+  int depth_from = 75, depth_to = 103;  // the depth's extension lines
+};
+
+// Latin Modern's digits at 10.5 pt: 5.25 points wide and 6.77 high, a blank 3.5 wide;
+// the white ground 0.5 round the letters.
+constexpr double kSizeDigit = 5.0 * 1.05, kSizeDigitHeight = 6.444 * 1.05, kSizeBlank = 3.333 * 1.05, kSizeGround = 0.5;
+
+// The room of a size's leading blanks, and of its digits.
+double blanks_of(const std::string& size) {
+  return static_cast<double>(std::min(size.find_first_not_of(' '), size.size())) * kSizeBlank;
+}
+double digits_of(const std::string& size) {
+  return static_cast<double>(size.size() - std::min(size.find_first_not_of(' '), size.size())) * kSizeDigit;
+}
+
+// The white ground of a size put at (x, y): its digits from their base line, the blanks
+// before them bare, and half a point round them.
+PictureBox size_ground(const std::string& size, int x, int y) {
+  const double left = x + blanks_of(size);
+  return {left - kSizeGround, y - kSizeGround, left + digits_of(size) + kSizeGround,
+          y + kSizeDigitHeight + kSizeGround};
+}
+
+// The sizes of a section drawn b x h, its half width c, its right edge at xr and its
+// bottom at y0, moved out of its way where it is drawn down or out to them (above).
+PlacedSizes moved_sizes(int b, int h, int c, int xr, int y0) {
+  // Half an edge's line (0.8 pt) and a point between it and a size's ground.
+  constexpr double kClear = 0.4 + 1.0;
+  PlacedSizes p;
+  const std::string width = size_label(b).text, depth = size_label(h).text;
+  p.width_y = std::min(0, static_cast<int>(std::floor(y0 - kClear - kSizeGround - kSizeDigitHeight)));
+  p.width_line = p.width_y - 5;
+  const double ground_left = p.width_x + blanks_of(width) - kSizeGround;
+  const double ground_right = p.width_x + blanks_of(width) + digits_of(width) + kSizeGround;
+  if (50 - c > ground_left - 0.2 || 50 + c < ground_right + 0.2) {
+    // After the line's end at 55 + c, its ground 1 clear; the digits' middle on the line.
+    p.width_x = static_cast<int>(std::ceil(55 + c + 1.0 + kSizeGround - blanks_of(width)));
+    p.width_y = p.width_line - 3;
+  }
+  // The extension lines begin 2 right of the right edge where it reaches past 73, not on
+  // the section's top and bottom edges.
+  p.depth_from = std::max(75, xr + 2);
+  if (xr + kClear + kSizeGround - blanks_of(depth) > p.depth_x) {
+    p.depth_line = xr + 6;
+    p.depth_to = p.depth_line + 1;
+    // The letters 2 right of the line, their ground 1.5 and 0.5 past the extension lines.
+    p.depth_x = static_cast<int>(std::ceil(p.depth_line + 2 - blanks_of(depth)));
+    p.depth_y = 47;
+  }
+  return p;
+}
+
+// The sizes of the picture of the bars as placed, moved as above, and the depth after
+// its line wherever it stands: on its line (at 85, across the line at 98) the depth of
+// a section narrower than the picture read as a size cut in two. Its extension lines end
+// 1 past the line where its letters, level with the middle, would hide their ends (a
+// flat section).
+PlacedSizes placed_sizes(int b, int h, int c, int y0, int yt) {
+  PlacedSizes p = moved_sizes(b, h, c, 50 + c, y0);
+  if (p.depth_y == 50) {
+    p.depth_x = static_cast<int>(std::ceil(p.depth_line + 2 - blanks_of(size_label(h).text)));
+    p.depth_y = 47;
+    const PictureBox ground = size_ground(size_label(h).text, p.depth_x, p.depth_y);
+    for (int y : {y0, yt}) {
+      if (y > ground.y0 - 0.2 && y < ground.y1 + 0.2) p.depth_to = p.depth_line + 1;
+    }
+  }
+  return p;
+}
+
+// The bars of the picture of the bars as placed: the centres of the corner bars and the
+// dots' diameter.
+struct PlacedDots {
+  double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+  double diameter = 3;
+};
+
+// The bars' centres on the drawn outline (its half width c, its bottom at y0 and its top
+// at yt), `cover` from its faces, nh on the faces across and nv on the faces up.
+// Mended: the bars of a face drawn closer together than their dots of 3 ran into one
+// dot (213's 8000 x 600: the five bars of a face of 600 drawn 1.5 apart, on the edges of
+// a section 7 deep, a 40 drawn 0.48). Where the nearest two bars of a face are drawn
+// less than 4.65 apart, every dot of the picture is drawn smaller: two thirds of that
+// spacing, less the tenth the centres are rounded to, so that a third of it parts any
+// two; never less than 0.6, a dot still seen (bars drawn within a point of each other, a
+// section of 10 m with its bars 100 mm apart, cannot be drawn apart; the line above the
+// picture names them). Where the cover as drawn would put a dot on an edge (less than its
+// half, the edge's half width 0.4 and 0.2), its centres are drawn that far in from
+// the faces instead, where the section is wide enough for two such rows a point apart,
+// so that every dot shows whole inside the outline.
+PlacedDots placed_dots(int c, int y0, int yt, double cover, int nh, int nv) {
+  auto dots = [&](double in_x, double in_y) {
+    PlacedDots d{50 - c + in_x, 50 + c - in_x, y0 + in_y, yt - in_y, 3};
+    double pitch = 4.65;
+    if (nh > 1) pitch = std::min(pitch, std::abs(d.x2 - d.x1) / (nh - 1));
+    if (nv > 1) pitch = std::min(pitch, std::abs(d.y2 - d.y1) / (nv - 1));
+    d.diameter = std::clamp(std::floor((2.0 * pitch / 3.0 - 0.1) * 10.0 + 1e-9) / 10.0, 0.6, 3.0);
+    return d;
+  };
+  const PlacedDots first = dots(cover, cover);
+  const double in = 0.4 + first.diameter / 2 + 0.2;
+  auto inset = [&](int drawn) { return cover < in && drawn - 2 * in >= 1.0 ? in : cover; };
+  return dots(inset(2 * c), inset(yt - y0));
+}
+
+}  // namespace
+
 void TEXFIG0101(int bar_flag, int b, int h, int bf, int hf, int /*reserved*/, int label_flag, float code) {
   // Up to 800 mm a tenth of a unit per millimetre; the constant is the single-precision
   // tenth, a hair above 0.1, so y0 comes out one low when h*s/2 is whole.
@@ -88,23 +213,54 @@ void TEXFIG0101(int bar_flag, int b, int h, int bf, int hf, int /*reserved*/, in
     }
   }
   if (label_flag > 0) {
-    book << "\\put(40,0){" << size_label(b) << "}" << endl;
-    drawn.push_back(label_box(size_label(b).text, 40, 0));
+    // Mended: the sizes stood at (40, 0) and (85, 50) whatever the section, so that a
+    // section drawn down to the width (deep) or out to the depth (wide or flat, a flange
+    // reaching past 84) had a size on its edge or over its bars: 213's 8000 x 600 its
+    // "600" over the top right bar and the right edge, 110's 300 x 2400 its "300" across
+    // both sides. A size whose ground would meet an edge or a bar is moved out of the
+    // section's way as the picture of the bars as placed moves it; the others stay.
+    PlacedSizes at;
+    const std::string width = size_label(b).text, depth = size_label(h).text;
+    auto clear = [&drawn](const PictureBox& g) {
+      return std::none_of(drawn.begin(), drawn.end(), [&](const PictureBox& d) {
+        return g.x0 < d.x1 && d.x0 < g.x1 && g.y0 < d.y1 && d.y0 < g.y1;
+      });
+    };
+    if (!slab_strip) {
+      const PlacedSizes out = moved_sizes(b, h, c, 50 + std::max(c, cf), y0);
+      if (!clear(size_ground(width, at.width_x, at.width_y))) {
+        at.width_x = out.width_x;
+        at.width_y = out.width_y;
+        at.width_line = out.width_line;
+      }
+      if (!clear(size_ground(depth, at.depth_x, at.depth_y))) {
+        at.depth_line = out.depth_line;
+        at.depth_x = out.depth_x;
+        at.depth_y = out.depth_y;
+        at.depth_from = out.depth_from;
+        at.depth_to = out.depth_to;
+      }
+    }
+    book << "\\put(" << std::to_string(at.width_x) << "," << std::to_string(at.width_y) << "){" << size_label(b) << "}"
+         << endl;
+    drawn.push_back(label_box(width, at.width_x, at.width_y));
     book << "\\thinlines" << endl;
-    line(45 - c, -5, "1,0", bs + 10);
-    line(50 - c, -8, "0,1", 10);
-    line(c + 50, -8, "0,1", 10);
-    line(98, y0 - 8, "0,1", hs + 16);
+    line(45 - c, at.width_line, "1,0", bs + 10);
+    line(50 - c, at.width_line - 3, "0,1", 10);
+    line(c + 50, at.width_line - 3, "0,1", 10);
     if (slab_strip) {
+      line(98, y0 - 8, "0,1", hs + 16);
       line(90, y0, "1,0", 12);
       line(90, yt, "1,0", 12);
       book << "\\put(105,50){" << size_label(h) << "}" << endl;
-      drawn.push_back(label_box(size_label(h).text, 105, 50));
+      drawn.push_back(label_box(depth, 105, 50));
     } else {
-      line(75, y0, "1,0", 28);
-      line(75, yt, "1,0", 28);
-      book << "\\put(85,50){" << size_label(h) << "}" << endl;
-      drawn.push_back(label_box(size_label(h).text, 85, 50));
+      line(at.depth_line, y0 - 8, "0,1", hs + 16);
+      line(at.depth_from, y0, "1,0", at.depth_to - at.depth_from);
+      line(at.depth_from, yt, "1,0", at.depth_to - at.depth_from);
+      book << "\\put(" << std::to_string(at.depth_x) << "," << std::to_string(at.depth_y) << "){" << size_label(h)
+           << "}" << endl;
+      drawn.push_back(label_box(depth, at.depth_x, at.depth_y));
     }
     book << "\\thicklines" << endl;
   }
@@ -134,69 +290,6 @@ void TEXFIG0101(int bar_flag, int b, int h, int bf, int hf, int /*reserved*/, in
   end_picture();
 }
 
-namespace {
-
-// Where the two sizes of the picture of the bars as placed stand. As in the schematic,
-// the width under the section above its dimension line at -5 between ticks at its faces,
-// and the depth right of it on its dimension line at 98 between extension lines from 75.
-// A section drawn down or out to them (deep or wide, drawn nearly across the picture)
-// moves them out of its way, so that each size keeps its white ground clear of the
-// section's edges and bars and no line runs along a face: the width down with its line,
-// the depth beside the section as the preview writes it, its line 6 right of the right
-// edge and its letters after the line, level with the middle of the section, where its
-// ground hides no end of its lines however flat the section. A width drawn narrower than
-// its digits (a slender section) is written after the right end of its line, level with
-// it, where it hides no tick.
-struct PlacedSizes {
-  int width_x = 40, width_y = 0;   // where the width's label is put
-  int width_line = -5;             // the width's dimension line; its ticks from 3 below it
-  int depth_line = 98;             // the depth's dimension line
-  int depth_x = 85, depth_y = 50;  // where the depth's label is put
-  int depth_from = 75, depth_to = 103;  // the depth's extension lines
-};
-
-// Latin Modern's digits at 10.5 pt: 5.25 points wide and 6.77 high, a blank 3.5 wide;
-// the white ground 0.5 round the letters.
-constexpr double kSizeDigit = 5.0 * 1.05, kSizeDigitHeight = 6.444 * 1.05, kSizeBlank = 3.333 * 1.05, kSizeGround = 0.5;
-
-// The room of a size's leading blanks, and of its digits.
-double blanks_of(const std::string& size) {
-  return static_cast<double>(std::min(size.find_first_not_of(' '), size.size())) * kSizeBlank;
-}
-double digits_of(const std::string& size) {
-  return static_cast<double>(size.size() - std::min(size.find_first_not_of(' '), size.size())) * kSizeDigit;
-}
-
-PlacedSizes placed_sizes(int b, int h, int c, int y0) {
-  const int xr = 50 + c;
-  // Half an edge's line (0.8 pt) and a point between it and a size's ground.
-  constexpr double kClear = 0.4 + 1.0;
-  PlacedSizes p;
-  const std::string width = size_label(b).text, depth = size_label(h).text;
-  p.width_y = std::min(0, static_cast<int>(std::floor(y0 - kClear - kSizeGround - kSizeDigitHeight)));
-  p.width_line = p.width_y - 5;
-  const double ground_left = p.width_x + blanks_of(width) - kSizeGround;
-  const double ground_right = p.width_x + blanks_of(width) + digits_of(width) + kSizeGround;
-  if (50 - c > ground_left - 0.2 || 50 + c < ground_right + 0.2) {
-    // After the line's end at 55 + c, its ground 1 clear; the digits' middle on the line.
-    p.width_x = static_cast<int>(std::ceil(55 + c + 1.0 + kSizeGround - blanks_of(width)));
-    p.width_y = p.width_line - 3;
-  }
-  // The extension lines begin 2 right of the right edge where it reaches past 73, not on
-  // the section's top and bottom edges.
-  p.depth_from = std::max(75, xr + 2);
-  if (xr + kClear + kSizeGround - blanks_of(depth) > p.depth_x) {
-    p.depth_line = xr + 6;
-    p.depth_to = p.depth_line + 1;
-    // The letters 2 right of the line, their ground 1.5 and 0.5 past the extension lines.
-    p.depth_x = static_cast<int>(std::ceil(p.depth_line + 2 - blanks_of(depth)));
-    p.depth_y = 47;
-  }
-  return p;
-}
-
-}  // namespace
-
 void placed_bars_picture(int b, int h, int a, int nh, int nv) {
   // The scale of TEXFIG0101, so that the two pictures of a book agree.
   const double s = (b <= 800 && h <= 800) ? static_cast<double>(0.1f) : 100.0 / (std::max(b, h) + 300);
@@ -214,11 +307,12 @@ void placed_bars_picture(int b, int h, int a, int nh, int nv) {
   segment(50 + c, yt, "0,-1", hs);
   segment(50 + c, y0, "-1,0", bs);
   segment(50 - c, y0, "0,1", hs);
-  // The bars' centres on the drawn outline, a from its faces.
-  const double x1 = 50 - c + a * s, x2 = 50 + c - a * s;
-  const double y1 = y0 + a * s, y2 = yt - a * s;
-  auto dot = [&book](double x, double y) {
-    book << "\\put(" << F(6, 1, static_cast<float>(x)) << "," << F(6, 1, static_cast<float>(y)) << "){\\circle*{3}}" << endl;
+  const PlacedDots bars = placed_dots(c, y0, yt, a * s, nh, nv);
+  const double x1 = bars.x1, x2 = bars.x2, y1 = bars.y1, y2 = bars.y2;
+  const std::string diameter = bars.diameter >= 3.0 ? std::string("3") : F(3, 1, bars.diameter).text;
+  auto dot = [&book, &diameter](double x, double y) {
+    book << "\\put(" << F(6, 1, static_cast<float>(x)) << "," << F(6, 1, static_cast<float>(y)) << "){\\circle*{"
+         << diameter << "}}" << endl;
   };
   for (int i = 0; i < nh; ++i) {
     const double x = nh > 1 ? x1 + (x2 - x1) * i / (nh - 1) : x1;
@@ -230,7 +324,7 @@ void placed_bars_picture(int b, int h, int a, int nh, int nv) {
     dot(x1, y);
     dot(x2, y);
   }
-  const PlacedSizes at = placed_sizes(b, h, c, y0);
+  const PlacedSizes at = placed_sizes(b, h, c, y0, yt);
   book << "\\put(" << std::to_string(at.width_x) << "," << std::to_string(at.width_y) << "){" << size_label(b) << "}"
        << endl;
   book << "\\thinlines" << endl;

@@ -1,5 +1,7 @@
 #include "book/figsection.h"
 
+#include <functional>
+
 #include "book/fig_support.h"
 
 namespace zoq::test::figsection_test {
@@ -252,6 +254,67 @@ TEST_F(SectionPreview, MomentVectorsOfTheBiaxialColumns) {
   EXPECT_EQ(of_kind(DrawKind::Arrow).size(), 4u);
   BPUTFIG1(1, 4, 300, 600, 0);
   EXPECT_TRUE(of_kind(DrawKind::Arrow).empty());
+}
+
+// The moments' vectors keep off the bars as the frontend paints them: a head 40 units
+// back from its tip and 14 either side, a shaft 7, a bar 19 round its centre (its dot and
+// its pen's pixel in the smallest fields), and 16 more apart (2.5 pixels there), in
+// units at 1 a millimetre up to 800 mm.
+//   400 x 400, 8 bars: the middle bars of the top and right faces at 660 on the vectors'
+//   lines; the second tip 85 short of them (35 and 40 + 35 - 50 of its head), 575 and
+//   625, where the heads were at 650 and 700, the second on the bar.
+//   800 x 250, 8 bars: the middle bar of the top face at (500, 585) on My's line: no
+//   tip clears it along the line; beside it at 545 (45: the shaft's 7, 19 and 16 make
+//   42), its heads clear from 660 up (585 + 40 + 35): 660 and 710. Mx's line holds the
+//   middle bar of the right face at 860, beyond its heads: 650 and 700.
+//   250 x 1400 (1000/1500), 8 bars by the edge rule: the vectors clear of the bars, Mx
+//   whose middle the bars of the right face put at 476.7, behind the tail at 500, stands
+//   right of the section: 583.3 + 15 + 55 = 653.3.
+//   9944 x 600 as placed, 17 x 5 bars (1000/10044): the top row 61.4 apart at 525.9,
+//   the bottom one at 474.1, no line within 300 of My's holds a shaft clear of both:
+//   My starts along its line beyond the bar at (500, 525.9), from 565 (560.9 up),
+//   tips 715 and 765; Mx goes above the top row by 75 (its heads 14 + 35 from 525.9),
+//   its tips where they were.
+//   A circle of 250: the top bar at (500, 725), 25 from My's second tip at 700: the tips
+//   at 640 and 690.
+TEST_F(SectionPreview, MomentVectorsKeepClearOfTheBarsAsPainted) {
+  struct Case {
+    const char* name;
+    std::function<void()> draw;
+    std::vector<std::vector<double>> arrows;  // My's two, then Mx's two
+    double mx;                                // where Mx is written across
+  };
+  const Case cases[] = {
+      {"400 x 400",
+       [] { BPUTFIG1(1, 8, 400, 400, 212); },
+       {{500, 500, 500, 575}, {500, 550, 500, 625}, {500, 500, 575, 500}, {550, 500, 625, 500}},
+       580},
+      {"800 x 250",
+       [] { BPUTFIG1(1, 8, 800, 250, 212); },
+       {{545, 500, 545, 660}, {545, 550, 545, 710}, {500, 500, 650, 500}, {550, 500, 700, 500}},
+       600},
+      {"250 x 1400",
+       [] { BPUTFIG1(1, 8, 250, 1400, 212); },
+       {{500, 500, 500, 650}, {500, 550, 500, 700}, {500, 500, 650, 500}, {550, 500, 700, 500}},
+       653.333},
+      {"9944 x 600 as placed",
+       [] { placed_bars_preview(1, 9944, 600, 40, 17, 5, 212); },
+       {{500, 565, 500, 715}, {500, 615, 500, 765}, {500, 575, 650, 575}, {550, 575, 700, 575}},
+       600},
+      {"a circle of 250",
+       [] { BPUTFIG1(1, 6, 0, 250, 221); },
+       {{500, 500, 500, 640}, {500, 550, 500, 690}, {500, 500, 650, 500}, {550, 500, 700, 500}},
+       600},
+  };
+  for (const Case& c : cases) {
+    c.draw();
+    const auto arrows = of_kind(DrawKind::Arrow);
+    ASSERT_EQ(arrows.size(), 4u) << c.name;
+    for (size_t k = 0; k < 4; ++k) expect_op(arrows[k], DrawKind::Arrow, c.arrows[k], c.name, 0.01);
+    const auto texts = of_kind(DrawKind::Text);
+    ASSERT_EQ(texts.size(), 2u) << c.name;
+    expect_op(texts[0], DrawKind::Text, {c.mx, 430}, std::string(c.name) + ": Mx", 0.01);
+  }
 }
 
 // Mx keeps 80 units (20 from a bar's centre, 60 its own reach) left of the bars of the

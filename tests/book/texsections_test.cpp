@@ -519,14 +519,90 @@ TEST_F(Sections, ConfinedColumnDiamondAndLegCounts) {
   EXPECT_EQ(book([] { TEXFIGST(600, 600, 2, 2); }).size(), 24u);
 }
 
+// Worked: 213's 8000 x 600 (golden 213-one-face-of-600) at 100/8300 a unit a millimetre
+// is drawn 96 x 7 from (2, 46), its right edge at 98 and its top at 53, its bars 5 in
+// at (93, 48) and (93, 51): " 600" at (85, 50) (its digits 88.5 to 104.3, 50 to 56.8)
+// lay over the top right bar and both right edges. It moves as the picture of the bars
+// as placed moves it: its line at 104, 6 right of the edge, its extension lines from
+// 100 to 105, " 600" at 103 (digits from 106.5), level with the middle. 300 x 2400 at
+// 100/2700 comes down to 5 (88 deep, 11 wide from 45), where " 300" at (40, 0) (digits
+// from 43.5 to 59.3, 0 to 6.8) lay across both sides: its line at -9 (its letters above
+// it would reach -1.3, within 1.4 of the bottom edge), and, the section narrower than
+// its digits, " 300" after the line's end at 61, put at 59 (ceil of 58.0004: digits from
+// 62.5), its base 3 below the line. 400 x 400 keeps both where the schematic puts them.
+TEST_F(Sections, SketchSizesMoveOutOfTheirSection) {
+  const auto flat = book([] { TEXFIG0101(8, 8000, 600, 0, 0, 0, 1, 212.0f); });
+  EXPECT_TRUE(has_run(flat, lines({
+                                "\\put( 104,  38){\\line(0,1){ 23}}",
+                                "\\put( 100,  46){\\line(1,0){  5}}",
+                                "\\put( 100,  53){\\line(1,0){  5}}",
+                                "\\put(103,47){ 600}",
+                            })))
+      << joined(flat);
+  EXPECT_TRUE(has_run(flat, lines({"\\put(40,0){8000}"}))) << joined(flat);
+  const auto deep = book([] { TEXFIG0101(8, 300, 2400, 0, 0, 0, 1, 1.0f); });
+  EXPECT_TRUE(has_run(deep, lines({
+                                "\\put(59,-12){ 300}",
+                                "\\thinlines",
+                                "\\put(  40,  -9){\\line(1,0){ 21}}",
+                                "\\put(  45, -12){\\line(0,1){ 10}}",
+                                "\\put(  55, -12){\\line(0,1){ 10}}",
+                            })))
+      << joined(deep);
+  const auto square = book([] { TEXFIG0101(8, 400, 400, 0, 0, 0, 1, 212.0f); });
+  EXPECT_TRUE(has_run(square, lines({"\\put(40,0){ 400}"}))) << joined(square);
+  EXPECT_TRUE(has_run(square, lines({"\\put(85,50){ 400}"}))) << joined(square);
+}
+
+// Every section that the sketch of a book takes, from 100 to 99,087 mm (118's wide beam),
+// square and slender either way (212's 1400 and 800 square, 213's 2000 and 4000 square
+// and 400 x 4000, 903's 1000 x 3000, 202's 9944 square among them), as a beam (its
+// bottom bars, and its top bars), a column (its four bars), a biaxial column (with its
+// vectors and their names), a T with a flange twice its web and a top with a notch half
+// its width: as typeset, no label's ground over a bar or on an edge of the section
+// (book/book_picture.h).
+TEST_F(Sections, SketchSizesStandClearOfEverySection) {
+  const int sizes[] = {100, 250, 400, 600, 800, 1000, 1200, 1400, 2000, 3000, 4000, 6000, 9944, 99087};
+  struct Kind {
+    const char* name;
+    int bar_flag;
+    float code;
+    int flange;  // 2: a flange twice the web, 1: a notch half the width, 0: none
+  };
+  const Kind kinds[] = {{"a beam", 2, 0.0f, 0},
+                        {"a beam with top bars", 2, 10.0f, 0},
+                        {"a column", 8, 1.0f, 0},
+                        {"a biaxial column", 8, 212.0f, 0},
+                        {"a T with a flange", 2, 0.0f, 2},
+                        {"a notched top", 8, 1.0f, 1}};
+  std::vector<std::string> faults;
+  int pictures = 0;
+  for (int b : sizes) {
+    for (int h : sizes) {
+      for (const Kind& k : kinds) {
+        const int bf = k.flange == 2 ? 2 * b : k.flange == 1 ? b / 2 : 0, hf = k.flange != 0 ? h / 5 : 0;
+        const auto got = book([&] { TEXFIG0101(k.bar_flag, b, h, bf, hf, 0, 1, k.code); });
+        const auto read = test::book_picture::pictures_of(joined(got));
+        ASSERT_EQ(read.size(), 1u);
+        ++pictures;
+        const std::string where = std::string(k.name) + " " + std::to_string(b) + " x " + std::to_string(h) + ": ";
+        for (const std::string& f : test::book_picture::label_faults(read[0])) faults.push_back(where + f);
+      }
+    }
+  }
+  EXPECT_EQ(pictures, 14 * 14 * 6);
+  EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << joined(faults);
+}
 
 // ---------------------------------------------------------------- placed_bars_picture
 
 // The picture of the bars as placed, worked for a section of 300 x 600 at the
 // single-precision tenth of a unit a millimetre (the outline 30 x 60 from (35, 19), its
 // bottom one low as in the schematic; the bars 4 in from its faces, the side bars at
-// 23 + 52/3 and 23 + 104/3): its two sizes where the schematic puts them, clear of a
-// section this small.
+// 23 + 52/3 and 23 + 104/3): the width where the schematic puts it, clear of a section
+// this small; the depth after its dimension line at 98, not across it: " 600" put at
+// 97 (its digits from 97 + 3.5, 2.5 right of the line), level with the middle (47 to
+// 53.8), its extension lines at 19 and 79 as in the schematic.
 TEST_F(Sections, PlacedBarsOfASmallSection) {
   const auto got = book([] { placed_bars_picture(300, 600, 40, 3, 4); });
   const auto want = lines({
@@ -554,7 +630,7 @@ TEST_F(Sections, PlacedBarsOfASmallSection) {
       "\\put(  98,  11){\\line(0,1){ 76}}",
       "\\put(  75,  19){\\line(1,0){ 28}}",
       "\\put(  75,  79){\\line(1,0){ 28}}",
-      "\\put(85,50){ 600}",
+      "\\put(97,47){ 600}",
       "\\thicklines",
       "\\end{picture}",
       "\\ \\\\[9pt]",
@@ -614,6 +690,42 @@ TEST_F(Sections, PlacedBarsSizesMoveOutOfALargeSection) {
       << joined(slender);
 }
 
+// Worked: 213's 8000 x 600 with 17 bars on each face of 8000 and 5 on each face of 600
+// (golden 213-one-face-of-600), a 40, at 100/8300 a unit a millimetre: the outline 96 x 7
+// from (2, 46), the cover drawn 0.48, the bars of the faces of 600 from 46.48 to 52.52,
+// 1.51 apart, ran into one as dots of 3, on the edges. Dots of two thirds of 1.51 less
+// a tenth, 0.9, would still lie on the edges (0.48 < 0.45 + 0.4 + 0.2): the centres go
+// 1.05 in from the faces, the faces of 600 then hold their bars 4.9 / 4 = 1.225 apart,
+// and the dots are 0.7 (two thirds of 1.225 less a tenth, 0.717): at (3.05, 47.05),
+// printed (3.0, 47.0), then 48.3, 49.5, 50.7 and 52.0 up, 96.9 across; 0.5 parts two.
+// A section whose bars are drawn 4.65 or more apart, a cover drawn whole outside its
+// dots, keeps its dots of 3 where they were.
+TEST_F(Sections, PlacedBarsOfAFlatSectionCanBeCounted) {
+  const auto flat = book([] { placed_bars_picture(8000, 600, 40, 17, 5); });
+  EXPECT_TRUE(has_run(flat, lines({
+                                "\\put(   3.0,  47.0){\\circle*{0.7}}",
+                                "\\put(   3.0,  52.0){\\circle*{0.7}}",
+                                "\\put(   8.9,  47.0){\\circle*{0.7}}",
+                            })))
+      << joined(flat);
+  EXPECT_TRUE(has_run(flat, lines({
+                                "\\put(   3.0,  48.3){\\circle*{0.7}}",
+                                "\\put(  96.9,  48.3){\\circle*{0.7}}",
+                                "\\put(   3.0,  49.5){\\circle*{0.7}}",
+                                "\\put(  96.9,  49.5){\\circle*{0.7}}",
+                                "\\put(   3.0,  50.7){\\circle*{0.7}}",
+                                "\\put(  96.9,  50.7){\\circle*{0.7}}",
+                            })))
+      << joined(flat);
+  EXPECT_EQ(count_containing(flat, "\\circle*{0.7}"), 40);
+  const auto read = test::book_picture::pictures_of(joined(flat));
+  ASSERT_EQ(read.size(), 1u);
+  EXPECT_TRUE(test::book_picture::merged_bars(read[0]).empty()) << joined(flat);
+  const auto square = book([] { placed_bars_picture(300, 600, 40, 3, 4); });
+  EXPECT_TRUE(has_run(square, lines({"\\put(  39.0,  23.0){\\circle*{3}}"}))) << joined(square);
+  EXPECT_EQ(count_containing(square, "\\circle*{3}"), 10);
+}
+
 // Every section that the designs take, from 250 to 10,000 mm, square and slender either
 // way, with the bars a design of it could place (about one every 150 mm, two a face at
 // least) at a cover of 20, 40 and 70 mm: as typeset, every bar in sight (no size's
@@ -645,21 +757,75 @@ TEST_F(Sections, PlacedBarsSizesStandClearOfEverySection) {
   EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << joined(faults);
 }
 
-// The same of every picture of the bars as placed in the golden books of every family.
-TEST(PlacedBarsPictures, EveryGoldenBookShowsEveryBar) {
+// The labels of the pictures of other families' books that this reading finds on a
+// label or an edge, left to their figures' mends: the golden case and the label. A mend
+// that clears one makes the test name it: its entry goes.
+struct KnownLabel {
+  const char* golden;
+  const char* label;
+};
+const KnownLabel kKnownLabels[] = {
+    // 1001's corbel: "Ash" on the bent bar below it.
+    {"1001-*", "Ash"},
+    // 401's frame: "Hc" on the column's edge under it.
+    {"401-*", "Hc"},
+    // 708, 709 and 712: a size of the loaded area on its own outline, or on the circle it
+    // names.
+    {"708-c60", " 400"},
+    {"708-core-within-loaded-area", " 300"},
+    {"709-example", " 300"},
+    {"709-example", " 200"},
+    {"709-load-above-the-capacity", " 300"},
+    {"709-load-above-the-capacity", " 200"},
+    {"712-two-plates", " 400"},
+    // 1102's walls: a size on the break line of a wall.
+    {"1102-corner-wall", " 200"},
+    {"1102-corner-wall-core", " 200"},
+    {"1102-flange-wall", " 250"},
+};
+
+// Whether a golden case's name matches a pattern of the known list ("*" any run, "?" one
+// character).
+bool matches(const char* pattern, const char* name) {
+  if (*pattern == '\0') return *name == '\0';
+  if (*pattern == '*') return matches(pattern + 1, name) || (*name != '\0' && matches(pattern, name + 1));
+  return *name != '\0' && (*pattern == '?' || *pattern == *name) && matches(pattern + 1, name + 1);
+}
+
+// Every picture of every golden book of every family, the sketches of the input
+// (三、示意图) among them: no label's ground over a bar or on an edge of what it draws;
+// in a picture of the bars as placed, every bar that its line names in sight, no size on
+// its own dimension line or over an end of one, no dimension or extension line along a
+// face, across the section or through a bar, and no two bars drawn into one.
+TEST(BookPictures, EveryGoldenPictureKeepsItsLabelsOffBarsAndEdges) {
   std::vector<std::string> faults;
-  int pictures = 0;
+  std::vector<bool> seen(std::size(kKnownLabels), false);
+  int pictures = 0, placed = 0;
   for (const auto& family : std::filesystem::directory_iterator(test::test_dir())) {
     const std::filesystem::path golden = family.path() / "golden";
     if (!std::filesystem::is_directory(golden)) continue;
     for (const auto& c : std::filesystem::directory_iterator(golden)) {
       const std::filesystem::path file = c.path() / "book.tex";
       if (!std::filesystem::exists(file)) continue;
+      const std::string name = c.path().filename().string();
       for (const test::book_picture::Picture& p : test::book_picture::pictures_of(test::read_bytes(file))) {
-        const int named = test::book_picture::bars_named(p.before);
-        if (named < 0) continue;
         ++pictures;
-        const std::string where = c.path().filename().string() + ": ";
+        const int named = test::book_picture::bars_named(p.before);
+        const std::string where = name + ": ";
+        if (named < 0) {
+          for (const std::string& f : test::book_picture::label_faults(p)) {
+            bool known = false;
+            for (size_t k = 0; k < std::size(kKnownLabels); ++k) {
+              if (matches(kKnownLabels[k].golden, name.c_str()) &&
+                  f.rfind("the label \"" + std::string(kKnownLabels[k].label) + "\"", 0) == 0) {
+                seen[k] = known = true;
+              }
+            }
+            if (!known) faults.push_back(where + f);
+          }
+          continue;
+        }
+        ++placed;
         for (const std::string& f : test::book_picture::faults_of(p)) faults.push_back(where + f);
         if (test::book_picture::bars_seen(p) != named) {
           faults.push_back(where + std::to_string(test::book_picture::bars_seen(p)) + " bars in sight of " +
@@ -668,7 +834,14 @@ TEST(PlacedBarsPictures, EveryGoldenBookShowsEveryBar) {
       }
     }
   }
-  EXPECT_GT(pictures, 40);
+  for (size_t k = 0; k < std::size(kKnownLabels); ++k) {
+    if (!seen[k]) {
+      faults.push_back(std::string(kKnownLabels[k].golden) + ": \"" + kKnownLabels[k].label +
+                       "\" is on the known list and is clear now");
+    }
+  }
+  EXPECT_GT(pictures, 1000);
+  EXPECT_GT(placed, 40);
   EXPECT_TRUE(faults.empty()) << faults.size() << " faults over " << pictures << " pictures:\n" << joined(faults);
 }
 

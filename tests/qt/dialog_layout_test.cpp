@@ -55,6 +55,7 @@
 #include "qt/dialog_setting.h"
 #include "support/golden_cases.h"
 #include "qt/picture_measure.h"
+#include "qt/picture_settings.h"
 #include "qt/arrangement.h"
 #include "qt/detailing.h"
 #include "qt/zone_depth.h"
@@ -1930,41 +1931,59 @@ TEST_P(RemedySpread, EveryRemedyMendsWhatItNames) {
 INSTANTIATE_TEST_SUITE_P(Modules, RemedySpread, testing::ValuesIn(modules_with_a_dialog()),
                          [](const testing::TestParamInfo<int>& info) { return "module_" + std::to_string(info.param); });
 
-// ------------------------------------------------------------------ the bars in the book
+// ------------------------------------------------------------------ the pictures of the book
 
-// Every design of the rectangular columns over the calculations above (the spread, the
-// provision's further spreads and settings, every golden case): the book's picture of the
-// bars as placed shows each bar that its line names, as a reader of the typeset book sees
-// it, its sizes clear of the section's edges and bars and its lines of the section's faces
-// (book/book_picture.h).
-class ResultSpreadBookPictures : public VerdictSpread {};
+// Every module whose book begins with the sketch of a rectangular section (三、示意图), or
+// draws the bars as placed, over the calculations above (the spread, the provision's
+// further spreads and settings, every golden case) and the settings where a sketch's size
+// lay on an edge or a bar (picture_settings.h): as a reader of the typeset book sees it,
+// no label of the sketch over a bar or on an edge of the section; in the picture of the
+// bars as placed, every bar its line names in sight, its sizes clear of the section's
+// edges and bars and beside their own lines, no line along a face, no two bars drawn
+// into one (book/book_picture.h).
+class ResultSpreadBookPictures : public PropertySpread {};
 
-TEST_P(ResultSpreadBookPictures, EveryBarPlacedIsInSight) {
+TEST_P(ResultSpreadBookPictures, EveryLabelClearOfTheBarsAndEdges) {
   const int code = GetParam();
-  const std::vector<SpreadCalculation>& calculations = made(code);
+  const std::vector<SpreadCalculation> calculations = with_settings(code, pictures::book_settings(code));
   std::vector<std::string> faults;
-  int pictures = 0;
+  int sketches = 0, placed = 0;
   for (const SpreadCalculation& c : calculations) {
-    for (const test::book_picture::Picture& p : test::book_picture::pictures_of(c.book)) {
+    const std::vector<test::book_picture::Picture> read = test::book_picture::pictures_of(c.book);
+    for (size_t k = 0; k < read.size(); ++k) {
+      const test::book_picture::Picture& p = read[k];
       const int named = test::book_picture::bars_named(p.before);
-      if (named < 0) continue;
-      ++pictures;
+      if (named < 0) {
+        if (k != 0 || !pictures::draws_the_sketch(code)) continue;
+        ++sketches;
+        for (const std::string& f : test::book_picture::label_faults(p))
+          faults.push_back(c.where + ": the sketch: " + f);
+        continue;
+      }
+      ++placed;
       for (const std::string& f : test::book_picture::faults_of(p)) faults.push_back(c.where + ": " + f);
       if (const int seen = test::book_picture::bars_seen(p); seen != named) {
         faults.push_back(c.where + ": " + std::to_string(seen) + " bars in sight of " + std::to_string(named) + " named");
       }
     }
   }
-  EXPECT_GT(pictures, 0) << "module " << code << ": no picture of the bars as placed over " << calculations.size()
+  if (pictures::draws_the_sketch(code)) {
+    EXPECT_GT(sketches, 0) << "module " << code << ": no sketch over " << calculations.size() << " calculations";
+  }
+  if (pictures::places_bars(code)) {
+    EXPECT_GT(placed, 0) << "module " << code << ": no picture of the bars as placed over " << calculations.size()
                          << " calculations";
-  EXPECT_TRUE(faults.empty()) << faults.size() << " faults over " << pictures << " pictures:\n" << lines(faults);
+  }
+  EXPECT_TRUE(faults.empty()) << faults.size() << " faults over " << sketches << " sketches and " << placed
+                              << " pictures of the bars as placed:\n"
+                              << lines(faults);
 }
 
-// The modules whose books draw the bars as placed (of this process's shard).
-std::vector<int> placing_modules() {
+// The modules whose books draw the sketch or the bars as placed (of this process's shard).
+std::vector<int> picturing_modules() {
   std::vector<int> codes;
   for (int code : modules_with_a_dialog()) {
-    if (code == 212 || code == 213 || code == 220) codes.push_back(code);
+    if (pictures::draws_the_sketch(code) || pictures::places_bars(code)) codes.push_back(code);
   }
   return codes;
 }
@@ -1973,17 +1992,21 @@ std::vector<int> placing_modules() {
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ResultSpreadBookPictures);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ResultSpreadPreviewArrows);
 
-INSTANTIATE_TEST_SUITE_P(Modules, ResultSpreadBookPictures, testing::ValuesIn(placing_modules()),
-                         [](const testing::TestParamInfo<int>& info) { return "module_" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Modules, ResultSpreadBookPictures, testing::ValuesIn(picturing_modules()),
+                         [](const testing::TestParamInfo<int>& info) {
+                           return "module_" + std::to_string(info.param);
+                         });
 
-// The preview of every biaxial column after each of the same calculations, as its picture
-// field paints it: no head of the moments' vectors on a bar (the middle bar of a face of
-// an odd count stands on a vector's line).
-class ResultSpreadPreviewArrows : public VerdictSpread {};
+// The preview of every biaxial column after each of the same calculations and of the
+// settings where a vector met a bar (picture_settings.h), as its picture field paints it:
+// no head or shaft of the moments' vectors on a bar as painted (the middle bar of a face
+// of an odd count stands on a vector's line), each moment's name on the side its vector
+// points to (picture_measure.h: arrow_faults, vector_name_faults).
+class ResultSpreadPreviewArrows : public PropertySpread {};
 
-TEST_P(ResultSpreadPreviewArrows, NoHeadOfAVectorOnABar) {
+TEST_P(ResultSpreadPreviewArrows, NoVectorOnABar) {
   const int code = GetParam();
-  const std::vector<SpreadCalculation>& calculations = made(code);
+  const std::vector<SpreadCalculation> calculations = with_settings(code, pictures::preview_settings(code));
   const ModuleRow* row = registry_.find(code);
   ASSERT_NE(row, nullptr);
   start();
@@ -1997,7 +2020,8 @@ TEST_P(ResultSpreadPreviewArrows, NoHeadOfAVectorOnABar) {
   for (const SpreadCalculation& c : calculations) {
     if (c.drawing.empty()) continue;
     ++drawn;
-    for (const std::string& f : arrow_head_faults(area, c.drawing, c.where)) faults.push_back(f);
+    for (const std::string& f : arrow_faults(area, c.drawing, c.where)) faults.push_back(f);
+    for (const std::string& f : vector_name_faults(area, c.drawing, c.where)) faults.push_back(f);
   }
   EXPECT_GT(drawn, 0) << "module " << code << ": no preview over " << calculations.size() << " calculations";
   EXPECT_TRUE(faults.empty()) << faults.size() << " faults over " << drawn << " previews:\n" << lines(faults);

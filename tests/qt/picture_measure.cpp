@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QPainter>
 #include <QFontInfo>
 #include <QFrame>
 #include <QLineF>
@@ -744,25 +745,187 @@ void extent_faults(const QRectF& area, const QRectF& drawn, const DisplayList& l
 
 namespace {
 
-// The head of an arrow keeps off the bars: a head on a bar (the moment's vector of a
-// column on the middle bar of a face) hides it, and a reader counting the bars counts one
-// too few, or takes the head for a bar.
-void arrow_head_faults(const PaintedPicture& pic, const std::string& where, std::vector<std::string>& faults) {
-  for (const auto& head : pic.solids) {
-    if (head.what.rfind("arrow", 0) != 0) continue;
-    for (const auto& bar : pic.solids) {
-      if (bar.what.rfind("circle", 0) == 0 && head.shape.intersects(bar.shape)) {
-        faults.push_back(where + ": the head of " + head.what + " on " + bar.what);
+// Where an arrow of a picture ends, as the painter places it: its tail, its point and its
+// head, in pixels of the area.
+struct ArrowAt {
+  QPointF tail, point;
+  QPolygonF head;
+  std::string what;
+};
+
+double to_segment(const QPointF& p, const QPointF& a, const QPointF& b) {
+  const QPointF d = b - a;
+  const double len2 = d.x() * d.x() + d.y() * d.y();
+  const double t = len2 > 0 ? std::clamp(((p.x() - a.x()) * d.x() + (p.y() - a.y()) * d.y()) / len2, 0.0, 1.0) : 0.0;
+  return QLineF(p, a + t * d).length();
+}
+
+double to_polygon(const QPointF& p, const QPolygonF& poly) {
+  if (poly.containsPoint(p, Qt::OddEvenFill)) return 0;
+  double d = std::numeric_limits<double>::max();
+  for (qsizetype i = 0; i < poly.size(); ++i) d = std::min(d, to_segment(p, poly[i], poly[(i + 1) % poly.size()]));
+  return d;
+}
+
+// The arrows of a picture and their bars as painted, apart: every arrow's shaft and head
+// keep this far (between the centres of the pixels that show them) from the pixels of
+// every bar, a pixel and a half of white between them, so that a reader sees the bar
+// whole and the head as a head (the moment's vector of a column on the middle bar of a
+// face hid it, 0 or 1 pixel off: the head painted larger than its outline, the dot
+// larger than its circle).
+constexpr double kArrowClear = 2.5;
+// A pixel shows an arrow or a bar where a quarter of its colour or more is theirs.
+constexpr int kInk = 64;
+
+// The arrows of the last picture of a list, where the painter places them.
+std::vector<ArrowAt> arrows_of(const QRectF& drawn, const DisplayList& list) {
+  std::vector<ArrowAt> arrows;
+  for (size_t i = first_of_last_picture(list); i < list.size(); ++i) {
+    const DrawOp& op = list[i];
+    if (op.kind != DrawKind::Arrow || op.v.size() < 4) continue;
+    const QTransform to = user_to_pixels(drawn, op.gs, true);
+    arrows.push_back({to.map(QPointF(op.v[0], op.v[1])), to.map(QPointF(op.v[2], op.v[3])), arrow_head(drawn, op, true),
+                      described(op)});
+  }
+  return arrows;
+}
+
+// The radius of a bar of the previews, in user units, whatever its fill (the six bars of
+// a circular section take the hatching of the section).
+constexpr double kBarRadius = 12.0;
+
+// The arrows against the bars, measured on the picture as the painter paints it: its
+// texts left out, every arrow in blue, every bar (a filled circle, or a circle of a
+// bar's radius) in red and every other line in black, so that the pixels of each tell
+// apart (a head painted over a bar leaves the bar's pixels beside it).
+void arrow_faults(const QRectF& area, const DisplayList& list, const std::string& where,
+                  std::vector<std::string>& faults) {
+  const size_t from = first_of_last_picture(list);
+  const QRectF drawn = drawing_area(area, list, from, list.size());
+  const std::vector<ArrowAt> arrows = arrows_of(drawn, list);
+  std::vector<std::pair<QPointF, std::string>> bars;
+  DisplayList inked;
+  for (size_t i = 0; i < list.size(); ++i) {
+    DrawOp op = list[i];
+    if (is_text(op)) continue;
+    const bool solid = op.gs.fill_style == 3 || op.gs.fill_style == 4;
+    if (op.kind == DrawKind::Arrow) {
+      op.gs.colour = 128;
+    } else if (op.kind == DrawKind::Circle && op.v.size() >= 3 && (solid || std::abs(op.v[2] - kBarRadius) < 0.01)) {
+      op.gs.colour = 1;
+      if (i >= from && op.v.size() >= 3)
+        bars.push_back({user_to_pixels(drawn, op.gs, true).map(QPointF(op.v[0], op.v[1])), described(op)});
+    } else if (op.kind != DrawKind::Clear) {
+      op.gs.colour = 223;
+    }
+    inked.push_back(op);
+  }
+  if (!arrows.empty() && !bars.empty()) {
+    QImage img(static_cast<int>(std::ceil(area.right())) + 1, static_cast<int>(std::ceil(area.bottom())) + 1,
+               QImage::Format_RGB32);
+    img.fill(Qt::white);
+    {
+      QPainter p(&img);
+      paint_display_list(p, area, inked, true);
+    }
+    auto ink = [&](int x, int y, int own) {
+      if (x < 0 || y < 0 || x >= img.width() || y >= img.height()) return false;
+      const QRgb c = img.pixel(x, y);
+      const int r = qRed(c), g = qGreen(c), b = qBlue(c);
+      return own == 0 ? b - std::max(r, g) >= kInk : r - std::max(g, b) >= kInk;
+    };
+    // The nearest a pixel of each part of each arrow comes to each bar.
+    std::map<std::pair<std::string, std::string>, double> nearest;
+    const int reach = static_cast<int>(std::ceil(kArrowClear));
+    for (int y = 0; y < img.height(); ++y) {
+      for (int x = 0; x < img.width(); ++x) {
+        if (!ink(x, y, 0)) continue;
+        double closest = std::numeric_limits<double>::max();
+        for (int dy = -reach; dy <= reach; ++dy) {
+          for (int dx = -reach; dx <= reach; ++dx) {
+            if (ink(x + dx, y + dy, 1)) closest = std::min(closest, std::hypot(dx, dy));
+          }
+        }
+        if (closest >= kArrowClear) continue;
+        const QPointF at(x + 0.5, y + 0.5);
+        const ArrowAt* arrow = nullptr;
+        double off = std::numeric_limits<double>::max();
+        for (const ArrowAt& a : arrows) {
+          const double d = std::min(to_segment(at, a.tail, a.point), to_polygon(at, a.head));
+          if (d < off) {
+            off = d;
+            arrow = &a;
+          }
+        }
+        const std::pair<QPointF, std::string>* bar = nullptr;
+        double bar_off = std::numeric_limits<double>::max();
+        for (const auto& b : bars) {
+          if (QLineF(at, b.first).length() < bar_off) {
+            bar_off = QLineF(at, b.first).length();
+            bar = &b;
+          }
+        }
+        if (arrow == nullptr || bar == nullptr) continue;
+        // Beyond the base of its head along the arrow, or by it: the head.
+        const QPointF way = arrow->point - arrow->tail;
+        const bool head =
+            arrow->head.size() == 3 && (to_polygon(at, arrow->head) <= 1.5 ||
+                                        QPointF::dotProduct(at - (arrow->head[1] + arrow->head[2]) / 2.0, way) >= 0);
+        const std::string part = (head ? "the head of " : "the shaft of ") + arrow->what;
+        auto [it, added] = nearest.insert({{part, bar->second}, closest});
+        if (!added) it->second = std::min(it->second, closest);
       }
+    }
+    for (const auto& [which, d] : nearest) {
+      std::ostringstream os;
+      os << where << ": " << which.first << " " << d << " px from " << which.second << " as painted (" << kArrowClear
+         << " needed)";
+      faults.push_back(os.str());
     }
   }
 }
 
 }  // namespace
 
-std::vector<std::string> arrow_head_faults(const QRectF& area, const DisplayList& list, const std::string& where) {
+std::vector<std::string> arrow_faults(const QRectF& area, const DisplayList& list, const std::string& where) {
   std::vector<std::string> faults;
-  arrow_head_faults(painted(area, list, std::vector<TextPlace>(list.size())), where, faults);
+  arrow_faults(area, list, where, faults);
+  return faults;
+}
+
+std::vector<std::string> vector_name_faults(const QRectF& area, const DisplayList& list, const std::string& where) {
+  std::vector<std::string> faults;
+  const std::vector<TextPlace> places = text_places(area, list);
+  const size_t from = first_of_last_picture(list);
+  const QRectF drawn = drawing_area(area, list, from, list.size());
+  const std::vector<ArrowAt> arrows = arrows_of(drawn, list);
+  for (size_t i = from; i < list.size(); ++i) {
+    const DrawOp& op = list[i];
+    const std::string name = trimmed(op.text);
+    if (!is_text(op) || (name != "Mx" && name != "My") || !places[i].shown) continue;
+    const QRectF ink = places[i].move.mapRect(text_ink(drawn, op, true));
+    if (ink.isEmpty()) continue;
+    const bool across = name == "Mx";
+    // Its vector: the arrows along x (Mx) or y (My), as the previews of the columns draw
+    // them, from the tail furthest back.
+    const ArrowAt* tail = nullptr;
+    QPointF way;
+    for (const ArrowAt& a : arrows) {
+      const QPointF d = a.point - a.tail;
+      const double len = std::hypot(d.x(), d.y());
+      if (len <= 0 || (across ? std::abs(d.y()) > 0.01 * len : std::abs(d.x()) > 0.01 * len)) continue;
+      way = d / len;
+      if (tail == nullptr || QPointF::dotProduct(a.tail - tail->tail, way) < 0) tail = &a;
+    }
+    if (tail == nullptr) continue;
+    if (QPointF::dotProduct(ink.center() - tail->tail, way) <= 0) {
+      std::ostringstream os;
+      os << where << ": " << described(op) << " stands behind the tail of its vector " << tail->what
+         << ", which points the other way (its middle "
+         << std::lround(QPointF::dotProduct(tail->tail - ink.center(), way)) << " px back)";
+      faults.push_back(os.str());
+    }
+  }
   return faults;
 }
 
@@ -834,7 +997,7 @@ std::vector<std::string> picture_faults(const QRectF& area, const DisplayList& l
       if (one_column && in_column < 0.25 * letters) faults.push_back(name + ": stands against " + u.what);
     }
   }
-  arrow_head_faults(pic, where, faults);
+  arrow_faults(area, list, where, faults);
   leader_faults(area, pic, where, faults);
   leader_crossing_faults(pic, ends, where, faults);
   // A text on two edges of one shape is named once.

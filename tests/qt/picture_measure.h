@@ -73,7 +73,9 @@ std::string described(const DrawOp& op);
 // what it names; a leader of a size ends at the middle of its own span, no two leaders
 // end on one point, cross or touch, and none crosses a line of the drawing; two sizes
 // keep a word's space in a row and a quarter of their height one above the other; no
-// arrow's head lies on a bar; and the drawing stays inside the picture. One line a fault, each begun with `where`.
+// arrow's head or shaft lies on a bar as painted, and a moment's name stands where its
+// vector points (arrow_faults); and the drawing stays inside the picture. One line a
+// fault, each begun with `where`.
 // `moved`, where given, gets the longest move of a text in pixels.
 std::vector<std::string> picture_faults(QWidget* picture, const DisplayList& list, const std::string& where,
                                         double* moved = nullptr);
@@ -81,10 +83,16 @@ std::vector<std::string> picture_faults(QWidget* picture, const DisplayList& lis
 std::vector<std::string> picture_faults(const QRectF& area, const DisplayList& list, const std::string& where,
                                         double* moved = nullptr);
 
-// The heads of the arrows of a picture painted into `area` against its bars alone (its
-// texts not placed, nothing else measured): one line a head on a bar, each begun with
-// `where`.
-std::vector<std::string> arrow_head_faults(const QRectF& area, const DisplayList& list, const std::string& where);
+// The arrows of a picture painted into `area` against its bars, measured on the picture
+// as painted: every arrow's head and shaft 2.5 pixels or more from every bar's pixels.
+// One line a fault, each begun with `where`.
+std::vector<std::string> arrow_faults(const QRectF& area, const DisplayList& list, const std::string& where);
+
+// The names of the moments' vectors of a column's preview ("Mx" the vector along x, "My"
+// along y, as the columns draw them) painted into `area`: each stands on the side its
+// vector points to from its tail, where a reader looks for it ("Mx" left of the tail of
+// a vector pointing right names nothing). One line a fault, each begun with `where`.
+std::vector<std::string> vector_name_faults(const QRectF& area, const DisplayList& list, const std::string& where);
 
 // The lines of a list of faults, for a message.
 std::string lines(const std::vector<std::string>& v);

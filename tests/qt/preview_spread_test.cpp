@@ -57,6 +57,7 @@
 #include "qt/qt_kit.h"
 #include "shell/handlers.h"
 #include "shell/menu.h"
+#include "qt/picture_settings.h"
 #include "shell/registry.h"
 #include "shell/shell.h"
 #include "support/test_support.h"
@@ -240,6 +241,21 @@ class PreviewSpread : public PreviewDialog, public testing::WithParamInterface<i
   // The spread of the module's fields from the played case, or from the golden case
   // `base_case`, measured.
   void spread_from(int code, const std::string& base_case);
+  // The settings where a preview was found at fault (picture_settings.h), measured, and
+  // the names of the moments' vectors of the columns.
+  void measure_settings(int code);
+  // The project folder emptied, as the program finds it at its first start, so that a
+  // dialog opens with the defaults its case types over, not with the input data file the
+  // settings before it left.
+  void empty_project_folder() {
+    close_all_units();
+    if (auto folder = host_path("D:\\ZOQPROJ\\")) {
+      for (const std::filesystem::directory_entry& f : std::filesystem::directory_iterator(*folder)) {
+        std::filesystem::remove_all(f.path());
+      }
+    }
+    ASSERT_TRUE(build_data_bank(shell_->bank, shell_->lpath, shell_->path, TWPBASE));
+  }
 };
 
 // The modules whose dialog shows a preview.
@@ -279,21 +295,45 @@ TEST_P(PreviewSpread, NoTextOfThePreviewMeetsTheDrawingOrLeavesIt) {
     SCOPED_TRACE(base_case.empty() ? "the played case" : base_case);
     spread_from(code, base_case);
   }
+  measure_settings(code);
+}
+
+void PreviewSpread::measure_settings(int code) {
+  std::vector<std::string> faults;
+  int measured = 0;
+  for (const provision::FurtherSetting& further : pictures::preview_settings(code)) {
+    empty_project_folder();
+    ASSERT_TRUE(open(code, further.base)) << code << " " << further.base;
+    const Setting base = inputs();
+    Setting changes;
+    for (const auto& [field, value] : further.values) {
+      const auto c = std::find_if(base.begin(), base.end(), [&](const Choice& b) { return b.field == field; });
+      ASSERT_NE(c, base.end()) << "module " << code << " has no field " << field;
+      changes.push_back(is_number(c->kind) ? Choice{field, c->kind, value, 0}
+                                           : Choice{field, c->kind, {}, std::atoi(value.c_str())});
+    }
+    // Measured as the dialog draws it once the values are typed, whether or not the
+    // read-back takes them (212 draws 250 x 1400 before it refuses the size).
+    apply(over(base, changes));
+    ++measured;
+    const std::string from = further.base.empty() ? "" : " from " + further.base;
+    const std::string named = "module " + std::to_string(code) + from + " with " + shown(changes);
+    const DisplayList& list = kit().display_list(dialog_, kPicture);
+    for (const std::string& f : picture_faults(picture(kPicture), list, named)) faults.push_back(f);
+    const QRectF area = static_cast<QFrame*>(picture(kPicture))->contentsRect();
+    for (const std::string& f : vector_name_faults(area, list, named)) faults.push_back(f);
+    photograph_setting(picture(kPicture), "module-" + std::to_string(code), further.base + " " + shown(changes));
+    close_dialog(*shell_);
+    drain();
+  }
+  EXPECT_TRUE(faults.empty()) << faults.size() << " faults over " << measured << " settings:\n" << lines(faults);
 }
 
 void PreviewSpread::spread_from(int code, const std::string& base_case) {
   // A further base starts from an empty project folder, as the program does, so that the
   // dialog opens with the defaults its case types over, not with the input data file
   // the spread before it left.
-  if (!base_case.empty()) {
-    close_all_units();
-    if (auto folder = host_path("D:\\ZOQPROJ\\")) {
-      for (const std::filesystem::directory_entry& f : std::filesystem::directory_iterator(*folder)) {
-        std::filesystem::remove_all(f.path());
-      }
-    }
-    ASSERT_TRUE(build_data_bank(shell_->bank, shell_->lpath, shell_->path, TWPBASE));
-  }
+  if (!base_case.empty()) empty_project_folder();
   ASSERT_TRUE(open(code, base_case)) << code << " " << base_case;
   const Setting base = inputs();
   apply(base);

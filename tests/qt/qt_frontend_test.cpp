@@ -700,6 +700,53 @@ TEST_F(QtKit, PictureFieldPaintsUserUnitsUpwardsWithFillStyles) {
   EXPECT_EQ(at(250, 250), QColor(Qt::white));
 }
 
+// An arrow as painted ends at its point, whatever its pen: no ink beyond the point
+// along the arrow, and none either side of the point wider than the head there (its
+// head was outlined with the pen, whose mitred corner reached some 3 pixels past the
+// point, and its shaft ran to the point with a square end a pixel either side).
+TEST_F(QtKit, PictureFieldArrowEndsAtItsPoint) {
+  open_dialog();
+  IGrSelect(3, 1003);
+  IGrAreaClear();
+  IGrUnits(0, 0, 1000, 1000);
+  IGrColourN(160);
+  IGrLineWidth(2);
+  IGrArrowJoin(200, 500, 700, 500, 1);  // to the right
+  IGrArrowJoin(500, 200, 500, 300, 1);  // upwards, short
+  auto* pic = fe_->field_widget(kDialog, 1003);
+  const QImage img = pic->grab().toImage();
+  const QRectF area = static_cast<QFrame*>(pic)->contentsRect();
+  const double side = area.height();
+  const QPointF corner(area.center().x() - side / 2, area.top());
+  auto pixel = [&](double ux, double uy) {
+    return QPointF(corner.x() + ux / 1000 * side, corner.y() + (1 - uy / 1000) * side);
+  };
+  // A pixel that shows the arrow: a quarter of its colour or more.
+  auto ink = [&](int x, int y) {
+    const QColor c = img.pixelColor(x, y);
+    return c.blue() - std::max(c.red(), c.green()) >= 64;
+  };
+  const QPointF right = pixel(700, 500), up = pixel(500, 300);
+  int beyond = 0, inked = 0;
+  for (int y = 0; y < img.height(); ++y) {
+    for (int x = 0; x < img.width(); ++x) {
+      if (!ink(x, y)) continue;
+      ++inked;
+      const QPointF c(x + 0.5, y + 0.5);
+      // Within 20 pixels past either point.
+      if (std::abs(c.y() - right.y()) < 20 && c.x() > right.x() + 0.5 && c.x() < right.x() + 20) ++beyond;
+      if (std::abs(c.x() - up.x()) < 20 && c.y() < up.y() - 0.5 && c.y() > up.y() - 20) ++beyond;
+    }
+  }
+  EXPECT_GT(inked, 50);
+  EXPECT_EQ(beyond, 0) << "pixels of ink beyond the points";
+  // The shaft is painted up to the head: no gap along the arrow.
+  for (int ux = 210; ux < 690; ux += 5) {
+    const QPointF q = pixel(ux, 500);
+    EXPECT_TRUE(ink(static_cast<int>(q.x()), static_cast<int>(q.y()))) << ux;
+  }
+}
+
 // The box of the red ink of a picture: left, right, top, bottom (left > right where
 // there is none).
 std::tuple<int, int, int, int> red_ink(const QImage& img) {

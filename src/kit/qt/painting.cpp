@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QImage>
+#include <QLineF>
 #include <QPaintDevice>
 #include <QTextCharFormat>
 #include <QPainterPath>
@@ -154,15 +155,26 @@ QPolygonF head_of_arrow(const Mapper& m, const DrawOp& op) {
                    QPointF(base.x() + uy * half, base.y() - ux * half)};
 }
 
+// An arrow: its shaft up to the base of its head, and the head filled, without an
+// outline, so that the arrow as painted ends at its point. Mended: the head was outlined
+// with the pen, whose mitred corner reached some 3 pixels past the point, and the shaft
+// ran to the point with its square end a pixel either side of it: a head drawn to stop
+// short of a bar (a moment's vector of a column) was painted on it.
 void paint_arrow(QPainter& p, const Mapper& m, const DrawOp& op) {
-  p.drawLine(m.at(op.v[0], op.v[1]), m.at(op.v[2], op.v[3]));
+  const QPointF a = m.at(op.v[0], op.v[1]), b = m.at(op.v[2], op.v[3]);
   const QPolygonF tri = head_of_arrow(m, op);
-  if (tri.isEmpty()) return;
+  if (tri.isEmpty()) {
+    p.drawLine(a, b);
+    return;
+  }
+  // The shaft ends a pixel inside the head's base, where the head is wider than it.
+  const QPointF base = (tri[1] + tri[2]) / 2.0;
+  const double len = QLineF(a, b).length(), head = QLineF(base, b).length();
+  if (len > head) p.drawLine(a, a + (b - a) * ((len - head + 1.0) / len));
+  const QColor colour = p.pen().color();
   p.save();
-  p.setBrush(p.pen().color());
-  QPen solid = p.pen();
-  solid.setStyle(Qt::SolidLine);
-  p.setPen(solid);
+  p.setPen(Qt::NoPen);
+  p.setBrush(colour);
   p.drawPolygon(tri);
   p.restore();
 }
