@@ -18,6 +18,7 @@ deps-test:
 # The program alone: the executable and its window module (the Qt frontend, loaded
 # when a window opens), not the test programs.
 build-run: deps
+	@[ -f build/run/build.ninja ] || echo "Configuring the build in build/run (cmake)"
 	@cmake -S . -B build/run -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	@cmake --build build/run -j $(JOBS) --target zoq
 
@@ -25,6 +26,7 @@ run: build-run
 	./build/run/zoq
 
 build-test: deps-test
+	@[ -f build/test/build.ninja ] || echo "Configuring the build in build/test (cmake)"
 	@cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZOQ_SANITIZE=ON -DZOQ_WERROR=ON -DZOQ_TESTS=ON >/dev/null
 	@cmake --build build/test -j $(JOBS)
 

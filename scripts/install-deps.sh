@@ -50,9 +50,13 @@ echo "Reading Debian's package lists (apt-get update)"
 # apt's figure of the whole ("[ 42%] Unpacking libqt6core6 (amd64)"). apt writes its
 # progress (APT::Status-Fd) on the error stream, the one that sudo passes on, and its
 # warnings and errors there too, which are shown as they are; its long lists of
-# packages are kept aside, and shown only where the install fails.
+# packages are kept aside, and shown only where the install fails. debconf's notice that
+# it delays the packages' questions, since apt-utils is not installed, is left out: an
+# install without questions has none to ask. TeX's set-up makes its formats and font
+# maps after its last package, a minute or more without a line of apt's; it is said
+# before it begins.
 progress() {
-  local line kind percent what last=""
+  local line kind percent what last="" tex_said=""
   while IFS= read -r line; do
     case "$line" in
       dlstatus:* | pmstatus:*)
@@ -63,7 +67,12 @@ progress() {
         esac
         last=$what
         printf '[%3d%%] %s\n' "$percent" "$what"
+        if [ -z "$tex_said" ] && [[ "$what" == "Running post-installation trigger tex-common"* ]]; then
+          tex_said=1
+          echo "       TeX makes its formats and font maps now: a minute or two without a new line"
+        fi
         ;;
+      "debconf: delaying package configuration, since apt-utils is not installed") ;;
       *) printf '%s\n' "$line" ;;
     esac
   done
