@@ -461,8 +461,10 @@ void Design601::detailing_only() {
           << endl;
   WDialogPutString(dlg108::kBarLine, squeezed(detailing_result(), 0));
   if (v_.M < 0.01f && v_.M > -0.1f) {
-    const std::string unmet = torsion_bar_choice({b_, h_, v_.IC, v_.IA}, astl_min_, "配", "总纵筋面积", " mm^2");
-    if (!unmet.empty()) WDialogPutString(dlg108::kBarLine, squeezed(detailing_result() + ";" + unmet, 0));
+    BarNeeds needs;
+    const std::string unmet =
+        torsion_bar_choice({b_, h_, v_.IC, v_.IA}, astl_min_, "配", "总纵筋面积", " mm^2", &needs);
+    if (!unmet.empty()) WDialogPutString(dlg108::kBarLine, bars_result(detailing_result(), unmet, needs, 0));
   }
 }
 
@@ -966,21 +968,23 @@ bool Design601::bending_steel() {
 // Mended: the section named with the cover was short of the section limit (b = h = 61,
 // ties φ16, T 1: "b≥110mm,h≥105mm", where V/(b h0) + T/(0.8 Wt) = 3.03 > 0.25 fc = 2.98);
 // b and h named grow together, a millimetre at a time, until it holds.
+// Mended: a section that held the bars was not held to the section limit at all, and the
+// cover stop hid it (b 152, h 366, c 30, a 1, T 20, V 100: "应c≥12mm,a≥17mm", and at those
+// "V/(b×h0)+T/(0.8×Wt)>0.25βc×Fc"); the section named meets it (and hw/b ≤ 6) at the a
+// named, or the a given where larger, wherever the cover stops the design.
 bool Design601::covers_met() {
   CoverNeeds need = cover_needs(h_, v_.IDG);
-  const int a = std::max(v_.IA, need.a);
-  if (b_ < need.b || h_ < need.h) {
-    need.b = std::max(b_, need.b);
-    need.h = std::max(h_, need.h);
-    const float vn = 1000.0f * std::fabs(v_.V);
-    // at most 9999 tries, the largest side the dialog takes
-    while (need.b < 9999 && need.h < 9999) {
-      const int h0 = need.h - a;
-      const SectionStress s = section_stress(vn, v_.T, need.b, h0, rectangle_wt(need.b, need.h));
-      if (s.v + s.t <= section_k(real(h0) / real(need.b)) * m_.betac * fc_) break;
-      ++need.b;
-      ++need.h;
-    }
+  const int a = std::max(v_.IA, cover_a_named(v_.IC, h_, v_.IDG));
+  need.b = std::max(b_, need.b);
+  need.h = std::max(h_, need.h);
+  const float vn = 1000.0f * std::fabs(v_.V);
+  // at most 9999 tries, the largest side the dialog takes
+  while (need.b < 9999 && need.h < 9999) {
+    const int h0 = need.h - a;
+    const SectionStress s = section_stress(vn, v_.T, need.b, h0, rectangle_wt(need.b, need.h));
+    if (s.v + s.t <= section_k(real(h0) / real(need.b)) * m_.betac * fc_) break;
+    ++need.b;
+    ++need.h;
   }
   const std::string unmet = covers_unmet(v_.IC, v_.IA, h_, v_.IDG, {.b = b_}, need);
   if (unmet.empty()) return true;

@@ -130,12 +130,17 @@ const GoldenCase kCases[] = {
     // Wt = 400² × 800/6 - 280² × 560/6 = 14.016e6, 100000/(120 × 360) + 20e6/(0.8 ×
     // 14.016e6) = 2.315 + 1.784 = 4.099 > 2.78. At t 88: Wt = 21.333e6 - 224² × 448/6 =
     // 17.587e6, 1.578 + 1.422 = 3.000 > 0.25 × 11.9 = 2.975; at t 89: Wt = 21.333e6 - 222²
-    // × 444/6 = 17.686e6, 1.561 + 1.414 = 2.974 ≤ 2.975: t ≥ 89 mm meets both rules.
+    // × 444/6 = 17.686e6, 1.561 + 1.414 = 2.974 ≤ 2.975: t ≥ 89 mm meets both rules at a 40.
     // Mended: the t named was that of the inner cover alone ("应取t≥62mm"), at which the
-    // section limit failed.
+    // section limit failed. The bars of 10 at c 40 have their centres 45 mm in, beyond a
+    // 40, which the design said once the wall was mended ("需a≥45mm"): a ≥ 45 is named with
+    // the wall, and the wall at h0 400 - 45 = 355: at t 89, 100000/(178 × 355) + 1.414 =
+    // 1.583 + 1.414 = 2.996 > 2.975; at t 90: Wt = 21.333e6 - 220³/3 = 17.784e6, 100000/(180
+    // × 355) + 20e6/(0.8 × 17.784e6) = 1.565 + 1.406 = 2.971 ≤ 2.975: t ≥ 90 mm, a ≥ 45 mm.
+    // The design there goes through (the ties at 30 mm, ρsv 0.472 %; Astl 657.3 mm²).
     {"604-inner-cover-short", 40222,
      "set 1089 400\nset 1119 400\nset 1120 60\nset 1042 40\nset 1015 20\nset 1019 100\n",
-     {"1025: 箱壁内侧保护层不满足第8.2.1条,不满足截面尺寸限制条件,应取t≥89mm"}},
+     {"1025: 箱壁内侧保护层不满足第8.2.1条,不满足截面尺寸限制条件,应取t≥90mm,a≥45mm"}},
     // Worked by hand: b 800, h 400, t 60, c 40, a 40, C25, φ6, T 20, V 100. The inner face
     // asks t ≥ 62 (as above), b/t = 800/60 = 13.33 > 7 asks t ≥ 800/7 = 114.3, so 115; hw/t
     // = 280/60 = 4.67 ≤ 6, and the section limit fails at once: k 0.35 - 0.025 × 4.67 =
@@ -143,10 +148,11 @@ const GoldenCase kCases[] = {
     // 20e6/(0.8 × 30.336e6) = 2.315 + 0.824 = 3.139 > 2.777. At t 115: Wt = 400² × (2400 - 400)/6 - 170² × (3 × 570 - 170)/6
     // = 53.333e6 - 7.417e6 = 45.916e6; 100000/(230 × 360) + 20e6/(0.8 × 45.916e6) = 1.208 +
     // 0.544 = 1.752 ≤ 0.25 × 11.9 (hw/t 1.48): t ≥ 115 mm meets every rule. Mended: "应取t≥
-    // 62mm" alone, and at 62 "Bh/t=  800/ 62= 12.90>7".
+    // 62mm" alone, and at 62 "Bh/t=  800/ 62= 12.90>7". The bars' centres at c 40, 45 mm in,
+    // ask a ≥ 45 as well (h0 355: 100000/(230 × 355) + 0.544 = 1.769, still met).
     {"604-wall-too-thin-for-its-width", 40222,
      "set 1089 800\nset 1119 400\nset 1120 60\nset 1042 40\nset 1015 20\nset 1019 100\n",
-     {"1025: 箱壁内侧保护层不满足第8.2.1条,Bh/t=13.33>7,不满足截面尺寸限制条件,应取t≥115mm"}},
+     {"1025: 箱壁内侧保护层不满足第8.2.1条,Bh/t=13.33>7,不满足截面尺寸限制条件,应取t≥115mm,a≥45mm"}},
     // Worked by hand: c 149 on the box of 300 × 600, t 80 asks t ≥ 149 + 10 + 12 = 171 on
     // the inner face, which leaves no void of 300 (2 × 171 > 300); the wall of 80 holds c ≤
     // 80 - 10 - 12 = 58, and a 40 holds the bars' centres c + 5 at c ≤ 35: c ≤ 35 mm.

@@ -687,9 +687,10 @@ void check_covers(const CoverCase& c) {
   const double tie = c.tie_position == 2 ? 6.5 : std::vector<double>{6, 6.5, 8, 10, 12, 14, 16}[c.tie_position - 1];
   const int c_need = std::max(least, static_cast<int>(std::ceil(2.0 * tie)));
   // the tension bars' cover a − d/2 ≥ d; the a named also holds the bars' centres, c + d/2
-  // from the faces, at the c named
+  // from the faces, at the c named, or at the c given where it meets its rule and stays
+  // (c 30, a 14: a ≥ 35, where "a≥17mm" left the centres of the bars at c 30 beyond it)
   const bool met = c.c >= c_need && c.a >= static_cast<int>(std::ceil(1.5 * least));
-  const int a_need = std::max(static_cast<int>(std::ceil(1.5 * least)), c_need + (least + 1) / 2);
+  const int a_need = std::max(static_cast<int>(std::ceil(1.5 * least)), std::max(c.c, c_need) + (least + 1) / 2);
   Script fields;
   fields.menu(c.menu).set(dlg108::kCover, c.c).set(dlg108::kA, c.a).set(dlg108::kH, c.h).pick(dlg108::kTieDiameter,
                                                                                                c.tie_position);
