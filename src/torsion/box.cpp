@@ -52,10 +52,12 @@ class Box604 {
   explicit Box604(const DtVars& v, bool trial = false)
       : v_(v), report_(brief_report()), book_(calc_book()), trial_(trial) {}
   void run();
-  // A trial's bars: the figures their rules asked (none where they held), and whether the
-  // trial stopped before its bars at a rule of the walls.
+  // A trial's bars: the figures their rules asked (none where they held), whether the
+  // trial stopped before its bars at a rule of the walls, and whether it stopped at its ties
+  // or its bending steel, which a larger section mends.
   const BarNeeds& needs() const { return needs_; }
   bool stopped_at_walls() const { return stopped_at_walls_; }
+  bool stopped_for_section() const { return stopped_for_section_; }
 
  private:
   void heads();
@@ -65,7 +67,7 @@ class Box604 {
   bool walls_hold(const BoxFigures& f, int d) const;
   bool thicker_wall(BoxFigures& f, int d) const;
   bool placed(BoxMend& m, const BoxFigures& floor, int d_floor) const;
-  BarNeeds redone(const BoxFigures& f) const;
+  BarNeeds redone(const BoxFigures& f, bool& larger) const;
   BoxMend mend(int c, int a) const;
   void finish();
   void core();
@@ -94,6 +96,7 @@ class Box604 {
   bool trial_ = false;
   BarNeeds needs_;
   bool stopped_at_walls_ = false;
+  bool stopped_for_section_ = false;
   Materials m_;
   int b_ = 0, h_ = 0, t_ = 0, h0_ = 0, hw_ = 0, n_ = 0;
   float fc_ = 0, ft_ = 0, fy_ = 0, fyv_ = 0;
@@ -220,13 +223,17 @@ bool Box604::thicker_wall(BoxFigures& f, int d) const {
 // diameter of a beam's bars: the wall given or the least thicker one within the void;
 // else, where the c given is kept (`floor.c` is v_.IC), the largest c that the wall given
 // holds, the bars' centres within a; else the sides b and h grown together, a millimetre
-// at a time, to the least that a wall within their void mends (at most 9999 sizes). False
-// where none within the sizes the dialog takes does.
+// at a time, to the least that a wall within their void mends (at most 9999 sizes, and h at
+// most 800 with ties thinner than 8 mm, as the read-back takes them). False where none
+// within the sizes the dialog takes does.
 bool Box604::placed(BoxMend& m, const BoxFigures& floor, int d_floor) const {
   const float dv = v_.IDG == 7 ? 6.5f : real(v_.IDG);
   const auto diameter = [&](int h) { return std::max(d_floor, least_bar_diameter(h)); };
   // the a that holds the bars' cover and their centres at the c taken
   const auto a_at = [&](int c, int d, int a) { return std::max({a, (3 * d + 1) / 2, c + (d + 1) / 2}); };
+  // the read-back refuses ties thinner than 8 mm in a section deeper than 800
+  const int h_most = v_.IDG < 8 ? 800 : 9999;
+  if (floor.b > 9999 || floor.h > h_most) return false;
   BoxFigures f = floor;
   int d = diameter(f.h);
   f.a = a_at(f.c, d, f.a);
@@ -253,7 +260,7 @@ bool Box604::placed(BoxMend& m, const BoxFigures& floor, int d_floor) const {
       }
     }
   }
-  for (int grow = 1; f.b + grow <= 9999 && f.h + grow <= 9999; ++grow) {
+  for (int grow = 1; f.b + grow <= 9999 && f.h + grow <= h_most; ++grow) {
     BoxFigures g = f;
     g.b += grow;
     g.h += grow;
@@ -268,8 +275,9 @@ bool Box604::placed(BoxMend& m, const BoxFigures& floor, int d_floor) const {
 }
 
 // The design redone at the figures `f`, its lines written nowhere and the result lines
-// put back as they were: the figures that its bars ask.
-BarNeeds Box604::redone(const BoxFigures& f) const {
+// put back as they were: the figures that its bars ask, and in `larger` whether it stopped
+// at its ties or its bending steel, which a larger section mends.
+BarNeeds Box604::redone(const BoxFigures& f, bool& larger) const {
   DtVars v = v_;
   v.IC = f.c;
   v.IA = f.a;
@@ -289,20 +297,31 @@ BarNeeds Box604::redone(const BoxFigures& f) const {
   BarNeeds n = trial.needs();
   // a wall stop at figures that keep the wall rules: no bars to ask of (none expected)
   if (trial.stopped_at_walls()) n = {};
+  larger = trial.stopped_for_section();
   return n;
 }
 
 // The figures that mend the wall rules of this box and the bars the design takes there,
 // from the c and the a given (or raised by the outer cover): the figures placed, the
-// design redone there, and placed again from what its bars ask, until they ask nothing (at
-// most eight times). Not found where nothing within the dialog's sizes does.
+// design redone there, and placed again from what its bars ask (or, where its ties or its
+// bending steel stop it, within sides a tenth larger), until it goes through (at most
+// sixteen times). Not found where nothing within the dialog's sizes does.
 BoxMend Box604::mend(int c, int a) const {
   BoxFigures floor{c, a, t_, b_, h_};
   int d_floor = 0;
-  for (int round = 0; round < 8; ++round) {
+  for (int round = 0; round < 16; ++round) {
     BoxMend m;
     if (!placed(m, floor, d_floor)) return {};
-    const BarNeeds n = redone(m.at);
+    bool larger = false;
+    const BarNeeds n = redone(m.at, larger);
+    if (larger) {
+      // ties closer than 10 mm or a moment beyond the singly reinforced section: the sides
+      // grown by a tenth, the wall placed again within them
+      floor = m.at;
+      floor.b = static_cast<int>(std::ceil(1.1 * m.at.b));
+      floor.h = static_cast<int>(std::ceil(1.1 * m.at.h));
+      continue;
+    }
     if (!n.any()) return m;
     d_floor = std::max(d_floor, n.d);
     if (m.c_most) floor.c = m.at.c;  // the c taken stays; the wall and the sides take the rest
@@ -626,6 +645,7 @@ void Box604::beta_t() {
 
 bool Box604::spacing_too_small(float s) {
   if (s >= 10.0f) return false;
+  stopped_for_section_ = true;
   const std::string text = Line() << "算出箍筋间距s=" << widened(5, 1, s) << "mm<10mm,应加大箍筋直径或肢数！";
   stop_line(text, Line() << "算出箍筋间距$s=" << widened(5, 1, s) << R"(mm<10mm$,\ 应加大箍筋直径或肢数！)");
   closing(dlg108::kTieLine, text);
@@ -832,11 +852,14 @@ bool Box604::bending_steel() {
           << I(4, b_) << R"(\times)" << I(4, h0_) << "^2}=" << widened(8, 3, alpha_s) << R"($\\[9pt])" << endl;
   }
   if (alpha_s > m_.alpha_smax) {
-    report_ << " ξ＞ξb, 改配双筋梁或加大截面" << endl;
-    book_ << R"($\alpha_s>\alpha_{s,max}=)" << widened(5, 3, m_.alpha_smax)
-          << R"($,\ $\xi>\xi_b$,\ 改配双筋梁或加大截面\\[9pt])" << endl;
+    // a box within the wall limits of its thickest wall (999): b ≤ 7t, h ≤ 8t
+    const std::string words = beyond_section_words(v_.M, m_, v_.IA, v_.IDG, 7 * 999, 8 * 999);
+    report_ << " ξ＞ξb, " << words << endl;
+    book_ << R"($\alpha_s>\alpha_{s,max}=)" << widened(5, 3, m_.alpha_smax) << R"($,\ $\xi>\xi_b$,\ )" << words
+          << R"(\\[9pt])" << endl;
     // Mended: the result lines were left blank; the stop is said there, as 603 says it.
-    closing(dlg::kResult3, "ξ＞ξb, 改配双筋梁或加大截面");
+    closing(dlg::kResult3, "ξ＞ξb, " + words);
+    stopped_for_section_ = true;
     return false;
   }
   const float xi = 1.0f - std::sqrt(1.0f - 2.0f * alpha_s);

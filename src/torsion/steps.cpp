@@ -641,6 +641,16 @@ void stop_line(const std::string& report_text, const std::string& book_text) {
   calc_book() << book_text << R"(\\[9pt])" << endl;
 }
 
+// Mended: "或加大截面" was said of moments that no section the dialog takes carries (601 with
+// ties of 6, M 99392.36 kN·m: at h 800, the deepest that the read-back takes with them, and b
+// 9999, αs = 1.446 > 0.410); it is said where a larger section mends.
+const char* beyond_section_words(float moment, const Materials& m, int a, int idg, int b_most, int h_most) {
+  const int h = idg < 8 ? std::min(h_most, 800) : h_most;
+  const float h0 = real(h - a);
+  const float alpha_s = std::fabs(moment) * 1.0e6f / (m.alpha1 * m.fc * real(b_most) * h0 * h0);
+  return h0 > 0.0f && alpha_s <= m.alpha_smax ? "改配双筋梁或加大截面" : "改配双筋梁";
+}
+
 int adopted_spacing(float s) { return 10 * static_cast<int>(s / 10.0f); }
 
 }  // namespace zoq

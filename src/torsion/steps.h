@@ -175,6 +175,12 @@ int held_to_table(int s, int h, bool shear_above);
 float bending_steel_at_least(float as, float ft, float fy, float area, const std::string& area_report,
                              const std::string& area_book);
 
+// The words of a moment beyond the singly reinforced section (αs > αs,max, 6.2.10), after
+// "ξ＞ξb, ": "改配双筋梁或加大截面", or "改配双筋梁" where no section within the sizes the dialog
+// takes (b up to `b_most`, h up to `h_most`, and to 800 mm with ties below 8 mm, `idg`,
+// which the read-back refuses deeper) carries `moment` (kN·m) singly reinforced at h0 = h − a.
+const char* beyond_section_words(float moment, const Materials& m, int a, int idg, int b_most, int h_most);
+
 // The adopted spacing of the ties: the computed one cut down to a multiple of 10 mm.
 int adopted_spacing(float s);
 

@@ -669,6 +669,16 @@ CoverRemedy cover_remedy(int ia, int need, int ih, int need_h, int width) {
   return r;
 }
 
+// A slab made thicker whose bars the a given does not cover (8.2.1-1): the lines in both
+// files, and the short text of the result line after its stop, naming the a and the h.
+std::string thicker_cover(int ia, int need, int ih, int need_h) {
+  const CoverRemedy r = cover_remedy(ia, need, ih, need_h, 3);
+  calc_book() << R"(加厚楼板后钢筋保护层不满足规范第8.2.1条钢筋的保护层厚度不应小于钢筋公称直径的要求！)" << r.book
+              << R"(\\[9pt])" << endl;
+  brief_report() << " 加厚楼板后钢筋保护层不满足第8.2.1条钢筋保护层厚度不应小于钢筋直径的要求！" << r.report << endl;
+  return ";加厚后保护层不满足8.2.1条," + r.result;
+}
+
 // The stop of a strip whose bars no cover holds (8.2.1-1): its lines, the result line
 // with the a that the bars of the area need, the files closed.
 void cover_stop(const StripDepth& d, const char* dir, const char* where, int wanted) {
@@ -701,10 +711,13 @@ void smaller_bars_lines(const StripDepth& d, const char* dir, const char* where,
 
 }  // namespace
 
-void strip_stop(int ierr) {
-  WDialogPutString(dlg::kResult, fixed(ierr == 1 ? "根号下小于或等于0，说明板太薄或荷载过大！"
-                                                 : "ξ>ξb,需要加厚楼板，或提高混凝土强度等级",
-                                       95));
+void strip_stop(int ierr, const StripDepth& d) {
+  std::string result = ierr == 1 ? "根号下小于或等于0，说明板太薄或荷载过大！" : "ξ>ξb,需要加厚楼板，或提高混凝土强度等级";
+  // Mended: the slab made thicker took bars that the a given did not cover, and the next
+  // press stopped at them (1401 at q 99.9: "板太薄", at h 146 "x向支座钢筋…应取a≥21mm"); the a
+  // and the h at which every strip is covered are named with the stop.
+  if (d.need > d.ia && d.need_h > d.ih) result += thicker_cover(d.ia, d.need, d.ih, d.need_h);
+  WDialogPutString(dlg::kResult, fixed(result, 95));
   WDialogPutString(dlg::kResult2, " ");
   finish_files();
 }
@@ -868,17 +881,32 @@ float edge_top_bars(const char* dir, float span_bars, int l0, const StripDepth& 
 // asks, and 9.1.2's "不应小于" stops it, said in the result line. The span's reminder was in
 // the book alone (6000 / 80 = 75): the brief report says it too.
 bool slab_size_rules(int ih, int lx, int ly, int ia, int need, int need_h) {
-  if (ih < 80) {
-    calc_book() << "板厚$h=" << I(3, ih) << R"(mm<80mm$，不满足规范第9.1.2条现浇双向板的厚度不应小于80mm的要求！\\[9pt])" << endl;
-    brief_report() << " 板厚h=" << I(3, ih) << "mm<80mm, 不满足第9.1.2条现浇双向板最小厚度80mm的要求！" << endl;
-    WDialogPutString(dlg::kResult, fixed(Line() << "板厚h=" << I(3, ih) << "mm<80mm,不满足第9.1.2条,请加厚楼板！", 95));
-    WDialogPutString(dlg::kResult2, " ");
-    finish_files();
-    return false;
-  }
   // Mended (GB 50010 8.2.1-1): the default a of 10 mm left φ8, the least bars of the
   // design, a cover of 6 mm; no bars fit an a below 12 mm, and the design stops.
-  if (2 * ia < 3 * 8) {
+  // Mended: a slab below 80 mm stopped at 9.1.2 alone, and at the h asked the cover of an a
+  // below 12, or of the bars of the thicker slab, stopped the next press (h 60, a 10); both
+  // are said, the cover's remedy at the h of 80 mm or more that the design needs.
+  const bool thin = ih < 80;
+  const bool uncovered = 2 * ia < 3 * 8;
+  if (!thin && !uncovered) {
+    const int l = std::min(lx, ly);
+    if (l > 40 * ih) {
+      // Told apart from 40 where one decimal would print it 40.0 (4001/100).
+      const Field ratio = apart(5, 1, static_cast<float>(l) / static_cast<float>(ih), 40.0f);
+      calc_book() << "提示：板的跨厚比$l/h=" << I(5, l) << "/" << I(3, ih) << "=" << ratio
+                  << R"(>40$，规范第9.1.2条双向板的跨厚比宜不大于40\\[9pt])" << endl;
+      brief_report() << " 提示：板的跨厚比l/h=" << I(5, l) << "/" << I(3, ih) << "=" << ratio
+                     << ">40，规范第9.1.2条双向板的跨厚比宜不大于40" << endl;
+    }
+    return true;
+  }
+  std::string result;
+  if (thin) {
+    calc_book() << "板厚$h=" << I(3, ih) << R"(mm<80mm$，不满足规范第9.1.2条现浇双向板的厚度不应小于80mm的要求！\\[9pt])" << endl;
+    brief_report() << " 板厚h=" << I(3, ih) << "mm<80mm, 不满足第9.1.2条现浇双向板最小厚度80mm的要求！" << endl;
+    result = Line() << "板厚h=" << I(3, ih) << "mm<80mm,不满足第9.1.2条,请加厚楼板！";
+  }
+  if (uncovered) {
     const Field cover = widened(5, 1, static_cast<float>(ia) - 4.0f);
     const CoverRemedy r = cover_remedy(ia, need, ih, need_h, 0);
     calc_book() << R"(板中受力钢筋直径至少为8mm，其保护层$a-d/2=)" << I(3, ia) << "-4.0=" << cover
@@ -886,21 +914,16 @@ bool slab_size_rules(int ih, int lx, int ly, int ia, int need, int need_h) {
                 << endl;
     brief_report() << " 板中受力钢筋直径至少为8mm, 其保护层a-d/2=" << I(3, ia) << "-4.0=" << cover
                    << "mm<8mm, 不满足第8.2.1条钢筋保护层厚度不应小于钢筋直径的要求！" << r.report << endl;
-    WDialogPutString(dlg::kResult, fixed(Line() << "a=" << widened(1, ia) << "mm,φ8保护层不满足第8.2.1条," << r.result, 95));
-    WDialogPutString(dlg::kResult2, " ");
-    finish_files();
-    return false;
+    // beside 9.1.2's stop, in the bytes left of the field
+    result += thin ? std::string(Line() << ";φ8保护层不满足8.2.1条," << r.result)
+                   : std::string(Line() << "a=" << widened(1, ia) << "mm,φ8保护层不满足第8.2.1条," << r.result);
+  } else if (need > ia && need_h > ih) {
+    result += thicker_cover(ia, need, ih, need_h);
   }
-  const int l = std::min(lx, ly);
-  if (l > 40 * ih) {
-    // Told apart from 40 where one decimal would print it 40.0 (4001/100).
-    const Field ratio = apart(5, 1, static_cast<float>(l) / static_cast<float>(ih), 40.0f);
-    calc_book() << "提示：板的跨厚比$l/h=" << I(5, l) << "/" << I(3, ih) << "=" << ratio
-                << R"(>40$，规范第9.1.2条双向板的跨厚比宜不大于40\\[9pt])" << endl;
-    brief_report() << " 提示：板的跨厚比l/h=" << I(5, l) << "/" << I(3, ih) << "=" << ratio
-                   << ">40，规范第9.1.2条双向板的跨厚比宜不大于40" << endl;
-  }
-  return true;
+  WDialogPutString(dlg::kResult, fixed(result, 95));
+  WDialogPutString(dlg::kResult2, " ");
+  finish_files();
+  return false;
 }
 
 float design_span(int ics, int iss, const StripDepth& d, const char* dir, float m) {
@@ -910,7 +933,7 @@ float design_span(int ics, int iss, const StripDepth& d, const char* dir, float 
   int ierr = 0;
   PLAS(ics, iss, d.h0, m, as, ierr);
   if (ierr != 0) {
-    strip_stop(ierr);
+    strip_stop(ierr, d);
     return -1.0f;
   }
   book << dir << R"(向跨中配筋计算值$A_{s)" << dir << "}=" << widened(7, 1, as) << R"(mm^2$\\[9pt])" << endl;
@@ -1012,7 +1035,7 @@ float support_design(const Panel& p, const char* dir, bool designed, float h0, f
     int ierr = 0;
     PLAS(p.v.ICS, p.v.ISS, h0, m, as, ierr);
     if (ierr != 0) {
-      strip_stop(ierr);
+      strip_stop(ierr, {p.v.IH, p.v.IA, h0, p.need.a, p.need.h});
       return -1.0f;
     }
   }
@@ -1236,20 +1259,20 @@ std::vector<SlabStrip> panel_strips(const Panel& p, const Coefficients& k) {
   return strips;
 }
 
-// The a and the h that mend the cover of every strip of the design, from `from` up, worked
-// out before the design without lines (the type's line and the table notes taken back).
+// The a and the h (from `ih` up) that mend the cover of every strip of the design, the a
+// from `from` up, worked out before the design without lines (the type's line and the table notes taken back).
 // Mended: the stops of the cover named the a of the least bars (a below 12: "应取a≥12mm")
 // or of the strip they stopped at, and the next strip stopped at that a (4000 × 4000, h
 // 80, a 10, g 8, q 10, four fixed edges: "应取a≥12mm", and at 12 "y向支座钢筋…应取a≥18mm");
 // they name the a that the whole design needs, and the h where the h given has none.
-SlabMend panel_mend(const TwpVars& v, RecordStore& bank, int from) {
+SlabMend panel_mend(const TwpVars& v, RecordStore& bank, int ih, int from) {
   const std::string report = brief_report().written();
   const std::string book = calc_book().written();
   const Panel p = panel_of(v, IFDITYP(v.KL, v.KU, v.KR, v.KD));
   const std::vector<SlabStrip> strips = panel_strips(p, coefficients_of(bank, p.ityp));
   brief_report().written() = report;
   calc_book().written() = book;
-  return slab_mend(strips, v.ICS, v.ISS, v.IH, from);
+  return slab_mend(strips, v.ICS, v.ISS, ih, from);
 }
 
 }  // namespace
@@ -1258,15 +1281,15 @@ void ZOQTWP(const TwpVars& v, RecordStore& bank) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   // Below the a of φ8 the stop names the a that the whole design then needs (and the h).
-  SlabMend least{12, 0};
-  if (v.IA < 12) {
-    if (const SlabMend m = panel_mend(v, bank, 12); m.a > 0) least = m;
+  SlabMend least{v.IA < 12 ? 12 : 0, 0};
+  if (v.IA < 12 || v.IH < 80) {
+    if (const SlabMend m = panel_mend(v, bank, std::max(v.IH, 80), std::max(v.IA, 12)); m.a > 0) least = m;
   }
   const int ityp = panel_head(v, least);
   if (ityp < 0) return;  // stopped by 9.1.2, both files closed
   const Coefficients k = coefficients_of(bank, ityp);
   Panel p = panel_of(v, ityp);
-  p.need = panel_mend(v, bank, v.IA);
+  p.need = panel_mend(v, bank, v.IH, v.IA);
   const float l2 = p.l * p.l;
   book << "$g+q=" << widened(7, 3, v.G) << "+" << widened(6, 3, v.Q) << "=" << widened(7, 3, p.w) << R"(kN/m^2,\ )"
        << endl;

@@ -119,8 +119,11 @@ float least_area(int ics, int iss, int ih);
 void FDGANDS(float& as, int& id, int& is);
 
 // The end of a calculation whose strip design found no area (PLAS's ierr 1 or 2): the
-// text in field 1025, a blank in 1026, the files closed.
-void strip_stop(int ierr);
+// text in field 1025, a blank in 1026, the files closed; where the thicker slab that mends
+// it needs a larger a than the strip's (`d.need`, `d.need_h`), the a and the h are named
+// with it in both files and the result line.
+struct StripDepth;
+void strip_stop(int ierr, const StripDepth& d);
 
 // Where a strip's bars lie in a slab: its thickness h, its a (the centre of the outer
 // bars from the face) and the strip's effective depth h0 (h − a, or h − a − 10 for the

@@ -140,11 +140,11 @@ std::vector<SlabStrip> strips_of(const YieldLines& e) {
 
 // The a, from `from` up, at which the bars of every strip of the design (the supports',
 // then the spans', their areas as the design takes them) are covered as GB 50010 8.2.1-1
-// asks, and the h at which it is where the h given has none (a strip going too thin or
-// over-reinforced first). Mended: the remedy named the a of the first strip whose bars it
+// asks, and the h from `ih` up at which it is where `ih` has none (a strip going too thin
+// or over-reinforced first). Mended: the remedy named the a of the first strip whose bars it
 // stopped at ("应取a≥12mm", then at 12 "应取a≥18mm"): the a named now holds the whole design.
-SlabMend cover_for_every_strip(const YieldLines& e, int from) {
-  return slab_mend(strips_of(e), e.v.ICS, e.v.ISS, e.v.IH, from);
+SlabMend cover_for_every_strip(const YieldLines& e, int ih, int from) {
+  return slab_mend(strips_of(e), e.v.ICS, e.v.ISS, ih, from);
 }
 
 // ---- the head
@@ -174,11 +174,11 @@ bool head(const TwppVars& v, int& ityp) {
   report << " ITYP=" << I(2, ityp) << "; Lx/Ly=" << widened(5, 3, lx / ly) << "; Ly/Lx=" << widened(5, 3, ly / lx)
          << endl;
   // Below the a of φ8 the stop names the a that the whole design then needs (and the h).
-  SlabMend need{12, 0};
-  if (v.IA < 12 && has_yield_lines(ityp)) {
+  SlabMend need{v.IA < 12 ? 12 : 0, 0};
+  if ((v.IA < 12 || v.IH < 80) && has_yield_lines(ityp)) {
     const YieldLines e = equation_of(v, ityp);
     if (e.mx > 0.0f) {
-      const SlabMend m = cover_for_every_strip(e, 12);
+      const SlabMend m = cover_for_every_strip(e, std::max(v.IH, 80), std::max(v.IA, 12));
       if (m.a > 0) need = m;
     }
   }
@@ -525,7 +525,7 @@ float support(const YieldLines& e, const SupportText& t, float case_m, float ent
     int ierr = 0;
     PLAS(e.v.ICS, e.v.ISS, h0, m, as, ierr);
     if (ierr != 0) {
-      strip_stop(ierr);
+      strip_stop(ierr, {e.v.IH, e.v.IA, h0, need.a, need.h});
       return -1.0f;
     }
   }
@@ -623,7 +623,7 @@ void ZOQTWPP(const TwppVars& v) {
   moment_results(e);
   const float h0 = static_cast<float>(v.IH - v.IA);
   // The a (and the h) that every strip's bars need, named by a strip whose cover fails.
-  const SlabMend need = cover_for_every_strip(e, v.IA);
+  const SlabMend need = cover_for_every_strip(e, v.IH, v.IA);
   const bool left_line = ityp != 1 && ityp != 14;
   const float a_left =
       support(e, {"左支座配筋", "x", "A^,_{sx}", "A’sx", left_line, v.KL == 1}, e.m_left, v.XMB, h0, need);
