@@ -148,6 +148,19 @@ const GoldenCase kCases[] = {
     // (14.3e3 × 117²) = 0.377, ξ 0.505 ≤ ξb 0.518, As 2346 mm², φ14 (a ≥ 1.5 × 14 = 21); at h
     // 147, h0 116: αs 0.384, ξ 0.5181 above ξb 0.5176; below a 21 neither φ14 nor φ12@40
     // (closer than 70 mm) is covered: a ≥ 21, h ≥ 148.
+    // Worked by hand (GB 50010 8.2.1-1, 6.2.10): four fixed edges 4000 × 4000, h 80, a 10,
+    // C25 (fc 11.9, αs,max = 0.5176 × (1 − 0.2588) = 0.3836), steel 400 (fy 360), g 8, q 10.
+    // m' = −0.0513 × 18 × 4² = −14.77 kN·m on both supports, the y support 10 mm inside (h0 =
+    // h − a − 10). φ8 needs a ≥ 12. At h 80 no a holds every strip: the y support stays within
+    // αs,max only at h0 ≥ √(14.77e6/(11.9e3 × 0.3836)) = 56.9, a ≤ 13, where its area (a 12:
+    // αs 0.369, ξ 0.488, As 935.8 mm²) takes φ12 (a ≥ 18) or φ10@80 (a ≥ 15), φ8 standing 50
+    // mm apart. At h 81, a 15: h0 56, αs 0.396 > 0.384; at h 82, a 15: h0 57, αs 0.382, ξ 0.514,
+    // As 968.9 mm², φ10@80 (15 ≥ 1.5 × 10); the x support and the spans (mx 6.61 kN·m, the
+    // least 164 mm²/m) hold φ8 and φ10. Mended: "应取a≥12mm", at 12 "y向支座钢筋…应取a≥18mm",
+    // at 18 ξ > ξb.
+    {"1401-cover-that-every-strip-needs",
+     "set 1042 4000\nset 1057 4000\nset 1059 80\nset 1089 10\nset 1007 8\nset 1015 10\n" ALL_FIXED,
+     {"1025: a=10mm,φ8保护层不满足第8.2.1条,应取a≥15mm,h≥82mm"}},
     {"1401-no-root-at-80", "set 1042 6000\nset 1057 6000\nset 1059 80\nset 1089 15\npick 1035 3\nset 1007 20\nset 1015 20\n"
                            ALL_FIXED,
      {"1025: 根号下小于或等于0，说明板太薄或荷载过大！;加厚后保护层不满足8.2.1条,应取a≥21mm,h≥148mm",
