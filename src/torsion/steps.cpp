@@ -233,7 +233,7 @@ std::string covers_unmet(int c, int a, int h, int idg, const CoverSection& given
   }
   report << endl;
   book << R"(\\[9pt])" << endl;
-  std::string text = larger.c_most > 0 ? std::string(Line() << "保护层不满足第8.2.1条,应c≤" << widened(1, c_kept) << "mm,a≥"
+  std::string text = larger.c_most > 0 ? std::string(Line() << "保护层不满足第8.2.1条,应取c≤" << widened(1, c_kept) << "mm,a≥"
                                                               << widened(1, a_need) << "mm")
                                        : std::string(Line() << "保护层不满足第8.2.1条,应c≥" << widened(1, c_need) << "mm,a≥"
                                                               << widened(1, a_need) << "mm");
@@ -339,7 +339,11 @@ std::string spacing_unmet(const BarRoom& r, const Ring& g, BarNeeds* needs) {
   const int places = decimals_below(clear, need, 1);
   const int need_side = 2 * r.c + g.d + static_cast<int>(std::ceil(real(gaps) * (real(g.d) + need)));
   const char* name = top ? "b" : "h";
-  if (needs != nullptr) (top ? needs->b : needs->h) = need_side;
+  if (needs != nullptr) {
+    (top ? needs->b : needs->h) = need_side;
+    needs->spacing = true;
+    needs->overlap = clear < 0.0f;
+  }
   if (clear < 0.0f) {
     const float centres = clear + real(g.d);
     const Field shown = apart(places + 3, places, centres, real(g.d));
@@ -348,7 +352,7 @@ std::string spacing_unmet(const BarRoom& r, const Ring& g, BarNeeds* needs) {
     calc_book() << "$" << name << "$边纵筋" << I(2, gaps + 1) << R"(根,\ 中距$)" << shown << "mm<d=" << I(2, g.d)
                 << R"(mm$,\ 钢筋放不下,\ 不满足砼规9.2.1条,\ $)" << name << R"($应不小于)" << I(4, need_side)
                 << R"(mm\\[9pt])" << endl;
-    return Line() << "钢筋放不下,不满足9.2.1条," << name << "应≥" << widened(1, need_side) << "mm";
+    return Line() << "钢筋放不下,净距不满足9.2.1条," << name << "应≥" << widened(1, need_side) << "mm";
   }
   const Field shown = widened(5, places, clear);
   const Field least = widened(3, places, need);
@@ -529,6 +533,7 @@ std::string torsion_bar_choice(const BarRoom& room, float area, const std::strin
   if (cover_short) {
     unmet = cover_unmet_lines(room, wanted, d, cover_most, largest_diameter_within(cover_most));
     if (needs != nullptr) {
+      needs->cover = true;
       if (cover_most < c) {
         needs->t = c + d + std::max(d, static_cast<int>(std::ceil(2.0f * room.dv)));
       } else {
@@ -541,14 +546,6 @@ std::string torsion_bar_choice(const BarRoom& room, float area, const std::strin
     if (needs != nullptr) needs->a = c + (d + 1) / 2;
   }
   if (d <= 50 && !spacing_holds(room, ring, d)) unmet = joined(unmet, spacing_unmet(room, ring, needs));
-  if (needs != nullptr && needs->any()) {
-    std::string figures;
-    for (const auto& [name, figure] : {std::pair{"t", needs->t}, std::pair{"c", needs->c}, std::pair{"a", needs->a},
-                                       std::pair{"b", needs->b}, std::pair{"h", needs->h}}) {
-      if (figure > 0) figures += Line() << (figures.empty() ? "" : ",") << name << "≥" << widened(1, figure) << "mm";
-    }
-    needs->brief = "纵筋放不下,应取" + figures;
-  }
   return unmet;
 }
 
@@ -558,9 +555,32 @@ std::string torsion_bar_choice(const BarRoom& room, float area, const std::strin
 // figure that they ask.
 std::string bars_result(const std::string& head, const std::string& unmet, const BarNeeds& needs, int passes) {
   if (unmet.empty()) return squeezed(head, passes);
+  const auto fits = [](const std::string& line) { return to_gbk(line).size() <= 95; };
   const std::string whole = head + ";" + unmet;
-  if (to_gbk(whole).size() <= 95 || needs.brief.empty()) return squeezed(whole, passes);
-  return squeezed(head + ";" + needs.brief, passes);
+  if (fits(whole) || !needs.any()) return squeezed(whole, passes);
+  // every figure in one remedy (the a of the bars' centres first, as their own line asks
+  // it), the rules before it, as many of their words as leave the figures whole
+  std::string figures = needs.a > 0 ? std::string(Line() << "需a≥" << widened(1, needs.a) << "mm") : std::string();
+  for (const auto& [name, figure] : {std::pair{"t", needs.t}, std::pair{"c", needs.c}, std::pair{"b", needs.b},
+                                     std::pair{"h", needs.h}}) {
+    if (figure > 0) figures += Line() << (figures.empty() ? "应取" : ",") << name << "≥" << widened(1, figure) << "mm";
+  }
+  // the rules: with their clauses, then with them shorter, then by their names, then none
+  const std::string overlap = needs.overlap ? "钢筋放不下," : "";
+  std::vector<std::string> words;
+  if (needs.cover && needs.spacing) {
+    words = {"保护层不满足8.2.1条," + overlap + "净距不满足9.2.1条,", "保护层8.2.1条," + overlap + "净距9.2.1条不满足,",
+             overlap + "保护层,净距不满足,"};
+  } else if (needs.cover) {
+    words = {"保护层不满足8.2.1条,", "保护层不满足,"};
+  } else if (needs.spacing) {
+    words = {overlap + "净距不满足9.2.1条,", overlap + "净距不满足,"};
+  }
+  words.emplace_back();
+  for (const std::string& w : words) {
+    if (fits(head + ";" + w + figures)) return squeezed(head + ";" + w + figures, passes);
+  }
+  return squeezed(head + ";" + figures, passes);
 }
 
 float limited_beta_t(float beta_t) {

@@ -140,21 +140,22 @@ struct BarRoom {
 // line (empty where the bars fit). `lead` opens the lines ("配"), `total` names the area
 // of the bars chosen, `unit` closes the report's line of a diameter found.
 // Where `needs` is given, the figures that the bars not met ask are put there too: the
-// diameter taken, and the t, c, a, b or h named (0 where none), with the short text that
-// names them all at once ("纵筋放不下,应取t≥179mm,a≥156mm").
+// diameter taken, and the t, c, a, b or h named (0 where none), with the rules they name:
+// a cover (8.2.1-1), the clear spacing (9.2.1-3), bars that overlap.
 struct BarNeeds {
   int d = 0;
   int t = 0, c = 0, a = 0, b = 0, h = 0;
-  std::string brief;
+  bool cover = false, spacing = false, overlap = false;
   bool any() const { return t > 0 || c > 0 || a > 0 || b > 0 || h > 0; }
 };
 std::string torsion_bar_choice(const BarRoom& room, float area, const std::string& lead, const std::string& total,
                                const std::string& unit, BarNeeds* needs = nullptr);
 
 // The result line of the bars: `head`, then the texts of the rules that the bars do not
-// meet (`unmet`, from torsion_bar_choice), or their short text (`needs.brief`) where the
-// whole would run beyond the 95 bytes of the result field and cut a verdict; squeezed
-// (`passes`) as the line is.
+// meet (`unmet`, from torsion_bar_choice), or where the whole would run beyond the 95
+// bytes of the result field and cut a verdict, one short text of them that names every
+// figure they ask ("保护层不满足8.2.1条,净距9.2.1条,需a≥44mm,h≥121mm", its words fewer as
+// the room asks); squeezed (`passes`) as the line is.
 std::string bars_result(const std::string& head, const std::string& unmet, const BarNeeds& needs, int passes);
 
 // The largest tie spacing of Table 9.2.9 (the toolkit's `detailing_of`), to which 9.2.10

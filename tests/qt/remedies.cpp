@@ -478,7 +478,6 @@ const std::vector<Phrasing>& phrasings() {
       {R"(应取$c\geq)", true},
       {"应c≥", true},
       {"应取c≤", true},  // the largest c that a box's wall holds on its inner face
-      {"应c≤", true},    // the same, named with the a of the outer cover's stop
       {R"(应取$c\leq)", true},
       {"应取t≥", true},
       {R"(应取$t\geq)", true},

@@ -197,7 +197,7 @@ const GoldenCase kCases[] = {
     // a 17 with c 149 "应取c≤12mm".
     {"604-outer-cover-with-a-c-too-deep", 40222,
      "set 1089 300\nset 1119 600\nset 1120 80\nset 1042 149\nset 1057 1\nset 1015 20\nset 1019 100\n",
-     {"1025: 保护层不满足第8.2.1条,应c≤58mm,a≥63mm"}},
+     {"1025: 保护层不满足第8.2.1条,应取c≤58mm,a≥63mm"}},
     // Worked by hand (GB 50010 8.2.1-1, 6.4.6): b 400, h 600, t 60, c 5, a 40, C25, φ8, T 20,
     // V 100. c asks 16 (2 × 8) and a 16 + 5 = 21; at c 16 the inner face holds (60 − 16 − 10 =
     // 34 ≥ 10, 24 ≥ 8), but hw/t = 480/60 = 8 > 6 asks t ≥ 600/8 = 75 (hw/t 6, k 0.20, b/t

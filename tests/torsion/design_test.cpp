@@ -255,11 +255,11 @@ const GoldenCase kCases[] = {
     // centres 30 + 4 = 34 mm in pass a 30: a ≥ 34; on the faces of h the two bars' centres
     // stand 70 − 60 − 8 = 2 mm apart, less than d: they overlap, h ≥ 2 × 30 + 8 + 8 + 25 =
     // 101. Mended: "钢筋净距-6.0mm<25.0mm" (a spacing below nothing), and the two rules'
-    // 113 bytes cut at the field's 95; now "钢筋放不下" in both files and both figures at once
-    // in the result line.
-    {"601-bars-that-do-not-fit",
+    // 113 bytes cut at the field's 95; now "钢筋放不下" in both files, and the rules with both
+    // figures at once in the result line.
+    {"601-overlapping-bars-beyond-a",
      "set 1089 600\nset 1119 70\nset 1057 30\nset 1015 0.6\nset 1019 0.1\nset 1021 0\n",
-     {"1050: AstL= 167.6mm^2,箍筋间距s=  71 mm;纵筋放不下,应取a≥34mm,h≥101mm"}},
+     {"1050: AstL= 167.6mm^2,箍筋间距s=  71 mm;钢筋放不下,净距不满足9.2.1条,需a≥34mm,h≥101mm"}},
 };
 
 void golden_run(const GoldenCase& c) {

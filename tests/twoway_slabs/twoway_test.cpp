@@ -158,7 +158,7 @@ const GoldenCase kCases[] = {
     // As 968.9 mm², φ10@80 (15 ≥ 1.5 × 10); the x support and the spans (mx 6.61 kN·m, the
     // least 164 mm²/m) hold φ8 and φ10. Mended: "应取a≥12mm", at 12 "y向支座钢筋…应取a≥18mm",
     // at 18 ξ > ξb.
-    {"1401-cover-that-every-strip-needs",
+    {"1401-strips-cover-and-thickness",
      "set 1042 4000\nset 1057 4000\nset 1059 80\nset 1089 10\nset 1007 8\nset 1015 10\n" ALL_FIXED,
      {"1025: a=10mm,φ8保护层不满足第8.2.1条,应取a≥15mm,h≥82mm"}},
     {"1401-no-root-at-80", "set 1042 6000\nset 1057 6000\nset 1059 80\nset 1089 15\npick 1035 3\nset 1007 20\nset 1015 20\n"
