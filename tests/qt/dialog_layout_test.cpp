@@ -1951,6 +1951,15 @@ TEST_P(RemedySpread, EveryRemedyMendsWhatItNames) {
       for (const remedies::Remedy* r : press.second) {
         const auto it = again.checks.find(remedies::shape(r->line));
         if (it != again.checks.end() && still.find(it->second) == std::string::npos) still += " \"" + it->second + "\"";
+        // the verdicts said beside the remedy, wherever the calculation says them again
+        for (const std::string& verdict : remedies::said_beside(r->line)) {
+          for (const std::string& l : again.lines) {
+            if (remedies::shape(l).find(verdict) != std::string::npos && still.find(l) == std::string::npos) {
+              still += " \"" + l + "\"";
+              break;
+            }
+          }
+        }
       }
       for (const auto& [shape, line] : again.checks) {
         if (before.count(shape) == 0 && !remedies::printed_before(line, all, true)) broken += " \"" + line + "\"";

@@ -165,6 +165,31 @@ std::string shape(const std::string& line) {
   return out;
 }
 
+std::vector<std::string> said_beside(const std::string& raw) {
+  const std::string line = plain(raw);
+  std::vector<std::string> out;
+  size_t from = 0;
+  while (from <= line.size()) {
+    size_t end = line.size();
+    for (std::string_view sep : {",", "，", ";", "；"}) end = std::min(end, line.find(sep, from));
+    const std::string clause = line.substr(from, end - from);
+    if (has(clause, "不满足") && remedies_in(clause).empty() && !has(clause, "≥") && !has(clause, "≤")) {
+      // a clause that names its check beyond the words of every verdict ("不满足9.2.1条" names
+      // none once its numbers are taken out)
+      std::string core = shape(clause);
+      for (std::string_view w : {"不满足", "第", "条", "要求", "！", "!"}) {
+        for (size_t at = core.find(w); at != std::string::npos; at = core.find(w)) core.erase(at, w.size());
+      }
+      if (!core.empty()) out.push_back(shape(clause));
+    }
+    if (end == line.size()) break;
+    from = end + (starts_with(std::string_view(line).substr(end), ",") || starts_with(std::string_view(line).substr(end), ";")
+                      ? 1
+                      : std::string_view("，").size());
+  }
+  return out;
+}
+
 std::map<std::string, std::string> checks_not_met(const std::vector<std::string>& results,
                                                   const std::string& report, const std::string& book) {
   std::map<std::string, std::string> out;

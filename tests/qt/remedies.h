@@ -53,6 +53,13 @@ std::vector<Remedy> printed(const std::vector<std::string>& results, const std::
 // numbers and blanks taken out ("墙端10φ18…需a≥108.6mm" and "墙端10φ20…需a≥114.0mm" are one).
 std::string shape(const std::string& line);
 
+// The verdicts that a remedy's line says beside its remedy: its clauses (between "," "，"
+// ";" "；") that say not met and name no figure of a remedy, each by its shape
+// ("箱壁内侧保护层不满足第8.2.1条,不满足截面尺寸限制条件,应取t≥122mm": the shapes of the inner
+// cover's clause and of "不满足截面尺寸限制条件"). A remedy mends them too: none stands in a
+// line of the calculation pressed again ("错误！不满足截面尺寸限制条件！" at t 122).
+std::vector<std::string> said_beside(const std::string& line);
+
 // The shapes of the checks that a calculation finds not met: the lines of not met of its
 // brief report and book, the parts of its result lines that say not met or stop, and every
 // line that prints a remedy: each shape with the first line of it.

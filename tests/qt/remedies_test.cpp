@@ -140,6 +140,16 @@ TEST(RemediesWithoutAFigure, AreFoundGrownAndMeasured) {
   EXPECT_FALSE(remedies::excess("ξ＞ξb, 改配双筋梁或加大截面").has_value());
 }
 
+// The verdicts that a remedy's line says beside its remedy, which the remedy must mend too.
+TEST(RemedyChecks, SaidBesideTheRemedyAreKnownByTheirShapes) {
+  EXPECT_EQ(remedies::said_beside("箱壁内侧保护层不满足第8.2.1条,不满足截面尺寸限制条件,应取t≥122mm"),
+            (std::vector<std::string>{remedies::shape("箱壁内侧保护层不满足第8.2.1条"), "不满足截面尺寸限制条件"}));
+  EXPECT_EQ(remedies::said_beside("保护层不满足第8.2.1条,应c≥12mm,a≥35mm"),
+            std::vector<std::string>{remedies::shape("保护层不满足第8.2.1条")});
+  EXPECT_TRUE(remedies::said_beside("纵筋重心35.0mm>a=21mm,需a≥35mm").empty());
+  EXPECT_TRUE(remedies::said_beside("钢筋净距14.0mm<25.0mm,不满足9.2.1条,h应≥101mm").empty());  // names no check
+}
+
 TEST(RemedyPhrasings, FindTheTextsOfASourceThatNoneClassifies) {
   const std::string source =
       "// 需a≥ in a comment\n"
