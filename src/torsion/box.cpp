@@ -29,16 +29,47 @@ namespace zoq {
 
 namespace {
 
+// The figures of a box that its wall rules and its bars depend on: the cover c, the a of
+// h0, the wall t and the sides b and h (mm).
+struct BoxFigures {
+  int c = 0, a = 0, t = 0, b = 0, h = 0;
+};
+
+// What mends the rules of a box's walls at once: the figures at which they all hold and
+// the design, redone there, takes bars that every rule holds; `c_most` where the c given
+// comes down to what the wall given holds (else the c is kept or raised).
+struct BoxMend {
+  BoxFigures at;
+  bool c_most = false;
+  bool found = false;
+};
+
 class Box604 {
  public:
-  explicit Box604(const DtVars& v) : v_(v), report_(brief_report()), book_(calc_book()) {}
+  // A trial (`trial`) is the design redone at other figures: it closes no file, and the
+  // bars it takes are kept for the caller, who puts the files' lines and the result lines
+  // back as they were.
+  explicit Box604(const DtVars& v, bool trial = false)
+      : v_(v), report_(brief_report()), book_(calc_book()), trial_(trial) {}
   void run();
+  // A trial's bars: the figures their rules asked (none where they held), whether the
+  // trial stopped before its bars at a rule of the walls, and whether it stopped at its ties
+  // or its bending steel, which a larger section mends.
+  const BarNeeds& needs() const { return needs_; }
+  bool stopped_at_walls() const { return stopped_at_walls_; }
+  bool stopped_for_section() const { return stopped_for_section_; }
 
  private:
   void heads();
   bool wall_limits();
   bool walls();
-  double stress_at(int t, float& limit) const;
+  double stress_at(const BoxFigures& f, float& limit) const;
+  bool walls_hold(const BoxFigures& f, int d) const;
+  bool thicker_wall(BoxFigures& f, int d) const;
+  bool placed(BoxMend& m, const BoxFigures& floor, int d_floor) const;
+  BarNeeds redone(const BoxFigures& f, bool& larger) const;
+  BoxMend mend(int c, int a) const;
+  void finish();
   void core();
   void plastic_resistance();
   void minimum_ratios();
@@ -62,6 +93,10 @@ class Box604 {
   const DtVars& v_;
   Unit& report_;
   Unit& book_;
+  bool trial_ = false;
+  BarNeeds needs_;
+  bool stopped_at_walls_ = false;
+  bool stopped_for_section_ = false;
   Materials m_;
   int b_ = 0, h_ = 0, t_ = 0, h0_ = 0, hw_ = 0, n_ = 0;
   float fc_ = 0, ft_ = 0, fy_ = 0, fyv_ = 0;
@@ -137,22 +172,166 @@ bool Box604::wall_limits() {
   return true;
 }
 
-// V/(2t h0) + T/(0.8 Wt) of the section limit (6.4.1) had the walls been `t` thick, and
-// its limit k βc fc by their hw/tw; no line.
-double Box604::stress_at(int t, float& limit) const {
-  const int bs = std::min(b_, h_);
-  const int hl = std::max(b_, h_);
+// V/(2t h0) + T/(0.8 Wt) of the section limit (6.4.1) of the box of figures `f` (h0 = h
+// − a), and its limit k βc fc by its hw/tw; no line.
+double Box604::stress_at(const BoxFigures& f, float& limit) const {
+  const int bs = std::min(f.b, f.h);
+  const int hl = std::max(f.b, f.h);
   // as Steps 7, 11 and 12 take them
   const float outer = real(bs) * real(bs) * (3.0f * real(hl) - real(bs)) / 6.0f;
-  const float bi = real(bs - 2 * t);
-  const float inner = bi * bi * (3.0f * real(hl - 2 * t) - bi) / 6.0f;
+  const float bi = real(bs - 2 * f.t);
+  const float inner = bi * bi * (3.0f * real(hl - 2 * f.t) - bi) / 6.0f;
   const float wt = outer - inner;
-  const float ratio = real(h_ - 2 * t) / real(t);
+  const float ratio = real(f.h - 2 * f.t) / real(f.t);
   const float k = ratio <= 4.0f ? 0.25f : ratio < 6.0f ? 0.35f - 0.025f * ratio : 0.2f;
   limit = k * m_.betac * fc_;
   const float vn = 1000.0f * std::fabs(v_.V);
-  return static_cast<double>(vn) / (2.0 * t * static_cast<double>(h0_)) +
+  return static_cast<double>(vn) / (2.0 * f.t * static_cast<double>(f.h - f.a)) +
          static_cast<double>(v_.T) * 1.0e6 / (0.8 * static_cast<double>(wt));
+}
+
+// Whether the box of figures `f`, its bars d mm across, keeps every rule of its walls: the
+// wall within the sizes the dialog takes (50 to 999 mm, a void left), its inner face
+// holding the bars and the ties (8.2.1-1), hw/t ≤ 6 and b/t ≤ 7 (Step 5), the section
+// limit (6.4.1), and an a that leaves a depth.
+bool Box604::walls_hold(const BoxFigures& f, int d) const {
+  const float dv = v_.IDG == 7 ? 6.5f : real(v_.IDG);
+  const int beside = std::max(d, static_cast<int>(std::ceil(2.0f * dv)));
+  if (f.t < 50 || f.t > 999 || 2 * f.t >= std::min(f.b, f.h) || f.a >= f.h) return false;
+  if (f.t < f.c + d + beside) return false;
+  if (real(f.h - 2 * f.t) / real(f.t) > 6.0f || real(f.b) / real(f.t) > 7.0f) return false;
+  float limit = 0.0f;
+  return stress_at(f, limit) <= limit;
+}
+
+// The least wall from `f.t` up, within the void, that keeps every rule with bars d mm
+// across, put into `f.t`; false where none does. Each rule asks less of a thicker wall, so
+// the thickest that keeps the void is tried first (at most 999 walls).
+bool Box604::thicker_wall(BoxFigures& f, int d) const {
+  const int most = std::min(999, (std::min(f.b, f.h) - 1) / 2);
+  BoxFigures g = f;
+  g.t = most;
+  if (f.t > most || !walls_hold(g, d)) return false;
+  for (g.t = f.t; g.t < most && !walls_hold(g, d); ++g.t) {
+  }
+  f.t = g.t;
+  return true;
+}
+
+// The figures that keep the wall rules, from `floor` up (the c, a, t, b and h that the
+// rules and the designs redone so far ask), the bars `d_floor` mm across or the least
+// diameter of a beam's bars: the wall given or the least thicker one within the void;
+// else, where the c given is kept (`floor.c` is v_.IC), the largest c that the wall given
+// holds, the bars' centres within a; else the sides b and h grown together, a millimetre
+// at a time, to the least that a wall within their void mends (at most 9999 sizes, and h at
+// most 800 with ties thinner than 8 mm, as the read-back takes them). False where none
+// within the sizes the dialog takes does.
+bool Box604::placed(BoxMend& m, const BoxFigures& floor, int d_floor) const {
+  const float dv = v_.IDG == 7 ? 6.5f : real(v_.IDG);
+  const auto diameter = [&](int h) { return std::max(d_floor, least_bar_diameter(h)); };
+  // the a that holds the bars' cover and their centres at the c taken
+  const auto a_at = [&](int c, int d, int a) { return std::max({a, (3 * d + 1) / 2, c + (d + 1) / 2}); };
+  // the read-back refuses ties thinner than 8 mm in a section deeper than 800
+  const int h_most = v_.IDG < 8 ? 800 : 9999;
+  if (floor.b > 9999 || floor.h > h_most) return false;
+  BoxFigures f = floor;
+  int d = diameter(f.h);
+  f.a = a_at(f.c, d, f.a);
+  if (thicker_wall(f, d)) {
+    m = {f, false, true};
+    return true;
+  }
+  if (floor.c == v_.IC && floor.t == t_) {
+    // the c given, deeper than the wall given holds: the largest c that it holds, within
+    // the a given (or the least a that covers the bars, where the a given does not) where
+    // the cover that the bars need allows
+    const int beside = std::max(d, static_cast<int>(std::ceil(2.0f * dv)));
+    const int c_least = std::max(d, static_cast<int>(std::ceil(2.0f * dv)));
+    const int a_given = 2 * v_.IA >= 3 * d ? v_.IA : (3 * d + 1) / 2;
+    BoxFigures g = floor;
+    g.c = t_ - d - beside;
+    if (g.c >= c_least && g.c < v_.IC) {
+      const int within_a = a_given - (d + 1) / 2;
+      if (within_a >= c_least) g.c = std::min(g.c, within_a);
+      g.a = a_at(g.c, d, a_given);
+      if (walls_hold(g, d)) {
+        m = {g, true, true};
+        return true;
+      }
+    }
+  }
+  for (int grow = 1; f.b + grow <= 9999 && f.h + grow <= h_most; ++grow) {
+    BoxFigures g = f;
+    g.b += grow;
+    g.h += grow;
+    d = diameter(g.h);
+    g.a = a_at(g.c, d, g.a);
+    if (thicker_wall(g, d)) {
+      m = {g, false, true};
+      return true;
+    }
+  }
+  return false;
+}
+
+// The design redone at the figures `f`, its lines written nowhere and the result lines
+// put back as they were: the figures that its bars ask, and in `larger` whether it stopped
+// at its ties or its bending steel, which a larger section mends.
+BarNeeds Box604::redone(const BoxFigures& f, bool& larger) const {
+  DtVars v = v_;
+  v.IC = f.c;
+  v.IA = f.a;
+  v.JTS = f.t;
+  v.IB = f.b;
+  v.IH = f.h;
+  const std::string report = brief_report().written();
+  const std::string book = calc_book().written();
+  static const int kFields[] = {dlg::kResult, dlg::kResult2, dlg108::kTieLine, dlg::kResult3, dlg108::kBarLine};
+  std::string shown[std::size(kFields)];
+  for (size_t k = 0; k < std::size(kFields); ++k) WDialogGetString(kFields[k], shown[k]);
+  Box604 trial(v, true);
+  trial.run();
+  for (size_t k = 0; k < std::size(kFields); ++k) WDialogPutString(kFields[k], shown[k]);
+  brief_report().written() = report;
+  calc_book().written() = book;
+  BarNeeds n = trial.needs();
+  // a wall stop at figures that keep the wall rules: no bars to ask of (none expected)
+  if (trial.stopped_at_walls()) n = {};
+  larger = trial.stopped_for_section();
+  return n;
+}
+
+// The figures that mend the wall rules of this box and the bars the design takes there,
+// from the c and the a given (or raised by the outer cover): the figures placed, the
+// design redone there, and placed again from what its bars ask (or, where its ties or its
+// bending steel stop it, within sides a tenth larger), until it goes through (at most
+// sixteen times). Not found where nothing within the dialog's sizes does.
+BoxMend Box604::mend(int c, int a) const {
+  BoxFigures floor{c, a, t_, b_, h_};
+  int d_floor = 0;
+  for (int round = 0; round < 16; ++round) {
+    BoxMend m;
+    if (!placed(m, floor, d_floor)) return {};
+    bool larger = false;
+    const BarNeeds n = redone(m.at, larger);
+    if (larger) {
+      // ties closer than 10 mm or a moment beyond the singly reinforced section: the sides
+      // grown by a tenth, the wall placed again within them
+      floor = m.at;
+      floor.b = static_cast<int>(std::ceil(1.1 * m.at.b));
+      floor.h = static_cast<int>(std::ceil(1.1 * m.at.h));
+      continue;
+    }
+    if (!n.any()) return m;
+    d_floor = std::max(d_floor, n.d);
+    if (m.c_most) floor.c = m.at.c;  // the c taken stays; the wall and the sides take the rest
+    floor.c = std::max(floor.c, n.c);
+    floor.a = std::max({floor.a, m.at.a, n.a});
+    floor.t = std::max(floor.t, n.t);
+    floor.b = std::max({floor.b, m.at.b, n.b});
+    floor.h = std::max({floor.h, m.at.h, n.h});
+  }
+  return {};
 }
 
 // The walls: their inner face holding the bars and the ties (8.2.1-1), then the wall
@@ -160,13 +339,19 @@ double Box604::stress_at(int t, float& limit) const {
 // with the t of that rule alone, where the wall limits and the section limit fail as well
 // (b 800, h 400, t 60, c 40: "应取t≥62mm", and at t 62 "Bh/t= 800/ 62= 12.90>7"; the
 // golden box of 400 × 600, t 60: the section limit at 62); each rule that fails at once
-// is said, and the t named meets them all: the least t that the inner cover, hw/t ≤ 6,
-// b/t ≤ 7 and the section limit allow, found wall by wall within the void (a box
-// thicker than half its side is no box). Where no such t is, the largest c that the wall
-// given holds with the bars' centres within a is named, the cover being the cause (c 149
-// asked t 171 of a box the dialog refuses at that wall), or, where the wall limits fail
-// too and no wall within the sides meets them, the rules alone; a section limit that no
-// wall meets is said beside it.
+// is said, and the figures named meet them all: the least t that the inner cover, hw/t ≤
+// 6, b/t ≤ 7 and the section limit allow, found wall by wall within the void (a box
+// thicker than half its side is no box), or where no such t is, the largest c that the
+// wall given holds with the bars' centres within a (c 149 asked t 171 of a box the dialog
+// refuses at that wall).
+// Mended: where no wall and no c mended the section limit, a t was named at which it still
+// failed (b 400, h 300, t 80, c 100, T 80, V 100: "应取t≥122mm", and every wall up to 149
+// "不满足截面尺寸限制条件"), or a c beside it (300 × 600, c 149, T 90); the sides b and h
+// grown together that a wall within their void mends are named with the wall. Mended: the
+// t named was that of the least bars, whose centres lay beyond a besides (400 × 600, t
+// 80, c 149, a 40, φ8, T 20, V 30: "应取t≥175mm", at 175 bars of 14 asked "t≥179mm", and at
+// 179 "需a≥156mm"); the design is redone at the figures named, and they are named again from
+// what its bars ask until they hold (t ≥ 179 mm, a ≥ 156 mm).
 bool Box604::walls() {
   const InnerCover inner = inner_cover_lines(t_, v_.IC, h_, v_.IDG);
   if (inner.t_need == 0) return wall_limits();
@@ -185,42 +370,45 @@ bool Box604::walls() {
           << endl;
     text += Line() << ",Bh/t=" << widened(1, 2, b_t) << ">7";
   }
-  // hw/t ≤ 6 is h ≤ 8t; b/t ≤ 7 is b ≤ 7t.
-  const int walls_need = std::max({inner.t_need, (h_ + 7) / 8, (b_ + 6) / 7});
-  const int most = (std::min(b_, h_) - 1) / 2;  // the void kept
-  // the largest c that the wall holds, the bars' centres c + d/2 within a as well
-  const int c_most = std::min(inner.c_most, v_.IA - (least_bar_diameter(h_) + 1) / 2);
   float limit = 0.0f;
-  const bool section_short = stress_at(t_, limit) > limit;
-  int need = walls_need;
-  // Each wall from the one the other rules need to the thickest that keeps the void (at
-  // most 4999 tries within the sizes the dialog takes).
-  for (int t = walls_need; section_short && t <= most; ++t) {
-    if (stress_at(t, limit) <= limit) {
-      need = t;
-      break;
-    }
-  }
-  if (section_short) {
+  if (stress_at({v_.IC, v_.IA, t_, b_, h_}, limit) > limit) {
     report_ << " 错误！不满足截面尺寸限制条件！" << endl;
     book_ << R"(不满足受扭截面尺寸限制条件！\\[9pt])" << endl;
     text += ",不满足截面尺寸限制条件";
   }
-  if (need <= most) {
-    report_ << " 应取t≥" << I(3, need) << "mm" << endl;
-    book_ << R"(应取$t\geq)" << I(3, need) << R"(mm$\\[9pt])" << endl;
-    text += Line() << ",应取t≥" << widened(1, need) << "mm";
-  } else if (hw_t > 6.0f || b_t > 7.0f) {
-    // no box within these sides keeps the wall limits: the rules said, no figure named
+  if (trial_) {
+    stopped_at_walls_ = true;
+    closing(dlg::kResult, text);
+    return false;
+  }
+  const BoxMend m = mend(v_.IC, v_.IA);
+  if (!m.found) {
+    // nothing within the sizes the dialog takes mends them: the rules said, no figure named
     text += ",不能计算！";
-  } else if (c_most >= inner.c_least) {
-    report_ << " 应取c≤" << I(3, c_most) << "mm" << endl;
-    book_ << R"(应取$c\leq)" << I(3, c_most) << R"(mm$\\[9pt])" << endl;
-    text += Line() << ",应取c≤" << widened(1, c_most) << "mm";
   } else {
-    report_ << " 应取t≥" << I(3, need) << "mm" << endl;
-    book_ << R"(应取$t\geq)" << I(3, need) << R"(mm$\\[9pt])" << endl;
-    text += Line() << ",应取t≥" << widened(1, need) << "mm";
+    const BoxFigures& f = m.at;
+    Line report = Line() << " 应取";
+    Line book = Line() << "应取";
+    Line result = Line() << ",应取";
+    bool first = true;
+    const auto name = [&](const char* what, const char* sign, const char* book_sign, int figure, int width) {
+      report << (first ? "" : ", ") << what << sign << I(width, figure) << "mm";
+      book << (first ? "" : R"(,\ )") << "$" << what << book_sign << I(width, figure) << "mm$";
+      result << (first ? "" : ",") << what << sign << widened(1, figure) << "mm";
+      first = false;
+    };
+    if (m.c_most) {
+      name("c", "≤", R"(\leq)", f.c, 3);
+    } else {
+      name("t", "≥", R"(\geq)", f.t, 3);
+      if (f.c > v_.IC) name("c", "≥", R"(\geq)", f.c, 3);
+    }
+    if (f.a > v_.IA) name("a", "≥", R"(\geq)", f.a, 3);
+    if (f.b > b_) name("b", "≥", R"(\geq)", f.b, 4);
+    if (f.h > h_) name("h", "≥", R"(\geq)", f.h, 4);
+    report_ << report.str() << endl;
+    book_ << book.str() << R"(\\[9pt])" << endl;
+    text += result.str();
   }
   closing(dlg::kResult, text);
   return false;
@@ -416,11 +604,11 @@ bool Box604::detailing_only() {
                    squeezed(Line() << "AstL=" << widened(6, 1, astl_min_) << "mm^2,箍筋间距s=" << I(4, s) << " mm", 0));
   if (v_.M >= 0.01f) return false;
   const std::string unmet =
-      torsion_bar_choice(room(), astl_min_, "配", "总纵筋面积", "mm^2");
+      torsion_bar_choice(room(), astl_min_, "配", "总纵筋面积", "mm^2", &needs_);
   if (!unmet.empty()) {
-    WDialogPutString(dlg108::kBarLine, squeezed(Line() << "AstL=" << widened(6, 1, astl_min_) << "mm^2,箍筋间距s="
-                                                       << I(4, s) << " mm;" << unmet,
-                                                0));
+    WDialogPutString(dlg108::kBarLine,
+                     bars_result(Line() << "AstL=" << widened(6, 1, astl_min_) << "mm^2,箍筋间距s=" << I(4, s) << " mm",
+                                 unmet, needs_, 0));
   }
   return true;
 }
@@ -457,6 +645,7 @@ void Box604::beta_t() {
 
 bool Box604::spacing_too_small(float s) {
   if (s >= 10.0f) return false;
+  stopped_for_section_ = true;
   const std::string text = Line() << "算出箍筋间距s=" << widened(5, 1, s) << "mm<10mm,应加大箍筋直径或肢数！";
   stop_line(text, Line() << "算出箍筋间距$s=" << widened(5, 1, s) << R"(mm<10mm$,\ 应加大箍筋直径或肢数！)");
   closing(dlg108::kTieLine, text);
@@ -663,11 +852,14 @@ bool Box604::bending_steel() {
           << I(4, b_) << R"(\times)" << I(4, h0_) << "^2}=" << widened(8, 3, alpha_s) << R"($\\[9pt])" << endl;
   }
   if (alpha_s > m_.alpha_smax) {
-    report_ << " ξ＞ξb, 改配双筋梁或加大截面" << endl;
-    book_ << R"($\alpha_s>\alpha_{s,max}=)" << widened(5, 3, m_.alpha_smax)
-          << R"($,\ $\xi>\xi_b$,\ 改配双筋梁或加大截面\\[9pt])" << endl;
+    // a box within the wall limits of its thickest wall (999): b ≤ 7t, h ≤ 8t
+    const std::string words = beyond_section_words(v_.M, m_, v_.IA, v_.IDG, 7 * 999, 8 * 999);
+    report_ << " ξ＞ξb, " << words << endl;
+    book_ << R"($\alpha_s>\alpha_{s,max}=)" << widened(5, 3, m_.alpha_smax) << R"($,\ $\xi>\xi_b$,\ )" << words
+          << R"(\\[9pt])" << endl;
     // Mended: the result lines were left blank; the stop is said there, as 603 says it.
-    closing(dlg::kResult3, "ξ＞ξb, 改配双筋梁或加大截面");
+    closing(dlg::kResult3, "ξ＞ξb, " + words);
+    stopped_for_section_ = true;
     return false;
   }
   const float xi = 1.0f - std::sqrt(1.0f - 2.0f * alpha_s);
@@ -700,7 +892,7 @@ bool Box604::bending_steel() {
   // whole side apart; they stand at most 200 mm and the shorter side apart (9.2.5).
   const float aside = as + share_ * astl_;
   const std::string unmet =
-      torsion_bar_choice(room(), astl_, "扭转配", "总抗扭纵筋面积", "mm^2");
+      torsion_bar_choice(room(), astl_, "扭转配", "总抗扭纵筋面积", "mm^2", &needs_);
   book_ << "截面受拉边纵筋面积$=" << widened(8, 1, as) << "+" << widened(5, 3, share_) << R"(\times)"
         << widened(8, 1, astl_) << "=" << widened(8, 1, aside) << R"(mm^2$\\[9pt])" << endl;
   report_ << " αs=" << widened(6, 3, alpha_s) << "; αsmax=" << widened(6, 3, m_.alpha_smax)
@@ -708,10 +900,9 @@ bool Box604::bending_steel() {
   const float rho = 100.0f * as / (real(b_) * real(h0_));
   report_ << " 抗弯纵筋As=" << widened(7, 1, as) << "mm^2; α1=" << widened(5, 3, m_.alpha1)
           << "; ξ=" << widened(6, 3, xi) << "; ρ=" << widened(5, 3, rho) << "%" << endl;
-  WDialogPutString(dlg108::kBarLine, squeezed(Line() << "抗弯纵筋As=" << widened(7, 1, as) << "mm^2;ξ="
-                                                     << widened(5, 3, xi) << ";ρ=" << widened(5, 3, rho) << "%"
-                                                     << (unmet.empty() ? "" : ";") << unmet,
-                                              1));
+  WDialogPutString(dlg108::kBarLine, bars_result(Line() << "抗弯纵筋As=" << widened(7, 1, as) << "mm^2;ξ="
+                                                        << widened(5, 3, xi) << ";ρ=" << widened(5, 3, rho) << "%",
+                                                 unmet, needs_, 1));
   report_ << " 截面受拉边纵筋面积=" << widened(8, 1, aside) << " mm^2" << endl;
   return true;
 }
@@ -756,24 +947,38 @@ void Box604::run() {
   WDialogPutString(dlg::kResult2, " ");
   // Mended (GB 50010 8.2.1-1): any cover was taken; the design stops where one falls short
   // of its bar, with the c and the a that the bars need.
-  if (const std::string unmet = covers_unmet(v_.IC, v_.IA, h_, v_.IDG, {.t = t_}); !unmet.empty()) {
-    closing(dlg::kResult, unmet);
-    return finish_files();
+  // Mended: the c and a named were those of the outer cover alone, whatever the walls asked
+  // at them (300 × 600, t 80, c 149, a 1: "应c≥12mm,a≥17mm", and at a 17 with c 149
+  // "应取c≤12mm"); they are named with what mends the wall rules at once (the c that the
+  // wall holds, the t, the sides), as the stop of the walls names it.
+  if (!covers_hold(v_.IC, v_.IA, h_, v_.IDG)) {
+    CoverNeeds larger;
+    if (trial_) {
+      stopped_at_walls_ = true;
+    } else {
+      const int c = std::max(v_.IC, cover_needs(h_, v_.IDG).c);
+      const BoxMend m = mend(c, cover_a_named(v_.IC, h_, v_.IDG));
+      if (m.found) {
+        larger = {.c = m.at.c, .a = m.at.a, .b = m.at.b, .h = m.at.h, .t = m.at.t, .c_most = m.c_most ? m.at.c : 0};
+      }
+    }
+    closing(dlg::kResult, covers_unmet(v_.IC, v_.IA, h_, v_.IDG, {.t = t_, .b = b_}, larger));
+    return finish();
   }
-  if (!walls()) return finish_files();
+  if (!walls()) return finish();
   core();
   plastic_resistance();
   minimum_ratios();
-  if (below_threshold()) return finish_files();
+  if (below_threshold()) return finish();
   height_ratio();
-  if (!section_limit()) return finish_files();
+  if (!section_limit()) return finish();
   if (construction_check()) {
-    if (detailing_only()) return finish_files();
+    if (detailing_only()) return finish();
     // Mended: with a moment the design went on and wrote over the verdict and the
     // detailing in 1028, 1049 and 1050; the verdict stays in the results.
     within_detailing_clause_designed();
   }
-  if (!ties()) return finish_files();
+  if (!ties()) return finish();
   astl_ = torsion_bars(v_.ZETA, ast1_s_, ucor_, fyv_, fy_, {rho_tl_min_, b_, h_, astl_min_});
   WDialogPutString(dlg::kResult3, squeezed(Line() << "抗扭纵向钢筋截面积AstL=" << widened(9, 1, astl_) << "mm^2", 1));
   if (std::fabs(v_.M) < 0.1f) {
@@ -781,7 +986,11 @@ void Box604::run() {
   } else if (std::fabs(v_.M) > 0.1f) {
     bending_steel();
   }
-  finish_files();
+  finish();
+}
+
+void Box604::finish() {
+  if (!trial_) finish_files();
 }
 
 }  // namespace

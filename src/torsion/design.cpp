@@ -82,7 +82,7 @@ class Design601 {
   bool torsion_alone();
   void ratio_verdicts();
   bool bending_steel();
-  void over_reinforced();
+  void over_reinforced(int a);
   void stop(const std::string& text_1028);
   bool covers_met();
   bool spacing_too_small(float s);
@@ -461,8 +461,10 @@ void Design601::detailing_only() {
           << endl;
   WDialogPutString(dlg108::kBarLine, squeezed(detailing_result(), 0));
   if (v_.M < 0.01f && v_.M > -0.1f) {
-    const std::string unmet = torsion_bar_choice({b_, h_, v_.IC, v_.IA}, astl_min_, "配", "总纵筋面积", " mm^2");
-    if (!unmet.empty()) WDialogPutString(dlg108::kBarLine, squeezed(detailing_result() + ";" + unmet, 0));
+    BarNeeds needs;
+    const std::string unmet =
+        torsion_bar_choice({b_, h_, v_.IC, v_.IA}, astl_min_, "配", "总纵筋面积", " mm^2", &needs);
+    if (!unmet.empty()) WDialogPutString(dlg108::kBarLine, bars_result(detailing_result(), unmet, needs, 0));
   }
 }
 
@@ -920,7 +922,7 @@ bool Design601::bending_steel() {
   const float alpha_smax = m_.alpha_smax;
   const float xib = m_.xib;
   if (alpha_s > alpha_smax) {
-    over_reinforced();
+    over_reinforced(v_.IA);
     return false;
   }
   const float xi = 1.0f - std::sqrt(1.0f - 2.0f * alpha_s);
@@ -966,21 +968,33 @@ bool Design601::bending_steel() {
 // Mended: the section named with the cover was short of the section limit (b = h = 61,
 // ties φ16, T 1: "b≥110mm,h≥105mm", where V/(b h0) + T/(0.8 Wt) = 3.03 > 0.25 fc = 2.98);
 // b and h named grow together, a millimetre at a time, until it holds.
+// Mended: a section that held the bars was not held to the section limit at all, and the
+// cover stop hid it (b 152, h 366, c 30, a 1, T 20, V 100: "应c≥12mm,a≥17mm", and at those
+// "V/(b×h0)+T/(0.8×Wt)>0.25βc×Fc"); the section named meets it (and hw/b ≤ 6) at the a
+// named, or the a given where larger, wherever the cover stops the design.
 bool Design601::covers_met() {
   CoverNeeds need = cover_needs(h_, v_.IDG);
-  const int a = std::max(v_.IA, need.a);
-  if (b_ < need.b || h_ < need.h) {
-    need.b = std::max(b_, need.b);
-    need.h = std::max(h_, need.h);
-    const float vn = 1000.0f * std::fabs(v_.V);
-    // at most 9999 tries, the largest side the dialog takes
-    while (need.b < 9999 && need.h < 9999) {
-      const int h0 = need.h - a;
-      const SectionStress s = section_stress(vn, v_.T, need.b, h0, rectangle_wt(need.b, need.h));
-      if (s.v + s.t <= section_k(real(h0) / real(need.b)) * m_.betac * fc_) break;
-      ++need.b;
-      ++need.h;
-    }
+  const int a = std::max(v_.IA, cover_a_named(v_.IC, h_, v_.IDG));
+  const CoverNeeds least = need;
+  need.b = std::max(b_, need.b);
+  need.h = std::max(h_, need.h);
+  const float vn = 1000.0f * std::fabs(v_.V);
+  const auto holds = [&](int b, int h) {
+    const int h0 = h - a;
+    const SectionStress s = section_stress(vn, v_.T, b, h0, rectangle_wt(b, h));
+    return s.v + s.t <= section_k(real(h0) / real(b)) * m_.betac * fc_;
+  };
+  // at most 9999 tries, the largest side the dialog takes (h 800 with ties thinner than 8
+  // mm, which the read-back refuses deeper): where none holds, the section of the cover's
+  // bars alone
+  const int h_most = v_.IDG < 8 ? std::max(800, h_) : 9999;
+  while (need.b < 9999 && need.h < h_most && !holds(need.b, need.h)) {
+    ++need.b;
+    ++need.h;
+  }
+  if (!holds(need.b, need.h)) {
+    need.b = std::max(b_, least.b);
+    need.h = std::max(h_, least.h);
   }
   const std::string unmet = covers_unmet(v_.IC, v_.IA, h_, v_.IDG, {.b = b_}, need);
   if (unmet.empty()) return true;
@@ -991,20 +1005,21 @@ bool Design601::covers_met() {
     const int b = std::max(b_, need.b);
     const int h0 = std::max(h_, need.h) - a;
     const float alpha_s = std::fabs(v_.M) * 1.0e6f / (m_.alpha1 * fc_ * real(b) * real(h0) * real(h0));
-    if (alpha_s > m_.alpha_smax) over_reinforced();
+    if (alpha_s > m_.alpha_smax) over_reinforced(a);
   }
   return false;
 }
 
 // αs beyond αs,max, a stop: the section or a doubly reinforced beam asked.
-void Design601::over_reinforced() {
-  report_ << " ξ＞ξb, 改配双筋梁或加大截面" << endl;
+void Design601::over_reinforced(int a) {
+  const std::string words = beyond_section_words(v_.M, m_, a, v_.IDG, 9999, 9999);
+  report_ << " ξ＞ξb, " << words << endl;
   // Mended: the stop wrote no line into the book.
-  book_ << R"($\alpha_s>\alpha_{s,max}=)" << widened(5, 3, m_.alpha_smax)
-        << R"($,\ $\xi>\xi_b$,\ 改配双筋梁或加大截面\\[9pt])" << endl;
+  book_ << R"($\alpha_s>\alpha_{s,max}=)" << widened(5, 3, m_.alpha_smax) << R"($,\ $\xi>\xi_b$,\ )" << words
+        << R"(\\[9pt])" << endl;
   stop(" ");
   // Mended: the result lines were left blank; the stop is said there, as 603 says it.
-  WDialogPutString(dlg::kResult3, squeezed("ξ＞ξb, 改配双筋梁或加大截面", 0));
+  WDialogPutString(dlg::kResult3, squeezed("ξ＞ξb, " + words, 0));
 }
 
 // Step 24, a stop: field 1028 gets the stop's text (or a blank), 1049 and 1050 blanks.

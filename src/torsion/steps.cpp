@@ -15,6 +15,7 @@
 #include "modules/toolkit.h"
 #include "shared/bar_rules.h"
 #include "text/fortran.h"
+#include "text/gbk.h"
 #include "text/units.h"
 
 namespace zoq {
@@ -133,9 +134,24 @@ CoverNeeds cover_needs(int h, int idg) {
   return n;
 }
 
+// Mended: the a named held the bars' centres at the least c, also where the c given met
+// its rule and stayed (601, b 152, h 366, c 30, a 1: "应c≥12mm,a≥17mm", and at a 17 with c 30
+// the bars' centres stood 35 mm in); the a named holds them at the c given.
+int cover_a_named(int c, int h, int idg) {
+  const CoverNeeds need = cover_needs(h, idg);
+  const int dl = least_bar_diameter(h);
+  return std::max(need.a, std::max(c, need.c) + (dl + 1) / 2);
+}
+
 // Mended: a c named that the section could not hold was refused when typed (601, b = h =
 // 61, ties φ16: "应c≥32mm" leaves no core, b − 2c < 0); the b and the h that hold the bars
 // at that c are named with it.
+bool covers_hold(int c, int a, int h, int idg) {
+  const int dl = least_bar_diameter(h);
+  const float dv = idg == 7 ? 6.5f : real(idg);
+  return c >= dl && real(c) - dv >= dv && real(a) - 0.5f * real(dl) >= real(dl);
+}
+
 std::string covers_unmet(int c, int a, int h, int idg, const CoverSection& given, const CoverNeeds& larger) {
   const int dl = least_bar_diameter(h);
   const float dv = idg == 7 ? 6.5f : real(idg);
@@ -143,17 +159,27 @@ std::string covers_unmet(int c, int a, int h, int idg, const CoverSection& given
   const bool bars = c < dl;
   const bool ties = real(c) - dv < dv;
   const bool tension = real(a) - 0.5f * real(dl) < real(dl);
-  if (!bars && !ties && !tension) return {};
+  if (covers_hold(c, a, h, idg)) return {};
   CoverNeeds need = cover_needs(h, idg);
   need.b = std::max(need.b, larger.b);
   need.h = std::max(need.h, larger.h);
-  const int c_need = need.c;
-  const int a_need = need.a;
-  const int t_need = c_need + dl + std::max(dl, static_cast<int>(std::ceil(2.0f * dv)));
+  const int c_need = std::max(need.c, larger.c);
+  // The c that the remedy keeps: the c given where it meets its rule, or the largest c
+  // that a box's wall holds where `larger.c_most` names one; the a named holds the bars'
+  // centres at that c.
+  const int c_kept = larger.c_most > 0 ? larger.c_most : std::max(!bars && !ties ? c : c_need, larger.c);
+  const int a_need = std::max({cover_a_named(c_kept, h, idg), larger.a});
+  const int t_need = std::max(c_kept + dl + std::max(dl, static_cast<int>(std::ceil(2.0f * dv))), larger.t);
   const bool wall = given.t > 0 && given.t < t_need;
   const bool section = given.t == 0 && given.b > 0;
-  const bool width = section && given.b < need.b;
-  const bool height = section && h < need.h;
+  // a box's sides where the wall that its rules need leaves no void within them
+  const bool box_section = given.t > 0 && given.b > 0;
+  if (box_section) {
+    need.b = larger.b;
+    need.h = larger.h;
+  }
+  const bool width = (section || box_section) && given.b < need.b;
+  const bool height = (section || box_section) && h < need.h;
   const bool flange_thickness = given.hf > 0 && given.hf < larger.hf;
   const bool flange_width = given.bf > 0 && given.bf < larger.bf;
   Unit& report = brief_report();
@@ -178,8 +204,13 @@ std::string covers_unmet(int c, int a, int h, int idg, const CoverSection& given
          << widened(5, 1, real(a) - 0.5f * real(dl)) << "mm<$纵筋最小直径" << I(2, dl) << R"(mm,\ )" << book_rule
          << endl;
   }
-  report << " 应取c≥" << I(3, c_need) << "mm, a≥" << I(3, a_need) << "mm";
-  book << R"(应取$c\geq)" << I(3, c_need) << R"(mm$,\ $a\geq)" << I(3, a_need) << "mm$";
+  if (larger.c_most > 0) {
+    report << " 应取c≤" << I(3, c_kept) << "mm, a≥" << I(3, a_need) << "mm";
+    book << R"(应取$c\leq)" << I(3, c_kept) << R"(mm$,\ $a\geq)" << I(3, a_need) << "mm$";
+  } else {
+    report << " 应取c≥" << I(3, c_need) << "mm, a≥" << I(3, a_need) << "mm";
+    book << R"(应取$c\geq)" << I(3, c_need) << R"(mm$,\ $a\geq)" << I(3, a_need) << "mm$";
+  }
   if (wall) {
     report << ", t≥" << I(3, t_need) << "mm";
     book << R"(,\ $t\geq)" << I(3, t_need) << "mm$";
@@ -202,7 +233,10 @@ std::string covers_unmet(int c, int a, int h, int idg, const CoverSection& given
   }
   report << endl;
   book << R"(\\[9pt])" << endl;
-  std::string text = Line() << "保护层不满足第8.2.1条,应c≥" << widened(1, c_need) << "mm,a≥" << widened(1, a_need) << "mm";
+  std::string text = larger.c_most > 0 ? std::string(Line() << "保护层不满足第8.2.1条,应取c≤" << widened(1, c_kept) << "mm,a≥"
+                                                              << widened(1, a_need) << "mm")
+                                       : std::string(Line() << "保护层不满足第8.2.1条,应c≥" << widened(1, c_need) << "mm,a≥"
+                                                              << widened(1, a_need) << "mm");
   if (wall) text += Line() << ",t≥" << widened(1, t_need) << "mm";
   if (width) text += Line() << ",b≥" << widened(1, need.b) << "mm";
   if (height) text += Line() << ",h≥" << widened(1, need.h) << "mm";
@@ -291,7 +325,12 @@ int cover_cap(const BarRoom& r) {
 
 // A face whose bars stand closer than 9.2.1-3 allows: a line in both files and the short
 // text of the result, with the width that the bars need.
-std::string spacing_unmet(const BarRoom& r, const Ring& g) {
+// Mended: bars whose centres stand closer than their diameter were said with a clear
+// spacing below 0 ("钢筋净距-26.0mm<25.0mm"), and one below 1 mm without the digit before its
+// point ("钢筋净距.0mm"); bars that overlap are said not to fit, their centres' spacing
+// against d ("中距2.0mm<d=8mm, 钢筋放不下"), as the circular columns and the coupling beams
+// say it, and a spacing below 1 mm keeps its leading digit.
+std::string spacing_unmet(const BarRoom& r, const Ring& g, BarNeeds* needs) {
   const bool top = face_clear(r, r.b, g.gb, g.d) < beam_clear_spacing(true, real(g.d));
   const int side = top ? r.b : r.h;
   const int gaps = top ? g.gb : g.gh;
@@ -300,14 +339,32 @@ std::string spacing_unmet(const BarRoom& r, const Ring& g) {
   const int places = decimals_below(clear, need, 1);
   const int need_side = 2 * r.c + g.d + static_cast<int>(std::ceil(real(gaps) * (real(g.d) + need)));
   const char* name = top ? "b" : "h";
+  if (needs != nullptr) {
+    (top ? needs->b : needs->h) = need_side;
+    needs->spacing = true;
+    needs->overlap = clear < 0.0f;
+  }
+  if (clear < 0.0f) {
+    const float centres = clear + real(g.d);
+    const Field shown = apart(places + 3, places, centres, real(g.d));
+    brief_report() << " " << name << "边纵筋" << I(2, gaps + 1) << "根, 中距" << shown << "mm<d=" << I(2, g.d)
+                   << "mm, 钢筋放不下, 不满足砼规9.2.1条, " << name << "应≥" << I(4, need_side) << "mm" << endl;
+    calc_book() << "$" << name << "$边纵筋" << I(2, gaps + 1) << R"(根,\ 中距$)" << shown << "mm<d=" << I(2, g.d)
+                << R"(mm$,\ 钢筋放不下,\ 不满足砼规9.2.1条,\ $)" << name << R"($应不小于)" << I(4, need_side)
+                << R"(mm\\[9pt])" << endl;
+    return Line() << "钢筋放不下,净距不满足9.2.1条," << name << "应≥" << widened(1, need_side) << "mm";
+  }
   const Field shown = widened(5, places, clear);
   const Field least = widened(3, places, need);
   brief_report() << " " << name << "边纵筋" << I(2, gaps + 1) << "根, 钢筋净距" << shown << "mm<" << least
                  << "mm, 不满足砼规9.2.1条, " << name << "应≥" << I(4, need_side) << "mm" << endl;
   calc_book() << "$" << name << "$边纵筋" << I(2, gaps + 1) << R"(根,\ 钢筋净距)" << shown << "mm$<$" << least
               << R"(mm,\ 不满足砼规9.2.1条,\ $)" << name << R"($应不小于)" << I(4, need_side) << R"(mm\\[9pt])" << endl;
-  return Line() << "钢筋净距" << widened(1, places, clear) << "mm<" << widened(1, places, need) << "mm,不满足9.2.1条,"
-                << name << "应≥" << widened(1, need_side) << "mm";
+  // the result takes the number in the narrowest field that keeps its leading digit
+  std::string figure = widened(places + 2, places, clear).text;
+  figure.erase(0, figure.find_first_not_of(' '));
+  return Line() << "钢筋净距" << figure << "mm<" << widened(1, places, need) << "mm,不满足9.2.1条," << name << "应≥"
+                << widened(1, need_side) << "mm";
 }
 
 }  // namespace
@@ -446,7 +503,7 @@ std::string beyond_a_lines(const BarRoom& room, int d) {
 // faces); bars of a larger diameter than 2(a − c) are replaced by more bars that fit, or
 // are said not met with the a that they need.
 std::string torsion_bar_choice(const BarRoom& room, float area, const std::string& lead, const std::string& total,
-                               const std::string& unit) {
+                               const std::string& unit, BarNeeds* needs) {
   const int c = room.c;
   const int least = least_bar_diameter(room.h);
   Ring ring{side_gaps(room.b, c, room.b, room.h), side_gaps(room.h, c, room.b, room.h), 0};
@@ -472,10 +529,58 @@ std::string torsion_bar_choice(const BarRoom& room, float area, const std::strin
   ring.d = d;
   chosen_bars_lines(ring.count(), d, area, lead, total, unit);
   std::string unmet;
-  if (cover_short) unmet = cover_unmet_lines(room, wanted, d, cover_most, largest_diameter_within(cover_most));
-  if (d <= 50 && 2 * c + d > 2 * room.a) unmet = joined(unmet, beyond_a_lines(room, d));
-  if (d <= 50 && !spacing_holds(room, ring, d)) unmet = joined(unmet, spacing_unmet(room, ring));
+  if (needs != nullptr) needs->d = d;
+  if (cover_short) {
+    unmet = cover_unmet_lines(room, wanted, d, cover_most, largest_diameter_within(cover_most));
+    if (needs != nullptr) {
+      needs->cover = true;
+      if (cover_most < c) {
+        needs->t = c + d + std::max(d, static_cast<int>(std::ceil(2.0f * room.dv)));
+      } else {
+        needs->c = d;
+      }
+    }
+  }
+  if (d <= 50 && 2 * c + d > 2 * room.a) {
+    unmet = joined(unmet, beyond_a_lines(room, d));
+    if (needs != nullptr) needs->a = c + (d + 1) / 2;
+  }
+  if (d <= 50 && !spacing_holds(room, ring, d)) unmet = joined(unmet, spacing_unmet(room, ring, needs));
   return unmet;
+}
+
+// Mended: the rules that the bars miss were joined into the result line after its head
+// whatever their length, and the field's 95 bytes cut the last of them (601: "…;钢筋净距4.0mm
+// <25.0mm,不满足9." for "…,h应≥121mm"); where they do not fit, their short text names every
+// figure that they ask.
+std::string bars_result(const std::string& head, const std::string& unmet, const BarNeeds& needs, int passes) {
+  if (unmet.empty()) return squeezed(head, passes);
+  const auto fits = [](const std::string& line) { return to_gbk(line).size() <= 95; };
+  const std::string whole = head + ";" + unmet;
+  if (fits(whole) || !needs.any()) return squeezed(whole, passes);
+  // every figure in one remedy (the a of the bars' centres first, as their own line asks
+  // it), the rules before it, as many of their words as leave the figures whole
+  std::string figures = needs.a > 0 ? std::string(Line() << "需a≥" << widened(1, needs.a) << "mm") : std::string();
+  for (const auto& [name, figure] : {std::pair{"t", needs.t}, std::pair{"c", needs.c}, std::pair{"b", needs.b},
+                                     std::pair{"h", needs.h}}) {
+    if (figure > 0) figures += Line() << (figures.empty() ? "应取" : ",") << name << "≥" << widened(1, figure) << "mm";
+  }
+  // the rules: with their clauses, then with them shorter, then by their names, then none
+  const std::string overlap = needs.overlap ? "钢筋放不下," : "";
+  std::vector<std::string> words;
+  if (needs.cover && needs.spacing) {
+    words = {"保护层不满足8.2.1条," + overlap + "净距不满足9.2.1条,", "保护层8.2.1条," + overlap + "净距9.2.1条不满足,",
+             overlap + "保护层,净距不满足,"};
+  } else if (needs.cover) {
+    words = {"保护层不满足8.2.1条,", "保护层不满足,"};
+  } else if (needs.spacing) {
+    words = {overlap + "净距不满足9.2.1条,", overlap + "净距不满足,"};
+  }
+  words.emplace_back();
+  for (const std::string& w : words) {
+    if (fits(head + ";" + w + figures)) return squeezed(head + ";" + w + figures, passes);
+  }
+  return squeezed(head + ";" + figures, passes);
 }
 
 float limited_beta_t(float beta_t) {
@@ -554,6 +659,16 @@ void within_detailing_clause_designed() {
 void stop_line(const std::string& report_text, const std::string& book_text) {
   brief_report() << " " << report_text << endl;
   calc_book() << book_text << R"(\\[9pt])" << endl;
+}
+
+// Mended: "或加大截面" was said of moments that no section the dialog takes carries (601 with
+// ties of 6, M 99392.36 kN·m: at h 800, the deepest that the read-back takes with them, and b
+// 9999, αs = 1.446 > 0.410); it is said where a larger section mends.
+const char* beyond_section_words(float moment, const Materials& m, int a, int idg, int b_most, int h_most) {
+  const int h = idg < 8 ? std::min(h_most, 800) : h_most;
+  const float h0 = real(h - a);
+  const float alpha_s = std::fabs(moment) * 1.0e6f / (m.alpha1 * m.fc * real(b_most) * h0 * h0);
+  return h0 > 0.0f && alpha_s <= m.alpha_smax ? "改配双筋梁或加大截面" : "改配双筋梁";
 }
 
 int adopted_spacing(float s) { return 10 * static_cast<int>(s / 10.0f); }

@@ -79,18 +79,31 @@ int least_bar_diameter(int h);
 // `larger`, where given, holds the b and h to name instead (a larger section that other
 // rules ask as well), and for a T whose flange is given (`given.hf`, `given.bf`; 0: none)
 // the h'f and b'f that its overhangs need, each named where the flange given is thinner or
-// narrower.
+// narrower. `larger.c` raises the c named. The a named holds the bars' centres at the c given where that c meets its
+// rule (a ≥ c + d/2), else at the c named; `larger.a` and, for a box, `larger.t` raise
+// the a and the t named. For a box (`given.t` and `given.b`), the b and h of `larger` are
+// named where they are larger than the box's, and where `larger.c_most` is given, the c
+// given is too deep for the wall and the largest c that it holds is named (c ≤) instead
+// of the least.
 struct CoverNeeds {
-  int c = 0, a = 0, b = 0, h = 0, hf = 0, bf = 0;
+  int c = 0, a = 0, b = 0, h = 0, hf = 0, bf = 0, t = 0;
+  int c_most = 0;
 };
 struct CoverSection {
   int t = 0, b = 0, hf = 0, bf = 0;
 };
 std::string covers_unmet(int c, int a, int h, int idg, const CoverSection& given = {}, const CoverNeeds& larger = {});
 
+// Whether every cover that covers_unmet checks holds (it then writes nothing).
+bool covers_hold(int c, int a, int h, int idg);
+
 // The figures that covers_unmet names: the c and the a that the bars need, and the least
 // b and h that hold them at that c (two bars of the least diameter on each face).
 CoverNeeds cover_needs(int h, int idg);
+
+// The a that covers_unmet names for the c given: cover_needs' a, raised to hold the
+// bars' centres (c + d/2, d the least diameter) at the c given where it meets its rule.
+int cover_a_named(int c, int h, int idg);
 
 // GB 50010 8.2.1-1 on the inner face of a box's walls, t thick: the longitudinal bars (at
 // least least_bar_diameter(h)) lie c inside the outer face, and the inner face holds them
@@ -126,8 +139,24 @@ struct BarRoom {
 // the width they need. The short texts of what is not met are returned for the result
 // line (empty where the bars fit). `lead` opens the lines ("配"), `total` names the area
 // of the bars chosen, `unit` closes the report's line of a diameter found.
+// Where `needs` is given, the figures that the bars not met ask are put there too: the
+// diameter taken, and the t, c, a, b or h named (0 where none), with the rules they name:
+// a cover (8.2.1-1), the clear spacing (9.2.1-3), bars that overlap.
+struct BarNeeds {
+  int d = 0;
+  int t = 0, c = 0, a = 0, b = 0, h = 0;
+  bool cover = false, spacing = false, overlap = false;
+  bool any() const { return t > 0 || c > 0 || a > 0 || b > 0 || h > 0; }
+};
 std::string torsion_bar_choice(const BarRoom& room, float area, const std::string& lead, const std::string& total,
-                               const std::string& unit);
+                               const std::string& unit, BarNeeds* needs = nullptr);
+
+// The result line of the bars: `head`, then the texts of the rules that the bars do not
+// meet (`unmet`, from torsion_bar_choice), or where the whole would run beyond the 95
+// bytes of the result field and cut a verdict, one short text of them that names every
+// figure they ask ("保护层不满足8.2.1条,净距9.2.1条,需a≥44mm,h≥121mm", its words fewer as
+// the room asks); squeezed (`passes`) as the line is.
+std::string bars_result(const std::string& head, const std::string& unmet, const BarNeeds& needs, int passes);
 
 // The largest tie spacing of Table 9.2.9 (the toolkit's `detailing_of`), to which 9.2.10
 // holds the ties of a member under torsion: by the height h, the first value of the pair
@@ -146,6 +175,12 @@ int held_to_table(int s, int h, bool shear_above);
 // area as `area_report` and `area_book` write it; otherwise nothing is written.
 float bending_steel_at_least(float as, float ft, float fy, float area, const std::string& area_report,
                              const std::string& area_book);
+
+// The words of a moment beyond the singly reinforced section (αs > αs,max, 6.2.10), after
+// "ξ＞ξb, ": "改配双筋梁或加大截面", or "改配双筋梁" where no section within the sizes the dialog
+// takes (b up to `b_most`, h up to `h_most`, and to 800 mm with ties below 8 mm, `idg`,
+// which the read-back refuses deeper) carries `moment` (kN·m) singly reinforced at h0 = h − a.
+const char* beyond_section_words(float moment, const Materials& m, int a, int idg, int b_most, int h_most);
 
 // The adopted spacing of the ties: the computed one cut down to a multiple of 10 mm.
 int adopted_spacing(float s);

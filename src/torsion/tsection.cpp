@@ -287,7 +287,7 @@ class Tee603 {
   void summary();
   void flange_ties();
   bool bending();
-  void over_reinforced(float alpha_s);
+  void over_reinforced(float alpha_s, int a);
   void tension_face(float as, float xi);
   void closing_shear_check();
   void closing();
@@ -389,6 +389,7 @@ void Tee603::heads() {
 // said with the covers (αs at the a and the section named), which the cover stop hid.
 bool Tee603::covers_met() {
   CoverNeeds need = cover_needs(h_, v_.IDG);
+  need.a = cover_a_named(v_.IC, h_, v_.IDG);  // the bars' centres at the c given where it meets its rule
   const int overhang = need.b;  // the overhangs' top face, as the web's
   const int a = std::max(v_.IA, need.a);
   need.hf = std::max(hf_, need.h);
@@ -416,7 +417,7 @@ bool Tee603::covers_met() {
   if (std::fabs(v_.M) > 0.1f) {
     const TeeMoment tm = tee_moment(std::fabs(v_.M), m_.alpha1, fc_, need.b, std::max(bf_, need.bf), need.hf,
                                     real(need.h - a));
-    if (tm.alpha_s > m_.alpha_smax) over_reinforced(tm.alpha_s);
+    if (tm.alpha_s > m_.alpha_smax) over_reinforced(tm.alpha_s, a);
   }
   return false;
 }
@@ -924,13 +925,14 @@ void Tee603::flange_ties() {
 }
 
 // αs beyond αs,max, a stop: a doubly reinforced beam or a larger section asked.
-void Tee603::over_reinforced(float alpha_s) {
-  report_ << " ξ＞ξb, 改配双筋梁或加大截面" << endl;
+void Tee603::over_reinforced(float alpha_s, int a) {
+  const std::string words = beyond_section_words(v_.M, m_, a, v_.IDG, 9999, 9999);
+  report_ << " ξ＞ξb, " << words << endl;
   // Mended: αs of a moment beyond the section is written wider than F6.3, not as asterisks.
   book_ << R"($\alpha_s=)" << widened(6, 3, alpha_s) << R"(>\alpha_{s,max}=)" << widened(5, 3, m_.alpha_smax)
-        << R"($,\ $\xi>\xi_b$,\ 改配双筋梁或加大截面\\[9pt])" << endl;
+        << R"($,\ $\xi>\xi_b$,\ )" << words << R"(\\[9pt])" << endl;
   closing();
-  WDialogPutString(dlg::kResult3, squeezed("ξ＞ξb, 改配双筋梁或加大截面", 0));
+  WDialogPutString(dlg::kResult3, squeezed("ξ＞ξb, " + words, 0));
 }
 
 // Steps 18 to 20: the bending steel of the T section (6.2.11); false after a stop.
@@ -979,7 +981,7 @@ bool Tee603::bending() {
     // Mended: the second type was not tested against αs,max; above 0.5 ξ had no real
     // value.
     if (alpha_s > alpha_smax) {
-      over_reinforced(alpha_s);
+      over_reinforced(alpha_s, v_.IA);
       return false;
     }
     const float xi = 1.0f - std::sqrt(1.0f - 2.0f * alpha_s);
@@ -1012,7 +1014,7 @@ bool Tee603::bending() {
   report_ << " αs=" << widened(6, 3, alpha_s) << "; αsmax=" << widened(6, 3, alpha_smax)
           << "; ξb=" << widened(6, 3, xib) << endl;
   if (alpha_s > alpha_smax) {
-    over_reinforced(alpha_s);
+    over_reinforced(alpha_s, v_.IA);
     return false;
   }
   const float xi = 1.0f - std::sqrt(1.0f - 2.0f * alpha_s);

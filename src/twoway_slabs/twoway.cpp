@@ -644,22 +644,55 @@ FittedBars fitted_bars(float as, int a) {
 
 namespace {
 
+// The remedy of a cover stop in its three forms (the book's, the brief report's, the result
+// line's): "应取a≥21mm", with the h where one is named ("应取a≥21mm,h≥150mm"), or the h alone
+// where the a given then holds the bars; `width` the field of the figures in the book and
+// the report (0: as wide as they are).
+struct CoverRemedy {
+  std::string book, report, result;
+};
+CoverRemedy cover_remedy(int ia, int need, int ih, int need_h, int width) {
+  const bool thicker = need_h > ih;
+  const bool a_too = !thicker || need > ia;
+  const auto figure = [width](int v) { return width > 0 ? I(width, v) : widened(1, v); };
+  CoverRemedy r{"应取", "应取", "应取"};
+  if (a_too) {
+    r.book += Line() << R"($a\geq)" << figure(need) << "mm$";
+    r.report += Line() << "a≥" << figure(need) << "mm";
+    r.result += Line() << "a≥" << widened(1, need) << "mm";
+  }
+  if (thicker) {
+    r.book += Line() << (a_too ? R"(,\ )" : "") << R"($h\geq)" << figure(need_h) << "mm$";
+    r.report += Line() << (a_too ? ", " : "") << "h≥" << figure(need_h) << "mm";
+    r.result += Line() << (a_too ? "," : "") << "h≥" << widened(1, need_h) << "mm";
+  }
+  return r;
+}
+
+// A slab made thicker whose bars the a given does not cover (8.2.1-1): the lines in both
+// files, and the short text of the result line after its stop, naming the a and the h.
+std::string thicker_cover(int ia, int need, int ih, int need_h) {
+  const CoverRemedy r = cover_remedy(ia, need, ih, need_h, 3);
+  calc_book() << R"(加厚楼板后钢筋保护层不满足规范第8.2.1条钢筋的保护层厚度不应小于钢筋公称直径的要求！)" << r.book
+              << R"(\\[9pt])" << endl;
+  brief_report() << " 加厚楼板后钢筋保护层不满足第8.2.1条钢筋保护层厚度不应小于钢筋直径的要求！" << r.report << endl;
+  return ";加厚后保护层不满足8.2.1条," + r.result;
+}
+
 // The stop of a strip whose bars no cover holds (8.2.1-1): its lines, the result line
 // with the a that the bars of the area need, the files closed.
 void cover_stop(const StripDepth& d, const char* dir, const char* where, int wanted) {
   const int need = d.need > 0 ? d.need : (3 * wanted + 1) / 2;
   const Field cover = widened(5, 1, static_cast<float>(d.ia) - 0.5f * static_cast<float>(wanted));
+  const CoverRemedy r = cover_remedy(d.ia, need, d.ih, d.need_h, 3);
   calc_book() << dir << "向" << where << R"(钢筋$\phi)" << I(2, wanted) << "$的保护层$a-d/2=" << I(3, d.ia) << "-"
               << widened(4, 1, 0.5f * static_cast<float>(wanted)) << "=" << cover << "mm<" << I(2, wanted)
-              << R"(mm$，较细的钢筋间距将小于70mm，不满足规范第8.2.1条钢筋的保护层厚度不应小于钢筋公称直径的要求！应取$a\geq)"
-              << I(3, need) << R"(mm$\\[9pt])" << endl;
+              << R"(mm$，较细的钢筋间距将小于70mm，不满足规范第8.2.1条钢筋的保护层厚度不应小于钢筋公称直径的要求！)" << r.book
+              << R"(\\[9pt])" << endl;
   brief_report() << " " << dir << "向" << where << "钢筋φ" << I(2, wanted) << "的保护层a-d/2=" << I(3, d.ia) << "-"
                  << widened(4, 1, 0.5f * static_cast<float>(wanted)) << "=" << cover << "mm<" << I(2, wanted)
-                 << "mm, 较细的钢筋间距将小于70mm, 不满足第8.2.1条钢筋保护层厚度不应小于钢筋直径的要求！应取a≥" << I(3, need)
-                 << "mm" << endl;
-  WDialogPutString(dlg::kResult, fixed(Line() << dir << "向" << where << "钢筋保护层不满足第8.2.1条,应取a≥"
-                                              << widened(1, need) << "mm",
-                                       95));
+                 << "mm, 较细的钢筋间距将小于70mm, 不满足第8.2.1条钢筋保护层厚度不应小于钢筋直径的要求！" << r.report << endl;
+  WDialogPutString(dlg::kResult, fixed(Line() << dir << "向" << where << "钢筋保护层不满足第8.2.1条," << r.result, 95));
   WDialogPutString(dlg::kResult2, " ");
   finish_files();
 }
@@ -678,10 +711,13 @@ void smaller_bars_lines(const StripDepth& d, const char* dir, const char* where,
 
 }  // namespace
 
-void strip_stop(int ierr) {
-  WDialogPutString(dlg::kResult, fixed(ierr == 1 ? "根号下小于或等于0，说明板太薄或荷载过大！"
-                                                 : "ξ>ξb,需要加厚楼板，或提高混凝土强度等级",
-                                       95));
+void strip_stop(int ierr, const StripDepth& d) {
+  std::string result = ierr == 1 ? "根号下小于或等于0，说明板太薄或荷载过大！" : "ξ>ξb,需要加厚楼板，或提高混凝土强度等级";
+  // Mended: the slab made thicker took bars that the a given did not cover, and the next
+  // press stopped at them (1401 at q 99.9: "板太薄", at h 146 "x向支座钢筋…应取a≥21mm"); the a
+  // and the h at which every strip is covered are named with the stop.
+  if (d.need > d.ia && d.need_h > d.ih) result += thicker_cover(d.ia, d.need, d.ih, d.need_h);
+  WDialogPutString(dlg::kResult, fixed(result, 95));
   WDialogPutString(dlg::kResult2, " ");
   finish_files();
 }
@@ -705,8 +741,6 @@ float least_ratio(int ics, int iss) {
   const Materials mat = Materials::concrete(ics).bars(iss);
   return std::max(0.2f, 45.0f * mat.ft / mat.fy);
 }
-
-float least_area(int ics, int iss, int ih) { return least_ratio(ics, iss) / 100.0f * 1000.0f * static_cast<float>(ih); }
 
 float at_least_minimum(int ics, int iss, int ih, const char* dir, const char* where, float as) {
   const float rho_min = least_ratio(ics, iss);
@@ -785,6 +819,42 @@ StripBars strip_bars(float as, int limit, int a) {
 
 int slab_spacing_limit(int ih) { return spacing_limit(ih); }
 
+float least_area(int ics, int iss, int ih) { return least_ratio(ics, iss) / 100.0f * 1000.0f * static_cast<float>(ih); }
+
+int cover_for_strips(const std::vector<SlabStrip>& strips, int ics, int iss, int ih, int from) {
+  const float least = least_area(ics, iss, ih);
+  for (int a = from; a <= 99 && ih - a > 10; ++a) {
+    const float h0 = static_cast<float>(ih - a);
+    bool fits = true, solvable = true;
+    for (const SlabStrip& s : strips) {
+      float as = 0.0f;
+      if (s.designed) {
+        const StripSolution solved = solve_strip(ics, iss, s.deeper ? h0 - 10.0f : h0, s.m);
+        if (solved.ierr != 0) solvable = false;
+        as = solved.as;
+      }
+      as = std::max(as, least);
+      if (s.support) as = std::max(as, 251.0f);
+      if (!fitted_bars(as, a).fits) fits = false;
+      if (s.edge_bars && !fitted_bars(strip_bars(as, spacing_limit(ih), a).area / 3.0f, a).fits) fits = false;
+    }
+    if (!solvable) return 0;
+    if (fits) return a;
+  }
+  return 0;
+}
+
+// Mended: where no a mended the cover of every strip at the h given, because a strip went
+// over-reinforced first at the a its bars needed (1402, 5000 × 5000, h 140, a 14, C30, q
+// 70: "应取a≥21mm", and at a 21 "ξ>ξb,需要加厚楼板"), the a of the strip alone was named; the
+// h at which an a mends them all is named with it (h only where the a given then does).
+SlabMend slab_mend(const std::vector<SlabStrip>& strips, int ics, int iss, int ih, int from) {
+  for (int h = ih; h <= 999; ++h) {
+    if (const int a = cover_for_strips(strips, ics, iss, h, from); a > 0) return {a, h};
+  }
+  return {};
+}
+
 // GB 50010 9.1.6 item 1: at least φ8 bars not farther apart than 200 mm, and a third of
 // the span bars of the same direction; item 2: reaching l0/4 into the slab from the
 // beam's face, l0 the shorter span of a two-way slab.
@@ -810,41 +880,50 @@ float edge_top_bars(const char* dir, float span_bars, int l0, const StripDepth& 
 // result lines gave its moments and bars without a word; a design gives what its report
 // asks, and 9.1.2's "不应小于" stops it, said in the result line. The span's reminder was in
 // the book alone (6000 / 80 = 75): the brief report says it too.
-bool slab_size_rules(int ih, int lx, int ly, int ia, int need) {
-  if (ih < 80) {
-    calc_book() << "板厚$h=" << I(3, ih) << R"(mm<80mm$，不满足规范第9.1.2条现浇双向板的厚度不应小于80mm的要求！\\[9pt])" << endl;
-    brief_report() << " 板厚h=" << I(3, ih) << "mm<80mm, 不满足第9.1.2条现浇双向板最小厚度80mm的要求！" << endl;
-    WDialogPutString(dlg::kResult, fixed(Line() << "板厚h=" << I(3, ih) << "mm<80mm,不满足第9.1.2条,请加厚楼板！", 95));
-    WDialogPutString(dlg::kResult2, " ");
-    finish_files();
-    return false;
-  }
+bool slab_size_rules(int ih, int lx, int ly, int ia, int need, int need_h) {
   // Mended (GB 50010 8.2.1-1): the default a of 10 mm left φ8, the least bars of the
   // design, a cover of 6 mm; no bars fit an a below 12 mm, and the design stops.
-  if (2 * ia < 3 * 8) {
+  // Mended: a slab below 80 mm stopped at 9.1.2 alone, and at the h asked the cover of an a
+  // below 12, or of the bars of the thicker slab, stopped the next press (h 60, a 10); both
+  // are said, the cover's remedy at the h of 80 mm or more that the design needs.
+  const bool thin = ih < 80;
+  const bool uncovered = 2 * ia < 3 * 8;
+  if (!thin && !uncovered) {
+    const int l = std::min(lx, ly);
+    if (l > 40 * ih) {
+      // Told apart from 40 where one decimal would print it 40.0 (4001/100).
+      const Field ratio = apart(5, 1, static_cast<float>(l) / static_cast<float>(ih), 40.0f);
+      calc_book() << "提示：板的跨厚比$l/h=" << I(5, l) << "/" << I(3, ih) << "=" << ratio
+                  << R"(>40$，规范第9.1.2条双向板的跨厚比宜不大于40\\[9pt])" << endl;
+      brief_report() << " 提示：板的跨厚比l/h=" << I(5, l) << "/" << I(3, ih) << "=" << ratio
+                     << ">40，规范第9.1.2条双向板的跨厚比宜不大于40" << endl;
+    }
+    return true;
+  }
+  std::string result;
+  if (thin) {
+    calc_book() << "板厚$h=" << I(3, ih) << R"(mm<80mm$，不满足规范第9.1.2条现浇双向板的厚度不应小于80mm的要求！\\[9pt])" << endl;
+    brief_report() << " 板厚h=" << I(3, ih) << "mm<80mm, 不满足第9.1.2条现浇双向板最小厚度80mm的要求！" << endl;
+    result = Line() << "板厚h=" << I(3, ih) << "mm<80mm,不满足第9.1.2条,请加厚楼板！";
+  }
+  if (uncovered) {
     const Field cover = widened(5, 1, static_cast<float>(ia) - 4.0f);
+    const CoverRemedy r = cover_remedy(ia, need, ih, need_h, 0);
     calc_book() << R"(板中受力钢筋直径至少为8mm，其保护层$a-d/2=)" << I(3, ia) << "-4.0=" << cover
-                << R"(mm<8mm$，不满足规范第8.2.1条钢筋的保护层厚度不应小于钢筋公称直径的要求！应取$a\geq)" << widened(1, need)
-                << R"(mm$\\[9pt])" << endl;
+                << R"(mm<8mm$，不满足规范第8.2.1条钢筋的保护层厚度不应小于钢筋公称直径的要求！)" << r.book << R"(\\[9pt])"
+                << endl;
     brief_report() << " 板中受力钢筋直径至少为8mm, 其保护层a-d/2=" << I(3, ia) << "-4.0=" << cover
-                   << "mm<8mm, 不满足第8.2.1条钢筋保护层厚度不应小于钢筋直径的要求！应取a≥" << widened(1, need) << "mm" << endl;
-    WDialogPutString(dlg::kResult, fixed(Line() << "a=" << widened(1, ia) << "mm,φ8保护层不满足第8.2.1条,应取a≥"
-                                                << widened(1, need) << "mm",
-                                         95));
-    WDialogPutString(dlg::kResult2, " ");
-    finish_files();
-    return false;
+                   << "mm<8mm, 不满足第8.2.1条钢筋保护层厚度不应小于钢筋直径的要求！" << r.report << endl;
+    // beside 9.1.2's stop, in the bytes left of the field
+    result += thin ? std::string(Line() << ";φ8保护层不满足8.2.1条," << r.result)
+                   : std::string(Line() << "a=" << widened(1, ia) << "mm,φ8保护层不满足第8.2.1条," << r.result);
+  } else if (need > ia && need_h > ih) {
+    result += thicker_cover(ia, need, ih, need_h);
   }
-  const int l = std::min(lx, ly);
-  if (l > 40 * ih) {
-    // Told apart from 40 where one decimal would print it 40.0 (4001/100).
-    const Field ratio = apart(5, 1, static_cast<float>(l) / static_cast<float>(ih), 40.0f);
-    calc_book() << "提示：板的跨厚比$l/h=" << I(5, l) << "/" << I(3, ih) << "=" << ratio
-                << R"(>40$，规范第9.1.2条双向板的跨厚比宜不大于40\\[9pt])" << endl;
-    brief_report() << " 提示：板的跨厚比l/h=" << I(5, l) << "/" << I(3, ih) << "=" << ratio
-                   << ">40，规范第9.1.2条双向板的跨厚比宜不大于40" << endl;
-  }
-  return true;
+  WDialogPutString(dlg::kResult, fixed(result, 95));
+  WDialogPutString(dlg::kResult2, " ");
+  finish_files();
+  return false;
 }
 
 float design_span(int ics, int iss, const StripDepth& d, const char* dir, float m) {
@@ -854,7 +933,7 @@ float design_span(int ics, int iss, const StripDepth& d, const char* dir, float 
   int ierr = 0;
   PLAS(ics, iss, d.h0, m, as, ierr);
   if (ierr != 0) {
-    strip_stop(ierr);
+    strip_stop(ierr, d);
     return -1.0f;
   }
   book << dir << R"(向跨中配筋计算值$A_{s)" << dir << "}=" << widened(7, 1, as) << R"(mm^2$\\[9pt])" << endl;
@@ -925,8 +1004,25 @@ struct Panel {
   float l = 0;            // the shorter span, m
   float h0x = 0, h0y = 0;
   float w = 0;            // g + q
+  SlabMend need{};        // the a (and h) that every strip's bars need (0: none found)
   float lookup(Column c) const { return x_shorter ? SOFM(ratio, c) : SM2(ratio, c); }
 };
+
+// The spans, the depths and the load of the panel of type `ityp`.
+Panel panel_of(const TwpVars& v, int ityp) {
+  Panel p{v};
+  p.ityp = ityp;
+  const float lx = static_cast<float>(v.LX), ly = static_cast<float>(v.LY);
+  p.x_shorter = v.LX <= v.LY;
+  p.ratio = p.x_shorter ? lx / ly : ly / lx;
+  p.l = static_cast<float>(std::min(v.LX, v.LY)) / 1000.0f;
+  const float h0 = static_cast<float>(v.IH - v.IA);
+  // The bars of the shorter span lie outside: that direction has h0, the other h0 − 10.
+  p.h0x = p.x_shorter ? h0 : h0 - 10.0f;
+  p.h0y = p.x_shorter ? h0 - 10.0f : h0;
+  p.w = v.G + v.Q;
+  return p;
+}
 
 // The design of a support: its computed area (0 without a support moment), then the
 // bars of support_bars; returns the area adopted, or a negative value when the strip
@@ -939,7 +1035,7 @@ float support_design(const Panel& p, const char* dir, bool designed, float h0, f
     int ierr = 0;
     PLAS(p.v.ICS, p.v.ISS, h0, m, as, ierr);
     if (ierr != 0) {
-      strip_stop(ierr);
+      strip_stop(ierr, {p.v.IH, p.v.IA, h0, p.need.a, p.need.h});
       return -1.0f;
     }
   }
@@ -949,12 +1045,12 @@ float support_design(const Panel& p, const char* dir, bool designed, float h0, f
   // Mended: an edge without a support moment is not detailed, and the result gives the
   // area adopted: φ8@200 where the computed one is smaller.
   if (!designed) return 0.0f;
-  return support_bars(p.v.ICS, p.v.ISS, {p.v.IH, p.v.IA, h0}, dir, as);
+  return support_bars(p.v.ICS, p.v.ISS, {p.v.IH, p.v.IA, h0, p.need.a, p.need.h}, dir, as);
 }
 
 // The book's and the report's head of 1401: the inputs, the panel type and g + q; -1 where
-// 9.1.2 stops the design.
-int panel_head(const TwpVars& v) {
+// 9.1.2 stops the design (a below 12 naming the a and the h of `need`).
+int panel_head(const TwpVars& v, const SlabMend& need) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   TEXHEADR(1401, "zoq1401.pdf", "线弹性双向板设计");
@@ -974,7 +1070,7 @@ int panel_head(const TwpVars& v) {
   const float lx = static_cast<float>(v.LX), ly = static_cast<float>(v.LY);
   report << " ITYP=" << I(2, ityp) << "; Lx/Ly=" << widened(5, 3, lx / ly) << "; Ly/Lx=" << widened(5, 3, ly / lx)
          << endl;
-  if (!slab_size_rules(v.IH, v.LX, v.LY, v.IA)) return -1;
+  if (!slab_size_rules(v.IH, v.LX, v.LY, v.IA, need.a, need.h)) return -1;
   return ityp;
 }
 
@@ -1008,6 +1104,14 @@ void support_moment_line(const Panel& p, bool x, float c, float m) {
   }
 }
 
+// The span moment of one direction under g + q/2 everywhere and ±q/2 in a checkerboard,
+// by the coefficient c of the panel and c0 of the simply supported one, without lines.
+float span_value(const Panel& p, float c, float c0) {
+  const float q2 = p.v.Q / 2.0f;
+  const float l2 = p.l * p.l;
+  return l2 * (c * (p.v.G + q2) + c0 * q2);
+}
+
 // The span moment of one direction under g + q/2 everywhere and ±q/2 in a checkerboard.
 float span_moment(const Panel& p, bool x, Column type_col, Column simple_col) {
   Unit& report = brief_report();
@@ -1015,8 +1119,7 @@ float span_moment(const Panel& p, bool x, Column type_col, Column simple_col) {
   const float c0 = p.lookup(simple_col);
   const float c = p.lookup(type_col);
   const float q2 = p.v.Q / 2.0f;
-  const float l2 = p.l * p.l;
-  const float m = l2 * (c * (p.v.G + q2) + c0 * q2);
+  const float m = span_value(p, c, c0);
   const char* d = x ? "x" : "y";
   book << "$m_" << d << "=" << widened(7, 4, c) << R"((g+\frac{q}{2})l^2_x+)" << widened(7, 4, c0)
        << R"(\frac{q}{2}l^2_x)"
@@ -1102,7 +1205,7 @@ std::string area_result(const TwpVars& v, float asx, float asy, const float supp
 bool simple_edge_bars(const Panel& p, float asx, float asy, float edges[2]) {
   const TwpVars& v = p.v;
   const int l0 = std::min(v.LX, v.LY);
-  const StripDepth x{v.IH, v.IA, p.h0x}, y{v.IH, v.IA, p.h0y};
+  const StripDepth x{v.IH, v.IA, p.h0x, p.need.a, p.need.h}, y{v.IH, v.IA, p.h0y, p.need.a, p.need.h};
   if (v.KL == 0 || v.KR == 0) {
     edges[0] = edge_top_bars("x", strip_bars(asx, slab_spacing_limit(v.IH), v.IA).area, l0, x);
     if (edges[0] < 0.0f) return false;
@@ -1120,25 +1223,73 @@ bool simple_edge_bars(const Panel& p, float asx, float asy, float edges[2]) {
 
 }  // namespace
 
-void ZOQTWP(const TwpVars& v, RecordStore& bank) {
-  Unit& report = brief_report();
-  Unit& book = calc_book();
-  Panel p{v};
-  p.ityp = panel_head(v);
-  if (p.ityp < 0) return;  // stopped by 9.1.2, both files closed
+namespace {
+
+// The coefficient columns of the panel's type from the data bank.
+Coefficients coefficients_of(RecordStore& bank, int ityp) {
   Coefficients k;
   int len = 0;
   bank.INFRET(1, 1, 16, 1, std::span<float>(k.simple), len);
-  bank.INFRET(1, 1, 16, item_of(p.ityp), std::span<float>(k.type), len);
-  const float lx = static_cast<float>(v.LX), ly = static_cast<float>(v.LY);
-  p.x_shorter = v.LX <= v.LY;
-  p.ratio = p.x_shorter ? lx / ly : ly / lx;
-  p.l = static_cast<float>(std::min(v.LX, v.LY)) / 1000.0f;
-  const float h0 = static_cast<float>(v.IH - v.IA);
-  // The bars of the shorter span lie outside: that direction has h0, the other h0 − 10.
-  p.h0x = p.x_shorter ? h0 : h0 - 10.0f;
-  p.h0y = p.x_shorter ? h0 - 10.0f : h0;
-  p.w = v.G + v.Q;
+  bank.INFRET(1, 1, 16, item_of(ityp), std::span<float>(k.type), len);
+  return k;
+}
+
+// The strips of the design whose bars the cover must hold, their moments as the design
+// works them out: the supports' that the panel's type has, then the spans', with the top
+// bars of their simply supported edges (9.1.6).
+std::vector<SlabStrip> panel_strips(const Panel& p, const Coefficients& k) {
+  const TwpVars& v = p.v;
+  const float l2 = p.l * p.l;
+  const auto interior = [&](float m) { return v.KZ == 1 ? m * 0.8f : m; };
+  std::vector<SlabStrip> strips;
+  float mx = 0.0f, my = 0.0f;
+  if (p.ityp == 1) {
+    mx = p.lookup(k.col(k.simple, 0)) * p.w * l2;
+    my = p.lookup(k.col(k.simple, 1)) * p.w * l2;
+  } else {
+    const float cxs = p.lookup(k.col(k.type, 2));
+    const float cys = p.lookup(k.col(k.type, 3));
+    if (std::fabs(cxs) > 0.0001f) strips.push_back({interior(cxs * p.w * l2), !p.x_shorter, true, true, false});
+    if (std::fabs(cys) > 0.0001f) strips.push_back({interior(cys * p.w * l2), p.x_shorter, true, true, false});
+    mx = span_value(p, p.lookup(k.col(k.type, 0)), p.lookup(k.col(k.simple, 0)));
+    my = span_value(p, p.lookup(k.col(k.type, 1)), p.lookup(k.col(k.simple, 1)));
+  }
+  strips.push_back({interior(mx), !p.x_shorter, true, false, v.KL == 0 || v.KR == 0});
+  strips.push_back({interior(my), p.x_shorter, true, false, v.KU == 0 || v.KD == 0});
+  return strips;
+}
+
+// The a and the h (from `ih` up) that mend the cover of every strip of the design, the a
+// from `from` up, worked out before the design without lines (the type's line and the table notes taken back).
+// Mended: the stops of the cover named the a of the least bars (a below 12: "应取a≥12mm")
+// or of the strip they stopped at, and the next strip stopped at that a (4000 × 4000, h
+// 80, a 10, g 8, q 10, four fixed edges: "应取a≥12mm", and at 12 "y向支座钢筋…应取a≥18mm");
+// they name the a that the whole design needs, and the h where the h given has none.
+SlabMend panel_mend(const TwpVars& v, RecordStore& bank, int ih, int from) {
+  const std::string report = brief_report().written();
+  const std::string book = calc_book().written();
+  const Panel p = panel_of(v, IFDITYP(v.KL, v.KU, v.KR, v.KD));
+  const std::vector<SlabStrip> strips = panel_strips(p, coefficients_of(bank, p.ityp));
+  brief_report().written() = report;
+  calc_book().written() = book;
+  return slab_mend(strips, v.ICS, v.ISS, ih, from);
+}
+
+}  // namespace
+
+void ZOQTWP(const TwpVars& v, RecordStore& bank) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  // Below the a of φ8 the stop names the a that the whole design then needs (and the h).
+  SlabMend least{v.IA < 12 ? 12 : 0, 0};
+  if (v.IA < 12 || v.IH < 80) {
+    if (const SlabMend m = panel_mend(v, bank, std::max(v.IH, 80), std::max(v.IA, 12)); m.a > 0) least = m;
+  }
+  const int ityp = panel_head(v, least);
+  if (ityp < 0) return;  // stopped by 9.1.2, both files closed
+  const Coefficients k = coefficients_of(bank, ityp);
+  Panel p = panel_of(v, ityp);
+  p.need = panel_mend(v, bank, v.IH, v.IA);
   const float l2 = p.l * p.l;
   book << "$g+q=" << widened(7, 3, v.G) << "+" << widened(6, 3, v.Q) << "=" << widened(7, 3, p.w) << R"(kN/m^2,\ )"
        << endl;

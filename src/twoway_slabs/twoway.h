@@ -6,6 +6,7 @@
 // share the preview FIGTWOP, the strip design PLAS and the bar choice FDGANDS.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "kernel/bank.h"
 #include "kit/resource.h"
@@ -118,8 +119,11 @@ float least_area(int ics, int iss, int ih);
 void FDGANDS(float& as, int& id, int& is);
 
 // The end of a calculation whose strip design found no area (PLAS's ierr 1 or 2): the
-// text in field 1025, a blank in 1026, the files closed.
-void strip_stop(int ierr);
+// text in field 1025, a blank in 1026, the files closed; where the thicker slab that mends
+// it needs a larger a than the strip's (`d.need`, `d.need_h`), the a and the h are named
+// with it in both files and the result line.
+struct StripDepth;
+void strip_stop(int ierr, const StripDepth& d);
 
 // Where a strip's bars lie in a slab: its thickness h, its a (the centre of the outer
 // bars from the face) and the strip's effective depth h0 (h − a, or h − a − 10 for the
@@ -128,8 +132,36 @@ struct StripDepth {
   int ih = 0;
   int ia = 0;
   float h0 = 0;
-  int need = 0;  // the a that every strip's bars need, where known (0: the strip's own)
+  int need = 0;    // the a that every strip's bars need, where known (0: the strip's own)
+  int need_h = 0;  // the thickness at which they need it, where the h given has none (0: h)
 };
+
+// A strip of a slab's design as the search for the a and h that every strip's bars need
+// takes it: its moment (kN·m per metre), whether its bars lie 10 mm inside the others'
+// (those of the longer span), whether its area is designed from the moment (else it takes
+// the least areas alone), whether it is a support (at least φ8@200), and whether the
+// simply supported edges across it take a third of its bars on top (9.1.6, 1401).
+struct SlabStrip {
+  float m = 0;
+  bool deeper = false;
+  bool designed = true;
+  bool support = false;
+  bool edge_bars = false;
+};
+
+// The least a from `from` up (to 99, leaving h − a > 10) at which the bars of every strip,
+// their areas as the designs take them in a slab h thick, are covered as GB 50010 8.2.1-1
+// asks (fitted_bars); 0 where a strip goes too thin or over-reinforced first (a thicker
+// slab mends it, not a), or no a of the field does. No lines.
+int cover_for_strips(const std::vector<SlabStrip>& strips, int ics, int iss, int ih, int from);
+
+// The a and the h that mend the cover of every strip at once: the least a at the h given,
+// or where none is, the least h (up to the 999 mm that the dialog takes) at which an a
+// from `from` up is, and that a. Both 0 where none within the dialog's sizes is.
+struct SlabMend {
+  int a = 0, h = 0;
+};
+SlabMend slab_mend(const std::vector<SlabStrip>& strips, int ics, int iss, int ih, int from);
 
 // The design of a span strip at the depth d for the moment m (kN·m per metre) with its
 // lines: PLAS, the minimum of GB 50010 8.5.1 (max(0.2, 45 ft/fy) % of 1000 h) where the
@@ -149,8 +181,9 @@ float support_bars(int ics, int iss, const StripDepth& d, const char* dir, float
 // files that it is not met, the result line, and the design stops: false, both files
 // closed) and its shorter span at most 40 times its thickness (宜: a reminder in both
 // files). GB 50010 8.2.1-1: the least bars of the slab, 8 mm, covered a − 4 ≥ 8 mm (a
-// line, the result line and the stop, naming the a `need` that the design's bars need).
-bool slab_size_rules(int ih, int lx, int ly, int ia, int need = 12);
+// line, the result line and the stop, naming the a `need` that the design's bars need,
+// and the h `need_h` at which they need it where the h given has none).
+bool slab_size_rules(int ih, int lx, int ly, int ia, int need = 12, int need_h = 0);
 
 // Bars of a slab strip: diameter and spacing (mm) and the area they give per metre.
 struct StripBars {

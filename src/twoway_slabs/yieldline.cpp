@@ -119,45 +119,32 @@ bool has_yield_lines(int ityp) {
   return ityp == 1 || ityp == 2 || ityp == 6 || ityp == 7 || ityp == 12 || ityp == 13 || ityp == 15 || ityp == 16;
 }
 
-// The least a, from `from` up, at which the bars of every strip of the design (the
-// supports', then the spans', their areas as the design takes them) are covered as GB
-// 50010 8.2.1-1 asks; 0 where a strip goes too thin or over-reinforced first (a thicker
-// slab mends it, not a), or no a of the field does. Mended: the remedy named the a of the
-// first strip whose bars it stopped at ("应取a≥12mm", then at 12 "应取a≥18mm"): the a
-// named now holds the whole design.
-int cover_for_every_strip(const YieldLines& e, int from) {
+// The strips of the design whose bars the cover must hold: the supports' that it details
+// (a moment entered or found, or a fixed edge), then the spans'.
+std::vector<SlabStrip> strips_of(const YieldLines& e) {
   const TwppVars& v = e.v;
-  const float least = least_area(v.ICS, v.ISS, v.IH);
-  for (int a = from; a <= 99 && v.IH - a > 10; ++a) {
-    const float h0 = static_cast<float>(v.IH - a);
-    bool fits = true, solvable = true;
-    // A strip of the moment m at the depth h0 (a support's area at least φ8@200).
-    const auto strip = [&](float m, float depth, bool designed, bool support) {
-      float as = 0.0f;
-      if (designed) {
-        const StripSolution solved = solve_strip(v.ICS, v.ISS, depth, m);
-        if (solved.ierr != 0) solvable = false;
-        as = solved.as;
-      }
-      as = std::max(as, least);
-      if (support) as = std::max(as, 251.0f);
-      if (!fitted_bars(as, a).fits) fits = false;
-    };
-    const auto support = [&](const Edge& d, float case_m, float entered, float depth) {
-      const float m = std::fabs(entered) > std::fabs(case_m) ? entered : case_m;
-      const bool designed = std::fabs(m) > 0.01f;
-      if (designed || d.fixed) strip(m, depth, designed, true);
-    };
-    support(e.left, e.m_left, v.XMB, h0);
-    support(e.right, e.m_right, v.XMBB, h0);
-    support(e.top, e.m_top, v.YMB, h0 - 10.0f);
-    if (v.KD == 1) support(e.bottom, e.m_bottom, v.YMBB, h0 - 10.0f);
-    strip(e.mx, h0, true, false);
-    strip(e.my, h0 - 10.0f, true, false);
-    if (!solvable) return 0;
-    if (fits) return a;
-  }
-  return 0;
+  std::vector<SlabStrip> strips;
+  const auto support = [&](const Edge& d, float case_m, float entered, bool deeper) {
+    const float m = std::fabs(entered) > std::fabs(case_m) ? entered : case_m;
+    const bool designed = std::fabs(m) > 0.01f;
+    if (designed || d.fixed) strips.push_back({m, deeper, designed, true, false});
+  };
+  support(e.left, e.m_left, v.XMB, false);
+  support(e.right, e.m_right, v.XMBB, false);
+  support(e.top, e.m_top, v.YMB, true);
+  if (v.KD == 1) support(e.bottom, e.m_bottom, v.YMBB, true);
+  strips.push_back({e.mx, false, true, false, false});
+  strips.push_back({e.my, true, true, false, false});
+  return strips;
+}
+
+// The a, from `from` up, at which the bars of every strip of the design (the supports',
+// then the spans', their areas as the design takes them) are covered as GB 50010 8.2.1-1
+// asks, and the h from `ih` up at which it is where `ih` has none (a strip going too thin
+// or over-reinforced first). Mended: the remedy named the a of the first strip whose bars it
+// stopped at ("应取a≥12mm", then at 12 "应取a≥18mm"): the a named now holds the whole design.
+SlabMend cover_for_every_strip(const YieldLines& e, int ih, int from) {
+  return slab_mend(strips_of(e), e.v.ICS, e.v.ISS, ih, from);
 }
 
 // ---- the head
@@ -186,13 +173,16 @@ bool head(const TwppVars& v, int& ityp) {
   const float lx = static_cast<float>(v.LX), ly = static_cast<float>(v.LY);
   report << " ITYP=" << I(2, ityp) << "; Lx/Ly=" << widened(5, 3, lx / ly) << "; Ly/Lx=" << widened(5, 3, ly / lx)
          << endl;
-  // Below the a of φ8 the stop names the a that the whole design then needs.
-  int need = 12;
-  if (v.IA < 12 && has_yield_lines(ityp)) {
+  // Below the a of φ8 the stop names the a that the whole design then needs (and the h).
+  SlabMend need{v.IA < 12 ? 12 : 0, 0};
+  if ((v.IA < 12 || v.IH < 80) && has_yield_lines(ityp)) {
     const YieldLines e = equation_of(v, ityp);
-    if (e.mx > 0.0f) need = std::max(need, cover_for_every_strip(e, 12));
+    if (e.mx > 0.0f) {
+      const SlabMend m = cover_for_every_strip(e, std::max(v.IH, 80), std::max(v.IA, 12));
+      if (m.a > 0) need = m;
+    }
   }
-  return slab_size_rules(v.IH, v.LX, v.LY, v.IA, need);
+  return slab_size_rules(v.IH, v.LX, v.LY, v.IA, need.a, need.h);
 }
 
 // The preamble: q, α and β, the basic equation, the edge and span terms and the load.
@@ -524,7 +514,7 @@ struct SupportText {
   bool fixed;           // the edge is fixed: it has a support
 };
 
-float support(const YieldLines& e, const SupportText& t, float case_m, float entered, float h0, int need) {
+float support(const YieldLines& e, const SupportText& t, float case_m, float entered, float h0, const SlabMend& need) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   const float m = std::fabs(entered) > std::fabs(case_m) ? entered : case_m;
@@ -535,7 +525,7 @@ float support(const YieldLines& e, const SupportText& t, float case_m, float ent
     int ierr = 0;
     PLAS(e.v.ICS, e.v.ISS, h0, m, as, ierr);
     if (ierr != 0) {
-      strip_stop(ierr);
+      strip_stop(ierr, {e.v.IH, e.v.IA, h0, need.a, need.h});
       return -1.0f;
     }
   }
@@ -550,7 +540,7 @@ float support(const YieldLines& e, const SupportText& t, float case_m, float ent
   // Mended: a support kept φ8@200 (251 mm²/m) where its computed area was small, below
   // the minimum of GB 50010 8.5.1 that the spans already had (from h = 130 mm on); the
   // support strips take the bars of 1401's supports, the minimum first.
-  return support_bars(e.v.ICS, e.v.ISS, {e.v.IH, e.v.IA, h0, need}, t.dir, as);
+  return support_bars(e.v.ICS, e.v.ISS, {e.v.IH, e.v.IA, h0, need.a, need.h}, t.dir, as);
 }
 
 // The areas of the supports, left, right, top and bottom (0 where an edge has none).
@@ -632,8 +622,8 @@ void ZOQTWPP(const TwppVars& v) {
   }
   moment_results(e);
   const float h0 = static_cast<float>(v.IH - v.IA);
-  // The a that every strip's bars need, named by a strip whose cover fails.
-  const int need = cover_for_every_strip(e, v.IA);
+  // The a (and the h) that every strip's bars need, named by a strip whose cover fails.
+  const SlabMend need = cover_for_every_strip(e, v.IH, v.IA);
   const bool left_line = ityp != 1 && ityp != 14;
   const float a_left =
       support(e, {"左支座配筋", "x", "A^,_{sx}", "A’sx", left_line, v.KL == 1}, e.m_left, v.XMB, h0, need);
@@ -651,9 +641,9 @@ void ZOQTWPP(const TwppVars& v) {
     if (a_bottom < 0.0f) return;
   }
   calc_book() << R"(跨中配筋\\[9pt])" << endl;
-  const float asx = design_span(v.ICS, v.ISS, {v.IH, v.IA, h0, need}, "x", e.mx);
+  const float asx = design_span(v.ICS, v.ISS, {v.IH, v.IA, h0, need.a, need.h}, "x", e.mx);
   if (asx < 0.0f) return;
-  const float asy = design_span(v.ICS, v.ISS, {v.IH, v.IA, h0 - 10.0f, need}, "y", e.my);
+  const float asy = design_span(v.ICS, v.ISS, {v.IH, v.IA, h0 - 10.0f, need.a, need.h}, "y", e.my);
   if (asy < 0.0f) return;
   simple_edge_reminder(v, asx, asy);
   const std::string areas = area_result(ityp, asx, asy, {a_left, a_right, a_top, a_bottom});

@@ -1761,8 +1761,10 @@ INSTANTIATE_TEST_SUITE_P(Modules, ZoneDepthSpread, testing::ValuesIn(zone_depth_
 // its figure, rounded as its field takes it, to the field it names, every figure of it at
 // once, and the module pressed again: the check it names passes, no check that passed
 // fails, the figure is one its field takes, and it names only what the dialog can change
-// (remedies.h). Only the calculations that print a remedy are pressed again. A fault on the
-// known list (remedies::known) is let pass; a known one no longer found is named.
+// (remedies.h). A remedy without a figure ("改配双筋梁或加大截面", "需要加厚楼板") grows the sizes it
+// names until its check is met, within their fields' limits (remedies::growths). Only the
+// calculations that print a remedy are pressed again. A fault on the known list
+// (remedies::known) is let pass; a known one no longer found is named.
 class RemedySpread : public PropertySpread {
  protected:
   // What a second press found: the checks not met (each shape with its line), or why no
@@ -1771,6 +1773,7 @@ class RemedySpread : public PropertySpread {
     bool made = false;
     std::string refused;
     std::map<std::string, std::string> checks;
+    std::vector<std::string> lines;  // every line, as remedies::all_lines gives them
   };
 
   // The calculation `c` pressed again with `changes` typed over the choices it was pressed
@@ -1798,6 +1801,7 @@ class RemedySpread : public PropertySpread {
         const SpreadCalculation& after = calculations_.back();
         out.made = true;
         out.checks = remedies::checks_not_met(result_texts(after), after.report, after.book);
+        out.lines = remedies::all_lines(result_texts(after), after.report, after.book);
       } else {
         out.refused = boxes.empty() ? "no brief report written" : "refused: " + boxes;
       }
@@ -1845,6 +1849,110 @@ class RemedySpread : public PropertySpread {
     return changes;
   }
 
+  // A remedy without a figure (`growth`, printed by `lines`) of the calculation `c`: its
+  // sizes grown step by step (remedies::grown) and the module pressed again at each, until
+  // no line of the shape of its lines is printed any more; the faults said in `faults`
+  // (what, message): its sizes held by no field, a size refused, the check never met
+  // within the fields' limits, the check growing further beyond its limit, or a verdict of
+  // not met absent before (`before`) where it is met.
+  void grow(int code, const SpreadCalculation& c, const remedies::Growth& growth, const std::vector<std::string>& lines,
+            const std::map<std::string, std::string>& before, const std::vector<remedies::Remedy>& printed,
+            std::vector<std::pair<std::string, std::string>>& faults) {
+    const std::string head = "\"" + lines.front() + "\" (" + growth.words + ")";
+    std::vector<double> from;
+    std::vector<const Choice*> fields;
+    for (const remedies::Size& size : growth.sizes) {
+      const auto it = std::find_if(c.inputs.begin(), c.inputs.end(), [&](const Choice& i) { return i.field == size.field; });
+      if (it == c.inputs.end()) {
+        faults.emplace_back("cannot change", head + " grows field " + std::to_string(size.field) + ", which its dialog lacks");
+        return;
+      }
+      fields.push_back(&*it);
+      from.push_back(std::atof(it->text.c_str()));
+    }
+    std::set<std::string> shapes;
+    for (const std::string& l : lines) shapes.insert(remedies::shape(l));
+    // how far the check is beyond its limit: the most that its lines print
+    const auto beyond = [&](const std::vector<std::string>& printed) {
+      std::optional<double> most;
+      for (const std::string& l : printed) {
+        if (shapes.count(remedies::shape(l)) == 0) continue;
+        if (const std::optional<double> e = remedies::excess(l); e && (!most || *e > *most)) most = e;
+      }
+      return most;
+    };
+    std::optional<double> last = beyond(lines);
+    std::vector<remedies::Size> limits = growth.sizes;
+    std::vector<double> taken = from;  // the sizes of the last step that the read-back took
+    const auto setting = [&](const std::vector<double>& sizes) {
+      Setting changes;
+      for (size_t k = 0; k < fields.size(); ++k) {
+        changes.push_back({fields[k]->field, fields[k]->kind, typed(fields[k]->kind, sizes[k]), 0});
+      }
+      return changes;
+    };
+    for (int step = 1; step < 200; ++step) {
+      // grown a step from the sizes last taken, within the limits found so far
+      std::optional<std::vector<double>> sizes = remedies::grown(taken, limits, 1);
+      if (!sizes) {
+        faults.emplace_back("never mends", head + " grown to the most its fields take (" +
+                                               zoq::spread::shown(setting(taken)) + "), still not met");
+        return;
+      }
+      Setting changes = setting(*sizes);
+      Again again = press_again(code, c, changes);
+      if (HasFatalFailure()) return;
+      if (!again.made) {
+        // a size that the read-back refuses there stays at its figure last taken (its limit
+        // in this setting) while the others grow on
+        bool held = false;
+        for (size_t k = 0; k < fields.size() && !held; ++k) {
+          if ((*sizes)[k] == taken[k]) continue;
+          std::vector<double> other = *sizes;
+          other[k] = taken[k];
+          const Setting tried = setting(other);
+          Again kept = press_again(code, c, tried);
+          if (HasFatalFailure()) return;
+          if (kept.made) {
+            limits[k].most = taken[k];
+            changes = tried;
+            again = std::move(kept);
+            *sizes = other;
+            held = true;
+          }
+        }
+        if (!held) {
+          faults.emplace_back("refused", head + " at " + zoq::spread::shown(changes) + ": " + again.refused);
+          return;
+        }
+      }
+      taken = *sizes;
+      const std::string at = " at " + zoq::spread::shown(changes);
+      // the check, or the same check said as another remedy that grows the same sizes
+      const bool still = std::any_of(again.lines.begin(), again.lines.end(), [&](const std::string& l) {
+        return shapes.count(remedies::shape(l)) != 0 || remedies::grows_the_same(code, growth, l);
+      });
+      if (!still) {
+        std::string broken;
+        for (const auto& [shape, line] : again.checks) {
+          if (before.count(shape) == 0 && !remedies::printed_before(line, printed, false)) broken += " \"" + line + "\"";
+        }
+        if (!broken.empty()) faults.emplace_back("breaks", head + at + ": now" + broken);
+        return;
+      }
+      const std::optional<double> now = beyond(again.lines);
+      if (last && now && *now > *last * (1.0 + 1e-6)) {
+        char ratio[64];
+        std::snprintf(ratio, sizeof ratio, "%.4f for %.4f", *now, *last);
+        faults.emplace_back("grows", head + at + ": further beyond its limit (" + ratio + " of it)");
+        return;
+      }
+      if (now) last = now;
+    }
+    // 200 steps of a tenth pass every field's limit long before
+    faults.emplace_back("never mends", head + " grown 200 times, still not met");
+  }
+
   std::string opened_;  // the golden case the open dialog was filled from
   int pressed_ = 0;     // the second presses made
 };
@@ -1862,9 +1970,19 @@ TEST_P(RemedySpread, EveryRemedyMendsWhatItNames) {
   for (const SpreadCalculation& c : calculations) {
     const std::vector<std::string> results = result_texts(c);
     const std::vector<remedies::Remedy> all = remedies::printed(results, c.report, c.book);
-    if (all.empty()) continue;
+    const std::vector<remedies::Unfigured> loose = remedies::unfigured(code, results, c.report, c.book);
+    if (all.empty() && loose.empty()) continue;
     ++with_remedy;
     const std::map<std::string, std::string> before = remedies::checks_not_met(results, c.report, c.book);
+    // the remedies without a figure, by what they grow: one walk for those that grow the same
+    std::map<const remedies::Growth*, std::vector<std::string>> growing;
+    for (const remedies::Unfigured& u : loose) growing[u.growth].push_back(u.line);
+    for (const auto& [growth, lines] : growing) {
+      std::vector<std::pair<std::string, std::string>> faults;
+      grow(code, c, *growth, lines, before, all, faults);
+      ASSERT_FALSE(HasFatalFailure());
+      for (const auto& [what, message] : faults) fault(c, what, message);
+    }
     // the remedies by the changes they ask: one press for those that ask the same
     std::map<std::string, std::pair<Setting, std::vector<const remedies::Remedy*>>> presses;
     std::set<std::pair<std::string, std::string>> reported;
@@ -1891,9 +2009,18 @@ TEST_P(RemedySpread, EveryRemedyMendsWhatItNames) {
       for (const remedies::Remedy* r : press.second) {
         const auto it = again.checks.find(remedies::shape(r->line));
         if (it != again.checks.end() && still.find(it->second) == std::string::npos) still += " \"" + it->second + "\"";
+        // the verdicts said beside the remedy, wherever the calculation says them again
+        for (const std::string& verdict : remedies::said_beside(r->line)) {
+          for (const std::string& l : again.lines) {
+            if (remedies::shape(l).find(verdict) != std::string::npos && still.find(l) == std::string::npos) {
+              still += " \"" + l + "\"";
+              break;
+            }
+          }
+        }
       }
       for (const auto& [shape, line] : again.checks) {
-        if (before.count(shape) == 0) broken += " \"" + line + "\"";
+        if (before.count(shape) == 0 && !remedies::printed_before(line, all, true)) broken += " \"" + line + "\"";
       }
       if (!still.empty() || !broken.empty()) {
         // the calculation made again as it was finds what it found: the faults are the remedy's

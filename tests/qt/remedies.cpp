@@ -165,6 +165,31 @@ std::string shape(const std::string& line) {
   return out;
 }
 
+std::vector<std::string> said_beside(const std::string& raw) {
+  const std::string line = plain(raw);
+  std::vector<std::string> out;
+  size_t from = 0;
+  while (from <= line.size()) {
+    size_t end = line.size();
+    for (std::string_view sep : {",", "，", ";", "；"}) end = std::min(end, line.find(sep, from));
+    const std::string clause = line.substr(from, end - from);
+    if (has(clause, "不满足") && remedies_in(clause).empty() && !has(clause, "≥") && !has(clause, "≤")) {
+      // a clause that names its check beyond the words of every verdict ("不满足9.2.1条" names
+      // none once its numbers are taken out)
+      std::string core = shape(clause);
+      for (std::string_view w : {"不满足", "第", "条", "要求", "！", "!"}) {
+        for (size_t at = core.find(w); at != std::string::npos; at = core.find(w)) core.erase(at, w.size());
+      }
+      if (!core.empty()) out.push_back(shape(clause));
+    }
+    if (end == line.size()) break;
+    from = end + (starts_with(std::string_view(line).substr(end), ",") || starts_with(std::string_view(line).substr(end), ";")
+                      ? 1
+                      : std::string_view("，").size());
+  }
+  return out;
+}
+
 std::map<std::string, std::string> checks_not_met(const std::vector<std::string>& results,
                                                   const std::string& report, const std::string& book) {
   std::map<std::string, std::string> out;
@@ -191,7 +216,7 @@ const std::map<std::string, Target>& targets(int module) {
                                                         {"h", {dlg108::kH}},
                                                         {"h\"f", {dlg108::kFlangeThick}},
                                                         {"b\"f", {dlg108::kFlangeWidth}}};
-  static const std::map<std::string, Target> twoway = {{"a", {dlg130::kCover}}};
+  static const std::map<std::string, Target> twoway = {{"a", {dlg130::kCover}}, {"h", {dlg130::kThickness}}};
   static const std::map<int, std::map<std::string, Target>> table = {
       // 201, 212, 220, 401: the column's a is 40 mm, fixed; no field holds it
       {205, {{"A\"s", {dlg128::kAsp}}}},
@@ -245,12 +270,53 @@ std::vector<provision::FurtherSetting> further_settings(int module) {
          {{dlg102::kB, "3500"}, {dlg102::kH, "1400"}, {dlg102::kL0, "11200"}, {dlg102::kForce, "21820.68"}}}}},
       // 205: A's 500 mm² short of what N 1000 kN and M 1650 kN·m ask of 160 × 600.
       {205, {{"205-given-x-above-xib", {{dlg128::kB, "160"}, {dlg128::kMoment, "1650"}, {dlg128::kAsp, "500"}}}}},
-      // 604: a box of 800 × 400 with walls of 60 and a cover of 40.
+      // 601: a cover stop whose c given meets its rule, at a section short of the section
+      // limit (b 152, h 366, c 30, a 1, T 20, V 100), and bars that overlap on a face of 70 and
+      // stand beyond a, whose rules overran the result field.
+      {601,
+       {{"601-torsion-alone",
+         {{dlg108::kB, "152"}, {dlg108::kH, "366"}, {dlg108::kCover, "30"}, {dlg108::kA, "1"}, {dlg108::kV, "100"}}},
+        {"601-torsion-alone",
+         {{dlg108::kB, "600"}, {dlg108::kH, "70"}, {dlg108::kCover, "30"}, {dlg108::kA, "30"}, {dlg108::kT, "0.6"},
+          {dlg108::kV, "0.1"}}},
+        {"601-torsion-alone",
+         {{dlg108::kB, "400"}, {dlg108::kH, "100"}, {dlg108::kCover, "40"}, {dlg108::kA, "40"}, {dlg108::kT, "0.5"},
+          {dlg108::kV, "0.1"}}}}},
+      // 604: a box of 800 × 400 with walls of 60 and a cover of 40; the boxes of issue 181 (φ8
+      // ties): a section limit that no wall of 400 × 300 mends (c 100, T 80, V 100), a cover of
+      // 149 that no wall and no c of 300 × 600 mends (T 90), a wall whose bars of 14 and their
+      // centres ask more than the least bars (400 × 600, c 149, T 20, V 30, and at t 175), an
+      // outer cover short of a with a c too deep for the wall (a 1), and an outer cover short
+      // at walls beyond hw/t ≤ 6 (400 × 600, t 60, c 5).
       {604,
        {{"604-wall-too-thin",
-         {{dlg108::kB, "800"}, {dlg108::kH, "400"}, {dlg108::kFlangeThick, "60"}, {dlg108::kCover, "40"}}}}},
+         {{dlg108::kB, "800"}, {dlg108::kH, "400"}, {dlg108::kFlangeThick, "60"}, {dlg108::kCover, "40"}}},
+        {"604-with-shear",
+         {{dlg108::kB, "400"}, {dlg108::kH, "300"}, {dlg108::kCover, "100"}, {dlg108::kT, "80"}, {dlg108::kV, "100"}}},
+        {"604-with-shear",
+         {{dlg108::kB, "300"}, {dlg108::kH, "600"}, {dlg108::kCover, "149"}, {dlg108::kT, "90"}, {dlg108::kV, "100"}}},
+        {"604-with-shear", {{dlg108::kCover, "149"}, {dlg108::kV, "30"}}},
+        {"604-with-shear", {{dlg108::kFlangeThick, "175"}, {dlg108::kCover, "149"}, {dlg108::kV, "30"}}},
+        {"604-with-shear", {{dlg108::kB, "300"}, {dlg108::kCover, "149"}, {dlg108::kA, "1"}}},
+        {"604-with-shear", {{dlg108::kFlangeThick, "60"}, {dlg108::kCover, "5"}}}}},
       // 705: as 30 on a footing whose punching is met at h0 of the cover asked.
       {705, {{"705-cover-30", {{dlg110::kCover, "30"}, {dlg110::kLoad, "90"}, {dlg110::kMoment, "8"}}}}},
+      // 1401: a cover below φ8's whose a the supports' bars then ask more of, at an h that no a
+      // mends (4000 × 4000, h 80, a 10, C25, g 8, q 10, four fixed edges).
+      {1401,
+       {{"1401-four-fixed",
+         {{dlg130::kThickness, "80"}, {dlg130::kCover, "10"}, {dlg130::kConcrete, "2"}, {dlg130::kLoad, "8"},
+          {dlg130::kLive, "10"}}}}},
+      // 1402, four simple edges, C30: a cover below φ8's at an h that no a mends (3500 square,
+      // h 100, q 80), and a cover at which the bars ask an a that leaves the span over-reinforced
+      // (5000 square, h 140, a 14, q 70).
+      {1402,
+       {{"1402-simply-supported",
+         {{dlg130::kLx, "3500"}, {dlg130::kLy, "3500"}, {dlg130::kThickness, "100"}, {dlg130::kCover, "10"},
+          {dlg130::kLoad, "80"}}},
+        {"1402-simply-supported",
+         {{dlg130::kLx, "5000"}, {dlg130::kLy, "5000"}, {dlg130::kThickness, "140"}, {dlg130::kCover, "14"},
+          {dlg130::kLoad, "70"}}}}},
       // 903: 4φ28 in a coupling beam of 312 × 240.
       {903,
        {{"903-bars-do-not-fit",
@@ -258,6 +324,153 @@ std::vector<provision::FurtherSetting> further_settings(int module) {
   };
   const auto it = table.find(module);
   return it != table.end() ? it->second : std::vector<provision::FurtherSetting>();
+}
+
+// ------------------------------------------------------------------ remedies without a figure
+
+const std::vector<Growth>& growths(int module) {
+  // The torsion designs' "ξ＞ξb, 改配双筋梁或加大截面": the section b × h (a T's flange and a
+  // box's wall with it, so that the section keeps its shape).
+  static const std::vector<Growth> rectangle = {{"加大截面", {{dlg108::kB, 9999}, {dlg108::kH, 9999}}}};
+  static const std::vector<Growth> tee = {
+      {"加大截面",
+       {{dlg108::kB, 9999}, {dlg108::kH, 9999}, {dlg108::kFlangeWidth, 9999}, {dlg108::kFlangeThick, 9999}}}};
+  static const std::vector<Growth> box = {
+      {"加大截面", {{dlg108::kB, 9999}, {dlg108::kH, 9999}, {dlg108::kFlangeThick, 999}}}};
+  // The slabs' "ξ>ξb,需要加厚楼板", "请加厚楼板" of 9.1.2 and PLAS's "板太薄": the thickness h.
+  static const std::vector<Growth> slab = {{"加厚楼板", {{dlg130::kThickness, 999}}},
+                                           {"板太薄", {{dlg130::kThickness, 999}}}};
+  static const std::map<int, std::vector<Growth>> table = {
+      {601, rectangle}, {603, tee}, {604, box}, {1401, slab}, {1402, slab},
+  };
+  static const std::vector<Growth> none;
+  const auto it = table.find(module);
+  return it != table.end() ? it->second : none;
+}
+
+std::vector<std::string> all_lines(const std::vector<std::string>& results, const std::string& report,
+                                   const std::string& book) {
+  std::vector<std::string> out = verdicts::result_parts(results);
+  for (const std::string* text : {&report, &book}) {
+    for (const std::string_view line : verdicts::text::lines_of(*text)) out.emplace_back(verdicts::text::trimmed(line));
+  }
+  return out;
+}
+
+bool grows_the_same(int module, const Growth& g, const std::string& line) {
+  const auto fields = [](const Growth& x) {
+    std::set<int> out;
+    for (const Size& z : x.sizes) out.insert(z.field);
+    return out;
+  };
+  return std::any_of(growths(module).begin(), growths(module).end(),
+                     [&](const Growth& other) { return has(line, other.words) && fields(other) == fields(g); });
+}
+
+bool printed_before(const std::string& line, const std::vector<Remedy>& before, bool figures) {
+  const std::vector<Remedy> now = remedies_in(line);
+  if (now.empty()) return false;
+  const auto same = [figures](const Remedy& a, const Remedy& b) {
+    if (figures) {
+      return a.needs.size() == b.needs.size() &&
+             std::equal(a.needs.begin(), a.needs.end(), b.needs.begin(), [](const Need& x, const Need& y) {
+               return x.name == y.name && x.at_least == y.at_least && x.value() == y.value();
+             });
+    }
+    return std::all_of(a.needs.begin(), a.needs.end(), [&](const Need& x) {
+      return std::any_of(b.needs.begin(), b.needs.end(),
+                         [&](const Need& y) { return x.name == y.name && x.at_least == y.at_least; });
+    });
+  };
+  return std::all_of(now.begin(), now.end(), [&](const Remedy& r) {
+    return std::any_of(before.begin(), before.end(), [&](const Remedy& b) { return same(r, b); });
+  });
+}
+
+std::vector<Unfigured> unfigured(int module, const std::vector<std::string>& results, const std::string& report,
+                                 const std::string& book) {
+  std::vector<Unfigured> out;
+  for (const std::string& line : all_lines(results, report, book)) {
+    for (const Growth& g : growths(module)) {
+      if (has(line, g.words)) {
+        out.push_back({&g, line});
+        break;
+      }
+    }
+  }
+  return out;
+}
+
+namespace {
+
+// The number that ends at `end` (its digits, a point, a sign before them), or none.
+std::optional<double> number_ending(std::string_view s, size_t end) {
+  size_t from = end;
+  while (from > 0 && (is_digit(s[from - 1]) || s[from - 1] == '.')) --from;
+  if (from == end || std::none_of(s.begin() + static_cast<std::ptrdiff_t>(from), s.begin() + static_cast<std::ptrdiff_t>(end), is_digit)) {
+    return std::nullopt;
+  }
+  if (from > 0 && s[from - 1] == '-') --from;
+  return std::atof(std::string(s.substr(from, end - from)).c_str());
+}
+
+// The first number from `from` on (its sign, digits and point), or none.
+std::optional<double> number_from(std::string_view s, size_t from) {
+  for (size_t i = from; i < s.size(); ++i) {
+    if (!is_digit(s[i])) continue;
+    size_t at = i;
+    if (at > 0 && s[at - 1] == '-') --at;
+    size_t end = i;
+    while (end < s.size() && (is_digit(s[end]) || s[end] == '.')) ++end;
+    return std::atof(std::string(s.substr(at, end - at)).c_str());
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<double> excess(const std::string& raw) {
+  const std::string s = plain(raw);
+  static constexpr std::pair<std::string_view, bool> kSigns[] = {{">", true}, {"＞", true}, {"<", false}, {"＜", false}};
+  for (size_t i = 0; i < s.size(); ++i) {
+    for (const auto& [sign, more] : kSigns) {
+      if (!starts_with(std::string_view(s).substr(i), sign)) continue;
+      // the number just before the sign (its unit between them: 22.7kN), the first number of
+      // the side after it, within the clause of the comparison
+      size_t end = i;
+      while (end > 0 && s[end - 1] == ' ') --end;
+      for (std::string_view unit : {"N/mm^2", "kN·m", "mm^2", "mm", "kN", "%"}) {
+        if (ends_with(std::string_view(s).substr(0, end), unit)) {
+          end -= unit.size();
+          break;
+        }
+      }
+      const std::optional<double> left = number_ending(s, end);
+      size_t stop = s.find_first_of(",;", i);
+      const std::string_view after = std::string_view(s).substr(0, stop == std::string::npos ? s.size() : stop);
+      const std::optional<double> right = number_from(after, i + sign.size());
+      if (!left || !right || *left <= 0.0 || *right <= 0.0) return std::nullopt;
+      return more ? *left / *right : *right / *left;
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<std::vector<double>> grown(const std::vector<double>& from, const std::vector<Size>& sizes, int step) {
+  std::vector<double> v = from;
+  for (size_t k = 0; k < v.size(); ++k) {
+    if (k >= sizes.size() || v[k] > sizes[k].most) return std::nullopt;
+  }
+  for (int i = 0; i < step; ++i) {
+    bool grew = false;
+    for (size_t k = 0; k < v.size(); ++k) {
+      if (v[k] >= sizes[k].most) continue;  // at its most: it stays, the others grow on
+      v[k] = std::min(std::ceil(std::max(v[k] * 1.1, v[k] + 1.0) - 1e-9), sizes[k].most);
+      grew = true;
+    }
+    if (!grew) return std::nullopt;  // every size at its most
+  }
+  return v;
 }
 
 const Known* known_fault(int module, const std::string& setting, const std::string& what) {

@@ -53,6 +53,13 @@ std::vector<Remedy> printed(const std::vector<std::string>& results, const std::
 // numbers and blanks taken out ("墙端10φ18…需a≥108.6mm" and "墙端10φ20…需a≥114.0mm" are one).
 std::string shape(const std::string& line);
 
+// The verdicts that a remedy's line says beside its remedy: its clauses (between "," "，"
+// ";" "；") that say not met and name no figure of a remedy, each by its shape
+// ("箱壁内侧保护层不满足第8.2.1条,不满足截面尺寸限制条件,应取t≥122mm": the shapes of the inner
+// cover's clause and of "不满足截面尺寸限制条件"). A remedy mends them too: none stands in a
+// line of the calculation pressed again ("错误！不满足截面尺寸限制条件！" at t 122).
+std::vector<std::string> said_beside(const std::string& line);
+
 // The shapes of the checks that a calculation finds not met: the lines of not met of its
 // brief report and book, the parts of its result lines that say not met or stop, and every
 // line that prints a remedy: each shape with the first line of it.
@@ -86,12 +93,79 @@ bool field_takes(const Need& n, int decimals);
 // print: a golden case with some of its fields typed over.
 std::vector<provision::FurtherSetting> further_settings(int module);
 
+// ------------------------------------------------------------------ remedies without a figure
+
+// A remedy without a figure ("改配双筋梁或加大截面", "需要加厚楼板", "应加大墙厚"): the words that say it
+// and the sizes that it names, as the fields of the module's dialog that are grown together,
+// in proportion, to mend it, each up to the most that its field takes (the section's b and h
+// and a box's wall; a slab's h; a wall's thickness). The property grows them a tenth at a
+// time (at least a millimetre) until the check that the remedy's line says not met is not
+// met no more, and fails where it never is within the fields' limits (a size that the
+// read-back refuses, as it refuses h above 800 with ties below 8 mm, stays at its last
+// figure taken while the others grow on), or where the check grows (excess() further
+// beyond its limit) as the sizes grow.
+struct Size {
+  int field = 0;
+  double most = 0;
+};
+struct Growth {
+  std::string words;
+  std::vector<Size> sizes;
+};
+
+// The remedies without a figure of the module's results, each with the sizes that it
+// grows: one table per module (remedies.cpp), empty where the module's remedies of this
+// kind are not typed in.
+const std::vector<Growth>& growths(int module);
+
+// A remedy without a figure that a calculation prints: its growth, and the line (or the
+// part of a result line) that prints it, by whose shape its check is known again.
+struct Unfigured {
+  const Growth* growth = nullptr;
+  std::string line;
+};
+std::vector<Unfigured> unfigured(int module, const std::vector<std::string>& results, const std::string& report,
+                                 const std::string& book);
+
+// Whether the line prints a remedy without a figure of the module that grows the same sizes
+// as `g` ("需要加厚楼板" after "板太薄": the one check of a slab too thin, said two ways).
+bool grows_the_same(int module, const Growth& g, const std::string& line);
+
+// Whether every remedy that the line prints was printed before (`before`), by its names and
+// `figures`: the line names a check already not met, where its words differ ("纵筋直径14mm,
+// 箱壁内侧保护层不满足第8.2.1条,应取t≥179mm" in the result line for "纵筋放不下,应取t≥179mm,
+// a≥156mm", once a ≥ 156 is typed and the whole fits the field). Without `figures`, by its
+// names alone, each among those of a remedy before: a check already not met whose figures
+// follow the sizes grown ("应c≥32mm,a≥37mm" of a section grown beyond 300 mm for "应c≥32mm,
+// a≥36mm,b≥111mm,h≥106mm").
+bool printed_before(const std::string& line, const std::vector<Remedy>& before, bool figures);
+
+// Every line of a calculation by which the check of a remedy without a figure is known
+// again: the parts of its result lines (split at ";"), the lines of its brief report and
+// of its book.
+std::vector<std::string> all_lines(const std::vector<std::string>& results, const std::string& report,
+                                   const std::string& book);
+
+// How far a check is beyond its limit, by the first comparison of two numbers in its line
+// ("ξ=0.620>ξb=0.550", "ρ=3.60%＞3%", "Fl=22.7kN＞[Flu]=17.4kN"): the larger over the smaller
+// side of its sign of more or less (above 1 where it is not met); nothing where the line
+// compares no two numbers.
+std::optional<double> excess(const std::string& line);
+
+// The sizes grown `step` times by a tenth (each at least a millimetre more than the step
+// before, rounded up to a whole millimetre), from the figures typed (`from`), each up to
+// the most its field takes, where it stays while the others grow on; nothing once every
+// size is at its most.
+std::optional<std::vector<double>> grown(const std::vector<double>& from, const std::vector<Size>& sizes, int step);
+
 // A fault found on main and left to its family's mend: the module, the setting (as the
 // spread names it, or a golden case's name), and what it is: "cannot change" (the remedy
 // names a quantity that no field of the dialog holds), "figure" (a figure its field cannot
 // take as printed), "refused" (the read-back refuses the figure typed, or the calculation
 // writes no brief report), "not mended" (the check it names still fails), "breaks" (a
-// verdict of not met absent before appears).
+// verdict of not met absent before appears), "never mends" (a remedy without a figure whose
+// sizes grown to their fields' limits leave its check not met), "grows" (its check further
+// beyond its limit as they grow).
 struct Known {
   int module = 0;
   std::string setting;

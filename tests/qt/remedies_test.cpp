@@ -113,6 +113,43 @@ TEST(RemedyChecks, AreKnownByTheirShapes) {
   EXPECT_EQ(after.size(), 2u);
 }
 
+// A remedy without a figure is known by its words in the module's table, grows its sizes a
+// tenth at a time within their fields, and its check is measured by its first comparison.
+TEST(RemediesWithoutAFigure, AreFoundGrownAndMeasured) {
+  const std::vector<remedies::Unfigured> found = remedies::unfigured(
+      604, {"ξ＞ξb, 改配双筋梁或加大截面", "抗扭纵向钢筋截面积AstL=  724.2mm^2"}, " ξ＞ξb, 改配双筋梁或加大截面\r\n 其余\r\n", "");
+  ASSERT_EQ(found.size(), 2u);
+  EXPECT_EQ(found[0].line, "ξ＞ξb, 改配双筋梁或加大截面");
+  EXPECT_EQ(found[0].growth->sizes.size(), 3u);  // b, h and the wall
+  EXPECT_TRUE(remedies::unfigured(1402, {"ξ>ξb,需要加厚楼板，或提高混凝土强度等级"}, "", "").size() == 1);
+  EXPECT_TRUE(remedies::unfigured(101, {"ξ＞ξb, 改配双筋梁或加大截面"}, "", "").empty());  // no table
+  // a tenth at a time, a millimetre at least, rounded up, each at most its field's most once
+  const std::vector<remedies::Size> sizes = {{1, 9999}, {2, 999}};
+  EXPECT_EQ(remedies::grown({300, 5}, sizes, 1), (std::vector<double>{330, 6}));
+  EXPECT_EQ(remedies::grown({300, 5}, sizes, 2), (std::vector<double>{363, 7}));
+  EXPECT_EQ(remedies::grown({300, 950}, sizes, 1), (std::vector<double>{330, 999}));
+  EXPECT_EQ(remedies::grown({300, 950}, sizes, 2), (std::vector<double>{363, 999}));  // at its most it stays
+  EXPECT_FALSE(remedies::grown({9999, 999}, sizes, 1).has_value());                   // every size at its most
+  EXPECT_FALSE(remedies::grown({300, 1000}, sizes, 0).has_value());
+  // the first comparison of two numbers, the larger side over the smaller
+  EXPECT_NEAR(remedies::excess("ξ=0.620>ξb=0.550,需要加厚楼板").value_or(0), 0.620 / 0.550, 1e-9);
+  EXPECT_NEAR(remedies::excess("Fl=22.7kN＞[Flu]=17.4kN,不满足要求！").value_or(0), 22.7 / 17.4, 1e-9);
+  EXPECT_NEAR(remedies::excess(" ρ=3.60%＞3%,需加大截面").value_or(0), 3.60 / 3.0, 1e-9);
+  EXPECT_NEAR(remedies::excess("As=1234.5mm^2>Asmax=1000.0mm^2").value_or(0), 1.2345, 1e-9);
+  EXPECT_NEAR(remedies::excess("钢筋净距4.0mm<25.0mm,不满足9.2.1条").value_or(0), 25.0 / 4.0, 1e-9);
+  EXPECT_FALSE(remedies::excess("ξ＞ξb, 改配双筋梁或加大截面").has_value());
+}
+
+// The verdicts that a remedy's line says beside its remedy, which the remedy must mend too.
+TEST(RemedyChecks, SaidBesideTheRemedyAreKnownByTheirShapes) {
+  EXPECT_EQ(remedies::said_beside("箱壁内侧保护层不满足第8.2.1条,不满足截面尺寸限制条件,应取t≥122mm"),
+            (std::vector<std::string>{remedies::shape("箱壁内侧保护层不满足第8.2.1条"), "不满足截面尺寸限制条件"}));
+  EXPECT_EQ(remedies::said_beside("保护层不满足第8.2.1条,应c≥12mm,a≥35mm"),
+            std::vector<std::string>{remedies::shape("保护层不满足第8.2.1条")});
+  EXPECT_TRUE(remedies::said_beside("纵筋重心35.0mm>a=21mm,需a≥35mm").empty());
+  EXPECT_TRUE(remedies::said_beside("钢筋净距14.0mm<25.0mm,不满足9.2.1条,h应≥101mm").empty());  // names no check
+}
+
 TEST(RemedyPhrasings, FindTheTextsOfASourceThatNoneClassifies) {
   const std::string source =
       "// 需a≥ in a comment\n"

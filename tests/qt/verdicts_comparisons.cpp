@@ -629,6 +629,8 @@ void symbols(std::string_view s, Values& values, std::string_view line, std::vec
     if (!a || !b || (a_name.empty() && b_name.empty()) || a_name == b_name || a->unit != b->unit) continue;
     const std::string_view ahead = s.substr(0, left_from), behind = s.substr(after);
     if (std::any_of(std::begin(kRules), std::end(kRules), [&](std::string_view w) { return has(ahead, w); })) continue;
+    // a remedy's need (需a≥156mm, 需$a\geq156mm$ after a= 40mm), not a comparison
+    if (ends_with(ahead.substr(0, ahead.find_last_not_of("$ ") + 1), "需")) continue;
     if (has(behind, "则") || has(behind, "时")) continue;  // the condition of an if … then
     if (!may_hold(side_of(a->digits), *sign, side_of(b->digits))) {
       out.push_back(

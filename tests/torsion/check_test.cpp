@@ -130,12 +130,17 @@ const GoldenCase kCases[] = {
     // Wt = 400² × 800/6 - 280² × 560/6 = 14.016e6, 100000/(120 × 360) + 20e6/(0.8 ×
     // 14.016e6) = 2.315 + 1.784 = 4.099 > 2.78. At t 88: Wt = 21.333e6 - 224² × 448/6 =
     // 17.587e6, 1.578 + 1.422 = 3.000 > 0.25 × 11.9 = 2.975; at t 89: Wt = 21.333e6 - 222²
-    // × 444/6 = 17.686e6, 1.561 + 1.414 = 2.974 ≤ 2.975: t ≥ 89 mm meets both rules.
+    // × 444/6 = 17.686e6, 1.561 + 1.414 = 2.974 ≤ 2.975: t ≥ 89 mm meets both rules at a 40.
     // Mended: the t named was that of the inner cover alone ("应取t≥62mm"), at which the
-    // section limit failed.
+    // section limit failed. The bars of 10 at c 40 have their centres 45 mm in, beyond a
+    // 40, which the design said once the wall was mended ("需a≥45mm"): a ≥ 45 is named with
+    // the wall, and the wall at h0 400 - 45 = 355: at t 89, 100000/(178 × 355) + 1.414 =
+    // 1.583 + 1.414 = 2.996 > 2.975; at t 90: Wt = 21.333e6 - 220³/3 = 17.784e6, 100000/(180
+    // × 355) + 20e6/(0.8 × 17.784e6) = 1.565 + 1.406 = 2.971 ≤ 2.975: t ≥ 90 mm, a ≥ 45 mm.
+    // The design there goes through (the ties at 30 mm, ρsv 0.472 %; Astl 657.3 mm²).
     {"604-inner-cover-short", 40222,
      "set 1089 400\nset 1119 400\nset 1120 60\nset 1042 40\nset 1015 20\nset 1019 100\n",
-     {"1025: 箱壁内侧保护层不满足第8.2.1条,不满足截面尺寸限制条件,应取t≥89mm"}},
+     {"1025: 箱壁内侧保护层不满足第8.2.1条,不满足截面尺寸限制条件,应取t≥90mm,a≥45mm"}},
     // Worked by hand: b 800, h 400, t 60, c 40, a 40, C25, φ6, T 20, V 100. The inner face
     // asks t ≥ 62 (as above), b/t = 800/60 = 13.33 > 7 asks t ≥ 800/7 = 114.3, so 115; hw/t
     // = 280/60 = 4.67 ≤ 6, and the section limit fails at once: k 0.35 - 0.025 × 4.67 =
@@ -143,10 +148,11 @@ const GoldenCase kCases[] = {
     // 20e6/(0.8 × 30.336e6) = 2.315 + 0.824 = 3.139 > 2.777. At t 115: Wt = 400² × (2400 - 400)/6 - 170² × (3 × 570 - 170)/6
     // = 53.333e6 - 7.417e6 = 45.916e6; 100000/(230 × 360) + 20e6/(0.8 × 45.916e6) = 1.208 +
     // 0.544 = 1.752 ≤ 0.25 × 11.9 (hw/t 1.48): t ≥ 115 mm meets every rule. Mended: "应取t≥
-    // 62mm" alone, and at 62 "Bh/t=  800/ 62= 12.90>7".
+    // 62mm" alone, and at 62 "Bh/t=  800/ 62= 12.90>7". The bars' centres at c 40, 45 mm in,
+    // ask a ≥ 45 as well (h0 355: 100000/(230 × 355) + 0.544 = 1.769, still met).
     {"604-wall-too-thin-for-its-width", 40222,
      "set 1089 800\nset 1119 400\nset 1120 60\nset 1042 40\nset 1015 20\nset 1019 100\n",
-     {"1025: 箱壁内侧保护层不满足第8.2.1条,Bh/t=13.33>7,不满足截面尺寸限制条件,应取t≥115mm"}},
+     {"1025: 箱壁内侧保护层不满足第8.2.1条,Bh/t=13.33>7,不满足截面尺寸限制条件,应取t≥115mm,a≥45mm"}},
     // Worked by hand: c 149 on the box of 300 × 600, t 80 asks t ≥ 149 + 10 + 12 = 171 on
     // the inner face, which leaves no void of 300 (2 × 171 > 300); the wall of 80 holds c ≤
     // 80 - 10 - 12 = 58, and a 40 holds the bars' centres c + 5 at c ≤ 35: c ≤ 35 mm.
@@ -156,6 +162,51 @@ const GoldenCase kCases[] = {
      {"1025: 箱壁内侧保护层不满足第8.2.1条,应取c≤35mm"}},
     {"604-wall-too-thin", 40222, "set 1089 400\nset 1119 600\nset 1120 60\nset 1015 20\nset 1019 100\n",
      {"1025:  Hw/t=  480/ 60=  8.00>6, 不能计算！"}},
+    // Worked by hand (GB 50010 8.2.1-1, 6.4.1, 6.4.6): b 400, h 300, t 80, c 100, a 40, C25,
+    // φ8, T 80, V 100. The wall's inner face asks t ≥ 100 + 10 + 16 = 126 and the bars'
+    // centres a ≥ 105 (h0 195); at 400 × 300 the section limit fails at every wall within the
+    // void (t ≤ 149): at t 149, Wt = 300² × 900/6 − 2² × 304/6 = 13.500e6, 100000/(298 × 195)
+    // + 80e6/(0.8 × 13.5e6) = 1.721 + 7.408 > 2.975. b and h grown together: at 557 × 457 (t
+    // at most 228, h0 352), Wt = 457² × 1214/6 − 1² × 302/6 = 42.257e6, 100000/(456 × 352) +
+    // 80e6/(0.8 × 42.257e6) = 0.623 + 2.366 = 2.989 > 2.975; at 558 × 458, t 228 (h0 353): Wt
+    // = 458² × 1216/6 − 2² × 304/6 = 42.512e6, 0.621 + 2.352 = 2.974 ≤ 2.975 (hw/t 2/228, k
+    // 0.25; b/t 2.45), where t 227 gives Wt 42.511e6, 100000/(454 × 353) + 2.352 = 0.624 +
+    // 2.352 = 2.976 > 2.975. The design redone there goes through. Mended: "应取t≥126mm", at
+    // which and at every wall to 149 "不满足截面尺寸限制条件".
+    {"604-no-wall-mends-the-section", 40222,
+     "set 1089 400\nset 1119 300\nset 1120 80\nset 1042 100\nset 1015 80\nset 1019 100\npick 1054 3\n",
+     {"1025: 箱壁内侧保护层不满足第8.2.1条,不满足截面尺寸限制条件,应取t≥228mm,a≥105mm,b≥558mm,h≥458mm"}},
+    // Worked by hand (GB 50010 8.2.1-1, 9.2.5): b 400, h 600, t 80, c 149, a 40, C25, φ8, T 20,
+    // V 30. The wall asks t ≥ 149 + 10 + 16 = 175 and the bars' centres a ≥ 154. Redone there
+    // the design is within 6.4.2: Astl = 0.6√(20e6/(30000 × 400)) × 1.27/270 × 400 × 600 =
+    // 874.4 mm² on 2 × 1 + 2 × 2 = 6 bars (b − 2c 102, h − 2c 302, 200 mm apart at most):
+    // 145.7 mm² each, φ14, whose inner cover asks t ≥ 149 + 14 + 16 = 179 and centres a ≥ 149
+    // + 7 = 156 (thinner bars at a spacing of 25 do not fit 102 mm); at t 179, a 156 the same
+    // 6φ14 hold (179 − 149 − 14 = 16 ≥ 14, 16 − 8 ≥ 8). Mended: "应取t≥175mm", then at 175
+    // "应取t≥179mm", then at 179 "需a≥156mm".
+    {"604-wall-and-bars-named-at-once", 40222,
+     "set 1089 400\nset 1119 600\nset 1120 80\nset 1042 149\nset 1015 20\nset 1019 30\npick 1054 3\n",
+     {"1025: 箱壁内侧保护层不满足第8.2.1条,应取t≥179mm,a≥156mm"}},
+    // Worked by hand (GB 50010 8.2.1-1, 6.4.1): b 300, h 600, t 80, c 149, a 1, C25, φ6, T 20,
+    // V 100. a − d/2 = 1 − 5 < 10 stops the design at the outer cover; the c given meets its
+    // rule but no wall within the void holds it (t ≥ 149 + 10 + 12 = 171 > 149): the wall of
+    // 80 holds c ≤ 80 − 10 − 12 = 58, with the bars' centres at a ≥ 63 (a 15, the least, would
+    // hold c ≤ 10 < 12). At t 80, a 63 (h0 537): hw/t = 440/80 = 5.5, k = 0.35 − 0.1375 =
+    // 0.2125, limit 2.529; Wt = 22.5e6 − 140² × 1180/6 = 18.645e6, 100000/(160 × 537) +
+    // 20e6/(0.8 × 18.645e6) = 1.164 + 1.341 = 2.505 ≤ 2.529. Mended: "应c≥12mm,a≥17mm", and at
+    // a 17 with c 149 "应取c≤12mm".
+    {"604-outer-cover-with-a-c-too-deep", 40222,
+     "set 1089 300\nset 1119 600\nset 1120 80\nset 1042 149\nset 1057 1\nset 1015 20\nset 1019 100\n",
+     {"1025: 保护层不满足第8.2.1条,应取c≤58mm,a≥63mm"}},
+    // Worked by hand (GB 50010 8.2.1-1, 6.4.6): b 400, h 600, t 60, c 5, a 40, C25, φ8, T 20,
+    // V 100. c asks 16 (2 × 8) and a 16 + 5 = 21; at c 16 the inner face holds (60 − 16 − 10 =
+    // 34 ≥ 10, 24 ≥ 8), but hw/t = 480/60 = 8 > 6 asks t ≥ 600/8 = 75 (hw/t 6, k 0.20, b/t
+    // 5.33); at t 75, a 21 (h0 579): Wt = 37.333e6 − 250² × 1100/6 = 25.875e6, 100000/(150 ×
+    // 579) + 20e6/(0.8 × 25.875e6) = 1.151 + 0.966 = 2.118 ≤ 0.20 × 11.9 = 2.38. Mended:
+    // "应c≥16mm,a≥21mm", and at those "Hw/t=  480/ 60=  8.00>6, 不能计算！".
+    {"604-outer-cover-and-walls-beyond-six", 40222,
+     "set 1089 400\nset 1119 600\nset 1120 60\nset 1042 5\nset 1015 20\nset 1019 100\npick 1054 3\n",
+     {"1025: 保护层不满足第8.2.1条,应c≥16mm,a≥21mm,t≥75mm"}},
     // Worked by hand from GB 50010 6.4.1 with hw/tw for a box: b 350, h 400, t 50, a 40,
     // C25 (fc 11.9, ft 1.27), T 12, V 50. hw 300, hw/tw 6: k 0.20, 0.20 × 11.9 = 2.38.
     // Wt = 350² × 850/6 - 250² × 650/6 = 17.354e6 - 6.771e6 = 10.583e6; 50000/(2 × 50 ×

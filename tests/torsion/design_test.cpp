@@ -231,6 +231,35 @@ const GoldenCase kCases[] = {
     {"601-cover-and-a-moment-beyond-the-section",
      "set 1042 5\nset 1015 20\nset 1019 100\nset 1021 300\n",
      {"1025: 保护层不满足第8.2.1条,应c≥12mm,a≥17mm", "1049: ξ＞ξb, 改配双筋梁或加大截面"}},
+    // Worked by hand (GB 50010 8.2.1-1, 6.4.1): b 152, h 366, c 30, a 1, C25, φ6, T 5, V 20.
+    // The bars of 10 (h ≥ 300) have a − d/2 = 1 − 5 < 10: the cover stops the design; c 30
+    // meets its rule (30 ≥ 10, 30 − 6 ≥ 6) and stays, so the bars' centres stand 30 + 5 = 35
+    // mm in: a ≥ 35 (the least c would ask 12 + 5 = 17). At a 35, h0 331: Wt = 152² × (3 ×
+    // 366 − 152)/6 = 3.643e6, 20000/(152 × 331) + 5e6/(0.8 × 3.643e6) = 0.398 + 1.716 = 2.113
+    // ≤ 0.25 × 11.9 = 2.975: the section stays. Mended: "应c≥12mm,a≥17mm", and at a 17 with c
+    // 30 "纵筋重心35.0mm>a=17mm,需a≥35mm".
+    {"601-cover-a-for-the-c-given", "set 1089 152\nset 1119 366\nset 1057 1\nset 1015 5\nset 1019 20\n",
+     {"1025: 保护层不满足第8.2.1条,应c≥12mm,a≥35mm\n", "1049: \n"}},
+    // Worked by hand (GB 50010 6.4.1, 8.2.1-1): the same at T 20, V 100. At a 35 the section
+    // limit fails: 100000/(152 × 331) + 20e6/(0.8 × 3.643e6) = 1.988 + 6.863 = 8.85 > 2.975.
+    // b and h grown together: at 253 × 467 (h0 432), Wt = 253² × (1401 − 253)/6 = 12.247e6,
+    // 100000/(253 × 432) + 20e6/(0.8 × 12.247e6) = 0.915 + 2.041 = 2.956 ≤ 2.975 (hw/b
+    // 1.71); at 252 × 466, Wt = 12.129e6, 0.921 + 2.061 = 2.982 > 2.975. Mended: the cover
+    // stop hid the section limit, which stopped the next press.
+    {"601-cover-and-the-section-limit", "set 1089 152\nset 1119 366\nset 1057 1\nset 1015 20\nset 1019 100\n",
+     {"1025: 保护层不满足第8.2.1条,应c≥12mm,a≥35mm,b≥253mm,h≥467mm"}},
+    // Worked by hand (GB 50010 9.2.5, 9.2.1, 8.2.1-1): b 600, h 70, c 30, a 30, C25 (ft 1.27),
+    // 300 (270), T 0.6, V 0.1, within 6.4.2: ρtl,min = 0.6√2 × 1.27/270 = 0.399 % (T/(Vb) =
+    // 10, taken 2), Astl = 0.003991 × 600 × 70 = 167.6 mm²; 9.2.5 (the shorter side, 70 mm,
+    // at most) puts 8 gaps on 540 and 1 on 10: 18 bars of 8 (h < 300), 904.8 mm². Their
+    // centres 30 + 4 = 34 mm in pass a 30: a ≥ 34; on the faces of h the two bars' centres
+    // stand 70 − 60 − 8 = 2 mm apart, less than d: they overlap, h ≥ 2 × 30 + 8 + 8 + 25 =
+    // 101. Mended: "钢筋净距-6.0mm<25.0mm" (a spacing below nothing), and the two rules'
+    // 113 bytes cut at the field's 95; now "钢筋放不下" in both files, and the rules with both
+    // figures at once in the result line.
+    {"601-overlapping-bars-beyond-a",
+     "set 1089 600\nset 1119 70\nset 1057 30\nset 1015 0.6\nset 1019 0.1\nset 1021 0\n",
+     {"1050: AstL= 167.6mm^2,箍筋间距s=  71 mm;钢筋放不下,净距不满足9.2.1条,需a≥34mm,h≥101mm"}},
 };
 
 void golden_run(const GoldenCase& c) {
@@ -687,9 +716,10 @@ void check_covers(const CoverCase& c) {
   const double tie = c.tie_position == 2 ? 6.5 : std::vector<double>{6, 6.5, 8, 10, 12, 14, 16}[c.tie_position - 1];
   const int c_need = std::max(least, static_cast<int>(std::ceil(2.0 * tie)));
   // the tension bars' cover a − d/2 ≥ d; the a named also holds the bars' centres, c + d/2
-  // from the faces, at the c named
+  // from the faces, at the c named, or at the c given where it meets its rule and stays
+  // (c 30, a 14: a ≥ 35, where "a≥17mm" left the centres of the bars at c 30 beyond it)
   const bool met = c.c >= c_need && c.a >= static_cast<int>(std::ceil(1.5 * least));
-  const int a_need = std::max(static_cast<int>(std::ceil(1.5 * least)), c_need + (least + 1) / 2);
+  const int a_need = std::max(static_cast<int>(std::ceil(1.5 * least)), std::max(c.c, c_need) + (least + 1) / 2);
   Script fields;
   fields.menu(c.menu).set(dlg108::kCover, c.c).set(dlg108::kA, c.a).set(dlg108::kH, c.h).pick(dlg108::kTieDiameter,
                                                                                                c.tie_position);

@@ -86,10 +86,15 @@ const GoldenCase kCases[] = {
                    ALL_FIXED,
      {"1025: mx=14.62;my=9.90;m’x=m\"x=-26.56;m’y=m\"y=-22.36kN·m", "1026: Asx=429.;Asy=320.;A’sx=A\"sx=823.;A’sy=A\"sy=774.mm^2"}},
     // h 60 (h0 50 under 18 kN/m², whose supports gave ξ = 0.584 above ξb = 0.518): below
-    // the 80 mm of GB 50010 9.1.2, the design stops there (it went on to ξ).
+    // the 80 mm of GB 50010 9.1.2, the design stops there (it went on to ξ). The a of 10
+    // below φ8's 12 is said with it (at h 80 it stopped the next press), with the a that the
+    // design needs at 80: m' = 0.0513 × 18 × 4² = 14.77 kN·m on the y support (h0 80 - a -
+    // 10): at a 15, αs = 14.77e6/(14.3 × 1000 × 55²) = 0.341, ξ 0.437, As 955.1 mm², φ12 by
+    // the area, which a 15 does not cover (30 < 36), φ10@80 (30 ≥ 30, 80 ≥ 70 mm) does; φ8
+    // would stand 50 mm apart: a ≥ 15, h ≥ 80.
     {"1401-over-reinforced", "set 1042 4000\nset 1057 4000\nset 1059 60\nset 1089 10\npick 1035 3\nset 1007 10\n"
                              "set 1015 8\n" ALL_FIXED,
-     {"1025: 板厚h= 60mm<80mm,不满足第9.1.2条,请加厚楼板！", "1026: \n"}},
+     {"1025: 板厚h= 60mm<80mm,不满足第9.1.2条,请加厚楼板！;φ8保护层不满足8.2.1条,应取a≥15mm,h≥80mm", "1026: \n"}},
     // The over-reinforced support at 80 mm: h0 60 (x, the shorter span's bars outside),
     // C30 (fc 14.3), HRB400 (ξb 0.518), g 15, q 10, four fixed edges 4000 × 4000. Worked
     // by hand: m'x = 0.0513 × 25 × 4² = 20.52 kN·m, αs = 20.52e6/(14.3 × 1000 × 60²) =
@@ -130,16 +135,36 @@ const GoldenCase kCases[] = {
      {"1026: Asx=300.;Asy=300.;A’sx=A\"sx=251.;A’sy=A\"sy=251.mm^2", " x向简支边配φ 8@ 200, 实配Asr= 251.3mm^2",
       " y向简支边板面构造钢筋(第9.1.6条)As≥Asry/3=  104.7mm^2,φ≥8,s≤200,伸入板内≥l0/4= 1250mm"}},
     // h 50 (no root of the strip's equation): below the 80 mm of GB 50010 9.1.2, the design
-    // stops there (it went on to the root).
+    // stops there (it went on to the root). The slab made thick enough takes bars that a 15
+    // does not cover, named with it (as below: a ≥ 21, h ≥ 148).
     {"1401-too-thin", "set 1042 6000\nset 1057 6000\nset 1059 50\nset 1089 15\npick 1035 3\nset 1007 20\nset 1015 20\n"
                       ALL_FIXED,
-     {"1025: 板厚h= 50mm<80mm,不满足第9.1.2条,请加厚楼板！"}},
+     {"1025: 板厚h= 50mm<80mm,不满足第9.1.2条,请加厚楼板！;加厚后保护层不满足8.2.1条,应取a≥21mm,h≥148mm"}},
     // No root at 80 mm: h0 65, C30, g 20, q 20, four fixed edges 6000 × 6000. Worked by
     // hand: m'x = 0.0513 × 40 × 6² = 73.87 kN·m, αs = 73.87e6/(14.3 × 1000 × 65²) = 1.223,
     // 1 - 2αs < 0; the span 6000/80 = 75 > 40 is reminded in both files (9.1.2, 宜).
+    // Mended: the slab made thicker stopped at its bars' cover ("板太薄", at h 146 "x向支座钢筋
+    // …应取a≥21mm"). The y support (h0 = h - a - 10) at h 148, a 21, h0 117: αs = 73.87e6/
+    // (14.3e3 × 117²) = 0.377, ξ 0.505 ≤ ξb 0.518, As 2346 mm², φ14 (a ≥ 1.5 × 14 = 21); at h
+    // 147, h0 116: αs 0.384, ξ 0.5181 above ξb 0.5176; below a 21 neither φ14 nor φ12@40
+    // (closer than 70 mm) is covered: a ≥ 21, h ≥ 148.
+    // Worked by hand (GB 50010 8.2.1-1, 6.2.10): four fixed edges 4000 × 4000, h 80, a 10,
+    // C25 (fc 11.9, αs,max = 0.5176 × (1 − 0.2588) = 0.3836), steel 400 (fy 360), g 8, q 10.
+    // m' = −0.0513 × 18 × 4² = −14.77 kN·m on both supports, the y support 10 mm inside (h0 =
+    // h − a − 10). φ8 needs a ≥ 12. At h 80 no a holds every strip: the y support stays within
+    // αs,max only at h0 ≥ √(14.77e6/(11.9e3 × 0.3836)) = 56.9, a ≤ 13, where its area (a 12:
+    // αs 0.369, ξ 0.488, As 935.8 mm²) takes φ12 (a ≥ 18) or φ10@80 (a ≥ 15), φ8 standing 50
+    // mm apart. At h 81, a 15: h0 56, αs 0.396 > 0.384; at h 82, a 15: h0 57, αs 0.382, ξ 0.514,
+    // As 968.9 mm², φ10@80 (15 ≥ 1.5 × 10); the x support and the spans (mx 6.61 kN·m, the
+    // least 164 mm²/m) hold φ8 and φ10. Mended: "应取a≥12mm", at 12 "y向支座钢筋…应取a≥18mm",
+    // at 18 ξ > ξb.
+    {"1401-strips-cover-and-thickness",
+     "set 1042 4000\nset 1057 4000\nset 1059 80\nset 1089 10\nset 1007 8\nset 1015 10\n" ALL_FIXED,
+     {"1025: a=10mm,φ8保护层不满足第8.2.1条,应取a≥15mm,h≥82mm"}},
     {"1401-no-root-at-80", "set 1042 6000\nset 1057 6000\nset 1059 80\nset 1089 15\npick 1035 3\nset 1007 20\nset 1015 20\n"
                            ALL_FIXED,
-     {"1025: 根号下小于或等于0，说明板太薄或荷载过大！", " 提示：板的跨厚比l/h= 6000/ 80= 75.0>40，规范第9.1.2条双向板的跨厚比宜不大于40"}},
+     {"1025: 根号下小于或等于0，说明板太薄或荷载过大！;加厚后保护层不满足8.2.1条,应取a≥21mm,h≥148mm",
+      " 提示：板的跨厚比l/h= 6000/ 80= 75.0>40，规范第9.1.2条双向板的跨厚比宜不大于40"}},
     // Worked by hand (GB 50010 6.2.10, 8.2.1-1): four fixed edges 4000 × 4000, h 120, a 15,
     // C30 (fc 14.3), steel 400 (fy 360), g 20, q 15. m' = −0.0513 × 35 × 4² = −28.73 kN·m;
     // x support at h0 105: αs = 28.73e6/(14.3 × 1000 × 105²) = 0.1822, ξ = 0.2028, A"sx =

@@ -145,18 +145,39 @@ const GoldenCase kCases[] = {
                                        "set 1007 60\n" LEFT TOP RIGHT BOTTOM,
      {"1025: a=10mm,φ8保护层不满足第8.2.1条,应取a≥15mm\n"}},
     // h 60 on a 6 m panel under 40 kN/m² (no root of the strip's equation): below the 80
-    // mm of GB 50010 9.1.2, the design stops there (it went on to the root).
+    // mm of GB 50010 9.1.2, the design stops there (it went on to the root). The slab made
+    // thick enough takes bars that a 15 does not cover, named with it (as below).
     {"1402-too-thin", "set 1042 6000\nset 1057 6000\nset 1059 60\nset 1089 15\npick 1035 3\nset 1007 40\n"
                       LEFT TOP RIGHT BOTTOM,
-     {"1025: 板厚h= 60mm<80mm,不满足第9.1.2条,请加厚楼板！"}},
+     {"1025: 板厚h= 60mm<80mm,不满足第9.1.2条,请加厚楼板！;加厚后保护层不满足8.2.1条,应取a≥21mm,h≥117mm"}},
     // No root at 80 mm: the same panel, h0 65, C30. Worked by hand: α = 1, β = 2, the
     // four-fixed panel's mx = q lx²(3ly - lx)/(12 × 6(ly + α lx)) = 40 × 36 × 12/(12 × 72)
     // = 20.0 kN·m and m' = 2mx = 40.0 kN·m; the first strip designed gives αs = 20.0e6/
     // (14.3 × 1000 × 65²) = 0.331 (a root) or 40.0e6/(14.3 × 1000 × 65²) = 0.662 (none):
-    // the supports, 1 - 2αs < 0.
+    // the supports, 1 - 2αs < 0. Mended: the slab made thicker stopped at its bars' cover;
+    // the top and bottom supports (h0 h - a - 10) stay within αs,max = 0.518 × (1 - 0.259) =
+    // 0.384 from h0² ≥ 40e6/(14.3e3 × 0.384), h0 ≥ 86: αs 0.378, ξ 0.507, As 1730 mm², φ14,
+    // a ≥ 21 (φ12 would stand 60 mm apart): h ≥ 86 + 21 + 10 = 117.
+    // Worked by hand (GB 50010 8.2.1-1, 6.2.10): four simply supported edges 5000 × 5000, h
+    // 140, a 14, C30 (fc 14.3, αs,max 0.3836), steel 400, q 70: mx = my = q l²/24 = 72.917
+    // kN·m, the y span 10 mm inside. At a 14 the x span's φ14 (As 2011.9 at h0 126) is not
+    // covered (14 − 7 < 14); φ14 asks a ≥ 21, where the y span (h0 109) passes αs,max:
+    // 72.917e6/(14.3e3 × 109²) = 0.429. It stays within at h0 ≥ √(72.917e6/(14.3e3 ×
+    // 0.3836)) = 115.3: at h0 116, αs 0.379, ξ 0.508, As 2340.7 mm², φ14 (φ12 would stand
+    // 40 mm apart), a 21: h ≥ 116 + 21 + 10 = 147. Mended: "应取a≥21mm", and at a 21 "ξ>ξb,
+    // 需要加厚楼板".
+    {"1402-cover-and-the-thickness", "set 1042 5000\nset 1057 5000\nset 1059 140\nset 1089 14\npick 1035 3\nset 1007 70\n",
+     {"1025: x向跨中钢筋保护层不满足第8.2.1条,应取a≥21mm,h≥147mm"}},
+    // Worked by hand the same way: 3500 × 3500, h 100, a 10, q 80: mx = 80 × 3.5²/24 =
+    // 40.833 kN·m; φ8 asks a ≥ 12, and at h 100 no a holds the y span within αs,max (h0 ≥
+    // √(40.833e6/(14.3e3 × 0.3836)) = 86.3); at h0 87, αs 0.377, ξ 0.504, As 1743 mm², φ14,
+    // a 21: h ≥ 87 + 21 + 10 = 118. Mended: "应取a≥12mm", then "应取a≥21mm", then ξ > ξb.
+    {"1402-cover-below-12-and-the-thickness",
+     "set 1042 3500\nset 1057 3500\nset 1059 100\nset 1089 10\npick 1035 3\nset 1007 80\n",
+     {"1025: a=10mm,φ8保护层不满足第8.2.1条,应取a≥21mm,h≥118mm"}},
     {"1402-no-root-at-80", "set 1042 6000\nset 1057 6000\nset 1059 80\nset 1089 15\npick 1035 3\nset 1007 40\n"
                            LEFT TOP RIGHT BOTTOM,
-     {"1025: 根号下小于或等于0，说明板太薄或荷载过大！"}},
+     {"1025: 根号下小于或等于0，说明板太薄或荷载过大！;加厚后保护层不满足8.2.1条,应取a≥21mm,h≥117mm"}},
 };
 
 void golden_run(const GoldenCase& c) {
