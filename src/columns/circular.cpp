@@ -826,15 +826,12 @@ bool design_in_compression(const CircleColumn& s, const CircleVars& v, float kap
 int diameter_at(const CircleColumn& taken, const CircleVars& typed, int a) {
   CircleVars v = typed;
   v.a = a;
-  const std::string report = brief_report().written();
-  const std::string book = calc_book().written();
+  const LinesKept kept;
   CircleColumn s = circle_column(taken.flag, v, taken.lc, taken.ne);
   s.trial = true;
   const float kappa = s.flag == 1 ? model_column_curvature(s) : 0.0f;
   CircleBars bars;
   const bool found = design_in_compression(s, v, kappa, &bars);
-  brief_report().written() = report;
-  calc_book().written() = book;
   return found ? kCircleDiameters[bars.index] : 0;
 }
 
