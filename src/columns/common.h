@@ -157,8 +157,10 @@ std::string cover_not_met(int a, int d);
 // a): the lines of cover_not_met naming that a instead of a need of it, and the words of a
 // result line naming what the dialog can change, a larger section, whose faces hold more
 // of the thinner bars that fit ("保护层厚度<d,不满足8.2.1条,需加大截面"); nothing written and ""
-// where they fit.
+// where they fit. `remedy` and `book_remedy` name instead what mends the bars where a
+// larger section does not ("需h≥305mm", "需$h\geq305mm$" in the book).
 std::string fixed_cover_not_met(int a, int d);
+std::string fixed_cover_not_met(int a, int d, const std::string& remedy, const std::string& book_remedy);
 
 // The line of a design whose bars of d mm do not fit a, before it takes bars of at most
 // `largest` mm instead (more of them).
