@@ -153,6 +153,13 @@ int largest_fitting(int a, std::span<const int> diameters);
 // nothing written and "" where they fit.
 std::string cover_not_met(int a, int d);
 
+// Bars of d mm that do not fit a, where the design worked again at another a is the
+// remedy: `mends` is the a at which it takes bars that fit (0 where none does). At the a
+// that bars of d mm need, the lines and words of cover_not_met; at another, the same
+// naming that a ("需a≥45mm"); at none, the section, which that a does not carry the load
+// with ("a=42mm时承载力不足,需加大截面"). Nothing written and "" where they fit.
+std::string cover_not_met_mended(int a, int d, int mends);
+
 // Bars of d mm that do not fit the a of a design that fixes it (no field of its dialog holds
 // a): the lines of cover_not_met naming that a instead of a need of it, and the words of a
 // result line naming what the dialog can change, a larger section, whose faces hold more
