@@ -283,7 +283,7 @@ std::vector<Fault> check(const Placed& p, const Fields& fields) {
     const double centroid = moment / area;
     // Not met with the a that mends it, or, where no a does, with what must change instead.
     const std::optional<double> needed = said_figure(fields, compiled("需a≥ *([0-9.]+)"));
-    const bool otherwise = said(fields, compiled("合力点不满足,应加大墙厚"));
+    const bool otherwise = said(fields, compiled("合力点不满足,(?:应加大墙厚|请修改截面|需b≥)|净距不满足,(?:请修改截面|需b≥)"));
     if (centroid > *p.centroid_a + p.centroid_rounding + kHair && !(needed && *needed >= centroid - 0.5) && !otherwise) {
       faults.push_back({"the centroid within a", *p.centroid_a, centroid});
     }
