@@ -155,14 +155,19 @@ std::string asked_above_largest_ratio(float rho) {
 
 // The result line of a head (the bars, or the section too small) with the words of what
 // the bars do not meet after it, as field 1025 shows it after `passes` squeezes: the
-// whole words where they fit, else the head and the words in their fewest, the ratio's
-// words last to go (the files keep them all).
+// whole words where they fit, else the head and the words in their fewest; the ratio's
+// words, last, fold into the ratio that ends the short head ("ρ=5.09%超过5%"), so that
+// every rule the bars miss stays in the line (the files keep the whole lines).
+// Mended (GB 50010 9.3.1): where the words of the cover took the room, those of the ratio
+// above 5 % were dropped (400 x 500, C25, bars of 335, l0 3000, N 4721: "10根36mm直径钢筋,
+// ρ=5.09%;保护层不满足8.2.1条,需加大截面", while the brief report said 5.09 % > 5 %).
 std::string result_with_words(const std::string& head, const std::string& short_head, const PlacementWords& w,
                               const std::string& most, int passes) {
   const std::string whole = joined(joined(w.spacing, w.cover), most);
   const std::string fewest = joined(w.spacing_short, w.cover_short);
+  const std::string folded = most.empty() ? short_head : short_head + "超过5%";
   const std::string lines[] = {with_notes(head, whole), with_notes(short_head, whole),
-                               with_notes(short_head, joined(fewest, most)), with_notes(short_head, fewest)};
+                               with_notes(short_head, joined(fewest, most)), with_notes(folded, fewest)};
   for (const std::string& line : lines) {
     if (gbk_width(rtrim(squeezed(line, passes))) <= dlg102::kShownResult) return line;
   }
@@ -172,10 +177,11 @@ std::string result_with_words(const std::string& head, const std::string& short_
 // The lines of the bars as placed (clear spacing, cover) and of their ratio above 5 %
 // where what the force asks for is within it, `asked_within_5` (9.3.1, 不宜大于5%: the
 // section is not too small for its load, the bars pass 5 % by their steps), and the result
-// line of `head` (the bars) with the words of what they do not meet.
+// line of `head` (the bars) with the words of what they do not meet, `remedy` for a cover
+// that they miss.
 std::string bars_as_placed(const AxialPlacement& p, float rho, bool asked_within_5, const std::string& head,
-                           const std::string& short_head, int passes) {
-  const PlacementWords w = placement_lines(p);
+                           const std::string& short_head, int passes, const SectionRemedy& remedy = {}) {
+  const PlacementWords w = placement_lines(p, remedy);
   const std::string most = p.within_5 || !asked_within_5 ? std::string() : largest_ratio_reminder(rho);
   return result_with_words(head, short_head, w, most, passes);
 }
@@ -243,8 +249,9 @@ bool rectangle_steel(const BccVars& v, const AxialDemand& q, int nbar, float& as
 
 // The bars for A's and what they give; `result` receives the result text. Where A's
 // itself passes 5 % of the section (the bars taken out of the concrete above 3 % ask for
-// more), the section is too small and no bars are chosen.
-AxialBars rectangle_bars(const BccVars& v, float as, int nbar, std::string& result) {
+// more), the section is too small and no bars are chosen. Bars that miss their cover are
+// said with what mends them, sought by `redo` (none in a design worked again).
+AxialBars rectangle_bars(const BccVars& v, float as, int nbar, std::string& result, const AxialRedo* redo) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   const float area = static_cast<float>(v.IB) * static_cast<float>(v.IH);
@@ -259,12 +266,18 @@ AxialBars rectangle_bars(const BccVars& v, float as, int nbar, std::string& resu
                                return d0 <= static_cast<float>(kRectangleDiameters[i]);
                              },
                              0.002f * area, area};
-  const std::optional<AxialPlacement> p =
-      placed_bars(v, "纵向钢筋", {kRectangleDiameters, kRectangleAreas, rectangle_bars_area}, asked, nbar);
+  const AxialBarList list{kRectangleDiameters, kRectangleAreas, rectangle_bars_area};
+  const std::optional<AxialPlacement> p = placed_bars(v, "纵向钢筋", list, asked, nbar);
   if (!p) {
     too_many_bars(most_bars(false, nbar), result);
     return {as, nbar, std::nullopt};
   }
+  // Mended (GB 50010 Table 8.5.1, 8.2.1-1): bars that miss the cover because a face of few
+  // bars must hold 0.2 % of b h were said to need a larger section, which asks more of that
+  // face still (3000 x 300, C30, bars of 400, l0 3200, N 14100: 34φ28, three a face of 300;
+  // 3300 x 330 took 38φ32): the remedy names the size that mends (需h≥305mm).
+  const SectionRemedy remedy =
+      redo != nullptr ? section_remedy(v.IB, v.IH, *p, list, asked, "纵向钢筋", *redo) : SectionRemedy{};
   const int d = p->d;
   const float provided = p->area;
   const float rho = 100.0f * provided / area;
@@ -281,7 +294,8 @@ AxialBars rectangle_bars(const BccVars& v, float as, int nbar, std::string& resu
   result = bars_as_placed(*p, rho, true,
                           Line() << widened(2, p->count) << "根" << I(2, d) << R"(mm直径钢筋,A"s=)" << widened(7, 1, provided)
                                  << "mm^2,ρ=" << widened(5, 2, rho) << "%",
-                          Line() << widened(2, p->count) << "根" << I(2, d) << "mm直径钢筋,ρ=" << widened(5, 2, rho) << "%", 2);
+                          Line() << widened(2, p->count) << "根" << I(2, d) << "mm直径钢筋,ρ=" << widened(5, 2, rho) << "%", 2,
+                          remedy);
   return {provided, p->count, *p};
 }
 
@@ -373,6 +387,15 @@ float tie_input_lines(const BccVars& v, float fy) {
   return area;
 }
 
+// What the bars of a tie must give: N/fy in all (`as`, by the count and the listed bar),
+// and on each side (a face of a rectangle, half a circle) max(0.2 %, 45 ft/fy) of the
+// section (GB 50010 Table 8.5.1, 轴心受拉构件一侧的受拉钢筋).
+AxialBarsAsked tie_asked(const BccVars& v, float as, float fy, float area) {
+  const float ft = GETFT(static_cast<float>(v.ICC));
+  return {[as](int count, std::size_t i) { return kTieAreas[i] > as / static_cast<float>(count); },
+          std::max(0.002f, 0.45f * ft / fy) * area, area};
+}
+
 // ------------------------------------------------------------------ the lines both designs share
 
 // fc A against N/(0.9φ): true when the concrete alone carries the force.
@@ -387,23 +410,18 @@ bool concrete_suffices(float fc_area, float nn, float phi, float nd) {
 
 const char* const kNoSteelNeeded = "Fc×A≥N/(0.9φ),按构造要求配置纵向钢筋。";
 
-}  // namespace
-
-// ------------------------------------------------------------------ CENTCPJ
-
-AxialBars CENTCPJ(const RecordStore& bank, const BccVars& v) {
+// Steps 5 to 15 of the rectangle in compression, after its inputs: the section, φ, A's
+// and the bars; `result` receives the result text. A design worked again at other sizes
+// has no `redo` (its lines are written nowhere, and it seeks no remedy).
+AxialBars compression_design(const RecordStore& bank, const BccVars& v, std::string& result, const AxialRedo* redo) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   const int b = v.IB;
   const int h = v.IH;
-  int nbar = KFDND1(bank, column_key(b, h));
+  const int nbar = KFDND1(bank, column_key(b, h));
   const float fc = GETFC(static_cast<float>(v.ICC));
   const float fyp = axial_fyp(v.ISS);
-  report << " C" << I(2, v.ICC) << "; Fc=" << widened(5, 1, fc) << R"(MPa; F"y=)" << widened(5, 1, fyp)
-         << "MPa; Lo=" << I(6, v.LH0) << "mm" << endl;
-  input_lines(v, "受轴压柱设计", false);
   const float pjlmin = least_ratio(v.PJLMIN, v.ISS, v.ICC);
-
   const float area = static_cast<float>(b) * static_cast<float>(h);
   report << " B,H=" << widened(7, 0, static_cast<float>(b)) << "," << widened(7, 0, static_cast<float>(h))
          << " mm; Ac=" << widened(9, 0, area) << " mm^2; N=" << widened(11, 2, v.ZL) << "kN" << endl;
@@ -420,17 +438,37 @@ AxialBars CENTCPJ(const RecordStore& bank, const BccVars& v) {
   const float nn = 1000.0f * v.ZL;
   const float nd = nn / (0.9f * phi);
 
-  std::string result = kNoSteelNeeded;
+  result = kNoSteelNeeded;
   float as = 0.0f;
   const bool no_steel = concrete_suffices(fc_area, nn, phi, nd);
   // Mended: where the concrete alone carries the force, the minimum ratio of the dialog
   // used to be ignored and no bars chosen; a minimum above 0 now gives its bars.
   const bool bars_wanted = no_steel ? pjlmin > 0.0f : rectangle_steel(v, {fc, fyp, phi, nn, nd}, nbar, as, result);
-  AxialBars bars{as, nbar, std::nullopt};
-  if (bars_wanted) {
-    raise_to_minimum(as, pjlmin, v.PJLMIN, area);
-    bars = rectangle_bars(v, as, nbar, result);
-  }
+  if (!bars_wanted) return {as, nbar, std::nullopt};
+  raise_to_minimum(as, pjlmin, v.PJLMIN, area);
+  return rectangle_bars(v, as, nbar, result, redo);
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ CENTCPJ
+
+AxialBars CENTCPJ(const RecordStore& bank, const BccVars& v) {
+  const float fc = GETFC(static_cast<float>(v.ICC));
+  const float fyp = axial_fyp(v.ISS);
+  brief_report() << " C" << I(2, v.ICC) << "; Fc=" << widened(5, 1, fc) << R"(MPa; F"y=)" << widened(5, 1, fyp)
+                 << "MPa; Lo=" << I(6, v.LH0) << "mm" << endl;
+  input_lines(v, "受轴压柱设计", false);
+  const AxialRedo redo = [&](int b, int h) {
+    BccVars again = v;
+    again.IB = b;
+    again.IH = h;
+    const LinesKept kept;
+    std::string result;
+    return compression_design(bank, again, result, nullptr).placed;
+  };
+  std::string result;
+  const AxialBars bars = compression_design(bank, v, result, &redo);
   put_result(dlg::kResult, result, 2);
   finish_files();
   return bars;
@@ -564,10 +602,9 @@ std::optional<AxialPlacement> CENTPJ(const RecordStore& bank, const BccVars& v) 
   // Mended: where no bar of the table was large enough for the first count, the design
   // stopped and asked the user for more bars, which the section's size decides; the count
   // now rises as far as the bars' clear spacing allows (columns/axial_bars.h).
-  const float ft = GETFT(static_cast<float>(v.ICC));
-  const AxialBarsAsked asked{[&](int count, std::size_t i) { return kTieAreas[i] > as / static_cast<float>(count); },
-                             std::max(0.002f, 0.45f * ft / fy) * area, area};
-  const std::optional<AxialPlacement> p = placed_bars(v, "受拉钢筋", {kTieDiameters, kTieAreas, nullptr}, asked, nbar);
+  const AxialBarsAsked asked = tie_asked(v, as, fy, area);
+  const AxialBarList list{kTieDiameters, kTieAreas, nullptr};
+  const std::optional<AxialPlacement> p = placed_bars(v, "受拉钢筋", list, asked, nbar);
   if (!p) {
     std::string result;
     too_many_bars(most_bars(circle, nbar), result);
@@ -583,7 +620,19 @@ std::optional<AxialPlacement> CENTPJ(const RecordStore& bank, const BccVars& v) 
   report << " 实配As=" << widened(7, 1, p->area) << " mm^2,ρ=" << widened(5, 2, rho) << " %" << endl;
   book << R"(实配$\rho=)" << widened(5, 2, rho) << R"(\%$\\[9pt])" << endl;
   const float asked_rho = 100.0f * as / area;
-  const PlacementWords w = placement_lines(*p);
+  // The tie worked again at other sizes of a rectangle: N/fy is the same, the least of a
+  // side and the first count are the section's.
+  const AxialRedo redo = [&](int b, int h) {
+    BccVars again = v;
+    again.IB = b;
+    again.IH = h;
+    const LinesKept kept;
+    const float section = static_cast<float>(b) * static_cast<float>(h);
+    return placed_bars(again, "受拉钢筋", list, tie_asked(again, as, fy, section), KFDND1(bank, column_key(b, h)));
+  };
+  const SectionRemedy remedy =
+      circle || !(asked_rho <= 5.0f) ? SectionRemedy{} : section_remedy(v.IB, v.IH, *p, list, asked, "受拉钢筋", redo);
+  const PlacementWords w = placement_lines(*p, remedy);
   // Mended (GB 50010 9.3.1): the bars of a tie above 5 % of the section were given without
   // a word (400 x 400, bars of 400, N −5000 kN: 13888.9 mm², 8.68 %); the design keeps them
   // and says so where N/fy itself passes 5 %, and says the ratio where the bars alone do.

@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "book/figframe.h"
+#include "columns/biaxial_fit.h"
 #include "columns/common.h"
 #include "kit/kit.h"
 #include "modules/toolkit.h"
@@ -52,11 +53,37 @@ std::optional<AxialPlacement> thinnest(int count, int side, const AxialBarList& 
 }
 
 // The words of a cover short of 8.2.1-1 at the 40 mm to the bars' centres, with its lines.
-void cover_words(const AxialPlacement& p, PlacementWords& w) {
+void cover_words(const AxialPlacement& p, const SectionRemedy& remedy, PlacementWords& w) {
   if (p.cover_ok) return;
-  w.cover = fixed_cover_not_met(kAxialBarCentre, p.d);
-  w.cover_short = "保护层不满足8.2.1条,需加大截面";
+  w.cover = fixed_cover_not_met(kAxialBarCentre, p.d, remedy.words, remedy.book);
+  w.cover_short = "保护层不满足8.2.1条," + remedy.words;
 }
+
+// The most steel that a face of length `side` holds in listed bars that keep their cover
+// at the 40 mm to their centres (8.2.1-1), its corner bars 40 mm from its ends and the bars
+// 50 mm apart in the clear (9.3.1-1): the bar, its count and their area.
+struct FaceMost {
+  int count = 0;
+  int d = 0;
+  float area = 0.0f;
+};
+FaceMost face_most(int side, const AxialBarList& list) {
+  const float span = static_cast<float>(side - 2 * kAxialBarCentre);
+  FaceMost best;
+  for (std::size_t i = 0; i < list.diameters.size() && i < list.areas.size(); ++i) {
+    const float d = static_cast<float>(list.diameters[i]);
+    if (!cover_holds(static_cast<float>(kAxialBarCentre), d)) continue;
+    int n = 2;
+    while (n < 1000 && !(clear_spacing_in_row(span, n + 1, d) < kColumnClearSpacing)) ++n;
+    const float area = list.total ? list.total(n, list.diameters[i]) : static_cast<float>(n) * list.areas[i];
+    if (area > best.area) best = {n, list.diameters[i], area};
+  }
+  return best;
+}
+
+// The most design trials that a search for the size that mends makes, lengthening and
+// shortening each.
+constexpr int kMostTrials = 8;
 
 }  // namespace
 
@@ -96,7 +123,73 @@ std::optional<AxialPlacement> circle_placement(int diameter, int n0, const Axial
   return best;
 }
 
-PlacementWords placement_lines(const AxialPlacement& p) {
+SectionRemedy section_remedy(int b, int h, const AxialPlacement& p, const AxialBarList& list, const AxialBarsAsked& asked,
+                             const char* bars, const AxialRedo& redo) {
+  if (p.cover_ok || p.circle()) return {};
+  // The bars that keep the cover carry the total: the least of a side is what they miss.
+  AxialBarsAsked total = asked;
+  total.least_side = 0.0f;
+  const std::optional<AxialPlacement> q =
+      rectangle_placement(b, h, biaxial_side_count(b), biaxial_side_count(h), list, total, std::max(99, p.count));
+  if (!q || !q->cover_ok || !q->spacing_ok || asked.least_side <= 0.0f) return {};
+  // The faces with fewer bars (of width b, or of height h) and their length s; the other
+  // side L.
+  const bool b_faces = p.nb < p.nh || (p.nb == p.nh && b < h);
+  const int s = b_faces ? b : h;
+  const int l = b_faces ? h : b;
+  const char* grown = b_faces ? "b" : "h";
+  const float ratio = asked.least_side / asked.section;
+  // Kept to every rule where the bars were (above 5 % only where they were so already).
+  const auto clean = [&](int s2, int l2) {
+    const std::optional<AxialPlacement> t = b_faces ? redo(s2, l2) : redo(l2, s2);
+    return t && t->cover_ok && t->spacing_ok && (t->within_5 || !p.within_5);
+  };
+  int figure = 0;
+  bool at_most = false;
+  int trials = 0;
+  for (int s2 = s + 1; s2 <= l && trials < kMostTrials; ++s2) {
+    if (face_most(s2, list).area < ratio * static_cast<float>(s2) * static_cast<float>(l)) continue;
+    ++trials;
+    if (clean(s2, l)) {
+      figure = s2;
+      break;
+    }
+  }
+  const FaceMost here = face_most(s, list);
+  if (figure == 0) {
+    trials = 0;
+    for (int l2 = l - 1; l2 >= s && trials < kMostTrials; --l2) {
+      if (here.area < ratio * static_cast<float>(s) * static_cast<float>(l2)) continue;
+      ++trials;
+      if (clean(s, l2)) {
+        figure = l2;
+        at_most = true;
+        break;
+      }
+    }
+  }
+  SectionRemedy r;
+  if (figure == 0) {
+    r.words = r.book = "请修改截面";
+  } else {
+    // The faces of width b grow with b, and h then is the other side; and so round.
+    const bool b_named = b_faces != at_most;
+    const char* words = at_most ? (b_named ? "需b≤" : "需h≤") : (b_named ? "需b≥" : "需h≥");
+    const char* book = at_most ? (b_named ? R"(需$b\leq)" : R"(需$h\leq)") : (b_named ? R"(需$b\geq)" : R"(需$h\geq)");
+    r.words = Line() << words << widened(1, figure) << "mm";
+    r.book = Line() << book << widened(1, figure) << "mm$";
+  }
+  const Field rho = widened(5, 2, 100.0f * ratio);
+  r.why = Line() << "保护层满足8.2.1条的钢筋每个" << grown << "边至多" << widened(2, here.count) << "φ" << I(2, here.d) << ", "
+                 << widened(7, 1, here.area) << "mm^2＜" << widened(7, 1, asked.least_side) << "mm^2(一侧" << bars
+                 << "最小配筋率" << rho << "%, GB50010-2010表8.5.1), " << r.words;
+  r.why_book = Line() << "保护层满足8.2.1条的钢筋每个$" << grown << "$边至多" << widened(2, here.count) << R"($\Phi$)"
+                      << I(2, here.d) << R"(,\ $)" << widened(7, 1, here.area) << "mm^2<" << widened(7, 1, asked.least_side)
+                      << "mm^2$(一侧" << bars << "最小配筋率" << rho << R"(\%,\ GB50010-2010表8.5.1),\ )" << r.book;
+  return r;
+}
+
+PlacementWords placement_lines(const AxialPlacement& p, const SectionRemedy& remedy) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   const int places = p.spacing_ok ? 1 : decimals_below(p.clear, kColumnClearSpacing, 1);
@@ -120,7 +213,11 @@ PlacementWords placement_lines(const AxialPlacement& p) {
     w.spacing = Line() << "钢筋净距" << shown << "mm<50mm,不满足9.3.1条";
     w.spacing_short = Line() << "净距" << shown << "mm<50mm,不满足9.3.1条";
   }
-  cover_words(p, w);
+  cover_words(p, remedy, w);
+  if (!p.cover_ok && !remedy.why.empty()) {
+    report << " " << remedy.why << endl;
+    book << remedy.why_book << R"(\\[9pt])" << endl;
+  }
   return w;
 }
 

@@ -71,11 +71,36 @@ struct PlacementWords {
   std::string cover, cover_short;
 };
 
+// What mends bars that miss the cover of 8.2.1-1 at the 40 mm that the design fixes, in the
+// brief report and the result line, and in the book: a larger section ("需加大截面"), or the
+// one size that mends where a larger section does not ("需h≥380mm", "需b≤2945mm").
+struct SectionRemedy {
+  std::string words = "需加大截面";
+  std::string book = "需加大截面";
+  std::string why, why_book;  // the line in both files of why a larger section does not mend
+};
+
 // The line in both files of where the bars stand (the bars of each face, or round the
 // circle, 40 mm from the faces, and their clear spacing against 9.3.1-1) and, where they
 // fall short of the clear spacing or of the cover, the lines that say so with what they
-// need; returns the words of the result line for those.
-PlacementWords placement_lines(const AxialPlacement& p);
+// need (`remedy`, for the cover); returns the words of the result line for those.
+PlacementWords placement_lines(const AxialPlacement& p, const SectionRemedy& remedy = {});
+
+// The design worked again at the sizes b × h of a rectangle, its lines written nowhere: the
+// bars it places there, or nothing where it stops (the section too small, no bars).
+using AxialRedo = std::function<std::optional<AxialPlacement>(int b, int h)>;
+
+// What mends the bars `p` placed on the rectangle b × h for `asked` where they miss the
+// cover of 8.2.1-1 at the 40 mm to their centres. Where the bars that keep that cover (25 mm
+// at most) carry the total and miss only the least of one side (Table 8.5.1: a face of
+// fewer bars holding so much of b h), a larger section does not mend them (the face's bars
+// grow by its length, its least by b h); the side of those faces lengthened, or else the
+// other side shortened, to the first size at which the design worked again by `redo`
+// keeps its bars to every rule (else "请修改截面"); else a larger section. `bars` names
+// the bars in the lines ("纵向钢筋", "受拉钢筋"); the remedy's line follows that of the cover
+// (placement_lines).
+SectionRemedy section_remedy(int b, int h, const AxialPlacement& p, const AxialBarList& list,
+                             const AxialBarsAsked& asked, const char* bars, const AxialRedo& redo);
 
 // The preview of the bars as placed, in the picture field selected: the rectangle b × h
 // (or, for b ≤ 10, the circle of diameter h) with its sizes and every bar.

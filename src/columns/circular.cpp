@@ -826,15 +826,12 @@ bool design_in_compression(const CircleColumn& s, const CircleVars& v, float kap
 int diameter_at(const CircleColumn& taken, const CircleVars& typed, int a) {
   CircleVars v = typed;
   v.a = a;
-  const std::string report = brief_report().written();
-  const std::string book = calc_book().written();
+  const LinesKept kept;
   CircleColumn s = circle_column(taken.flag, v, taken.lc, taken.ne);
   s.trial = true;
   const float kappa = s.flag == 1 ? model_column_curvature(s) : 0.0f;
   CircleBars bars;
   const bool found = design_in_compression(s, v, kappa, &bars);
-  brief_report().written() = report;
-  calc_book().written() = book;
   return found ? kCircleDiameters[bars.index] : 0;
 }
 
@@ -858,18 +855,7 @@ int mending_cover(const CircleColumn& s, const CircleVars& v, int d) {
 // that a), else lines naming the section, which that a does not carry the load with.
 std::string compression_cover_not_met(const CircleColumn& s, const CircleVars& v, int d) {
   if (cover_fits(s.a, d)) return {};
-  const int mends = mending_cover(s, v, d);
-  if (mends == cover_needs(d)) return cover_not_met(s.a, d);
-  const float half = 0.5f * static_cast<float>(d);
-  const float cover = static_cast<float>(s.a) - half;
-  const std::string need = mends > 0 ? "需a≥" + std::to_string(mends) + "mm" : "a=" + std::to_string(cover_needs(d)) + "mm时承载力不足,需加大截面";
-  const std::string book_need = mends > 0 ? R"(需$a\geq)" + std::to_string(mends) + "mm$"
-                                          : "$a=" + std::to_string(cover_needs(d)) + R"(mm$时承载力不足,\ 需加大截面)";
-  calc_book() << "纵筋直径$d=" << I(2, d) << R"(mm$,\ 保护层厚度$a-d/2=)" << I(3, s.a) << "-" << widened(4, 1, half) << "="
-              << widened(5, 1, cover) << R"(mm<d$,\ 不满足GB50010-2010第8.2.1条,\ )" << book_need << R"(\\[9pt])" << endl;
-  brief_report() << " 纵筋直径d=" << I(2, d) << "mm, 保护层厚度a-d/2=" << I(3, s.a) << "-" << widened(4, 1, half) << "="
-                 << widened(5, 1, cover) << "mm＜d, 不满足GB50010-2010第8.2.1条, " << need << endl;
-  return "保护层厚度<d,不满足8.2.1条," + need;
+  return cover_not_met_mended(s.a, d, mending_cover(s, v, d));
 }
 
 }  // namespace

@@ -240,20 +240,37 @@ std::string cover_not_met(int a, int d) {
   return "保护层厚度<d,不满足8.2.1条,需a≥" + std::to_string(cover_needs(d)) + "mm";
 }
 
+std::string cover_not_met_mended(int a, int d, int mends) {
+  if (cover_fits(a, d)) return {};
+  if (mends == cover_needs(d)) return cover_not_met(a, d);
+  const float half = 0.5f * static_cast<float>(d);
+  const float cover = static_cast<float>(a) - half;
+  const std::string need = mends > 0 ? "需a≥" + std::to_string(mends) + "mm" : "a=" + std::to_string(cover_needs(d)) + "mm时承载力不足,需加大截面";
+  const std::string book_need = mends > 0 ? R"(需$a\geq)" + std::to_string(mends) + "mm$"
+                                          : "$a=" + std::to_string(cover_needs(d)) + R"(mm$时承载力不足,\ 需加大截面)";
+  calc_book() << "纵筋直径$d=" << I(2, d) << R"(mm$,\ 保护层厚度$a-d/2=)" << I(3, a) << "-" << widened(4, 1, half) << "="
+              << widened(5, 1, cover) << R"(mm<d$,\ 不满足GB50010-2010第8.2.1条,\ )" << book_need << R"(\\[9pt])" << endl;
+  brief_report() << " 纵筋直径d=" << I(2, d) << "mm, 保护层厚度a-d/2=" << I(3, a) << "-" << widened(4, 1, half) << "="
+                 << widened(5, 1, cover) << "mm＜d, 不满足GB50010-2010第8.2.1条, " << need << endl;
+  return "保护层厚度<d,不满足8.2.1条," + need;
+}
+
 // Mended: the designs that fix a at 40 mm (201, 212, 220, 401) said "需a≥60mm" of their
 // thicker bars, where no field of the dialog holds a (201 at b 3500, h 1400, l0 11200, C30,
 // bars of 400, N 21820.68: fifty bars of 40 mm); they name the section.
-std::string fixed_cover_not_met(int a, int d) {
+std::string fixed_cover_not_met(int a, int d) { return fixed_cover_not_met(a, d, "需加大截面", "需加大截面"); }
+
+std::string fixed_cover_not_met(int a, int d, const std::string& remedy, const std::string& book_remedy) {
   if (cover_fits(a, d)) return {};
   const float half = 0.5f * static_cast<float>(d);
   const float cover = static_cast<float>(a) - half;
   calc_book() << "纵筋直径$d=" << I(2, d) << R"(mm$,\ 保护层厚度$a-d/2=)" << I(3, a) << "-" << widened(4, 1, half) << "="
               << widened(5, 1, cover) << R"(mm<d$,\ 不满足GB50010-2010第8.2.1条(钢筋中心至截面边缘取)" << I(3, a)
-              << R"(mm),\ 需加大截面\\[9pt])" << endl;
+              << R"(mm),\ )" << book_remedy << R"(\\[9pt])" << endl;
   brief_report() << " 纵筋直径d=" << I(2, d) << "mm, 保护层厚度a-d/2=" << I(3, a) << "-" << widened(4, 1, half) << "="
                  << widened(5, 1, cover) << "mm＜d, 不满足GB50010-2010第8.2.1条(钢筋中心至截面边缘取" << I(3, a)
-                 << "mm), 需加大截面" << endl;
-  return "保护层厚度<d,不满足8.2.1条,需加大截面";
+                 << "mm), " << remedy << endl;
+  return "保护层厚度<d,不满足8.2.1条," + remedy;
 }
 
 void fitting_bars_line(int a, int d, int largest) {

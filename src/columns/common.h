@@ -153,12 +153,21 @@ int largest_fitting(int a, std::span<const int> diameters);
 // nothing written and "" where they fit.
 std::string cover_not_met(int a, int d);
 
+// Bars of d mm that do not fit a, where the design worked again at another a is the
+// remedy: `mends` is the a at which it takes bars that fit (0 where none does). At the a
+// that bars of d mm need, the lines and words of cover_not_met; at another, the same
+// naming that a ("需a≥45mm"); at none, the section, which that a does not carry the load
+// with ("a=42mm时承载力不足,需加大截面"). Nothing written and "" where they fit.
+std::string cover_not_met_mended(int a, int d, int mends);
+
 // Bars of d mm that do not fit the a of a design that fixes it (no field of its dialog holds
 // a): the lines of cover_not_met naming that a instead of a need of it, and the words of a
 // result line naming what the dialog can change, a larger section, whose faces hold more
 // of the thinner bars that fit ("保护层厚度<d,不满足8.2.1条,需加大截面"); nothing written and ""
-// where they fit.
+// where they fit. `remedy` and `book_remedy` name instead what mends the bars where a
+// larger section does not ("需h≥305mm", "需$h\geq305mm$" in the book).
 std::string fixed_cover_not_met(int a, int d);
+std::string fixed_cover_not_met(int a, int d, const std::string& remedy, const std::string& book_remedy);
 
 // The line of a design whose bars of d mm do not fit a, before it takes bars of at most
 // `largest` mm instead (more of them).

@@ -86,10 +86,21 @@ constexpr float kMostRatio = 0.05f;
 // arrangement search of the standard sections, and 50 mm, the largest bar of the design.
 constexpr int kSimpleDiameters[] = {12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40, 50};
 
+// A result line of the design, which a design worked again does not put.
+void put_213(const Biaxial213& c, int field, const std::string& text, int passes) {
+  if (!c.trial) put_result(field, text, passes);
+}
+
+// The end of the files, which a design worked again leaves open.
+void finish_213(const Biaxial213& c) {
+  if (!c.trial) finish_files();
+}
+
 // The end of a calculation that cannot give bars: the section is too small. The ratio
 // shown is the largest the section's arrangement can give: n bars of one diameter up to
 // 50 mm over b h, not above 5 %.
-void error_end(int b, int h) {
+void error_end(const Biaxial213& c) {
+  const int b = c.b, h = c.h;
   const SimpleBars s = section_bars(b, h);
   // Mended: the ratio printed here was never computed by the failing calculation.
   // Mended: n bars of 50 mm were shown as the largest arrangement whatever their ratio;
@@ -102,10 +113,10 @@ void error_end(int b, int h) {
   most *= 100.0f;
   ERRI(2502, " ", 1, 1, 1);
   brief_report() << " ERROR !!! 柱截面太小，正截面承载力不足 ! 配筋率=" << widened(5, 2, most) << " %" << endl;
-  put_result(dlg::kResult, "错误信息 ! 柱截面太小，正截面承载力不足 !", 2);
-  put_result(dlg::kResult2, Line() << "该截面本软件能配的最大配筋率=" << widened(5, 2, most) << " %", 2);
-  put_result(dlg101::kResult3, " ", 0);
-  finish_files();
+  put_213(c, dlg::kResult, "错误信息 ! 柱截面太小，正截面承载力不足 !", 2);
+  put_213(c, dlg::kResult2, Line() << "该截面本软件能配的最大配筋率=" << widened(5, 2, most) << " %", 2);
+  put_213(c, dlg101::kResult3, " ", 0);
+  finish_213(c);
 }
 
 // The end of an iteration that did not come within 1 % in its passes.
@@ -459,8 +470,7 @@ bool arrangement_by_gamma(const Biaxial213& c, const Eccentricity& g, const Simp
   if (r.rho1 < 0.002f) {
     raise(0.002f * c.area, fewer, "PJSMIN", " 计算结果小于配筋率要求，按截面一侧最小配筋率配筋，结果为:");
   }
-  put_result(dlg::kResult,
-             Line() << I(2, s.n) << "根" << I(2, r.d) << "mm直径钢筋，As=" << widened(7, 1, r.as) << "mm^2", 2);
+  put_213(c, dlg::kResult, Line() << I(2, s.n) << "根" << I(2, r.d) << "mm直径钢筋，As=" << widened(7, 1, r.as) << "mm^2", 2);
   return true;
 }
 
@@ -557,10 +567,10 @@ bool arrangement_with_corners(const Biaxial213& c, const Eccentricity& g, const 
   if (r.rho1 < 0.002f) {
     raise(0.002f * c.area, 2.0f, fewer_middle, "PJSMIN", " 计算结果小于配筋率要求，按截面一侧最小配筋率配筋，结果为:");
   }
-  put_result(dlg::kResult,
-             Line() << "4根" << I(2, c.dc) << "+" << I(2, n_mid) << "根" << I(2, r.d)
-                    << "mm直径钢筋，As=" << widened(7, 1, r.as) << "mm^2",
-             2);
+  put_213(c, dlg::kResult,
+          Line() << "4根" << I(2, c.dc) << "+" << I(2, n_mid) << "根" << I(2, r.d) << "mm直径钢筋，As="
+                 << widened(7, 1, r.as) << "mm^2",
+          2);
   return true;
 }
 
@@ -688,23 +698,64 @@ SimpleLadder arrangements(const Biaxial213& c) {
 
 RectangleSection section_of(const Biaxial213& c) { return rectangle_section(c.b, c.h, c.a, c.grade, c.steel, c.fy); }
 
+// The bars that the design worked again at the cover a takes, its lines written nowhere
+// and no result put; none (nh 0) where it gives none there.
+RectangleBars bars_at_cover(const Biaxial213& c, int a);
+
+// The thicker of the bars that do not fit the cover a (GB 50010 8.2.1-1): the user's corner
+// bars and the others; 0 where all fit.
+int thickest_misfit(const Biaxial213& c, const RectangleBars& bars, int a) {
+  const bool middle = c.dc == 0 || 2 * (bars.nh + bars.nv) - 8 > 0;
+  int worst = 0;
+  if (c.dc > 0 && !cover_fits(a, c.dc)) worst = c.dc;
+  if (middle && !cover_fits(a, bars.d)) worst = std::max(worst, bars.d);
+  return worst;
+}
+
+// The a that mends the cover of bars of d mm: the design worked again at the a they need,
+// then at the a that the bars it takes there need, until they fit (at most eight times); 0
+// where at some a the dialog refuses it (2a not below b and h) or the design gives no bars.
+int a_that_mends(const Biaxial213& c, int d) {
+  int a = cover_needs(d);
+  for (int step = 0; step < 8; ++step) {
+    if (2 * a >= std::min(c.b, c.h)) return 0;
+    const RectangleBars again = bars_at_cover(c, a);
+    if (again.nh == 0) return 0;
+    const int worst = thickest_misfit(c, again, a);
+    if (worst == 0) return a;
+    a = cover_needs(worst);
+  }
+  return 0;
+}
+
+// Bars of d mm that do not fit the cover a: the lines and words of the a at which the
+// design worked again takes bars that fit it, or of the section where it carries N with
+// none there (a design worked again names the a they need, as its lines go nowhere).
+// Mended (GB 50010 8.2.1-1): the a named was that of the bars kept at the a typed, at
+// which the design worked again may carry N with none (b 250, h 360, a 24, lc 4.0, C30,
+// bars of 400, N 400, Mx2 120, My2 50: "6根28mm…需a≥42mm", at a 42 "柱截面太小，正截面承载力
+// 不足"); it is the a at which it does, or the section.
+std::string simplified_cover_not_met(const Biaxial213& c, int d) {
+  if (c.trial) return cover_not_met(c.a, d);
+  return cover_not_met_mended(c.a, d, a_that_mends(c, d));
+}
+
 // The bars taken against the cover of GB 50010 8.2.1-1 and the clear spacing of 9.3.1-1:
 // where the user's corner bars or the others do not fit a, the lines of both files naming
 // the a that the thicker of them needs (and, where the others are thicker than the largest
 // that fits, the line that those did not carry N); where the bars keep less than 50 mm in
 // the clear, the lines naming the spacing (and, where they fit a, the line that the bars
-// that keep it did not carry N); the words, empty where the bars meet both.
+// that keep it did not carry N); the words, empty where the bars meet both. The a named
+// is that at which the design worked again takes bars that fit (simplified_cover_not_met).
 std::string cover_words(const Biaxial213& c, const RectangleBars& bars, int largest) {
   const bool middle = c.dc == 0 || 2 * (bars.nh + bars.nv) - 8 > 0;
-  int worst = 0;
-  if (c.dc > 0 && !cover_fits(c.a, c.dc)) worst = c.dc;
   if (middle && !cover_fits(c.a, bars.d)) {
     if (largest > 0) thicker_bars_line(largest);
-    worst = std::max(worst, bars.d);
   } else if (!spacing_holds(placed_213(c, bars))) {
     closer_bars_line(largest);
   }
-  return joined(worst > 0 ? cover_not_met(c.a, worst) : std::string(), spacing_not_met(placed_213(c, bars)));
+  const int worst = thickest_misfit(c, bars, c.a);
+  return joined(worst > 0 ? simplified_cover_not_met(c, worst) : std::string(), spacing_not_met(placed_213(c, bars)));
 }
 
 // Mended: bars that miss the cover of 8.2.1-1 or the clear spacing of 9.3.1-1 were said so
@@ -712,9 +763,9 @@ std::string cover_words(const Biaxial213& c, const RectangleBars& bars, int larg
 // h 500, a 75, C50, bars of 400, N 2000, Mx 400: "10根28mm直径钢筋，As=6157.5mm^2" with 47.0
 // mm in the clear). Field 1025 names the bars with the rules they miss, as the other column
 // designs do; field 1028 keeps the words (a blank where they meet both).
-void rules_missed_fields(const RectangleBars& bars, const std::string& words) {
-  put_result(dlg101::kResult3, words.empty() ? std::string(" ") : words, 0);
-  if (!words.empty()) put_result(dlg::kResult, bars_name(bars) + "直径钢筋," + words, 0);
+void rules_missed_fields(const Biaxial213& c, const RectangleBars& bars, const std::string& words) {
+  put_213(c, dlg101::kResult3, words.empty() ? std::string(" ") : words, 0);
+  if (!words.empty()) put_213(c, dlg::kResult, bars_name(bars) + "直径钢筋," + words, 0);
 }
 
 // The arrangement taken by 6.2.21: its lines, fields 1025, 1026 and 1028. Closes the files.
@@ -731,12 +782,12 @@ void result_by_6221(const Biaxial213& c, const RectangleBars& bars, int largest)
        << endl;
   report << " 按第6.2.21条取" << name << "直径钢筋，As=" << widened(7, 1, as) << "mm^2" << endl;
   report << " 配筋率=" << widened(5, 2, 100.0f * rho) << "%, 一侧配筋率=" << widened(5, 2, 100.0f * rho1) << "%" << endl;
-  put_result(dlg::kResult, Line() << name << "直径钢筋，As=" << widened(7, 1, as) << "mm^2", 2);
-  put_result(dlg::kResult2,
-             Line() << "配筋率=" << widened(5, 2, 100.0f * rho) << "%, 一侧配筋率=" << widened(5, 2, 100.0f * rho1) << "%", 2);
-  rules_missed_fields(bars, cover_words(c, bars, largest));
+  put_213(c, dlg::kResult, Line() << name << "直径钢筋，As=" << widened(7, 1, as) << "mm^2", 2);
+  put_213(c, dlg::kResult2,
+          Line() << "配筋率=" << widened(5, 2, 100.0f * rho) << "%, 一侧配筋率=" << widened(5, 2, 100.0f * rho1) << "%", 2);
+  rules_missed_fields(c, bars, cover_words(c, bars, largest));
   placed_bars_picture(c.b, c.h, c.a, bars.nh, bars.nv);
-  finish_files();
+  finish_213(c);
 }
 
 // The line of bars that fall short of the least ratios (the whole section's, per cent,
@@ -753,10 +804,10 @@ void beyond_least_ratios(const Biaxial213& c) {
                  << widened(5, 2, c.rho_min) << "%, 一侧0.20%)，请修改截面" << endl;
   calc_book() << "截面各边纵筋按净距不小于50mm(GB50010-2010第9.3.1条)布置，达不到最小配筋率要求(全截面"
               << widened(5, 2, c.rho_min) << R"(\%,\ 一侧0.20\%)，请修改截面\\[9pt])" << endl;
-  put_result(dlg::kResult, "错误信息 ! 截面达不到最小配筋率要求 !", 2);
-  put_result(dlg::kResult2, " ", 0);
-  put_result(dlg101::kResult3, " ", 0);
-  finish_files();
+  put_213(c, dlg::kResult, "错误信息 ! 截面达不到最小配筋率要求 !", 2);
+  put_213(c, dlg::kResult2, " ", 0);
+  put_213(c, dlg101::kResult3, " ", 0);
+  finish_213(c);
 }
 
 // What the walk says when nothing within 5 % carries N.
@@ -783,7 +834,7 @@ RectangleBars bars_by_6221(const Biaxial213& c, float mx, float my) {
   }
   const int taken = walk_rectangle_bars(section_of(c), {c.nn, mx, my}, {ladder, start, false, kFivePercentExhausted});
   if (taken < 0) {
-    error_end(c.b, c.h);
+    error_end(c);
     return {};
   }
   result_by_6221(c, ladder[static_cast<std::size_t>(taken)], l.largest);
@@ -830,7 +881,7 @@ bool method_bars_by_6221(const Biaxial213& c, int d, float mx, float my, Rectang
   // %; a target of 1.30 % given 0.80 %). The walk then begins at the lightest
   // arrangement from them up that reaches both.
   if (start >= ladder.size()) {
-    error_end(c.b, c.h);
+    error_end(c);
     return false;
   }
   const bool given = own && meets_least_ratios(c, ladder[start]);
@@ -845,7 +896,7 @@ bool method_bars_by_6221(const Biaxial213& c, int d, float mx, float my, Rectang
   const int taken = walk_rectangle_bars(section_of(c), {c.nn, mx, my}, {ladder, start, given, kFivePercentExhausted});
   if (given && taken == static_cast<int>(start)) return true;
   if (taken < 0) {
-    error_end(c.b, c.h);
+    error_end(c);
   } else {
     result_by_6221(c, ladder[static_cast<std::size_t>(taken)], l.largest);
     taken_bars = ladder[static_cast<std::size_t>(taken)];
@@ -858,6 +909,7 @@ bool method_bars_by_6221(const Biaxial213& c, int d, float mx, float my, Rectang
 bool simplified_biaxial_start(const BgpVars& v, Biaxial213& c) {
   Unit& report = brief_report();
   Unit& book = calc_book();
+  c.typed = &v;
   c.a = v.a;
   c.b = v.b;
   c.h = v.h;
@@ -911,7 +963,8 @@ bool simplified_biaxial_start(const BgpVars& v, Biaxial213& c) {
     book << R"(非抗震设计\\[9pt])" << endl;
   }
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
-  if (v.KDZ == 1 && stopped_at_axial_ratio_ceiling(n_ratio, {dlg::kResult2, dlg101::kResult3})) {
+  // The axial ratio does not depend on a: a design worked again at another a is past it.
+  if (v.KDZ == 1 && !c.trial && stopped_at_axial_ratio_ceiling(n_ratio, {dlg::kResult2, dlg101::kResult3})) {
     finish_files();
     return false;
   }
@@ -945,7 +998,7 @@ bool simplified_biaxial_start(const BgpVars& v, Biaxial213& c) {
   if (nu > 1.1f) {
     book << "轴压比=" << widened(7, 3, nu) << R"(,\ 过大! 软件不能配筋,请修改截面。\\[9pt])" << endl;
     report << " 轴压比=" << widened(7, 3, nu) << " 过大! 软件不能配筋,请修改截面。" << endl;
-    error_end(c.b, c.h);
+    error_end(c);
     return false;
   }
   return true;
@@ -1000,20 +1053,20 @@ RectangleBars simplified_biaxial_design(const Biaxial213& given, float mx, float
   }
   RectangleBars taken;
   if (!method_bars_by_6221(c, r.d, mx, my, taken)) return taken;
-  put_result(
-      dlg::kResult2,
-      Line() << "配筋率=" << widened(5, 2, 100.0f * r.rho) << "%, 一侧配筋率=" << widened(5, 2, 100.0f * r.rho1) << "%",
-      2);
+  put_213(c, dlg::kResult2,
+          Line() << "配筋率=" << widened(5, 2, 100.0f * r.rho) << "%, 一侧配筋率=" << widened(5, 2, 100.0f * r.rho1) << "%",
+          2);
   const RectangleBars method{s.nh, s.nv, c.dc, r.d};
-  rules_missed_fields(method, cover_words(c, method, 0));
+  rules_missed_fields(c, method, cover_words(c, method, 0));
   placed_bars_picture(c.b, c.h, c.a, method.nh, method.nv);
-  finish_files();
+  finish_213(c);
   return method;
 }
 
-RectangleBars RECPJ213(const BgpVars& v) {
-  Biaxial213 c;
-  if (!simplified_biaxial_start(v, c)) return {};
+namespace {
+
+// RECPJ213 after its start: the second-order moments of both axes and the design.
+RectangleBars design_after_start(const BgpVars& v, const Biaxial213& c) {
   const BiaxialSlender slender{c.a, c.area, real(c.b), real(c.h), c.lambda_x, c.lambda_y, c.fc, 1000.0f * c.lc};
   BiaxialEndMoments m{c.mx1, c.mx2, c.my1, c.my2};
   if (v.KDZ == 1) {
@@ -1026,6 +1079,24 @@ RectangleBars RECPJ213(const BgpVars& v) {
     YEQPDELTA(slender, c.n, m.mx1, m.mx2, m.my1, m.my2);
   }
   return simplified_biaxial_design(c, m.mx2, m.my2);
+}
+
+RectangleBars bars_at_cover(const Biaxial213& c, int a) {
+  BgpVars v = *c.typed;
+  v.a = a;
+  const LinesKept kept;
+  Biaxial213 again;
+  again.trial = true;
+  if (!simplified_biaxial_start(v, again)) return {};
+  return design_after_start(v, again);
+}
+
+}  // namespace
+
+RectangleBars RECPJ213(const BgpVars& v) {
+  Biaxial213 c;
+  if (!simplified_biaxial_start(v, c)) return {};
+  return design_after_start(v, c);
 }
 
 void simplified_biaxial_preview(int type, int nbar, int a, int b, int h) {

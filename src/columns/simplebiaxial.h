@@ -44,6 +44,11 @@ struct Biaxial213 {
   float lambda_x = 0, lambda_y = 0;          // 1000 lc / ix, 1000 lc / iy
   float mx1 = 0, mx2 = 0, my1 = 0, my2 = 0;  // kN·m
   float gamma = 1;                           // γRE of a seismic design, else 1
+  // A design worked again at another a, for the remedy of a cover: it puts no result line
+  // and closes no file (its lines are put back after it). `typed` holds the inputs, for
+  // such a design.
+  bool trial = false;
+  const BgpVars* typed = nullptr;
 };
 
 // The start of module 213: the header and the inputs of the book, γRE of a seismic

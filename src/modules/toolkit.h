@@ -62,6 +62,23 @@ inline Unit& calc_book() { return unit(9); }
 // Ends the book with "\end{document}" and closes the brief report and the book.
 void finish_files();
 
+// The lines of the two files as they stand when it is made, put back when it goes: a
+// design worked again at other sizes (a trial for the remedy of a check) writes its lines
+// nowhere.
+class LinesKept {
+ public:
+  LinesKept() : report_(brief_report().written()), book_(calc_book().written()) {}
+  ~LinesKept() {
+    brief_report().written() = report_;
+    calc_book().written() = book_;
+  }
+  LinesKept(const LinesKept&) = delete;
+  LinesKept& operator=(const LinesKept&) = delete;
+
+ private:
+  std::string report_, book_;
+};
+
 // ------------------------------------------------------------------ read-back checks
 
 // A size of the section in mm, named as the messages write it ("b", "h"): at least

@@ -475,12 +475,8 @@ std::optional<int> first_mending_a(const Beam& s, int n0, int from) {
 
 // The same, the lines that the steps write on the way put back as they were.
 std::optional<int> mending_a(const Beam& s, int n0, int from) {
-  const std::string report = brief_report().written();
-  const std::string book = calc_book().written();
-  const std::optional<int> a = first_mending_a(s, n0, from);
-  brief_report().written() = report;
-  calc_book().written() = book;
-  return a;
+  const LinesKept kept;
+  return first_mending_a(s, n0, from);
 }
 
 // The rules that the width's group keeps its bars against where no arrangement fits: its

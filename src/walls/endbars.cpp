@@ -203,19 +203,28 @@ std::string placed_words(int n, int d, const EndPlacement& p, int j, int a, bool
   return l;
 }
 
-// The first group of the candidates, the fewest bars and of them the thinnest first, that
-// holds `as_req` with the least group's count and diameter and the grade's diameter (even
-// counts up to the 30 bars of the longest ladder) and fits both ends: its bars across the
-// thickness with their cover, its centroid within the a taken at each end.
+// The group of the candidates that holds `as_req` with the least group's count and
+// diameter and the grade's diameter (even counts up to the 30 bars of the longest ladder)
+// and fits both ends (two bars across the thickness at least, with their cover, its
+// centroid within the a taken at each end): in the order of the ladders, the least steel
+// first, and of equal steel the fewer bars.
+// Mended: the candidates were taken the fewest bars first, whatever their steel, while the
+// ladders take the least steel (b 250, h 4000, a 100, grade one, N -500: 8φ20, 2513.3 mm²,
+// where 12φ16, 2412.7, stands as well), and the fewest bars came to single bars of 50 mm
+// (6φ50 in a wall of 200, one a row); the order is the ladders', and a single bar across
+// is no group (place_end_group).
 std::optional<EndGroup> fitting_group(const WallEnd* ends, float as_req, const WallMinimum& minimum, int ky, int nf) {
   const int least = std::max(minimum.idmin, grade_least_diameter(ky, nf));
+  std::optional<EndGroup> best;
   for (int n = std::max(minimum.nmin, 2); n <= 30; n += 2) {
     for (int d : {12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40, 50}) {
-      if (d < least || group_area(n, d) < as_req || !group_fits(n, d, ends)) continue;
-      return EndGroup{n, d, as_req, group_area(n, d), false, 0, 0};
+      if (d < least || group_area(n, d) < as_req) continue;
+      if (best && !(group_area(n, d) < best->asa)) continue;
+      if (!group_fits(n, d, ends)) continue;
+      best = EndGroup{n, d, as_req, group_area(n, d), false, 0, 0};
     }
   }
-  return std::nullopt;
+  return best;
 }
 
 // The a and a' at which the design, worked again there, takes a group that fits both ends:
@@ -249,20 +258,81 @@ std::optional<std::pair<int, int>> mending_a(int n, int d, const WallEnd* ends, 
   return std::nullopt;
 }
 
-// The remedy of a group that fits no end as it stands: the a and a' that mend it, each
-// named where it is to change ("，需a≥109mm,a\"≥109mm"), or, where no a does, what must
-// change instead.
-std::string remedy_words(const EndBars& e, const WallEnd* ends, bool book) {
-  if (!e.mended) return "，增大a后纵筋随之增加仍不满足，应加大墙厚";
+// The least thickness above `from` at which bars of d mm stand one more across the wall
+// than at `from`, two at least: each with its cover d to the face, 50 mm clear between
+// them (9.3.1-1), 3d + k (d + 50) for k + 1 bars.
+int thicker_for(int from, int d) {
+  const int k = std::max(1, bars_across(static_cast<float>(from - 3 * d), static_cast<float>(d)));
+  return std::max(3 * d + k * (d + 50), from + 1);
+}
+
+// The thickness, a and a' at which the design, worked again there by `at`, takes a group
+// that stands at both ends: the wall made thicker, to each b at which the bars of the
+// group taken stand one more across it, with at each the a and a' that the group's
+// centroid needs there (as mending_a), at most 40 thicknesses; none where none does up to
+// `widest`, the thickest wall that the dialog takes.
+struct WallMend {
+  int b = 0, a = 0, ap = 0;
+};
+std::optional<WallMend> mending_thickness(int n, int d, const WallEnd* ends, const WallAt& at, int widest) {
+  int b = ends[0].b;
+  for (int step = 0; step < 40; ++step) {
+    b = thicker_for(b, d);
+    if (b > widest) return std::nullopt;
+    WallEnd here[] = {ends[0], ends[1]};
+    for (WallEnd& end : here) end.b = b;
+    for (int k = 0; k < 40; ++k) {
+      const std::optional<EndBars> e = at(b, here[0].a, here[1].a);
+      if (!e || e->overflow) break;
+      if (!e->misfit) return WallMend{b, here[0].a, here[1].a};
+      n = e->n;
+      d = e->d;
+      bool moved = false;
+      bool stands = true;
+      for (WallEnd& end : here) {
+        const EndPlacement p = place_end_group(n, d, end);
+        if (!p.across) stands = false;
+        if (stands && p.centroid > static_cast<float>(end.a)) {
+          end.a = static_cast<int>(need_up(p.centroid, 0));
+          moved = true;
+        }
+      }
+      if (!stands || !moved) break;
+    }
+  }
+  return std::nullopt;
+}
+
+// The remedy of a group that fits no end as it stands (need_words from "需"; remedy_words
+// after "，" in a line): the thickness, where the wall is to be thicker, and the a and a'
+// that mend it with it, each named where it is to change ("，需a≥109mm,a\"≥109mm", "，需b≥
+// 300mm,a≥120mm"), or, where nothing does, that the section is to be changed.
+// Mended: where no a mended, the wall was to be thicker ("应加大墙厚") at the a typed,
+// which its cover failed as well (a 10); the thickness is named with the a it asks.
+std::string need_words(const EndBars& e, const WallEnd* ends, bool book) {
+  struct Name {
+    int figure;
+    bool named;
+    const char *first, *book_first, *next, *book_next;
+  };
+  const Name names[] = {
+      {e.need_b, e.need_b > 0, "需b≥", R"(需$b\geq )", ",b≥", R"(,$b\geq )"},
+      {e.need_a, e.need_a > ends[0].a, "需a≥", R"(需$a\geq )", ",a≥", R"(,$a\geq )"},
+      {e.need_ap, e.need_ap > ends[1].a, "需a\"≥", R"(需$a"\geq )", ",a\"≥", R"(,$a"\geq )"}};
   Line l;
-  const bool first = e.need_a > ends[0].a;
-  if (first) l << (book ? R"(，需$a\geq )" : "，需a≥") << widened(1, e.need_a) << "mm" << (book ? "$" : "");
-  if (e.need_ap > ends[1].a) {
-    if (first) l << (book ? R"(,$a"\geq )" : ",a\"≥");
-    if (!first) l << (book ? R"(，需$a"\geq )" : "，需a\"≥");
-    l << widened(1, e.need_ap) << "mm" << (book ? "$" : "");
+  bool first = true;
+  for (const Name& n : names) {
+    if (!n.named) continue;
+    l << (first ? (book ? n.book_first : n.first) : (book ? n.book_next : n.next)) << widened(1, n.figure) << "mm"
+      << (book ? "$" : "");
+    first = false;
   }
   return l;
+}
+
+std::string remedy_words(const EndBars& e, const WallEnd* ends, bool book) {
+  if (!e.mended) return "，增大a及墙厚均不满足，请修改截面";
+  return "，" + need_words(e, ends, book);
 }
 
 // The group of the end bars held to both ends: where its bars do not fit (their cover,
@@ -277,7 +347,7 @@ std::string remedy_words(const EndBars& e, const WallEnd* ends, bool book) {
 // Mended: the candidates were more bars of a smaller diameter alone (b 250, h 3000, C55,
 // a 100, N -100: 8φ25 kept with "合力点不满足,需a≥103.1mm" where 6φ28, centroid 81 mm,
 // fits); fewer, larger bars are candidates too.
-void fit_group(EndBars& e, const WallEnd* ends, float as_req, const EndChoice& c, const SteelAt* redo) {
+void fit_group(EndBars& e, const WallEnd* ends, float as_req, const EndChoice& c, const EndRedo* redo) {
   if (ends == nullptr || group_fits(e.n, e.d, ends)) return;
   Unit& report = brief_report();
   Unit& book = calc_book();
@@ -307,29 +377,46 @@ void fit_group(EndBars& e, const WallEnd* ends, float as_req, const EndChoice& c
   e.misfit = true;
   e.cover_short = !covered;
   for (int j = 0; j < 2; ++j) {
-    if (!place_end_group(e.n, e.d, ends[j]).across) e.thickness_needed = static_cast<float>(3 * e.d);
+    if (!place_end_group(e.n, e.d, ends[j]).across) e.thickness_needed = static_cast<float>(4 * e.d + 50);
   }
-  if (e.thickness_needed == 0.0f && redo != nullptr) {
-    if (const std::optional<std::pair<int, int>> m = mending_a(e.n, e.d, ends, c, *redo)) {
+  // The a and a' that mend the group; where none do (or its bars stand not two across the
+  // wall), the thickness with the a and a' it asks.
+  // Mended: the thickness named was that of the bars kept (需b≥150mm of 50 mm bars), at
+  // which the group's centroid then lay beyond a ("合力点不满足,应加大墙厚"), and "应加大墙
+  // 厚" left the a whose cover failed too (a 10); each remedy names every figure to change.
+  if (redo != nullptr) {
+    std::optional<std::pair<int, int>> m;
+    if (e.thickness_needed == 0.0f) m = mending_a(e.n, e.d, ends, c, redo->steel);
+    if (m) {
       e.mended = true;
       e.need_a = m->first;
       e.need_ap = m->second;
+    } else if (const std::optional<WallMend> w = mending_thickness(e.n, e.d, ends, redo->wall, redo->widest)) {
+      e.mended = true;
+      e.need_b = w->b;
+      e.need_a = w->a;
+      e.need_ap = w->ap;
     }
   }
   if (!covered) {
     report << " 纵筋保护层a-d/2=" << widened(5, 1, cover) << "mm<d=" << widened(2, e.d) << "mm，不满足混凝土规范8.2.1条"
-           << (e.thickness_needed > 0.0f ? "" : remedy_words(e, ends, false)) << endl;
+           << remedy_words(e, ends, false) << endl;
     book << "纵筋保护层$a-d/2=" << widened(5, 1, cover) << "mm<d=" << widened(2, e.d) << "mm$，不满足混凝土规范8.2.1条"
-         << (e.thickness_needed > 0.0f ? "" : remedy_words(e, ends, true)) << R"(\\[9pt])" << endl;
+         << remedy_words(e, ends, true) << R"(\\[9pt])" << endl;
   }
   for (int j = 0; j < 2; ++j) {
     const EndPlacement p = place_end_group(e.n, e.d, ends[j]);
     if (!p.across) {
+      // Said once where both ends are as thin.
+      if (j == 1 && !place_end_group(e.n, e.d, ends[0]).across && ends[1].bf == ends[0].bf && ends[1].hf == ends[0].hf) {
+        continue;
+      }
       const int b = ends[j].b;
-      report << " 墙端纵筋φ" << widened(2, e.d) << ": 墙厚b=" << widened(1, b) << "mm<3d=" << widened(1, 3 * e.d)
-             << "mm，两侧保护层不满足混凝土规范8.2.1条，需b≥" << widened(1, 3 * e.d) << "mm" << endl;
-      book << R"(墙端纵筋$\Phi$)" << widened(2, e.d) << "：墙厚$b=" << widened(1, b) << "mm<3d=" << widened(1, 3 * e.d)
-           << R"(mm$，两侧保护层不满足混凝土规范8.2.1条，需$b\geq )" << widened(1, 3 * e.d) << R"(mm$\\[9pt])" << endl;
+      report << " 墙端纵筋φ" << widened(2, e.d) << ": 墙厚b=" << widened(1, b) << "mm<4d+50=" << widened(1, 4 * e.d + 50)
+             << "mm(每排两根,各有保护层d,净距50mm)，不满足混凝土规范8.2.1条、9.3.1条" << remedy_words(e, ends, false) << endl;
+      book << R"(墙端纵筋$\Phi$)" << widened(2, e.d) << "：墙厚$b=" << widened(1, b) << "mm<4d+50=" << widened(1, 4 * e.d + 50)
+           << R"(mm$(每排两根,各有保护层$d$,净距50mm)，不满足混凝土规范8.2.1条、9.3.1条)" << remedy_words(e, ends, true)
+           << R"(\\[9pt])" << endl;
       continue;
     }
     // A group in one row needs the a of its cover, said above; a second end like the
@@ -346,21 +433,17 @@ void fit_group(EndBars& e, const WallEnd* ends, float as_req, const EndChoice& c
 }
 
 // The words of the result line for a group kept where it does not fit: its cover, its
-// centroid at either end, with the a and a' that mend it, or what must change instead;
-// the thickness its bars need.
+// centroid at either end, or its bars that stand not two across the wall, with the
+// thickness, a and a' that mend it, or that the section is to be changed.
 std::string short_words(const EndBars& e, const WallEnd* ends) {
+  if (!e.misfit) return {};
   Line l;
-  if (e.misfit && e.thickness_needed == 0.0f) {
+  if (e.thickness_needed > 0.0f) {
+    l << ";保护层,净距不满足";
+  } else {
     l << (e.cover_short ? ";保护层,合力点不满足" : ";合力点不满足");
-    if (!e.mended) {
-      l << ",应加大墙厚";
-    } else {
-      const bool first = e.need_a > ends[0].a;
-      if (first) l << ",需a≥" << widened(1, e.need_a) << "mm";
-      if (e.need_ap > ends[1].a) l << (first ? ",a\"≥" : ",需a\"≥") << widened(1, e.need_ap) << "mm";
-    }
   }
-  if (e.thickness_needed > 0.0f) l << ";保护层不满足,需b≥" << widened(1, 0, e.thickness_needed) << "mm";
+  l << "," << (e.mended ? need_words(e, ends, false) : std::string("请修改截面"));
   return l;
 }
 
@@ -374,7 +457,17 @@ void write_group(float as_star, EndBars& e, const WallEnd* ends) {
                            << widened(2, e.d) << ";As=" << widened(7, 1, e.asa) << "mm^2",
                     2);
   const std::string words = ends != nullptr ? short_words(e, ends) : std::string();
-  if (!words.empty()) e.text = fixed(std::string(rtrim(e.text)) + words, 95);
+  if (words.empty()) return;
+  std::string line = std::string(rtrim(e.text)) + words;
+  // The words whole in the 95 bytes of the field: where they would pass them, the area
+  // given goes from the line (the book and the brief report keep it).
+  if (gbk_width(line) > 95) {
+    line = std::string(rtrim(squeezed(Line() << "计算得As=A\"s=" << widened(12, 1, as_star) << "mm^2墙端配" << widened(2, e.n)
+                                             << "φ" << widened(2, e.d),
+                                      2))) +
+           words;
+  }
+  e.text = fixed(line, 95);
 }
 
 // The steel does not fit into the end: the area alone, in both files and the result.
@@ -498,6 +591,8 @@ float picked_bar_area(int d) {
 
 // ------------------------------------------------------------------ end-bar choice
 
+// Mended: a group stood one bar across where the wall held no two (b 200, 10φ50 one to a
+// row in ten rows), which no hoop of the boundary element ties; two across are the least.
 EndPlacement place_end_group(int n, int d, const WallEnd& end) {
   EndPlacement p;
   const float fd = static_cast<float>(d);
@@ -510,7 +605,7 @@ EndPlacement place_end_group(int n, int d, const WallEnd& end) {
     const bool in_flange = end.bf > static_cast<float>(end.b) && x + 1.5f * fd <= end.hf;
     const float width = in_flange ? end.bf : static_cast<float>(end.b);
     const int k = bars_across(width - 3.0f * fd, fd);
-    if (k == 0) {
+    if (k < 2) {
       p.across = false;
       return p;
     }
@@ -600,7 +695,7 @@ EndGroup ladder_group(float as_req, const EndChoice& c) {
 }
 
 EndBars choose_end_bars(float as_star, float as_req, const WallMinimum& minimum, float bf, int b, int ky, int nf,
-                        const WallEnd* ends, const SteelAt* redo) {
+                        const WallEnd* ends, const EndRedo* redo) {
   const EndChoice c{minimum, bf, b, ky, nf};
   const EndGroup g = ladder_group(as_req, c);
   EndBars e;

@@ -69,10 +69,12 @@ struct WallEnd {
 // 8.2.1-1, its centre 1.5 d in) and the bars of a row and the rows 50 mm clear (9.3.1-1:
 // the boundary bars are the vertical bars of a column-like element, cast upright as a
 // column's are); the first row 1.5 d from the end, each row as many bars as its width
-// holds. The centroid's distance from the end is the least a that the group fits: the
-// group moved inwards puts its centroid at any larger a.
+// holds, two at least: a bar at each face, in the corners of the hoops that tie the
+// boundary element (GB 50010 11.7.18, 11.7.19; JGJ 3-2010 7.2.15, 7.2.16), so that the
+// wall is 4d + 50 mm thick at least. The centroid's distance from the end is the least a
+// that the group fits: the group moved inwards puts its centroid at any larger a.
 struct EndPlacement {
-  bool across = true;     // a bar fits the wall's thickness with its cover to both faces
+  bool across = true;     // two bars stand across the wall's thickness with their cover
   int rows = 0;           // rows along the wall
   int first_row = 0;      // bars of the first row
   float pitch = 0.0f;     // centre distance of the rows, mm
@@ -92,8 +94,10 @@ struct EndBars {
   bool mended = false;       // an a and a' found at which the design's group fits
   int need_a = 0;            // that a and a', mm (the a taken where it need not change)
   int need_ap = 0;
-  float thickness_needed = 0.0f;  // the wall's thickness that a bar needs for its cover to
-                                  // both faces, where b falls short; 0 where it fits
+  int need_b = 0;            // the thickness with which they mend it, where the wall is
+                             // to be thicker (0: the thickness typed)
+  float thickness_needed = 0.0f;  // the wall's thickness that two bars need across it
+                                  // (4d + 50), where b falls short; 0 where it fits
   std::string text;   // the result text, 95 bytes, squeezed where the rule says
 };
 
@@ -105,6 +109,20 @@ struct RequiredSteel {
 };
 // None where the dialog refuses that a and a' or the design stops there.
 using SteelAt = std::function<std::optional<RequiredSteel>(int a, int ap)>;
+
+// The end group of the design worked again at a thickness b and an a and a' other than
+// those taken, its lines written nowhere (the group taken and whether it stands at both
+// ends); none where the dialog refuses them or the design stops there.
+using WallAt = std::function<std::optional<EndBars>(int b, int a, int ap)>;
+
+// The design worked again for the remedy of a group that stands at no end: at another a
+// and a' (the steel asked there), and at another thickness with them (the group taken
+// there); `widest` is the thickest wall the dialog takes (not beyond a flange's width).
+struct EndRedo {
+  SteelAt steel;
+  WallAt wall;
+  int widest = 0;
+};
 
 // What the choice of a group takes besides the area: the minimum group, the first end's
 // flange width, the web's thickness, the kind of boundary element and the seismic grade.
@@ -131,13 +149,15 @@ struct EndGroup {
 EndGroup ladder_group(float as_req, const EndChoice& c);
 
 // as_star is the larger of the normal-section and eccentric-tension steel, as_req the
-// larger of as_star and As,min; the minimum group and the section choose the ladder.
-// `ends` are the wall's two ends (null takes the ladders' group as it is): both take the
-// group, which gives way where it does not fit either end (its cover, or its centroid
-// beyond the a there) to the first of the candidates, the fewest and thinnest bars first,
-// that fits both, or is said not met with the a and a' at which the design, worked again
-// by `redo`, takes a group that fits (or, where no a does, what must change instead).
+// larger of as_star and As,min; the minimum group and the section choose the ladder, whose
+// rows give the least steel of their groups. `ends` are the wall's two ends (null takes
+// the ladders' group as it is): both take the group, which gives way where it does not
+// fit either end (two bars across with their cover, or its centroid beyond the a there) to
+// the candidate that fits both, in the ladders' order (the least steel first, of equal
+// steel the fewer bars), or is said not met with the a and a' at which the design, worked
+// again by `redo`, takes a group that fits, or the thickness with them where no a does
+// (or, where none does, that the wall is to be changed).
 EndBars choose_end_bars(float as_star, float as_req, const WallMinimum& minimum, float bf, int b, int ky, int nf,
-                        const WallEnd* ends = nullptr, const SteelAt* redo = nullptr);
+                        const WallEnd* ends = nullptr, const EndRedo* redo = nullptr);
 
 }  // namespace zoq

@@ -440,8 +440,9 @@ float tension_end_least(const Wall& w) {
   return least;
 }
 
-// Step 15: the minimum end steel and the end bars into field 1025.
-void end_steel(const Wall& w, float as, float ast, float ac, const SteelAt& redo) {
+// Step 15: the minimum end steel and the end bars into field 1025; `redo` and `wall_at`
+// work the design again for the remedy of a group that stands at no end.
+void end_steel(const Wall& w, float as, float ast, float ac, const SteelAt& redo, const WallAt& wall_at) {
   const WallVars& v = w.v;
   const WallMinimum m = WASMIN(v.KY, v.NF, v.KR, ac);
   brief_report() << " 构造要求As,min=" << widened(8, 1, m.as_min) << "mm^2; 根数N,min=" << widened(3, m.nmin)
@@ -461,7 +462,13 @@ void end_steel(const Wall& w, float as, float ast, float ac, const SteelAt& redo
     if (r) return RequiredSteel{r->as_star, std::max(r->as_req, m.as_min)};
     return r;
   };
-  const EndBars e = choose_end_bars(as_star, as_req, m, v.BF, v.B, v.KY, v.NF, ends, &at_a);
+  // The thickest wall the dialog takes: 9999 mm, and no flange narrower than it.
+  int widest = 9999;
+  for (const float flange : {v.BF, v.BFB}) {
+    if (flange > 0.0f) widest = std::min(widest, static_cast<int>(flange));
+  }
+  const EndRedo again{at_a, wall_at, widest};
+  const EndBars e = choose_end_bars(as_star, as_req, m, v.BF, v.B, v.KY, v.NF, ends, &again);
   // The constrained element that 11.7.17 asks is said after the bars (the clause in the
   // lines: the result keeps within its 95 bytes with the cover's words too).
   // The note yields to the verdicts of the group where the line holds no more; the lines
@@ -746,21 +753,16 @@ std::string shear(const Wall& w) {
   return fixed(horizontal_bars(w, vc, nc), 95);
 }
 
-// The end steel of the wall worked out again at an a and a' other than those taken, its
-// lines written nowhere (the files' lines are put back as they were): As* and the
-// required area without As,min (the caller's). None where the dialog refuses the a and a'
-// (hsw ≤ 0), the section's iteration does not settle, or a shear that met the section
-// limit at the a taken would fail it there (h0 = h - a is shorter).
-std::optional<RequiredSteel> steel_at(const Wall& taken, int a, int ap) {
-  WallVars v = taken.v;
-  v.IA = a;
-  v.IAB = ap;
-  if (wall_hsw(v) <= 0) return std::nullopt;
-  Wall w = {v, v.H - v.IA, static_cast<float>(wall_hsw(v)), 0.0f, taken.fc, taken.ft, taken.fy, taken.fyw,
-            taken.alpha1, taken.area, taken.be, taken.e0, taken.typed_ky, taken.by_rule};
-  w.asw = v.PSV * 0.01f * w.hsw * static_cast<float>(v.B);
-  const std::string report = brief_report().written();
-  const std::string book = calc_book().written();
+// The end steel of the wall `w` (the wall `taken` worked again at other sizes): As* and the
+// required area without As,min (the caller's). None where the section's iteration does
+// not settle, or a shear that met the section limit as taken would fail it there (h0 = h -
+// a is shorter, b thinner).
+//
+// steel_at: the same at an a and a' other than those taken, its lines written nowhere
+// (the files' lines are put back as they were); none also where the dialog refuses the a
+// and a' (hsw ≤ 0).
+std::optional<RequiredSteel> steel_of(const Wall& taken, const Wall& w) {
+  const WallVars& v = w.v;
   std::optional<RequiredSteel> r = RequiredSteel{};
   if (v.N >= 0.0f) {
     const WallSection section = v.KH == 1 ? WALLHM(v, w.asw) : WALLCM(v, w.hsw);
@@ -777,9 +779,48 @@ std::optional<RequiredSteel> steel_at(const Wall& taken, int a, int ap) {
     const float vd = (seismic(v) ? 1.0f : v.CIM) * v.V * 1000.0f;
     if (vd <= section_limit(taken).limit && vd > section_limit(w).limit) r.reset();
   }
-  brief_report().written() = report;
-  calc_book().written() = book;
   return r;
+}
+
+std::optional<RequiredSteel> steel_at(const Wall& taken, int a, int ap) {
+  WallVars v = taken.v;
+  v.IA = a;
+  v.IAB = ap;
+  if (wall_hsw(v) <= 0) return std::nullopt;
+  Wall w = {v, v.H - v.IA, static_cast<float>(wall_hsw(v)), 0.0f, taken.fc, taken.ft, taken.fy, taken.fyw,
+            taken.alpha1, taken.area, taken.be, taken.e0, taken.typed_ky, taken.by_rule};
+  w.asw = v.PSV * 0.01f * w.hsw * static_cast<float>(v.B);
+  const LinesKept kept;
+  return steel_of(taken, w);
+}
+
+// The end group of the wall worked again at the thickness b and at a and a', its lines
+// written nowhere: the element (constrained where 11.7.17 asks it of the axial ratio
+// there), its shadow area and minimum, the steel of its section and the group the ends
+// take (no remedy sought). None where the dialog refuses the sizes (hsw ≤ 0, a flange
+// narrower than b) or the design stops there.
+std::optional<EndBars> ends_at(const Wall& taken, int b, int a, int ap) {
+  WallVars v = taken.v;
+  v.KY = taken.typed_ky;
+  v.B = b;
+  v.IA = a;
+  v.IAB = ap;
+  if (wall_hsw(v) <= 0 || (v.BF > 0.0f && v.BF < static_cast<float>(b)) || (v.BFB > 0.0f && v.BFB < static_cast<float>(b))) {
+    return std::nullopt;
+  }
+  const LinesKept kept;
+  const bool by_rule = constrained_by_rule(v, wall::gravity_axial_ratio(v, taken.fc));
+  if (by_rule) v.KY = 1;
+  const wall::Equivalent q = wall::equivalent_section(v);
+  Wall w = {v, v.H - v.IA, static_cast<float>(wall_hsw(v)), 0.0f, taken.fc, taken.ft, taken.fy, taken.fyw,
+            taken.alpha1, q.area, q.be, taken.e0, taken.typed_ky, by_rule};
+  w.asw = v.PSV * 0.01f * w.hsw * static_cast<float>(v.B);
+  const float ac = CALAZD(v.KY, v.B, v.BF, v.BFB, v.HF, v.HFB, constrained_length(w));
+  const std::optional<RequiredSteel> steel = steel_of(taken, w);
+  if (!steel) return std::nullopt;
+  const WallMinimum m = WASMIN(v.KY, v.NF, v.KR, ac);
+  const WallEnd ends[] = {{v.B, v.BF, v.HF, v.IA}, {v.B, v.BFB, v.HFB, v.IAB}};
+  return choose_end_bars(steel->as_star, std::max(steel->as_req, m.as_min), m, v.BF, v.B, v.KY, v.NF, ends);
 }
 
 }  // namespace
@@ -850,7 +891,8 @@ void ZOQWALL(const WallVars& typed) {
   }
   // The design worked again at another a and a', for the a that mends a group kept.
   const SteelAt redo = [&](int a, int ap) { return steel_at(w, a, ap); };
-  end_steel(w, as, ast, ac, redo);
+  const WallAt wall_at = [&](int b, int a, int ap) { return ends_at(w, b, a, ap); };
+  end_steel(w, as, ast, ac, redo, wall_at);
   WDialogPutString(dlg::kResult2, with_verdict(shear(w), vertical));
   finish_files();
 }

@@ -111,6 +111,40 @@ const Case kCases[] = {
     {"201-large-bars", {1400, 1400, 11200, 3, 4, 1, "43641.36"},
      {"1025: 30根50mm直径钢筋,ρ=3.01%;保护层不满足8.2.1条,需加大截面",
       " 纵筋直径d=50mm, 保护层厚度a-d/2= 40-25.0= 15.0mm＜d, 不满足GB50010-2010第8.2.1条(钢筋中心至截面边缘取 40mm), 需加大截面"}},
+    // A verdict the result dropped (400 × 500, l0 3000, C25, bars of 335, N 4721), worked by
+    // hand: φ 1.0, N/(0.9φ) = 5245555.5 N, (5245555.5 - 11.9 × 200000)/300 = 9551.9 mm², 4.78
+    // %, so (5245555.5 - 2380000)/(300 - 11.9) = 9946.4 mm², 4.97 %, within 5 %. Of 25 mm,
+    // the largest that fit the cover at 40 mm, five a face of 400 and six of 500 give
+    // eighteen, 8835.8 mm²: short. Ten of 36 mm (three and four a face, 104.0 mm clear)
+    // give 10178.8 mm², 5.09 % (twelve of 32 mm hold 9650.8, short): their cover 22 mm < 36
+    // (8.2.1-1) and their ratio above 5 % (9.3.1) are both in the result line. Mended: the
+    // ratio's words were dropped where the cover's took the room ("ρ=5.09%;保护层…").
+    {"201-ratio-and-cover-in-result", {400, 500, 3000, 2, 3, 1, "4721"},
+     {"1025: 10根36mm直径钢筋,ρ=5.09%超过5%;保护层不满足8.2.1条,需加大截面",
+      " 全部纵向钢筋配筋率ρ= 5.09%＞5%, GB50010-2010第9.3.1条:全部纵向钢筋的配筋率不宜大于5%"}},
+    // A larger section that does not mend (3000 × 300, l0 3200, C30, bars of 400, N 14100),
+    // worked by hand: l0/b 10.67, φ 0.970, (14100000/(0.9 × 0.970) - 14.3 × 900000)/360 =
+    // 9114.5 mm²; each face of 300 holds 0.2 % of b h = 1800 mm² (Table 8.5.1). A face of
+    // 300 (220 mm between its corner bars' centres) holds three of 25 mm (220/3 - 25 = 48.3
+    // < 50 for four), 1472.6 mm², or four of 22 mm (51.3 mm clear), 1520.5: the design took
+    // three of 28 mm, 1847.3, whose cover at 40 mm is 26 mm < 28. Grown in proportion the
+    // face needs more (3300 × 330: 2178 mm² on three bars, 38φ32); at h 305 four of 25 mm
+    // stand 225/3 - 25 = 50.0 mm clear, 1963.5 ≥ 0.002 × 3000 × 305 = 1830 (at 304 neither
+    // four of 25 nor of 22, 1520.5 < 1824, do), and the design there takes 36φ25, 17671.5
+    // mm², 1.93 %, every rule met. Mended: "需加大截面".
+    {"201-short-face-least", {3000, 300, 3200, 3, 4, 1, "14100"},
+     {"1025: 34根28mm直径钢筋,ρ=2.33%;保护层不满足8.2.1条,需h≥305mm",
+      " 保护层满足8.2.1条的钢筋每个h边至多 4φ22,  1520.5mm^2＜ 1800.0mm^2(一侧纵向钢筋最小配筋率 0.20%, GB50010-2010表8.5.1), 需h≥305mm"}},
+    // The same where no h mends (3500 × 500, l0 3200, C30, bars of 400, N 160): the least
+    // ratio 0.55 % (9625.0 mm²) and 0.2 % of b h on a face of 500, 3500 mm²; that face (420
+    // mm between its corners) holds six of 25 mm (420/5 - 25 = 59 mm clear), 2945.3 mm². A
+    // face of h holds a bar of 25 mm (490.9 mm²) for each 75 mm of its length, 6.5 mm² a
+    // millimetre, while 0.2 % of b asks 7: no h up to 3500 mends. At b 2945, 0.002 × 2945 ×
+    // 500 = 2945.0 ≤ 2945.3 (at 2946, 2946.0 >), and the design there takes 40φ25, 19635.0
+    // mm², 1.33 %, every rule met. Mended: "需加大截面", which asked more of that face still.
+    {"201-long-side-at-most", {3500, 500, 3200, 3, 4, 1, "160"},
+     {"1025: 42根36mm直径钢筋,ρ=2.44%;保护层不满足8.2.1条,需b≤2945mm",
+      " 保护层满足8.2.1条的钢筋每个h边至多 6φ25,  2945.3mm^2＜ 3500.0mm^2(一侧纵向钢筋最小配筋率 0.20%, GB50010-2010表8.5.1), 需b≤2945mm"}},
     {"201-too-many-bars", {3000, 3000, 24000, 3, 4, 1, "200394"},
      {"1025: 钢筋直径取50mm时根数超过99根，请加大截面后再算"}},
     // Circles in compression.
@@ -265,11 +299,12 @@ TEST(AxialPreview, ShowsTheBarsAsPlaced) {
 // A section too small to keep 50 mm between its bars (GB 50010 9.3.1-1): 120 × 120 has its
 // four corner bars 40 mm from the faces, 40 mm apart; four of 16 mm (804.2 mm², 5.59 %) are
 // 24.0 mm clear. The design keeps them and says what they do not meet, in the result line
-// (in its fewest words, which field 1025 shows whole), the brief report and the book.
+// (in its fewest words, which field 1025 shows whole), the brief report and the book; their
+// 5.59 % above 5 % as well, folded into the ratio (it was dropped: "ρ=5.59%;净距…").
 TEST(AxialPlacement, ClearSpacingShortIsSaid) {
   const ProgramRun run = run_in_process(Script().menu(40007).str() + typed({120, 120, 1000, 3, 4, 1, "400"}) +
                                         Script().button(dlg102::kCalculate).print(dlg::kResult).print(dlg102::kReport).str());
-  expect_shows(run.transcript, {"1025:  4根16mm直径钢筋,ρ=5.59%;净距24.0mm<50mm,不满足9.3.1条\n",
+  expect_shows(run.transcript, {"1025:  4根16mm直径钢筋,ρ=5.59%超过5%;净距24.0mm<50mm,不满足9.3.1条\n",
                                 " 每个b边 2根、每个h边 2根钢筋(含角筋), 钢筋中心至截面边缘40mm\n",
                                 " 钢筋净距 24.0mm＜50mm, 不满足GB50010-2010第9.3.1条, 需加大截面"});
   std::string book;

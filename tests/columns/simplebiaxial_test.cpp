@@ -285,6 +285,19 @@ const GoldenRun kRuns[] = {
      {40, 8000, 600, "4.0", 2, 1, 1, "1500", "400", "0", "200", "0", false},
      {"1025: 40根50mm直径钢筋,保护层厚度<d,不满足8.2.1条,需a≥75mm", "1026: 配筋率=1.64%, 一侧配筋率=0.20%",
       "1028: 保护层厚度<d,不满足8.2.1条,需a≥75mm"}},
+    // The a named where the design worked again there carries N with no bars (b 250, h 360,
+    // a 24, lc 4.0, C30, bars of 400, N 400, Mx2 120, My2 50). Worked by hand: at a 24 the
+    // bars that fit the cover are 16 mm at most (24 - 8 ≥ 16; 18: 15 < 18), which carry N
+    // with none (10φ14: N/Nu 1.628); the walk by 6.2.21 takes 6φ28 (N/Nu 0.900), cover 24 -
+    // 14 = 10 mm < 28, which needs a ≥ 1.5 × 28 = 42. Worked again at a 42 (h0 318, b0 208):
+    // the method's bars pass 5 % (6φ32, 5.36 %) and the walk by 6.2.21 finds no arrangement
+    // within 5 % that carries N (10φ22, 3801.3 mm²: N/Nu 1.039): the section is too small at
+    // the a that the cover asks. Mended: "需a≥42mm", at which the program stopped with
+    // "柱截面太小，正截面承载力不足".
+    {"213-cover-named-fails-there",
+     {24, 250, 360, "4.0", 2, 1, 1, "400", "120", "0", "50", "0", false},
+     {"1025:  6根28mm直径钢筋,保护层厚度<d,不满足8.2.1条,a=42mm时承载力不足,需加大截面",
+      " 纵筋直径d=28mm, 保护层厚度a-d/2= 24-14.0= 10.0mm＜d, 不满足GB50010-2010第8.2.1条, a=42mm时承载力不足,需加大截面"}},
     // 9944 x 600: 0.2 % is 11932.8 mm²; a face of 600 takes six bars of 50 mm at 50 mm in
     // the clear (520 mm between the corner bars, five spaces of 100), 11781.0 mm²: the
     // section is refused (it was given 38 bars of 50 mm, a face 0.13 %).

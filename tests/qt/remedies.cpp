@@ -218,7 +218,10 @@ const std::map<std::string, Target>& targets(int module) {
                                                         {"b\"f", {dlg108::kFlangeWidth}}};
   static const std::map<std::string, Target> twoway = {{"a", {dlg130::kCover}}, {"h", {dlg130::kThickness}}};
   static const std::map<int, std::map<std::string, Target>> table = {
-      // 201, 212, 220, 401: the column's a is 40 mm, fixed; no field holds it
+      // 201, 212, 220, 401: the column's a is 40 mm, fixed; no field holds it. 201 names the
+      // side of its section that mends bars short of their cover where a larger section
+      // does not (需h≥305mm, 需b≤2945mm).
+      {201, {{"b", {dlg102::kB}}, {"h", {dlg102::kH}}}},
       {205, {{"A\"s", {dlg128::kAsp}}}},
       {213, {{"a", {dlg101::kA}}}},
       {214, {{"a", {dlg154::kA}}}},
@@ -495,6 +498,12 @@ const std::vector<Phrasing>& phrasings() {
       {R"(需$a"\geq)", true},
       {"需b≥", true},
       {R"(需$b\geq)", true},
+      {"需h≥", true},  // 201's side of the faces of few bars lengthened, or the other shortened
+      {R"(需$h\geq)", true},
+      {"需b≤", true},
+      {R"(需$b\leq)", true},
+      {"需h≤", true},
+      {R"(需$h\leq)", true},
       {R"(需A"s≥)", true},
       {R"(需$A"_s\geq)", true},
       {"应取a≥", true},

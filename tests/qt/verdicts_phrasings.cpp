@@ -118,6 +118,13 @@ const std::vector<Phrasing>& phrasings() {
       {R"(需$a"\geq)", kBeyond},
       {"需b≥", kBeyond},  // the wall's thickness that its end bars need for their cover
       {R"(需$b\geq)", kBeyond},
+      // 201's side whose faces hold too few bars of their cover, or the other side at most
+      {"需h≥", kBeyond},
+      {R"(需$h\geq)", kBeyond},
+      {"需b≤", kBeyond},
+      {R"(需$b\leq)", kBeyond},
+      {"需h≤", kBeyond},
+      {R"(需$h\leq)", kBeyond},
       // the A's that would do, after the line's verdict (205: 已知的A"s过小…,需A"s≥4228.0mm^2)
       {R"(需A"s≥)", kBeyond},
       {R"(需$A"_s\geq)", kBeyond},

@@ -318,9 +318,9 @@ TEST_F(EndBarsTest, EveryGroupHoldsTheStatedMinimumAndTheArea) {
 }
 
 // A group placed at one end by GB 50010 8.2.1-1 and 9.3.1-1, worked by hand: each bar 1.5 d
-// from the faces, 50 mm clear across and between the rows, the first row 1.5 d from the
-// end; a row within a flange's depth (its cover to the flange's inner face with it)
-// spreads across the flange.
+// from the faces, 50 mm clear across and between the rows, two across at least (the
+// corners of the hoops, 11.7.18), the first row 1.5 d from the end; a row within a
+// flange's depth (its cover to the flange's inner face with it) spreads across the flange.
 TEST(EndPlacementTest, RowsAcrossTheWallAndAlongIt) {
   struct Case {
     const char* name;
@@ -333,8 +333,11 @@ TEST(EndPlacementTest, RowsAcrossTheWallAndAlongIt) {
   const Case cases[] = {
       // (200 - 48)/2 - 16 = 60 ≥ 50, three: 34.7; rows 3, 3, 2 at 24, 90, 156.
       {"8φ16 in 200", 8, 16, {200, 0, 0, 100}, true, 3, 3, (3 * 24 + 3 * 90 + 2 * 156) / 8.0f},
-      // One bar of 50 across 200 (two: 0 clear), ten rows 100 apart from 75.
-      {"10φ50 in 200", 10, 50, {200, 0, 0, 200}, true, 10, 1, 525.0f},
+      // One bar of 50 across 200 with its cover, two 0 clear: no two stand across, in the
+      // corners of the hoops (mended: one a row in ten rows, centroid 525 mm).
+      {"10φ50 in 200", 10, 50, {200, 0, 0, 200}, false, 0, 0, 0.0f},
+      // Two across 250 = 4 × 50 + 50 (50 mm clear), five rows 100 apart from 75.
+      {"10φ50 in 250", 10, 50, {250, 0, 0, 275}, true, 5, 2, 275.0f},
       // A flange 400 wide and 200 deep: (400 - 48)/5 - 16 = 54.4, six a row; the second row
       // at 90 keeps 90 + 24 ≤ 200 within the flange.
       {"12φ16 in a flange", 12, 16, {200, 400, 200, 100}, true, 2, 6, (6 * 24 + 6 * 90) / 12.0f},

@@ -732,7 +732,14 @@ const GoldenCase kCases[] = {
     // in twelve (471), 18φ32 in nine (376), 14φ36 in seven (312), 12φ40 one a row: not met,
     // with the a of 525 mm. Mended: 525 mm was named, which the dialog refuses (hsw = 2000 -
     // 2 × (525 + 525) < 0), and a larger a asks more steel still: no a mends, the wall is to
-    // be thicker.
+    // be thicker. Mended: "应加大墙厚" named no thickness, and a group one bar across is no
+    // group (no hoop ties it, GB 50010 11.7.18): two bars of 50 mm stand across 4 × 50 + 50 =
+    // 250 mm at least (each its cover of 50 mm, 50 mm clear). Worked again at b 250 (by hand
+    // at a = a' 200: As 13776.7 still takes 10φ50, two a row in five rows 100 apart from 75,
+    // centroid (75 + 175 + 275 + 375 + 475)/5 = 275 mm > 200) and then at a = a' 275 (the
+    // section asks 15225.1 mm², the ladder's 10Φ18 enlarged to 10φ50 again, centroid 275
+    // within 275): it fits, and nothing is said not met there. The result line drops the
+    // area given (in both files) for the whole remedy.
     {"901-end-group-beyond-a",
      typed(Script()
                .set(dlg115::kH, 2000)
@@ -743,8 +750,8 @@ const GoldenCase kCases[] = {
                .set(dlg115::kM, "8000")
                .set(dlg115::kN, "1500")
                .set(dlg115::kV, "100")),
-     {" 墙端10φ50每排1根(净距≥50mm,混凝土规范9.3.1条)共10排，合力点距墙端至少525.0mm>a=200mm，不满足，增大a后纵筋随之增加仍不满足，应加大墙厚",
-      "1025: 计算得As=A\"s=13776.7mm^2墙端配10φ50;As=19635.0mm^2;合力点不满足,应加大墙厚"}},
+     {" 墙端纵筋φ50: 墙厚b=200mm<4d+50=250mm(每排两根,各有保护层d,净距50mm)，不满足混凝土规范8.2.1条、9.3.1条，需b≥250mm,a≥275mm,a\"≥275mm",
+      "1025: 计算得As=A\"s=13776.7mm^2墙端配10φ50;保护层,净距不满足,需b≥250mm,a≥275mm,a\"≥275mm"}},
     // The end in small eccentric tension held to Table 8.5.1 (b 200, h 3000, a = a' 100,
     // C40, 400/300, grade four, constructional, not strengthened, M 200, N -500, no shear).
     // Worked by hand: e0 = 200000/500 = 400 mm ≤ h/2 - a = 1400, N lies between the ends;
@@ -807,6 +814,72 @@ const GoldenCase kCases[] = {
      typed(Script().pick(dlg115::kGrade, 2).check(dlg115::kStrengthened, true).set(dlg115::kM, "100")
                .set(dlg115::kN, "1000").set(dlg115::kV, "100")),
      {" 提示：墙厚b= 200mm<层高的1/12= 250.0mm，据混凝土规范11.7.12条，二级抗震等级剪力墙底部加强部位墙端无端柱或翼墙时墙厚不宜小于层高的1/12"}},
+    // A wall too thin for two bars across, whose thickness named alone left the next
+    // verdict (b 140, h 1000, a = a' 100, C25, 300/300, non-seismic, a constrained box, M
+    // 3000, N 500, no shear). Mended: "保护层不满足,需b≥150.mm" (one bar of 50 with its
+    // cover), and at b 150 "合力点不满足,应加大墙厚". Worked by hand: As = 13156.0 mm² (large
+    // eccentricity, x 300.1 mm); the ladder of 4Φ12 ends at 10Φ18, enlarged to 10φ50
+    // (√(4 × 13156.0/(3.1416 × 10)) = 40.9), 19635.0 mm²; two of 50 mm stand across 4 × 50 +
+    // 50 = 250 mm at least. At b 250 they stand two a row in five rows 100 apart from 75
+    // (centroid 275 mm), and a = a' 275 leaves no hsw (1000 - 2 × 550 < 0); at b 350 three a
+    // row ((350 - 150)/2 - 50 = 50 mm clear), rows 3, 3, 3, 1 at 75, 175, 275, 375:
+    // (225 + 525 + 825 + 375)/10 = 195.0 mm. At b 350, a = a' 195 the section asks 17390.2
+    // mm², 10φ50 again (√(4 × 17390.2/(3.1416 × 10)) = 47.1), centroid 195 within 195:
+    // nothing is said not met there, in one step.
+    {"901-thickness-named-with-its-a",
+     typed(Script()
+               .set(dlg115::kB, 140)
+               .set(dlg115::kA, 100)
+               .set(dlg115::kAp, 100)
+               .pick(dlg115::kGrade, 5)
+               .set(dlg115::kM, "3000")
+               .set(dlg115::kN, "500")
+               .set(dlg115::kV, "0")),
+     {" 墙端纵筋φ50: 墙厚b=140mm<4d+50=250mm(每排两根,各有保护层d,净距50mm)，不满足混凝土规范8.2.1条、9.3.1条，需b≥350mm,a≥195mm,a\"≥195mm",
+      "1025: 计算得As=A\"s=13156.0mm^2墙端配10φ50;保护层,净距不满足,需b≥350mm,a≥195mm,a\"≥195mm"}},
+    // "应加大墙厚" at a = a' 10, whose cover fails at any thickness (b 250, h 1000, C25,
+    // 300/300, grade four, a constrained box, M 3000, N 500, no shear). Mended: "保护层,合力
+    // 点不满足,应加大墙厚". Worked by hand: As = 9002.4 mm², the ladder of 6Φ14 ends at 8Φ25,
+    // enlarged to 8φ40 (√(4 × 9002.4/(3.1416 × 8)) = 37.9); cover 10 - 20 = -10 mm < 40;
+    // two a row across 250 ((250 - 120) - 40 = 90 mm clear, three 25), four rows 90 apart
+    // from 60: centroid 195 mm. At a = a' 195 the section asks 14781.7 mm², 8φ50, two a row
+    // in four rows 100 apart from 75 (centroid 225 mm), and at a = a' 225 16480.1 mm², which
+    // the end does not hold (no a mends); the wall thicker with its a: at b 350, a = a' 163 the
+    // section asks 13303.3 mm², the ladder's 8Φ25 enlarged to 8φ50 (√(4 × 13303.3/(3.1416 ×
+    // 8)) = 46.0), three a row ((350 - 150)/2 - 50 = 50 mm clear), rows 3, 3, 2 at 75, 175,
+    // 275: (225 + 525 + 550)/8 = 162.5 mm within 163, its cover 163 - 25 ≥ 50: nothing is
+    // said not met there.
+    {"901-thicker-wall-with-its-a",
+     typed(Script()
+               .set(dlg115::kB, 250)
+               .set(dlg115::kA, 10)
+               .set(dlg115::kAp, 10)
+               .pick(dlg115::kGrade, 4)
+               .set(dlg115::kM, "3000")
+               .set(dlg115::kN, "500")
+               .set(dlg115::kV, "0")),
+     {" 纵筋保护层a-d/2=-10.0mm<d=40mm，不满足混凝土规范8.2.1条，需b≥350mm,a≥163mm,a\"≥163mm",
+      "1025: 计算得As=A\"s=9002.4mm^2墙端配 8φ40;保护层,合力点不满足,需b≥350mm,a≥163mm,a\"≥163mm"}},
+    // The end group in the ladders' order where the ladder's does not stand (b 250, h 4000,
+    // a = a' 100, C25, 300/300, grade one, constrained, M 500, N -500, no shear). Worked by
+    // hand: the end in tension holds Table 8.5.1's max(0.20 %, 45 × 1.27/270 = 0.212 %) of
+    // 1000000 mm², 2116.7 mm², with 8 bars of 16 mm at least; the ladder's 10φ18 stand three
+    // a row (196/3 - 18 = 47.3 < 50 for four), rows 3, 3, 3, 1 at 27, 95, 163, 231: centroid
+    // 108.6 mm > 100. Of the groups that hold 2116.7 mm² the least steel is 12φ16, 2412.7 mm²
+    // (8φ18 2035.8 falls short), four a row ((250 - 48)/3 - 16 = 51.3 mm clear) in three rows
+    // at 24, 90, 156: centroid 90 mm within 100. Mended: the fewest bars first took 8φ20,
+    // 2513.3 mm², 100.6 mm² more steel, where the ladders take the least steel.
+    {"901-end-group-least-steel",
+     typed(Script()
+               .set(dlg115::kB, 250)
+               .set(dlg115::kH, 4000)
+               .set(dlg115::kA, 100)
+               .set(dlg115::kAp, 100)
+               .set(dlg115::kM, "500")
+               .set(dlg115::kN, "-500")
+               .set(dlg115::kV, "0")),
+     {" 墙端10φ18每排3根(净距≥50mm,混凝土规范9.3.1条)共4排，合力点距墙端至少108.6mm>a=100mm，改配12φ16",
+      "1025: 计算得As=A\"s=1201.3mm^2墙端配12φ16;As=2412.7mm^2"}},
     {"901-hm-pure-bending",
      pier(Script()
               .radio(dlg115::kConcreteCode, 2)
@@ -1241,10 +1314,11 @@ const CoverCase kCovers[] = {
     {"b 200, a 200, M 8000", 200, 2000, 200, "8000", "1500"}, {"b 400, a 150", 400, 2000, 150, "4000", "500"},
 };
 
-// The result line of the wall of a case at a = a' (the case's own, or a remedy's).
-std::string cover_run(const CoverCase& c, int a) {
+// The result line of the wall of a case at a = a' and the thickness b (the case's own, or
+// a remedy's).
+std::string cover_run(const CoverCase& c, int a, int b) {
   const ProgramRun run = run_in_process(typed(Script()
-                                                  .set(dlg115::kB, c.b)
+                                                  .set(dlg115::kB, b)
                                                   .set(dlg115::kH, c.h)
                                                   .set(dlg115::kA, a)
                                                   .set(dlg115::kAp, a)
@@ -1279,16 +1353,35 @@ void check_cover(const CoverCase& c) {
   const std::string group = line.substr(bars + std::string("墙端配").size());
   const int n = std::stoi(group);
   const int d = std::stoi(group.substr(group.find("φ") + std::string("φ").size()));
-  const double area = std::stod(line.substr(line.find(";As=") + 4));
   const std::string report = from_gbk(read_bytes(run.file(kFiles.report)));
+  // The area given, from the result line, or the brief report's where the words of a
+  // remedy take its room there.
+  const size_t given = line.find(";As=");
+  const size_t given_report = report.find(",As=", report.find(",墙端配"));
+  const double area = given != std::string::npos ? std::stod(line.substr(given + 4))
+                                                 : std::stod(report.substr(given_report + std::string(",As=").size()));
   const double as_req = std::max(std::stod(line.substr(key.size())),
                                  std::stod(report.substr(report.find(" 构造要求As,min=") + std::string(" 构造要求As,min=").size())));
   EXPECT_NEAR(area, n * 3.1416 * d * d / 4.0, 0.05) << line;
   EXPECT_GE(area + 0.05, as_req) << line;
-  // The rows: as many bars across as keep 1.5 d to the faces and 50 mm clear.
+  // The rows: as many bars across as keep 1.5 d to the faces and 50 mm clear, two at least
+  // (a bar at each face, in the corners of the boundary element's hoops). Where two do not
+  // stand across, that is said, with the thickness (and the a) that mend it when typed.
   const double span = c.b - 3.0 * d;
-  ASSERT_GE(span, 0.0) << line;
-  const int across = 1 + static_cast<int>(std::floor(span / (d + 50.0) + 1e-9));
+  const int across = span + 1e-9 >= d + 50.0 ? 1 + static_cast<int>(std::floor(span / (d + 50.0) + 1e-9)) : 1;
+  if (across < 2) {
+    EXPECT_NE(line.find("净距不满足"), std::string::npos) << line;
+    const size_t need = line.find("需b≥");
+    ASSERT_NE(need, std::string::npos) << line;
+    const int b = std::stoi(line.substr(need + std::string("需b≥").size()));
+    const size_t at_a = line.find(",a≥", need);
+    const int a = at_a == std::string::npos ? c.a : std::stoi(line.substr(at_a + std::string(",a≥").size()));
+    EXPECT_GE(b, 4 * d + 50) << line;
+    const std::string again = cover_run(c, a, b);
+    EXPECT_EQ(again.find("不满足"), std::string::npos) << line << "\n" << again;
+    EXPECT_NE(again.find("墙端配"), std::string::npos) << again;
+    return;
+  }
   double moment = 0.0;
   int rows = 0;
   for (int left = n; left > 0; left -= across, ++rows) moment += std::min(left, across) * (1.5 * d + rows * (d + 50.0));
@@ -1298,19 +1391,25 @@ void check_cover(const CoverCase& c) {
   EXPECT_EQ(line.find("合力点不满足") != std::string::npos, centroid > c.a) << line;
   if (!(centroid > c.a)) return;
   // The remedy names both ends of the symmetric wall, in whole millimetres, and mends when
-  // typed: the design at that a takes a group that fits. Where no a mends, it says what
-  // must change instead.
-  const size_t need = line.find("需a≥");
-  if (need == std::string::npos) {
-    EXPECT_NE(line.find("应加大墙厚"), std::string::npos) << line;
+  // typed: the design at that a takes a group that fits. Where no a mends, the thickness
+  // that does with it.
+  const size_t thicker = line.find("需b≥");
+  if (thicker != std::string::npos) {
+    const int b = std::stoi(line.substr(thicker + std::string("需b≥").size()));
+    const size_t at_a = line.find(",a≥", thicker);
+    const int a = at_a == std::string::npos ? c.a : std::stoi(line.substr(at_a + std::string(",a≥").size()));
+    const std::string again = cover_run(c, a, b);
+    EXPECT_EQ(again.find("不满足"), std::string::npos) << line << "\n" << again;
     return;
   }
+  const size_t need = line.find("需a≥");
+  ASSERT_NE(need, std::string::npos) << line;
   const int a = std::stoi(line.substr(need + std::string("需a≥").size()));
   char both[64];
   std::snprintf(both, sizeof both, "需a≥%dmm,a\"≥%dmm", a, a);
   EXPECT_NE(line.find(both), std::string::npos) << line;
   EXPECT_GE(a, centroid - 1e-9) << line;
-  const std::string again = cover_run(c, a);
+  const std::string again = cover_run(c, a, c.b);
   EXPECT_EQ(again.find("不满足"), std::string::npos) << line << "\n" << again;
   EXPECT_NE(again.find("墙端配"), std::string::npos) << again;
 }
