@@ -222,8 +222,11 @@ FieldTable<Bmv9Vars> make_fields117() {
       .check({dlg117::kConcrete, dlg117::kStirrupSteel}, [](Bmv9Vars& v, int& ierr) {
         if (!concrete_for_bars_accepted(v.ICS, v.JSS)) ++ierr;
       })
-      .check({dlg117::kConcrete, dlg117::kSlabSteel}, [](Bmv9Vars& v, int& ierr) {
-        if (!concrete_for_bars_accepted(v.ICS, v.JSP)) ++ierr;
+      // Mended (GB 50010 4.1.2 asks C25 where bars of 400 MPa and above are used): the slab
+      // bars' grade is held to the concrete only where there is a slab (t of 1 mm or more);
+      // a beam of C20 without one was refused for their grade.
+      .check({dlg117::kConcrete, dlg117::kSlabSteel, dlg117::kSlab}, [](Bmv9Vars& v, int& ierr) {
+        if (v.IHF >= 1 && !concrete_for_bars_accepted(v.ICS, v.JSP)) ++ierr;
       })
       .grade(dlg117::kTopDiameter, &Bmv9Vars::IPU, I_(5), "IPU", slab_diameters).at(1, 8)
       .grade(dlg117::kBottomDiameter, &Bmv9Vars::IPD, I_(5), "IPD", slab_diameters).at(1, 9);

@@ -725,13 +725,19 @@ FieldTable<BmvVars> make_fields106(int module) {
       })
       // Mended (GB 50010 4.1.2): bars of 500 were refused with C25, which the clause allows,
       // and bars of 400 taken with C20, which it does not.
-      .check({dlg106::kConcrete, dlg106::kStirrupSteel}, [](BmvVars& v, int& ierr) {
-        if (!concrete_for_bars_accepted(v.ICS, v.ISS)) ierr = 1;
+      // Mended (GB 50010 4.1.2: C25 where bars of 400 MPa and above are used): a grade is
+      // held to the concrete only where its bars are used. The checks of 110 and 111 count
+      // the stirrups given, none where the legs are 0; the design of 109 asks for stirrups
+      // whatever is given. The bent-up bars are used where their count is above 0 (the
+      // composite interface of 111 has none: its hidden list keeps 400). A beam of C20 with
+      // stirrups of 235 and no bent bars was refused for the bent bars' 400 it does not use.
+      .check({dlg106::kConcrete, dlg106::kStirrupSteel, dlg106::kLegs}, [module](BmvVars& v, int& ierr) {
+        const bool used = module == 109 || v.JZS > 0;
+        if (used && !concrete_for_bars_accepted(v.ICS, v.ISS)) ierr = 1;
       })
-      // The composite interface (111) has no bent-up bars: its hidden list keeps 400,
-      // which must not refuse C20 for it.
-      .check({dlg106::kConcrete, dlg106::kBentSteel}, [module](BmvVars& v, int& ierr) {
-        if (module != 111 && !concrete_for_bars_accepted(v.ICS, v.MSS)) ierr = 1;
+      .check({dlg106::kConcrete, dlg106::kBentSteel, dlg106::kBentCount}, [module](BmvVars& v, int& ierr) {
+        const bool used = module != 111 && v.MZS > 0;
+        if (used && !concrete_for_bars_accepted(v.ICS, v.MSS)) ierr = 1;
       })
       .integer(dlg106::kT, &BmvVars::IT, I_(5), "IT").at(1, 2).preset(0);
   if (module == 111) {

@@ -1190,8 +1190,11 @@ FieldTable<BmtVars> fields105_flanged(int module) {
       .check({dlg105::kConcrete, dlg105::kSteel}, [](BmtVars& v, int& ierr) {
         if (!concrete_for_bars_accepted(v.CC, v.Fy)) ierr = 1;
       })
-      .check({dlg105::kConcrete, dlg105::kSteelP}, [](BmtVars& v, int& ierr) {
-        if (!concrete_for_bars_accepted(v.CC, v.Fyp)) ierr = 1;
+      // Mended (GB 50010 4.1.2 asks C25 where bars of 400 MPa and above are used): the
+      // grade of the compression bars is held to the concrete only where A's is given
+      // (A's = 0 is none, with a' 0); a beam of C20 without them was refused for their grade.
+      .check({dlg105::kConcrete, dlg105::kSteelP, dlg105::kAsp}, [](BmtVars& v, int& ierr) {
+        if (v.Asp > 0.0f && !concrete_for_bars_accepted(v.CC, v.Fyp)) ierr = 1;
       })
       .control(dlg105::kSeismic, &BmtVars::DZ, I_(1), "DZ", [](const BmtVars& v) { put_flag(dlg105::kSeismic, v.DZ); },
                [](BmtVars& v) { WDialogGetCheckBox(dlg105::kSeismic, v.DZ); })

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <span>
 #include <string>
@@ -58,6 +59,71 @@ void failure_block(const RecordStore& bank, int key) {
   put_result(dlg::kResult, "错误信息 ! 柱截面太小，正截面承载力不足 !", 0);
   put_result(dlg::kResult2, Line() << "该截面本软件能配的最大配筋率=" << widened(5, 2, r) << " %", 0);
   put_result(dlg153::kResult3, " ", 0);
+}
+
+// The sizes of the column bar-layout table: the depths h of the sections of width b (all
+// its widths where b is 0), mm, in rising order; for 212 those its lists offer.
+std::vector<int> table_sizes(int module, int b) {
+  std::vector<std::int32_t> words(kBarLayoutWords);
+  PUTPJBSE(words);
+  std::vector<int> sizes;
+  for (int r = 0; r < kBarLayoutRows; ++r) {
+    const int key = words[static_cast<std::size_t>(5 * r)];
+    const int width = key / 1000;
+    const int size = b == 0 ? width : 10 * (key - 1000 * width);
+    bool offered = module != 212;
+    for (std::size_t at = 0; !offered && at + 4 <= kSectionSizeList.size(); at += 4) {
+      offered = std::stoi(std::string(kSectionSizeList.substr(at, 4))) == size;
+    }
+    if ((b == 0 || width == b) && offered && std::find(sizes.begin(), sizes.end(), size) == sizes.end()) {
+      sizes.push_back(size);
+    }
+  }
+  std::sort(sizes.begin(), sizes.end());
+  return sizes;
+}
+
+// The sizes as a list, "200、250、300".
+std::string size_list(const std::vector<int>& sizes) {
+  std::string out;
+  for (int s : sizes) out += (out.empty() ? "" : "、") + std::to_string(s);
+  return out;
+}
+
+// A section that the bar-layout table does not hold: what sizes it holds, in both files
+// and the result, and where the section turned a quarter is in it (b > h: the table has
+// only sections with h ≥ b), that 212 designs it so with the moments about the two axes
+// exchanged.
+// Mended: the result and both files said the table's key, "IB,IH=    800    400 KSSCH=
+// 800040 mm 截面暂不能配筋", which tells the user neither why nor what to enter.
+void section_not_in_table(const RecordStore& bank, int module, const BiaxialColumn& c) {
+  Unit& brief = brief_report();
+  Unit& book = calc_book();
+  brief << " 截面b×h=" << widened(5, c.b) << "×" << widened(5, c.h) << "mm不在本软件的柱配筋表中, 暂不能配筋" << endl;
+  book << R"(截面$b\times h=)" << widened(5, c.b) << R"(\times)" << widened(5, c.h) << R"(mm$不在本软件的柱配筋表中，暂不能配筋\\[9pt])"
+       << endl;
+  const std::vector<int> depths = table_sizes(module, c.b);
+  if (depths.empty()) {
+    const std::string widths = size_list(table_sizes(module, 0));
+    brief << " 配筋表中的截面h不小于b, 截面宽b(mm)可取:" << widths << endl;
+    book << "配筋表中的截面$h$不小于$b$，截面宽$b$(mm)可取：" << widths << R"(\\[9pt])" << endl;
+  } else {
+    const std::string list = size_list(depths);
+    brief << " 配筋表中的截面h不小于b, b=" << widened(4, c.b) << "mm时h(mm)可取:" << list << endl;
+    book << "配筋表中的截面$h$不小于$b$，$b=" << widened(4, c.b) << "mm$时$h$(mm)可取：" << list << R"(\\[9pt])" << endl;
+  }
+  const bool turned = module == 212 && c.b > c.h && KFDSORT(bank, column_key(c.h, c.b)) == 2;
+  if (turned) {
+    brief << " 可将b与h互换(Mx与My、Mx1与My1随之互换)后再算: b=" << widened(4, c.h) << "mm, h=" << widened(4, c.b)
+          << "mm的截面在配筋表中" << endl;
+    book << "可将$b$与$h$互换（$M_x$与$M_y$、$M_{x1}$与$M_{y1}$随之互换）后再算：$b=" << widened(4, c.h) << R"(mm,\ h=)"
+         << widened(4, c.b) << R"(mm$的截面在配筋表中\\[9pt])" << endl;
+    put_result(dlg::kResult, Line() << "截面" << widened(1, c.b) << "×" << widened(1, c.h) << "不在配筋表中;可将b与h(Mx与My)互换为"
+                                    << widened(1, c.h) << "×" << widened(1, c.b) << "后再算",
+               0);
+  } else {
+    put_result(dlg::kResult, Line() << "截面" << widened(1, c.b) << "×" << widened(1, c.h) << "不在配筋表中,暂不能配筋;可取的b、h见简报", 0);
+  }
 }
 
 // fy of the bars of a steel class of the capacity database, N/mm².
@@ -781,10 +847,7 @@ void YEQPJ(const RecordStore& bank, const CapacityLookup& database, int module, 
     // The book's picture of the bars where the design placed them.
     if (outcome == Outcome::designed && module == 212) placed_bars_picture(c.b, c.h, kBiaxialCover, bars.nh, bars.nv);
   } else {
-    book << " IB,IH=" << I(7, c.b) << I(7, c.h) << " KSSCH=" << I(8, key) << R"(mm 截面暂不能配筋\\[9pt])" << endl;
-    brief << " IB,IH=" << I(7, c.b) << I(7, c.h) << " KSSCH=" << I(8, key) << " mm 截面暂不能配筋" << endl;
-    put_result(dlg::kResult, Line() << "IB,IH=" << I(7, c.b) << I(7, c.h) << " KSSCH=" << I(8, key) << " mm 截面暂不能配筋",
-               0);
+    section_not_in_table(bank, module, c);
     ierr = 1;
   }
   if (module == 212) finish_files();

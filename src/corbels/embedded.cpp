@@ -594,6 +594,13 @@ float Straight1002::compression() {
           << R"(\times)" << widened(5, 3, ab_) << R"(\times)" << widened(4, 0, fy_) << R"(\times)" << I(4, v_.Z) << R"(}$\\[9pt])"
           << endl;
     book_ << R"(\indent$=)" << widened(8, 1, t3v) << "+" << widened(8, 1, t3m) << "=" << widened(8, 1, as3) << R"(mm^2$\\[9pt])" << endl;
+    // Mended: the brief report gave the line of (9.7.2-3) alone and then the larger value
+    // of (9.7.2-4) as its result, which no line of it gave; it prints both, as the book.
+    report_ << " 按规范式(9.7.2-4)" << endl;
+    report_ << " As=(M-0.4Nz)/(0.4αrαbFy×z)" << endl;
+    report_ << " =(" << widened(7, 2, v_.M) << "×10^6-0.4×" << widened(8, 0, fn_) << "×" << I(4, v_.Z) << ")/(0.4×"
+            << widened(4, 2, ar_) << "×" << widened(5, 3, ab_) << "×" << widened(4, 0, fy_) << "×" << I(4, v_.Z)
+            << ")=" << widened(8, 1, as4) << "mm^2" << endl;
     book_ << R"(按规范式(9.7.2-4);\\[9pt])" << endl;
     book_ << R"($A_s\geq\frac{M-0.4Nz}{0.4\alpha_r\alpha_bf_yz}$\\[9pt])" << endl;
     book_ << R"(\indent$=\frac{)" << widened(7, 2, v_.M) << R"(\times10^6-0.4\times)" << widened(8, 0, fn_) << R"(\times)"

@@ -12,6 +12,7 @@
 #include "book/texmembers.h"
 #include "joints/joint_core.h"
 #include "joints/joint_dialog.h"
+#include "kernel/compaction.h"
 #include "kernel/materials.h"
 #include "kit/kit.h"
 #include "modules/materials.h"
@@ -595,7 +596,13 @@ void ZOQJPJC(const JointVars& v, int one_side, int& /*ierr*/) {
   if (core_ratio_reminder(v, nine, mat.fc, mat.fyv) || ties_short) add_note(notes, "核心区箍筋不满足11.6.8条");
   // Step 11.
   const float vj = std::min(limit, vr);
-  put_shear_result(dlg103::kResult3, Line() << "Vj=min{[Vj],Vr}=" << R(9, 2, vj / 1000.0f) << "kN" << notes, 1);
+  // Mended: with C20, the axial ratio and the core's ties all short (bc 400, hc 50, C20,
+  // intensity 9) the line ran to 105 bytes and its field cut the last verdict to "核心区
+  // 箍筋"; where the whole does not fit, Vj is named alone, and every verdict stays whole.
+  std::string value = Line() << R(9, 2, vj / 1000.0f) << "kN";
+  value.erase(0, value.find_first_not_of(' '));
+  put_shear_result(dlg103::kResult3,
+                   whole_or_shorter(Line() << "Vj=min{[Vj],Vr}=" << value << notes, Line() << "Vj=" << value << notes), 1);
   report << " Vj=min{[Vj],Vr}=" << R(9, 2, vj / 1000.0f) << "kN" << endl;
   book << R"(取两者较小值$V_j=min{\{[V_j],V_r\}}=)" << R(9, 2, vj / 1000.0f) << R"(kN$\\[9pt])" << endl;
   finish_files();

@@ -39,6 +39,10 @@ std::string squeezed(const std::string& text, int passes) {
   return line;
 }
 
+std::string whole_or_shorter(const std::string& whole, const std::string& shorter) {
+  return shorter.empty() || gbk_width(whole) <= kResultBytes ? whole : shorter;
+}
+
 void CHTOIN(int n, std::string_view text, std::vector<int>& codes) {
   std::string gbk = to_gbk(text);
   codes.assign(n > 0 ? static_cast<std::size_t>(n) : 0, ' ');

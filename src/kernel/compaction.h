@@ -26,6 +26,16 @@ void ACOMS(std::string_view in, std::string& out);
 // squeezed `passes` times by ACOMP.
 std::string squeezed(const std::string& text, int passes);
 
+// The bytes of a result line that its field keeps (GBK).
+inline constexpr int kResultBytes = 95;
+
+// A result line that says several rules not met, in the words its field holds whole:
+// `whole` where it fits in kResultBytes (or where there are no shorter words), else
+// `shorter`, the same verdicts in fewer words. A line cut at the field's end would drop
+// the last verdict, or leave a part of it that says something else. Both are measured
+// as they stand: figures that squeezing would shorten are squeezed first.
+std::string whole_or_shorter(const std::string& whole, const std::string& shorter);
+
 // codes[0] to codes[n - 1] receive the GBK byte codes (0 to 255) of the first n bytes of
 // text; a text shorter than n counts as padded with blanks (32).
 void CHTOIN(int n, std::string_view text, std::vector<int>& codes);

@@ -339,7 +339,7 @@ struct Zone {
 void zone_verdict(const AncVars& v, const Zone& z, float fu, const char* passes, const char* fails,
                   const std::string& tail, const std::string& shorter = {}) {
   const auto fit = [&](const std::string& head, const std::string& ends) {
-    return shorter.empty() || gbk_width(head + tail + ends) <= 95 ? head + tail + ends : head + shorter + ends;
+    return whole_or_shorter(head + tail + ends, shorter.empty() ? "" : head + shorter + ends);
   };
   if (!z.within) {
     WDialogPutString(dlg::kResult, squeezed(fit("Fl>[F]不满足截面限制条件要求", z.grade), 2));

@@ -47,6 +47,13 @@ Script beam(int b, int h, int concrete, int stirrup_steel, int stirrup_diameter,
   return s;
 }
 
+// The same with a of 35.
+Script beam_a35(int b, int h, int concrete, int stirrup_steel, int stirrup_diameter, int legs) {
+  Script s = beam(b, h, concrete, stirrup_steel, stirrup_diameter, legs);
+  s.set(dlg106::kA, 35);
+  return s;
+}
+
 // C25 and C30, with two legs of 8 mm stirrups of grade 300.
 Script beam_200_500() { return beam(200, 500, 2, 2, 3, 2); }
 Script beam_250_600() { return beam(250, 600, 3, 2, 3, 2); }
@@ -198,6 +205,21 @@ const GoldenCase kCases[] = {
     // 11.3.6-2): not met as an end zone, in both files and result 1049.
     {"110-seismic-end-zone-spacing", kCheck, beam_200_500().check(dlg106::kSeismic, true).set(dlg106::kV, 150),
      {" 梁端箍筋加密区间距(表11.3.6-2,任一抗震等级)s≤min(hb/4,150)=125.0mm; s=150.0mm, 用作加密区时不满足！"}},
+    // A published example, worked by hand: 250 × 500, a 35 (h0 465, hw/b 1.86), C20 (fc 9.6,
+    // ft 1.10), two legs of φ8 of HPB235 (fyv 210, Asv 100.6), no bent bars, whose grade
+    // stays at the list's 400: [V] = 0.25 × 1.0 × 9.6 × 250 × 465 = 279.0 kN; 0.7 ft b h0 =
+    // 0.7 × 1.10 × 250 × 465 = 89.51 kN. 109, V 180: Asv/s = (180000 − 89512.5) / (210 × 465)
+    // = 0.927, s = 100.6 / 0.927 = 108.6, given 108 mm (Table 9.2.9: 200 mm), ρsv = 100.6 /
+    // (250 × 108.6) = 0.371 % ≥ 0.24 × 1.10 / 210 = 0.126 %. 110, s 150: Vcs = 89.51 + 210 × 100.6 × 465 / 150 = 89.51
+    // + 65.49 = 155.00 kN < [V]. Both were refused by 4.1.2 for the bent bars' 400 that
+    // they do not use ("400级和以上钢筋不能用在低于C25混凝土中").
+    {"109-c20-unused-bent-grade", kDesign, beam_a35(250, 500, 1, 1, 3, 2).set(dlg106::kV, 180),
+     {"message: 错误！: 钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！", " hw/b=   1.86; [V]=    279.0kN",
+      " Vc=0.7Ft×b×h0=0.7×1.10× 250× 465=  89.51kN", "(210.× 465)= 0.927mm^2/mm", "1026: V＞Vc=89.5kN;Asv/s=0.927;s= 108.mm",
+      " 按以上配ρsv=0.371%,ρsvmin=0.126%"}},
+    {"110-c20-unused-bent-grade", kCheck, beam_a35(250, 500, 1, 1, 3, 2).set(dlg106::kV, 150),
+     {"1025: 截面限制条件[V]=279.0kN, Vcs=155.0kN", "1026:  Vu取Vcs和[V]较小值,Vu=155.00kN",
+      " Vcs=Vc+Vb+Fyv×Asv×h0/s=  89.51+   0.00+210.×  100.6× 465/150.×10^-3=   155.00kN"}},
     {"111-capacity-at-limit", kComposite,
      beam(150, 1000, 2, 2, 4, 4).set(dlg106::kV, 100),
      {"1025: Vu取截面限制条件和受剪承载力二者较小值=  342.72kN"}},
@@ -411,7 +433,8 @@ const ReadBackCase kInputCases[] = {
      Script().set(dlg106::kV, 150).set(dlg106::kH, 850).pick(dlg106::kStirrupDiameter, 2),
      {"message: 错误！: 梁截面高大于800 mm，箍筋直径不得小于 8 mm！"}, false},
     {"400 stirrups and bent bars in C20", kDesign,
-     Script().set(dlg106::kV, 150).pick(dlg106::kConcrete, 1).pick(dlg106::kStirrupSteel, 4).pick(dlg106::kBentSteel, 4),
+     Script().set(dlg106::kV, 150).pick(dlg106::kConcrete, 1).pick(dlg106::kStirrupSteel, 4).pick(dlg106::kBentSteel, 4)
+         .set(dlg106::kBentCount, 2),
      {"message: 错误！: 钢筋混凝土结构构件，混凝土强度等级不能低于C25 ！", "message: 错误！: 400级和以上钢筋不能用在低于C25混凝土中 ！", "message: 错误！: 400级和以上钢筋不能用在低于C25混凝土中 ！"},
      false},
     {"t above h", kCheck, Script().set(dlg106::kV, 150).set(dlg106::kT, 600), {"message: 错误！: t不得大于h！"}, false},

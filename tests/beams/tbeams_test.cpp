@@ -519,9 +519,17 @@ const ReadBackCase kInputCases[] = {
      {"message: 错误！: 翼缘宽度不得小于腹板宽度！set bf=b", "message: 错误！: 输入的数据太大，输入数据文件不能保存！"}, false},
     {"A's at the tension bars", 40099, Script().set(dlg105::kAp, 460).set(dlg105::kM, 100).set(dlg105::kAsp, 500),
      {"message: 错误！: A's＞0，a's必须小于 h-a ！"}, false},
-    {"400 bars in C20", 40099, moment("100").pick(dlg105::kConcrete, 1).pick(dlg105::kSteel, 4).pick(dlg105::kSteelP, 4),
+    // Both grades held to 4.1.2 where both bars are given; the compression bars' alone is
+    // not, where A's is 0 (tests/beams/bar_grades_test.cpp).
+    {"400 bars in C20", 40099,
+     moment("100").pick(dlg105::kConcrete, 1).pick(dlg105::kSteel, 4).pick(dlg105::kSteelP, 4).set(dlg105::kAsp, "300")
+         .set(dlg105::kAp, 40),
      {"message: 错误！: 400级和以上钢筋不能用在低于C25混凝土中 ！", "message: 错误！: 400级和以上钢筋不能用在低于C25混凝土中 ！"},
      false},
+    {"400 bars in C20 without compression bars", 40099,
+     moment("100").pick(dlg105::kConcrete, 1).pick(dlg105::kSteel, 4).pick(dlg105::kSteelP, 4),
+     {"message: 错误！: 400级和以上钢筋不能用在低于C25混凝土中 ！"}, false,
+     {"message: 错误！: 400级和以上钢筋不能用在低于C25混凝土中 ！\nmessage: 错误！: 400级和以上钢筋不能用在低于C25混凝土中 ！"}},
 };
 
 void check_read_back(const ReadBackCase& c) {

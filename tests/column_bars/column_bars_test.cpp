@@ -180,7 +180,7 @@ const GoldenCase kCases[] = {
      {"1025: 轴压比n=1.071大于规范11.4.16条的上限1.05,不满足,不能设计！", "1049: "}},
     // A section outside the bar-layout table (450 x 1100 is not one).
     {"401-absent", kColumn + Script().set(dlg104::kB, 450).set(dlg104::kH, 1100).str(),
-     {"1025: IB,IH=    450   1100 KSSCH=  450110 mm 截面暂不能配筋", "1049: "}},
+     {"1025: 截面450×1100不在配筋表中,暂不能配筋;可取的b、h见简报", "1049: "}},
 };
 
 void golden_run(const GoldenCase& c) {

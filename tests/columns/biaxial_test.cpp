@@ -96,11 +96,21 @@ const Case kCases[] = {
     {"212-grade-500-400x600", {6, 10, "3.0", 2, 3, "1000", "200", "0", "100", "0", false},
      {"1025: 10根16mm直径钢筋，As=2010.6mm^2", "1026: 配筋率=0.84%,一侧配筋率= 0.25%"}},
     {"212-absent-240", {2, 6, "3.0", 2, 2, "500", "100", "0", "50", "0", false},
-     {"1025: IB,IH=    240    400 KSSCH=  240040 mm 截面暂不能配筋"}},
+     {"1025: 截面240×400不在配筋表中,暂不能配筋;可取的b、h见简报"}},
     {"212-absent-450-1100", {7, 19, "3.0", 2, 2, "500", "100", "0", "50", "0", false},
-     {"1025: IB,IH=    450   1100 KSSCH=  450110 mm 截面暂不能配筋"}},
+     {"1025: 截面450×1100不在配筋表中,暂不能配筋;可取的b、h见简报"}},
     {"212-h-below-b", {10, 6, "3.0", 2, 2, "500", "100", "0", "50", "0", false},
-     {"message: 错误！: H 不得小于 B！", "1025: IB,IH=    600    400 KSSCH=  600040 mm 截面暂不能配筋"}},
+     {"message: 错误！: H 不得小于 B！", "1025: 截面600×400不在配筋表中;可将b与h(Mx与My)互换为400×600后再算"}},
+    // The sections of the bar-layout table have h ≥ b (its rows give b 400 the depths 400
+    // to 800 by 50, 850, 900, 950, 1000, 1100, 1200, 1300, 1400; b 800 has 800, 900, 950,
+    // 1000, 1100, 1200, 1300, 1400; b 1400 has 1400 alone; b 250 goes to 900). 800 × 400 is 400 × 800 turned a quarter: the user is
+    // told to exchange b and h with the moments about the two axes; 1400 × 250 turned is
+    // 250 × 1400, not in the table either: the sizes it holds are named. Both said
+    // "IB,IH=    800    400 KSSCH=  800040 mm 截面暂不能配筋" before.
+    {"212-b-above-h-turned", {14, 6, "3.0", 2, 2, "500", "100", "0", "50", "0", false},
+     {"1025: 截面800×400不在配筋表中;可将b与h(Mx与My)互换为400×800后再算"}},
+    {"212-b-above-h-absent-either-way", {22, 3, "3.0", 2, 2, "500", "100", "0", "50", "0", false},
+     {"1025: 截面1400×250不在配筋表中,暂不能配筋;可取的b、h见简报"}},
     // γRE 0.85 on N and the moments: 85 kN with e0x 500 and e0y 1000 mm; the first
     // arrangement of the walk, 10 bars of 16 mm, resists 1 / (1 / 723.8 kN + 6.269E-6 / mm)
     // = 130.7 kN ≥ 85 (worked by hand from Mx0 200.35 and My0 131.79 kN·m).

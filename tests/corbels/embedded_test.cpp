@@ -54,8 +54,15 @@ struct Case {
 // 8 mm; 1004 with k 3 of 8 mm: Vu = 270 × (150.8 + 0.875 × 201.1)/1.4 = 63.01 kN.
 const Case kCases[] = {
     {"1002-shear", 1002, "set 1007 20\n", {"1025: As=105.8mm^2; 4根锚筋满足要求。t/d=1.25"}},
+    // Worked by hand: V 30, N 50 (compression), M 8, three rows of three layers of φ8 (270,
+    // αr 0.90), t 10 (αb 0.9125), z 100: (9.7.2-3) gives (30000 − 0.3 × 50000) / (0.9 × 0.7
+    // × 270) + (8.00 × 10^6 − 0.4 × 50000 × 100) / (1.3 × 0.9 × 0.9125 × 270 × 100) = 88.2 +
+    // 208.1 = 296.3 mm²; (9.7.2-4) gives 6.00 × 10^6 / (0.4 × 0.9 × 0.9125 × 270 × 100) =
+    // 676.5 mm², which governs. The brief report printed the (9.7.2-3) line alone and then
+    // "计算结果：As=  676.5": it prints the (9.7.2-4) line too, as the book (report.OUT,
+    // lines 14 to 16).
     {"1002-compression-and-moment", 1002, "set 1007 30\nset 1015 50\nset 1017 8\nset 1057 3\nset 1086 3\n",
-     {"1025: As="}},
+     {"1025: As=676.5mm^2"}},
     {"1002-tension-shear-and-moment", 1002, "set 1007 30\nset 1015 -40\nset 1017 6\nset 1057 4\npick 1035 4\n",
      {"1025: As="}},
     {"1003-worked-case", 1003, "set 1007 60\n", {"1025: Asb=135.2mm^2;3根直径 8mm弯锚筋满足要求。"}},

@@ -124,6 +124,26 @@ const Case kCases[] = {
      })),
      {" 核心区ρv=0.166%,λv=0.027,不满足11.6.8条三级抗震节点的要求(ρv≥0.4%,λv≥0.08),宜加密或加粗箍筋",
       "1028: Vj=min{[Vj],Vr}=392.94kN;核心区箍筋不满足11.6.8条"}},
+    // Worked by hand: the joint of 303-axial-ratio-above-1-05 with hc 50, beams 250 × 750 at
+    // a 39 (hb0 711), C20 (fc 9.6, ft 1.10), intensity 9, ηj 1.00: [Vj] = 0.3 × 9.6 × 400 ×
+    // 50 / 0.85 = 67.76 kN, Vr = (0.9 × 1.10 × 400 × 50 + 270 × 202 × (711 − 40) / 100) / 0.85
+    // = (19800 + 365963.4) / 0.85 = 453.84 kN, Vj = 67.76 kN; three rules not met: C20 below
+    // the C30 of a grade-one joint (11.2.1), n = 3000000 / (9.6 × 400 × 50) = 15.625 above
+    // 1.05 (11.4.16), φ8 ties where grade one at intensity 9 asks 10 mm (11.6.8). The whole
+    // line, "Vj=min{[Vj],Vr}=67.76kN" and the three, is 104 bytes: the field kept 95 and
+    // cut the last verdict to "核心区箍筋"; Vj is named alone and the three stay whole.
+    {"303-three-rules-missed", script(joint([](Joint& j) {
+                                 j.hc = 50;
+                                 j.hb = 750;
+                                 j.nine = true;
+                                 j.n = "3000";
+                               }),
+                               false) +
+                                   Script().pick(dlg103::kConcrete, 1).set(dlg103::kA, 39).button(dlg103::kCalculate)
+                                       .print(dlg::kResult).print(dlg::kResult2).print(dlg103::kResult3)
+                                       .print(dlg103::kReport).str(),
+     {"1025: [Vj]=0.3ηj×βc×Fc×bj×hj/0.85=67.76kN", "1026: Vr=[Vc+Fyv×Asvj×(hb0-a\")/s]/0.85=453.84kN",
+      "1028: Vj=67.76kN;混凝土C20<C30,不满足11.2.1条;轴压比>1.05,不满足11.4.16条;核心区箍筋不满足11.6.8条"}},
     // Worked by hand (GB 50010 11.4.16): the joint of 303-axial-ratio-above-1-05 designed
     // at grade 3 for Vj 500: n 1.311 above 1.05, no column of a seismic frame carries it:
     // the design stops (before: designed, the ratio shown as "zyb= 1.311").

@@ -64,6 +64,7 @@
 #include "qt/provision.h"
 #include "qt/remedies.h"
 #include "qt/verdicts.h"
+#include "qt/verdicts_text.h"
 #include "app/program.h"
 #include "qt/qt_kit.h"
 #include "kernel/bank.h"
@@ -1468,6 +1469,79 @@ TEST_P(VerdictSpread, EveryComparisonPrintedHoldsForItsNumbers) {
     if (!said.empty()) found.emplace_back(calculations[k].where, calculations[k].where + ": " + said);
   }
   const std::vector<std::string> faults = against_known(code, found, "comparison");
+  EXPECT_TRUE(faults.empty()) << faults.size() << " faults over " << calculations.size() << " calculations:\n"
+                              << lines(faults);
+}
+
+// Where the result lines say what the design misses, they say every rule that the brief
+// report or the book shows missed, a rule of 宜 shown beyond its value too where the module
+// holds it binding elsewhere (201: 10φ36 of 5.09 % with a cover short of d said the cover
+// alone, where the report says ρ ＞ 5 % of 9.3.1 and the design stops at "配筋率=5.31%大于
+// 5%, 截面太小"): the user who mends what the result names meets the rest unwarned.
+TEST_P(VerdictSpread, EveryRuleMissedIsInResultsThatSayWhatIsMissed) {
+  const int code = GetParam();
+  const std::vector<SpreadCalculation>& calculations = made(code);
+  const std::vector<Read>& reads = read(code);
+  std::vector<std::string> said;
+  for (const SpreadCalculation& c : calculations) {
+    for (const std::string* text : {&c.report, &c.book}) {
+      for (const std::string_view l : verdicts::text::lines_of(*text)) said.emplace_back(verdicts::text::trimmed(l));
+    }
+    for (std::string& p : verdicts::result_parts(result_texts(c))) said.push_back(std::move(p));
+  }
+  const std::vector<verdicts::Limit> binding = verdicts::binding_limits(said);
+  std::vector<std::pair<std::string, std::string>> found;
+  int saying = 0;
+  for (size_t k = 0; k < calculations.size(); ++k) {
+    const Read& r = reads[k];
+    if (r.results.empty()) continue;
+    ++saying;
+    std::vector<verdicts::Verdict> misses = verdicts::misses_of(calculations[k].report, binding);
+    for (verdicts::Verdict& v : verdicts::misses_of(calculations[k].book, binding)) misses.push_back(std::move(v));
+    std::vector<verdicts::Verdict> missed;
+    for (verdicts::Verdict& v : verdicts::not_carried(misses, r.results)) {
+      // the verdicts of not met alone are the test above's
+      const bool said = std::any_of(v.begin(), v.end(), [&](const std::string& l) {
+        return std::any_of(r.said.begin(), r.said.end(), [&](const verdicts::Verdict& w) {
+          return std::find(w.begin(), w.end(), l) != w.end();
+        });
+      });
+      if (!said) missed.push_back(std::move(v));
+    }
+    if (missed.empty()) continue;
+    const std::string& where = calculations[k].where;
+    found.emplace_back(where, where + ": the report or the book shows " + named(missed) +
+                                  " missed and the result lines, which say what is missed, do not: " + r.results_named);
+  }
+  const std::vector<std::string> faults = against_known(code, found, "miss");
+  EXPECT_TRUE(faults.empty()) << faults.size() << " faults over " << calculations.size() << " calculations, " << saying
+                              << " whose results say a rule missed:\n"
+                              << lines(faults);
+}
+
+// Every verdict of a result line is whole in the 95 bytes that its field keeps: a line's
+// last part that begins a longer verdict that the module says elsewhere, which in its
+// place would run past the field, was cut there (303: "…;轴压比>1.05,不满足11.4.16条;核心
+// 区箍筋", the field keeping 95 bytes of "核心区箍筋不满足11.6.8条"). The calculations are
+// those above: every field at its extremes, the further settings where several rules
+// fail at once (WidestResultLines' among them), every golden case.
+TEST_P(VerdictSpread, EveryVerdictOfAResultLineIsWholeInItsField) {
+  const int code = GetParam();
+  const std::vector<SpreadCalculation>& calculations = made(code);
+  std::vector<std::string> parts;
+  for (const SpreadCalculation& c : calculations) {
+    for (std::string& p : verdicts::result_parts(result_texts(c))) parts.push_back(std::move(p));
+  }
+  std::sort(parts.begin(), parts.end());
+  parts.erase(std::unique(parts.begin(), parts.end()), parts.end());
+  std::vector<std::pair<std::string, std::string>> found;
+  for (const SpreadCalculation& c : calculations) {
+    for (const verdicts::CutLine& cut : verdicts::cut_lines(result_texts(c), parts)) {
+      found.emplace_back(c.where, c.where + ": \"" + cut.line + "\" ends in \"" + cut.kept + "\" of \"" + cut.whole +
+                                      "\", which its field cannot hold there");
+    }
+  }
+  const std::vector<std::string> faults = against_known(code, found, "cut");
   EXPECT_TRUE(faults.empty()) << faults.size() << " faults over " << calculations.size() << " calculations:\n"
                               << lines(faults);
 }

@@ -397,6 +397,40 @@ TEST_F(QtKit, ReportKeepsTheColumnsOfItsGbkBytes) {
   }
 }
 
+// A result line narrows its letters as far as it needs to fit its field, and no
+// further than 60 % of their width, where Chinese characters would run into one another:
+// a line that needs less keeps 60 % and is whole in its tooltip; a line that fits has
+// none. The field is 158 units wide (about 270 pixels).
+TEST_F(QtKit, ResultLineNarrowsToSixtyPerCentAndShowsTheRestInItsTooltip) {
+  open_dialog();
+  auto* line = field<QLineEdit>(1025);
+  auto stretch = [&] { return line->font().stretch() == QFont::AnyStretch ? 100 : line->font().stretch(); };
+  auto natural = [&](const QString& t) {
+    QFont f = line->font();
+    f.setStretch(QFont::Unstretched);
+    return QFontMetricsF(f).horizontalAdvance(t);
+  };
+  const QString verdict = QStringLiteral("核心区箍筋不满足11.6.8条");
+  // A line a little wider than its field: narrowed to fit, no tooltip.
+  QString wide = verdict;
+  while (natural(wide) < 1.2 * line->width()) wide = QStringLiteral("轴压比>1.05,") + wide;
+  WDialogPutString(1025, wide.toStdString());
+  EXPECT_LT(stretch(), 100);
+  EXPECT_GE(stretch(), 60);
+  EXPECT_TRUE(line->toolTip().isEmpty()) << line->toolTip().toStdString();
+  // A line of three times its field would need some 30 %: held at 60, whole in the tooltip.
+  QString long_line = verdict;
+  while (natural(long_line) < 3.0 * line->width()) long_line = QStringLiteral("轴压比>1.05,") + long_line;
+  WDialogPutString(1025, long_line.toStdString() + "   ");
+  EXPECT_EQ(stretch(), 60);
+  EXPECT_EQ(line->toolTip(), long_line);
+  EXPECT_EQ(line->text().trimmed(), long_line);
+  // Short again: its own width, the tooltip gone.
+  WDialogPutString(1025, "As=1093.4mm^2");
+  EXPECT_EQ(stretch(), 100);
+  EXPECT_TRUE(line->toolTip().isEmpty());
+}
+
 // ---------------------------------------------------------------- the user's edits
 
 TEST_F(QtKit, TypingPostsAFieldChangePerEditAndRefusesValuesOutOfRange) {

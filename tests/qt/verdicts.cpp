@@ -637,6 +637,12 @@ std::vector<provision::FurtherSetting> further_settings(int module) {
       {708, {{"708-small-spiral", {{dlg126::kLoad, "3000"}}}}},
       {711, {{"711-example", {{dlg145::kLoad, "700"}}}}},
       {712, {{"712-load-above-the-capacity", {{dlg145::kLoad, "820"}}}}},
+      // 10φ36 in 400 × 500 (C25, bars of 335, l0 3000, N 4721): ρ 5.09 % beyond the 5 % of
+      // 9.3.1 (不宜) and a cover short of d (8.2.1), both missed by the bars kept.
+      {201,
+       {{"201-ratio-above-5pct",
+         {{dlg102::kH, "500"}, {dlg102::kL0, "3000"}, {dlg102::kConcrete, "2"}, {dlg102::kSteel, "3"},
+          {dlg102::kForce, "4721"}}}}},
       // A pretensioned beam of 200 × 400 whose x is held to ξb h0: the brief report of
       // 50 lines ends with 10.1.17's verdict.
       {1504,
@@ -649,8 +655,33 @@ std::vector<provision::FurtherSetting> further_settings(int module) {
           {dlg149::kMq, "120"},
           {dlg149::kBeta, "1.0"}}}}},
   };
-  const auto it = table.find(module);
-  return it != table.end() ? it->second : std::vector<provision::FurtherSetting>();
+  // The widest result lines, several rules failing at once with long numbers (the settings
+  // of WidestResultLines in dialog_layout_test.cpp, by the fields' numbers): read for their
+  // verdicts as every other calculation, and for each verdict whole in its field.
+  static const std::map<int, std::vector<provision::FurtherSetting>> widest = {
+      {202, {{"202-below-least-ratio", {{1057, "9944"}, {1059, "9944"}}}}},
+      {903,
+       {{"903-cover-not-met",
+         {{1059, "140"}, {1086, "800"}, {1057, "40"}, {1042, "2000"}, {1017, "300"}, {1019, "100"}}}}},
+      {201, {{"201-circle", {{1059, "9989"}, {1037, "18"}}}}},
+      {215,
+       {{"215-bars-above-5pct",
+         {{1042, "300"}, {1057, "120"}, {1059, "6000"}, {1035, "1"}, {1007, "1050"}, {1017, "249.609"}, {1060, "1"}}}}},
+      {303,
+       {{"303-axial-ratio-above-1-05",
+         {{1119, "50"}, {1120, "750"}, {1035, "1"}, {1103, "1"}, {1039, "3"}, {1042, "0"}, {1057, "39"}}}}},
+      {711, {{"711-beyond-limit", {{1060, "75"}, {1035, "1"}, {1007, "126.557"}, {1054, "1"}, {1119, "993"}}}}},
+      {712,
+       {{"712-load-above-the-capacity", {{1120, "279"}, {1121, "4951"}, {1035, "1"}, {1086, "300"}, {1119, "300"}}}}},
+      {902,
+       {{"902-below-least-ratio",
+         {{1059, "51"}, {1089, "0"}, {1120, "0"}, {1035, "13"}, {1040, "1"}, {1057, "2"}, {1007, "300"}, {1054, "4"},
+          {1060, "1"}}}}},
+  };
+  std::vector<provision::FurtherSetting> out;
+  if (const auto it = table.find(module); it != table.end()) out = it->second;
+  if (const auto it = widest.find(module); it != widest.end()) out.insert(out.end(), it->second.begin(), it->second.end());
+  return out;
 }
 
 }  // namespace zoq::verdicts

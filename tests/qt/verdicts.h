@@ -68,6 +68,18 @@
 // "Lh/H=1.667＞1.60" / "Lh/Hh=5.000＞4.00" / "孔洞尺寸不符合要求！" carries the book's
 // "$l_h/h_h=5.000>4.00$,\ 不符合要求！".
 //
+// Missed. Where the result lines say what is not met, they say every rule missed: each
+// verdict, and each rule of 宜 shown beyond its value (with its clause) that the module
+// holds binding elsewhere, a limit of the same value and check that another line of it
+// says not met or stops at (201's ρ ＞ 5 % of 9.3.1, 不宜, where its design stops at
+// "配筋率=5.31%大于5%, 截面太小"); a reminder of 宜 that the module never holds binding
+// informs, as above.
+//
+// Whole. A result field keeps 95 bytes (GBK): a line's last clause that begins a longer
+// clause of a verdict that the module's lines say elsewhere (the numbers aside), which in
+// its place would run past those bytes, is a verdict cut ("…;核心区箍筋" of "核心区箍筋不
+// 满足11.6.8条").
+//
 // Comparisons. A comparison with numbers on both sides (a < b, a ≥ b, ＜, \le, \geq …,
 // with a side of the form "name=number") holds for those numbers as printed: a printed
 // number stands for the values that round to it (half a unit of its last digit either
@@ -165,6 +177,45 @@ std::vector<std::string> result_verdicts(const std::vector<std::string>& results
 // its own joined after the comparisons printed alone just above it, " / " between).
 std::vector<std::string> report_checks(const std::string& report);
 
+// A limit that a line shows a value beyond: the checks and clauses that the line names and
+// the number right after the sign or word that compares ("配筋率=5.31%大于5%, 截面太小":
+// the ratio of bars, 5).
+struct Limit {
+  std::vector<std::string_view> checks;
+  std::vector<std::string> clauses;
+  double value = 0;
+};
+
+// The limits that a module holds as binding: those of its lines (of the brief reports, the
+// books and the result lines of its calculations) that say a check not met or stop the
+// design, no rule of 宜 among them.
+std::vector<Limit> binding_limits(const std::vector<std::string>& lines);
+
+// The rules that a brief report or a book shows missed: its verdicts of not met, and each
+// line of a rule of 宜 that shows its value beyond the rule (a sign or words beside the
+// rule quoted, or any comparison where the line advises without quoting a bound), names
+// its clause and is held binding by the module elsewhere (a limit of `binding` of the same
+// value and check, of the same clause where both name one): 201's "全部纵向钢筋配筋率ρ=
+// 5.09%＞5%, GB50010-2010第9.3.1条:全部纵向钢筋的配筋率不宜大于5%" where the design stops at
+// "配筋率=5.31%大于5%, 截面太小". Where the result says what the bars miss, it says all of it.
+std::vector<Verdict> misses_of(const std::string& text, const std::vector<Limit>& binding);
+
+// The bytes that a result field keeps (GBK).
+inline constexpr int kResultLineBytes = 95;
+
+// A result line whose field cut a verdict: the line as kept, its last clause, and the
+// whole clause of a verdict that it begins.
+struct CutLine {
+  std::string line, kept, whole;
+};
+
+// The result lines (as their fields keep them) whose last clause (after the last ";" or
+// "," outside brackets) begins a longer clause of a verdict of `parts` (the parts of every
+// result line of the module, numbers aside: "核心区箍筋" of "核心区箍筋不满足11.6.8条",
+// "C25<C30不符合第4.1." of "C25<C30不符合第4.1.2条") that in its place would run past the
+// field's bytes: the field cut that verdict.
+std::vector<CutLine> cut_lines(const std::vector<std::string>& lines, const std::vector<std::string>& parts);
+
 // The verdicts that the lines do not carry (each once, the lines of one check together).
 std::vector<Verdict> not_carried(const std::vector<Verdict>& verdicts, const std::vector<std::string>& lines);
 
@@ -187,8 +238,9 @@ std::vector<std::string> pane_misses(const std::string& report, const std::strin
 // spread's, as the spread names it, or a golden case's name), and what it is: "verdict"
 // (a verdict of not met of the report or the book that the result lines do not carry),
 // "report" (a verdict of the results or the book that the brief report does not carry),
-// "comparison" (a comparison printed false for its own numbers) or "pane" (a report pane
-// that does not hold the whole brief report).
+// "comparison" (a comparison printed false for its own numbers), "pane" (a report pane
+// that does not hold the whole brief report), "miss" (a rule shown missed that results
+// which say what is missed leave out) or "cut" (a verdict cut by its result field).
 struct Known {
   int module = 0;
   std::string setting;

@@ -117,10 +117,34 @@ bool unit_follows(std::string_view rest) {
   return false;
 }
 
+// The names of the codes that a line cites, "GB50010-2010", "JGJ 3-2010": their
+// numbers and years are no values of a check (two verdicts that cite the code are not one
+// check for its year).
+std::vector<Span> codes_in(std::string_view s) {
+  std::vector<Span> out;
+  for (std::string_view name : {"GB", "JGJ"}) {
+    for (size_t at = s.find(name); at != std::string_view::npos; at = s.find(name, at + 1)) {
+      size_t j = at + name.size();
+      if (j < s.size() && s[j] == ' ') ++j;
+      const size_t digits = j;
+      while (j < s.size() && is_digit(s[j])) ++j;
+      if (j == digits) continue;
+      if (j + 1 < s.size() && s[j] == '-' && is_digit(s[j + 1])) {
+        ++j;
+        while (j < s.size() && is_digit(s[j])) ++j;
+      }
+      out.push_back({at, j});
+    }
+  }
+  return out;
+}
+
 std::vector<Value> values_in(std::string_view s) {
   std::vector<Value> out;
   std::string t(s);
   for (const Span& c : clauses_in(s))
+    std::fill(t.begin() + static_cast<long>(c.at), t.begin() + static_cast<long>(c.end), ' ');
+  for (const Span& c : codes_in(s))
     std::fill(t.begin() + static_cast<long>(c.at), t.begin() + static_cast<long>(c.end), ' ');
   for (size_t i = 0; i < t.size();) {
     if (!is_digit(t[i]) && !(t[i] == '.' && i + 1 < t.size() && is_digit(t[i + 1]))) {
@@ -331,6 +355,23 @@ bool share(const Marks& a, const Marks& b) {
   });
 }
 
+// A verdict without the remedy that follows it ("…,不满足要求!应加大截面或提高混凝土等级"):
+// the remedy names other checks (a section, a grade) than the one not met, and two
+// verdicts are not one check for what they advise.
+std::string_view without_remedy(std::string_view line) {
+  for (const Found& f : phrasings_in(line)) {
+    if (f.says() != Says::kNotMet) continue;
+    size_t k = f.end();
+    for (std::string_view mark : {"要求", "!", "！", ",", "，", "。", ";", "；", " "}) {
+      if (starts_with(line.substr(k), mark)) k += mark.size();
+    }
+    for (std::string_view advice : {"应", "宜", "请", "可", "建议", "需"}) {
+      if (starts_with(line.substr(k), advice)) return line.substr(0, f.end());
+    }
+  }
+  return line;
+}
+
 // The phrasings of a line that ends the calculation without a result: what it says
 // before is carried by it.
 bool ends_without_result(std::string_view line) {
@@ -348,6 +389,24 @@ bool text::sums_up(std::string_view line) {
   return std::all_of(values.begin(), values.end(), [](const Value& v) { return v.factor; });
 }
 
+bool text::names_a_clause(std::string_view line) { return !clauses_in(line).empty(); }
+
+std::vector<std::string> text::clauses_named(std::string_view line) {
+  std::vector<std::string> out;
+  for (const Span& c : clauses_in(line)) out.emplace_back(line.substr(c.at, c.end - c.at));
+  return out;
+}
+
+std::vector<std::string_view> text::checks_named(std::string_view line) {
+  std::vector<std::string_view> out;
+  for (const Check& c : checks()) {
+    if (std::any_of(c.words.begin(), c.words.end(), [&](std::string_view w) { return has(line, w); })) {
+      out.push_back(c.name);
+    }
+  }
+  return out;
+}
+
 bool text::prints_a_value(std::string_view line) {
   const std::vector<Value> values = values_in(line);
   return std::any_of(values.begin(), values.end(), [](const Value& v) { return !v.factor; });
@@ -359,7 +418,7 @@ std::vector<Verdict> not_carried(const std::vector<Verdict>& verdicts, const std
   // The verdicts of one check as one: those whose marks meet, gathered.
   std::vector<Marks> marks(verdicts.size());
   for (size_t k = 0; k < verdicts.size(); ++k) {
-    for (const std::string& l : verdicts[k]) marks[k].add(marks_of(l));
+    for (const std::string& l : verdicts[k]) marks[k].add(marks_of(without_remedy(l)));
   }
   std::vector<size_t> parent(verdicts.size());
   std::iota(parent.begin(), parent.end(), size_t{0});

@@ -150,6 +150,9 @@ const std::vector<Phrasing>& phrasings() {
       {"不适用", kStopped},
       {"不收敛", kStopped},
       {"不在可算之列", kStopped},
+      // a column's section that the bar-layout table lacks (212, 401)
+      {"不在配筋表中", kStopped},
+      {"不在本软件的柱配筋表中", kStopped},
       {"无法", kStopped},
       {"有误", kStopped},
       {"有错", kStopped},

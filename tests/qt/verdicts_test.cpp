@@ -277,6 +277,22 @@ const CarryCase kCarried[] = {
      {{"ρ<ρmin,不满足最小配筋率要求！"}, {R"($\rho<\rho_{min}$不满足最小配筋率要求！\\[9pt])"}},
      {},
      1},
+    // a verdict's remedy names no check of its own: the axial ratio's "提高混凝土等级" makes
+    // it no verdict on the concrete
+    {"303: the concrete, the axial ratio and the core's ties, the result names two",
+     {{"混凝土C20<C30,一级抗震等级的框架节点不应低于C30(规范11.2.1条),不满足要求!"},
+      {R"(混凝土强度等级C20低于C30，一级抗震等级的框架梁、柱及节点的混凝土强度等级不应低于C30（《混凝土结构设计规范》第11.2.1条），不满足要求\\[9pt])"},
+      {"轴压比n=15.625>1.05,大于规范11.4.16条调整后轴压比限值的上限,不满足要求!应加大截面或提高混凝土等级"},
+      {R"(轴压比$n=15.625>1.05$，大于规范第11.4.16条调整后柱轴压比限值的上限（表注：调整后的柱轴压比限值不应大于1.05），不满足要求，应加大柱截面或提高混凝土强度等级\\[9pt])"},
+      {"核心区箍筋( 8.0mm@100mm)不满足11.6.8条按表11.4.12-2对9度一级抗震的要求(直径≥10.0mm,间距≤100mm)"}},
+     {"轴压比>1.05,不满足11.4.16条", "核心区箍筋不满足11.6.8条"},
+     1},
+    // two verdicts that cite the code (GB50010-2010) are two checks, not one for its year
+    {"201: the cover and the ratio, both citing the code, the result names the cover",
+     {{"纵筋直径d=36mm, 保护层厚度a-d/2= 40-18.0= 22.0mm＜d, 不满足GB50010-2010第8.2.1条, 需加大截面"},
+      {"全部纵向钢筋配筋率ρ= 5.09%＞5%, 不满足GB50010-2010第9.3.1条"}},
+     {"保护层不满足8.2.1条,需加大截面"},
+     1},
     {"110: the result's spacing in the report as a rule of 宜",
      {{"箍筋间距超过表9.2.9最大间距"}},
      {"箍筋间距s= 500.mm, 表9.2.9最大间距200.mm(V>0.7Ftbh0)、300.mm(V≤0.7Ftbh0), 不宜超过"},
@@ -290,6 +306,57 @@ TEST_P(VerdictCarried, ByALineOfTheSameCheck) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, VerdictCarried, testing::ValuesIn(kCarried));
+
+// A rule of 宜 shown missed is a rule missed where the module holds the same limit binding
+// elsewhere (the same value and check, the same clause where both name one).
+TEST(VerdictMisses, AreRulesOfWishThatTheModuleHoldsBinding) {
+  const std::string report =
+      " 10φ36钢筋,A\"s=10178.8 mm^2, ρ= 5.09%,单侧配筋率ρs= 1.53%\r\n"
+      " 全部纵向钢筋配筋率ρ= 5.09%＞5%, GB50010-2010第9.3.1条:全部纵向钢筋的配筋率不宜大于5%\r\n";
+  const std::string wish = "全部纵向钢筋配筋率ρ= 5.09%＞5%, GB50010-2010第9.3.1条:全部纵向钢筋的配筋率不宜大于5%";
+  const std::vector<verdicts::Limit> stops = verdicts::binding_limits({"配筋率=5.31%大于5%, 截面太小，请增大后再算"});
+  EXPECT_EQ(verdicts::misses_of(report, stops), std::vector<verdicts::Verdict>{{wish}});
+  EXPECT_TRUE(verdicts::misses_of(report, {}).empty());
+  // a limit of another value, a line of 宜 itself, a reminder met: none binding
+  EXPECT_TRUE(verdicts::misses_of(report, verdicts::binding_limits({"配筋率=3.31%大于3%, 截面太小"})).empty());
+  EXPECT_TRUE(verdicts::binding_limits({wish}).empty());
+  EXPECT_TRUE(verdicts::misses_of(" 全部纵向钢筋配筋率ρ= 4.09%≤5%, GB50010-2010第9.3.1条:全部纵向钢筋的配筋率不宜大于5%\r\n",
+                                  stops)
+                  .empty());
+  // the same value of another clause (9.4.4's 8 mm, 宜, against 11.7.15's, 应)
+  const std::vector<verdicts::Limit> seismic =
+      verdicts::binding_limits({"水平分布筋直径d=6.0mm<8mm，据混凝土规范11.7.15条，不应小于8mm"});
+  EXPECT_EQ(seismic.size(), 1u);
+  EXPECT_TRUE(verdicts::misses_of(" 提示：水平分布筋直径d=6.5mm<8mm，据混凝土规范9.4.4条，不宜小于8mm\r\n", seismic).empty());
+}
+
+// A verdict cut by its field: the line's last part begins a longer verdict of the module
+// that would not fit there.
+TEST(VerdictCuts, AreLastPartsThatBeginALongerVerdictThatWouldNotFit) {
+  const std::vector<std::string> parts = {"核心区箍筋不满足11.6.8条", "轴压比>1.05,不满足11.4.16条"};
+  const std::string cut = "Vj=min{[Vj],Vr}=101.65kN;混凝土C20<C30,不满足11.2.1条;轴压比>1.05,不满足11.4.16条;核心区箍筋";
+  const std::vector<verdicts::CutLine> found = verdicts::cut_lines({cut + "   "}, parts);
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0].kept, "核心区箍筋");
+  EXPECT_EQ(found[0].whole, "核心区箍筋不满足11.6.8条");
+  // a clause cut at the field's end
+  EXPECT_EQ(verdicts::cut_lines({"Vj=min{[Vj],Vr}=101.65kN;混凝土C20<C30,不满足11.2.1条;轴压比>1.05,不满足11.4.16条;"
+                                 "核心区箍筋不满足11.6"},
+                                parts)
+                .size(),
+            1u);
+  // a clause of a part of commas cut (711: the line of four rules)
+  const std::vector<verdicts::CutLine> clause = verdicts::cut_lines(
+      {"Fl>[F]不满足截面限制条件要求,两向比4.00>1.5,间距s=90mm>80mm,不满足第6.6.3条,C25<C30不符合第4.1."},
+      {"[F]=853.;Fu=569.kN,C20<C30不符合第4.1.2条"});
+  ASSERT_EQ(clause.size(), 1u);
+  EXPECT_EQ(clause[0].kept, "C25<C30不符合第4.1.");
+  // whole, or short enough that the whole would have fitted
+  EXPECT_TRUE(verdicts::cut_lines({"Vj=101.65kN;混凝土C20<C30,不满足11.2.1条;轴压比>1.05,不满足11.4.16条;核心区箍筋不满足11.6.8条"},
+                                  parts)
+                  .empty());
+  EXPECT_TRUE(verdicts::cut_lines({"Vj=101.65kN;核心区箍筋"}, parts).empty());
+}
 
 // The brief report's lines that carry a verdict: those that say not met, quote a limit,
 // stop or advise, not the steps.

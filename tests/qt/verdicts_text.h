@@ -114,6 +114,14 @@ std::vector<Found> phrasings_in(std::string_view line);
 // its own (梁端纵筋不满足抗震构造要求(11.3.6条)).
 bool sums_up(std::string_view line);
 
+// Whether a line names a clause (9.3.1, G.0.5, 11.3.6-2), and the clauses it names.
+bool names_a_clause(std::string_view line);
+std::vector<std::string> clauses_named(std::string_view line);
+
+// The checks that a line names in words or symbols (the table of checks in
+// verdicts_carried.cpp: "ratio of bars" for 配筋率, "cover" for 保护层 …).
+std::vector<std::string_view> checks_named(std::string_view line);
+
 // Whether a line prints a value of its own (a number that is not a clause's nor a factor
 // of a formula).
 bool prints_a_value(std::string_view line);

@@ -215,7 +215,9 @@ QStringList heading_parts(const QString& text) {
 // across until its end is in the field, as a preview narrows a number too wide for its
 // place: the end of a line is often its verdict and what to change ("…,钢筋净距32.0mm<42.0mm,
 // 不满足9.2.1条"), which a field cut at its edge hides, and a smaller size could not be read
-// in a field one line high.
+// in a field one line high. It is set no narrower than kLeastResultStretch: a line that
+// would need less (a field made narrow by the user's font) keeps that stretch and shows
+// whole in its tooltip, and the field scrolls to its end as any line edit does.
 class ResultField : public QLineEdit {
  public:
   explicit ResultField(QWidget* parent) : QLineEdit(parent) { setReadOnly(true); }
@@ -249,7 +251,9 @@ class ResultField : public QLineEdit {
   }
 
   // Sets the text in the greatest stretch, in per cent of the font's own width, that
-  // shows it whole (its blanks at the end aside): 100 where it fits as it is.
+  // shows it whole (its blanks at the end aside): 100 where it fits as it is, and not
+  // less than kLeastResultStretch; a text that does not fit even so is given whole to
+  // the tooltip (none where it fits).
   void fit() {
     fitting_ = true;
     QString shown = text();
@@ -259,14 +263,18 @@ class ResultField : public QLineEdit {
     const int space = room();
     int stretch = QFont::Unstretched;
     const double natural = QFontMetricsF(f).horizontalAdvance(shown);
+    bool whole = true;
     if (space > 0 && natural > space) {
-      stretch = std::max(1, static_cast<int>(std::floor(100.0 * space / natural)));
+      stretch = std::max(kLeastResultStretch, static_cast<int>(std::floor(100.0 * space / natural)));
       // The advances of a stretched font are rounded to its pixels: a step narrower
       // where they round past the field.
-      for (f.setStretch(stretch); stretch > 1 && QFontMetricsF(f).horizontalAdvance(shown) > space;
+      for (f.setStretch(stretch); stretch > kLeastResultStretch && QFontMetricsF(f).horizontalAdvance(shown) > space;
            f.setStretch(--stretch)) {
       }
+      whole = QFontMetricsF(f).horizontalAdvance(shown) <= space;
     }
+    const QString tip = whole ? QString() : shown;
+    if (toolTip() != tip) setToolTip(tip);
     const int now = font().stretch() == QFont::AnyStretch ? QFont::Unstretched : font().stretch();
     if (now != stretch) {
       QFont only;

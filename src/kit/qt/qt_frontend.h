@@ -42,6 +42,12 @@ inline constexpr int kTaskBar = 40;
 inline constexpr int kTitleBar = 30;
 inline constexpr int kLeastReportHeight = 120;
 
+// The least stretch, in per cent of its letters' own width, that a result line is set
+// in to fit its field: narrower, Chinese characters run into one another and the line is
+// no longer read. A line that would need less stays at it, its end beyond the field, and
+// shows whole in its tooltip (and as the field scrolls).
+inline constexpr int kLeastResultStretch = 60;
+
 // The room for a dialog's client area on a screen: its available area less a title bar
 // and, where the desktop does not say what its task bar takes, a task bar.
 QSize dialog_room(const QScreen* screen);
