@@ -28,6 +28,8 @@
 #include "shell/menu.h"
 #include "shell/registry.h"
 #include "support/module_test.h"
+#include "text/commit.h"
+#include "text/folder_lock.h"
 #include "text/gbk.h"
 #include "text/paths.h"
 #include "text/units.h"

@@ -24,6 +24,7 @@
 #include "shell/menu.h"
 #include "shell/registry.h"
 #include "support/module_test.h"
+#include "text/commit.h"
 #include "text/gbk.h"
 #include "text/units.h"
 
