@@ -19,6 +19,7 @@
 #include "shared/widening_fields.h"
 #include "shell/handlers.h"
 #include "shell/shell.h"
+#include "text/commit.h"
 #include "text/fortran.h"
 #include "text/gbk.h"
 #include "text/listread.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "kit/kit.h"
+#include "text/commit.h"
 #include "text/gbk.h"
 #include "text/units.h"
 

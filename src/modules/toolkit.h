@@ -32,6 +32,7 @@
 #include <utility>
 
 #include "kernel/file_names.h"
+#include "text/commit.h"
 #include "text/paths.h"
 #include "text/units.h"
 

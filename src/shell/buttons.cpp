@@ -14,8 +14,11 @@
 #include "kit/kit.h"
 #include "kernel/file_names.h"
 #include "shell/handlers.h"
+#include "text/commit.h"
+#include "text/folder_lock.h"
 #include "text/gbk.h"
 #include "text/paths.h"
+#include "text/recovery.h"
 #include "text/units.h"
 
 namespace zoq {
@@ -187,8 +190,35 @@ std::string unlocked() {
   return out;
 }
 
+// What a look at a project folder found of a record of a press that it did not act on,
+// and why.
+//
+// Mended: a record that names files outside its folder, or made by another user, had
+// them moved or removed; a damaged one was taken for one cut before its first exchange,
+// its hidden files (the only copy of an old file among them) removed, and the box said
+// that nothing had changed.
+std::string doubt_text(const Recovery& r) {
+  using Doubt = Recovery::Doubt;
+  const std::string where = "工程文件夹 " + r.folder + " 中";
+  if (r.doubt == Doubt::OtherUser) return where + "的记录 " + r.record + " 是另一个用户的计算留下的，没有据此改动任何文件。";
+  if (r.doubt == Doubt::Foreign) {
+    return where + "的记录 " + r.record + " 所列的文件不在这个文件夹中，或不是那次计算能写下的文件，没有据此改动任何文件。";
+  }
+  const char* why = r.doubt == Doubt::Damaged     ? "已损坏"
+                    : r.doubt == Doubt::Unmatched ? "所记的文件已被改动过"
+                                                  : "要由它同时写入的另一个文件夹中的记录确定，而那个记录已无法读取";
+  std::string t = where + "有一次计算在替换文件时中断（程序被关闭或断电），它留下的记录 " + r.record + " " + why +
+                  "，没有据此改动任何文件。";
+  if (r.kept.empty()) return t + "文件夹中没有它的临时文件，请核对文件后手工删除这个记录！";
+  std::string kept;
+  for (const std::string& k : r.kept) kept += (kept.empty() ? "" : "、") + k;
+  return t + "它的临时文件 " + kept + " 都已保留，" + names_of(r.files) +
+         " 可能要用它们改回：请手工改回，改好后再删除这些临时文件和这个记录！";
+}
+
 // What a look at a project folder found of a press that no longer runs, and did.
 std::string recovery_text(const Recovery& r) {
+  if (r.doubt != Recovery::Doubt::None) return doubt_text(r);
   const std::string where = "工程文件夹 " + r.folder + " 中";
   const std::string aside = not_put_back(r.left);
   std::string t;
@@ -197,7 +227,7 @@ std::string recovery_text(const Recovery& r) {
     t += r.hidden > 0 ? "，已删除；原有的文件都没有改动。" : "。";
   } else if (r.finished) {
     t = where + "有一次计算在删除临时文件时中断（程序被关闭或断电）：" + names_of(r.files) + " 都是那次计算写入的，它留下的临时文件已删除。";
-  } else if (aside.empty()) {
+  } else if (aside.empty() && r.whole) {
     t = where + "有一次计算在替换文件时中断（程序被关闭或断电）：" + names_of(r.files) + " 都已改回那次计算之前的文件，它留下的临时文件已删除。";
   } else {
     t = where + "有一次计算在替换文件时中断（程序被关闭或断电）：" + names_of(r.files) + " 没有全部改回。" + aside;

@@ -15,12 +15,13 @@
 // failed write (also one found when the file is closed) is remembered until the unit is
 // opened again, and kept in the list of write_failures().
 //
-// A press writes all its files or none (FileBatch, below).
+// A press writes all its files or none (text/commit.h), one press at a time in a folder
+// (text/folder_lock.h); what a crash in the middle of one leaves is put in order by the
+// next look at the folder (text/recovery.h).
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -112,6 +113,7 @@ class Unit {
   bool awaits_keep_ = false;  // held: waits for keep_held_files()
   unsigned long long made_dev_ = 0, made_ino_ = 0;  // the hidden file, as created
   unsigned long long hash_ = 0;                     // of the lines written, once closed
+  int unnamed_ = 0;  // the error of the press's record as it named the hidden file (0: named)
   int error_ = 0;
   std::ifstream in_;
   std::string pending_;      // the line so far, UTF-8 ...
@@ -140,6 +142,9 @@ struct WriteFailure {
 };
 // The error number of a file whose project folder another press held.
 inline constexpr int kFolderBusy = EWOULDBLOCK;
+// The error number of a file whose hidden file, written whole, was removed or replaced
+// by another program before it could take its place (no number of the system's).
+inline constexpr int kHiddenFileGone = 0x10000;
 // The opens and writes that failed since the list was last cleared, in their order.
 std::vector<WriteFailure>& write_failures();
 // Why an open or a write failed, in Chinese ("磁盘空间已满"); the system's own words
@@ -158,100 +163,6 @@ struct LeftBehind {
 };
 // The hidden files left since the list was last cleared, in their order.
 std::vector<LeftBehind>& left_behind();
-
-// What a press or an opening of a folder found of a press that a crash stopped in the
-// middle of its commit, and did: `folder` the Windows path of the folder looked at
-// ("D:\ZOQPROJ\"); `found_commit` whether it found a record of that commit (else hidden
-// files alone, of a press that stopped before its first file took its place); `finished`
-// whether that press had passed the point of no return of its commit (its new files
-// stand, its old ones are removed) or not (every old file is put back); `files` the names
-// of the files of that press; `hidden` how many hidden files of presses that no longer
-// run were removed; `left` what could not be put back (`holds`) or removed.
-struct Recovery {
-  std::string folder;
-  bool found_commit = false;
-  bool finished = false;
-  std::vector<std::string> files;
-  int hidden = 0;
-  std::vector<LeftBehind> left;
-};
-// What was found since the list was last cleared, in its order.
-std::vector<Recovery>& recoveries();
-// Looks at the folder of a Windows path ("D:\ZOQPROJ\") for what a press that no longer
-// runs left in it (above), where no other press holds the folder now; found, it is put in
-// order and kept in recoveries().
-void recover_folder(std::string_view windows_folder);
-
-// A folder that no lock could be had on (the flock refused and no lock file could be
-// created): the Windows path of its folder and the error of the flock. Each folder once a
-// run.
-struct Unlocked {
-  std::string folder;
-  int error = 0;
-};
-std::vector<Unlocked>& unlocked_folders();
-
-// The files of a press. While a batch lives, every file opened for writing waits, once
-// closed, under its hidden name beside its place. commit_files() and the end of the
-// outermost batch put every file that waits into its place where no open or write of
-// the batch failed; where one did, none takes its place: each hidden file is removed,
-// each old file stays byte for byte, and a unit of the batch still open is discarded.
-// The files take their places together: each old file stays aside (under the hidden
-// name of its new file, exchanged with it; where the file system cannot exchange two
-// names, under a second name of its own, as a hard link or, where it holds none either,
-// moved there) until the last new file is in its place, and where a rename is refused
-// each file placed before it is put back.
-// A commit is whole across a crash (the program killed, the machine losing power): each
-// new file is on the disk before it takes its place; a record of the commit, naming each
-// file, its new file and where its old file goes, is written and synced in each folder
-// of the press before the first file takes its place, marked as done once every file is
-// in its place and the folder synced (the commit's point of no return), and removed once
-// the old files are. The next press or opening of the folder (recover_folder) finds what
-// a dead press left: a record not marked puts every old file back, one marked removes
-// the old files, and a hidden file of no press under way is removed.
-// A unit still open at a batch that ends well (the first stage of a calculation in two
-// stages) stays open: the press goes on, and every file of it, those already closed
-// included, takes its place as the batch in which the last of its units is closed ends
-// (or as that unit is closed, outside a batch); the press holds its folders until then.
-// One press at a time writes a folder: from its first open there to its last file in
-// place the press holds an advisory lock on the folder that it writes (the folder of the
-// file that a link names, where a link stands at the name): flock of the folder itself,
-// so that no file is made for it, or where the file system refuses flock (ENOLCK; a
-// network disk) a lock file created afresh in the folder, naming its process (one left
-// by a process of this machine that no longer runs is stale, and removed). An open of a
-// folder that another press holds waits about 3 s, in the waits of `wait` (hundredths
-// of a second; none given: sleeps), and then fails with kFolderBusy, so that the press
-// writes nothing. A file written outside a press holds its folder from its open until it
-// takes its place. Where no lock can be had at all, the press goes on unlocked and the
-// folder is named once in unlocked_folders().
-class FileBatch {
- public:
-  explicit FileBatch(std::function<void(int hundredths)> wait = {});
-  ~FileBatch();
-  FileBatch(const FileBatch&) = delete;
-  FileBatch& operator=(const FileBatch&) = delete;
-};
-// Whether a batch lives: a press is under way.
-bool press_under_way();
-// Puts the closed files of the batch into their places where no open or write of the
-// batch failed; false where one did (the files are then removed). A file held and not
-// kept (a refused press's input data file) is removed without a failure.
-bool commit_files();
-
-// Lets the files that held units wrote take their places (at once outside a batch,
-// with the batch's other files within one); false where one was not written whole or
-// could not be put there, or another file of the batch failed (kept in write_failures()).
-// A held file's failed write counts only once it is kept: one dropped (a refused press's
-// input data file) was never to replace its file.
-bool keep_held_files();
-// Removes the files that held units wrote and that are not kept: the files of their
-// names stay as they were.
-void drop_held_files();
-
-// The hidden names beside `target` under which a file is written before it takes its
-// place, in the order they are tried (k from 0): a name that stands already (a link, a
-// stale file or folder) is passed over for the next.
-std::filesystem::path hidden_name_of(const std::filesystem::path& target, int k = 0);
 
 // The input data file as a dialog read it as it opened: a press takes from it the
 // values that the dialog does not show, not from a file that another program put in its
@@ -276,36 +187,8 @@ void fail_writes_for_tests(int error);
 // letter case) opened for writing from now on cannot be created, with this error number
 // (ENOSPC: a disk without a free inode); an empty name: none.
 void fail_opens_for_tests(std::string file_name, int error);
-// For tests: every file named `file_name` cannot take its place from now on, its rename
-// refused with this error number (EPERM: a book of another user in a folder with the
-// sticky bit, an append-only book); an empty name: none.
-void fail_renames_for_tests(std::string file_name, int error);
-// For tests: no hidden file can be removed from now on (EPERM: an append-only folder);
-// 0: none.
-void fail_removals_for_tests(int error);
-// For tests: the file system cannot exchange two names (a network disk), so that each old
-// file is kept aside under a second name of its own; false: as the system says.
-void no_exchange_for_tests(bool none);
-// For tests: the file system holds no hard link either (exFAT, FAT: link() refused with
-// EPERM), so that each old file is moved aside by a plain rename; false: as the system
-// says.
-void no_links_for_tests(bool none);
-// For tests: the old file of every file named `file_name` cannot be put back after a
-// failed press from now on, its rename refused with this error number (one more name each
-// call; an empty name: none).
-void fail_put_backs_for_tests(std::string file_name, int error);
-// For tests: flock of every folder fails with this error number (ENOLCK: a file system
-// without locks; EBADF: a network disk), 0: none; and a lock file cannot be created, with
-// this error number, 0: none.
-void fail_locks_for_tests(int flock_error, int lock_file_error = 0);
-// For tests: a commit stops dead before its step `step` (from 1: the record written, each
-// rename, exchange or link that puts a file in its place or its old file aside, the
-// record marked as done, each removal of an old file, the records removed), as if the
-// program were killed there: with `kill`, it is (SIGKILL); else from then on this process
-// writes, renames and removes nothing more and holds no folder, as a dead one, until the
-// hook is set again (0: none), outside a press, which forgets the press that stopped.
-void crash_at_for_tests(int step, bool kill = false);
-// For tests: whether a commit stopped at the step of crash_at_for_tests().
-bool crashed_for_tests();
+// For tests: every look at the folder of a file opened for writing fails with this
+// error number (EIO: a drive that cannot be read), 0: none.
+void fail_folder_looks_for_tests(int error);
 
 }  // namespace zoq

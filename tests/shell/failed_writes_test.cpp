@@ -28,6 +28,8 @@
 #include "shell/menu.h"
 #include "shell/registry.h"
 #include "support/module_test.h"
+#include "text/commit.h"
+#include "text/folder_lock.h"
 #include "text/gbk.h"
 #include "text/paths.h"
 #include "text/units.h"
@@ -878,6 +880,40 @@ TEST(PressFiles, ACrashInTheMiddleOfACommitIsPutRightWhenTheProgramStartsAgain) 
   EXPECT_EQ(read_bytes(run.project() / p.input), p.saved);
   for (const auto& [name, bytes] : files) EXPECT_EQ(read_bytes(run.project() / name), bytes) << name;
   EXPECT_EQ(strays(run.project()), "");
+}
+
+// Mended: a record that the look could not settle (here damaged: cut before its END
+// after 101's press with M 40 had exchanged its input data file) was named as the
+// program started, again as the dialog opened, and again at each press. The program
+// started again names it once, at its start, with every hidden file kept; the dialog
+// opened, a press and the dialog opened again say nothing more of it.
+TEST(PressFiles, ARecordThatCannotBeSettledIsNamedOnceARun) {
+  const Press p = press_of(101);
+  const std::map<std::string, std::string> files = {{p.report, earlier(p.report)}, {p.book, earlier(p.book)}};
+  int menus = 0;
+  const Placed run = placed_press("menu 40092\nset 1015 40\nbutton 1104\nclose dialog\n", p, files, {}, {},
+                                  [&](const std::string& line, const fs::path&) {
+                                    if (line == "menu 40092" && ++menus == 1) crash_at_for_tests(3);
+                                  });
+  crash_at_for_tests(0);
+  const fs::path record = run.project() / (".zoq-commit." + std::to_string(::getpid()));
+  ASSERT_TRUE(fs::exists(record));
+  const std::string whole = read_bytes(record);
+  write_bytes(record, whole.substr(0, whole.rfind("END")));
+  const std::string hidden = "." + std::to_string(::getpid()) + ".part";
+  const ProgramRun again =
+      run_program_in(run.run.drives, "menu 40092\nbutton 1104\nprint 1025\nclose dialog\nmenu 40092\nclose dialog\n");
+  const std::vector<std::string> boxes = boxes_in(again.transcript);
+  ASSERT_EQ(boxes.size(), 1u) << again.transcript;
+  EXPECT_LT(again.transcript.find(boxes[0]), again.transcript.find("> menu 40092")) << "not named at the start";
+  EXPECT_EQ(boxes[0], "message: 警告！: 工程文件夹 D:\\ZOQPROJ\\ 中有一次计算在替换文件时中断（程序被关闭或断电），它留下的记录 D:\\ZOQPROJ\\.zoq-commit." +
+                          std::to_string(::getpid()) + " 已损坏，没有据此改动任何文件。它的临时文件 D:\\ZOQPROJ\\." + p.input + hidden +
+                          "、D:\\ZOQPROJ\\." + p.book + hidden + "、D:\\ZOQPROJ\\." + p.report + hidden + " 都已保留，" + p.input +
+                          "、" + p.book + "、" + p.report + " 可能要用它们改回：请手工改回，改好后再删除这些临时文件和这个记录！");
+  for (const std::string& f : {p.input, p.report, p.book}) {
+    EXPECT_TRUE(fs::exists(run.project() / ("." + f + hidden))) << f << "'s hidden file removed";
+  }
+  EXPECT_EQ(read_bytes(record), whole.substr(0, whole.rfind("END")));
 }
 
 // Mended: where old files could not be put back after a failed press, every file named

@@ -24,6 +24,7 @@
 #include "shell/menu.h"
 #include "shell/registry.h"
 #include "support/module_test.h"
+#include "text/commit.h"
 #include "text/gbk.h"
 #include "text/units.h"
 
@@ -1355,18 +1356,46 @@ HarmedPress harmed_press(const Module& m, const Outcome& base, const std::vector
   return out;
 }
 
+// Every name under a folder with its bytes (a folder as the word "folder"), but the
+// transcript of a run.
+std::map<std::string, std::string> everything_under(const fs::path& folder) {
+  std::map<std::string, std::string> out;
+  std::error_code ec;
+  for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = fs::relative(it->path(), folder).string();
+    if (name != "transcript.txt") out[name] = it->is_directory() ? "folder" : read_bytes(it->path());
+  }
+  return out;
+}
+
+// Files beside the project folder that a look at it must never touch, among them some
+// that look like a press's hidden files and records (of this process's number).
+void plant_outside(const fs::path& drives) {
+  const std::string pid = std::to_string(::getpid());
+  write_bytes(drives / "d" / "OUTSIDE" / "thesis.doc", "a thesis\r\n");
+  write_bytes(drives / "d" / "OUTSIDE" / (".zoq-0101.TXT." + pid + ".part"), "not the project's\r\n");
+  write_bytes(drives / "d" / "OUTSIDE" / (".zoq-writing." + pid), "ZOQ-COMMIT 0\n");
+  write_bytes(drives / "d" / (".ZOQPROJ." + pid + ".part"), "beside the project folder\r\n");
+}
+
 // Mended: a crash between two renames of a commit (the program killed, the machine losing
 // power) left a mixed case that the next opening showed without a word, and the old files
-// at full size under hidden names for good. The saved case's press over the files of an
-// earlier calculation, stopped dead before each step of its commit in turn (in this
-// process, which from then on writes nothing more, as a dead one), on a disk that
-// exchanges two names and on one that holds neither that nor a hard link (exFAT); after
-// each, the program, as started again, opens the dialog: every file is wholly old (its
-// bytes and its inode) or every file wholly new (the bytes of the case's press), no
-// hidden file is left and one box says what was found. The press of that opening is the
-// next one stopped, over the files of an earlier calculation again; the last goes through
-// and writes every file. One run for each disk; the steps of each commit are counted and
-// printed.
+// at full size under hidden names for good; and where the project folder was moved after
+// the crash (a USB stick mounted at another place), the look acted on the record's old
+// absolute paths: the box said that every file was put back while the input data file
+// held the new case, the only copy of the old input data file was removed, and the box
+// came again at every opening. The saved case's press over the files of an earlier
+// calculation, stopped dead before each step of its commit in turn (in this process,
+// which from then on writes nothing more, as a dead one), on a disk that exchanges two
+// names, where the program as started again finds its project folder moved (its drives
+// folder renamed), and on one that holds neither that nor a hard link (exFAT), where it
+// stays; after each, the program opens the dialog: every file is wholly old (its bytes
+// and its inode) or every file wholly new (the bytes of the case's press), no hidden file
+// is left, one box says what was found and done, truly (put back where old, written where
+// new), and nothing beside the project folder is touched. The press of that opening is
+// the next one stopped, over the files of an earlier calculation again; the last goes
+// through and writes every file. One run for each disk; the steps of each commit are
+// counted and printed.
 void check_commit_crashes(const Module& m, const HostileModule& hm, const Outcome& base, const ProgramRun& base_run,
                           const std::vector<std::string>& files) {
   std::map<std::string, std::string> fresh;  // each file as the case's press writes it
@@ -1378,35 +1407,54 @@ void check_commit_crashes(const Module& m, const HostileModule& hm, const Outcom
     // for each where the disk cannot exchange), and the record, its mark, each old file
     // removed and the records removed.
     const int presses = static_cast<int>(files.size()) * (exchange ? 2 : 3) + 5;
+    const bool moves = exchange;
     std::string s;
     for (int k = 0; k < presses; ++k) s += menu + "\n" + button + "\nclose dialog\n";
     std::map<std::string, Standing> before;
     int step = 0;          // the step at which the press under way stops (0: none)
     int steps = -1;        // the steps of a commit, once one went through
     size_t checked = 0;    // the presses stopped whose folder was opened again
+    fs::path home, now;    // the drives folder as the run began, and where it is now
+    std::map<std::string, std::string> outside;  // what stands beside the project folder
+    std::vector<std::string> truth;  // what each stop left: "old" or "new"
     const ProgramRun r = run_in_process(s, [&](const std::string& line, const fs::path& drives) {
-      const fs::path project = ProgramRun{0, {}, drives}.project();
+      if (home.empty()) {
+        home = now = drives;
+        plant_outside(drives);
+      }
       if (line == menu) {
-        // The program started again after the press before stopped dead.
+        // The program started again after the press before stopped dead, its project
+        // folder moved meanwhile.
         if (step > 0 && !crashed_for_tests() && steps < 0) steps = step - 1;
+        const bool stopped = crashed_for_tests();
         crash_at_for_tests(0);
+        if (stopped && moves) {
+          const fs::path to = now == home ? fs::path(home.string() + "-moved") : home;
+          fs::rename(now, to);
+          now = to;
+          setenv("ZOQ_DRIVES", now.c_str(), 1);
+        }
+        if (stopped) outside = everything_under(now / "d" / "OUTSIDE");
         return;
       }
       if (line != button) return;
+      const fs::path project = ProgramRun{0, {}, now}.project();
       SCOPED_TRACE("module " + std::to_string(hm.code) + ", its commit stopped before step " + std::to_string(step) +
-                   (exchange ? "" : ", no exchange and no link"));
+                   (exchange ? ", the folder moved" : ", no exchange and no link"));
       if (step > 0 && steps < 0) {
         // The folder as the dialog opened again after the press stopped.
         bool old = true, now_new = true;
         std::string shown;
         for (const std::string& f : files) {
-          const Standing now = standing(project / f);
-          old = old && now == before[f];
-          now_new = now_new && now.bytes == fresh[f] && now.ino != before[f].ino;
-          shown += f + (now == before[f] ? " old" : (now.bytes == fresh[f] ? " new" : " neither")) + "\n";
+          const Standing is = standing(project / f);
+          old = old && is == before[f];
+          now_new = now_new && is.bytes == fresh[f] && is.ino != before[f].ino;
+          shown += f + (is == before[f] ? " old" : (is.bytes == fresh[f] ? " new" : " neither")) + "\n";
         }
         EXPECT_TRUE(old || now_new) << "a mixed case as the dialog opens again:\n" << shown;
         EXPECT_EQ(hidden_files(project), "") << "hidden files as the dialog opens again";
+        EXPECT_EQ(everything_under(now / "d" / "OUTSIDE"), outside) << "a file outside the project folder touched";
+        truth.push_back(now_new && !old ? "new" : "old");
         ++checked;
       }
       if (steps >= 0) return;
@@ -1422,10 +1470,17 @@ void check_commit_crashes(const Module& m, const HostileModule& hm, const Outcom
     crash_at_for_tests(0);
     no_exchange_for_tests(false);
     no_links_for_tests(false);
-    const std::string trace = "module " + std::to_string(hm.code) + (exchange ? "" : ", no exchange and no link");
+    const std::string trace = "module " + std::to_string(hm.code) + (exchange ? ", the folder moved" : ", no exchange and no link");
+    if (now != home) {
+      // The run's transcript went to the drives folder where the run began.
+      fs::remove_all(home);
+      fs::rename(now, home);
+      setenv("ZOQ_DRIVES", home.c_str(), 1);
+    }
     EXPECT_GT(steps, 0) << trace << ": no commit went through in " << presses << " presses\n" << r.transcript;
     EXPECT_EQ(checked, static_cast<size_t>(std::max(steps, 0))) << trace;
-    // One box as the dialog opens after each press stopped, none after the last.
+    // One box as the dialog opens after each press stopped, none after the last; the box
+    // says what became of the files.
     const std::string& t = r.transcript;
     size_t at = t.find("> " + menu, t.find("> close dialog"));
     for (int k = 1; k <= steps + 1 && at != std::string::npos; ++k) {
@@ -1437,14 +1492,109 @@ void check_commit_crashes(const Module& m, const HostileModule& hm, const Outcom
       EXPECT_EQ(boxes, found ? 1u : 0u) << trace << ", the opening after the press stopped before step " << k << "\n" << opening;
       if (found) {
         EXPECT_NE(opening.find("message: 警告！: 工程文件夹 D:\\ZOQPROJ\\ 中"), std::string::npos) << trace << opening;
+        if (static_cast<size_t>(k) <= truth.size()) {
+          const bool said_new = opening.find("都是那次计算写入的") != std::string::npos;
+          const bool said_old = opening.find("都已改回那次计算之前的文件") != std::string::npos ||
+                                opening.find("原有的文件都没有改动") != std::string::npos;
+          EXPECT_TRUE(truth[k - 1] == "new" ? said_new && !said_old : said_old && !said_new)
+              << trace << ": the files " << truth[k - 1] << ", the box untrue\n" << opening;
+        }
       }
       at = t.find("> " + menu, pressed);
     }
-    for (const std::string& f : files) EXPECT_EQ(read_bytes(r.project() / f), fresh[f]) << trace << ": " << f << " not written";
-    EXPECT_EQ(hidden_files(r.project()), "") << trace << ": hidden files after the last press";
+    const fs::path project = ProgramRun{0, {}, home}.project();
+    for (const std::string& f : files) EXPECT_EQ(read_bytes(project / f), fresh[f]) << trace << ": " << f << " not written";
+    EXPECT_EQ(hidden_files(project), "") << trace << ": hidden files after the last press";
     counted += std::string(counted.empty() ? "" : ", ") + std::to_string(steps) + (exchange ? " exchanged" : " moved aside");
   }
   std::printf("[ commit   ] module %d: the steps of its commit stopped in turn: %s\n", hm.code, counted.c_str());
+}
+
+// Mended: a damaged record (cut before its END, a tab turned to a space, its head word
+// altered) was taken for one cut before its press had replaced anything: it and every
+// hidden file were removed, the only copy of the old input data file among them, the case
+// stayed mixed, and the box said that nothing had changed. The saved case's press over the
+// files of an earlier calculation, stopped dead after its first file took its place, its
+// record damaged in each way in turn before the program starts again: as the dialog
+// opens, nothing in the project folder or beside it is moved or removed, and one box says
+// that the record is damaged and names every hidden file kept. Each time the folder is
+// then put back by hand; the last press goes through.
+void check_damaged_records(const Module& m, const HostileModule& hm, const Outcome& base,
+                           const std::vector<std::string>& files) {
+  struct Damage {
+    const char* name;
+    std::string (*damage)(std::string);
+  };
+  const Damage damages[] = {
+      {"cut before its END", [](std::string r) { return r.substr(0, r.rfind("END")); }},
+      {"a tab turned to a space", [](std::string r) { return r.replace(r.find("\nF\t") + 2, 1, " "); }},
+      {"its head word altered", [](std::string r) { return r.replace(0, 10, "ZOQ_COMMIT"); }},
+  };
+  const std::string menu = "menu " + std::to_string(m.menu), button = "button " + std::to_string(m.button);
+  const std::string pid = std::to_string(::getpid());
+  std::string s;
+  for (size_t k = 0; k <= std::size(damages); ++k) s += menu + "\n" + button + "\nclose dialog\n";
+  size_t round = 0;  // the damage done before the program starts again (from 1)
+  std::map<std::string, std::string> crashed;  // the drives folder as the damage left it
+  std::vector<std::vector<std::string>> kept;  // the hidden files each box must name
+  bool damaged = false;
+  const ProgramRun r = run_in_process(s, [&](const std::string& line, const fs::path& drives) {
+    const fs::path project = ProgramRun{0, {}, drives}.project();
+    if (round == 0 && line == menu) plant_outside(drives);
+    if (line == menu && crashed_for_tests()) {
+      crash_at_for_tests(0);
+      const fs::path record = project / (".zoq-commit." + pid);
+      damaged = fs::exists(record);
+      if (damaged) write_bytes(record, damages[round - 1].damage(read_bytes(record)));
+      crashed = everything_under(drives);
+      kept.emplace_back();
+      for (const fs::directory_entry& e : fs::directory_iterator(project)) {
+        const std::string name = e.path().filename().string();
+        if (name.size() > 5 && name.substr(name.size() - 5) == ".part") kept.back().push_back("D:\\ZOQPROJ\\" + name);
+      }
+      std::sort(kept.back().begin(), kept.back().end());
+      return;
+    }
+    if (line != button) return;
+    if (round > 0) {
+      SCOPED_TRACE("module " + std::to_string(hm.code) + ", its record " + damages[round - 1].name);
+      EXPECT_TRUE(damaged) << "no record of a commit after the first file took its place";
+      EXPECT_EQ(everything_under(drives), crashed) << "a file moved or removed for a damaged record";
+      // Put back by hand.
+      for (const fs::directory_entry& e : fs::directory_iterator(project)) {
+        if (e.path().filename().string().front() == '.') fs::remove(e.path());
+      }
+    }
+    if (round == std::size(damages)) return;
+    for (const std::string& f : files) write_bytes(project / f, f == m.input ? base.first.input_bytes : earlier_bytes(f));
+    ++round;
+    // Stopped after the first file took its place (a press of one file, as it marks its record).
+    crash_at_for_tests(3);
+  });
+  crash_at_for_tests(0);
+  const std::string& t = r.transcript;
+  size_t at = t.find("> " + menu, t.find("> close dialog"));
+  for (size_t k = 0; k < std::size(damages) && at != std::string::npos; ++k) {
+    SCOPED_TRACE("module " + std::to_string(hm.code) + ", its record " + damages[k].name);
+    const size_t pressed = t.find("> " + button, at);
+    const std::string opening = t.substr(at, pressed - at);
+    size_t boxes = 0;
+    for (size_t p = opening.find("message: "); p != std::string::npos; p = opening.find("message: ", p + 1)) ++boxes;
+    EXPECT_EQ(boxes, 1u) << opening;
+    EXPECT_NE(opening.find("message: 警告！: 工程文件夹 D:\\ZOQPROJ\\ 中有一次计算在替换文件时中断（程序被关闭或断电），它留下的记录 D:\\ZOQPROJ\\.zoq-commit." +
+                           pid + " 已损坏，没有据此改动任何文件。它的临时文件 "),
+              std::string::npos)
+        << opening;
+    EXPECT_FALSE(k >= kept.size() || kept[k].empty()) << "no hidden file kept";
+    for (const std::string& h : k < kept.size() ? kept[k] : std::vector<std::string>()) {
+      EXPECT_NE(opening.find(h), std::string::npos) << h << " not named\n" << opening;
+    }
+    at = t.find("> " + menu, pressed);
+  }
+  // The folder put back by hand, the last press goes through.
+  const size_t last = t.rfind("> button ");
+  EXPECT_EQ(t.find("message: ", last), std::string::npos) << t.substr(last);
+  EXPECT_EQ(hidden_files(r.project()), "");
 }
 
 // Mended: a file of a press that could not be opened cut another to nothing (the opening
@@ -1548,6 +1698,7 @@ void check_press_files(const Module& m, const HostileModule& hm, const Outcome& 
     expect_kept(h, "", "", "另一个计算正在写入工程文件夹 ");
   }
   check_commit_crashes(m, hm, base, base_run, files);
+  check_damaged_records(m, hm, base, files);
   SCOPED_TRACE("module " + std::to_string(hm.code) + ", links and folders at the hidden names of its files");
   std::set<std::string> planted;
   const HarmedPress h = harmed_press(m, base, files, [&](const fs::path& project) {

@@ -1,0 +1,298 @@
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "support/test_support.h"
+#include "text/press_cases.h"
+
+namespace zoq::folder_lock_test {
+namespace {
+namespace fs = std::filesystem;
+using namespace press_cases;
+
+class FolderLock : public Fixture {};
+
+// Mended: two presses in one project folder at once could each put some of their files
+// in place, so that the input data file of one stood beside the brief report and the
+// book of the other. A press holds the folder from its first open to its last file in
+// place: a press whose folder another process holds waits a moment in the program's
+// waits, then writes nothing and says why; once the folder is free the press goes
+// through, and holds it as it writes.
+TEST_F(FolderLock, OnePressAtATimeWritesAFolder) {
+  fs::create_directories(project());
+  for (const char* f : kPressFiles) test::write_bytes(project() / f, test::cat({"old ", f, "\r\n"}));
+  {
+    test::FolderHeldElsewhere other(project());
+    ASSERT_TRUE(other.held());
+    int waited = 0;
+    {
+      FileBatch press([&](int hundredths) { waited += hundredths; });
+      write_press("new");
+    }
+    EXPECT_EQ(waited, 300);
+    ASSERT_EQ(write_failures().size(), 1u);
+    EXPECT_EQ(write_failures()[0].error, kFolderBusy);
+    EXPECT_EQ(failure_reason(write_failures()[0].error), "另一个计算正在写入工程文件夹");
+    for (const char* f : kPressFiles) EXPECT_EQ(test::read_bytes(project() / f), test::cat({"old ", f, "\r\n"}));
+    EXPECT_EQ(names_in(project()), "a.OUT zoq-0101.TXT zoq0101.tex ");
+  }
+  write_failures().clear();
+  {
+    FileBatch press;
+    ASSERT_TRUE(unit(8).open_write("D:\\ZOQPROJ\\a.OUT"));
+    const int fd = ::open(project().c_str(), O_RDONLY | O_DIRECTORY);
+    EXPECT_NE(::flock(fd, LOCK_EX | LOCK_NB), 0) << "the folder is not held";
+    ::close(fd);
+    write_press("new");
+  }
+  EXPECT_TRUE(write_failures().empty());
+  EXPECT_EQ(test::read_bytes(project() / "a.OUT"), "new 8\r\n");
+  const int fd = ::open(project().c_str(), O_RDONLY | O_DIRECTORY);
+  EXPECT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0) << "the folder is held after the press";
+  ::close(fd);
+}
+
+// The name of this machine, as a lock file names it.
+std::string this_host() {
+  char name[256] = {};
+  ::gethostname(name, sizeof name - 1);
+  return name;
+}
+
+// Mended: where the file system refused flock (ENOLCK; on a network disk flock of a
+// folder opened for reading fails with EBADF), a press went on unlocked without a word,
+// and two presses at once could mix their files. The folder is held by a lock file made
+// afresh in it, naming the process: a press whose folder another live process holds so
+// waits and writes nothing; one that a process of this machine that no longer runs left
+// (or this process, as a press of it stopped dead) is stale and removed. Where no lock
+// can be had at all, the press goes on and the folder is named once.
+TEST_F(FolderLock, WhereFlockIsRefusedALockFileHoldsTheFolder) {
+  const fs::path lock = project() / ".zoq-lock";
+  for (const int refusal : {ENOLCK, EBADF}) {
+    SCOPED_TRACE(refusal);
+    fs::remove_all(project());
+    fs::create_directories(project());
+    for (const char* f : kPressFiles) test::write_bytes(project() / f, "old\r\n");
+    fail_locks_for_tests(refusal);
+    write_failures().clear();
+    {
+      FileBatch press;
+      ASSERT_TRUE(unit(8).open_write("D:\\ZOQPROJ\\a.OUT"));
+      EXPECT_EQ(test::read_bytes(lock), test::cat({std::to_string(::getpid()), " ", this_host(), "\n"}));
+      unit(8) << "new 8" << endl;
+      unit(8).close();
+    }
+    EXPECT_FALSE(fs::exists(lock));
+    EXPECT_EQ(test::read_bytes(project() / "a.OUT"), "new 8\r\n");
+    // Another live process of this machine holds the folder.
+    test::write_bytes(lock, test::cat({std::to_string(::getppid()), " ", this_host(), "\n"}));
+    int waited = 0;
+    {
+      FileBatch press([&](int hundredths) { waited += hundredths; });
+      write_press("newer");
+    }
+    EXPECT_EQ(waited, 300);
+    ASSERT_EQ(write_failures().size(), 1u);
+    EXPECT_EQ(write_failures()[0].error, kFolderBusy);
+    EXPECT_EQ(test::read_bytes(project() / "zoq-0101.TXT"), "old\r\n");
+    EXPECT_EQ(names_in(project()), ".zoq-lock a.OUT zoq-0101.TXT zoq0101.tex ");
+    // A lock file of a process that no longer runs, and one of this process.
+    const pid_t gone = ::fork();
+    if (gone == 0) ::_exit(0);
+    ::waitpid(gone, nullptr, 0);
+    for (const pid_t pid : {gone, ::getpid()}) {
+      test::write_bytes(lock, test::cat({std::to_string(pid), " ", this_host(), "\n"}));
+      write_failures().clear();
+      {
+        FileBatch press;
+        write_press(std::to_string(pid));
+      }
+      EXPECT_TRUE(write_failures().empty()) << pid;
+      EXPECT_EQ(test::read_bytes(project() / "zoq-0101.TXT"), std::to_string(pid) + " data\r\n");
+      EXPECT_EQ(names_in(project()), "a.OUT zoq-0101.TXT zoq0101.tex ");
+    }
+    EXPECT_TRUE(unlocked_folders().empty());
+  }
+  // No lock at all: the flock refused and no lock file made.
+  fail_locks_for_tests(ENOLCK, EACCES);
+  for (const char* press : {"first", "second"}) {
+    SCOPED_TRACE(press);
+    write_failures().clear();
+    unlocked_folders().clear();
+    {
+      FileBatch files;
+      write_press(press);
+    }
+    EXPECT_TRUE(write_failures().empty());
+    EXPECT_EQ(test::read_bytes(project() / "zoq-0101.TXT"), test::cat({press, " data\r\n"}));
+    if (std::string(press) == "first") {
+      ASSERT_EQ(unlocked_folders().size(), 1u);
+      EXPECT_EQ(unlocked_folders()[0].folder, "D:\\ZOQPROJ\\");
+      EXPECT_EQ(failure_reason(unlocked_folders()[0].error), "文件系统不支持加锁");
+    } else {
+      EXPECT_TRUE(unlocked_folders().empty()) << "named once a run";
+    }
+  }
+}
+
+// Mended: a stale lock file was read, then removed by its name; between the two another
+// instance removed it, made its own and began its commit, and the first then removed that
+// live lock, took the folder too and wrote it at the same time (with the timing forced,
+// the other instance's files were mixed with the first's). Two instances find the same
+// stale lock file (its process gone), the timing forced so that the other takes it over,
+// makes its own and holds the folder before this one takes it over: this one waits and
+// writes nothing, the other's lock file stands as it made it, and the other's press then
+// writes its files.
+TEST_F(FolderLock, AStaleLockFileIsTakenOverByOneInstanceOnly) {
+  const fs::path lock = project() / ".zoq-lock";
+  fs::create_directories(project());
+  for (const char* f : kPressFiles) test::write_bytes(project() / f, test::cat({"old ", f, "\r\n"}));
+  const pid_t gone = ::fork();
+  if (gone == 0) ::_exit(0);
+  ::waitpid(gone, nullptr, 0);
+  test::write_bytes(lock, test::cat({std::to_string(gone), " ", this_host(), "\n"}));
+  fail_locks_for_tests(ENOLCK);
+  // The other instance: takes the folder when told, says so, and writes its press when told again.
+  int go[2], held[2];
+  ASSERT_EQ(::pipe(go), 0);
+  ASSERT_EQ(::pipe(held), 0);
+  const pid_t other = ::fork();
+  if (other == 0) {
+    char c = 0;
+    if (::read(go[0], &c, 1) != 1) ::_exit(2);
+    bool written = false;
+    {
+      FileBatch press;
+      if (unit(8).open_write("D:\\ZOQPROJ\\a.OUT")) {
+        unit(8) << "the other's" << endl;
+        c = 1;
+        if (::write(held[1], &c, 1) != 1 || ::read(go[0], &c, 1) != 1) ::_exit(3);
+        unit(8).close();
+        written = true;
+      }
+    }
+    ::_exit(written && write_failures().empty() ? 0 : 1);
+  }
+  before_stale_lock_taken_for_tests([&] {
+    char c = 0;
+    if (::write(go[1], &c, 1) != 1 || ::read(held[0], &c, 1) != 1) ADD_FAILURE() << "the other instance did not hold the folder";
+  });
+  int waited = 0;
+  {
+    FileBatch press([&](int hundredths) { waited += hundredths; });
+    write_press("this one's");
+  }
+  const std::string others_lock = test::read_bytes(lock);
+  char c = 0;
+  EXPECT_EQ(::write(go[1], &c, 1), 1);
+  int status = -1;
+  ::waitpid(other, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other instance's press failed";
+  EXPECT_EQ(others_lock, test::cat({std::to_string(other), " ", this_host(), "\n"}));
+  EXPECT_EQ(waited, 300);
+  ASSERT_EQ(write_failures().size(), 1u);
+  EXPECT_EQ(write_failures()[0].error, kFolderBusy);
+  EXPECT_EQ(test::read_bytes(project() / "zoq-0101.TXT"), "old zoq-0101.TXT\r\n");
+  EXPECT_EQ(test::read_bytes(project() / "zoq0101.tex"), "old zoq0101.tex\r\n");
+  EXPECT_EQ(test::read_bytes(project() / "a.OUT"), "the other's\r\n");
+  EXPECT_EQ(names_in(project()), "a.OUT zoq-0101.TXT zoq0101.tex ");
+  for (const int fd : {go[0], go[1], held[0], held[1]}) ::close(fd);
+}
+
+// Mended: a file that a link names was written in the link's target folder while the
+// press held the link's folder, so that a press there at the same time went unseen; and
+// a folder reached by two paths (a link to it) was held twice, the second hold waiting
+// for the first. The folder written is held, once whatever path reaches it.
+TEST_F(FolderLock, APressHoldsTheFolderThatItWrites) {
+  const fs::path other = drives_ / "d" / "OTHER";
+  fs::create_directories(project());
+  fs::create_directories(other);
+  test::write_bytes(other / "zoq-0101.TXT", "old\r\n");
+  fs::create_symlink(other / "zoq-0101.TXT", project() / "zoq-0101.TXT");
+  {
+    test::FolderHeldElsewhere held(other);
+    ASSERT_TRUE(held.held());
+    int waited = 0;
+    {
+      FileBatch press([&](int hundredths) { waited += hundredths; });
+      EXPECT_FALSE(unit(5).open_write("D:\\ZOQPROJ\\zoq-0101.TXT"));
+    }
+    EXPECT_EQ(waited, 300);
+    ASSERT_EQ(write_failures().size(), 1u);
+    EXPECT_EQ(write_failures()[0].error, kFolderBusy);
+  }
+  write_failures().clear();
+  {
+    FileBatch press;
+    ASSERT_TRUE(unit(5).open_write("D:\\ZOQPROJ\\zoq-0101.TXT"));
+    unit(5) << "new" << endl;
+    unit(5).close();
+  }
+  EXPECT_TRUE(write_failures().empty());
+  EXPECT_TRUE(fs::is_symlink(project() / "zoq-0101.TXT"));
+  EXPECT_EQ(test::read_bytes(other / "zoq-0101.TXT"), "new\r\n");
+  EXPECT_EQ(names_in(other), "zoq-0101.TXT ");
+  fs::create_directory_symlink(project(), drives_ / "d" / "LINKED");
+  int waited = 0;
+  {
+    FileBatch press([&](int hundredths) { waited += hundredths; });
+    ASSERT_TRUE(unit(8).open_write("D:\\ZOQPROJ\\a.OUT"));
+    ASSERT_TRUE(unit(9).open_write("D:\\LINKED\\b.tex"));
+    unit(8) << "a" << endl;
+    unit(9) << "b" << endl;
+    unit(8).close();
+    unit(9).close();
+  }
+  EXPECT_EQ(waited, 0);
+  EXPECT_TRUE(write_failures().empty());
+  EXPECT_EQ(test::read_bytes(project() / "b.tex"), "b\r\n");
+}
+
+// Whether the folder is held by a press (flock from another open of it fails).
+bool held_by_a_press(const fs::path& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+  ::close(fd);
+  return held;
+}
+
+// Mended: a calculation in two stages let its folder go between them, while the files of
+// its first stage waited beside their places and another press could write the folder.
+// It holds the folder until its one commit.
+TEST_F(FolderLock, ACalculationInTwoStagesHoldsItsFolderUntilItsCommit) {
+  fs::create_directories(project());
+  for (const char* f : kPressFiles) test::write_bytes(project() / f, "old\r\n");
+  {
+    FileBatch first;
+    ASSERT_TRUE(unit(8).open_write("D:\\ZOQPROJ\\a.OUT"));
+    unit(8) << "stage 1" << endl;
+  }
+  EXPECT_TRUE(held_by_a_press(project()));
+  {
+    FileBatch second;
+    unit(8).close();
+  }
+  EXPECT_FALSE(held_by_a_press(project()));
+  EXPECT_EQ(test::read_bytes(project() / "a.OUT"), "stage 1\r\n");
+}
+
+}  // namespace
+}  // namespace zoq::folder_lock_test
