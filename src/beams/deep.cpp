@@ -434,8 +434,11 @@ std::optional<float> relative_depth(const DeepSection& s, float alphas) {
     finish_files();
     return std::nullopt;
   }
-  book << R"(相对界限受压区高度，$\xi=1-\sqrt{1-2\alpha_s}=)" << widened(6, 3, xi) << R"(<\xi_b=)" << widened(5, 3, xib)
-       << R"($\\[9pt])" << endl;
+  // Mended: ξ within the last printed digit of ξb was printed equal to it beside "<"
+  // ("0.518<ξb=0.518"); both take the decimals that tell them apart, and a ξ equal to ξb
+  // is said so (≤).
+  book << R"(相对界限受压区高度，$\xi=1-\sqrt{1-2\alpha_s}=)" << apart(6, 3, xi, xib) << (xi < xib ? "<" : R"(\leq )")
+       << R"(\xi_b=)" << apart(5, 3, xib, xi) << R"($\\[9pt])" << endl;
   put_line(dlg::kResult, Line() << "αs=" << widened(6, 3, alphas) << "; ξ=" << widened(6, 3, xi)
                                 << "; αsmax=" << widened(6, 3, alpha_max) << "; ξb=" << widened(6, 3, xib));
   report << " αs=" << widened(6, 3, alphas) << "; ξ=" << widened(5, 3, xi) << "; αsmax=" << widened(6, 3, alpha_max)

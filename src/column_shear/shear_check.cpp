@@ -190,6 +190,9 @@ float seismic_concrete_term(const Section& c, float& lambda_c) {
   const float ftbh0 = c.ft * c.bf * c.h0f;
   lambda_c = c.lambda;
   float vc = 0.0f;
+  // Mended: ft was printed in F4.1 (1.71 as " 1.7"), so that the numbers of the line did
+  // not give its Vc ("1.05× 1.7× 600.× 550./(4.0)=148128.8N", whose product is 147262.5);
+  // it is printed with its two decimals, as the brief report's header and the book give it.
   // Mended: a section or a force of the greatest accepted size gives values wider than
   // these fields; they grow instead of showing asterisks.
   book << R"($\lambda=\frac{H_n}{2h_0}=\frac{)" << widened(7, 0, c.hn_mm) << R"(}{2\times)" << widened(6, 1, c.h0f)
@@ -198,17 +201,17 @@ float seismic_concrete_term(const Section& c, float& lambda_c) {
     lambda_c = 1.0f;
     vc = 1.05f * ftbh0 / 2.0f;
     book << R"(<1$,\ 取$\lambda=1$\\[9pt])" << endl;
-    report << " Vc=1.05×Ft×b×h0/(2.0)=1.05×" << R(4, 1, c.ft) << "×" << R(5, 0, c.bf) << "×" << R(5, 0, c.h0f)
+    report << " Vc=1.05×Ft×b×h0/(2.0)=1.05×" << R(4, 2, c.ft) << "×" << R(5, 0, c.bf) << "×" << R(5, 0, c.h0f)
            << "/(2.0)=" << R(12, 1, vc) << "N" << endl;
   } else if (c.lambda > 3.0f) {
     lambda_c = 3.0f;
     vc = 1.05f * ftbh0 / 4.0f;
-    report << " Vc=1.05×Ft×b×h0/(4.0)=1.05×" << R(4, 1, c.ft) << "×" << R(5, 0, c.bf) << "×" << R(5, 0, c.h0f)
+    report << " Vc=1.05×Ft×b×h0/(4.0)=1.05×" << R(4, 2, c.ft) << "×" << R(5, 0, c.bf) << "×" << R(5, 0, c.h0f)
            << "/(4.0)=" << R(12, 1, vc) << "N" << endl;
     book << R"(>3$,\ 取$\lambda=3$\\[9pt])" << endl;
   } else {
     vc = 1.05f * ftbh0 / (c.lambda + 1.0f);
-    report << " Vc=1.05×Ft×b×h0/(λ+1)=1.05×" << R(4, 1, c.ft) << "×" << R(5, 0, c.bf) << "×" << R(5, 0, c.h0f) << "/("
+    report << " Vc=1.05×Ft×b×h0/(λ+1)=1.05×" << R(4, 2, c.ft) << "×" << R(5, 0, c.bf) << "×" << R(5, 0, c.h0f) << "/("
            << R(5, 3, c.lambda) << "+1)=" << R(12, 1, vc) << "N" << endl;
     book << R"($\\[9pt])" << endl;
   }

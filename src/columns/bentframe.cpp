@@ -22,6 +22,7 @@
 #include "kernel/materials.h"
 #include "kit/kit.h"
 #include "modules/toolkit.h"
+#include "shared/bar_rules.h"
 #include "shell/shell.h"
 #include "text/fortran.h"
 #include "text/units.h"
@@ -39,9 +40,13 @@ float steel_fy(int grade) {
 }
 
 // The additional eccentricity (6.2.5): h/30, at least 20 mm, with its book lines.
+// Mended: h/30 just below 20 mm was printed in one decimal against its least ("599/30=
+// 20.0mm <20mm"); it takes the decimals that show it below (19.97).
 float additional_eccentricity(int h, int field) {
   const float ea = real(h) / 30.0f;
-  calc_book() << R"($e_a=\frac{h}{30}=\frac{)" << widened(5, h) << "}{30}=" << widened(field, 1, ea) << "mm" << endl;
+  const int places = ea < 20.0f ? decimals_below(ea, 20.0, 1) : 1;
+  calc_book() << R"($e_a=\frac{h}{30}=\frac{)" << widened(5, h) << "}{30}=" << widened(field + places - 1, places, ea)
+              << "mm" << endl;
   if (ea < 20.0f) {
     calc_book() << R"(<20mm$,\ 取$e_a=20mm$\\[9pt])" << endl;
     return 20.0f;
@@ -50,14 +55,27 @@ float additional_eccentricity(int h, int field) {
   return ea;
 }
 
+// Whether ζc = 0.5 fc A / N is cut to 1: a quotient above 1 in some decimals (up to six);
+// one that no such decimals show above 1 is 1.0 itself and needs no cut.
+bool curvature_above_one(float zeta) { return zeta > 1.0f && std::stod(format_f(20, 6, zeta)) > 1.0; }
+
+// ζc as its book line prints it, in Fw.d, or where it is cut in the decimals that show it
+// above 1. Mended: ζc just above 1 was printed against ">1.0" in the decimals of the
+// field ("0.5×14.3×240000./1709200.= 1.00 >1.0" for 1.004), as 213 prints it.
+Field curvature_shown(int w, int d, float zeta) {
+  if (!curvature_above_one(zeta)) return widened(w, d, zeta);
+  const int places = decimals_below(1.0, zeta, d);
+  return widened(w + places - d, places, zeta);
+}
+
 // ζc = 0.5 fc A / N, at most 1; the first part of its book line is the caller's.
 float curvature_factor(float zeta, const char* clamp_tail, const char* plain_tail) {
-  if (zeta > 1.0f) {
+  if (curvature_above_one(zeta)) {
     calc_book() << clamp_tail << endl;
     return 1.0f;
   }
   calc_book() << plain_tail << endl;
-  return zeta;
+  return std::min(zeta, 1.0f);
 }
 
 // The line of the one-face minimum: As itself is kept, the text names the minimum.
@@ -257,7 +275,7 @@ void RECPJSNP(const CgpVars& v) {
        << "}=" << widened(7, 1, e0) << R"(mm,\ e_a=)" << widened(5, 1, ea) << R"(mm$\\[9pt])" << endl;
   const float zeta0 = 0.5f * c.fc * area / nn;
   book << R"($\zeta_c=0.5f_cA/N=0.5\times)" << widened(4, 1, c.fc) << R"(\times)" << widened(9, 0, area) << "/"
-       << widened(9, 0, nn) << "=" << widened(6, 2, zeta0) << endl;
+       << widened(9, 0, nn) << "=" << curvature_shown(6, 2, zeta0) << endl;
   const float zeta = curvature_factor(zeta0, R"(>1.0$,\ 取$\zeta_c=1.0$\\[9pt])", R"($\\[9pt])");
   report << " 长细比lo/i=" << widened(5, 1, l0 / i) << "; lo/h=" << widened(5, 1, l0 / real(c.h))
          << "; ζc=" << widened(9, 3, zeta) << "; M/N=" << widened(7, 1, 1000.0f * v.M2 / v.N) << " mm" << endl;
@@ -648,7 +666,7 @@ void ZOQPJPI(const CgpVars& v) {
        << R"(mm$\\[9pt])" << endl;
   const float zeta0 = 0.5f * c.fc * c.ac / g.nn;
   book << R"($\zeta_c=0.5f_cA/N=0.5\times)" << widened(4, 1, c.fc) << R"(\times)" << widened(9, 0, c.ac) << "/"
-       << widened(9, 0, g.nn) << "=" << widened(7, 3, zeta0) << "$" << endl;
+       << widened(9, 0, g.nn) << "=" << curvature_shown(7, 3, zeta0) << "$" << endl;
   const float zeta = curvature_factor(zeta0, R"($>1.0$,\ 取$\zeta_c=1.0$\\[9pt])", R"(\\[9pt])");
   report << " ζc=" << widened(9, 3, zeta) << "; M2/N=" << widened(7, 1, 1000.0f * v.M2 / v.N)
          << " mm; lo/h=" << widened(5, 1, v.lc / real(c.h)) << endl;

@@ -14,6 +14,7 @@
 #include "kernel/materials.h"
 #include "kit/kit.h"
 #include "modules/toolkit.h"
+#include "shared/bar_rules.h"
 #include "shell/shell.h"
 #include "text/fortran.h"
 #include "text/units.h"
@@ -227,8 +228,12 @@ Bending208 second_order(const CgpVars& v, const Column208& c) {
   book << "$e_0=M/N=" << widened(12, 0, 1000.0f * v.M2) << "/" << widened(9, 2, std::fabs(v.N)) << "="
        << widened(7, 1, g.e0) << R"(mm$\\[9pt])" << endl;
   // The additional eccentricity (6.2.5): h/30, at least 20 mm.
+  // Mended: h/30 just below 20 mm was printed in one decimal against its least
+  // ("599/30= 20.0mm <20mm"); it takes the decimals that show it below (19.97).
   g.ea = real(c.h) / 30.0f;
-  book << R"($e_a=\frac{h}{30}=\frac{)" << widened(5, c.h) << "}{30}=" << widened(5, 1, g.ea) << "mm" << endl;
+  const int ea_places = g.ea < 20.0f ? decimals_below(g.ea, 20.0, 1) : 1;
+  book << R"($e_a=\frac{h}{30}=\frac{)" << widened(5, c.h) << "}{30}=" << widened(4 + ea_places, ea_places, g.ea) << "mm"
+       << endl;
   if (g.ea < 20.0f) {
     g.ea = 20.0f;
     book << R"(<20mm$,\ 取$e_a=20mm$\\[9pt])" << endl;

@@ -239,15 +239,17 @@ Stiffness DEFLE(const DflVars& v) {
 
 namespace {
 
-// θ = 1.6 + 0.4 (1 − ρ'/ρ) (7.2.5), raised by 20% for an inverted T.
-// f = 5 Mq l0² / (48 B) as the book prints it: from the numbers it prints, in double, so
-// that a deflection of nine digits and more is the one they give (225430897.34030 mm, where
-// single precision printed 225430896.00000).
+// f = 5 Mq l0² / (48 B) as the book prints it, in double from the B the calculation holds,
+// so that a deflection of nine digits and more is its formula's (225430897.34030 mm, where
+// single precision printed 225430896.00000). Mended: B was first divided by 10^12 in single
+// precision, which moved the last printed digit of a deflection of seven digits away from
+// its value (14.53805 for 14.5380447, 98.07777 for 98.0777597).
 double deflection_printed(const DflVars& v, float b_long) {
   const double l0 = static_cast<double>(v.LH0);
-  return 5.0e6 * static_cast<double>(v.XM2) * l0 * l0 / (48.0 * static_cast<double>(b_long / 1.0e12f) * 1.0e12);
+  return 5.0e6 * static_cast<double>(v.XM2) * l0 * l0 / (48.0 * static_cast<double>(b_long));
 }
 
+// θ = 1.6 + 0.4 (1 − ρ'/ρ) (7.2.5), raised by 20% for an inverted T.
 float long_term_factor(const DflVars& v, const Stiffness& s) {
   const float ratio = s.rho_p / s.rho;
   // Mended (GB 50010 7.2.5: θ is 1.6 at ρ' = ρ, interpolated down to ρ' = 0): compression

@@ -584,10 +584,13 @@ bool write_second_losses(const Pc6Vars& v, const Beam& s) {
       report << " σcon/Fptk≤0.5, σl4=0" << endl;
       book << R"($\sigma_{con}/f_{ptk}\leq 0.5$,\ 取$\sigma_{l4}=0$\\[9pt])" << endl;
     } else {
-      report << " σl4=0.4(σcon/Fptk-0.5)σcon=0.4(" << R(5, 0, s.sigma_con) << "/" << I(4, v.JSS) << "-0.5)×"
+      // Mended: the strand's list code was printed where fptk belongs (1866 for 1860:
+      // "0.4(1172./1866-0.5)×1172.= 60.93", whose numbers give 59.98); fptk is printed.
+      const long long fptk = static_cast<long long>(s.fptk);
+      report << " σl4=0.4(σcon/Fptk-0.5)σcon=0.4(" << R(5, 0, s.sigma_con) << "/" << I(4, fptk) << "-0.5)×"
              << R(5, 0, s.sigma_con) << "=" << R(6, 2, s.sigma_l4) << "MPa" << endl;
       book << R"($\sigma_{l4}=0.4(\sigma_{con}/f_{ptk}-0.5)\sigma_{con}=0.4()" << R(5, 0, s.sigma_con) << "/"
-           << I(4, v.JSS) << R"(-0.5)\times)" << R(5, 0, s.sigma_con) << "=" << R(6, 2, s.sigma_l4) << R"(MPa$\\[9pt])"
+           << I(4, fptk) << R"(-0.5)\times)" << R(5, 0, s.sigma_con) << "=" << R(6, 2, s.sigma_l4) << R"(MPa$\\[9pt])"
            << endl;
     }
   } else {

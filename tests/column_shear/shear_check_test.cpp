@@ -97,6 +97,16 @@ const Case kCases[] = {
     // Grade 2: [V] = 0.2 × 14.3 × 400 × 560 / 0.85 = 753.7 kN; Vcal = (107016 + 28000 +
     // 270 × 100.6 × 560 / 150) / 0.85 = 278.14 kN.
     {"502-seismic-2", check(with([](Check& c) { c.grade = 2; })), {"1026: Vu=278.14kN;加密区箍筋不满足"}},
+    // λ = 4000 / (2 × 550) = 3.64, taken as 3: Vc = 1.05 × 1.71 × 600 × 550 / 4 = 148128.75 N
+    // (C40), printed with the ft it takes (it printed 1.7, whose product is 147262.5).
+    {"502-lambda-above-3", check(with([](Check& c) {
+       c.b = 600;
+       c.h = 590;
+       c.hn = "4.0";
+       c.concrete = 5;
+       c.grade = 2;
+     })),
+     {" Vc=1.05×Ft×b×h0/(4.0)=1.05×1.71× 600.× 550./(4.0)=    148128.8N"}},
     // N -1500: 178360 - 300000 + 101808 < V_s; held at V_s = 101.81 kN.
     {"502-large-tension", check(with([](Check& c) { c.n = "-1500"; })),
      {" y方向箍筋不满足0.36Ft×b×ho,应按此配箍, Asv/sY=0.763", " 公式右端小于FyvAsvh0/sY=   101.81kN, 取此值做为抗力值",

@@ -80,6 +80,13 @@ const Case kCases[] = {
     {"807-ratio-below-least", beam().set(dlg114::kAs, "180").set(dlg114::kMq, "15").str(),
      {" 受拉钢筋ρ=As/(bh)=0.180%<0.20%,不满足GB50010-2010表8.5.1的最小配筋率",
       "1025: 简支梁跨中挠度Fmax=12.14mm;配筋率不足"}},
+    // Mq 70.101: σsq = 70.101e6 / (0.87 × 460 × 1256) = 139.46, ψ = 1.1 − 1.3065 / (0.02512 ×
+    // 139.46) = 0.72706, Bs = 200000 × 1256 × 460² / (0.83612 + 0.2 + 0.54609) = 3.3593e13, B =
+    // Bs / 2.0; f = 5 × 70.101e6 × 6000² / (48 × B) = 15.6500238 mm in double throughout (15.6500248
+    // from the B the calculation holds): 15.65002, where B rounded to single precision after
+    // its division by 10^12 gave 15.65003 (the book's line, in its golden file).
+    {"807-fmax-in-its-last-digit", beam().set(dlg114::kMq, "70.101").str(),
+     {"1025: 简支梁跨中挠度Fmax=15.65mm"}},
     // h'f / h0 = 120 / 460 > 0.2: γ'f = 0.2 × 400 / 200 = 0.400 with h'f taken as 0.2 h0.
     {"807-compression-flange-beyond", beam().str() + flanges("600", "120", "0", "0"),
      {" 有受压翼缘截面γ\"f=  0.400"}},

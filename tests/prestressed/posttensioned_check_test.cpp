@@ -96,12 +96,19 @@ const GoldenCase kCases[] = {
     // At C60 (Ec 36000, fc 27.5, α1 0.98) the capacity takes ξb of 6.2.7 with σp0 from
     // the losses: β1 = 0.78, εcu = 0.0032.
     {"1506-c60", Script().pick(dlg150::kConcrete, 7).str(), {"1025: 满足承载力、抗裂和施工阶段三项要求", "}{0.980\\times27.5", "σp0=σcon-σl+αEp×σpc,p="}},
-    // No ducts, strand 1570 (code 1577, fptk 1570, fpy 1110, the code echoed) with
-    // ordinary relaxation: σl4 = 0.4 × (942 / 1570 − 0.5) × 942 = 37.68.
+    // No ducts, strand 1570 (code 1577, fptk 1570, fpy 1110, the code echoed in the inputs)
+    // with ordinary relaxation: σl4 = 0.4 × (942 / 1570 − 0.5) × 942 = 37.68, printed with
+    // fptk 1570 (it printed the code: "0.4( 942./1577-0.5)", whose numbers give 36.67).
     {"1506-no-ducts-strand-1570",
      Script().set(dlg150::kDucts, 0).pick(dlg150::kTendon, 4).radio(dlg150::kOrdinary, 1).str(),
      {"f_{pyk}=1577MPa", "$普通松弛筋\\\\[9pt]", "1110.", "0\\times\\pi \\frac{ 60^2}{4}=  159598.mm^2",
-      "0.4( 942./1577-0.5)\\times 942.= 37.68MPa"}},
+      "0.4( 942./1570-0.5)\\times 942.= 37.68MPa", " σl4=0.4(σcon/Fptk-0.5)σcon=0.4( 942./1570-0.5)× 942.= 37.68MPa"}},
+    // The worked beam's strand of 1860 (code 1866) at ψ 0.63 with ordinary relaxation:
+    // σcon = 0.63 × 1860 = 1171.8, σl4 = 0.4 × (0.63 − 0.5) × 1171.8 = 60.93, printed with fptk
+    // 1860 (it printed "0.4(1172./1866-0.5)×1172.= 60.93", whose numbers give 59.98).
+    {"1506-ordinary-relaxation-strand-1860", Script().set(dlg150::kPsi, "0.63").radio(dlg150::kOrdinary, 1).str(),
+     {" σcon=ψFptk=0.63×1860.=1172.MPa", " σl4=0.4(σcon/Fptk-0.5)σcon=0.4(1172./1860-0.5)×1172.= 60.93MPa",
+      "0.4(1172./1860-0.5)\\times1172.= 60.93MPa"}},
     // A bottom flange only: the web's lever arm hf + hb / 2 = 150 + 325 in yn and in I.
     {"1506-bottom-flange", Script().set(dlg150::kBf, 400).set(dlg150::kHf, 150).str(),
      {"200\\times 650\\times 475", "200\\times 650\\times( 150+325.0)^2"}},
