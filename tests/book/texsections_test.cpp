@@ -562,7 +562,8 @@ TEST_F(Sections, SketchSizesMoveOutOfTheirSection) {
 // its width: as typeset, no label's ground over a bar or on an edge of the section
 // (book/book_picture.h).
 TEST_F(Sections, SketchSizesStandClearOfEverySection) {
-  const int sizes[] = {100, 250, 400, 600, 800, 1000, 1200, 1400, 2000, 3000, 4000, 6000, 9944, 99087};
+  const int sizes[] = {100,  200,  250,  300,  400,  500,  600,  700,  800,  900,  1000,  1100,
+                       1200, 1400, 1500, 2000, 3000, 4000, 6000, 8000, 9944, 10000, 99087};
   struct Kind {
     const char* name;
     int bar_flag;
@@ -590,7 +591,7 @@ TEST_F(Sections, SketchSizesStandClearOfEverySection) {
       }
     }
   }
-  EXPECT_EQ(pictures, 14 * 14 * 6);
+  EXPECT_EQ(pictures, 23 * 23 * 6);
   EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << joined(faults);
 }
 
