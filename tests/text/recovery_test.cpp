@@ -199,6 +199,37 @@ TEST_F(CrashRecovery, ARecordNamingAnythingButItsOwnIsLeftAlone) {
     recover_folder("D:\\ZOQPROJ\\");
     EXPECT_TRUE(recoveries().empty()) << "named again";
   }
+  // The same of a record being written, whose hidden files the look would remove.
+  const struct {
+    const char* name;
+    std::string hidden;
+  } writing[] = {
+      {"being written, a file outside named by its absolute path", (other / "thesis.doc").string()},
+      {"being written, a file outside named by a ../ path", "../OTHER/thesis.doc"},
+      {"being written, the user's own input data file named", "zoq-0101.TXT"},
+      {"being written, another process's hidden file named", ".zoq-0101.TXT.78.part"},
+  };
+  for (const auto& c : writing) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(drives_ / "d");
+    fs::create_directories(project());
+    fs::create_directories(other);
+    for (const char* f : kPressFiles) test::write_bytes(project() / f, test::cat({"old ", f, "\r\n"}));
+    test::write_bytes(project() / ".zoq-0101.TXT.78.part", "a hidden file of 78");
+    test::write_bytes(other / "thesis.doc", thesis);
+    test::write_bytes(project() / ".zoq-writing.77",
+                      test::cat({"ZOQ-COMMIT 0\nU\t", uid(), "\nH\t", c.hidden, "\n"}));
+    const std::map<std::string, std::string> planted = everything_in(drives_);
+    recoveries().clear();
+    recover_folder("D:\\ZOQPROJ\\");
+    EXPECT_EQ(everything_in(drives_), planted) << "moved or removed";
+    ASSERT_EQ(recoveries().size(), 1u);
+    EXPECT_EQ(recoveries()[0].doubt, Recovery::Doubt::Foreign);
+    EXPECT_EQ(recoveries()[0].record, "D:\\ZOQPROJ\\.zoq-writing.77");
+    recoveries().clear();
+    recover_folder("D:\\ZOQPROJ\\");
+    EXPECT_TRUE(recoveries().empty()) << "named again";
+  }
 }
 
 // Mended: a record whose commit (of several folders) named its first record in another
@@ -240,29 +271,44 @@ TEST_F(CrashRecovery, ARecordOfACommitOfAnotherFolderTouchesNothingThere) {
 // book for it. A record made by another user (by the user it names, or by its file's
 // owner) is left alone with one box, once a run, and so are the hidden files of its
 // process: here a press of this process, stopped as it replaced its files, looked at by a
-// program that takes itself for another user, and (as root) its record given to another
-// user; the same record is put in order by the user who made it.
+// program that takes itself for another user, (as root) its record given to another
+// user, and its record naming another user (a folder of another user's copied by this
+// one); the same record is put in order by the user who made it.
 TEST_F(CrashRecovery, AnotherUsersRecordIsLeftAlone) {
   fs::create_directories(project());
   const fs::path record = project() / (".zoq-commit." + std::to_string(::getpid()));
   const fs::path writing = project() / (".zoq-writing." + std::to_string(::getpid()));
+  // Whose the record is: the program takes itself for another user; the record's file is
+  // given to another user (root only); the record names another user (a folder of another
+  // user's copied by this one: the copy's files are this user's).
+  enum class Whose { LookedAtByAnother, FileOfAnother, NamesAnother };
   struct Case {
     const char* name;
-    int step;                 // the step before which the press stopped
-    bool by_owner;            // the file's owner (root only), else the user the program takes itself for
+    int step;  // the step before which the press stopped
+    Whose whose;
   };
-  const Case cases[] = {{"as replacing its files, looked at by another user", 3, false},
-                        {"as writing its record, looked at by another user", 1, false},
-                        {"as replacing its files, its record another user's", 3, true}};
+  const Case cases[] = {{"as replacing its files, looked at by another user", 3, Whose::LookedAtByAnother},
+                        {"as writing its record, looked at by another user", 1, Whose::LookedAtByAnother},
+                        {"as replacing its files, its record another user's", 3, Whose::FileOfAnother},
+                        {"as replacing its files, its record naming another user", 3, Whose::NamesAnother},
+                        {"as writing its record, its record naming another user", 1, Whose::NamesAnother}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    if (c.by_owner && ::geteuid() != 0) continue;
+    if (c.whose == Whose::FileOfAnother && ::geteuid() != 0) continue;
     std::map<std::string, Standing> before;
     ASSERT_TRUE(press_stopped_at(project(), c.step, false, before));
     const fs::path left = c.step > 1 ? record : writing;
     ASSERT_TRUE(fs::exists(left));
-    if (c.by_owner) {
+    const std::string made = test::read_bytes(left);
+    if (c.whose == Whose::FileOfAnother) {
       ASSERT_EQ(::chown(left.c_str(), 4242, 4242), 0);
+    } else if (c.whose == Whose::NamesAnother) {
+      std::string other = made;
+      const std::string u = "\nU\t" + uid() + "\n";
+      ASSERT_NE(other.find(u), std::string::npos);
+      other.replace(other.find(u), u.size(), "\nU\t4242\n");
+      if (c.step > 1) other = sealed(other.substr(0, other.rfind("END\t")));
+      test::write_bytes(left, other);
     } else {
       run_as_user_for_tests(static_cast<int>(::geteuid()) + 1);
     }
@@ -277,8 +323,10 @@ TEST_F(CrashRecovery, AnotherUsersRecordIsLeftAlone) {
     recover_folder("D:\\ZOQPROJ\\");
     EXPECT_TRUE(recoveries().empty()) << "named again";
     run_as_user_for_tests(-1);
-    if (c.by_owner) {
+    if (c.whose == Whose::FileOfAnother) {
       ASSERT_EQ(::chown(left.c_str(), ::geteuid(), ::getegid()), 0);
+    } else if (c.whose == Whose::NamesAnother) {
+      test::write_bytes(left, made);
     }
     recover_folder("D:\\ZOQPROJ\\");
     EXPECT_EQ(case_state(project(), before), "old");
