@@ -173,6 +173,12 @@ TEST_F(CrashRecovery, ARecordNamingAnythingButItsOwnIsLeftAlone) {
       {"another process's hidden files", true,
        {"zoq-0101.TXT", ".zoq-0101.TXT.78.part", ".zoq-0101.TXT.78-1.part", data, "a hidden file of 78"}},
       {"a file in a folder below", false, {"sub/zoq-0101.TXT", ".zoq-0101.TXT.77.part", "", "x", ""}},
+      // Hidden names made of the file's own name, as a press makes them: the file's name
+      // alone names it outside.
+      {"not marked, a file outside made afresh, named by its absolute path", false,
+       {(other / "thesis.doc").string(), "." + (other / "thesis.doc").string() + ".77.part", "", thesis, ""}},
+      {"not marked, a file outside made afresh, named through a folder below", false,
+       {"sub/../../OTHER/thesis.doc", ".sub/../../OTHER/thesis.doc.77.part", "", thesis, ""}},
       {"the hidden name of another file", false, {"zoq-0101.TXT", ".zoq0101.tex.77.part", "", data, ""}},
       {"a hidden file as a file of the press", true, {".zoq-0101.TXT.78.part", ".zoq-0101.TXT.78.part.77.part", "", "x", ""}},
   };
