@@ -65,10 +65,10 @@ TEST_F(CrashRecovery, ACrashAtAnyStepOfACommitLeavesTheCaseWhole) {
 // a crash had its record's absolute paths acted on: the old place's files "put back", the
 // only copy of the old input data file removed as a hidden file of no live press, and the
 // box saying that every file was put back while the input data file held the new case,
-// at every opening. The record names its files relative to its folder: a folder moved
-// after a press stopped before each step of its commit, or copied (and the copy opened,
-// then the original), is put in order where it lies, as it would have been where it was,
-// and a copy's look leaves the original folder as it was.
+// at every opening. The record names its files relative to its folder: a folder copied
+// after a press stopped before each step of its commit (the copy opened), and then moved
+// (and opened), is put in order where it lies, as it would have been where it was, and a
+// copy's look leaves the original folder as it was.
 TEST_F(CrashRecovery, AFolderMovedOrCopiedAfterACrashIsPutInOrderWhereItLies) {
   struct Disk {
     const char* name;
@@ -82,9 +82,7 @@ TEST_F(CrashRecovery, AFolderMovedOrCopiedAfterACrashIsPutInOrderWhereItLies) {
     SCOPED_TRACE(d.name);
     no_exchange_for_tests(!d.exchange);
     no_links_for_tests(!d.exchange);
-    for (const Afterwards then : {Afterwards::Moved, Afterwards::Copied}) {
-      EXPECT_EQ(stop_at_each_step(project(), d.kill, d.steps, then), d.steps);
-    }
+    EXPECT_EQ(stop_at_each_step(project(), d.kill, d.steps, Afterwards::CopiedAndMoved), d.steps);
   }
 }
 
