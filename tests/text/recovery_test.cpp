@@ -180,8 +180,9 @@ TEST_F(CrashRecovery, ARecordNamingAnythingButItsOwnIsLeftAlone) {
       {"the hidden name of another file", false, {"zoq-0101.TXT", ".zoq0101.tex.77.part", "", data, ""}},
       {"a hidden file as a file of the press", true, {".zoq-0101.TXT.78.part", ".zoq-0101.TXT.78.part.77.part", "", "x", ""}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+  // The record planted beside the files it may name: nothing in or outside the folder is
+  // moved or removed for it, and it is named once.
+  const auto expect_left_alone = [&](const std::string& name, const std::string& record) {
     fs::remove_all(drives_ / "d");
     fs::create_directories(project() / "sub");
     fs::create_directories(other);
@@ -191,17 +192,21 @@ TEST_F(CrashRecovery, ARecordNamingAnythingButItsOwnIsLeftAlone) {
     test::write_bytes(project() / ".zoq-0101.TXT.78-1.part", "a hidden file of 78");
     test::write_bytes(other / "thesis.doc", thesis);
     test::write_bytes(other / "notes.txt", notes);
-    test::write_bytes(project() / ".zoq-commit.77", planted_record(c.done, {c.file}));
+    test::write_bytes(project() / name, record);
     const std::map<std::string, std::string> planted = everything_in(drives_);
     recoveries().clear();
     recover_folder("D:\\ZOQPROJ\\");
     EXPECT_EQ(everything_in(drives_), planted) << "moved or removed";
     ASSERT_EQ(recoveries().size(), 1u);
     EXPECT_EQ(recoveries()[0].doubt, Recovery::Doubt::Foreign);
-    EXPECT_EQ(recoveries()[0].record, "D:\\ZOQPROJ\\.zoq-commit.77");
+    EXPECT_EQ(recoveries()[0].record, "D:\\ZOQPROJ\\" + name);
     recoveries().clear();
     recover_folder("D:\\ZOQPROJ\\");
     EXPECT_TRUE(recoveries().empty()) << "named again";
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    expect_left_alone(".zoq-commit.77", planted_record(c.done, {c.file}));
   }
   // The same of a record being written, whose hidden files the look would remove.
   const struct {
@@ -215,24 +220,7 @@ TEST_F(CrashRecovery, ARecordNamingAnythingButItsOwnIsLeftAlone) {
   };
   for (const auto& c : writing) {
     SCOPED_TRACE(c.name);
-    fs::remove_all(drives_ / "d");
-    fs::create_directories(project());
-    fs::create_directories(other);
-    for (const char* f : kPressFiles) test::write_bytes(project() / f, test::cat({"old ", f, "\r\n"}));
-    test::write_bytes(project() / ".zoq-0101.TXT.78.part", "a hidden file of 78");
-    test::write_bytes(other / "thesis.doc", thesis);
-    test::write_bytes(project() / ".zoq-writing.77",
-                      test::cat({"ZOQ-COMMIT 0\nU\t", uid(), "\nH\t", c.hidden, "\n"}));
-    const std::map<std::string, std::string> planted = everything_in(drives_);
-    recoveries().clear();
-    recover_folder("D:\\ZOQPROJ\\");
-    EXPECT_EQ(everything_in(drives_), planted) << "moved or removed";
-    ASSERT_EQ(recoveries().size(), 1u);
-    EXPECT_EQ(recoveries()[0].doubt, Recovery::Doubt::Foreign);
-    EXPECT_EQ(recoveries()[0].record, "D:\\ZOQPROJ\\.zoq-writing.77");
-    recoveries().clear();
-    recover_folder("D:\\ZOQPROJ\\");
-    EXPECT_TRUE(recoveries().empty()) << "named again";
+    expect_left_alone(".zoq-writing.77", test::cat({"ZOQ-COMMIT 0\nU\t", uid(), "\nH\t", c.hidden, "\n"}));
   }
 }
 
