@@ -217,6 +217,31 @@ TEST_F(FolderLock, AStaleLockFileIsTakenOverByOneInstanceOnly) {
   for (const int fd : {go[0], go[1], held[0], held[1]}) ::close(fd);
 }
 
+// A press whose lock file was taken from it (another instance that found it stale, or
+// a hand that removed it, and another press that made its own) writes nothing: its commit
+// finds its lock file gone as it begins, and the press is refused as one whose folder
+// another press holds; every old file keeps its bytes.
+TEST_F(FolderLock, APressWhoseLockFileWasTakenWritesNothing) {
+  const fs::path lock = project() / ".zoq-lock";
+  fs::create_directories(project());
+  for (const char* f : kPressFiles) test::write_bytes(project() / f, test::cat({"old ", f, "\r\n"}));
+  fail_locks_for_tests(ENOLCK);
+  {
+    FileBatch press;
+    ASSERT_TRUE(unit(8).open_write("D:\\ZOQPROJ\\a.OUT"));
+    unit(8) << "new 8" << endl;
+    fs::remove(lock);
+    test::write_bytes(lock, test::cat({std::to_string(::getppid()), " ", this_host(), "\n"}));
+    unit(8).close();
+  }
+  ASSERT_EQ(write_failures().size(), 1u);
+  EXPECT_EQ(write_failures()[0].error, kFolderBusy);
+  EXPECT_TRUE(write_failures()[0].placing);
+  for (const char* f : kPressFiles) EXPECT_EQ(test::read_bytes(project() / f), test::cat({"old ", f, "\r\n"}));
+  EXPECT_EQ(names_in(project()), ".zoq-lock a.OUT zoq-0101.TXT zoq0101.tex ");
+  EXPECT_EQ(test::read_bytes(lock), test::cat({std::to_string(::getppid()), " ", this_host(), "\n"}));
+}
+
 // Mended: a file that a link names was written in the link's target folder while the
 // press held the link's folder, so that a press there at the same time went unseen; and
 // a folder reached by two paths (a link to it) was held twice, the second hold waiting

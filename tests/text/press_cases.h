@@ -166,10 +166,10 @@ inline bool press_stopped_at(const fs::path& project, int step, bool kill, std::
 }
 
 // What becomes of the project folder between the crash and the next look at it: it stays
-// where it was, it is moved (its drives folder renamed, as a USB stick mounted at another
-// place), or it is copied to another drive (E:\ZOQPROJ\, every file a new one) and the
-// copy opened.
-enum class Afterwards { Stays, Moved, Copied };
+// where it was, or it is copied to another drive (E:\ZOQPROJ\, every file a new one) and
+// the copy opened, and then moved (its drives folder renamed, as a USB stick mounted at
+// another place) and opened where it lies.
+enum class Afterwards { Stays, CopiedAndMoved };
 
 // The look at a folder after a press stopped before `step` of a commit of `steps`: the
 // case wholly old before the mark (the commit's last 4 steps are the mark, the removal of
@@ -205,9 +205,9 @@ inline void expect_put_in_order(const fs::path& folder, const std::string& windo
 
 // A press over the files of an earlier one in `project` ("D:\\ZOQPROJ\\" under the
 // drives folder), stopped dead before each step of its commit in turn, by a kill of its
-// process or within this process, the folder left, moved or copied, and looked at after
-// each where it then lies (a copy, and then the original); then a press goes through.
-// Gives the steps of the commit.
+// process or within this process, the folder left, or copied and moved, and looked at
+// after each where it then lies (the copy, and then the original moved); then a press
+// goes through. Gives the steps of the commit.
 inline int stop_at_each_step(const fs::path& project, bool kill, int steps, Afterwards then = Afterwards::Stays) {
   const fs::path drives = project.parent_path().parent_path();
   const fs::path moved = drives.string() + "-moved";
@@ -222,15 +222,8 @@ inline int stop_at_each_step(const fs::path& project, bool kill, int steps, Afte
       EXPECT_EQ(names_in(project), "a.OUT zoq-0101.TXT zoq0101.tex ");
       break;
     }
-    if (then == Afterwards::Moved) {
-      SCOPED_TRACE("the folder moved");
-      fs::rename(drives, moved);
-      setenv("ZOQ_DRIVES", moved.c_str(), 1);
-      expect_put_in_order(moved / "d" / "ZOQPROJ", "D:\\ZOQPROJ\\", step, steps, before, true);
-      fs::rename(moved, drives);
-      setenv("ZOQ_DRIVES", drives.c_str(), 1);
-    } else {
-      if (then == Afterwards::Copied) {
+    if (then == Afterwards::CopiedAndMoved) {
+      {
         SCOPED_TRACE("the folder copied, the copy opened");
         fs::create_directories(copy.parent_path());
         fs::copy(project, copy, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
@@ -239,6 +232,13 @@ inline int stop_at_each_step(const fs::path& project, bool kill, int steps, Afte
         EXPECT_EQ(contents_of(project), original) << "the original folder touched";
         fs::remove_all(copy);
       }
+      SCOPED_TRACE("the folder moved");
+      fs::rename(drives, moved);
+      setenv("ZOQ_DRIVES", moved.c_str(), 1);
+      expect_put_in_order(moved / "d" / "ZOQPROJ", "D:\\ZOQPROJ\\", step, steps, before, true);
+      fs::rename(moved, drives);
+      setenv("ZOQ_DRIVES", drives.c_str(), 1);
+    } else {
       expect_put_in_order(project, "D:\\ZOQPROJ\\", step, steps, before, true);
     }
     {

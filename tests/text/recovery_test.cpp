@@ -65,10 +65,10 @@ TEST_F(CrashRecovery, ACrashAtAnyStepOfACommitLeavesTheCaseWhole) {
 // a crash had its record's absolute paths acted on: the old place's files "put back", the
 // only copy of the old input data file removed as a hidden file of no live press, and the
 // box saying that every file was put back while the input data file held the new case,
-// at every opening. The record names its files relative to its folder: a folder moved
-// after a press stopped before each step of its commit, or copied (and the copy opened,
-// then the original), is put in order where it lies, as it would have been where it was,
-// and a copy's look leaves the original folder as it was.
+// at every opening. The record names its files relative to its folder: a folder copied
+// after a press stopped before each step of its commit (the copy opened), and then moved
+// (and opened), is put in order where it lies, as it would have been where it was, and a
+// copy's look leaves the original folder as it was.
 TEST_F(CrashRecovery, AFolderMovedOrCopiedAfterACrashIsPutInOrderWhereItLies) {
   struct Disk {
     const char* name;
@@ -82,9 +82,7 @@ TEST_F(CrashRecovery, AFolderMovedOrCopiedAfterACrashIsPutInOrderWhereItLies) {
     SCOPED_TRACE(d.name);
     no_exchange_for_tests(!d.exchange);
     no_links_for_tests(!d.exchange);
-    for (const Afterwards then : {Afterwards::Moved, Afterwards::Copied}) {
-      EXPECT_EQ(stop_at_each_step(project(), d.kill, d.steps, then), d.steps);
-    }
+    EXPECT_EQ(stop_at_each_step(project(), d.kill, d.steps, Afterwards::CopiedAndMoved), d.steps);
   }
 }
 
@@ -173,11 +171,18 @@ TEST_F(CrashRecovery, ARecordNamingAnythingButItsOwnIsLeftAlone) {
       {"another process's hidden files", true,
        {"zoq-0101.TXT", ".zoq-0101.TXT.78.part", ".zoq-0101.TXT.78-1.part", data, "a hidden file of 78"}},
       {"a file in a folder below", false, {"sub/zoq-0101.TXT", ".zoq-0101.TXT.77.part", "", "x", ""}},
+      // Hidden names made of the file's own name, as a press makes them: the file's name
+      // alone names it outside.
+      {"not marked, a file outside made afresh, named by its absolute path", false,
+       {(other / "thesis.doc").string(), "." + (other / "thesis.doc").string() + ".77.part", "", thesis, ""}},
+      {"not marked, a file outside made afresh, named through a folder below", false,
+       {"sub/../../OTHER/thesis.doc", ".sub/../../OTHER/thesis.doc.77.part", "", thesis, ""}},
       {"the hidden name of another file", false, {"zoq-0101.TXT", ".zoq0101.tex.77.part", "", data, ""}},
       {"a hidden file as a file of the press", true, {".zoq-0101.TXT.78.part", ".zoq-0101.TXT.78.part.77.part", "", "x", ""}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+  // The record planted beside the files it may name: nothing in or outside the folder is
+  // moved or removed for it, and it is named once.
+  const auto expect_left_alone = [&](const std::string& name, const std::string& record) {
     fs::remove_all(drives_ / "d");
     fs::create_directories(project() / "sub");
     fs::create_directories(other);
@@ -187,17 +192,35 @@ TEST_F(CrashRecovery, ARecordNamingAnythingButItsOwnIsLeftAlone) {
     test::write_bytes(project() / ".zoq-0101.TXT.78-1.part", "a hidden file of 78");
     test::write_bytes(other / "thesis.doc", thesis);
     test::write_bytes(other / "notes.txt", notes);
-    test::write_bytes(project() / ".zoq-commit.77", planted_record(c.done, {c.file}));
+    test::write_bytes(project() / name, record);
     const std::map<std::string, std::string> planted = everything_in(drives_);
     recoveries().clear();
     recover_folder("D:\\ZOQPROJ\\");
     EXPECT_EQ(everything_in(drives_), planted) << "moved or removed";
     ASSERT_EQ(recoveries().size(), 1u);
     EXPECT_EQ(recoveries()[0].doubt, Recovery::Doubt::Foreign);
-    EXPECT_EQ(recoveries()[0].record, "D:\\ZOQPROJ\\.zoq-commit.77");
+    EXPECT_EQ(recoveries()[0].record, "D:\\ZOQPROJ\\" + name);
     recoveries().clear();
     recover_folder("D:\\ZOQPROJ\\");
     EXPECT_TRUE(recoveries().empty()) << "named again";
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    expect_left_alone(".zoq-commit.77", planted_record(c.done, {c.file}));
+  }
+  // The same of a record being written, whose hidden files the look would remove.
+  const struct {
+    const char* name;
+    std::string hidden;
+  } writing[] = {
+      {"being written, a file outside named by its absolute path", (other / "thesis.doc").string()},
+      {"being written, a file outside named by a ../ path", "../OTHER/thesis.doc"},
+      {"being written, the user's own input data file named", "zoq-0101.TXT"},
+      {"being written, another process's hidden file named", ".zoq-0101.TXT.78.part"},
+  };
+  for (const auto& c : writing) {
+    SCOPED_TRACE(c.name);
+    expect_left_alone(".zoq-writing.77", test::cat({"ZOQ-COMMIT 0\nU\t", uid(), "\nH\t", c.hidden, "\n"}));
   }
 }
 
@@ -240,29 +263,44 @@ TEST_F(CrashRecovery, ARecordOfACommitOfAnotherFolderTouchesNothingThere) {
 // book for it. A record made by another user (by the user it names, or by its file's
 // owner) is left alone with one box, once a run, and so are the hidden files of its
 // process: here a press of this process, stopped as it replaced its files, looked at by a
-// program that takes itself for another user, and (as root) its record given to another
-// user; the same record is put in order by the user who made it.
+// program that takes itself for another user, (as root) its record given to another
+// user, and its record naming another user (a folder of another user's copied by this
+// one); the same record is put in order by the user who made it.
 TEST_F(CrashRecovery, AnotherUsersRecordIsLeftAlone) {
   fs::create_directories(project());
   const fs::path record = project() / (".zoq-commit." + std::to_string(::getpid()));
   const fs::path writing = project() / (".zoq-writing." + std::to_string(::getpid()));
+  // Whose the record is: the program takes itself for another user; the record's file is
+  // given to another user (root only); the record names another user (a folder of another
+  // user's copied by this one: the copy's files are this user's).
+  enum class Whose { LookedAtByAnother, FileOfAnother, NamesAnother };
   struct Case {
     const char* name;
-    int step;                 // the step before which the press stopped
-    bool by_owner;            // the file's owner (root only), else the user the program takes itself for
+    int step;  // the step before which the press stopped
+    Whose whose;
   };
-  const Case cases[] = {{"as replacing its files, looked at by another user", 3, false},
-                        {"as writing its record, looked at by another user", 1, false},
-                        {"as replacing its files, its record another user's", 3, true}};
+  const Case cases[] = {{"as replacing its files, looked at by another user", 3, Whose::LookedAtByAnother},
+                        {"as writing its record, looked at by another user", 1, Whose::LookedAtByAnother},
+                        {"as replacing its files, its record another user's", 3, Whose::FileOfAnother},
+                        {"as replacing its files, its record naming another user", 3, Whose::NamesAnother},
+                        {"as writing its record, its record naming another user", 1, Whose::NamesAnother}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    if (c.by_owner && ::geteuid() != 0) continue;
+    if (c.whose == Whose::FileOfAnother && ::geteuid() != 0) continue;
     std::map<std::string, Standing> before;
     ASSERT_TRUE(press_stopped_at(project(), c.step, false, before));
     const fs::path left = c.step > 1 ? record : writing;
     ASSERT_TRUE(fs::exists(left));
-    if (c.by_owner) {
+    const std::string made = test::read_bytes(left);
+    if (c.whose == Whose::FileOfAnother) {
       ASSERT_EQ(::chown(left.c_str(), 4242, 4242), 0);
+    } else if (c.whose == Whose::NamesAnother) {
+      std::string other = made;
+      const std::string u = "\nU\t" + uid() + "\n";
+      ASSERT_NE(other.find(u), std::string::npos);
+      other.replace(other.find(u), u.size(), "\nU\t4242\n");
+      if (c.step > 1) other = sealed(other.substr(0, other.rfind("END\t")));
+      test::write_bytes(left, other);
     } else {
       run_as_user_for_tests(static_cast<int>(::geteuid()) + 1);
     }
@@ -277,8 +315,10 @@ TEST_F(CrashRecovery, AnotherUsersRecordIsLeftAlone) {
     recover_folder("D:\\ZOQPROJ\\");
     EXPECT_TRUE(recoveries().empty()) << "named again";
     run_as_user_for_tests(-1);
-    if (c.by_owner) {
+    if (c.whose == Whose::FileOfAnother) {
       ASSERT_EQ(::chown(left.c_str(), ::geteuid(), ::getegid()), 0);
+    } else if (c.whose == Whose::NamesAnother) {
+      test::write_bytes(left, made);
     }
     recover_folder("D:\\ZOQPROJ\\");
     EXPECT_EQ(case_state(project(), before), "old");
