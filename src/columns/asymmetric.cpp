@@ -16,6 +16,8 @@
 #include "kernel/materials.h"
 #include "kit/kit.h"
 #include "modules/toolkit.h"
+#include "shared/bar_stress.h"
+#include "shared/eccentric_depth.h"
 #include "shell/shell.h"
 #include "text/fortran.h"
 #include "text/units.h"
@@ -54,6 +56,65 @@ float near_bars_by_depth(const EccentricSection& s, float nn, float e, float x) 
 }
 
 // ------------------------------------------------------------------ SMALLP's steps
+
+// σs held within −f'y ≤ σs ≤ fy (GB 50010 6.2.8; f'y = fy in this calculation): where
+// formula 6.2.8-3 gives more, the line of the bound taken. Returns σs taken.
+float stress_held(const EccentricSection& s, float sigma) {
+  const float held = held_bar_stress(sigma, s.fy, s.fy);
+  if (held == sigma) return sigma;
+  if (held > 0.0f) {
+    brief_report() << " ξ≤ξb, 取σs=Fy=" << widened(8, 2, held) << "MPa" << endl;
+    calc_book() << R"($\xi\leq\xi_b$,\ 取$\sigma_s=f_y=)" << widened(8, 2, held) << R"(MPa$\\[9pt])" << endl;
+  } else {
+    brief_report() << R"( ξ≥ξcy, 取σs=-F"y=)" << widened(8, 2, held) << "MPa" << endl;
+    calc_book() << R"($\xi\geq\xi_{cy}$,\ 取$\sigma_s=-f"_y=)" << widened(8, 2, held) << R"(MPa$\\[9pt])" << endl;
+  }
+  return held;
+}
+
+// x again with the stress of As held at its bound σs (fy or −f'y), from the moments about
+// A's (GB 50010 6.2.17-1, -2): α1 fc b x (x/2 − a') = N e" + σs As (h0 − a'), e" = h/2 −
+// ei − a'. With σs = fy a zone below 2a' (6.2.17-3) leaves A's short of f'y: As is then
+// raised to carry N about A's (6.2.14) and x = 2a', where both equations hold with both
+// faces at their strengths. (With σs = −f'y, beyond ξcy h0, the root is beyond it too.)
+float depth_with_held_stress(const EccentricSection& s, float nn, float ei, float sigma, float& as) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const int h0 = s.h - s.a;
+  const float alpha1 = s.block.alpha1;
+  const float fcb = alpha1 * s.fc * real(s.b);
+  const float ep = 0.5f * real(s.h) - ei - real(s.a);
+  const float r = nn * ep + sigma * as * real(h0 - s.a);
+  book << R"(对$A"_s$取矩重新求解,\ $e"=h/2-e_i-a"_s=)" << widened(5, s.h) << "/2-" << widened(6, 1, ei) << "-"
+       << widened(4, s.a) << "=" << widened(6, 1, ep) << R"(mm$\\[9pt])" << endl;
+  if (r >= 0.0f || sigma < 0.0f) {
+    // r ≥ 0 gives x ≥ 2a'.
+    const float x = real(s.a) + std::sqrt(std::max(real(s.a) * real(s.a) + 2.0f * r / fcb, 0.0f));
+    book << R"($x=a"_s+\sqrt{a"^2_s+\frac{2[Ne"+\sigma_sA_s(h_0-a"_s)]}{\alpha_1f_cb}}$\\[9pt])" << endl;
+    book << R"(\indent$=)" << widened(3, s.a) << R"(+\sqrt{)" << widened(3, s.a) << R"(^2+\frac{2[)" << widened(9, 0, nn)
+         << R"(\times()" << widened(6, 1, ep) << ")+(" << widened(8, 2, sigma) << R"()\times)" << widened(7, 1, as)
+         << R"(\times()" << widened(4, h0) << "-" << widened(3, s.a) << ")]}{" << widened(4, 2, alpha1) << R"(\times)"
+         << widened(4, 1, s.fc) << R"(\times)" << widened(4, s.b) << "}}=" << widened(7, 2, x) << R"(mm,\ \xi=)"
+         << widened(5, 3, x / real(h0)) << R"($\\[9pt])" << endl;
+    report << R"( x=a"+√{a"^2+2[N×e"+σs×As(h0-a")]/(α1×Fc×b)}=)" << widened(7, 2, x) << "mm; ξ="
+           << widened(5, 3, x / real(h0)) << endl;
+    return x;
+  }
+  book << R"($Ne"+f_yA_s(h_0-a"_s)=)" << widened(12, 0, r) << R"(N\bullet mm$为负值,\ 受压区高度$x<2a"_s$\\[9pt])"
+       << endl;
+  const float eo = ei - 0.5f * real(s.h) + real(s.a);
+  as = bars_about_compression_bars(nn, eo, s.fy, real(h0), real(s.a));
+  book << R"($e"=e_i-h/2+a"_s=)" << widened(7, 1, ei) << "-" << widened(4, s.h) << "/2+" << widened(4, s.a) << "="
+       << widened(7, 1, eo) << R"(mm$\\[9pt])" << endl;
+  book << R"($A_s=\frac{Ne"}{f_y(h_0-a"_s)}=\frac{)" << widened(9, 0, nn) << R"(\times)" << widened(7, 1, eo) << "}{"
+       << widened(4, 0, s.fy) << R"(\times()" << widened(4, h0) << "-" << widened(3, s.a) << ")}=" << widened(7, 1, as)
+       << R"(mm^2$\\[9pt])" << endl;
+  const float x = 2.0f * real(s.a);
+  book << R"(取$x=2a"_s=)" << widened(6, 1, x) << R"(mm$\\[9pt])" << endl;
+  report << R"( x<2a"; e"=)" << widened(7, 1, eo) << "mm; As=Ne\"/[Fy(h0-a\")]=" << widened(7, 1, as) << R"(mm^2; 取x=2a"=)"
+         << widened(6, 1, x) << "mm" << endl;
+  return x;
+}
 
 // The reverse failure where N > fc b h (6.2.17-7): true when it governs As, and then
 // the routine ends with it.
@@ -228,12 +289,21 @@ bool SMALLP(const EccentricSection& s, const SmallEccentricity& q, SmallBars& ba
   } else {
     book << R"(\leq\xi_b$\\[9pt])" << endl;
   }
-  sigma_s = s.fy * (xi - s.block.beta1) / (s.xib - s.block.beta1);
+  sigma_s = stress_by_depth(xi, s.block.beta1, s.xib, s.fy);
   report << " x=" << widened(8, 2, x) << "mm;ξ=" << widened(5, 3, xi) << "; σs=" << widened(8, 2, sigma_s)
          << "MPa;ξcy=" << widened(5, 3, s.xicy) << endl;
   book << "$x=" << widened(8, 2, x) << R"(mm,\ \xi=)" << widened(5, 3, xi) << R"(,\ \sigma_s=)"
        << widened(8, 2, sigma_s) << R"(MPa,\ \xi_{cy}=)" << widened(5, 3, s.xicy) << R"($\\[9pt])" << endl;
-  bars_by_stress(s, {nn, e, x, xi, sigma_s, as_min}, as, asp);
+  // Mended (GB 50010 6.2.8, −f'y ≤ σs ≤ fy): σs of 6.2.8-3 was taken as it came. Below ξb
+  // it passes fy, and the root, found with the bars As pulling harder than they can, was
+  // deeper than the zone of bars at fy, so that A's fell short (C50, HRB335, 500 × 1200, a 20,
+  // N 7675 kN at ei 353.69: x 634.10, σs 315.15 and A's 2430.9, 0.14 % short of N e, where
+  // x 631.12 with σs = fy asks 2485.0); x is found again with σs = fy. Beyond ξcy the
+  // deepest case already takes x at ξcy h0, where σs = −f'y; the line says so.
+  const float held = stress_held(s, sigma_s);
+  if (held != sigma_s && held > 0.0f) x = depth_with_held_stress(s, nn, ei, held, as);
+  sigma_s = held;
+  bars_by_stress(s, {nn, e, x, x / real(h0), sigma_s, as_min}, as, asp);
   return true;
 }
 
@@ -405,7 +475,20 @@ bool given_too_small(const EccentricSection& s, float nn, float ei, float e, Des
               << (small ? R"(>\xi_b=)" : R"(\leq\xi_b=)") << widened(5, 3, s.xib)
               << (small ? R"($,\ 属于小偏心受压\\[9pt])" : R"($\\[9pt])") << endl;
   calc_book() << R"(取$A_s=A"_s=)" << widened(7, 1, d.as) << R"(mm^2$\\[9pt])" << endl;
-  d.asp = near_bars_by_depth(s, nn, e, x);
+  // Mended (GB 50010 6.2.8, 6.2.17): σs of 6.2.8-3 was taken as it came, beyond fy where
+  // ξ ≤ ξb: N 2000 kN at ei 245 on 400 × 600, C30, HRB400, A's 500 gave x 264.07 (ξ 0.472,
+  // σs 419.29) and A's 1942.1, whose moment about As falls short of N e by 0.9 %. σs is
+  // held within −f'y ≤ σs ≤ fy and x found again with it: x 251.70, A's 2056.3.
+  float depth = x;
+  const float sigma = stress_by_depth(xi, beta1, s.xib, s.fy);
+  if (held_bar_stress(sigma, s.fy, s.fy) != sigma) {
+    brief_report() << " σs=Fy(ξ-β1)/(ξb-β1)=" << widened(8, 2, sigma) << "MPa" << endl;
+    calc_book() << R"($\sigma_s=f_y\frac{\xi-\beta_1}{\xi_b-\beta_1}=)" << widened(4, 0, s.fy) << R"(\times\frac{)"
+                << widened(5, 3, xi) << "-" << widened(4, 2, beta1) << "}{" << widened(5, 3, s.xib) << "-"
+                << widened(4, 2, beta1) << "}=" << widened(8, 2, sigma) << R"(MPa$\\[9pt])" << endl;
+    depth = depth_with_held_stress(s, nn, ei, stress_held(s, sigma), d.as);
+  }
+  d.asp = near_bars_by_depth(s, nn, e, depth);
   return true;
 }
 

@@ -14,6 +14,7 @@
 #include "kit/kit.h"
 #include "modules/toolkit.h"
 #include "shared/axial_ratio.h"
+#include "shared/bar_stress.h"
 #include "text/fortran.h"
 #include "text/units.h"
 
@@ -171,8 +172,7 @@ float large_capacity(const Column& c, float x) {
 // σs of the bars As far from the force at the depth x, GB 50010 6.2.8-3 within
 // −f'y ≤ σs ≤ fy (f'y = fy here).
 float far_bar_stress(const Column& c, float x) {
-  const float sigma = c.fy * (x / real(c.h0) - c.block.beta1) / (c.xib - c.block.beta1);
-  return std::clamp(sigma, -c.fy, c.fy);
+  return held_bar_stress(stress_by_depth(x / real(c.h0), c.block.beta1, c.xib, c.fy), c.fy, c.fy);
 }
 
 // The root x = −B + √(B² − 2C) of 0.5 x² + B x + C = 0, the moments about the force
@@ -235,7 +235,7 @@ float small_capacity(const Column& c, float x, float e, bool held) {
   const float h0 = real(c.h0);
   const float sigma = far_bar_stress(c, x);
   // The stress of 6.2.8-3 as its numbers give it, then the bound −f'y ≤ σs ≤ fy where taken.
-  const float by_depth = c.fy * (x / h0 - c.block.beta1) / (c.xib - c.block.beta1);
+  const float by_depth = stress_by_depth(x / h0, c.block.beta1, c.xib, c.fy);
   std::string bound;
   if (sigma != by_depth) {
     bound = Line() << (sigma < 0.0f ? R"(,\ 取$\sigma_s=-f"_y=)" : R"(,\ 取$\sigma_s=f_y=)") << widened(7, 1, sigma) << "N/mm^2$";

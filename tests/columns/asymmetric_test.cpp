@@ -67,8 +67,43 @@ const Case kCases[] = {
      {"x=  37.52mm,As=  544.9mm^2"}},
     {"207-given-below-minimum", {400, 600, 40, 3000, 3000, 3, 2, "500", "250", "125", "300"},
      {" 输入的Asb小于最小配筋率，取Asb=0.002b×h=  480.", " x=  103.2mm; ξ=0.184", "1028: As=796.8;A\"s=523.2mm^2"}},
+    // Worked by hand (GB 50010 6.2.8, 6.2.17): A's 500 given, N 2000 kN at ei 245 (e 505):
+    // D = 560² − 2 (2E6 × 505 − 360 × 500 × 520) / (14.3 × 400) = −6819 ≤ 0, no large
+    // eccentricity at the A's given; As = 500 and x from the moments about A's with σs of
+    // 6.2.8-3 gives 264.07, ξ 0.472 ≤ ξb, where σs = 360 × (0.4716 − 0.8) / (0.518 − 0.8) =
+    // 419.29 > fy: σs = fy, and x = 40 + √(40² + 2 (2E6 × 15 + 360 × 500 × 520) / 5720) =
+    // 251.70 (ξ 0.449); A's = (2E6 × 505 − 5720 × 251.70 × (560 − 125.85)) / (360 × 520) =
+    // 2056.3 (1942.1 with σs 419.29, whose moment about As fell 0.9 % short of N e).
     {"207-given-no-large-root", {400, 600, 40, 3000, 3000, 3, 2, "2000", "450", "0", "500"},
-     {" x= 264.07mm; ξ=0.472 ≤ ξb=0.518", "1028: As=500.0;A\"s=1942.1mm^2≥0.002b×h=480.0mm^2"}},
+     {" x= 264.07mm; ξ=0.472 ≤ ξb=0.518", " σs=Fy(ξ-β1)/(ξb-β1)=  419.29MPa", " ξ≤ξb, 取σs=Fy=  360.00MPa",
+      "= 251.70mm; ξ=0.449", "1028: As=500.0;A\"s=2056.3mm^2≥0.002b×h=480.0mm^2"}},
+    // Worked by hand: the same at M2 600 (ei 320, e 580): D = 313600 − 2 (1.16E9 − 9.36E7) /
+    // 5720 < 0; the root of 6.2.8-3, x 170.76 (ξ 0.305), takes σs = 632.01; with σs = fy the
+    // moments about A's, 5720 x (x/2 − 40) = 2E6 × (−60) + 360 × 500 × 520 = −2.64E7 < 0,
+    // put the zone below 2a': As = N e" / (fy (h0 − a')) = 2E6 × 60 / (360 × 520) = 641.0
+    // (6.2.14) and x = 2a' = 80, A's = (2E6 × 580 − 5720 × 80 × 520) / 187200 = 4925.5; the
+    // force equation gives back x = (2E6 − 360 × 4925.5 + 360 × 641.0) / 5720 = 80.0. (As 500
+    // and A's 3720.2 before, which carry neither about A's nor by 6.2.17-2.)
+    {"207-given-zone-below-2a", {400, 600, 40, 3000, 3000, 3, 2, "2000", "600", "0", "500"},
+     {" σs=Fy(ξ-β1)/(ξb-β1)=  632.01MPa", " x<2a\"; e\"=   60.0mm; As=Ne\"/[Fy(h0-a\")]=  641.0mm^2; 取x=2a\"=  80.0mm",
+      "1028: As=641.0;A\"s=4925.5mm^2≥0.002b×h=480.0mm^2"}},
+    // Worked by hand: the same with N 12000 kN at ei 168.5 (e" = 91.5): the root of 6.2.8-3,
+    // x 629.78 (ξ 1.125), passes ξcy = 1.082 with σs = 360 × (1.1246 − 0.8) / (0.518 − 0.8) =
+    // −414.40; with σs = −f'y, x = 40 + √(40² + 2 (12E6 × 91.5 − 360 × 500 × 520) / 5720) =
+    // 633.96; the axial check then stops the design (11.46 % of b h).
+    {"207-given-beyond-xicy", {400, 600, 40, 3000, 3000, 3, 2, "12000", "1782", "0", "500"},
+     {" σs=Fy(ξ-β1)/(ξb-β1)= -414.40MPa", " ξ≥ξcy, 取σs=-F\"y= -360.00MPa", "= 633.96mm; ξ=1.132",
+      "1025: 配筋率=11.46%大于5%, 截面太小，请增大后再算"}},
+    // Worked by hand (GB 50010 6.2.8, 6.2.17): 500 × 1200, a 20, C50 (fc 23.1), HRB335 (fy
+    // 300, ξb 0.550), N 7675 kN, M2 2407.6: ei = 313.69 + 40 = 353.69 ≤ 0.3 h0 = 354.0, As =
+    // 1200; the quadratic of the small eccentricity gives x 634.10, ξ 0.537 < ξb, σs = 300 ×
+    // (0.5374 − 0.8) / (0.55 − 0.8) = 315.15 > fy. With σs = fy: x = 20 + √(20² + 2 (7675000
+    // × 226.31 + 300 × 1200 × 1160) / 11550) = 631.12; A's = (7675000 × 933.69 − 11550 ×
+    // 631.12 × (1180 − 315.56)) / (300 × 1160) = 2485.0, where x 634.10 gave 2430.9, whose
+    // moment about As falls 0.14 % short of N e; (1200 + 2485.0) / 600000 = 0.614 % ≥ 0.6 %.
+    {"207-small-zone-within-balanced", {500, 1200, 20, 3000, 3000, 7, 1, "7675", "2407.6", "0", "0"},
+     {" x=  634.10mm;ξ=0.537; σs=  315.15MPa;ξcy=1.050", " ξ≤ξb, 取σs=Fy=  300.00MPa", "= 631.12mm; ξ=0.535",
+      "1028: As=1200.0;A\"s=2485.0mm^2≥0.002b×h=1200.0mm^2"}},
     {"207-given-too-small", {400, 600, 40, 3000, 3000, 3, 2, "1500", "500", "0", "600"},
      {"1028: x=383.4mm,小偏压,A\"s配置不足，请输入A\"s=0再算！"}},
     {"207-given", {400, 600, 40, 6000, 6000, 3, 2, "1200", "500", "300", "1000"},
@@ -109,8 +144,10 @@ const Case kCases[] = {
     // 15.81 % > 5 %: the stop takes the first line, and the warning goes to the third.
     {"207-slender-5pct-stop", {300, 300, 40, 9000, 9000, 3, 2, "3000", "100", "0", "0"},
      {"1025: 配筋率=15.81%大于5%, 截面太小，请增大后再算", "1028: lc/i>100., 应按细长柱计算，这里以下计算不正确！"}},
+    // ξ 1.091 beyond ξcy 1.082: σs of 6.2.8-3, −371.84, is held at −f'y, where the deepest
+    // case takes x = ξcy h0 = 238.0.
     {"207-small-deepest", {200, 300, 80, 2000, 2000, 3, 2, "675", "0.01", "0", "0"},
-     {" x= 238.0; A\"s=      -158.5", " Fy= 360.MPa; As= -136.1", " 算出的As小于最小配筋, 取As为最小配筋As=  120.0mm^2"}},
+     {" ξ≥ξcy, 取σs=-F\"y= -360.00MPa", " x= 238.0; A\"s=      -158.5", " Fy= 360.MPa; As= -136.1", " 算出的As小于最小配筋, 取As为最小配筋As=  120.0mm^2"}},
     {"207-small-deepest-reverse", {200, 400, 100, 2000, 2000, 3, 2, "1294", "32.35", "0", "0"},
      {" x= 324.6; A\"s=       830.5", "1028: As=160.0;A\"s=830.5mm^2≥0.002b×h=160.0mm^2"}},
     {"207-small-no-root", {200, 300, 120, 2000, 2000, 3, 2, "1125", "33.75", "0", "0"},
@@ -197,15 +234,22 @@ TEST_F(SmallEccentricityTest, DepthBeyondTheSection) {
   EXPECT_TRUE(has(book(), R"($A"_s=\frac{Ne-\alpha_1f_cbh^2_0\xi(1-0.5\xi)}{f"_y(h_0-a"_s)}$\\[9pt])"));
 }
 
-// ξ not above ξb: the line no longer claims small eccentricity.
+// ξ not above ξb: the line no longer claims small eccentricity, and σs is held at fy
+// (GB 50010 6.2.8) with x found again from the moments about A's: N 300 kN at ei 80, e" =
+// 300 − 80 − 40 = 180, x = 40 + √(40² + 2 (300000 × 180 + 360 × 480 × 520) / 5720) =
+// 267.81 (ξ 0.478); A's = (300000 × 340 − 5720 × 267.81 × 426.09) / 187200 < 0, the least.
 TEST_F(SmallEccentricityTest, DepthAtMostTheBalancedOne) {
   const EccentricSection s = section(40, 400, 600);
   const float e0 = 60.0f, ea = 20.0f, ei = 80.0f, e = 340.0f;
   SmallBars bars;
   ASSERT_TRUE(SMALLP(s, {e, e0, ea, ei, 480.0f, 300.0f}, bars));
-  EXPECT_GT(bars.sigma_s, 360.0f);
+  EXPECT_FLOAT_EQ(bars.sigma_s, 360.0f);
+  EXPECT_FLOAT_EQ(bars.as, 480.0f);
+  EXPECT_FLOAT_EQ(bars.asp, 480.0f);
   const std::string text = book();
   EXPECT_TRUE(has(text, R"(\leq\xi_b$\\[9pt])")) << text;
+  EXPECT_TRUE(has(text, R"(取$\sigma_s=f_y=  360.00MPa$)")) << text;
+  EXPECT_TRUE(has(text, "= 267.81mm")) << text;
   EXPECT_FALSE(has(text, "属于小偏心受压")) << text;
 }
 

@@ -59,6 +59,7 @@
 #include "qt/arrangement.h"
 #include "qt/detailing.h"
 #include "qt/zone_depth.h"
+#include "qt/zone_stress.h"
 #include "qt/least_ratio.h"
 #include "book/book_picture.h"
 #include "qt/provision.h"
@@ -1826,6 +1827,48 @@ std::vector<int> zone_depth_modules() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modules, ZoneDepthSpread, testing::ValuesIn(zone_depth_modules()),
+                         [](const testing::TestParamInfo<int>& info) { return "module_" + std::to_string(info.param); });
+
+// ------------------------------------------------------------------ every far bar's stress
+
+// Every eccentric compression that 6.2.8 governs: each stress σs of the far bars that it
+// prints is within −f'y ≤ σs ≤ fy, or the bound it passes is taken after it (zone_stress.h).
+// The modules that print σs reach it over their spread, and those that print the formula's
+// figure a bound taken.
+class BarStressSpread : public PropertySpread {};
+
+TEST_P(BarStressSpread, EveryFarBarsStressIsWithinItsBounds) {
+  const int code = GetParam();
+  const std::vector<SpreadCalculation> calculations = with_settings(code, {});
+  std::vector<std::string> faults;
+  int read = 0, held = 0;
+  for (const SpreadCalculation& c : calculations) {
+    const zone_stress::Outcome out = zone_stress::compare(code, c.report, c.book, c.fields);
+    read += out.read;
+    held += out.held;
+    for (const std::string& f : out.faults) faults.push_back(c.where + ": " + f);
+  }
+  for (std::string& f : false_at_limits(code, calculations)) faults.push_back(std::move(f));
+  if (zone_stress::prints_stress(code)) {
+    EXPECT_GT(read, 0) << "module " << code << ": no σs over " << calculations.size() << " calculations";
+  }
+  if (zone_stress::prints_bound(code)) {
+    EXPECT_GT(held, 0) << "module " << code << ": no bound taken over " << calculations.size() << " calculations";
+  }
+  EXPECT_TRUE(faults.empty()) << faults.size() << " faults over " << calculations.size() << " calculations:\n"
+                              << lines(faults);
+}
+
+// The eccentric compressions with the rule.
+std::vector<int> zone_stress_modules() {
+  std::vector<int> codes;
+  for (int code : modules_with_a_dialog()) {
+    if (zone_stress::has_rule(code)) codes.push_back(code);
+  }
+  return codes;
+}
+
+INSTANTIATE_TEST_SUITE_P(Modules, BarStressSpread, testing::ValuesIn(zone_stress_modules()),
                          [](const testing::TestParamInfo<int>& info) { return "module_" + std::to_string(info.param); });
 
 // ------------------------------------------------------------------ every remedy

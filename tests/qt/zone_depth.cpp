@@ -376,15 +376,10 @@ std::vector<provision::FurtherSetting> further_settings(int module) {
 }
 
 const std::vector<Known>& known() {
-  // 207 with A's given too small for a large eccentricity (N 2000 kN at ei 245, 400 × 600,
-  // C30, HRB400, A's 500): the case takes As = A's and x from the moments about A's with σs
-  // of 6.2.8-3, which at ξ 0.472 ≤ ξb gives σs 418.7 > fy 360 (6.2.8 holds σs within fy):
-  // x 264.07 and A's 1942.1 with As 500, whose zone by the force equation (σs = fy) is
-  // 258.9 mm and whose moment 1001.1 kN·m falls 0.9 % short of N e = 1010 kN·m. Left to the
-  // columns' family (not a rule of 2a').
-  static const std::vector<Known> table = {
-      {207, "207-given-no-large-root", "the bars by 6.2.17-2 with x ≥ 2a'"},
-  };
+  // None: 207 with A's given too small for a large eccentricity (N 2000 kN at ei 245, 400 ×
+  // 600, C30, HRB400, A's 500), which took σs of 6.2.8-3 beyond fy (419.29 at ξ 0.472), is
+  // mended: σs is held to fy and x found again (251.70 where 264.07, A's 2056.3 where 1942.1).
+  static const std::vector<Known> table;
   return table;
 }
 
