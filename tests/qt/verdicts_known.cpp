@@ -12,13 +12,7 @@
 namespace zoq::verdicts {
 
 const std::vector<Known>& known() {
-  static const std::vector<Known> table = {
-      // 201 keeps 10φ36 in 400 × 500, ρ 5.09 % beyond the 5 % of 9.3.1, which the brief
-      // report says, and the result names the cover alone; left to 201's mend of its
-      // result, which takes this entry away.
-      {201, "module 201 from 201-ratio-above-5pct with 1059 500, 1042 3000, 1035 item 2, 1036 item 3, 1015 4721",
-       "miss"},
-  };
+  static const std::vector<Known> table = {};
   return table;
 }
 
