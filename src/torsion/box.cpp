@@ -356,12 +356,15 @@ bool Box604::walls() {
   const InnerCover inner = inner_cover_lines(t_, v_.IC, h_, v_.IDG);
   if (inner.t_need == 0) return wall_limits();
   std::string text = "箱壁内侧保护层不满足第8.2.1条";
+  // the same verdicts in fewer words, for a line that its field would cut
+  std::string shorter = "内侧保护层不满足8.2.1条";
   const float hw_t = real(hw_) / real(t_);
   if (hw_t > 6.0f) {
     report_ << " Hw/t=" << I(5, hw_) << "/" << I(3, t_) << "=" << widened(6, 2, hw_t) << ">6, 不能计算！" << endl;
     book_ << "$h_w/t=" << I(5, hw_) << "/" << I(3, t_) << "=" << widened(6, 2, hw_t) << R"(>6$,\ 不能计算！\\[9pt])"
           << endl;
     text += Line() << ",Hw/t=" << widened(1, 2, hw_t) << ">6";
+    shorter += Line() << ",Hw/t=" << widened(1, 2, hw_t) << ">6";
   }
   const float b_t = real(b_) / real(t_);
   if (b_t > 7.0f) {
@@ -369,12 +372,14 @@ bool Box604::walls() {
     book_ << "$b_h/t=" << I(5, b_) << "/" << I(3, t_) << "=" << widened(6, 2, b_t) << R"(>7$,\ 不能计算！\\[9pt])"
           << endl;
     text += Line() << ",Bh/t=" << widened(1, 2, b_t) << ">7";
+    shorter += Line() << ",Bh/t=" << widened(1, 2, b_t) << ">7";
   }
   float limit = 0.0f;
   if (stress_at({v_.IC, v_.IA, t_, b_, h_}, limit) > limit) {
     report_ << " 错误！不满足截面尺寸限制条件！" << endl;
     book_ << R"(不满足受扭截面尺寸限制条件！\\[9pt])" << endl;
     text += ",不满足截面尺寸限制条件";
+    shorter += ",不满足截面限制";
   }
   if (trial_) {
     stopped_at_walls_ = true;
@@ -385,16 +390,19 @@ bool Box604::walls() {
   if (!m.found) {
     // nothing within the sizes the dialog takes mends them: the rules said, no figure named
     text += ",不能计算！";
+    shorter += ",不能计算！";
   } else {
     const BoxFigures& f = m.at;
     Line report = Line() << " 应取";
     Line book = Line() << "应取";
     Line result = Line() << ",应取";
+    Line figures = Line() << ",需";
     bool first = true;
     const auto name = [&](const char* what, const char* sign, const char* book_sign, int figure, int width) {
       report << (first ? "" : ", ") << what << sign << I(width, figure) << "mm";
       book << (first ? "" : R"(,\ )") << "$" << what << book_sign << I(width, figure) << "mm$";
       result << (first ? "" : ",") << what << sign << widened(1, figure) << "mm";
+      figures << (first ? "" : ",") << what << sign << widened(1, figure) << "mm";
       first = false;
     };
     if (m.c_most) {
@@ -409,8 +417,12 @@ bool Box604::walls() {
     report_ << report.str() << endl;
     book_ << book.str() << R"(\\[9pt])" << endl;
     text += result.str();
+    shorter += figures.str();
   }
-  closing(dlg::kResult, text);
+  // Mended: a wall short of its bars, beyond hw/t or b/t and the section limit, with its
+  // figures, ran past the field's 95 bytes and lost the end of its last figure ("…应取
+  // t≥171mm,a≥154mm,b≥343m"); where the whole does not fit, the shorter words say it all.
+  closing(dlg::kResult, whole_or_shorter(text, shorter));
   return false;
 }
 
