@@ -1966,6 +1966,29 @@ class RemedySpread : public PropertySpread {
     return changes;
   }
 
+  // The changes of the remedy `r` (`changes`, as changes_of gives them) without those whose
+  // field already meets its need as the calculation `c` was pressed: a figure of at least
+  // that the field holds or passes, of at most that it holds or stays below (a ring's wall,
+  // typed as its inner diameter, is typed always).
+  Setting meeting_kept(int code, const SpreadCalculation& c, const remedies::Remedy& r, const Setting& changes) {
+    const std::map<std::string, remedies::Target>& targets = remedies::targets(code);
+    Setting kept;
+    for (const Choice& ch : changes) {
+      const auto given = std::find_if(c.inputs.begin(), c.inputs.end(), [&](const Choice& i) { return i.field == ch.field; });
+      bool met = false;
+      for (const remedies::Need& n : r.needs) {
+        const auto t = targets.find(n.name);
+        if (t == targets.end() || t->second.field != ch.field || t->second.outer != 0 || given == c.inputs.end()) continue;
+        const double now = std::atof(given->text.c_str());
+        const double asked = std::atof(ch.text.c_str());
+        met = n.at_least ? now >= asked : now <= asked;
+        if (!met) break;
+      }
+      if (!met) kept.push_back(ch);
+    }
+    return kept;
+  }
+
   // A remedy without a figure (`growth`, printed by `lines`) of the calculation `c`: its
   // sizes grown step by step (remedies::grown) and the module pressed again at each, until
   // no line of the shape of its lines is printed any more; the faults said in `faults`
@@ -2113,6 +2136,14 @@ TEST_P(RemedySpread, EveryRemedyMendsWhatItNames) {
       auto& press = presses[zoq::spread::shown(changes)];
       press.first = changes;
       press.second.push_back(&r);
+      // read as a user reads it: a field that already meets its need keeps its figure
+      // ("应c≥12mm,a≥35mm" with c 30: c stays 30, a 35 typed), pressed as well
+      const Setting kept = meeting_kept(code, c, r, changes);
+      if (!kept.empty() && kept.size() < changes.size()) {
+        auto& as_read = presses[zoq::spread::shown(kept)];
+        as_read.first = kept;
+        as_read.second.push_back(&r);
+      }
     }
     for (const auto& [shown, press] : presses) {
       const Again again = press_again(code, c, press.first);

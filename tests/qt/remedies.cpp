@@ -273,11 +273,15 @@ std::vector<provision::FurtherSetting> further_settings(int module) {
          {{dlg102::kB, "3500"}, {dlg102::kH, "1400"}, {dlg102::kL0, "11200"}, {dlg102::kForce, "21820.68"}}}}},
       // 205: A's 500 mm² short of what N 1000 kN and M 1650 kN·m ask of 160 × 600.
       {205, {{"205-given-x-above-xib", {{dlg128::kB, "160"}, {dlg128::kMoment, "1650"}, {dlg128::kAsp, "500"}}}}},
-      // 601: a cover stop whose c given meets its rule, at a section short of the section
-      // limit (b 152, h 366, c 30, a 1, T 20, V 100), and bars that overlap on a face of 70 and
-      // stand beyond a, whose rules overran the result field.
+      // 601: a cover stop whose c given meets its rule, within 6.4.2 where the design checks
+      // its bars' centres against a (b 152, h 366, c 30, a 1, T 1, V 20) and at a section short
+      // of the section limit (T 20, V 100), and bars that overlap on a face of 70 and stand
+      // beyond a, whose rules overran the result field.
       {601,
        {{"601-torsion-alone",
+         {{dlg108::kB, "152"}, {dlg108::kH, "366"}, {dlg108::kCover, "30"}, {dlg108::kA, "1"}, {dlg108::kT, "1"},
+          {dlg108::kV, "20"}}},
+        {"601-torsion-alone",
          {{dlg108::kB, "152"}, {dlg108::kH, "366"}, {dlg108::kCover, "30"}, {dlg108::kA, "1"}, {dlg108::kV, "100"}}},
         {"601-torsion-alone",
          {{dlg108::kB, "600"}, {dlg108::kH, "70"}, {dlg108::kCover, "30"}, {dlg108::kA, "30"}, {dlg108::kT, "0.6"},

@@ -310,6 +310,17 @@ const EdgeCase kEdges[] = {
      {" ξ＞ξb, 改配双筋梁或加大截面", R"($\alpha_s>\alpha_{s,max}=0.410$)", "1049: ξ＞ξb, 改配双筋梁或加大截面\n",
       "1050: \n"},
      {}},
+    // Ties of 6 hold h to 800 at the read-back: the largest section the dialog takes with
+    // them, 9999 × 800 (h0 760), carries M singly reinforced up to αs,max α1 fc b h0² = 0.410
+    // × 11.9 × 9999 × 760² = 28178 kN·m (C25). At M 27000 αs = 27000e6/(11.9 × 9999 × 760²) =
+    // 0.393: a larger section mends; at 30000, 0.437, and at 99392.36, 1.446: none does, and
+    // "或加大截面" is not said.
+    {"αs beyond αs,max where a larger section mends", "set 1015 20\nset 1019 100\nset 1021 27000\n",
+     {"1049: ξ＞ξb, 改配双筋梁或加大截面\n"}, {}},
+    {"αs beyond αs,max where no section the dialog takes mends", "set 1015 20\nset 1019 100\nset 1021 30000\n",
+     {"1049: ξ＞ξb, 改配双筋梁\n", R"($\xi>\xi_b$,\ 改配双筋梁\\[9pt])"}, {"加大截面"}},
+    {"αs far beyond αs,max at the largest section", "set 1015 20\nset 1019 100\nset 1021 99392.36\n",
+     {"1049: ξ＞ξb, 改配双筋梁\n"}, {"加大截面"}},
     {"N of -0.05 is no axial force in the ties", "set 1015 20\nset 1017 -0.05\nset 1019 100\n",
      {R"(-\frac{0.2\times)", "1028: Asv/s="}, {"轴拉力"}},
     {"a tension within 6.4.2 is designed all the same", "set 1015 3\nset 1017 -10\nset 1019 10\n",

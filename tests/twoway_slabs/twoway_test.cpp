@@ -148,6 +148,10 @@ const GoldenCase kCases[] = {
     // (14.3e3 × 117²) = 0.377, ξ 0.505 ≤ ξb 0.518, As 2346 mm², φ14 (a ≥ 1.5 × 14 = 21); at h
     // 147, h0 116: αs 0.384, ξ 0.5181 above ξb 0.5176; below a 21 neither φ14 nor φ12@40
     // (closer than 70 mm) is covered: a ≥ 21, h ≥ 148.
+    {"1401-no-root-at-80", "set 1042 6000\nset 1057 6000\nset 1059 80\nset 1089 15\npick 1035 3\nset 1007 20\nset 1015 20\n"
+                           ALL_FIXED,
+     {"1025: 根号下小于或等于0，说明板太薄或荷载过大！;加厚后保护层不满足8.2.1条,应取a≥21mm,h≥148mm",
+      " 提示：板的跨厚比l/h= 6000/ 80= 75.0>40，规范第9.1.2条双向板的跨厚比宜不大于40"}},
     // Worked by hand (GB 50010 8.2.1-1, 6.2.10): four fixed edges 4000 × 4000, h 80, a 10,
     // C25 (fc 11.9, αs,max = 0.5176 × (1 − 0.2588) = 0.3836), steel 400 (fy 360), g 8, q 10.
     // m' = −0.0513 × 18 × 4² = −14.77 kN·m on both supports, the y support 10 mm inside (h0 =
@@ -161,10 +165,6 @@ const GoldenCase kCases[] = {
     {"1401-strips-cover-and-thickness",
      "set 1042 4000\nset 1057 4000\nset 1059 80\nset 1089 10\nset 1007 8\nset 1015 10\n" ALL_FIXED,
      {"1025: a=10mm,φ8保护层不满足第8.2.1条,应取a≥15mm,h≥82mm"}},
-    {"1401-no-root-at-80", "set 1042 6000\nset 1057 6000\nset 1059 80\nset 1089 15\npick 1035 3\nset 1007 20\nset 1015 20\n"
-                           ALL_FIXED,
-     {"1025: 根号下小于或等于0，说明板太薄或荷载过大！;加厚后保护层不满足8.2.1条,应取a≥21mm,h≥148mm",
-      " 提示：板的跨厚比l/h= 6000/ 80= 75.0>40，规范第9.1.2条双向板的跨厚比宜不大于40"}},
     // Worked by hand (GB 50010 6.2.10, 8.2.1-1): four fixed edges 4000 × 4000, h 120, a 15,
     // C30 (fc 14.3), steel 400 (fy 360), g 20, q 15. m' = −0.0513 × 35 × 4² = −28.73 kN·m;
     // x support at h0 105: αs = 28.73e6/(14.3 × 1000 × 105²) = 0.1822, ξ = 0.2028, A"sx =

@@ -158,6 +158,9 @@ const GoldenCase kCases[] = {
     // the top and bottom supports (h0 h - a - 10) stay within αs,max = 0.518 × (1 - 0.259) =
     // 0.384 from h0² ≥ 40e6/(14.3e3 × 0.384), h0 ≥ 86: αs 0.378, ξ 0.507, As 1730 mm², φ14,
     // a ≥ 21 (φ12 would stand 60 mm apart): h ≥ 86 + 21 + 10 = 117.
+    {"1402-no-root-at-80", "set 1042 6000\nset 1057 6000\nset 1059 80\nset 1089 15\npick 1035 3\nset 1007 40\n"
+                           LEFT TOP RIGHT BOTTOM,
+     {"1025: 根号下小于或等于0，说明板太薄或荷载过大！;加厚后保护层不满足8.2.1条,应取a≥21mm,h≥117mm"}},
     // Worked by hand (GB 50010 8.2.1-1, 6.2.10): four simply supported edges 5000 × 5000, h
     // 140, a 14, C30 (fc 14.3, αs,max 0.3836), steel 400, q 70: mx = my = q l²/24 = 72.917
     // kN·m, the y span 10 mm inside. At a 14 the x span's φ14 (As 2011.9 at h0 126) is not
@@ -175,9 +178,6 @@ const GoldenCase kCases[] = {
     {"1402-cover-below-12-and-the-thickness",
      "set 1042 3500\nset 1057 3500\nset 1059 100\nset 1089 10\npick 1035 3\nset 1007 80\n",
      {"1025: a=10mm,φ8保护层不满足第8.2.1条,应取a≥21mm,h≥118mm"}},
-    {"1402-no-root-at-80", "set 1042 6000\nset 1057 6000\nset 1059 80\nset 1089 15\npick 1035 3\nset 1007 40\n"
-                           LEFT TOP RIGHT BOTTOM,
-     {"1025: 根号下小于或等于0，说明板太薄或荷载过大！;加厚后保护层不满足8.2.1条,应取a≥21mm,h≥117mm"}},
 };
 
 void golden_run(const GoldenCase& c) {
