@@ -185,6 +185,7 @@ void expect_rule_kept(const PlayedCase& c) {
   const DialogLists lists = lists_of(c);
   if (lists.concrete.empty() || lists.bars.empty()) GTEST_SKIP() << "no concrete and bar grades";
   const SplitCase s = split_at_press(c.script);
+  std::set<int> left_out_run;
   for (const GradeList& bars : lists.bars) {
     struct Run {
       const char* concrete;
@@ -220,6 +221,7 @@ void expect_rule_kept(const PlayedCase& c) {
       SCOPED_TRACE(c.name + ": list " + std::to_string(bars.id) + ", " + r.concrete + " with " + r.grade +
                    (left_out ? ", its bars left out" : ""));
       const std::string t = run_in_process(script).transcript;
+      if (left_out) left_out_run.insert(bars.id);
       std::size_t boxes_of_rule = 0;
       for (auto at = t.find(kRuleBox); at != std::string::npos; at = t.find(kRuleBox, at + 1)) ++boxes_of_rule;
       EXPECT_EQ(boxes_of_rule, r.refused ? 1u : 0u) << t;
@@ -228,6 +230,12 @@ void expect_rule_kept(const PlayedCase& c) {
         EXPECT_EQ(t.find(kInputError) != std::string::npos, r.refused) << t;
       }
     }
+  }
+  // Every list of the module that an input may leave out is found in its dialog and run
+  // without its bars: a list that moved or left the dialog would pass unseen.
+  for (const MayBeLeftOut& m : may_be_left_out()) {
+    if (m.module != c.module) continue;
+    EXPECT_EQ(left_out_run.count(m.list), 1u) << c.name << ": list " << m.list << " not run with its bars left out";
   }
 }
 
