@@ -334,8 +334,9 @@ TEST(BiaxialInput, Section250By950IsRefused) {
 }
 
 // A section that the bar-layout table lacks (b 1400, the last item of its list, or h 200,
-// the first, under b 400) stops the design with its first result line alone: the second
-// line is blank, in the dialog as typed and in the dialog opened again.
+// the first, under b 400) stops the design with its first result line alone, which says
+// that the table lacks it ("不在配筋表中"): the second line is blank, in the dialog as
+// typed and in the dialog opened again.
 TEST(BiaxialInput, AStoppedDesignShowsTheSameLinesAfterReopening) {
   for (const Input& in : {Input{22, 6, "3.0", 2, 2, "1000", "100", "0", "50", "0", false},
                           Input{6, 1, "3.0", 2, 2, "1000", "100", "0", "50", "0", false}}) {
@@ -352,7 +353,7 @@ TEST(BiaxialInput, AStoppedDesignShowsTheSameLinesAfterReopening) {
     const std::size_t again = t.find("> print 1025", first + 1);
     ASSERT_NE(again, std::string::npos) << t;
     EXPECT_EQ(t.substr(first, t.find("> close dialog") - first), t.substr(again)) << t;
-    EXPECT_NE(t.find("截面暂不能配筋", again), std::string::npos) << t;
+    EXPECT_NE(t.find("不在配筋表中", again), std::string::npos) << t;
     EXPECT_EQ(t.find("1026: 等待计算"), std::string::npos) << t;
   }
 }

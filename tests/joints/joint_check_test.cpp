@@ -144,6 +144,21 @@ const Case kCases[] = {
                                        .print(dlg103::kReport).str(),
      {"1025: [Vj]=0.3ηj×βc×Fc×bj×hj/0.85=67.76kN", "1026: Vr=[Vc+Fyv×Asvj×(hb0-a\")/s]/0.85=453.84kN",
       "1028: Vj=67.76kN;混凝土C20<C30,不满足11.2.1条;轴压比>1.05,不满足11.4.16条;核心区箍筋不满足11.6.8条"}},
+    // The same joint with hc 75: [Vj] = 0.3 × 9.6 × 400 × 75 / 0.85 = 101.65 kN, Vr = (0.9 ×
+    // 1.10 × 400 × 75 + 365963.4) / 0.85 = 465.49 kN, n = 3000000 / (9.6 × 400 × 75) = 10.417;
+    // the whole line, 105 bytes, was cut to "…;核心区箍筋" as well.
+    {"303-three-rules-missed-at-hc-75", script(joint([](Joint& j) {
+                                          j.hc = 75;
+                                          j.hb = 750;
+                                          j.nine = true;
+                                          j.n = "3000";
+                                        }),
+                                        false) +
+                                            Script().pick(dlg103::kConcrete, 1).set(dlg103::kA, 39)
+                                                .button(dlg103::kCalculate).print(dlg::kResult).print(dlg::kResult2)
+                                                .print(dlg103::kResult3).str(),
+     {"1025: [Vj]=0.3ηj×βc×Fc×bj×hj/0.85=101.65kN", "1026: Vr=[Vc+Fyv×Asvj×(hb0-a\")/s]/0.85=465.49kN",
+      "1028: Vj=101.65kN;混凝土C20<C30,不满足11.2.1条;轴压比>1.05,不满足11.4.16条;核心区箍筋不满足11.6.8条"}},
     // Worked by hand (GB 50010 11.4.16): the joint of 303-axial-ratio-above-1-05 designed
     // at grade 3 for Vj 500: n 1.311 above 1.05, no column of a seismic frame carries it:
     // the design stops (before: designed, the ratio shown as "zyb= 1.311").

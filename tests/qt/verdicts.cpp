@@ -474,32 +474,38 @@ bool result_says_not_met(const std::string& text) {
   return !beyond_in_words(text).empty() && !has(text, "宜");
 }
 
+std::vector<std::string> text::split_outside_brackets(std::string_view text, char mark, std::string_view wide) {
+  std::vector<std::string> out;
+  std::string part;
+  auto flush = [&] {
+    const std::string t(trimmed(part));
+    if (!t.empty()) out.push_back(t);
+    part.clear();
+  };
+  int open = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const std::string_view rest = text.substr(i);
+    if (text[i] == '(' || starts_with(rest, "（")) ++open;
+    if ((text[i] == ')' || starts_with(rest, "）")) && open > 0) --open;
+    if (text[i] == mark && open == 0) {
+      flush();
+    } else if (starts_with(rest, wide) && open == 0) {
+      flush();
+      i += wide.size() - 1;
+    } else {
+      part += text[i];
+    }
+  }
+  flush();
+  return out;
+}
+
 std::vector<std::string> result_parts(const std::vector<std::string>& results) {
   std::vector<std::string> out;
+  // a ";" within brackets goes on with the part that opened them: "孔洞尺寸不符合要求！
+  // (Lh/H>1.60;Lh/Hh>4.00)" is one verdict with its two ratios
   for (const std::string& r : results) {
-    std::string part;
-    auto flush = [&] {
-      const std::string t(trimmed(part));
-      if (!t.empty()) out.push_back(t);
-      part.clear();
-    };
-    // a ";" within brackets goes on with the part that opened them: "孔洞尺寸不符合要求！
-    // (Lh/H>1.60;Lh/Hh>4.00)" is one verdict with its two ratios
-    int open = 0;
-    for (size_t i = 0; i < r.size(); ++i) {
-      const std::string_view rest = std::string_view(r).substr(i);
-      if (r[i] == '(' || starts_with(rest, "（")) ++open;
-      if ((r[i] == ')' || starts_with(rest, "）")) && open > 0) --open;
-      if (r[i] == ';' && open == 0) {
-        flush();
-      } else if (starts_with(rest, "；") && open == 0) {
-        flush();
-        i += std::string_view("；").size() - 1;
-      } else {
-        part += r[i];
-      }
-    }
-    flush();
+    for (std::string& p : split_outside_brackets(r, ';', "；")) out.push_back(std::move(p));
   }
   return out;
 }

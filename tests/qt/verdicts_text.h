@@ -89,6 +89,10 @@ inline std::vector<std::string_view> lines_of(std::string_view text) {
   return lines;
 }
 
+// The parts of a text split at `mark` and at `wide` (its full-width form) where no
+// bracket is open, trimmed, empty ones left out.
+std::vector<std::string> split_outside_brackets(std::string_view text, char mark, std::string_view wide);
+
 // The comparisons in words: below a value, and above it.
 inline const std::vector<std::string_view> kBelow = {"小于", "少于", "低于"};
 inline const std::vector<std::string_view> kAbove = {"大于", "多于", "高于", "超过"};

@@ -119,31 +119,7 @@ std::string part_shape(std::string_view part) {
 
 // The clauses of a part of a result line, split at its commas outside brackets
 // ("[F]=853.;Fu=747.kN,间距s=150mm>80mm,不满足第6.6.3条" gives three), trimmed.
-std::vector<std::string> clauses_of(std::string_view part) {
-  std::vector<std::string> out;
-  std::string clause;
-  int open = 0;
-  auto flush = [&] {
-    const std::string t(trimmed(clause));
-    if (!t.empty()) out.push_back(t);
-    clause.clear();
-  };
-  for (size_t i = 0; i < part.size(); ++i) {
-    const std::string_view rest = part.substr(i);
-    if (part[i] == '(' || starts_with(rest, "（")) ++open;
-    if ((part[i] == ')' || starts_with(rest, "）")) && open > 0) --open;
-    if (part[i] == ',' && open == 0) {
-      flush();
-    } else if (starts_with(rest, "，") && open == 0) {
-      flush();
-      i += std::string_view("，").size() - 1;
-    } else {
-      clause += part[i];
-    }
-  }
-  flush();
-  return out;
-}
+std::vector<std::string> clauses_of(std::string_view part) { return split_outside_brackets(part, ',', "，"); }
 
 }  // namespace
 

@@ -6,22 +6,29 @@
 //   - C20 with the bars at 400 is refused with the box of the rule, once;
 //   - C25 with bars at 500, C25 with bars at 400 and C20 with bars below 400 are taken
 //     without the box, and calculated;
-// and no run names the old rule of C30 for bars of 500.
+// and no run names the old rule of C30 for bars of 500. The rule holds where the bars are
+// used: a list of bars that an input may leave out (may_be_left_out) is held so with its
+// bars given, and C20 with that list at 400 and its bars left out is taken and calculated.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "beams/bending_dialog.h"
+#include "beams/endshear.h"
+#include "beams/shear.h"
 #include "kit/kit.h"
 #include "shell/registry.h"
 #include "support/golden_cases.h"
 #include "support/module_test.h"
+#include "support/script.h"
 
 namespace zoq::test::bar_grades_test {
 namespace {
@@ -50,6 +57,44 @@ std::string trimmed(const std::string& s) {
   const auto first = s.find_first_not_of(' ');
   if (first == std::string::npos) return "";
   return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
+// The bars that an input of the module may leave out, by their grade list: the lines that
+// leave them out and those that give them, whatever the golden case gives. Read from every
+// read-back that checks 4.1.2: the compression bars of the flanged beams (A's 0, with a'
+// 0), the bent-up bars of 109 and 110 (a count of 0), the stirrups of the check 110 (legs
+// 0) and the slab bars of 115 (no slab). Every other list is of bars that the member always
+// has, or that its design gives.
+struct MayBeLeftOut {
+  int module;
+  int list;
+  std::string left_out;
+  std::string given;
+};
+const std::vector<MayBeLeftOut>& may_be_left_out() {
+  static const std::vector<MayBeLeftOut> table = [] {
+    const std::string no_asp = Script().set(dlg105::kAsp, "0").set(dlg105::kAp, 0);
+    const std::string asp = Script().set(dlg105::kAsp, "300").set(dlg105::kAp, 40);
+    const std::string no_bent = Script().set(dlg106::kBentCount, 0), bent = Script().set(dlg106::kBentCount, 2);
+    return std::vector<MayBeLeftOut>{
+        {105, dlg105::kSteelP, no_asp, asp},
+        {106, dlg105::kSteelP, no_asp, asp},
+        {107, dlg105::kSteelP, no_asp, asp},
+        {108, dlg105::kSteelP, no_asp, asp},
+        {109, dlg106::kBentSteel, no_bent, bent},
+        {110, dlg106::kBentSteel, no_bent, bent},
+        {110, dlg106::kStirrupSteel, Script().set(dlg106::kLegs, 0), Script().set(dlg106::kLegs, 2)},
+        {115, dlg117::kSlabSteel, Script().set(dlg117::kSlab, 0), Script().set(dlg117::kSlab, 120)},
+    };
+  }();
+  return table;
+}
+
+const MayBeLeftOut* may_be_left_out(int module, int list) {
+  for (const MayBeLeftOut& m : may_be_left_out()) {
+    if (m.module == module && m.list == list) return &m;
+  }
+  return nullptr;
 }
 
 // A list of the dialog: its field and its items as shown.
@@ -140,25 +185,31 @@ void expect_rule_kept(const PlayedCase& c) {
   const DialogLists lists = lists_of(c);
   if (lists.concrete.empty() || lists.bars.empty()) GTEST_SKIP() << "no concrete and bar grades";
   const SplitCase s = split_at_press(c.script);
+  std::set<int> left_out_run;
   for (const GradeList& bars : lists.bars) {
     struct Run {
       const char* concrete;
       std::string grade;
       bool refused;
     };
+    const MayBeLeftOut* optional = may_be_left_out(c.module, bars.id);
+    const std::string given = optional != nullptr ? optional->given : "";
     const Run runs[] = {
         {"C20", "400", true},
         {"C25", "500", false},
         {"C25", "400", false},
         {"C20", grade_below_400(bars), false},
+        {"C20", "400", false},  // the bars left out (where an input may)
     };
     for (const Run& r : runs) {
+      const bool left_out = &r == &runs[std::size(runs) - 1];
+      if (left_out && optional == nullptr) continue;
       // Every concrete of the member (a precast beam and its cast-in-place layer) alike.
       const bool offered = std::all_of(lists.concrete.begin(), lists.concrete.end(),
                                        [&](const GradeList& l) { return l.position(r.concrete) != 0; });
       const int grade = bars.position(r.grade);
       if (!offered || grade == 0) continue;  // the dialog does not offer it
-      std::string script = s.before;
+      std::string script = s.before + (left_out ? optional->left_out : given);
       for (const GradeList& l : lists.concrete) {
         script += "pick " + std::to_string(l.id) + " " + std::to_string(l.position(r.concrete)) + "\n";
       }
@@ -167,8 +218,10 @@ void expect_rule_kept(const PlayedCase& c) {
         script += "pick " + std::to_string(other.id) + " " + std::to_string(at) + "\n";
       }
       script += s.press + "print 1025\n";
-      SCOPED_TRACE(c.name + ": list " + std::to_string(bars.id) + ", " + r.concrete + " with " + r.grade);
+      SCOPED_TRACE(c.name + ": list " + std::to_string(bars.id) + ", " + r.concrete + " with " + r.grade +
+                   (left_out ? ", its bars left out" : ""));
       const std::string t = run_in_process(script).transcript;
+      if (left_out) left_out_run.insert(bars.id);
       std::size_t boxes_of_rule = 0;
       for (auto at = t.find(kRuleBox); at != std::string::npos; at = t.find(kRuleBox, at + 1)) ++boxes_of_rule;
       EXPECT_EQ(boxes_of_rule, r.refused ? 1u : 0u) << t;
@@ -177,6 +230,12 @@ void expect_rule_kept(const PlayedCase& c) {
         EXPECT_EQ(t.find(kInputError) != std::string::npos, r.refused) << t;
       }
     }
+  }
+  // Every list of the module that an input may leave out is found in its dialog and run
+  // without its bars: a list that moved or left the dialog would pass unseen.
+  for (const MayBeLeftOut& m : may_be_left_out()) {
+    if (m.module != c.module) continue;
+    EXPECT_EQ(left_out_run.count(m.list), 1u) << c.name << ": list " << m.list << " not run with its bars left out";
   }
 }
 
