@@ -645,13 +645,7 @@ bool has_rule(int module) { return readers().count(module) != 0 || spacing::has_
 // The faults that the property finds on main as it stands, each left to its family's mend;
 // a mend that meets one makes the test name it as met: its entry goes.
 const std::vector<Known>& known() {
-  static const std::vector<Known> table = {
-      // 201 keeps 10φ36 in 400 × 500 (ρ 5.09 % beyond the 5 % of 9.3.1), the setting the
-      // verdicts read for the rule missed from its result; left to 201's mend, which takes
-      // this entry away with the verdicts' one.
-      {201, "module 201 from 201-ratio-above-5pct with 1059 500, 1042 3000, 1035 item 2, 1036 item 3, 1015 4721",
-       "the largest ratio of 9.3.1 (5 %)"},
-  };
+  static const std::vector<Known> table = {};
   return table;
 }
 
