@@ -268,11 +268,17 @@ bool field_takes(const Need& n, int decimals) {
 std::vector<provision::FurtherSetting> further_settings(int module) {
   static const std::map<int, std::vector<provision::FurtherSetting>> table = {
       // 201: 50 bars of 40 mm on 3500 × 1400 need an a of 60 mm, which the module fixes at 40.
+      // Bars short of their cover where a face of few bars holds 0.2 % of b h: the side of
+      // those faces lengthened (需h≥305mm), or the other shortened (需b≤2945mm).
       {201,
        {{"201-large-bars",
-         {{dlg102::kB, "3500"}, {dlg102::kH, "1400"}, {dlg102::kL0, "11200"}, {dlg102::kForce, "21820.68"}}}}},
+         {{dlg102::kB, "3500"}, {dlg102::kH, "1400"}, {dlg102::kL0, "11200"}, {dlg102::kForce, "21820.68"}}},
+        {"201-short-face-least", {}},
+        {"201-long-side-at-most", {}}}},
       // 205: A's 500 mm² short of what N 1000 kN and M 1650 kN·m ask of 160 × 600.
       {205, {{"205-given-x-above-xib", {{dlg128::kB, "160"}, {dlg128::kMoment, "1650"}, {dlg128::kAsp, "500"}}}}},
+      // 213: the a that 6φ28's cover asks, 42 mm, at which the section carries N with no bars.
+      {213, {{"213-cover-named-fails-there", {}}}},
       // 601: a cover stop whose c given meets its rule, within 6.4.2 where the design checks
       // its bars' centres against a (b 152, h 366, c 30, a 1, T 1, V 20) and at a section short
       // of the section limit (T 20, V 100), and bars that overlap on a face of 70 and stand
@@ -308,6 +314,9 @@ std::vector<provision::FurtherSetting> further_settings(int module) {
         {"604-with-shear", {{dlg108::kFlangeThick, "60"}, {dlg108::kCover, "5"}}}}},
       // 705: as 30 on a footing whose punching is met at h0 of the cover asked.
       {705, {{"705-cover-30", {{dlg110::kCover, "30"}, {dlg110::kLoad, "90"}, {dlg110::kMoment, "8"}}}}},
+      // 901: walls too thin for two end bars across, or whose a mends at no thickness
+      // typed: the thickness named with its a and a'.
+      {901, {{"901-thickness-named-with-its-a", {}}, {"901-thicker-wall-with-its-a", {}}, {"901-end-group-beyond-a", {}}}},
       // 1401: a cover below φ8's whose a the supports' bars then ask more of, at an h that no a
       // mends (4000 × 4000, h 80, a 10, C25, g 8, q 10, four fixed edges).
       {1401,

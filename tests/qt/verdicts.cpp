@@ -627,6 +627,9 @@ std::vector<provision::FurtherSetting> further_settings(int module) {
          {{dlg116::kB, "92"}, {dlg116::kSpan, "3000"}, {dlg116::kM, "80"}, {dlg116::kV, "100"}}},
         {"903-bars-do-not-fit",
          {{dlg116::kB, "95"}, {dlg116::kSpan, "3000"}, {dlg116::kM, "100"}, {dlg116::kV, "100"}}}}},
+      // 201: 10φ36 at 5.09 % above 5 % (9.3.1) whose cover at 40 mm is short of d (8.2.1-1):
+      // both in the result line.
+      {201, {{"201-ratio-and-cover-in-result", {}}}},
       // 901: the axial ratio of Table 11.7.18 against 0.40 (200 × 8000, C30: N0 9152 kN).
       {901,
        {{"901-constrained-end-by-lc", {{dlg115::kN0, "9150"}}},

@@ -317,6 +317,78 @@ TEST_F(EndBarsTest, EveryGroupHoldsTheStatedMinimumAndTheArea) {
   EXPECT_EQ(count, 0) << faults;
 }
 
+// The order in which a group gives way where the ladders' does not stand at both ends:
+// of the candidates (even counts from the minimum group's, two at least, to 30; the
+// diameters of the list from the minimum group's and the grade's) that hold the area
+// asked, the least steel first, and of equal steel the fewer bars. Over walls from 160 to
+// 400 mm thick, a flange or none at the first end, a and a' from 50 to 250 mm, every
+// kind of element, zone and grade and the ladders' bounds: a group that changed stands at
+// both ends and no candidate of less steel (of equal steel, fewer bars) does; a group
+// kept where none stands has no candidate that does. (Mended: the fewest bars first took
+// 8φ20, 2513.3 mm², where 12φ16, 2412.7, stands.)
+TEST_F(EndBarsTest, AGroupThatGivesWayIsTheLeastSteelThatStands) {
+  const float bounds[] = {452, 804, 1017, 1206, 1539, 1846, 2036, 2412, 2945, 3142, 3801, 4562, 4926, 6107, 7390, 8836.2f};
+  const int diameters[] = {12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40, 50};
+  // The least diameter of the grade's end bars (DNDMIN).
+  const auto grade_least = [](int ky, int nf) { return nf == 1 ? 16 : nf == 2 ? (ky == 1 ? 16 : 14) : nf == 3 && ky == 1 ? 14 : 12; };
+  const auto stands = [](int n, int d, const WallEnd* ends) {
+    for (int j = 0; j < 2; ++j) {
+      const EndPlacement p = place_end_group(n, d, ends[j]);
+      if (!p.across || p.centroid > static_cast<float>(ends[j].a)) return false;
+    }
+    return true;
+  };
+  std::string faults;  // the first ten
+  int count = 0, changed = 0;
+  for (int ky : {0, 1}) {
+    for (int kr : {0, 1}) {
+      for (int nf = 1; nf <= 5; ++nf) {
+        const WallMinimum m = WASMIN(ky, nf, kr, 80000.0f);
+        const int least = std::max(m.idmin, grade_least(ky, nf));
+        for (int b : {160, 200, 250, 300, 400}) {
+          for (float bf : {0.0f, 600.0f}) {
+            for (int a : {50, 100, 150, 250}) {
+              const WallEnd ends[] = {{b, bf, bf > 0.0f ? 300.0f : 0.0f, a}, {b, 0.0f, 0.0f, a}};
+              for (float as_req : bounds) {
+                const float req = std::max(as_req, m.as_min);
+                const EndChoice choice{m, bf, b, ky, nf};
+                const EndGroup ladder = ladder_group(req, choice);
+                const EndBars e = choose_end_bars(req, req, m, bf, b, ky, nf, ends);
+                if (e.overflow) continue;
+                const bool gave_way = e.n != ladder.n || e.d != ladder.d;
+                if (!gave_way && !e.misfit) continue;
+                changed += gave_way ? 1 : 0;
+                std::string wrong;
+                if (gave_way && !stands(e.n, e.d, ends)) wrong = "does not stand";
+                const double given = e.n * 0.25 * 3.1416 * e.d * e.d;
+                for (int n = std::max(m.nmin, 2); n <= 30 && wrong.empty(); n += 2) {
+                  for (int d : diameters) {
+                    const double area = n * 0.25 * 3.1416 * d * d;
+                    if (d < least || area < req - 0.05) continue;
+                    const bool before = e.misfit || area < given - 0.05 || (std::fabs(area - given) <= 0.05 && n < e.n);
+                    if (before && stands(n, d, ends)) {
+                      wrong = std::to_string(n) + "φ" + std::to_string(d) + " stands before it";
+                      break;
+                    }
+                  }
+                }
+                if (!wrong.empty() && ++count <= 10) {
+                  faults += "KY " + std::to_string(ky) + ", KR " + std::to_string(kr) + ", NF " + std::to_string(nf) +
+                            ", b " + std::to_string(b) + ", bf " + std::to_string(bf) + ", a " + std::to_string(a) +
+                            ", As " + std::to_string(req) + ": " + std::to_string(e.n) + "φ" + std::to_string(e.d) +
+                            (e.misfit ? " kept, " : " given, ") + wrong + "\n";
+                }
+              }
+            }
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(changed, 100);
+  EXPECT_EQ(count, 0) << faults;
+}
+
 // A group placed at one end by GB 50010 8.2.1-1 and 9.3.1-1, worked by hand: each bar 1.5 d
 // from the faces, 50 mm clear across and between the rows, two across at least (the
 // corners of the hoops, 11.7.18), the first row 1.5 d from the end; a row within a
