@@ -780,9 +780,9 @@ const KnownLabel kKnownLabels[] = {
     {"709-load-above-the-capacity", " 200"},
     {"712-two-plates", " 400"},
     {"712-mesh-narrower-than-the-plate", " 600"},
-    // 303's joint drawn with a column of hc 50: "Hc" and "Bc" on the column's edges.
-    {"303-three-rules-missed", "Hc"},
-    {"303-three-rules-missed", "Bc"},
+    // 303's joint drawn with a column of hc 50 or 75: "Hc" and "Bc" on the column's edges.
+    {"303-three-rules-missed*", "Hc"},
+    {"303-three-rules-missed*", "Bc"},
     // 1102's walls: a size on the break line of a wall.
     {"1102-corner-wall", " 200"},
     {"1102-corner-wall-core", " 200"},
