@@ -396,13 +396,11 @@ bool Box604::walls() {
     Line report = Line() << " 应取";
     Line book = Line() << "应取";
     Line result = Line() << ",应取";
-    Line figures = Line() << ",需";
     bool first = true;
     const auto name = [&](const char* what, const char* sign, const char* book_sign, int figure, int width) {
       report << (first ? "" : ", ") << what << sign << I(width, figure) << "mm";
       book << (first ? "" : R"(,\ )") << "$" << what << book_sign << I(width, figure) << "mm$";
       result << (first ? "" : ",") << what << sign << widened(1, figure) << "mm";
-      figures << (first ? "" : ",") << what << sign << widened(1, figure) << "mm";
       first = false;
     };
     if (m.c_most) {
@@ -417,7 +415,7 @@ bool Box604::walls() {
     report_ << report.str() << endl;
     book_ << book.str() << R"(\\[9pt])" << endl;
     text += result.str();
-    shorter += figures.str();
+    shorter += result.str();
   }
   // Mended: a wall short of its bars, beyond hw/t or b/t and the section limit, with its
   // figures, ran past the field's 95 bytes and lost the end of its last figure ("…应取
