@@ -323,31 +323,37 @@ float compression_depth(const Bm1Vars& v, const Materials& mat) {
   const int h0 = v.H - v.a;
   const int ify = static_cast<int>(mat.fy + 0.5f);
   float x = mat.fy * v.M / (mat.alpha1 * mat.fc * static_cast<float>(v.B));
+  // x as printed, of more than eight digits where As is: carried in double from the
+  // numbers of its line (single precision printed 100656632.00 for 100656630.26).
+  const double alpha1 = v.CS <= 50 ? 1.0 : shown(5, 3, mat.alpha1);
+  const double x_exact = ify * shown(7, 1, v.M) / (alpha1 * shown(4, 1, mat.fc) * v.B);
   book << R"(按照《混凝土结构设计规范》式(6.2.10-2),\ 截面受压区高度\\[9pt])" << endl;
   if (v.CS <= 50) {
     book << R"($x=\frac{f_{y}A_s}{\alpha_{1}f_{c}b}=\frac{)" << widened(3, ify) << R"(\times)" << widened(7, 1, v.M)
-         << R"(}{1\times)" << widened(4, 1, mat.fc) << R"(\times)" << widened(4, v.B) << "}=" << widened(7, 2, x)
-         << "$";
+         << R"(}{1\times)" << widened(4, 1, mat.fc) << R"(\times)" << widened(4, v.B) << "}="
+         << widened_exact(7, 2, x, x_exact) << "$";
   } else {
     book << R"($x=\frac{f_{y}A_s}{\alpha_{1}f_{c}b}=\frac{)" << widened(3, ify) << R"(\times)" << widened(7, 1, v.M)
          << "}{," << widened(5, 3, mat.alpha1) << R"(\times)" << widened(4, 1, mat.fc) << R"(\times)" << widened(4, v.B)
-         << "}=" << widened(7, 2, x) << "$";
+         << "}=" << widened_exact(7, 2, x, x_exact) << "$";
   }
   const float xb = mat.xib * static_cast<float>(h0);
   const float xi = x / static_cast<float>(h0);
   std::string result1;
   if (x <= xb) {
     book << R"($mm<\xi_{b}h_0=)" << widened(5, 3, mat.xib) << R"(\times)" << widened(6, 0, h0) << R"($\\[9pt])" << endl;
-    report << " x=" << widened(8, 2, x) << "mm; ξ=" << widened(6, 3, xi) << "; ξb=" << widened(6, 3, mat.xib) << endl;
-    result1 = Line() << "x=" << widened(8, 2, x) << "mm;ξ=" << widened(6, 3, xi) << ";ξb=" << widened(5, 3, mat.xib);
+    report << " x=" << widened_exact(8, 2, x, x_exact) << "mm; ξ=" << widened(6, 3, xi) << "; ξb=" << widened(6, 3, mat.xib)
+           << endl;
+    result1 = Line() << "x=" << widened_exact(8, 2, x, x_exact) << "mm;ξ=" << widened(6, 3, xi) << ";ξb="
+                     << widened(5, 3, mat.xib);
   } else {
     book << R"($mm>\xi_{b}h_0=)" << widened(5, 3, mat.xib) << R"(\times)" << widened(6, 1, h0) << R"($\\[9pt])" << endl;
     book << R"(取$x=\xi_{b}h_0=)" << widened(5, 3, mat.xib) << R"(\times)" << widened(6, 1, h0) << "="
          << widened(7, 2, xb) << R"(mm$\\[9pt])" << endl;
-    report << " x=" << widened(8, 2, x) << "mm; ξ=" << widened(6, 3, xi) << "＞ξb=" << widened(6, 3, mat.xib)
-           << ";取ξ=ξb" << endl;
-    result1 = Line() << "x=" << widened(8, 2, x) << "mm;ξ=" << widened(6, 3, xi) << "＞ξb=" << widened(5, 3, mat.xib)
-                     << ";取ξ=ξb";
+    report << " x=" << widened_exact(8, 2, x, x_exact) << "mm; ξ=" << widened(6, 3, xi) << "＞ξb="
+           << widened(6, 3, mat.xib) << ";取ξ=ξb" << endl;
+    result1 = Line() << "x=" << widened_exact(8, 2, x, x_exact) << "mm;ξ=" << widened(6, 3, xi) << "＞ξb="
+                     << widened(5, 3, mat.xib) << ";取ξ=ξb";
     x = xb;
   }
   WDialogPutString(dlg::kResult, squeezed(result1, 3));
