@@ -1067,24 +1067,29 @@ float alpha_s_of_top(const Kind& k, const TopPart& t, float md) {
   const float h0r = real(h0);
   const float malpha = asp > k.bars_from ? md - fyp * asp * (h0r - real(ap)) : md;
   const float alphas = malpha / (alpha1 * fc * real(bf) * h0r * h0r);
+  // αs of a moment far beyond the section, of more than eight digits: as its printed
+  // numbers give it.
+  const double concrete = shown(4, 2, alpha1) * shown(4, 1, fc) * bf * static_cast<double>(h0) * h0;
   if (k.narrow || asp <= 0.01f) {
+    const Field alphas_f = widened_exact(7, 3, alphas, shown(12, 2, malpha / 1.0e6f) * 1.0e6 / concrete);
     report << k.alpha_s << widened(12, 2, malpha / 1.0e6f) << "×10^6/(" << widened(4, 2, alpha1) << "×"
-           << widened(4, 1, fc) << "×" << widened(6, bf) << "×" << widened(4, h0) << "^2)=" << widened(7, 3, alphas)
-           << endl;
+           << widened(4, 1, fc) << "×" << widened(6, bf) << "×" << widened(4, h0) << "^2)=" << alphas_f << endl;
     book << k.alpha_s_tex << widened(11, 2, malpha / 1.0e6f) << R"(\times10^6}{)" << widened(4, 2, alpha1)
          << R"(\times)" << widened(4, 1, fc) << R"(\times)" << widened(6, bf) << R"(\times)" << widened(4, h0)
-         << "^2}=" << widened(7, 3, alphas) << R"($\\[9pt])" << endl;
+         << "^2}=" << alphas_f << R"($\\[9pt])" << endl;
   } else {
+    const Field alphas_f = widened_exact(
+        7, 3, alphas,
+        (shown(12, 2, md / 1.0e6f) * 1.0e6 - shown(4, 0, fyp) * shown(8, 1, asp) * (h0 - ap)) / concrete);
     report << " αs=[M-F\"y×A\"s×(h0-a\")]/(α1×Fc×b×h0^2)" << endl;
     report << " =[" << widened(12, 2, md / 1.0e6f) << "×10^6-" << widened(4, 0, fyp) << "×" << widened(8, 1, asp)
            << "×(" << widened(4, h0) << "-" << widened(3, ap) << ")]/(" << widened(4, 2, alpha1) << "×"
-           << widened(4, 1, fc) << "×" << widened(6, bf) << "×" << widened(4, h0) << "^2)=" << widened(7, 3, alphas)
-           << endl;
+           << widened(4, 1, fc) << "×" << widened(6, bf) << "×" << widened(4, h0) << "^2)=" << alphas_f << endl;
     book << R"($\alpha_s=\frac{M-f"_yA"s(h_0-a")}{\alpha_1f_cbh_0^2}=\frac{)" << widened(11, 2, md / 1.0e6f)
          << R"(\times10^6-)" << widened(4, 0, fyp) << R"(\times)" << widened(8, 1, asp) << R"(\times()"
          << widened(4, h0) << "-" << widened(3, ap) << ")}{" << widened(4, 2, alpha1) << R"(\times)"
          << widened(4, 1, fc) << R"(\times)" << widened(6, bf) << R"(\times)" << widened(4, h0)
-         << "^2}=" << widened(7, 3, alphas) << R"($\\[9pt])" << endl;
+         << "^2}=" << alphas_f << R"($\\[9pt])" << endl;
   }
   return alphas;
 }
