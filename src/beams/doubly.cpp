@@ -334,10 +334,14 @@ std::optional<float> steel_with_given_bars(const Bm2Vars& v, const Materials& ma
     // The compression steel is not reached by its strength: moments about it (6.2.14).
     as = m * 1.0e6f / (mat.fy * (sec.h0 - sec.fab));
     book << R"(且$x\leq 2a"_s$\\[9pt])" << endl;
+    // As of a moment far beyond the section, of more than eight digits: as its printed
+    // numbers give it.
+    const double as_exact = shown(9, 2, m) * 1.0e6 / (shown(4, 0, mat.fy) * (sec.ih0 - v.IAB));
     report << " As=M/[Fy(h0-a\"s)]=" << widened(9, 2, m) << "×10^6/[" << widened(4, 0, mat.fy) << "×("
-           << widened(4, sec.ih0) << "-" << widened(3, v.IAB) << ")]=" << widened(7, 1, as) << "mm^2" << endl;
+           << widened(4, sec.ih0) << "-" << widened(3, v.IAB) << ")]=" << widened_exact(7, 1, as, as_exact) << "mm^2"
+           << endl;
     book << R"($A_s=\frac{M}{f_y(h_0-a"_s)}=\frac{)" << widened(11, 2, m) << R"(\times10^6}{)" << widened(4, 0, mat.fy)
-         << R"(\times()" << widened(4, sec.ih0) << "-" << widened(3, v.IAB) << ")}=" << widened(9, 1, as)
+         << R"(\times()" << widened(4, sec.ih0) << "-" << widened(3, v.IAB) << ")}=" << widened_exact(9, 1, as, as_exact)
          << R"(mm^2$\\[9pt])" << endl;
   } else {
     as = (mat.alpha1 * mat.fc * sec.fb * x + mat.fyp * asb) / mat.fy;

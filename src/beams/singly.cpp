@@ -112,36 +112,41 @@ float alpha_s_of_moment(const Bm1Vars& v, const Materials& mat) {
   const float mm = v.KDZ == 1 ? 0.75f * v.M : v.M;
   const float alphas =
       mm * 1.0e6f / (mat.alpha1 * mat.fc * static_cast<float>(v.B) * static_cast<float>(h0) * static_cast<float>(h0));
+  // αs of a moment far beyond the section, of more than eight digits: as its printed
+  // numbers give it.
+  const Field alphas_f = widened_exact(8, 3, alphas,
+                                       (v.KDZ == 1 ? 0.75 : 1.0) * shown(9, 2, v.M) * 1.0e6 /
+                                           (shown(5, 3, mat.alpha1) * shown(4, 1, mat.fc) * v.B * static_cast<double>(h0) * h0));
   if (v.KDZ == 1) {
     book << R"(截面弹塑性抵抗矩系数，$\alpha_s=\frac{0.75M}{\alpha_1f_cbh_0^2}$)" << endl;
     if (v.CS <= 50) {
       book << R"($=\frac{0.75\times)" << widened(9, 2, v.M) << R"(\times10^6}{1\times)" << widened(4, 1, mat.fc)
-           << R"(\times)" << widened(4, v.B) << R"(\times)" << widened(4, h0) << "^2}=" << widened(8, 3, alphas)
+           << R"(\times)" << widened(4, v.B) << R"(\times)" << widened(4, h0) << "^2}=" << alphas_f
            << R"($\\[9pt])" << endl;
     } else {
       book << R"($=\frac{0.75\times)" << widened(7, 2, v.M) << R"(\times10^6}{)" << widened(5, 3, mat.alpha1)
            << R"(\times)" << widened(4, 1, mat.fc) << R"(\times)" << widened(4, v.B) << R"(\times)" << widened(4, h0)
-           << "^2}=" << widened(8, 3, alphas) << R"($\\[9pt])" << endl;
+           << "^2}=" << alphas_f << R"($\\[9pt])" << endl;
     }
     // The brief report's bracket closes as it opens (it printed "…×h0^2}=").
     report << " αs=0.75M/(α1×Fc×b×h0^2)=0.75×" << widened(7, 2, v.M) << "×10^6/(" << widened(5, 3, mat.alpha1) << "×"
            << widened(4, 1, mat.fc) << "×" << widened(4, v.B) << "×" << widened(4, h0)
-           << "^2)=" << widened(8, 3, alphas) << endl;
+           << "^2)=" << alphas_f << endl;
   } else {
     book << R"(截面弹塑性抵抗矩系数，$\alpha_s=\frac{M}{\alpha_1f_cbh_0^2}$)" << endl;
     if (v.CS <= 50) {
       book << R"($=\frac{)" << widened(9, 2, v.M) << R"(\times10^6}{1\times)" << widened(4, 1, mat.fc) << R"(\times)"
-           << widened(4, v.B) << R"(\times)" << widened(4, h0) << "^2}=" << widened(8, 3, alphas) << R"($\\[9pt])"
+           << widened(4, v.B) << R"(\times)" << widened(4, h0) << "^2}=" << alphas_f << R"($\\[9pt])"
            << endl;
     } else {
       book << R"($=\frac{)" << widened(9, 2, v.M) << R"(\times10^6}{)" << widened(5, 3, mat.alpha1) << R"(\times)"
            << widened(4, 1, mat.fc) << R"(\times)" << widened(4, v.B) << R"(\times)" << widened(4, h0)
-           << "^2}=" << widened(8, 3, alphas) << R"($\\[9pt])" << endl;
+           << "^2}=" << alphas_f << R"($\\[9pt])" << endl;
     }
     // The brief report's bracket closes as it opens (it printed "…×h0^2}=").
     report << " αs=M/(α1×Fc×b×h0^2)=" << widened(9, 2, v.M) << "×10^6/(" << widened(5, 3, mat.alpha1) << "×"
            << widened(4, 1, mat.fc) << "×" << widened(4, v.B) << "×" << widened(4, h0)
-           << "^2)=" << widened(8, 3, alphas) << endl;
+           << "^2)=" << alphas_f << endl;
   }
   return alphas;
 }

@@ -143,7 +143,9 @@ float eccentricity_214(const CircleColumn& s, float i, const EndActions& actual,
   load = {s.nn, so.factor, s.m, ea};
   const float x = (so.eta_ns * e0 + ea) / s.rs;
   book << R"($(\eta_{ns} e_0+e_a)/r_s=()" << widened(7, 3, so.eta_ns) << R"(\times)" << widened(7, 1, e0) << "+" << widened(7, 1, ea)
-       << ")/" << widened(7, 1, s.rs) << "=" << widened(7, 3, x) << R"($\\[9pt])" << endl;
+       << ")/" << widened(7, 1, s.rs) << "="
+       << widened_exact(7, 3, x, (shown(7, 3, so.eta_ns) * shown(7, 1, e0) + shown(7, 1, ea)) / shown(7, 1, s.rs))
+       << R"($\\[9pt])" << endl;
   return x;
 }
 
