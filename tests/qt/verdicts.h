@@ -91,7 +91,11 @@
 // of its inputs or in units a thousand times apart any number of times (N·mm and kN·m):
 // "(81437./270.)× 0.766= 393.7" does not (the product is 231.0; the value is a
 // quotient). A formula that holds a name, a word, a function or a product written
-// without its sign is not read.
+// without its sign is not read. A number of more than eight significant digits that ends
+// a chain is its formula's value: where the formula of the numbers as printed (those of
+// four digits or fewer exact, longer ones pinning the value within a REAL's step) gives
+// another value and the print is that of a REAL a few of its steps from it, the digits
+// are single precision's ("14.3×100×150×485=104032496." for 104032500).
 //
 // Strengths. A formula of names followed by the same formula in numbers ("Vc=1.05×Ft×b×
 // h0/(4.0)=1.05×1.71× 600.× 550./(4.0)") prints for each strength it names (ft, fc, fy,

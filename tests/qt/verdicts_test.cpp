@@ -387,6 +387,17 @@ const ComparisonCase kComparisons[] = {
     {"a sum whose printed digits its terms do not give",
      R"($=          0.+ 4577083392.+  112500000.-    1272348.= 4688311296.mm^4$\\[9pt])", 1},
     {"a sum of ten digits that its terms give", R"($= 4577083392.+  112500000.-    1272348.= 4688311044.mm^4$\\[9pt])", 0},
+    // a result of more than eight digits whose formula of exact numbers gives other digits,
+    // those of a REAL (107's product, 221's γRE M2)
+    {"a product of nine digits in single precision", " Mu=14.3×100×150×485=104032496.N·mm", 1},
+    {"a product of nine digits as its numbers give it", " Mu=14.3×100×150×485=104032500.N·mm", 0},
+    {"a product of a rounded number in single precision", " γRE×M2=0.80×104128136.0=83302512.0", 1},
+    {"a product of a rounded number as its numbers give it", " γRE×M2=0.80×104128136.0=83302508.8", 0},
+    {"a sum of a REAL and a small term, in double", " M=M1+M2=997569664.00+16.80=997569680.80kN·m", 0},
+    // 213's N0 of an area worked out (47209.067, printed 47209.1): the value taken, though
+    // it is a REAL's print and the area as printed gives 119310072
+    {"a sum of a rounded area's product as the area taken gives it",
+     R"($=1.00\times14.3\times9944\times 600+2\times360.\times  47209.1= 119310048.N$\\[9pt])", 0},
     // a strength that a formula prints otherwise than the text gives it (502's ft, 1506's
     // list code of a strand)
     {"a strength printed with fewer decimals than the text gives it",
