@@ -238,10 +238,13 @@ SpanShare span_share(const ShearSection& s, float xm, float v) {
   const float vkn = v / 1000.0f;
   const float h0m = s.h0f / 1000.0f;
   const float lambda0 = xm / (vkn * h0m);
+  // λ of a large moment, of more than eight digits: as its formula gives it.
+  const Field lambda_shown =
+      widened_exact(6, 2, lambda0, static_cast<double>(xm) / (static_cast<double>(vkn) * shown(6, 3, h0m)));
   brief_report() << " λ=M/(V×h0)=" << widened(12, 2, xm) << "/(" << widened(8, 2, vkn) << "×" << widened(6, 3, h0m)
-                 << ")=" << widened(6, 2, lambda0) << endl;
+                 << ")=" << lambda_shown << endl;
   book << R"($\lambda=\frac{M}{Vh_0}=\frac{)" << widened(12, 2, xm) << "}{" << widened(8, 2, vkn) << R"(\times)"
-       << widened(6, 3, h0m) << "}=" << widened(6, 2, lambda0) << lambda_limit(lambda0) << endl;
+       << widened(6, 3, h0m) << "}=" << lambda_shown << lambda_limit(lambda0) << endl;
   const float lambda = limited(lambda0);
   const float vc = 1.75f * s.m.ft * s.bf * s.h0f / (lambda + 1.0f);
   concentrated_share_book(s, lambda, vc);
@@ -308,10 +311,14 @@ AxialShare axial_share(const ShearSection& s, float zl, float v, float vc) {
   } else {
     vn = 0.07f * nn;
     vcn = vc + vn;
-    book << R"($V_n=0.07N=0.07\times)" << widened(10, 0, zl) << "=" << widened(8, 2, vn / 1000.0f) << R"(kN$\\[9pt])"
-         << endl;
-    book << "$V_{cn}=V_c+V_n=" << widened(8, 2, vc / 1000.0f) << "+" << widened(8, 2, vn / 1000.0f) << "="
-         << widened(8, 2, sum_printed(vc, vn)) << R"(kN$\\[9pt])" << endl;
+    // 0.07 N of a large force, of more than eight digits: as its formula gives it, and so
+    // into Vcn.
+    const double vn_exact = 0.07 * shown(10, 0, zl);
+    book << R"($V_n=0.07N=0.07\times)" << widened(10, 0, zl) << "=" << widened_exact(8, 2, vn / 1000.0f, vn_exact)
+         << R"(kN$\\[9pt])" << endl;
+    book << "$V_{cn}=V_c+V_n=" << widened(8, 2, vc / 1000.0f) << "+" << widened_exact(8, 2, vn / 1000.0f, vn_exact) << "="
+         << widened(8, 2, static_cast<double>(vc / 1000.0f) + exact_where_long(8, 2, vn / 1000.0f, vn_exact))
+         << R"(kN$\\[9pt])" << endl;
   }
   return {vn, vcn, asv_s};
 }

@@ -456,9 +456,11 @@ bool short_span(const DeepSection& s) { return s.l0 < s.h; }
 float least_depth(const DeepSection& s, float xi, float x) {
   const float h0 = s.h0;
   if (!(xi < 0.2f)) return x;
-  calc_book() << R"($\xi\leq 0.2$,\ 取$x=0.2h_0=0.2\times)" << widened(9, 0, h0) << "=" << widened(9, 0, 0.2f * h0)
-              << R"(mm$\\[9pt])" << endl;
-  brief_report() << " ξ≤0.2, 取x=0.2h0=0.2×" << widened(9, 0, h0) << "=" << widened(9, 0, 0.2f * h0) << "mm" << endl;
+  // 0.2 h0 of more than eight digits, as its formula gives it.
+  const Field x_min = widened_exact(9, 0, 0.2f * h0, 0.2 * static_cast<double>(h0));
+  calc_book() << R"($\xi\leq 0.2$,\ 取$x=0.2h_0=0.2\times)" << widened(9, 0, h0) << "=" << x_min << R"(mm$\\[9pt])"
+              << endl;
+  brief_report() << " ξ≤0.2, 取x=0.2h0=0.2×" << widened(9, 0, h0) << "=" << x_min << "mm" << endl;
   return 0.2f * h0;
 }
 
@@ -576,10 +578,13 @@ void bottom_bars(const DbmVars& v, const DeepSection& s, float z) {
     return;
   }
   as = s.rho_min * b * s.h;
+  // ρmin b h of more than eight digits (a wide beam), as its formula gives it.
+  const double as_exact = shown(7, 4, s.rho_min) * b * static_cast<double>(s.h);
   book << R"($\rho<\rho_{min}$取$A_s=\rho_{min}bh=)" << widened(7, 4, s.rho_min) << R"(\times)" << widened(6, 0, b)
-       << R"(\times)" << widened(9, 0, s.h) << "=" << widened(11, 1, as) << R"(mm^2$\\[9pt])" << endl;
-  report << " 取As=" << widened(12, 1, as) << "mm^2; ρ=ρmin=" << widened(5, 3, 100.0f * s.rho_min) << "%" << endl;
-  put_line(dlg::kResult2, Line() << "底部纵筋As取" << widened(12, 1, as)
+       << R"(\times)" << widened(9, 0, s.h) << "=" << widened_exact(11, 1, as, as_exact) << R"(mm^2$\\[9pt])" << endl;
+  report << " 取As=" << widened_exact(12, 1, as, as_exact) << "mm^2; ρ=ρmin=" << widened(5, 3, 100.0f * s.rho_min) << "%"
+         << endl;
+  put_line(dlg::kResult2, Line() << "底部纵筋As取" << widened_exact(12, 1, as, as_exact)
                                  << "mm^2;ρ=ρmin=" << widened(4, 2, 100.0f * s.rho_min) << "%");
 }
 
@@ -700,10 +705,13 @@ void distribution_bars(const DbmVars& v, const DeepSection& s, float fyh, float 
   const float c = (5.0f - r) / 6.0f;
   book << R"(系数$c=\frac{(5.0-l_0/h)}{6}=)" << widened(5, 3, c) << R"($\\[9pt])" << endl;
   const float ash = (v.V * 1000.0f - vc - vsv) / (c * fyh * h0);
+  // V and Ash/sv of more than eight digits, as their formulas give them.
+  const double v_exact = static_cast<double>(v.V) * 1000.0;
+  const double ash_exact = (v_exact - vc - vsv) / (static_cast<double>(c) * fyh * h0);
   book << R"($\frac{A_{sh}}{s_v}=\frac{V-V_c-V_{sv}}{cf_{yh}h_0}=)"
-       << R"(\frac{)" << widened(12, 0, v.V * 1000.0f) << "-" << widened(15, 0, vc) << "-" << widened(9, 0, vsv) << "}{"
-       << widened(5, 3, c) << R"(\times)" << widened(4, 0, fyh) << R"(\times)" << widened(9, 0, h0)
-       << "}=" << widened(9, 3, ash) << R"(mm^2/mm$\\[9pt])" << endl;
+       << R"(\frac{)" << widened_exact(12, 0, v.V * 1000.0f, v_exact) << "-" << widened(15, 0, vc) << "-"
+       << widened(9, 0, vsv) << "}{" << widened(5, 3, c) << R"(\times)" << widened(4, 0, fyh) << R"(\times)"
+       << widened(9, 0, h0) << "}=" << widened_exact(9, 3, ash, ash_exact) << R"(mm^2/mm$\\[9pt])" << endl;
   WDialogPutString(dlg::kResult3, " ");
   if (ash <= 0.0f) {
     book << R"(计算得$\frac{A_{sh}}{s_v}<0$,\ )" << R"(按规范构造要求配横向分布钢筋。\\[9pt])" << endl;
@@ -715,20 +723,23 @@ void distribution_bars(const DbmVars& v, const DeepSection& s, float fyh, float 
   const DistributionLeast least = distribution_least(v.Fyv);
   const float ash_min = least.horizontal * s.b;
   const float asv_min = least.vertical * s.b;
+  // The least areas of a wide beam, of more than eight digits: as their formulas give them.
+  const Field ash_min_shown = widened_exact(7, 3, ash_min, shown(6, 4, least.horizontal) * s.b);
+  const Field asv_min_shown = widened_exact(7, 3, asv_min, shown(6, 4, least.vertical) * s.b);
   book << R"(按《混凝土结构设计规范》表G.0.12,\ 水平分布钢筋$\rho_{sh,min}=)" << widened(4, 2, 100.0f * least.horizontal)
        << R"(\%$,\ 竖向分布钢筋$\rho_{sv,min}=)" << widened(4, 2, 100.0f * least.vertical) << R"(\%$\\[9pt])" << endl;
   const bool raised = ash < ash_min;
   if (raised) {
     book << R"($\frac{A_{sh}}{s_v}<\rho_{sh,min}b=)" << widened(6, 4, least.horizontal) << R"(\times)" << widened(6, 0, s.b)
-         << "=" << widened(7, 3, ash_min) << R"(mm^2/mm$,\ 取$\frac{A_{sh}}{s_v}=)" << widened(7, 3, ash_min)
-         << R"(mm^2/mm$\\[9pt])" << endl;
+         << "=" << ash_min_shown << R"(mm^2/mm$,\ 取$\frac{A_{sh}}{s_v}=)" << ash_min_shown << R"(mm^2/mm$\\[9pt])"
+         << endl;
     report << " Ash/sv＜ρsh,min×b=" << widened(6, 4, least.horizontal) << "×" << widened(6, 0, s.b) << "="
-           << widened(7, 3, ash_min) << ", 取Ash/sv=" << widened(7, 3, ash_min) << "mm^2/mm" << endl;
+           << ash_min_shown << ", 取Ash/sv=" << ash_min_shown << "mm^2/mm" << endl;
   }
   book << R"(竖向分布钢筋$\frac{A_{sv}}{s_h}=\rho_{sv,min}b=)" << widened(6, 4, least.vertical) << R"(\times)"
-       << widened(6, 0, s.b) << "=" << widened(7, 3, asv_min) << R"(mm^2/mm$\\[9pt])" << endl;
+       << widened(6, 0, s.b) << "=" << asv_min_shown << R"(mm^2/mm$\\[9pt])" << endl;
   report << " 竖向分布钢筋Asv/sh=ρsv,min×b=" << widened(6, 4, least.vertical) << "×" << widened(6, 0, s.b) << "="
-         << widened(7, 3, asv_min) << "mm^2/mm" << endl;
+         << asv_min_shown << "mm^2/mm" << endl;
   // The bars of the mesh (G.0.10, 应): the design gives their areas only.
   report << " 分布钢筋为双排钢筋网, 直径≥8mm, 间距≤200mm(G.0.10条)" << endl;
   book << R"(深梁应配置双排钢筋网,\ 水平和竖向分布钢筋直径均不应小于8mm,\ 间距不应大于200mm(《混凝土结构设计规范》G.0.10条)\\[9pt])"
@@ -874,9 +885,11 @@ float check_lever_arm(const DbmVars& v, const DeepSection& s) {
        << "}=" << widened(6, 1, x) << R"(mm$\\[9pt])" << endl;
   if (x < 0.2f * h0) {
     x = 0.2f * h0;
-    book << R"($x<0.2h_0=0.2\times)" << widened(8, 0, h0) << "=" << widened(9, 0, 0.2f * h0) << R"(mm$,\ 取$x=)"
-         << widened(9, 0, x) << R"(mm$\\[9pt])" << endl;
-    report << " ξ≤0.2, 取x=0.2h0=0.2×" << widened(9, 0, h0) << "=" << widened(9, 0, x) << "mm" << endl;
+    // 0.2 h0 of more than eight digits, as its formula gives it.
+    const Field x_min = widened_exact(9, 0, x, 0.2 * static_cast<double>(h0));
+    book << R"($x<0.2h_0=0.2\times)" << widened(8, 0, h0) << "=" << x_min << R"(mm$,\ 取$x=)" << x_min
+         << R"(mm$\\[9pt])" << endl;
+    report << " ξ≤0.2, 取x=0.2h0=0.2×" << widened(9, 0, h0) << "=" << x_min << "mm" << endl;
   }
   float z = 0.0f;
   if (!short_span(s)) {

@@ -334,10 +334,14 @@ std::optional<float> steel_with_given_bars(const Bm2Vars& v, const Materials& ma
     // The compression steel is not reached by its strength: moments about it (6.2.14).
     as = m * 1.0e6f / (mat.fy * (sec.h0 - sec.fab));
     book << R"(且$x\leq 2a"_s$\\[9pt])" << endl;
+    // As of a moment far beyond the section, of more than eight digits: as its printed
+    // numbers give it.
+    const double as_exact = shown(9, 2, m) * 1.0e6 / (shown(4, 0, mat.fy) * (sec.ih0 - v.IAB));
     report << " As=M/[Fy(h0-a\"s)]=" << widened(9, 2, m) << "×10^6/[" << widened(4, 0, mat.fy) << "×("
-           << widened(4, sec.ih0) << "-" << widened(3, v.IAB) << ")]=" << widened(7, 1, as) << "mm^2" << endl;
+           << widened(4, sec.ih0) << "-" << widened(3, v.IAB) << ")]=" << widened_exact(7, 1, as, as_exact) << "mm^2"
+           << endl;
     book << R"($A_s=\frac{M}{f_y(h_0-a"_s)}=\frac{)" << widened(11, 2, m) << R"(\times10^6}{)" << widened(4, 0, mat.fy)
-         << R"(\times()" << widened(4, sec.ih0) << "-" << widened(3, v.IAB) << ")}=" << widened(9, 1, as)
+         << R"(\times()" << widened(4, sec.ih0) << "-" << widened(3, v.IAB) << ")}=" << widened_exact(9, 1, as, as_exact)
          << R"(mm^2$\\[9pt])" << endl;
   } else {
     as = (mat.alpha1 * mat.fc * sec.fb * x + mat.fyp * asb) / mat.fy;
@@ -401,9 +405,15 @@ float steel_with_found_bars(const Bm2Vars& v, const Materials& mat, float m, Zon
     const float as1 = mat.alpha1 * lim.xib * mat.fc * sec.fb * sec.h0 / mat.fy;
     report << " 相应单筋截面的受拉纵向钢筋截面积 As1=" << widened(9, 1, as1) << " mm^2" << endl;
     asb = (m * 1.0e6f - m1) / (mat.fyp * (sec.h0 - sec.fab));
-    report << " A\"s=(M-M1)/[F\"y(h0-a\")]=(" << widened(12, 0, m * 1.0e6f) << "-" << widened(12, 0, m1) << ")/["
-           << widened(4, 0, mat.fyp) << "×(" << widened(4, sec.ih0) << "-" << widened(3, v.IAB)
-           << ")]=" << widened(7, 1, asb) << "mm^2" << endl;
+    // M, M1 and A"s as printed, of more than eight digits under a large moment: carried in
+    // double (M × 10^6 in single precision printed 992188381003776. for 992188352000000).
+    const double m_exact = static_cast<double>(m) * 1.0e6;
+    const double m1_exact = static_cast<double>(lim.alpha_max) * (v.ICS <= 50 ? 1.0 : shown(5, 3, mat.alpha1)) *
+                            shown(4, 1, mat.fc) * sec.fb * sec.h0 * sec.h0;
+    const double asb_exact = (m_exact - m1_exact) / (static_cast<double>(mat.fyp) * (sec.h0 - sec.fab));
+    report << " A\"s=(M-M1)/[F\"y(h0-a\")]=(" << widened_exact(12, 0, m * 1.0e6f, m_exact) << "-"
+           << widened_exact(12, 0, m1, m1_exact) << ")/[" << widened(4, 0, mat.fyp) << "×(" << widened(4, sec.ih0) << "-"
+           << widened(3, v.IAB) << ")]=" << widened_exact(7, 1, asb, asb_exact) << "mm^2" << endl;
     book << R"($A"_s=\frac{M-\alpha_{s,max}\alpha_1 f_c bh_0^2}{f"_y(h_0-a")}$\\[9pt])" << endl;
     if (v.ICS <= 50) {
       book << R"(\indent$=\frac{)" << widened(9, 2, m) << R"(\times10^6-)" << widened(5, 3, lim.alpha_max)
@@ -414,9 +424,10 @@ float steel_with_found_bars(const Bm2Vars& v, const Materials& mat, float m, Zon
     }
     book << widened(4, 1, mat.fc) << R"(\times)" << widened(4, v.IB) << R"(\times)" << widened(4, sec.ih0) << "^2}{"
          << widened(5, 0, mat.fyp) << R"(\times()" << widened(4, sec.ih0) << "-" << widened(3, v.IAB)
-         << ")}=" << widened(6, 1, asb) << R"(mm^2$\\[9pt])" << endl;
+         << ")}=" << widened_exact(6, 1, asb, asb_exact) << R"(mm^2$\\[9pt])" << endl;
 
     const float as2 = mat.fyp * asb / mat.fy;
+    const double as2_exact = static_cast<double>(mat.fyp) * exact_where_long(6, 1, asb, asb_exact) / mat.fy;
     as = as1 + as2;
     book << R"(按照《混凝土结构设计规范》式(6.2.10-1)\\[9pt])" << endl;
     book << R"($A_s=\alpha_1\xi_b bh_0 f_c/f_y+f"_yA"_s/f_y$\\[9pt])" << endl;
@@ -430,17 +441,17 @@ float steel_with_found_bars(const Bm2Vars& v, const Materials& mat, float m, Zon
     }
     book << R"(\times)" << widened(4, v.IB) << R"(\times)" << widened(4, sec.ih0) << R"(\times)"
          << widened(4, 1, mat.fc) << "/" << widened(6, 0, mat.fy) << "+" << widened(4, 0, mat.fyp) << R"(\times)"
-         << widened(6, 1, asb) << "/" << widened(4, 0, mat.fy) << R"($\\[9pt])" << endl;
+         << widened_exact(6, 1, asb, asb_exact) << "/" << widened(4, 0, mat.fy) << R"($\\[9pt])" << endl;
     // Mended: the sum in single precision printed digits that its terms do not give
     // ("6054.0+5512152576.0=5512158720.0"); it is printed as the sum of the two.
-    const double as_printed = static_cast<double>(as1) + static_cast<double>(as2);
-    book << R"(\indent$=)" << widened(7, 1, as1) << "+" << widened(6, 1, as2) << "=" << widened(7, 1, as_printed)
-         << R"(mm^2$\\[9pt])" << endl;
+    const double as_printed = static_cast<double>(as1) + exact_where_long(6, 1, as2, as2_exact);
+    book << R"(\indent$=)" << widened(7, 1, as1) << "+" << widened_exact(6, 1, as2, as2_exact) << "="
+         << widened(7, 1, as_printed) << R"(mm^2$\\[9pt])" << endl;
     report << "×" << widened(4, v.IB) << "×" << widened(4, sec.ih0) << "×" << widened(4, 1, mat.fc) << "/"
-           << widened(6, 0, mat.fy) << "+" << widened(4, 0, mat.fyp) << "×" << widened(6, 1, asb) << "/"
-           << widened(4, 0, mat.fy) << "=" << widened(7, 1, as1) << "+" << widened(6, 1, as2) << "="
+           << widened(6, 0, mat.fy) << "+" << widened(4, 0, mat.fyp) << "×" << widened_exact(6, 1, asb, asb_exact) << "/"
+           << widened(4, 0, mat.fy) << "=" << widened(7, 1, as1) << "+" << widened_exact(6, 1, as2, as2_exact) << "="
            << widened(7, 1, as_printed) << "mm^2" << endl;
-    report << " 受压钢筋截面积A’s=" << widened(9, 1, asb) << " mm^2" << endl;
+    report << " 受压钢筋截面积A’s=" << widened_exact(9, 1, asb, asb_exact) << " mm^2" << endl;
     report << " 双筋截面总受拉钢筋面积 As=" << widened(9, 1, as) << " mm^2" << endl;
   }
   return as;
@@ -452,6 +463,9 @@ float compression_depth(const Bm2Vars& v, const Materials& mat) {
   Unit& book = calc_book();
   const float fb = static_cast<float>(v.IB);
   float x = (mat.fy * v.XM2 - mat.fyp * v.ASB) / (mat.alpha1 * mat.fc * fb);
+  // x as printed, of more than eight digits where the areas are: carried in double.
+  const double x_exact = (static_cast<double>(mat.fy) * v.XM2 - static_cast<double>(mat.fyp) * v.ASB) /
+                         ((v.ICS <= 50 ? 1.0 : shown(5, 3, mat.alpha1)) * shown(4, 1, mat.fc) * v.IB);
   book << R"(按照《混凝土结构设计规范》式(6.2.10-2)\\[9pt])" << endl;
   book << R"($x=\frac{f_y A_s-f"_y A"_s}{\alpha_1 f_c b}=\frac{)" << widened(5, 0, mat.fy) << R"(\times)"
        << widened(9, 1, v.XM2) << "-" << widened(5, 0, mat.fyp) << R"(\times)" << widened(9, 1, v.ASB);
@@ -464,9 +478,9 @@ float compression_depth(const Bm2Vars& v, const Materials& mat) {
     book << "}{" << widened(5, 3, mat.alpha1) << R"(\times)";
     report << ")/(" << widened(5, 3, mat.alpha1) << "×";
   }
-  book << widened(4, 1, mat.fc) << R"(\times)" << widened(4, v.IB) << "}=" << widened(8, 1, x) << R"(mm$\\[9pt])"
-       << endl;
-  report << widened(4, 1, mat.fc) << "×" << widened(4, v.IB) << ")=" << widened(8, 1, x) << "mm" << endl;
+  book << widened(4, 1, mat.fc) << R"(\times)" << widened(4, v.IB) << "}=" << widened_exact(8, 1, x, x_exact)
+       << R"(mm$\\[9pt])" << endl;
+  report << widened(4, 1, mat.fc) << "×" << widened(4, v.IB) << ")=" << widened_exact(8, 1, x, x_exact) << "mm" << endl;
   return x;
 }
 

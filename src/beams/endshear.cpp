@@ -494,12 +494,15 @@ bool within_section_limit(const Bmv9Vars& v, const EndSection& s, bool slender, 
   const float fc = s.mat.fc;
   const float coef = slender ? 0.20f : 0.15f;
   const float vlimit = coef * betac * fc * s.fb * s.fh0v / 0.85f;
+  // [V] of a large section, of more than eight digits: as its formula gives it.
+  const Field limit_shown = widened_exact(
+      9, 0, vlimit, shown(4, 2, coef) * shown(4, 2, betac) * shown(4, 1, fc) * v.IB * static_cast<double>(s.h0v) / 0.85);
   report << " [V]=(" << widened(4, 2, coef) << "βc×Fc×b×h0)/γRE=(" << widened(4, 2, coef) << "×" << widened(4, 2, betac)
-         << "×" << widened(4, 1, fc) << "×" << widened(4, v.IB) << "×" << widened(4, s.h0v)
-         << ")/0.85=" << widened(9, 0, vlimit) << "N" << endl;
+         << "×" << widened(4, 1, fc) << "×" << widened(4, v.IB) << "×" << widened(4, s.h0v) << ")/0.85=" << limit_shown
+         << "N" << endl;
   book << R"($[V]=\frac{)" << widened(4, 2, coef) << R"(\beta_cf_cbh_0}{\gamma_{RE}}=\frac{)" << widened(4, 2, coef)
        << R"(\times)" << widened(4, 2, betac) << R"(\times)" << widened(4, 1, fc) << R"(\times)" << widened(4, v.IB)
-       << R"(\times)" << widened(4, s.h0v) << "}{0.85}=" << widened(9, 0, vlimit) << R"(N$\\[9pt])" << endl;
+       << R"(\times)" << widened(4, s.h0v) << "}{0.85}=" << limit_shown << R"(N$\\[9pt])" << endl;
   const bool within = !(vb > vlimit);
   book << (within ? R"($V_b\leq[V]$,\ 满足截面限制条件！\\[9pt])" : R"($V_b>[V]$,\ 不满足截面限制条件！\\[9pt])")
        << endl;
@@ -529,17 +532,19 @@ ShearShare stirrup_demand(const Bmv9Vars& v, const EndSection& s, bool slender, 
   r.vc = kc * ft * s.fb * s.fh0v / 0.85f;
   r.asvs = deep_coupling ? 0.85f * (vb - r.vc) / (0.9f * fyv * s.fh0v) : 0.85f * (vb - r.vc) / (fyv * s.fh0v);
   const float vc_shown = 0.85f * r.vc;
+  // Vc of a large section, of more than eight digits: as its formula gives it.
+  const double vc_exact = (deep_coupling ? 0.38 : 0.42) * shown(4, 2, ft) * v.IB * static_cast<double>(s.h0v);
   book << (deep_coupling ? R"(混凝土承担的剪力$V_c=0.38f_tbh_0=0.38\times)"
                          : R"(混凝土承担的剪力$V_c=0.42f_tbh_0=0.42\times)")
        << widened(4, 2, ft) << R"(\times)" << widened(4, v.IB) << R"(\times)" << widened(4, s.h0v) << "="
-       << widened(9, 0, vc_shown) << R"(N$\\[9pt])" << endl;
+       << widened_exact(9, 0, vc_shown, vc_exact) << R"(N$\\[9pt])" << endl;
   // Mended: the coupling beam of a span-to-depth ratio up to 2.5 divides by 0.9 fyv h0
   // (11.7.9), as worked; the lines left the 0.9 out ("(0.85×5456.-1672.)/(210.×80)=
   // 0.196", whose numbers give 0.176).
   book << (deep_coupling ? R"($\frac{A_{sv}}{s}=\frac{\gamma_{RE}V_b-V_c}{0.9f_{yv}h_0}$)"
                          : R"($\frac{A_{sv}}{s}=\frac{\gamma_{RE}V_b-V_c}{f_{yv}h_0}$)")
        << endl;
-  book << R"($=\frac{0.85\times)" << widened(9, 0, vb) << "-" << widened(9, 0, vc_shown) << "}{"
+  book << R"($=\frac{0.85\times)" << widened(9, 0, vb) << "-" << widened_exact(9, 0, vc_shown, vc_exact) << "}{"
        << (deep_coupling ? R"(0.9\times)" : "") << widened(4, 0, fyv) << R"(\times)" << widened(4, s.h0v)
        << "}=" << widened(6, 3, r.asvs) << R"($\\[9pt])" << endl;
   return r;

@@ -584,13 +584,18 @@ float stirrup_capacity(const ShearSection& sec, const BmvVars& in, const BentBar
   }
   if (!seismic) {
     capacity = vc + bb.vb + vs;
+    // The sum of its terms as printed, where it passes eight digits (bent bars of a
+    // large section).
+    const double capacity_exact = static_cast<double>(vc / 1000.0f) + static_cast<double>(bb.vb / 1000.0f) +
+                                  static_cast<double>(sec.fyv) * asv * sec.h0 / s * 1.0e-3;
     book << R"($V_{cs}=V_c+V_b+F_{yv}A_{sv}h_0/s$\\[9pt])" << endl;
     book << "$=" << widened(7, 2, vc / 1000.0f) << "+" << widened(7, 2, bb.vb / 1000.0f) << "+"
          << widened(4, 0, sec.fyv) << R"(\times)" << widened(7, 1, asv) << R"(\times)" << widened(4, sec.h0) << "/"
-         << widened(4, 0, s) << R"(\times10^{-3}=)" << widened(9, 2, capacity / 1000.0f) << R"(kN$\\[9pt])" << endl;
+         << widened(4, 0, s) << R"(\times10^{-3}=)" << widened_exact(9, 2, capacity / 1000.0f, capacity_exact)
+         << R"(kN$\\[9pt])" << endl;
     report << " Vcs=Vc+Vb+Fyv×Asv×h0/s=" << widened(7, 2, vc / 1000.0f) << "+" << widened(7, 2, bb.vb / 1000.0f) << "+"
            << widened(4, 0, sec.fyv) << "×" << widened(7, 1, asv) << "×" << widened(4, sec.h0) << "/"
-           << widened(4, 0, s) << "×10^-3=" << widened(9, 2, capacity / 1000.0f) << "kN" << endl;
+           << widened(4, 0, s) << "×10^-3=" << widened_exact(9, 2, capacity / 1000.0f, capacity_exact) << "kN" << endl;
   } else {
     // Bent bars are not used in seismic design.
     capacity = vc + sec.fyv * asv * sec.h0f / (0.85f * s);

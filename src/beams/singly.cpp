@@ -112,36 +112,41 @@ float alpha_s_of_moment(const Bm1Vars& v, const Materials& mat) {
   const float mm = v.KDZ == 1 ? 0.75f * v.M : v.M;
   const float alphas =
       mm * 1.0e6f / (mat.alpha1 * mat.fc * static_cast<float>(v.B) * static_cast<float>(h0) * static_cast<float>(h0));
+  // αs of a moment far beyond the section, of more than eight digits: as its printed
+  // numbers give it.
+  const Field alphas_f = widened_exact(8, 3, alphas,
+                                       (v.KDZ == 1 ? 0.75 : 1.0) * shown(9, 2, v.M) * 1.0e6 /
+                                           (shown(5, 3, mat.alpha1) * shown(4, 1, mat.fc) * v.B * static_cast<double>(h0) * h0));
   if (v.KDZ == 1) {
     book << R"(截面弹塑性抵抗矩系数，$\alpha_s=\frac{0.75M}{\alpha_1f_cbh_0^2}$)" << endl;
     if (v.CS <= 50) {
       book << R"($=\frac{0.75\times)" << widened(9, 2, v.M) << R"(\times10^6}{1\times)" << widened(4, 1, mat.fc)
-           << R"(\times)" << widened(4, v.B) << R"(\times)" << widened(4, h0) << "^2}=" << widened(8, 3, alphas)
+           << R"(\times)" << widened(4, v.B) << R"(\times)" << widened(4, h0) << "^2}=" << alphas_f
            << R"($\\[9pt])" << endl;
     } else {
       book << R"($=\frac{0.75\times)" << widened(7, 2, v.M) << R"(\times10^6}{)" << widened(5, 3, mat.alpha1)
            << R"(\times)" << widened(4, 1, mat.fc) << R"(\times)" << widened(4, v.B) << R"(\times)" << widened(4, h0)
-           << "^2}=" << widened(8, 3, alphas) << R"($\\[9pt])" << endl;
+           << "^2}=" << alphas_f << R"($\\[9pt])" << endl;
     }
     // The brief report's bracket closes as it opens (it printed "…×h0^2}=").
     report << " αs=0.75M/(α1×Fc×b×h0^2)=0.75×" << widened(7, 2, v.M) << "×10^6/(" << widened(5, 3, mat.alpha1) << "×"
            << widened(4, 1, mat.fc) << "×" << widened(4, v.B) << "×" << widened(4, h0)
-           << "^2)=" << widened(8, 3, alphas) << endl;
+           << "^2)=" << alphas_f << endl;
   } else {
     book << R"(截面弹塑性抵抗矩系数，$\alpha_s=\frac{M}{\alpha_1f_cbh_0^2}$)" << endl;
     if (v.CS <= 50) {
       book << R"($=\frac{)" << widened(9, 2, v.M) << R"(\times10^6}{1\times)" << widened(4, 1, mat.fc) << R"(\times)"
-           << widened(4, v.B) << R"(\times)" << widened(4, h0) << "^2}=" << widened(8, 3, alphas) << R"($\\[9pt])"
+           << widened(4, v.B) << R"(\times)" << widened(4, h0) << "^2}=" << alphas_f << R"($\\[9pt])"
            << endl;
     } else {
       book << R"($=\frac{)" << widened(9, 2, v.M) << R"(\times10^6}{)" << widened(5, 3, mat.alpha1) << R"(\times)"
            << widened(4, 1, mat.fc) << R"(\times)" << widened(4, v.B) << R"(\times)" << widened(4, h0)
-           << "^2}=" << widened(8, 3, alphas) << R"($\\[9pt])" << endl;
+           << "^2}=" << alphas_f << R"($\\[9pt])" << endl;
     }
     // The brief report's bracket closes as it opens (it printed "…×h0^2}=").
     report << " αs=M/(α1×Fc×b×h0^2)=" << widened(9, 2, v.M) << "×10^6/(" << widened(5, 3, mat.alpha1) << "×"
            << widened(4, 1, mat.fc) << "×" << widened(4, v.B) << "×" << widened(4, h0)
-           << "^2)=" << widened(8, 3, alphas) << endl;
+           << "^2)=" << alphas_f << endl;
   }
   return alphas;
 }
@@ -323,31 +328,37 @@ float compression_depth(const Bm1Vars& v, const Materials& mat) {
   const int h0 = v.H - v.a;
   const int ify = static_cast<int>(mat.fy + 0.5f);
   float x = mat.fy * v.M / (mat.alpha1 * mat.fc * static_cast<float>(v.B));
+  // x as printed, of more than eight digits where As is: carried in double from the
+  // numbers of its line (single precision printed 100656632.00 for 100656630.26).
+  const double alpha1 = v.CS <= 50 ? 1.0 : shown(5, 3, mat.alpha1);
+  const double x_exact = ify * shown(7, 1, v.M) / (alpha1 * shown(4, 1, mat.fc) * v.B);
   book << R"(按照《混凝土结构设计规范》式(6.2.10-2),\ 截面受压区高度\\[9pt])" << endl;
   if (v.CS <= 50) {
     book << R"($x=\frac{f_{y}A_s}{\alpha_{1}f_{c}b}=\frac{)" << widened(3, ify) << R"(\times)" << widened(7, 1, v.M)
-         << R"(}{1\times)" << widened(4, 1, mat.fc) << R"(\times)" << widened(4, v.B) << "}=" << widened(7, 2, x)
-         << "$";
+         << R"(}{1\times)" << widened(4, 1, mat.fc) << R"(\times)" << widened(4, v.B) << "}="
+         << widened_exact(7, 2, x, x_exact) << "$";
   } else {
     book << R"($x=\frac{f_{y}A_s}{\alpha_{1}f_{c}b}=\frac{)" << widened(3, ify) << R"(\times)" << widened(7, 1, v.M)
          << "}{," << widened(5, 3, mat.alpha1) << R"(\times)" << widened(4, 1, mat.fc) << R"(\times)" << widened(4, v.B)
-         << "}=" << widened(7, 2, x) << "$";
+         << "}=" << widened_exact(7, 2, x, x_exact) << "$";
   }
   const float xb = mat.xib * static_cast<float>(h0);
   const float xi = x / static_cast<float>(h0);
   std::string result1;
   if (x <= xb) {
     book << R"($mm<\xi_{b}h_0=)" << widened(5, 3, mat.xib) << R"(\times)" << widened(6, 0, h0) << R"($\\[9pt])" << endl;
-    report << " x=" << widened(8, 2, x) << "mm; ξ=" << widened(6, 3, xi) << "; ξb=" << widened(6, 3, mat.xib) << endl;
-    result1 = Line() << "x=" << widened(8, 2, x) << "mm;ξ=" << widened(6, 3, xi) << ";ξb=" << widened(5, 3, mat.xib);
+    report << " x=" << widened_exact(8, 2, x, x_exact) << "mm; ξ=" << widened(6, 3, xi) << "; ξb=" << widened(6, 3, mat.xib)
+           << endl;
+    result1 = Line() << "x=" << widened_exact(8, 2, x, x_exact) << "mm;ξ=" << widened(6, 3, xi) << ";ξb="
+                     << widened(5, 3, mat.xib);
   } else {
     book << R"($mm>\xi_{b}h_0=)" << widened(5, 3, mat.xib) << R"(\times)" << widened(6, 1, h0) << R"($\\[9pt])" << endl;
     book << R"(取$x=\xi_{b}h_0=)" << widened(5, 3, mat.xib) << R"(\times)" << widened(6, 1, h0) << "="
          << widened(7, 2, xb) << R"(mm$\\[9pt])" << endl;
-    report << " x=" << widened(8, 2, x) << "mm; ξ=" << widened(6, 3, xi) << "＞ξb=" << widened(6, 3, mat.xib)
-           << ";取ξ=ξb" << endl;
-    result1 = Line() << "x=" << widened(8, 2, x) << "mm;ξ=" << widened(6, 3, xi) << "＞ξb=" << widened(5, 3, mat.xib)
-                     << ";取ξ=ξb";
+    report << " x=" << widened_exact(8, 2, x, x_exact) << "mm; ξ=" << widened(6, 3, xi) << "＞ξb="
+           << widened(6, 3, mat.xib) << ";取ξ=ξb" << endl;
+    result1 = Line() << "x=" << widened_exact(8, 2, x, x_exact) << "mm;ξ=" << widened(6, 3, xi) << "＞ξb="
+                     << widened(5, 3, mat.xib) << ";取ξ=ξb";
     x = xb;
   }
   WDialogPutString(dlg::kResult, squeezed(result1, 3));

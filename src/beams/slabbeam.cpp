@@ -394,9 +394,14 @@ float positive_without_slab(const BmyVars& v, const SlabBeam& s) {
        << "-" << widened(7, 1, v.Asp) << ")}{" << widened(4, 2, s.alpha1) << R"(\times)" << widened(4, 1, v.FC) << R"(\times)"
        << widened(5, 0, v.b) << "}=" << widened(6, 1, x) << R"(mm$\\[9pt])" << endl;
   report << R"( 受压区高度x=Fy(As-A"s)/(αa×Fc×b)=)" << widened(12, 2, x) << endl;
+  // The moments printed whole in N·mm, of more than eight digits: as their formulas give
+  // them, α1 fc as the tables print it.
+  const double fc_exact = shown(4, 2, s.alpha1) * shown(4, 1, v.FC);
   if (x > s.xib * h0) {
     const float mu = s.xib * (1.0f - 0.5f * s.xib) * fc * s.fb * h0 * h0 + fy * v.Asp * (h0 - ap);
-    report << " +Mu=" << widened(22, 2, mu) << "N·mm" << endl;
+    const double mu_exact = static_cast<double>(s.xib) * (1.0 - 0.5 * s.xib) * fc_exact * s.fb * h0 * h0 +
+                            static_cast<double>(fy) * v.Asp * (h0 - ap);
+    report << " +Mu=" << widened_exact(22, 2, mu, mu_exact) << "N·mm" << endl;
     return mu;
   }
   if (x < static_cast<float>(2 * v.ap)) {
@@ -407,7 +412,7 @@ float positive_without_slab(const BmyVars& v, const SlabBeam& s) {
          << widened(7, 0, h0) << "-" << widened(3, v.ap) << ")=" << widened(11, 2, mu / 1.0e6f)
          << R"(kN\bullet m$\\[9pt])" << endl;
     report << " 受压区高度x=" << widened(7, 1, x) << "mm; 取x=" << widened(7, 1, 2 * v.ap)
-           << " mm; +Mu=" << widened(18, 2, mu) << "N·mm" << endl;
+           << " mm; +Mu=" << widened_exact(18, 2, mu, static_cast<double>(fy) * v.As * (h0 - ap)) << "N·mm" << endl;
     return mu;
   }
   const float xi = x / h0;
@@ -435,20 +440,28 @@ float negative_without_slab(const BmyVars& v, const SlabBeam& s) {
        << widened(5, 0, v.b) << "}=" << widened(6, 1, xp) << R"(mm$\\[9pt])" << endl;
   brief_report() << R"( -受压区高度x=Fy(A"s-As)/(αa×Fc×b)=)" << widened(12, 2, xp) << endl;
   float mu = 0.0f;
+  // -Mu printed whole in N·mm, of more than eight digits: as its formula gives it.
+  const double fc_exact = shown(4, 2, s.alpha1) * shown(4, 1, v.FC);
+  double mu_exact = 0.0;
   if (xp > s.xib * hp0) {
     mu = s.xib * (1.0f - 0.5f * s.xib) * fc * s.fb * hp0 * hp0 + fy * v.As * (hp0 - a);
+    mu_exact = static_cast<double>(s.xib) * (1.0 - 0.5 * s.xib) * fc_exact * s.fb * hp0 * hp0 +
+               static_cast<double>(fy) * v.As * (hp0 - a);
   } else if (xp < static_cast<float>(2 * v.a)) {
     brief_report() << " x<2as, 取x=2as=" << widened(3, 2 * v.a) << "mm" << endl;
     book << R"($x<2a_s$,\ 取$x=2a_s=)" << widened(3, 2 * v.a) << R"(mm$\\[9pt])" << endl;
     mu = fy * v.Asp * (hp0 - a);
+    mu_exact = static_cast<double>(fy) * v.Asp * (hp0 - a);
     book << R"($-M_u=f_yA"_s(h"_0-a_s)=)" << widened(4, 0, fy) << R"(\times)" << widened(7, 1, v.Asp) << R"(\times()"
          << widened(7, 0, hp0) << "-" << widened(3, v.a) << ")=" << widened(11, 2, mu / 1.0e6f)
          << R"(kN\bullet m$\\[9pt])" << endl;
   } else {
     const float xi = xp / hp0;
     mu = xi * (1.0f - 0.5f * xi) * fc * s.fb * hp0 * hp0 + fy * v.As * (hp0 - a);
+    mu_exact = static_cast<double>(xi) * (1.0 - 0.5 * xi) * fc_exact * s.fb * hp0 * hp0 +
+               static_cast<double>(fy) * v.As * (hp0 - a);
   }
-  brief_report() << " -Mu=" << widened(22, 2, mu) << endl;
+  brief_report() << " -Mu=" << widened_exact(22, 2, mu, mu_exact) << endl;
   return mu;
 }
 
@@ -518,7 +531,10 @@ float positive_within_slab(const BmyVars& v, const SlabBeam& s) {
        << widened(6, 1, s.h0) << R"(-0.5\times)" << widened(5, 1, xu) << ")=" << widened(11, 2, mu / 1.0e6f)
        << R"(kN\bullet m$\\[9pt])" << endl;
   report << " +Mu=Fy×As×(h0-0.5x)" << endl;
-  report << " 受压区高度x=" << widened(8, 1, xu) << " mm; +Mu=" << widened(18, 2, mu) << "N·mm" << endl;
+  // +Mu printed whole in N·mm, of more than eight digits: as its formula gives it.
+  report << " 受压区高度x=" << widened(8, 1, xu) << " mm; +Mu="
+         << widened_exact(18, 2, mu, static_cast<double>(fy) * v.As * (s.h0 - 0.5 * static_cast<double>(xu))) << "N·mm"
+         << endl;
   return mu;
 }
 
@@ -562,8 +578,12 @@ float negative_at_two_a(const BmyVars& v, const SlabBeam& s, float xp) {
   book << R"(\indent$+)" << widened(4, 0, fyp) << R"(\times)" << widened(7, 1, s.abot) << R"(\times()"
        << widened(4, v.h) << "-" << widened(3, v.hf) << R"(+20-0.5\times)" << widened(7, 1, x2a)
        << ")=" << widened(11, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+  // -Mu printed whole in N·mm, of more than eight digits: as its formula gives it.
+  const double mu_exact = static_cast<double>(fy) * v.Asp * (hp0 - 0.5 * x2a) +
+                          static_cast<double>(fyp) * s.atop * (v.h - 20.0 - 0.5 * x2a) +
+                          static_cast<double>(fyp) * s.abot * (v.h - v.hf + 20.0 - 0.5 * x2a);
   report << " -受压区高度x=" << widened(6, 1, xp) << " mm，取x=" << widened(6, 0, x2a)
-         << " mm; -Mu=" << widened(16, 1, mu) << "N·mm" << endl;
+         << " mm; -Mu=" << widened_exact(16, 1, mu, mu_exact) << "N·mm" << endl;
   return mu;
 }
 
@@ -628,12 +648,18 @@ float negative_with_slab(const BmyVars& v, const SlabBeam& s) {
          << R"()$\\[9pt])" << endl;
     book << R"(\indent$=)" << widened(11, 2, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
     report << R"( -Mu=Fc×b×x(h"0-0.5x)+Fy×As(h"0-as)=)" << widened(11, 2, mu / 1.0e6f) << "kN·m" << endl;
-    report << " -受压区高度x=" << widened(9, 1, xp) << " mm; -Mu=" << widened(16, 1, mu) << "N·mm" << endl;
+    const double mu_exact = shown(4, 2, s.alpha1) * shown(4, 1, v.FC) * s.fb * static_cast<double>(xp) *
+                                (hp0 - 0.5 * static_cast<double>(xp)) +
+                            static_cast<double>(fy) * v.As * (hp0 - a);
+    report << " -受压区高度x=" << widened(9, 1, xp) << " mm; -Mu=" << widened_exact(16, 1, mu, mu_exact) << "N·mm" << endl;
     return mu;
   }
   const float mu = s.xib * (1.0f - 0.5f * s.xib) * fc * s.fb * hp0 * hp0 + fy * v.As * (hp0 - a);
+  const double mu_exact = static_cast<double>(s.xib) * (1.0 - 0.5 * s.xib) * shown(4, 2, s.alpha1) * shown(4, 1, v.FC) *
+                              s.fb * hp0 * hp0 +
+                          static_cast<double>(fy) * v.As * (hp0 - a);
   report << " -受压区高度x=" << widened(6, 1, xp) << " mm，取x=" << widened(6, 0, s.xib * hp0)
-         << " mm; -Mu=" << widened(16, 1, mu) << "N·mm" << endl;
+         << " mm; -Mu=" << widened_exact(16, 1, mu, mu_exact) << "N·mm" << endl;
   return mu;
 }
 

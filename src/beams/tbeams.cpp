@@ -112,7 +112,11 @@ float top_moment(const TopPart& t, bool seismic, const char* part) {
            << widened(3, t.ap) << ")=" << widened(12, 2, mf / 1.0e6f) << "kN·m" << endl;
   }
   if (seismic) {
-    book << R"($M_{fe}=\frac{M_f}{\gamma_{RE}}=\frac{)" << widened(12, 0, mf)
+    // Mf printed whole: of more than eight digits, as its formula gives it.
+    double mf_exact = shown(4, 2, t.alpha1) * shown(4, 1, t.fc) * t.bf * static_cast<double>(t.hf) *
+                      (t.h0 - 0.5 * static_cast<double>(t.hf));
+    if (t.asp > 0.01f) mf_exact += static_cast<double>(t.fyp) * t.asp * (t.h0 - t.ap);
+    book << R"($M_{fe}=\frac{M_f}{\gamma_{RE}}=\frac{)" << widened_exact(12, 0, mf, mf_exact)
          << "}{0.75}=" << widened(12, 2, mf / 0.75f / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
     mf = mf / 0.75f;
     report << " " << part << ", 取Mfe=Mf/0.75=" << widened(9, 2, mf / 1.0e6f) << "kN·m" << endl;
@@ -128,15 +132,18 @@ float top_force(const TopPart& t) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   float ff = t.alpha1 * t.fc * real(t.bf) * t.hf;
+  // The force printed whole: of more than eight digits, as its formula gives it.
+  const double concrete = shown(5, 3, t.alpha1) * shown(4, 1, t.fc) * t.bf * static_cast<double>(t.hf);
   if (t.asp <= 0.01f) {
     book << R"($\alpha_1f_cb"_fh"_f=)" << widened(5, 3, t.alpha1) << R"(\times)" << widened(4, 1, t.fc) << R"(\times)"
-         << widened(6, t.bf) << R"(\times)" << widened(6, 1, t.hf) << "=" << widened(9, 0, ff) << R"(N$\\[9pt])"
-         << endl;
+         << widened(6, t.bf) << R"(\times)" << widened(6, 1, t.hf) << "=" << widened_exact(9, 0, ff, concrete)
+         << R"(N$\\[9pt])" << endl;
   } else {
     ff = ff + t.fyp * t.asp;
     book << R"($\alpha_1f_cb"_fh"_f+f"_yA"_s=)" << widened(5, 3, t.alpha1) << R"(\times)" << widened(4, 1, t.fc)
          << R"(\times)" << widened(6, t.bf) << R"(\times)" << widened(6, 1, t.hf) << "+" << widened(6, 1, t.fyp)
-         << R"(\times)" << widened(7, 1, t.asp) << "=" << widened(9, 0, ff) << R"(N$\\[9pt])" << endl;
+         << R"(\times)" << widened(7, 1, t.asp) << "="
+         << widened_exact(9, 0, ff, concrete + static_cast<double>(t.fyp) * t.asp) << R"(N$\\[9pt])" << endl;
   }
   report << " α1×Fc×b\"f×h\"f+F\"y×A\"s=" << widened(5, 3, t.alpha1) << "×" << widened(4, 1, t.fc) << "×"
          << widened(6, t.bf) << "×" << widened(6, 1, t.hf) << "+" << widened(6, 1, t.fyp) << "×" << widened(7, 1, t.asp)
@@ -171,19 +178,22 @@ float depth_in_top(const TopPart& t, float fy, float as) {
 // design.
 float as_about_compression_bars(bool seismic, float m, float fy, int h0, int ap) {
   const float lever = static_cast<float>(h0) - real(ap);
+  // As of more than eight digits under a large moment: printed as its formula gives it.
+  const double lever_exact = static_cast<double>(fy) * (static_cast<double>(h0) - ap);
   if (!seismic) {
     const float as = m * 1.0e6f / (fy * lever);
     calc_book() << R"($A_s=\frac{M}{f_y(h_0-a"_s)}=\frac{)" << widened(11, 2, m) << R"(\times10^6}{)" << widened(4, 0, fy)
-            << R"(\times()" << widened(4, h0) << "-" << widened(3, ap) << ")}=" << widened(9, 1, as)
-            << R"(mm^2$\\[9pt])" << endl;
+            << R"(\times()" << widened(4, h0) << "-" << widened(3, ap) << ")}="
+            << widened_exact(9, 1, as, static_cast<double>(m) * 1.0e6 / lever_exact) << R"(mm^2$\\[9pt])" << endl;
     return as;
   }
   const float as = 0.75f * m * 1.0e6f / (fy * lever);
+  const double as_exact = 0.75 * static_cast<double>(m) * 1.0e6 / lever_exact;
   brief_report() << " As=γRE×M/[Fy×(h0-a\"s)]=0.75×" << widened(7, 2, m) << "×10^6/[" << widened(4, 0, fy) << "×("
-          << widened(4, h0) << "-" << widened(3, ap) << ")]=" << widened(7, 1, as) << "mm^2" << endl;
+          << widened(4, h0) << "-" << widened(3, ap) << ")]=" << widened_exact(7, 1, as, as_exact) << "mm^2" << endl;
   calc_book() << R"($A_s=\frac{\gamma_{RE}M}{f_y(h_0-a"_s)}=\frac{0.75\times)" << widened(7, 2, m) << R"(\times10^6}{)"
-          << widened(4, 0, fy) << R"(\times()" << widened(4, h0) << "-" << widened(3, ap) << ")}=" << widened(7, 1, as)
-          << R"(mm^2$\\[9pt])" << endl;
+          << widened(4, 0, fy) << R"(\times()" << widened(4, h0) << "-" << widened(3, ap) << ")}="
+          << widened_exact(7, 1, as, as_exact) << R"(mm^2$\\[9pt])" << endl;
   return as;
 }
 
@@ -209,9 +219,10 @@ float first_type_steel(const TopPart& t, float alphas, float asmax, float xib, f
   report << " 按照《混凝土结构设计规范》式(6.2.10-2)" << endl;
   book << R"(按照《混凝土结构设计规范》式(6.2.10-2)\\[9pt])" << endl;
   const float as1 = alpha1 * xi * fc * real(bf) * h0r / fy;
+  const double as1_exact = shown(4, 2, alpha1) * xi * shown(4, 1, fc) * bf * h0 / fy;
   report << " As=ξ×α1×Fc×b\"f×h0/Fy=" << widened(7, 3, xi) << "×" << widened(4, 2, alpha1) << "×" << widened(4, 1, fc)
-         << "×" << widened(5, bf) << "×" << widened(4, h0) << "/" << widened(4, 0, fy) << "=" << widened(7, 1, as1)
-         << "mm^2" << endl;
+         << "×" << widened(5, bf) << "×" << widened(4, h0) << "/" << widened(4, 0, fy) << "="
+         << widened_exact(7, 1, as1, as1_exact) << "mm^2" << endl;
   if (asp <= 0.0f) {
     as = as1;
     book << R"($A_s=\alpha_1\xi f_cb"_fh_0/f_y=)" << widened(4, 2, alpha1) << R"(\times)" << widened(5, 3, xi)
@@ -337,10 +348,12 @@ void strip_moment_figures(Unit& u, bool tex, bool corners, const TopPart& t, int
 // compression bars can take (top_force); fy As in N.
 float tension_force(float fy, float as) {
   const float fs = fy * as;
+  const double fs_exact = static_cast<double>(fy) * as;  // printed whole: of more than eight digits, exact
   calc_book() << R"(①判别类型：\\[9pt])" << endl;
-  calc_book() << R"($f_yA_s=)" << widened(4, 0, fy) << R"(\times)" << widened(7, 1, as) << "=" << widened(9, 0, fs)
-          << R"(N$\\[9pt])" << endl;
-  brief_report() << " Fy×As=" << widened(4, 0, fy) << "×" << widened(7, 1, as) << "=" << widened(9, 0, fs) << "N" << endl;
+  calc_book() << R"($f_yA_s=)" << widened(4, 0, fy) << R"(\times)" << widened(7, 1, as) << "="
+              << widened_exact(9, 0, fs, fs_exact) << R"(N$\\[9pt])" << endl;
+  brief_report() << " Fy×As=" << widened(4, 0, fy) << "×" << widened(7, 1, as) << "=" << widened_exact(9, 0, fs, fs_exact)
+                 << "N" << endl;
   return fs;
 }
 
@@ -450,6 +463,11 @@ float depth_in_web(const Kind& k, const TopPart& t, int b, float fy, float as) {
   const float fs = fy * as;
   const float strips = t.alpha1 * t.fc * real(k.narrow ? b - t.bf : t.bf - b) * t.hf;
   const float x = (k.narrow ? fs - t.fyp * t.asp + strips : fs - t.fyp * t.asp - strips) / (t.alpha1 * t.fc * real(b));
+  // x printed as its formula gives it where it passes eight digits.
+  const double concrete = shown(5, 3, t.alpha1) * shown(4, 1, t.fc);
+  const double strips_exact = concrete * (k.narrow ? b - t.bf : t.bf - b) * static_cast<double>(t.hf);
+  const double bars_exact = static_cast<double>(fy) * as - static_cast<double>(t.fyp) * t.asp;
+  const double x_exact = (k.narrow ? bars_exact + strips_exact : bars_exact - strips_exact) / (concrete * b);
   const char* sign = k.narrow ? "+" : "-";
   const int first = k.narrow ? b : t.bf;
   const int second = k.narrow ? t.bf : b;
@@ -460,13 +478,13 @@ float depth_in_web(const Kind& k, const TopPart& t, int b, float fy, float as) {
        << R"(\times)" << widened(7, 1, t.asp) << sign << widened(5, 3, t.alpha1) << R"(\times)" << widened(4, 1, t.fc)
        << R"(\times()" << widened(6, first) << "-" << widened(4, second) << R"()\times)" << widened(6, 1, t.hf) << "}{"
        << widened(5, 3, t.alpha1) << R"(\times)" << widened(4, 1, t.fc) << R"(\times)" << widened(4, b)
-       << "}=" << widened(6, 1, x) << R"(mm$\\[9pt])" << endl;
+       << "}=" << widened_exact(6, 1, x, x_exact) << R"(mm$\\[9pt])" << endl;
   report << " x=[Fy×As-F\"y×A\"s-α1×Fc×(b\"f-b)×h\"f]/(α1×Fc×b)" << endl;
   report << " =[" << widened(4, 0, fy) << "×" << widened(7, 1, as) << "-" << widened(4, 0, t.fyp) << "×"
          << widened(7, 1, t.asp) << sign << widened(5, 3, t.alpha1) << "×" << widened(4, 1, t.fc) << "×("
          << widened(6, first) << "-" << widened(4, second) << ")×" << widened(6, 1, t.hf) << "]/("
-         << widened(5, 3, t.alpha1) << "×" << widened(4, 1, t.fc) << "×" << widened(4, b) << ")=" << widened(6, 1, x)
-         << "mm" << endl;
+         << widened(5, 3, t.alpha1) << "×" << widened(4, 1, t.fc) << "×" << widened(4, b) << ")="
+         << widened_exact(6, 1, x, x_exact) << "mm" << endl;
   return x;
 }
 
@@ -508,8 +526,9 @@ void web_moment_report(bool corners, const TopPart& t, int b, float x, float mu)
 
 // Step ② of the checks, second type, continued: Mu with x ≤ ξb h0 (6.2.11-2, or moments
 // about the compression bars where x < 2a'), or with x limited to ξb h0; `x` becomes
-// ξb h0 where it is limited. Mu in N·mm.
-float web_moment(const Kind& k, const TopPart& t, int b, float fy, float as, float xib, float& x) {
+// ξb h0 where it is limited. Mu in N·mm; `mu_exact` the same carried in double from the
+// strengths as printed, for a line that prints it whole.
+float web_moment(const Kind& k, const TopPart& t, int b, float fy, float as, float xib, float& x, double& mu_exact) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   const float h0r = real(t.h0);
@@ -521,7 +540,15 @@ float web_moment(const Kind& k, const TopPart& t, int b, float fy, float as, flo
     const float web = t.alpha1 * t.fc * real(b) * x * (h0r - 0.5f * x);
     return k.narrow ? web - strips * strip_arm : web + strips * strip_arm;
   };
+  auto concrete_exact = [&] {
+    const double fc = shown(4, 2, t.alpha1) * shown(4, 1, t.fc);
+    const double web = fc * b * static_cast<double>(x) * (t.h0 - 0.5 * static_cast<double>(x));
+    const double overhangs = fc * (k.narrow ? b - t.bf : t.bf - b) * static_cast<double>(t.hf) *
+                             (t.h0 - 0.5 * static_cast<double>(t.hf));
+    return k.narrow ? web - overhangs : web + overhangs;
+  };
   const float bars = t.fyp * t.asp * (h0r - real(t.ap));
+  const double bars_exact = static_cast<double>(t.fyp) * t.asp * (t.h0 - t.ap);
   const char* with_bars_tee = " Mu=α1×Fc×b×x×(h0-0.5x)+α1×Fc×(b\"f-b)×h\"f×(h0-0.5h\"f)+F\"y×A\"s×(h0-a\"s)=";
   float mu = 0.0f;
   if (x <= xb) {
@@ -530,6 +557,7 @@ float web_moment(const Kind& k, const TopPart& t, int b, float fy, float as, flo
     report << " x≤ξb×h0=" << widened(5, 3, xib) << "×" << widened(4, t.h0) << "=" << widened(6, 1, xb) << "mm" << endl;
     if (t.asp < 0.1f) {
       mu = concrete();
+      mu_exact = concrete_exact();
       web_moment_lines(k, t, b, x, mu, false, 6, 11);
       web_moment_report(false, t, b, x, mu);
     } else if (x >= 2.0f * real(t.ap)) {
@@ -537,12 +565,14 @@ float web_moment(const Kind& k, const TopPart& t, int b, float fy, float as, flo
       report << " 按照《混凝土结构设计规范》式(6.2.11-2)" << endl;
       book << R"(按照《混凝土结构设计规范》式(6.2.11-2)\\[9pt])" << endl;
       mu = concrete() + bars;
+      mu_exact = concrete_exact() + bars_exact;
       web_moment_lines(k, t, b, x, mu, true, 6, 0);
       report << with_bars_tee << widened(8, 2, mu / 1.0e6f) << "kN·m" << endl;
     } else {
       report << " 且$x<2a\"s=2×" << widened(4, t.ap) << "=" << widened(4, 2 * t.ap) << "mm" << endl;
       book << R"(且$x<2a"_s=2\times)" << widened(4, t.ap) << "=" << widened(4, 2 * t.ap) << R"(mm$\\[9pt])" << endl;
       mu = fy * as * (h0r - real(t.ap));
+      mu_exact = static_cast<double>(fy) * as * (t.h0 - t.ap);
       report << " Mu=fy×As×(h0-a\"s)=" << widened(4, 0, fy) << "×" << widened(7, 1, as) << "×(" << widened(4, t.h0)
              << "-" << widened(3, t.ap) << ")=" << widened(k.mu_lever_width, 2, mu / 1.0e6f) << "kN·m" << endl;
       book << R"($M_u=f_yA_s(h_0-a"_s)=)" << widened(4, 0, fy) << R"(\times)" << widened(7, 1, as) << R"(\times()"
@@ -558,10 +588,12 @@ float web_moment(const Kind& k, const TopPart& t, int b, float fy, float as, flo
   book << R"(按照《混凝土结构设计规范》式(6.2.11-2)\\[9pt])" << endl;
   if (t.asp <= 0.01f) {
     mu = concrete();
+    mu_exact = concrete_exact();
     web_moment_lines(k, t, b, x, mu, false, 5, k.mu_width);
     web_moment_report(k.narrow, t, b, x, mu);
   } else {
     mu = concrete() + bars;
+    mu_exact = concrete_exact() + bars_exact;
     web_moment_lines(k, t, b, x, mu, true, 5, 0);
     report << (k.narrow ? " Mu=α1×Fc×b×x(h0-0.5x)+α1×Fc×(b\"f-b)h\"f(h0-0.5h\"f)+F\"y×A\"s(h0-a\"s)=" : with_bars_tee)
            << widened(8, 2, mu / 1.0e6f) << "kN·m" << endl;
@@ -571,10 +603,11 @@ float web_moment(const Kind& k, const TopPart& t, int b, float fy, float as, flo
 
 // The checks' result of the second type: Mu (Mu / γRE in seismic design) with x; closes
 // the files.
-void check_second_type_result(const Kind& k, float x, float mu, bool seismic) {
+void check_second_type_result(const Kind& k, float x, float mu, double mu_exact, bool seismic) {
   Unit& report = brief_report();
   if (seismic) {
-    calc_book() << R"($M_{ue}=\frac{M_u}{\gamma_{RE}}=\frac{)" << widened(12, 0, mu)
+    // Mu printed whole: of more than eight digits, as its formula gives it.
+    calc_book() << R"($M_{ue}=\frac{M_u}{\gamma_{RE}}=\frac{)" << widened_exact(12, 0, mu, mu_exact)
             << "}{0.75}=" << widened(k.mu_width, 2, mu / 0.75f / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
     mu = mu / 0.75f;
     report << " Mue=Mu/0.75=" << widened(8, 2, mu / 1.0e6f) << "kN·m" << endl;
@@ -702,6 +735,14 @@ float strip_moment(const TopPart& t, int b, bool corners) {
   return t.alpha1 * t.fc * width * t.hf * (real(t.h0) - 0.5f * t.hf);
 }
 
+// Mao of the corner strips as the book prints it, α1 and fc as printed: of more than eight
+// digits as its formula gives it (single precision printed 104032496. for 1.00 × 14.3 ×
+// (300 − 200) × 150 × (560 − 0.5 × 150) = 104032500).
+double corner_moment_printed(const TopPart& t, int b) {
+  return shown(4, 2, t.alpha1) * shown(4, 1, t.fc) * (static_cast<double>(b) - t.bf) * t.hf *
+         (t.h0 - 0.5 * static_cast<double>(t.hf));
+}
+
 // The second type's depth x = ξ h0 = [1 - √(1 - 2αs)] h0 of the zone in the web where
 // αs stays below αs,max; none where the section is too small (files closed).
 std::optional<float> depth_of_alpha_s(const Kind& k, const TopPart& t, float alphas, float asmax, float xib) {
@@ -806,21 +847,30 @@ void tee_compression_bars(const TopPart& t, int b, float md, float xib, float fy
   const auto& [alpha1, fc, fyp, bf, hf, h0, asp, ap] = t;
   const float h0r = real(t.h0);
   const float mfl = alpha1 * fc * real(bf - b) * hf * (h0r - hf / 2.0f);
+  // The moments and areas of these lines, printed whole: of more than eight digits, as
+  // their formulas give them (single precision printed 516394144.0 for the web's moment).
+  const double concrete = shown(4, 2, alpha1) * shown(4, 1, fc);
+  const double mfl_exact = concrete * (static_cast<double>(bf) - b) * hf * (h0 - hf / 2.0);
   book << R"($\alpha_1f_c(b"_f-b)h"_f(h_0-h"_f/2)$\\[9pt])" << endl;
   book << "$=" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, fc) << R"(\times()" << widened(4, bf) << "-"
        << widened(4, b) << R"()\times)" << widened(5, 1, hf) << R"(\times()" << widened(4, h0) << "-"
-       << widened(5, 1, hf) << "/2)=" << widened(12, 1, mfl) << R"($\\[9pt])" << endl;
+       << widened(5, 1, hf) << "/2)=" << widened_exact(12, 1, mfl, mfl_exact) << R"($\\[9pt])" << endl;
   const float mw = alpha1 * fc * real(b) * h0r * h0r * xib * (1.0f - xib / 2.0f);
+  const double xib_shown = shown(5, 3, xib);
+  const double mw_exact = concrete * b * static_cast<double>(h0) * h0 * xib_shown * (1.0 - xib_shown / 2.0);
   book << R"($\alpha_1f_cbh^2_0\xi_b(1-\xi_b/2)$\\[9pt])" << endl;
   book << "$=" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, fc) << R"(\times)" << widened(4, b)
        << R"(\times)" << widened(6, 1, h0r) << R"(^2\times)" << widened(5, 3, xib) << R"(\times(1-)"
-       << widened(5, 3, xib) << "/2)=" << widened(12, 1, mw) << R"($\\[9pt])" << endl;
+       << widened(5, 3, xib) << "/2)=" << widened_exact(12, 1, mw, mw_exact) << R"($\\[9pt])" << endl;
   const float asp2 = (md - mfl - mw) / (fyp * (h0r - real(ap)));
+  const double asp2_exact = (exact_where_long(15, 2, md / 1.0e6f, md / 1.0e6) * 1.0e6 -
+                             exact_where_long(12, 1, mfl, mfl_exact) - exact_where_long(12, 1, mw, mw_exact)) /
+                            (static_cast<double>(fyp) * (h0 - ap));
   book << R"($A"_s=\frac{M-\alpha_1f_c(b"_f-b)h"_f(h_0-h"_f/2)-\alpha_1f_cbh^2_0\xi_b(1-\xi_b/2)}{f"_y(h_0-a"_s)}$\\[9pt])"
        << endl;
-  book << R"($=\frac{)" << widened(15, 2, md / 1.0e6f) << R"(\times10^6-)" << widened(12, 1, mfl) << "-"
-       << widened(12, 1, mw) << "}{" << widened(5, 0, fyp) << R"(\times()" << widened(6, 0, h0r) << "-"
-       << widened(3, ap) << ")}=" << widened(9, 1, asp2) << R"(mm^2$\\[9pt])" << endl;
+  book << R"($=\frac{)" << widened(15, 2, md / 1.0e6f) << R"(\times10^6-)" << widened_exact(12, 1, mfl, mfl_exact) << "-"
+       << widened_exact(12, 1, mw, mw_exact) << "}{" << widened(5, 0, fyp) << R"(\times()" << widened(6, 0, h0r) << "-"
+       << widened(3, ap) << ")}=" << widened_exact(9, 1, asp2, asp2_exact) << R"(mm^2$\\[9pt])" << endl;
   const float as = (alpha1 * fc * real(b) * xib * h0r + alpha1 * fc * real(bf - b) * hf + fyp * asp2) / fy;
   book << R"($A_s=\frac{\alpha_1f_cb\xi_bh_0+\alpha_1f_c(b"_f-b)h"_f+f"_yA"_s}{f_y}$\\[9pt])" << endl;
   book << R"($=\frac{)" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, fc) << R"(\times)" << widened(4, b)
@@ -883,25 +933,27 @@ std::optional<float> narrow_top_depth_in_web(const TopPart& t, int b, float m, f
   const auto& [alpha1, fc, fyp, bf, hf, h0, asp, ap] = t;
   const float h0r = real(t.h0);
   const float mao = strip_moment(t, b, true);
+  const double mao_exact = corner_moment_printed(t, b);
   book << R"(截面挖去部分能承担的弯矩\\[9pt])" << endl;
   book << R"($M_{ao}=\alpha_1f_c(b-b"_f)h"_f(h_0-0.5h"_f)$\\[9pt])" << endl;
   book << R"(\indent$=)" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, fc) << R"(\times()" << widened(4, b)
        << "-" << widened(4, bf) << R"()\times)" << widened(5, 0, hf) << R"(\times()" << widened(4, h0)
-       << R"(-0.5\times)" << widened(5, 0, hf) << ")=" << widened(12, 0, mao) << R"($\\[9pt])" << endl;
+       << R"(-0.5\times)" << widened(5, 0, hf) << ")=" << widened_exact(12, 0, mao, mao_exact) << R"($\\[9pt])" << endl;
   const float web = alpha1 * fc * real(b) * h0r * h0r;
   float x = 0.0f;
   if (asp < 0.1f) {
     const float alphas = (m * 1.0e6f + mao) / web;
     report << " αs=(M+Mao)/(α1×Fc×b×h0^2)=" << widened(5, 3, alphas) << endl;
+    // Mended: fc was printed in F5.0 (14.3 as "14."), a strength other than the one taken.
     book << R"(近似取$\alpha_s=\frac{M+M_{ao}}{\alpha_1f_cbh^2_0}=\frac{)" << widened(12, 2, m) << R"(\times10^6+)"
-         << widened(12, 0, mao) << "}{" << widened(4, 1, alpha1) << R"(\times)" << widened(5, 0, fc) << R"(\times)"
+         << widened_exact(12, 0, mao, mao_exact) << "}{" << widened(4, 1, alpha1) << R"(\times)" << widened(5, 1, fc) << R"(\times)"
          << widened(4, b) << R"(\times)" << widened(4, h0) << "^2}=" << widened(6, 3, alphas) << R"($\\[9pt])" << endl;
     const std::optional<float> found = depth_of_alpha_s(kNarrowTop, t, alphas, asmax, xib);
     if (!found) return std::nullopt;
     x = *found;
     book << R"($x=h_0(1-\sqrt{1-\frac{2[M+M_{ao}]}{\alpha_1f_cbh^2_0}})$\\[9pt])" << endl;
     book << "$=" << widened(4, h0) << R"((1-\sqrt{1-\frac{2[)" << widened(9, 2, m) << R"(\times10^6+)"
-         << widened(12, 2, mao) << "]}{" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, fc) << R"(\times)"
+         << widened_exact(12, 2, mao, mao_exact) << "]}{" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, fc) << R"(\times)"
          << widened(4, b) << R"(\times)" << widened(4, h0) << R"(^2}})$\\[9pt])" << endl;
     book << "$=" << widened(9, 2, x) << R"(mm$\\[9pt])" << endl;
   } else {
@@ -944,14 +996,24 @@ void narrow_top_compression_bars(const TopPart& t, int b, float mdx, float xib, 
   const float web = alpha1 * fc * real(b) * h0r * h0r;
   const float mxb = web * xib * (1.0f - 0.5f * xib);
   const float asp2 = (mdx + mao - mxb) / (fyp * (h0r - real(ap)));
+  // The moments and A's printed whole: of more than eight digits, as their formulas give
+  // them.
+  const double mao_exact = corner_moment_printed(t, b);
+  const double xib_shown = shown(5, 3, xib);
+  const double mxb_exact = shown(4, 2, alpha1) * shown(4, 1, fc) * b * static_cast<double>(h0) * h0 * xib_shown *
+                           (1.0 - 0.5 * xib_shown);
+  const double asp2_exact = (exact_where_long(9, 2, mdx / 1.0e6f, mdx / 1.0e6) * 1.0e6 +
+                             exact_where_long(12, 0, mao, mao_exact) - exact_where_long(12, 0, mxb, mxb_exact)) /
+                            (static_cast<double>(fyp) * (h0 - ap));
   book << (seismic && asp >= 0.1f
                ? R"($A"_s=\frac{\gamma_{RE}M+M_{ao}-\alpha_1f_cbx_b(h_0-0.5x_b)}{f"_y(h_0-a"_s)}$\\[9pt])"
                : R"($A"_s=\frac{M+M_{ao}-\alpha_1f_cbx_b(h_0-0.5x_b)}{f"_y(h_0-a"_s)}$\\[9pt])")
        << endl;
-  book << R"($=\frac{)" << widened(9, 2, mdx / 1.0e6f) << R"(\times10^6+)" << widened(12, 0, mao) << "-"
-       << widened(12, 0, mxb) << "}{" << widened(5, 0, fyp) << R"(\times()" << widened(4, h0) << "-" << widened(3, ap)
-       << ")}=" << widened(9, 1, asp2) << R"(mm^2$\\[9pt])" << endl;
-  report << " A\"s=[M+Mao-α1×Fc×b×xb×(h0-0.5xb)]/[F\"y×(h0-a\"s)]=" << widened(9, 1, asp2) << "mm^2" << endl;
+  book << R"($=\frac{)" << widened(9, 2, mdx / 1.0e6f) << R"(\times10^6+)" << widened_exact(12, 0, mao, mao_exact) << "-"
+       << widened_exact(12, 0, mxb, mxb_exact) << "}{" << widened(5, 0, fyp) << R"(\times()" << widened(4, h0) << "-"
+       << widened(3, ap) << ")}=" << widened_exact(9, 1, asp2, asp2_exact) << R"(mm^2$\\[9pt])" << endl;
+  report << " A\"s=[M+Mao-α1×Fc×b×xb×(h0-0.5xb)]/[F\"y×(h0-a\"s)]=" << widened_exact(9, 1, asp2, asp2_exact) << "mm^2"
+         << endl;
   const float as = (alpha1 * fc * (real(b) * xib * h0r - real(b - bf) * real(hfi)) + fyp * asp2) / fy;
   book << R"($A_s=\frac{\alpha_1f_c[b\xi_bh_0-(b-b"_f)h"_f]+f"_yA"_s}{f_y}$\\[9pt])" << endl;
   book << R"($=\frac{)" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, fc) << R"(\times[)" << widened(4, b)
@@ -1005,24 +1067,29 @@ float alpha_s_of_top(const Kind& k, const TopPart& t, float md) {
   const float h0r = real(h0);
   const float malpha = asp > k.bars_from ? md - fyp * asp * (h0r - real(ap)) : md;
   const float alphas = malpha / (alpha1 * fc * real(bf) * h0r * h0r);
+  // αs of a moment far beyond the section, of more than eight digits: as its printed
+  // numbers give it.
+  const double concrete = shown(4, 2, alpha1) * shown(4, 1, fc) * bf * static_cast<double>(h0) * h0;
   if (k.narrow || asp <= 0.01f) {
+    const Field alphas_f = widened_exact(7, 3, alphas, shown(12, 2, malpha / 1.0e6f) * 1.0e6 / concrete);
     report << k.alpha_s << widened(12, 2, malpha / 1.0e6f) << "×10^6/(" << widened(4, 2, alpha1) << "×"
-           << widened(4, 1, fc) << "×" << widened(6, bf) << "×" << widened(4, h0) << "^2)=" << widened(7, 3, alphas)
-           << endl;
+           << widened(4, 1, fc) << "×" << widened(6, bf) << "×" << widened(4, h0) << "^2)=" << alphas_f << endl;
     book << k.alpha_s_tex << widened(11, 2, malpha / 1.0e6f) << R"(\times10^6}{)" << widened(4, 2, alpha1)
          << R"(\times)" << widened(4, 1, fc) << R"(\times)" << widened(6, bf) << R"(\times)" << widened(4, h0)
-         << "^2}=" << widened(7, 3, alphas) << R"($\\[9pt])" << endl;
+         << "^2}=" << alphas_f << R"($\\[9pt])" << endl;
   } else {
+    const Field alphas_f = widened_exact(
+        7, 3, alphas,
+        (shown(12, 2, md / 1.0e6f) * 1.0e6 - shown(4, 0, fyp) * shown(8, 1, asp) * (h0 - ap)) / concrete);
     report << " αs=[M-F\"y×A\"s×(h0-a\")]/(α1×Fc×b×h0^2)" << endl;
     report << " =[" << widened(12, 2, md / 1.0e6f) << "×10^6-" << widened(4, 0, fyp) << "×" << widened(8, 1, asp)
            << "×(" << widened(4, h0) << "-" << widened(3, ap) << ")]/(" << widened(4, 2, alpha1) << "×"
-           << widened(4, 1, fc) << "×" << widened(6, bf) << "×" << widened(4, h0) << "^2)=" << widened(7, 3, alphas)
-           << endl;
+           << widened(4, 1, fc) << "×" << widened(6, bf) << "×" << widened(4, h0) << "^2)=" << alphas_f << endl;
     book << R"($\alpha_s=\frac{M-f"_yA"s(h_0-a")}{\alpha_1f_cbh_0^2}=\frac{)" << widened(11, 2, md / 1.0e6f)
          << R"(\times10^6-)" << widened(4, 0, fyp) << R"(\times)" << widened(8, 1, asp) << R"(\times()"
          << widened(4, h0) << "-" << widened(3, ap) << ")}{" << widened(4, 2, alpha1) << R"(\times)"
          << widened(4, 1, fc) << R"(\times)" << widened(6, bf) << R"(\times)" << widened(4, h0)
-         << "^2}=" << widened(7, 3, alphas) << R"($\\[9pt])" << endl;
+         << "^2}=" << alphas_f << R"($\\[9pt])" << endl;
   }
   return alphas;
 }
@@ -1381,8 +1448,9 @@ void ZOQBMTC(int module, const BmtVars& v) {
     return;
   }
   float x = depth_in_web(kTee, top, b, fy, as);
-  const float mu = web_moment(kTee, top, b, fy, as, xib, x);
-  check_second_type_result(kTee, x, mu, seismic);
+  double mu_exact = 0.0;
+  const float mu = web_moment(kTee, top, b, fy, as, xib, x, mu_exact);
+  check_second_type_result(kTee, x, mu, mu_exact, seismic);
 }
 
 // ------------------------------------------------------------------ module 107
@@ -1533,8 +1601,9 @@ void ZOQBMTC8(int module, const BmtVars& v) {
     return;
   }
   float x = depth_in_web(kNarrowTop, top, b, fy, as);
-  const float mu = web_moment(kNarrowTop, top, b, fy, as, xib, x);
-  check_second_type_result(kNarrowTop, x, mu, seismic);
+  double mu_exact = 0.0;
+  const float mu = web_moment(kNarrowTop, top, b, fy, as, xib, x, mu_exact);
+  check_second_type_result(kNarrowTop, x, mu, mu_exact, seismic);
 }
 
 // ------------------------------------------------------------------ registry rows

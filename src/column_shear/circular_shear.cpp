@@ -3,6 +3,7 @@
 // 6.3.14) or seismic (11.4.6 to 11.4.8), and the hoop choice of module 501.
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -72,11 +73,11 @@ float static_demand(const Circle& k) {
     // Mended: a section or a force of the greatest accepted size gives values wider than
     // these fields; they grow instead of showing asterisks.
     book << R"($0.3f_cA=0.3\times)" << widened(4, 1, k.fc) << R"(\times)" << widened(13, 1, k.area) << "="
-         << widened(9, 0, k.cap) << R"(N\geq N$\\[7pt])" << endl;
+         << widened_exact(9, 0, k.cap, 0.3 * shown(4, 1, k.fc) * static_cast<double>(k.area)) << R"(N\geq N$\\[7pt])" << endl;
   } else {
     n_used = k.cap;
     book << R"($0.3f_cA=0.3\times)" << widened(4, 1, k.fc) << R"(\times)" << widened(13, 1, k.area) << "="
-         << widened(9, 0, k.cap) << R"(N<N$,\ 取$N=0.3f_cA=)" << widened(9, 0, k.cap) << R"(N$\\[7pt])" << endl;
+         << widened_exact(9, 0, k.cap, 0.3 * shown(4, 1, k.fc) * static_cast<double>(k.area)) << R"(N<N$,\ 取$N=0.3f_cA=)" << widened_exact(9, 0, k.cap, 0.3 * shown(4, 1, k.fc) * static_cast<double>(k.area)) << R"(N$\\[7pt])" << endl;
   }
   const float fyv_h0 = k.fyv * k.h0;
   if (k.n_n < 0.0f) {
@@ -247,7 +248,9 @@ Hoops hoop_choice(const Circle& k, float asv_s, int& d_out, int& pattern) {
   }
   book << R"(以下按规范11.4.17确定柱加密区普通箍配箍特征值λv和最小配箍率\\[9pt])" << endl;
   book << R"(轴压比$n=\frac{N}{f_cA}=\frac{)" << R(9, 2, k.n_n / 1000.0f) << R"(\times10^3}{)" << R(4, 1, k.fc)
-       << R"(\times)" << R(9, 0, k.area) << "}=" << R(9, 3, k.nc) << R"($\\[9pt])" << endl;
+       << R"(\times)" << R(9, 0, k.area) << "}="
+       << widened_exact(9, 3, k.nc, shown(9, 2, k.n_n / 1000.0f) * 1.0e3 / (shown(4, 1, k.fc) * k.area)) << R"($\\[9pt])"
+       << endl;
   if (axial_ratio_check(k.grade, k.nc, k.cs, k.lambda) == AxialRatio::BeyondTable) {
     axial_ratio_too_large(k.nc);
     return Hoops::Stopped;
@@ -480,8 +483,11 @@ bool seismic_section_holds(const Circle& k, float vlim) {
   const float alpha = k.lambda > 2.0f ? 0.2f : 0.15f;
   if (k.v_n > vlim) {
     // Mended: βc was left out of the numbers, as in 501's line.
+    const double vlim_exact = shown(4, 2, alpha) * std::atof(betac_field(4, k.betac).text.c_str()) * shown(4, 1, k.fc) *
+                              k.b * static_cast<double>(k.h0) / 0.85;
     report << " V=" << R(12, 1, k.v_n) << ">Fv=AvβcFcBHo/γRE=" << R(4, 2, alpha) << "×" << betac_field(4, k.betac) << "×"
-           << R(4, 1, k.fc) << "×" << R(5, 0, k.b) << "×" << R(5, 0, k.h0) << "/0.85=" << R(12, 1, vlim) << endl;
+           << R(4, 1, k.fc) << "×" << R(5, 0, k.b) << "×" << R(5, 0, k.h0) << "/0.85=" << widened_exact(12, 1, vlim, vlim_exact)
+           << endl;
     section_too_small(false);
     return false;
   }
@@ -509,7 +515,7 @@ void seismic_terms(const Circle& k) {
   // Mended: a section or a force of the greatest accepted size gives values wider than
   // these fields; they grow instead of showing asterisks.
   book << R"($0.3f_cA=0.3\times)" << widened(4, 1, k.fc) << R"(\times)" << widened(13, 1, k.area) << "="
-       << widened(9, 0, k.cap) << R"(N$\\[9pt])" << endl;
+       << widened_exact(9, 0, k.cap, 0.3 * shown(4, 1, k.fc) * static_cast<double>(k.area)) << R"(N$\\[9pt])" << endl;
   if (ratio <= 4.0f) report << " 号柱净高/柱截面高=" << R(4, 1, ratio) << " ≤ 4.0 !" << endl;
 }
 

@@ -89,8 +89,8 @@ float static_direction(const Oblique& o, const Direction& d, bool x, float n_use
     // Mended: a section or a force of the greatest accepted size gives values wider than
     // these fields; they grow instead of showing asterisks.
     book << R"($0.3f_cA=0.3\times)" << widened(4, 1, o.fc) << R"(\times)" << N(4, o.b) << R"(\times)" << N(4, o.h)
-         << "=" << widened(12, 0, cap) << "N" << (o.n_n <= cap ? R"(\geq N$\\[9pt])" : "");
-    if (o.n_n > cap) book << R"(<N$,\ 取$N=0.3f_cA=)" << widened(9, 0, cap) << R"(N$\\[9pt])";
+         << "=" << widened_exact(12, 0, cap, 0.3 * shown(4, 1, o.fc) * o.b * static_cast<double>(o.h)) << "N" << (o.n_n <= cap ? R"(\geq N$\\[9pt])" : "");
+    if (o.n_n > cap) book << R"(<N$,\ 取$N=0.3f_cA=)" << widened_exact(9, 0, cap, 0.3 * shown(4, 1, o.fc) * o.b * static_cast<double>(o.h)) << R"(N$\\[9pt])";
     book << endl;
   }
   vcn = tension ? std::max(vc - 0.2f * std::fabs(o.n_n), 0.0f) : vc + 0.07f * n_used;

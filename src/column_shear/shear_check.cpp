@@ -3,6 +3,7 @@
 // 11.4.8).
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -151,8 +152,12 @@ float static_capacity(const Section& c, const CheckTies& t, float& vcal) {
        << widened(7, 1, vlim / 1000.0f) << R"(kN$\\[9pt])" << endl;
   // Mended: βc was left out of the numbers (C60: "0.25×27.5× 400.× 560.= 1437282.0N",
   // whose product is 1540000), as in the seismic line below; it stands as in the book.
+  // [V] of a large section, of more than eight digits: as its printed numbers give it.
+  const double vlim_exact = std::atof(k.text.c_str()) * std::atof(betac_field(4, c.betac).text.c_str()) *
+                            shown(4, 1, c.fc) * c.bf * static_cast<double>(c.h0f);
   report << " [V]=" << k.text << "βc×fc×b×h0=" << k.text << "×" << betac_field(4, c.betac) << "×" << widened(4, 1, c.fc)
-         << "×" << widened(5, 0, c.bf) << "×" << widened(5, 0, c.h0f) << "=" << widened(12, 1, vlim) << "N" << endl;
+         << "×" << widened(5, 0, c.bf) << "×" << widened(5, 0, c.h0f) << "=" << widened_exact(12, 1, vlim, vlim_exact) << "N"
+         << endl;
   put_shear_result(dlg::kResult, Line() << " [Vy]=" << R(6, 1, vlim / 1000.0f) << "kN", 0);
   report << " ②计算受剪承载力" << endl;
   book << R"(②计算受剪承载力\\[9pt])" << endl;
@@ -173,8 +178,11 @@ float seismic_limit(const Section& c) {
        << "}=" << widened(6, 2, c.lambda) << R"($\\[9pt])" << endl;
   const float k = c.lambda > 2.0f ? 0.2f : 0.15f;
   const float vlim = k * c.betac * c.fc * c.bf * c.h0f / 0.85f;
+  // [V] of a large section, of more than eight digits: as its printed numbers give it.
+  const double vlim_exact = shown(4, 2, k) * std::atof(betac_field(4, c.betac).text.c_str()) * shown(4, 1, c.fc) * c.bf *
+                            static_cast<double>(c.h0f) / 0.85;
   report << " [Vy]=s×βc×Fc×b×h0/γRE=" << R(4, 2, k) << "×" << betac_field(4, c.betac) << "×" << R(4, 1, c.fc) << "×"
-         << R(5, 0, c.bf) << "×" << R(5, 0, c.h0f) << "/0.85=" << R(12, 1, vlim) << "N" << endl;
+         << R(5, 0, c.bf) << "×" << R(5, 0, c.h0f) << "/0.85=" << widened_exact(12, 1, vlim, vlim_exact) << "N" << endl;
   book << "$[V]=" << R(4, 2, k) << R"(\beta_cf_cbh_0/\gamma_{RE}=)" << R(4, 2, k) << R"(\times)" << betac_field(4, c.betac)
        << R"(\times)" << R(4, 1, c.fc) << R"(\times)" << R(6, 1, c.bf) << R"(\times)" << R(6, 1, c.h0f) << "/0.85="
        << R(7, 1, vlim / 1000.0f) << R"(kN$\\[9pt])" << endl;
@@ -231,7 +239,8 @@ float seismic_capacity(const Section& c, const CheckTies& t) {
   // Mended: a section or a force of the greatest accepted size gives values wider than
   // these fields; they grow instead of showing asterisks.
   book << R"($0.3f_cA=0.3\times)" << widened(4, 1, c.fc) << R"(\times)" << widened(6, 1, c.bf) << R"(\times)"
-       << widened(6, 1, c.hf) << "=" << widened(9, 0, cap) << R"(N$\\[9pt])" << endl;
+       << widened(6, 1, c.hf) << "=" << widened_exact(9, 0, cap, 0.3 * shown(4, 1, c.fc) * c.bf * static_cast<double>(c.hf))
+       << R"(N$\\[9pt])" << endl;
   book << R"($V_{cal}=\frac{1}{\gamma_{RE}}[\frac{1.05}{\lambda+1}f_tbh_0+f_{yv}\frac{A_{sv}}{s}h_0)"
        << (c.tension ? R"(-0.2N]$\\[9pt])" : R"(+0.056N]$\\[9pt])") << endl;
   const float n_used = c.tension ? std::fabs(c.n_n) : std::min(c.n_n, cap);
@@ -244,9 +253,13 @@ float seismic_capacity(const Section& c, const CheckTies& t) {
        << "}{" << R(4, 0, c.s) << R"(}\times)" << R(6, 1, c.h0f) << (c.tension ? R"(-0.2\times)" : R"(+0.056\times)")
        << R(12, 0, n_used) << R"(]$\\[9pt])" << endl;
   book << R"(\indent$=)" << R(9, 2, vcal / 1000.0f) << R"(kN$\\[9pt])" << endl;
+  // Vcal of a large force, of more than eight digits: the sum of its printed terms.
+  const double vcal_exact = (static_cast<double>(vc / 1000.0f) + (c.tension ? -1.0 : 1.0) * (std::fabs(vn) / 1000.0f) +
+                             static_cast<double>(t.vs / 1000.0f)) /
+                            0.85;
   report << " Vcal=(Vc+Vn+Vs)/γRE=(" << R(9, 2, vc / 1000.0f) << (c.tension ? "-" : "+")
-         << R(9, 2, std::fabs(vn) / 1000.0f) << "+" << R(9, 2, t.vs / 1000.0f) << ")/0.85=" << R(9, 2, vcal / 1000.0f)
-         << "kN" << endl;
+         << R(9, 2, std::fabs(vn) / 1000.0f) << "+" << R(9, 2, t.vs / 1000.0f) << ")/0.85="
+         << widened_exact(9, 2, vcal / 1000.0f, vcal_exact) << "kN" << endl;
   return vcal;
 }
 

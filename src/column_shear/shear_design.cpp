@@ -3,6 +3,7 @@
 // or for seismic grades 1 to 4 (11.4.6 to 11.4.8, 11.4.12, 11.4.17, 11.4.18).
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "book/texheader.h"
@@ -161,8 +162,12 @@ bool static_limit(const Column& c) {
     book << "$V=" << R(12, 1, c.v_kn) << ">[Vy]=" << R(12, 1, vlim / 1000.0f) << R"(kN$\\[9pt])" << endl;
     // Mended: βc was left out of the numbers of this line and the seismic one (C80: "0.25×
     // 35.9×9989.×9741.= 698547200.0", whose product is 873293070); it stands as in the book.
+    // Fv of a large section, of more than eight digits: as its printed numbers give it.
+    const double vlim_exact = std::atof(k.text.c_str()) * std::atof(betac_field(4, c.betac).text.c_str()) *
+                              shown(4, 1, c.fc) * c.bf * static_cast<double>(c.h0f);
     report << " V=" << R(12, 1, c.v_n) << ">Fv=Av×βc×Fc×b×h0=" << k.text << "×" << betac_field(4, c.betac) << "×"
-           << R(4, 1, c.fc) << "×" << R(5, 0, c.bf) << "×" << R(5, 0, c.h0f) << "=" << R(12, 1, vlim) << endl;
+           << R(4, 1, c.fc) << "×" << R(5, 0, c.bf) << "×" << R(5, 0, c.h0f) << "=" << widened_exact(12, 1, vlim, vlim_exact)
+           << endl;
     section_too_small();
     return false;
   }
@@ -200,11 +205,11 @@ ConcreteTerm static_concrete_term(const Column& c) {
     // Mended: a section or a force of the greatest accepted size gives values wider than
     // these fields; they grow instead of showing asterisks.
     book << R"($0.3f_cA=0.3\times)" << widened(4, 1, c.fc) << R"(\times)" << N(4, c.b) << R"(\times)" << N(4, c.h)
-         << "=" << widened(9, 0, cap) << R"(N\geq N$\\[7pt])" << endl;
+         << "=" << widened_exact(9, 0, cap, 0.3 * shown(4, 1, c.fc) * c.b * static_cast<double>(c.h)) << R"(N\geq N$\\[7pt])" << endl;
   } else {
     t.n_used = cap;
     book << R"($0.3f_cA=0.3\times)" << widened(4, 1, c.fc) << R"(\times)" << N(4, c.b) << R"(\times)" << N(4, c.h)
-         << "=" << widened(9, 0, cap) << R"(N<N$,\ 取$N=0.3f_cA=)" << widened(9, 0, cap) << R"(N$\\[7pt])" << endl;
+         << "=" << widened_exact(9, 0, cap, 0.3 * shown(4, 1, c.fc) * c.b * static_cast<double>(c.h)) << R"(N<N$,\ 取$N=0.3f_cA=)" << widened_exact(9, 0, cap, 0.3 * shown(4, 1, c.fc) * c.b * static_cast<double>(c.h)) << R"(N$\\[7pt])" << endl;
   }
   return t;
 }
@@ -292,8 +297,11 @@ bool seismic_limit(const Column& c) {
   const float vlim = alpha_v * c.betac * c.fc * c.bf * c.h0f / 0.85f;
   report << R(5, 2, alpha_v) << "βcFcBHo/γRE=" << R(12, 1, vlim) << endl;
   if (c.v_n > vlim) {
+    const double vlim_exact = shown(4, 2, alpha_v) * std::atof(betac_field(4, c.betac).text.c_str()) *
+                              shown(4, 1, c.fc) * c.bf * static_cast<double>(c.h0f) / 0.85;
     report << " V=" << R(12, 1, c.v_n) << ">Fv=AvβcFcBHo/γRE=" << R(4, 2, alpha_v) << "*" << betac_field(4, c.betac) << "*"
-           << R(4, 1, c.fc) << "*" << R(5, 0, c.bf) << "*" << R(5, 0, c.h0f) << "/0.85=" << R(12, 1, vlim) << endl;
+           << R(4, 1, c.fc) << "*" << R(5, 0, c.bf) << "*" << R(5, 0, c.h0f) << "/0.85=" << widened_exact(12, 1, vlim, vlim_exact)
+           << endl;
     section_too_small();
     return false;
   }

@@ -164,6 +164,13 @@ bool depth_of_quadratic(const EccentricSection& s, float nn, float n, float e, f
   const float qa = 0.5f * alpha1 * s.fc * real(s.b);
   const float qb = k / real(h0) - alpha1 * s.fc * real(s.b) * real(s.a);
   const float qc = nn * (e - real(h0) + real(s.a)) - beta1 * k;
+  // V, B and C printed whole, of more than eight digits under a large force: as their
+  // formulas give them from the numbers printed.
+  const double concrete = shown(4, 2, alpha1) * shown(4, 1, s.fc) * s.b;
+  const double k_exact = static_cast<double>(as) * shown(4, 0, s.fy) * (h0 - s.a) / (shown(4, 2, beta1) - shown(5, 3, s.xib));
+  const double qa_exact = 0.5 * concrete;
+  const double qb_exact = k_exact / h0 - concrete * s.a;
+  const double qc_exact = 1000.0 * static_cast<double>(n) * (static_cast<double>(e) - h0 + s.a) - shown(4, 2, beta1) * k_exact;
   book << R"(代入公式，经整理得方程$Ax^2+Bx+C=0$\\[9pt])" << endl;
   book << R"($A=0.5\alpha_1f_cb=0.5\times)" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, s.fc)
        << R"(\times)" << widened(4, s.b) << "=" << widened(9, 2, qa) << R"($\\[9pt])" << endl;
@@ -171,20 +178,23 @@ bool depth_of_quadratic(const EccentricSection& s, float nn, float n, float e, f
        << widened(4, 0, s.fy) << R"(\times()" << widened(4, h0) << "-" << widened(3, s.a) << ")}{" << widened(4, h0) << R"(\times()"
        << widened(4, 2, beta1) << "-" << widened(5, 3, s.xib) << ")}-" << widened(4, 2, alpha1) << R"(\times)"
        << widened(4, 1, s.fc) << R"(\times)" << widened(4, s.b) << R"(\times)" << widened(3, s.a) << R"($\\[9pt])" << endl;
-  book << "$=" << widened(9, 0, qb) << R"($\\[9pt])" << endl;
+  book << "$=" << widened_exact(9, 0, qb, qb_exact) << R"($\\[9pt])" << endl;
   book << R"($C=\frac{-\beta_1A_sf_y(h_0-a)}{\beta_1-\xi_b}+N(e-h_0+a")$\\[9pt])" << endl;
   book << R"(\indent$=\frac{-)" << widened(4, 2, beta1) << R"(\times)" << widened(7, 1, as) << R"(\times)"
        << widened(4, 0, s.fy) << R"(\times()" << widened(4, h0) << "-" << widened(3, s.a) << ")}{" << widened(4, 2, beta1) << "-"
-       << widened(5, 3, s.xib) << "}+" << widened(10, 0, nn) << R"(\times()" << widened(7, 2, e) << "-" << widened(5, h0)
-       << "+" << widened(3, s.a) << R"()$\\[9pt])" << endl;
-  book << R"(\indent$=)" << widened(12, 0, qc) << R"($\\[9pt])" << endl;
-  report << " N=" << widened(10, 0, n) << "kN; V=" << widened(11, 0, k) << "kN" << endl;
-  report << " 方程Ax^2+Bx+C=0; A=" << widened(6, 0, qa) << "; B=" << widened(12, 1, qb) << "; C=" << widened(13, 0, qc)
-         << endl;
+       << widened(5, 3, s.xib) << "}+" << widened_exact(10, 0, nn, 1000.0 * static_cast<double>(n)) << R"(\times()"
+       << widened(7, 2, e) << "-" << widened(5, h0) << "+" << widened(3, s.a) << R"()$\\[9pt])" << endl;
+  book << R"(\indent$=)" << widened_exact(12, 0, qc, qc_exact) << R"($\\[9pt])" << endl;
+  report << " N=" << widened(10, 0, n) << "kN; V=" << widened_exact(11, 0, k, k_exact) << "kN" << endl;
+  report << " 方程Ax^2+Bx+C=0; A=" << widened(6, 0, qa) << "; B=" << widened_exact(12, 1, qb, qb_exact)
+         << "; C=" << widened_exact(13, 0, qc, qc_exact) << endl;
   const float b1 = qb / qa;
   const float c1 = qc / qa;
-  book << "化为A=1标准式：$x^2+" << widened(9, 2, b1) << "x" << widened(12, 1, c1) << R"(=0$\\[9pt])" << endl;
-  report << " 方程A=1.0; B=" << widened(8, 0, b1) << "; C=" << widened(10, 1, c1) << endl;
+  const double b1_exact = exact_where_long(12, 1, qb, qb_exact) / qa_exact;
+  const double c1_exact = exact_where_long(13, 0, qc, qc_exact) / qa_exact;
+  book << "化为A=1标准式：$x^2+" << widened_exact(9, 2, b1, b1_exact) << "x" << widened_exact(12, 1, c1, c1_exact)
+       << R"(=0$\\[9pt])" << endl;
+  report << " 方程A=1.0; B=" << widened_exact(8, 0, b1, b1_exact) << "; C=" << widened_exact(10, 1, c1, c1_exact) << endl;
   const float disc = b1 * b1 - 4.0f * c1;
   // Mended: a negative discriminant left x undefined.
   if (!(disc >= 0.0f)) return false;
@@ -573,10 +583,18 @@ bool axial_check(const CgpVars& v, const EccentricSection& s, float nn, float as
   report << " Ac=" << widened(9, 0, area) << "mm^2, Fc×Ac=" << widened(11, 1, s.fc * area) << " N" << endl;
   const float nphi = nn / (0.9f * phi);
   d.as_axial = (nphi - s.fc * area) / fyp;
-  report << " N/(0.9φ)=" << widened(11, 1, nphi) << "N, As=" << widened(12, 1, d.as_axial) << "mm^2" << endl;
-  book << R"($A"_s=\frac{\frac{N}{0.9\varphi}-f_cA}{f"_y}=\frac{\frac{)" << widened(12, 0, nn) << R"(}{0.9\times)"
-       << widened(5, 3, phi) << "}-" << widened(4, 1, s.fc) << R"(\times)" << widened(4, v.b) << R"(\times)" << widened(4, v.h)
-       << "}{" << widened(5, 0, fyp) << "}=" << widened(12, 2, d.as_axial) << R"(\ mm^2$\\[9pt])" << endl;
+  // N, N/(0.9φ) and A's of a large force, of more than eight digits: as their numbers give
+  // them.
+  const double nn_exact = 1000.0 * static_cast<double>(v.N);
+  const double nphi_exact = nn_exact / (0.9 * shown(5, 3, phi));
+  const double concrete = shown(4, 1, s.fc) * v.b * static_cast<double>(v.h);
+  const double axial_exact = (nphi_exact - concrete) / shown(5, 0, fyp);
+  report << " N/(0.9φ)=" << widened_exact(11, 1, nphi, nphi_exact) << "N, As="
+         << widened_exact(12, 1, d.as_axial, axial_exact) << "mm^2" << endl;
+  book << R"($A"_s=\frac{\frac{N}{0.9\varphi}-f_cA}{f"_y}=\frac{\frac{)" << widened_exact(12, 0, nn, nn_exact)
+       << R"(}{0.9\times)" << widened(5, 3, phi) << "}-" << widened(4, 1, s.fc) << R"(\times)" << widened(4, v.b) << R"(\times)"
+       << widened(4, v.h) << "}{" << widened(5, 0, fyp) << "}=" << widened_exact(12, 2, d.as_axial, axial_exact)
+       << R"(\ mm^2$\\[9pt])" << endl;
   if (d.as_axial < 0.0f) {
     book << R"(满足垂直弯矩作用平面的承载力复核。\\[9pt])" << endl;
     report << " 满足垂直弯矩作用平面的承载力复核。" << endl;
@@ -598,10 +616,11 @@ bool axial_check(const CgpVars& v, const EccentricSection& s, float nn, float as
       report << " 配筋率=" << widened(5, 2, 100.0f * rho) << "% 大于 3%, 截面积扣除钢筋面积再算" << endl;
       book << " 配筋率=" << widened(5, 2, 100.0f * rho) << R"(\%$>$3\%, 截面积扣除钢筋面积再算\\[9pt])" << endl;
       d.as_axial = (nphi - s.fc * area) / (fyp - s.fc);
-      book << R"($A"_s=\frac{\frac{N}{0.9\varphi}-f_cA_c}{f"_y-f_c}=\frac{\frac{)" << widened(9, 0, nn)
+      book << R"($A"_s=\frac{\frac{N}{0.9\varphi}-f_cA_c}{f"_y-f_c}=\frac{\frac{)" << widened_exact(9, 0, nn, nn_exact)
            << R"(}{0.9\times)" << widened(5, 3, phi) << "}-" << widened(4, 1, s.fc) << R"(\times)" << widened(4, v.b)
-           << R"(\times)" << widened(4, v.h) << "}{" << widened(5, 0, fyp) << "-" << widened(4, 1, s.fc)
-           << "}=" << widened(7, 2, d.as_axial) << R"(\ mm^2$\\[9pt])" << endl;
+           << R"(\times)" << widened(4, v.h) << "}{" << widened(5, 0, fyp) << "-" << widened(4, 1, s.fc) << "}="
+           << widened_exact(7, 2, d.as_axial, (nphi_exact - concrete) / (shown(5, 0, fyp) - shown(4, 1, s.fc)))
+           << R"(\ mm^2$\\[9pt])" << endl;
     }
     const float total = d.as + d.asp;
     if (d.as_axial <= total) {

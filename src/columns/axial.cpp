@@ -207,7 +207,13 @@ void input_lines(const BccVars& v, const char* title, bool circle) {
 // N / (0.9φ) (N).
 struct AxialDemand {
   float fc = 0, fyp = 0, phi = 0, nn = 0, nd = 0;
+  double nn_exact = 0;  // N in N as printed, 1000 × N in kN carried in double
 };
+
+// N/(0.9φ) as printed: of more than eight digits under a large force, as its formula gives
+// it of the φ taken (N × 1000 in single precision printed 998700744704. for 998700736000):
+// a φ of the table (0.98) as printed, one between its rows (0.9575, printed 0.958) as held.
+double demand_printed(double nn_exact, float phi) { return nn_exact / (0.9 * shown(5, 3, phi)); }
 
 // A's = (N/(0.9φ) − fc A)/f'y, and with 3 % < ρ < 5 % the bars taken out of the concrete.
 // False when the section is too small (ρ above 5 %); `result` then holds the text.
@@ -217,16 +223,22 @@ bool rectangle_steel(const BccVars& v, const AxialDemand& q, int nbar, float& as
   Unit& book = calc_book();
   const float area = static_cast<float>(v.IB) * static_cast<float>(v.IH);
   as = (nd - fc * area) / fyp;
-  report << " N/(0.9φ)=" << widened(11, 1, nd) << "N, As=" << widened(12, 1, as) << "mm^2;选配" << widened(2, nbar)
-         << "根钢筋" << endl;
-  book << R"($A"_s=\frac{\frac{N}{0.9\varphi}-f_cA}{f"_y}=\frac{\frac{)" << widened(12, 0, nn) << R"(}{0.9\times)"
-       << widened(5, 3, phi) << "}-" << widened(4, 1, fc) << R"(\times)" << I(4, v.IB) << R"(\times)" << I(4, v.IH)
-       << "}{" << widened(5, 0, fyp) << "}=" << widened(12, 2, as) << R"(\ mm^2$\\[9pt])" << endl;
+  // The force and the areas printed whole: of more than eight digits, as their numbers
+  // give them.
+  const double nd_exact = demand_printed(q.nn_exact, phi);
+  const double concrete = shown(4, 1, fc) * v.IB * static_cast<double>(v.IH);
+  const double as_exact = (nd_exact - concrete) / shown(5, 0, fyp);
+  report << " N/(0.9φ)=" << widened_exact(11, 1, nd, nd_exact) << "N, As=" << widened_exact(12, 1, as, as_exact)
+         << "mm^2;选配" << widened(2, nbar) << "根钢筋" << endl;
+  book << R"($A"_s=\frac{\frac{N}{0.9\varphi}-f_cA}{f"_y}=\frac{\frac{)" << widened_exact(12, 0, nn, q.nn_exact)
+       << R"(}{0.9\times)" << widened(5, 3, phi) << "}-" << widened(4, 1, fc) << R"(\times)" << I(4, v.IB) << R"(\times)"
+       << I(4, v.IH) << "}{" << widened(5, 0, fyp) << "}=" << widened_exact(12, 2, as, as_exact) << R"(\ mm^2$\\[9pt])"
+       << endl;
   report << R"( A"s=[N/(0.9φ)-Fc×A]/F"y)" << endl;
   // Mended: the line read "N/0.9×φ", (N/0.9)×φ as written; the value takes N/(0.9φ).
-  report << " =[" << widened(12, 0, nn) << "/(0.9×" << widened(5, 3, phi) << ")-" << widened(4, 1, fc) << "×"
-         << I(4, v.IB) << "×" << I(4, v.IH) << "]/" << widened(4, 0, fyp) << "=" << widened(12, 2, as) << "mm^2"
-         << endl;
+  report << " =[" << widened_exact(12, 0, nn, q.nn_exact) << "/(0.9×" << widened(5, 3, phi) << ")-" << widened(4, 1, fc)
+         << "×" << I(4, v.IB) << "×" << I(4, v.IH) << "]/" << widened(4, 0, fyp) << "=" << widened_exact(12, 2, as, as_exact)
+         << "mm^2" << endl;
   const float rho1 = as / area;
   if (rho1 > 0.05f) {
     report << " 配筋率=" << widened(5, 2, 100.0f * rho1) << "%大于5%, 截面太小，请增大后再算" << endl;
@@ -238,11 +250,13 @@ bool rectangle_steel(const BccVars& v, const AxialDemand& q, int nbar, float& as
     report << " 配筋率=" << widened(5, 2, 100.0f * rho1) << "% 大于 3%, 截面积扣除钢筋面积再算" << endl;
     book << " 配筋率=" << widened(5, 2, 100.0f * rho1) << R"(\%$>$3\%, 截面积扣除钢筋面积再算\\[9pt])" << endl;
     as = (nd - fc * area) / (fyp - fc);
-    book << R"($A"_s=\frac{\frac{N}{0.9\varphi}-f_cA_c}{f"_y-f_c}=\frac{\frac{)" << widened(9, 0, nn)
+    const double as_net = (nd_exact - concrete) / (shown(5, 0, fyp) - shown(4, 1, fc));
+    book << R"($A"_s=\frac{\frac{N}{0.9\varphi}-f_cA_c}{f"_y-f_c}=\frac{\frac{)" << widened_exact(9, 0, nn, q.nn_exact)
          << R"(}{0.9\times)" << widened(5, 3, phi) << "}-" << widened(4, 1, fc) << R"(\times)" << I(4, v.IB)
          << R"(\times)" << I(4, v.IH) << "}{" << widened(5, 0, fyp) << "-" << widened(4, 1, fc)
-         << "}=" << widened(7, 2, as) << R"(\ mm^2$\\[9pt])" << endl;
-    report << " N/(0.9φ)=" << widened(11, 1, nd) << "N, As=" << widened(12, 1, as) << "mm^2" << endl;
+         << "}=" << widened_exact(7, 2, as, as_net) << R"(\ mm^2$\\[9pt])" << endl;
+    report << " N/(0.9φ)=" << widened_exact(11, 1, nd, nd_exact) << "N, As=" << widened_exact(12, 1, as, as_net) << "mm^2"
+           << endl;
   }
   return true;
 }
@@ -399,10 +413,11 @@ AxialBarsAsked tie_asked(const BccVars& v, float as, float fy, float area) {
 // ------------------------------------------------------------------ the lines both designs share
 
 // fc A against N/(0.9φ): true when the concrete alone carries the force.
-bool concrete_suffices(float fc_area, float nn, float phi, float nd) {
+bool concrete_suffices(float fc_area, float nn, double nn_exact, float phi, float nd) {
   if (fc_area < nd) return false;
-  calc_book() << R"($f_cA\geq \frac{N}{0.9\varphi}=\frac{)" << widened(12, 0, nn) << R"(}{0.9\times)"
-              << widened(5, 3, phi) << "}=" << widened(12, 2, nd) << R"(\ N$\\[9pt])" << endl;
+  calc_book() << R"($f_cA\geq \frac{N}{0.9\varphi}=\frac{)" << widened_exact(12, 0, nn, nn_exact) << R"(}{0.9\times)"
+              << widened(5, 3, phi) << "}=" << widened_exact(12, 2, nd, demand_printed(nn_exact, phi)) << R"(\ N$\\[9pt])"
+              << endl;
   brief_report() << " 按构造要求配置纵向钢筋。" << endl;
   calc_book() << R"( 按构造要求配置纵向钢筋。\\[9pt])" << endl;
   return true;
@@ -432,18 +447,22 @@ AxialBars compression_design(const RecordStore& bank, const BccVars& v, std::str
        << widened(5, 3, phi) << R"($\\[9pt])" << endl;
   report << " Lo/b=" << widened(7, 2, lambda) << "; φ=" << widened(7, 4, phi) << endl;
   const float fc_area = fc * area;
-  report << " Ac=" << widened(9, 0, area) << "mm^2,Fc×Ac=" << widened(11, 1, fc_area) << "N" << endl;
+  // fc A of a large section, of more than eight digits: as its numbers give it.
+  const double fc_area_exact = shown(4, 1, fc) * b * static_cast<double>(h);
+  report << " Ac=" << widened(9, 0, area) << "mm^2,Fc×Ac=" << widened_exact(11, 1, fc_area, fc_area_exact) << "N" << endl;
   book << "$f_cA=" << widened(4, 1, fc) << R"(\times)" << I(4, b) << R"(\times)" << I(4, h) << "="
-       << widened(12, 2, fc_area) << R"(\ N$\\[9pt])" << endl;
+       << widened_exact(12, 2, fc_area, fc_area_exact) << R"(\ N$\\[9pt])" << endl;
   const float nn = 1000.0f * v.ZL;
+  const double nn_exact = 1000.0 * static_cast<double>(v.ZL);
   const float nd = nn / (0.9f * phi);
 
   result = kNoSteelNeeded;
   float as = 0.0f;
-  const bool no_steel = concrete_suffices(fc_area, nn, phi, nd);
+  const bool no_steel = concrete_suffices(fc_area, nn, nn_exact, phi, nd);
   // Mended: where the concrete alone carries the force, the minimum ratio of the dialog
   // used to be ignored and no bars chosen; a minimum above 0 now gives its bars.
-  const bool bars_wanted = no_steel ? pjlmin > 0.0f : rectangle_steel(v, {fc, fyp, phi, nn, nd}, nbar, as, result);
+  const bool bars_wanted =
+      no_steel ? pjlmin > 0.0f : rectangle_steel(v, {fc, fyp, phi, nn, nd, nn_exact}, nbar, as, result);
   if (!bars_wanted) return {as, nbar, std::nullopt};
   raise_to_minimum(as, pjlmin, v.PJLMIN, area);
   return rectangle_bars(v, as, nbar, result, redo);
@@ -488,28 +507,34 @@ std::optional<AxialPlacement> CCENTPJ(const BccVars& v) {
 
   const float as_min = area * pjlmin / 100.0f;
   const float nn = 1000.0f * v.ZL;
+  const double nn_exact = 1000.0 * static_cast<double>(v.ZL);
   const float fc_area = fc * area;
+  // fc A of a large circle, of more than eight digits: as its numbers give it.
+  const double fc_area_exact = shown(4, 1, fc) * static_cast<double>(area);
   const float uc = nn / fc_area;
   const float x = static_cast<float>(v.LH0) / d;
   const float phi = GETPHIC(x);
   report << " 长细比lo/d=" << widened(7, 2, x) << " 稳定系数φ=" << widened(6, 3, phi) << endl;
-  book << "$f_cA=" << widened(4, 1, fc) << R"(\times)" << widened(9, 0, area) << "=" << widened(12, 2, fc_area)
-       << R"(\ N$\\[9pt])" << endl;
+  book << "$f_cA=" << widened(4, 1, fc) << R"(\times)" << widened(9, 0, area) << "="
+       << widened_exact(12, 2, fc_area, fc_area_exact) << R"(\ N$\\[9pt])" << endl;
   const float nd = nn / (0.9f * phi);
+  const double nd_exact = demand_printed(nn_exact, phi);
 
   std::string result;
-  const bool no_steel = concrete_suffices(fc_area, nn, phi, nd);
+  const bool no_steel = concrete_suffices(fc_area, nn, nn_exact, phi, nd);
   float as = 0.0f;
   if (no_steel) {
     result = kNoSteelNeeded;
   } else {
     as = (nd - fc_area) / fyp;
-    book << R"($A"_s=\frac{\frac{N}{0.9\varphi}-f_cA}{f"_y}=\frac{\frac{)" << widened(12, 0, nn) << R"(}{0.9\times)"
-         << widened(5, 3, phi) << "}-" << widened(4, 1, fc) << R"(\times)" << widened(9, 0, area) << "}{"
-         << widened(5, 0, fyp) << "}=" << widened(12, 2, as) << R"(\ mm^2$\\[9pt])" << endl;
+    const double as_exact = (nd_exact - fc_area_exact) / shown(5, 0, fyp);
+    book << R"($A"_s=\frac{\frac{N}{0.9\varphi}-f_cA}{f"_y}=\frac{\frac{)" << widened_exact(12, 0, nn, nn_exact)
+         << R"(}{0.9\times)" << widened(5, 3, phi) << "}-" << widened(4, 1, fc) << R"(\times)" << widened(9, 0, area)
+         << "}{" << widened(5, 0, fyp) << "}=" << widened_exact(12, 2, as, as_exact) << R"(\ mm^2$\\[9pt])" << endl;
     report << R"( 计算出的A"s=[N/(0.9φ)-Fc×A]/F"y=)" << endl;
-    report << " =[" << widened(9, 0, nn) << "/(0.9×" << widened(5, 3, phi) << ")-" << widened(4, 1, fc) << "×"
-           << widened(9, 0, area) << "]/" << widened(5, 0, fyp) << "=" << widened(8, 1, as) << "mm^2" << endl;
+    report << " =[" << widened_exact(9, 0, nn, nn_exact) << "/(0.9×" << widened(5, 3, phi) << ")-" << widened(4, 1, fc)
+           << "×" << widened(9, 0, area) << "]/" << widened(5, 0, fyp) << "=" << widened_exact(8, 1, as, as_exact) << "mm^2"
+           << endl;
     const float rho1 = as / area;
     if (rho1 > 0.05f) {
       report << " 配筋率=" << widened(5, 2, 100.0f * rho1) << "% 大于 5%, 截面太小，请增大后再算" << endl;
@@ -524,12 +549,13 @@ std::optional<AxialPlacement> CCENTPJ(const BccVars& v) {
       book << " 配筋率=" << widened(5, 2, 100.0f * rho1) << R"(\%$>$3\%, 截面积扣除钢筋面积再算\\[9pt])" << endl;
       report << " 配筋率=" << widened(5, 2, 100.0f * rho1) << "% 大于 3%, 截面积扣除钢筋面积再算" << endl;
       as = (nd - fc_area) / (fyp - fc);
-      book << R"($A"_s=\frac{\frac{N}{0.9\varphi}-f_cA_c}{f"_y-f_c}=\frac{\frac{)" << widened(9, 0, nn)
+      const double as_net = (nd_exact - fc_area_exact) / (shown(5, 0, fyp) - shown(4, 1, fc));
+      book << R"($A"_s=\frac{\frac{N}{0.9\varphi}-f_cA_c}{f"_y-f_c}=\frac{\frac{)" << widened_exact(9, 0, nn, nn_exact)
            << R"(}{0.9\times)" << widened(5, 3, phi) << "}-" << widened(4, 1, fc) << R"(\times)" << widened(9, 0, area)
-           << "}{" << widened(5, 0, fyp) << "-" << widened(4, 1, fc) << "}=" << widened(7, 2, as) << R"(\ mm^2$\\[9pt])"
-           << endl;
-      report << " N/(0.9φ)=" << widened(11, 1, nn) << "/(0.9×" << widened(5, 3, phi) << ")=" << widened(11, 1, nd)
-             << "N, As=" << widened(8, 1, as) << endl;
+           << "}{" << widened(5, 0, fyp) << "-" << widened(4, 1, fc) << "}=" << widened_exact(7, 2, as, as_net)
+           << R"(\ mm^2$\\[9pt])" << endl;
+      report << " N/(0.9φ)=" << widened_exact(11, 1, nn, nn_exact) << "/(0.9×" << widened(5, 3, phi) << ")="
+             << widened_exact(11, 1, nd, nd_exact) << "N, As=" << widened_exact(8, 1, as, as_net) << endl;
     }
   }
   // Mended: as in the rectangular design, a minimum ratio above 0 gives its bars also
@@ -586,11 +612,14 @@ std::optional<AxialPlacement> CENTPJ(const RecordStore& bank, const BccVars& v) 
   const float n_abs = 1000.0f * std::fabs(v.ZL);
   const float as = n_abs / fy;
   const float as1 = as / static_cast<float>(nbar);
-  book << R"($A_s=\frac{N}{f_y}=\frac{)" << widened(11, 2, n_abs) << "}{" << widened(4, 0, fy)
-       << "}=" << widened(12, 2, as) << R"(\ mm^2$\\[9pt])" << endl;
+  // N and As of a large tension, of more than eight digits: as their numbers give them.
+  const double n_exact = 1000.0 * std::fabs(static_cast<double>(v.ZL));
+  const Field n_shown = widened_exact(11, 2, n_abs, n_exact);
+  const Field as_shown = widened_exact(12, 2, as, n_exact / shown(4, 0, fy));
+  book << R"($A_s=\frac{N}{f_y}=\frac{)" << n_shown << "}{" << widened(4, 0, fy) << "}=" << as_shown
+       << R"(\ mm^2$\\[9pt])" << endl;
   report << " 按照《混凝土结构设计规范》式(6.2.22)" << endl;
-  report << " As=N/fy=" << widened(11, 2, n_abs) << "/" << widened(4, 0, fy) << "=" << widened(12, 2, as) << "mm^2"
-         << endl;
+  report << " As=N/fy=" << n_shown << "/" << widened(4, 0, fy) << "=" << as_shown << "mm^2" << endl;
   // Mended: the first count was worded as the bars chosen ("选配 8根钢筋") where the design
   // then raises it (twelve bars taken); it is the trial it is.
   report << " 先按" << widened(2, nbar) << "根钢筋试配，每根钢筋截面积至少为：" << widened(6, 1, as1) << " mm^2" << endl;

@@ -455,11 +455,21 @@ float web_bars_219(const Bent219& c, const Load219& g) {
          << widened(6, 1, c.hf) << "/2)+" << widened(4, c.b) << R"(\times)" << widened(6, 1, x) << R"(\times()" << widened(4, c.h0)
          << "-" << widened(6, 1, x) << "/2)]}{" << widened(4, 0, c.fy) << R"(\times()" << widened(4, c.h0) << "-" << widened(3, c.a)
          << R"()}$\\[9pt])" << endl;
+    // The moments printed whole, of more than eight digits, and As: as their formulas give
+    // them (single precision printed 667333312. for 0.80 × 1000000 × 834.2).
+    const double concrete = shown(4, 2, alpha1) * shown(4, 1, c.fc);
+    const double ne_exact = (c.seismic ? shown(4, 2, c.gamma) : 1.0) * static_cast<double>(g.nn) * e;
+    const double mf_exact = concrete * (c.bf - c.b) * static_cast<double>(c.hf) * (c.h0 - 0.5 * static_cast<double>(c.hf));
+    const double mw_exact = concrete * c.b * static_cast<double>(x) * (c.h0 - 0.5 * static_cast<double>(x));
+    const double lever = shown(4, 0, c.fy) * (c.h0 - c.a);
+    const double as_exact = (exact_where_long(12, 0, n_star * e, ne_exact) - exact_where_long(12, 0, c.mf, mf_exact) -
+                             exact_where_long(12, 0, mw, mw_exact)) /
+                            lever;
     if (c.seismic) {
-      book << R"($=\frac{)" << widened(12, 0, n_star * e) << "-" << widened(12, 0, c.mf) << "-" << widened(12, 0, mw)
-           << "}{" << widened(9, 0, c.fy * real(c.h0 - c.a)) << R"(}$\\[9pt])" << endl;
+      book << R"($=\frac{)" << widened_exact(12, 0, n_star * e, ne_exact) << "-" << widened_exact(12, 0, c.mf, mf_exact) << "-"
+           << widened_exact(12, 0, mw, mw_exact) << "}{" << widened(9, 0, c.fy * real(c.h0 - c.a)) << R"(}$\\[9pt])" << endl;
     }
-    book << "$=" << widened(7, 1, as) << R"(mm^2$\\[9pt])" << endl;
+    book << "$=" << widened_exact(7, 1, as, as_exact) << R"(mm^2$\\[9pt])" << endl;
     return as;
   }
   book << R"(>\xi_b=)" << widened(5, 3, c.xib) << R"($小偏压\\[9pt])" << endl;
@@ -500,9 +510,13 @@ float web_bars_219(const Bent219& c, const Load219& g) {
   book << (c.seismic ? R"($A_s=\frac{\gamma_{RE}Ne-\alpha_1f_c(b"_f-b)h"_f(h_0-0.5h"_f)-\alpha_1f_cbx(h_0-0.5x)}{f"_y(h_0-a"_s)}$\\[9pt])"
                      : R"($A_s=\frac{Ne-\alpha_1f_c(b"_f-b)h"_f(h_0-0.5h"_f)-\alpha_1f_cbx(h_0-0.5x)}{f"_y(h_0-a"_s)}$\\[9pt])")
        << endl;
+  // As of a large moment, of more than eight digits: the difference of its printed terms
+  // over the lever.
+  const double as_exact = (shown(9, 2, n_star * e / 1.0e6f) - shown(9, 2, c.mf / 1.0e6f) - shown(9, 2, mw / 1.0e6f)) *
+                          1.0e6 / (shown(4, 0, c.fy) * (c.h0 - c.a));
   book << R"(\indent$=\frac{()" << widened(9, 2, n_star * e / 1.0e6f) << "-" << widened(9, 2, c.mf / 1.0e6f) << "-"
        << widened(9, 2, mw / 1.0e6f) << R"()\times10^6}{)" << widened(4, 0, c.fy) << R"(\times()" << widened(4, c.h0) << "-"
-       << widened(3, c.a) << ")}=" << widened(7, 1, as) << R"(mm^2$\\[9pt])" << endl;
+       << widened(3, c.a) << ")}=" << widened_exact(7, 1, as, as_exact) << R"(mm^2$\\[9pt])" << endl;
   return as;
 }
 
@@ -525,10 +539,17 @@ bool axial_check_219(const CgpVars& v, const Bent219& c, float ix, float& as) {
   report << " Ac=" << widened(9, 0, c.ac) << "mm^2, Fc×Ac=" << widened(11, 1, c.fc * c.ac) << " N" << endl;
   const float nphi = nn / (0.9f * phi);
   float axial = (nphi - c.fc * c.ac) / c.fyp;
-  report << " N/(0.9φ)=" << widened(11, 1, nphi) << "N, As=" << widened(12, 1, axial) << "mm^2" << endl;
-  book << R"($A"_s=\frac{\frac{N}{0.9\varphi}-f_cA_c}{f"_y}=\frac{\frac{)" << widened(12, 0, nn) << R"(}{0.9\times)"
-       << widened(5, 3, phi) << "}-" << widened(4, 1, c.fc) << R"(\times)" << widened(9, 0, c.ac) << "}{"
-       << widened(5, 0, c.fyp) << "}=" << widened(12, 2, axial) << R"(\ mm^2$\\[9pt])" << endl;
+  // N, N/(0.9φ) and A's of a large force, of more than eight digits: as their numbers give
+  // them.
+  const double nn_exact = 1000.0 * static_cast<double>(v.N);
+  const double nphi_exact = nn_exact / (0.9 * shown(5, 3, phi));
+  const double concrete = shown(4, 1, c.fc) * static_cast<double>(c.ac);
+  const double axial_exact = (nphi_exact - concrete) / shown(5, 0, c.fyp);
+  report << " N/(0.9φ)=" << widened_exact(11, 1, nphi, nphi_exact) << "N, As=" << widened_exact(12, 1, axial, axial_exact)
+         << "mm^2" << endl;
+  book << R"($A"_s=\frac{\frac{N}{0.9\varphi}-f_cA_c}{f"_y}=\frac{\frac{)" << widened_exact(12, 0, nn, nn_exact)
+       << R"(}{0.9\times)" << widened(5, 3, phi) << "}-" << widened(4, 1, c.fc) << R"(\times)" << widened(9, 0, c.ac) << "}{"
+       << widened(5, 0, c.fyp) << "}=" << widened_exact(12, 2, axial, axial_exact) << R"(\ mm^2$\\[9pt])" << endl;
   if (axial < 0.0f) {
     book << R"(满足垂直弯矩作用平面的承载力复核。\\[5pt])" << endl;
     report << " 满足垂直弯矩作用平面的承载力复核。" << endl;
@@ -552,9 +573,10 @@ bool axial_check_219(const CgpVars& v, const Bent219& c, float ix, float& as) {
     report << " 配筋率=" << widened(5, 2, 100.0f * rho) << "% 大于 3%, 截面积扣除钢筋面积再算" << endl;
     book << " 配筋率=" << widened(5, 2, 100.0f * rho) << R"(\%$>$3\%, 截面积扣除钢筋面积再算\\[9pt])" << endl;
     axial = (nphi - c.fc * c.ac) / (c.fyp - c.fc);
-    book << R"($A"_s=\frac{\frac{N}{0.9\varphi}-f_cA_c}{f"_y-f_c}=\frac{\frac{)" << widened(9, 0, nn)
+    book << R"($A"_s=\frac{\frac{N}{0.9\varphi}-f_cA_c}{f"_y-f_c}=\frac{\frac{)" << widened_exact(9, 0, nn, nn_exact)
          << R"(}{0.9\times)" << widened(5, 3, phi) << "}-" << widened(4, 1, c.fc) << R"(\times)" << widened(9, 0, c.ac)
-         << "}{" << widened(5, 0, c.fyp) << "-" << widened(4, 1, c.fc) << "}=" << widened(7, 2, axial)
+         << "}{" << widened(5, 0, c.fyp) << "-" << widened(4, 1, c.fc) << "}="
+         << widened_exact(7, 2, axial, (nphi_exact - concrete) / (shown(5, 0, c.fyp) - shown(4, 1, c.fc)))
          << R"(\ mm^2$\\[9pt])" << endl;
   }
   if (axial <= 2.0f * as) {
@@ -681,8 +703,10 @@ void ZOQPJPI(const CgpVars& v) {
   report << " =1+" << widened(5, 3, zeta) << "×(" << widened(7, 0, v.lc) << "/" << widened(4, c.h) << ")^2×" << widened(4, c.h0)
          << "/[1500(" << widened(6, 1, g.e0) << "+" << widened(6, 1, g.ea) << ")]=" << widened(5, 3, g.eta) << endl;
   g.ei = g.eta * g.e0 + g.ea;
+  // ei of a large eccentricity, of more than eight digits: as the printed numbers give it.
   book << R"($e_i=\eta_se_0+e_a=)" << widened(5, 3, g.eta) << R"(\times)" << widened(7, 2, g.e0) << "+"
-       << widened(7, 2, g.ea) << "=" << widened(7, 2, g.ei) << R"(mm$\\[9pt])" << endl;
+       << widened(7, 2, g.ea) << "="
+       << widened_exact(7, 2, g.ei, shown(5, 3, g.eta) * shown(7, 2, g.e0) + shown(7, 2, g.ea)) << R"(mm$\\[9pt])" << endl;
   const std::string line = Line() << "ea=" << widened(6, 1, g.ea) << "mm;ei=ηs×e0+ea=" << widened(6, 1, g.ei)
                                   << "mm;ηs=" << widened(9, 3, g.eta);
   report << " " << line << endl;

@@ -126,6 +126,8 @@ void YEQPDELTA(const BiaxialSlender& s, float n, float& mx1, float& mx2, float& 
   brief << " Mx1,Mx2,My1,My2=" << widened(13, 3, mx1) << widened(13, 3, mx2) << widened(13, 3, my1) << widened(13, 3, my2) << " kN-m" << endl;
   const float mx2_received = mx2;
   const float my2_received = my2;
+  const float mx1_typed = mx1;
+  const float my1_typed = my1;
   const float nn = 1000.0f * n;
   // An axial ratio for the test of 6.2.3 (0 without a force).
   const float ratio_n = nn > 0.0f && fc * area > 0.0f ? nn / (fc * area) : 0.0f;
@@ -134,7 +136,12 @@ void YEQPDELTA(const BiaxialSlender& s, float n, float& mx1, float& mx2, float& 
   if (std::fabs(mx1) > 1.0e-5f) mx1 *= 1.0e6f;
   if (std::fabs(my2) > 0.001f) my2 *= 1.0e6f;
   if (std::fabs(my1) > 0.001f) my1 *= 1.0e6f;
-  brief << " Mx1,Mx2,My1,My2=" << widened(13, 0, mx1) << widened(13, 0, mx2) << widened(13, 0, my1) << widened(13, 0, my2) << " N-m" << endl;
+  // The moments in N·mm: of more than eight digits, the moments in kN·m × 10^6 in double
+  // (single precision printed 3870000128. for 3870 kN·m); a moment that the line above
+  // prints whole (one typed: 169.4, held by a REAL as 169.399994) as printed there.
+  const auto newton_mm = [](float m, float typed) { return widened_exact(13, 0, m, shown(13, 3, typed) * 1.0e6); };
+  brief << " Mx1,Mx2,My1,My2=" << newton_mm(mx1, mx1_typed) << newton_mm(mx2, mx2_received) << newton_mm(my1, my1_typed)
+        << newton_mm(my2, my2_received) << " N-m" << endl;
 
   // The slenderness limits, 34 − 12 M1/M2; 46 for an axis without a moment.
   float rx = 0.0f;
@@ -144,17 +151,26 @@ void YEQPDELTA(const BiaxialSlender& s, float n, float& mx1, float& mx2, float& 
     rx = mx1 / mx2;
     limit_x = 34.0f - 12.0f * rx;
   }
-  book << "$M_{x1}/M_{x2}=" << widened(9, 2, mx1 / 1.0e6f) << "/" << widened(9, 2, mx2 / 1.0e6f) << "=" << widened(6, 3, rx)
-       << R"(,\ [l_c/i_x]=)" << widened(6, 2, limit_x) << R"($\\[9pt])" << endl;
-  brief << " Mx1/Mx2=" << widened(6, 3, rx) << " [lc/ix]=" << widened(6, 2, limit_x) << endl;
+  // The ratio of moments far apart and what follows from it, of more than eight digits: as
+  // the printed moments give them.
+  const double rx_shown =
+      std::fabs(mx2) < 0.01f ? 0.0 : exact_where_long(6, 3, rx, shown(9, 2, mx1 / 1.0e6f) / shown(9, 2, mx2 / 1.0e6f));
+  const Field rx_f = widened_exact(6, 3, rx, rx_shown);
+  const Field limit_x_f = widened_exact(6, 2, limit_x, std::fabs(mx2) < 0.01f ? 46.0 : 34.0 - 12.0 * rx_shown);
+  book << "$M_{x1}/M_{x2}=" << widened(9, 2, mx1 / 1.0e6f) << "/" << widened(9, 2, mx2 / 1.0e6f) << "=" << rx_f
+       << R"(,\ [l_c/i_x]=)" << limit_x_f << R"($\\[9pt])" << endl;
+  brief << " Mx1/Mx2=" << rx_f << " [lc/ix]=" << limit_x_f << endl;
   float ry = 0.0f;
   float limit_y = 46.0f;
   if (!(std::fabs(my2) < 0.01f)) {
     ry = my1 / my2;
     limit_y = 34.0f - 12.0f * ry;
   }
-  book << "$M_{y1}/M_{y2}=" << widened(6, 3, ry) << R"(,\ [l_c/i_y]=)" << widened(6, 2, limit_y) << R"($\\[9pt])" << endl;
-  brief << " My1/My2=" << widened(6, 3, ry) << " [lc/iy]=" << widened(6, 2, limit_y) << endl;
+  const double ry_shown = std::fabs(my2) < 0.01f ? 0.0 : exact_where_long(6, 3, ry, static_cast<double>(my1) / my2);
+  const Field ry_f = widened_exact(6, 3, ry, ry_shown);
+  const Field limit_y_f = widened_exact(6, 2, limit_y, std::fabs(my2) < 0.01f ? 46.0 : 34.0 - 12.0 * ry_shown);
+  book << "$M_{y1}/M_{y2}=" << ry_f << R"(,\ [l_c/i_y]=)" << limit_y_f << R"($\\[9pt])" << endl;
+  brief << " My1/My2=" << ry_f << " [lc/iy]=" << limit_y_f << endl;
 
   const float zeta = zeta_c(fc, area, nn);
 
@@ -173,7 +189,8 @@ void YEQPDELTA(const BiaxialSlender& s, float n, float& mx1, float& mx2, float& 
         book << R"($C_{my}=0.7$\\[9pt])" << endl;
       } else {
         cmy = 0.7f + 0.3f * ry;
-        book << R"($C_{my}=0.7+0.3\frac{M_{y1}}{M_{y2}}=0.7+0.3\times)" << widened(6, 3, ry) << "=" << widened(7, 3, cmy)
+        book << R"($C_{my}=0.7+0.3\frac{M_{y1}}{M_{y2}}=0.7+0.3\times)" << ry_f << "="
+             << widened_exact(7, 3, cmy, 0.7 + 0.3 * ry_shown)
              << R"($\\[9pt])" << endl;
         if (cmy < 0.7f) {
           cmy = 0.7f;
@@ -203,7 +220,8 @@ void YEQPDELTA(const BiaxialSlender& s, float n, float& mx1, float& mx2, float& 
       book << R"($M_{x2}=0$,\ 取$C_m=0.7$\\[9pt])" << endl;
     } else {
       cmx = 0.7f + 0.3f * rx;
-      book << R"($C_{mx}=0.7+0.3\frac{M_{x1}}{M_{x2}}=0.7+0.3\times)" << widened(6, 3, rx) << "=" << widened(7, 3, cmx)
+      book << R"($C_{mx}=0.7+0.3\frac{M_{x1}}{M_{x2}}=0.7+0.3\times)" << rx_f << "="
+           << widened_exact(7, 3, cmx, 0.7 + 0.3 * rx_shown)
            << R"($\\[9pt])" << endl;
       if (cmx < 0.7f) {
         cmx = 0.7f;
@@ -230,7 +248,8 @@ void YEQPDELTA(const BiaxialSlender& s, float n, float& mx1, float& mx2, float& 
       float cmy = 0.7f;
       if (std::fabs(my2) > 0.001f) {
         cmy = 0.7f + 0.3f * ry;
-        book << R"($C_{my}=0.7+0.3\frac{M_{y1}}{M_{y2}}=0.7+0.3\times)" << widened(6, 3, ry) << "=" << widened(7, 3, cmy)
+        book << R"($C_{my}=0.7+0.3\frac{M_{y1}}{M_{y2}}=0.7+0.3\times)" << ry_f << "="
+             << widened_exact(7, 3, cmy, 0.7 + 0.3 * ry_shown)
              << R"($\\[9pt])" << endl;
         if (cmy < 0.7f) {
           cmy = 0.7f;

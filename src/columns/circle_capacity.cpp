@@ -131,13 +131,18 @@ bool carries(const CircleSection& s, const CircleDemand& m, const CircleBars& ba
 void heading(const CircleSection& s, const CircleDemand& m) {
   const float ei = m.factor * m.m2 / m.nn + m.ea;
   const float demand = m.factor * m.m2 + m.nn * m.ea;
+  // ei and N ei of a large moment, of more than eight digits: as the printed numbers give
+  // them.
+  const double n_kn = shown(10, 2, m.nn / 1000.0f);
+  const double ei_exact = shown(5, 3, m.factor) * shown(10, 2, m.m2 / 1.0e6f) * 1.0e3 / n_kn + shown(5, 1, m.ea);
+  const Field ei_f = widened_exact(8, 1, ei, ei_exact);
+  const Field demand_f = widened_exact(10, 2, demand / 1.0e6f, n_kn * exact_where_long(8, 1, ei, ei_exact) / 1.0e3);
   calc_book() << "按附录" << appendix(s) << R"(验算所配纵筋：$e_i=C_m\eta_{ns}M_2/N+e_a=)" << widened(5, 3, m.factor)
               << R"(\times)" << widened(10, 2, m.m2 / 1.0e6f) << R"(\times10^3/)" << widened(10, 2, m.nn / 1000.0f) << "+"
-              << widened(5, 1, m.ea) << "=" << widened(8, 1, ei) << R"(mm,\ Ne_i=)" << widened(10, 2, demand / 1.0e6f)
-              << R"(kN\bullet m$\\[9pt])" << endl;
+              << widened(5, 1, m.ea) << "=" << ei_f << R"(mm,\ Ne_i=)" << demand_f << R"(kN\bullet m$\\[9pt])" << endl;
   brief_report() << " 按附录" << appendix(s) << "验算: ei=CmηnsM2/N+ea=" << widened(5, 3, m.factor) << "×" << widened(10, 2, m.m2 / 1.0e6f)
-                 << "×10^3/" << widened(10, 2, m.nn / 1000.0f) << "+" << widened(5, 1, m.ea) << "=" << widened(8, 1, ei)
-                 << "mm, N×ei=" << widened(10, 2, demand / 1.0e6f) << "kN·m" << endl;
+                 << "×10^3/" << widened(10, 2, m.nn / 1000.0f) << "+" << widened(5, 1, m.ea) << "=" << ei_f
+                 << "mm, N×ei=" << demand_f << "kN·m" << endl;
 }
 
 }  // namespace

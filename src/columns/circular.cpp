@@ -133,8 +133,9 @@ float eccentricity_214(const CircleColumn& s, float i, const EndActions& actual,
   Unit& book = calc_book();
   const SecondOrder so = SCPDELTA({s.a, s.ac, 0.0f, s.d, s.fc, s.lcmm, i}, actual);
   const float e0 = 1000.0f * s.m2 / n_kn;
-  book << "$e_0=M_2/N=" << widened(12, 2, s.m2) << R"(\times10^3/)" << widened(10, 2, n_kn) << "=" << widened(10, 1, e0)
-       << R"(mm$\\[9pt])" << endl;
+  // e0 of a large moment, of more than eight digits: as the printed numbers give it.
+  book << "$e_0=M_2/N=" << widened(12, 2, s.m2) << R"(\times10^3/)" << widened(10, 2, n_kn) << "="
+       << widened_exact(10, 1, e0, 1000.0 * shown(12, 2, s.m2) / shown(10, 2, n_kn)) << R"(mm$\\[9pt])" << endl;
   brief_report() << " AN=" << widened(15, 0, s.nn) << " N,M=" << widened(15, 0, s.m) << "N·mm" << endl;
   float ea = static_cast<float>(s.d) / 30.0f;
   if (ea < 20.0f) ea = 20.0f;
@@ -142,7 +143,9 @@ float eccentricity_214(const CircleColumn& s, float i, const EndActions& actual,
   load = {s.nn, so.factor, s.m, ea};
   const float x = (so.eta_ns * e0 + ea) / s.rs;
   book << R"($(\eta_{ns} e_0+e_a)/r_s=()" << widened(7, 3, so.eta_ns) << R"(\times)" << widened(7, 1, e0) << "+" << widened(7, 1, ea)
-       << ")/" << widened(7, 1, s.rs) << "=" << widened(7, 3, x) << R"($\\[9pt])" << endl;
+       << ")/" << widened(7, 1, s.rs) << "="
+       << widened_exact(7, 3, x, (shown(7, 3, so.eta_ns) * shown(7, 1, e0) + shown(7, 1, ea)) / shown(7, 1, s.rs))
+       << R"($\\[9pt])" << endl;
   return x;
 }
 
@@ -167,21 +170,29 @@ float eccentricity_221(const CircleColumn& s, float kappa) {
   double m2nd_exact = static_cast<double>(s.nn_actual) * f_printed / 1.0e6;
   book << "$M_2=Nf=" << widened(12, 0, s.nn_actual) << R"(\times)" << f_shown << "=" << widened_exact(12, 2, m2nd / 1.0e6f, m2nd_exact)
        << R"(\times10^6N\bullet mm$\\[9pt])" << endl;
+  // The moment taken, N f of the deflection unrounded, for the brief report's lines that
+  // print it in N·mm with more digits than a REAL holds.
+  double m2nd_taken = static_cast<double>(s.nn_actual) * f_exact;
   if (s.n_actual > 0.5f) {
     m2nd = m2nd / (2.0f * s.n_actual);
     m2nd_exact = m2nd_exact / (2.0 * s.n_actual);
+    m2nd_taken = m2nd_taken / (2.0 * s.n_actual);
   }
   brief_report() << " 轴力=" << widened(12, 1, s.nn_actual) << " (N) (n=" << widened(5, 2, s.n_actual) << ") 二阶M2="
-                 << widened(17, 1, m2nd) << "N·mm" << endl;
+                 << widened_exact(17, 1, m2nd, m2nd_taken) << "N·mm" << endl;
   if (s.gamma != 1.0f) {
     // The second-order moment of the actual force joins the moments of the static problem.
     const Field term = widened_exact(12, 2, m2nd / 1.0e6f, m2nd_exact);
     book << R"($\gamma_{RE}M_2=)" << widened(4, 2, s.gamma) << R"(\times)" << term << "="
          << widened_exact(12, 2, s.gamma * m2nd / 1.0e6f, s.gamma * printed(term)) << R"(\times10^6N\bullet mm$\\[9pt])" << endl;
-    brief_report() << " γRE×M2=" << widened(4, 2, s.gamma) << "×" << widened(17, 1, m2nd) << "=" << widened(17, 1, s.gamma * m2nd)
-                   << "N·mm" << endl;
+    // Mended: the brief report's product was in single precision ("0.80×104128136.0=
+    // 83302512.0" for 83302508.8); it is that of its printed numbers.
+    const Field moment = widened_exact(17, 1, m2nd, m2nd_taken);
+    brief_report() << " γRE×M2=" << widened(4, 2, s.gamma) << "×" << moment << "="
+                   << widened_exact(17, 1, s.gamma * m2nd, shown(4, 2, s.gamma) * printed(moment)) << "N·mm" << endl;
     m2nd = s.gamma * m2nd;
     m2nd_exact = s.gamma * m2nd_exact;
+    m2nd_taken = static_cast<double>(s.gamma) * m2nd_taken;
   }
   const Field first = widened_exact(9, 2, s.m / 1.0e6f, s.m_exact);
   const Field second = widened_exact(9, 2, m2nd / 1.0e6f, m2nd_exact);
@@ -189,7 +200,7 @@ float eccentricity_221(const CircleColumn& s, float kappa) {
   book << "$M=M_1+M_2=" << first << "+" << second << "=" << widened_exact(9, 2, (s.m + m2nd) / 1.0e6f, sum)
        << R"(\times10^6N\bullet mm$\\[9pt])" << endl;
   const float mt = s.m + m2nd;
-  brief_report() << " 一阶+二阶M1+M2=" << widened(17, 1, mt) << "N·mm" << endl;
+  brief_report() << " 一阶+二阶M1+M2=" << widened_exact(17, 1, mt, s.m_exact * 1.0e6 + m2nd_taken) << "N·mm" << endl;
   return mt / (s.nn * s.rs);
 }
 

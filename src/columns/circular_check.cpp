@@ -152,9 +152,12 @@ bool RCCPJFH(int a, int d, float fc, float fy, float n, float as, float& emax) {
   book << R"($A=0.25\pi D^2=0.25\times3.1416\times)" << I(5, d) << "^2=" << widened(12, 0, ac) << R"(mm^2$\\[9pt])" << endl;
   report << " A=0.25πD^2=0.25×3.1416×" << I(5, d) << "^2=" << widened(12, 0, ac) << "mm^2" << endl;
   const float fc_force = 1.0f * ac * fc;
+  // The forces of a large circle or area, of more than eight digits: as their numbers give
+  // them.
   book << R"($\alpha_1Af_c=)" << widened(5, 2, 1.0f) << R"(\times)" << widened(12, 0, ac) << R"(\times)" << widened(5, 1, fc) << "="
-       << widened(12, 0, fc_force) << R"(N$\\[9pt])" << endl;
-  book << "$f_yA_s=" << widened(5, 0, fy) << R"(\times)" << widened(9, 1, as) << "=" << widened(12, 0, fs_force) << R"(N$\\[9pt])" << endl;
+       << widened_exact(12, 0, fc_force, static_cast<double>(ac) * shown(5, 1, fc)) << R"(N$\\[9pt])" << endl;
+  book << "$f_yA_s=" << widened(5, 0, fy) << R"(\times)" << widened(9, 1, as) << "="
+       << widened_exact(12, 0, fs_force, shown(5, 0, fy) * static_cast<double>(as)) << R"(N$\\[9pt])" << endl;
 
   // CALZLK at 0.625, with its constants.
   // Mended: the lines said Nk ≥ N whatever Nk was; where Nk < N (the root above 0.625, or
@@ -393,8 +396,8 @@ void ZOQCPJFH(const CircleVars& v, float lc) {
   if (!RCCPJFH(v.a, v.D, fc, fy, gamma * v.N, v.As, emax)) return;
 
   const float e2 = 1000.0f * v.M2 / v.N;
-  book << "$e_2=M_2/N=" << widened(9, 2, v.M2) << R"(\times10^3/)" << widened(9, 2, v.N) << "=" << widened(9, 1, e2) << R"(mm$\\[9pt])"
-       << endl;
+  book << "$e_2=M_2/N=" << widened(9, 2, v.M2) << R"(\times10^3/)" << widened(9, 2, v.N) << "="
+       << widened_exact(9, 1, e2, 1000.0 * shown(9, 2, v.M2) / shown(9, 2, v.N)) << R"(mm$\\[9pt])" << endl;
   float ea = dr / 30.0f;
   if (ea < 20.0f) ea = 20.0f;
   book << R"($e_a=max\{\frac{h}{30},\ 20\}=max\{\frac{)" << I(4, v.D) << R"(}{30},\ 20\}=)" << widened(7, 1, ea)

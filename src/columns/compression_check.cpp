@@ -117,7 +117,9 @@ std::string given_bars_lines(const Column& c, int steel, int grade) {
 // ------------------------------------------------------------------ 209, the axial capacity
 
 // The magnifier of 209 with ζc from ei/h0 (N is yet to be found): Cm and ηns.
-void magnifier_209(const Column& c, float e0, float ei, float& cm, float& eta) {
+// `ei_shown` is ei as its line printed it (e0 + ea carried in double where it passes eight
+// digits).
+void magnifier_209(const Column& c, float e0, float ei, double ei_shown, float& cm, float& eta) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   report << " Lc=" << I(7, c.lc) << "mm; e0=" << widened(8, 2, e0) << " mm; M1/M2=" << widened(6, 3, c.ratio) << "; ea="
@@ -134,11 +136,13 @@ void magnifier_209(const Column& c, float e0, float ei, float& cm, float& eta) {
     book << R"($\\[9pt])" << endl;
   }
   float zc = 0.2f + 2.7f * ei / real(c.h0);
-  book << R"($\zeta_c=0.2+2.7\frac{e_i}{h_0}=0.2+2.7\times\frac{)" << widened(9, 1, ei) << "}{" << I(4, c.h0) << "}="
-       << widened(12, 3, zc) << "$" << endl;
+  // ζc of a large eccentricity, of more than eight digits: as its numbers give it.
+  const Field zc_shown = widened_exact(12, 3, zc, 0.2 + 2.7 * ei_shown / c.h0);
+  book << R"($\zeta_c=0.2+2.7\frac{e_i}{h_0}=0.2+2.7\times\frac{)" << widened_exact(9, 1, ei, ei_shown) << "}{" << I(4, c.h0)
+       << "}=" << zc_shown << "$" << endl;
   if (zc > 1.0f) {
     book << R"($>1.0$,\ 取$\zeta_c=1.0$\\[9pt])" << endl;
-    report << " Cm=" << widened(5, 3, cm) << "; ζc=0.2+2.7×(e0+ea)/h0=" << widened(12, 3, zc) << "; 取ζc=1.0" << endl;
+    report << " Cm=" << widened(5, 3, cm) << "; ζc=0.2+2.7×(e0+ea)/h0=" << zc_shown << "; 取ζc=1.0" << endl;
     zc = 1.0f;
   } else {
     book << R"(\\[9pt])" << endl;
@@ -301,7 +305,9 @@ float reverse_failure_209(const Column& c, float e0, float nu) {
 // The small eccentricity by GB 50010 6.2.17 with σs of 6.2.8-3: both equations of
 // equilibrium, the depth not above h, the reverse failure above fc b h. `result`
 // receives the result text. Returns Nu in kN.
-float small_eccentricity(const Column& c, float e0, float ei, float e, std::string& result) {
+// `ei_shown` and `e_shown` are ei and e as the lines before printed them.
+float small_eccentricity(const Column& c, float e0, float ei, double ei_shown, float e, double e_shown,
+                         std::string& result) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   const float xb = c.xib * real(c.h0);
@@ -315,14 +321,17 @@ float small_eccentricity(const Column& c, float e0, float ei, float e, std::stri
   // with σs of 6.2.8-3 (−f'y beyond ξy), x not above h.
   book << R"(④按式(6.2.17-1)、(6.2.17-2)和式(6.2.8-3)重新计算受压区高度\\[9pt])" << endl;
   const float ep = ei - 0.5f * real(c.h) + real(c.a);
-  report << " e=ei+0.5hc-as=" << widened(7, 1, ei) << "+0.5×" << I(4, c.h) << "-" << I(3, c.a) << "=" << widened(7, 1, e) << "mm"
-         << endl;
-  book << R"($e=e_i+0.5h_c-a_s=)" << widened(7, 1, ei) << R"(+0.5\times)" << I(4, c.h) << "-" << I(3, c.a) << "=" << widened(7, 1, e)
+  // ei, e and e' as printed, of more than eight digits under a large eccentricity: carried
+  // in double from ei as printed.
+  const Field ei_f = widened_exact(7, 1, ei, ei_shown);
+  const Field e_f = widened_exact(7, 1, e, e_shown);
+  const Field ep_f = widened_exact(7, 1, ep, ei_shown - 0.5 * c.h + c.a);
+  report << " e=ei+0.5hc-as=" << ei_f << "+0.5×" << I(4, c.h) << "-" << I(3, c.a) << "=" << e_f << "mm" << endl;
+  book << R"($e=e_i+0.5h_c-a_s=)" << ei_f << R"(+0.5\times)" << I(4, c.h) << "-" << I(3, c.a) << "=" << e_f << R"(mm$\\[9pt])"
+       << endl;
+  book << R"($e"=e_i-0.5h_c+a"_s=)" << ei_f << R"(-0.5\times)" << I(4, c.h) << "+" << I(3, c.a) << "=" << ep_f
        << R"(mm$\\[9pt])" << endl;
-  book << R"($e"=e_i-0.5h_c+a"_s=)" << widened(7, 1, ei) << R"(-0.5\times)" << I(4, c.h) << "+" << I(3, c.a) << "=" << widened(7, 1, ep)
-       << R"(mm$\\[9pt])" << endl;
-  report << R"( e"=ei-0.5hc+a"s=)" << widened(7, 1, ei) << "-0.5×" << I(4, c.h) << "+" << I(3, c.a) << "=" << widened(7, 1, ep)
-         << "mm" << endl;
+  report << R"( e"=ei-0.5hc+a"s=)" << ei_f << "-0.5×" << I(4, c.h) << "+" << I(3, c.a) << "=" << ep_f << "mm" << endl;
   float x = small_depth(c, e, ep);
   const bool held = x > real(c.h);
   if (held) {
@@ -426,31 +435,36 @@ void ZOQEN(const EnmVars& v) {
   h0_and_ea_lines(c);
   ea_line(c);
   float ei = e0 + c.ea;
-  book << R"($e_i=e_0+e_a=)" << widened(7, 1, e0) << "+" << widened(7, 1, c.ea) << "=" << widened_exact(7, 1, ei, static_cast<double>(e0) + c.ea) << R"(mm$\\[9pt])" << endl;
+  // ei as printed: carried in double where it passes eight digits, into every line after.
+  double ei_shown = exact_where_long(7, 1, ei, static_cast<double>(e0) + c.ea);
+  book << R"($e_i=e_0+e_a=)" << widened(7, 1, e0) << "+" << widened(7, 1, c.ea) << "=" << widened_exact(7, 1, ei, ei_shown)
+       << R"(mm$\\[9pt])" << endl;
 
   book << R"(①确定是否考虑自身挠曲二阶效应\\[9pt])" << endl;
   float cm = 0.7f + 0.3f * c.ratio;
   float eta = 1.0f;
-  if (!second_order_lines(c, false)) magnifier_209(c, e0, ei, cm, eta);
+  if (!second_order_lines(c, false)) magnifier_209(c, e0, ei, ei_shown, cm, eta);
 
   book << R"(②计算受压区高度\\[9pt])" << endl;
   book << R"( 先按大偏压建立方程，对压力作用点取矩\\[9pt])" << endl;
   if (cm * eta >= 1.0f) {
     ei = cm * eta * e0 + c.ea;
+    ei_shown = exact_where_long(7, 1, ei, shown(5, 3, cm) * shown(5, 3, eta) * shown(6, 1, e0) + shown(6, 1, c.ea));
     book << R"($e_i=C_m\eta_{ns}e_0+e_a=)" << widened(5, 3, cm) << R"(\times)" << widened(5, 3, eta) << R"(\times)" << widened(6, 1, e0)
-         << "+" << widened(6, 1, c.ea) << "=" << widened(7, 1, ei) << R"(mm$\\[9pt])" << endl;
+         << "+" << widened(6, 1, c.ea) << "=" << widened_exact(7, 1, ei, ei_shown) << R"(mm$\\[9pt])" << endl;
   } else {
-    book << R"($C_m\eta_{ns}<1,\ e_i=e_0+e_a=)" << widened(6, 1, e0) << "+" << widened(6, 1, c.ea) << "=" << widened_exact(7, 1, ei, static_cast<double>(e0) + c.ea)
-         << R"(mm$\\[9pt])" << endl;
+    book << R"($C_m\eta_{ns}<1,\ e_i=e_0+e_a=)" << widened(6, 1, e0) << "+" << widened(6, 1, c.ea) << "="
+         << widened_exact(7, 1, ei, ei_shown) << R"(mm$\\[9pt])" << endl;
   }
   const float e = ei + 0.5f * real(c.h) - real(c.a);
-  book << R"($e=e_i+h/2-a_s=)" << widened(9, 1, ei) << "+" << I(4, c.h) << "/2-" << I(4, c.a) << "=" << widened_exact(7, 1, e, static_cast<double>(ei) + 0.5 * c.h - c.a)
-       << R"(mm$\\[9pt])" << endl;
-  report << " Cm=" << widened(5, 3, cm) << "; ηns=" << widened(6, 3, eta) << "; ea=" << widened(6, 1, c.ea) << "mm; ei=e0+ea=" << widened(9, 1, ei)
-         << "mm" << endl;
+  const double e_shown = exact_where_long(7, 1, e, ei_shown + 0.5 * c.h - c.a);
+  book << R"($e=e_i+h/2-a_s=)" << widened_exact(9, 1, ei, ei_shown) << "+" << I(4, c.h) << "/2-" << I(4, c.a) << "="
+       << widened_exact(7, 1, e, e_shown) << R"(mm$\\[9pt])" << endl;
+  report << " Cm=" << widened(5, 3, cm) << "; ηns=" << widened(6, 3, eta) << "; ea=" << widened(6, 1, c.ea) << "mm; ei=e0+ea="
+         << widened_exact(9, 1, ei, ei_shown) << "mm" << endl;
   put_result(dlg::kResult,
              Line() << "Cm=" << widened(5, 3, cm) << ";ηns=" << widened(6, 3, eta) << "; ea=" << widened(6, 1, c.ea) << "mm; ei=e0+ea="
-                    << widened(9, 1, ei) << "mm",
+                    << widened_exact(9, 1, ei, ei_shown) << "mm",
              0);
 
   // The equation of the large eccentricity, moments about the force.
@@ -459,16 +473,22 @@ void ZOQEN(const EnmVars& v) {
   const float qa = 0.5f * alpha1 * c.fc * real(c.b);
   const float qb = alpha1 * c.fc * real(c.b) * (ei - 0.5f * h);
   const float qc = c.fy * (c.asp * (ei - 0.5f * h + real(c.a)) - c.as * (ei + 0.5f * h - real(c.a)));
+  // B and C of more than eight digits under a large eccentricity: from ei as printed.
+  const double qb_exact = shown(4, 2, alpha1) * shown(4, 1, c.fc) * c.b * (ei_shown - 0.5 * c.h);
+  const double qc_exact = shown(4, 0, c.fy) * (static_cast<double>(c.asp) * (ei_shown - 0.5 * c.h + c.a) -
+                                                static_cast<double>(c.as) * (ei_shown + 0.5 * c.h - c.a));
   book << R"(③确定方程$Ax^2+Bx+C=0$的系数$A,\ B,\ C$\\[9pt])" << endl;
   book << R"($A=0.5\alpha_1f_cb=0.5\times)" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, c.fc) << R"(\times)" << I(4, c.b)
        << "=" << widened(7, 1, qa) << R"($\\[9pt])" << endl;
   book << R"($B=\alpha_1f_cb(e_i-0.5h)=)" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, c.fc) << R"(\times)" << I(4, c.b)
-       << R"(\times()" << widened(9, 1, ei) << R"(-0.5\times)" << I(4, c.h) << ")=" << widened(10, 0, qb) << R"($\\[9pt])" << endl;
+       << R"(\times()" << widened_exact(9, 1, ei, ei_shown) << R"(-0.5\times)" << I(4, c.h) << ")="
+       << widened_exact(10, 0, qb, qb_exact) << R"($\\[9pt])" << endl;
   book << R"($C=f_y[A"_s(e_i-0.5h+a"_s)-A_s(e_i+0.5h-a_s)]$\\[9pt])" << endl;
-  book << R"(\indent$=)" << widened(4, 0, c.fy) << R"(\times[)" << widened(9, 1, c.asp) << R"(\times()" << widened(9, 1, ei)
-       << R"(-0.5\times)" << I(4, c.h) << "+" << I(3, c.a) << ")-" << widened(9, 1, c.as) << R"(\times()" << widened(9, 1, ei)
-       << R"(+0.5\times)" << I(4, c.h) << "-" << I(4, c.a) << R"()]$\\[9pt])" << endl;
-  book << R"(\indent$=)" << widened(15, 0, qc) << R"($\\[9pt])" << endl;
+  book << R"(\indent$=)" << widened(4, 0, c.fy) << R"(\times[)" << widened(9, 1, c.asp) << R"(\times()"
+       << widened_exact(9, 1, ei, ei_shown) << R"(-0.5\times)" << I(4, c.h) << "+" << I(3, c.a) << ")-" << widened(9, 1, c.as)
+       << R"(\times()" << widened_exact(9, 1, ei, ei_shown) << R"(+0.5\times)" << I(4, c.h) << "-" << I(4, c.a)
+       << R"()]$\\[9pt])" << endl;
+  book << R"(\indent$=)" << widened_exact(15, 0, qc, qc_exact) << R"($\\[9pt])" << endl;
   const float b1 = qb / qa;
   const float c1 = qc / qa;
   const float disc = b1 * b1 - 4.0f * c1;
@@ -522,7 +542,7 @@ void ZOQEN(const EnmVars& v) {
     report << " x=" << widened(9, 2, x) << "mm; Nu=" << widened(12, 2, nu) << "kN" << endl;
     result = Line() << "x=" << widened(7, 1, x) << "mm, Nu=" << widened(12, 2, nu) << "kN";
   } else {
-    small_eccentricity(c, e0, ei, e, result);
+    small_eccentricity(c, e0, ei, ei_shown, e, e_shown, result);
   }
   const std::string short_of = given_bars_lines(c, v.JS, v.CC);
   result = verdict_with(result, short_of);
@@ -543,6 +563,7 @@ struct AxialForce {
   bool seismic = false;
   float gamma = 1;  // γRE of the axial ratio, 1 without seismic action
   float np = 0;     // γRE N, N: what the section's equations carry (GB 50010 11.1.6)
+  double np_exact = 0;  // the same carried in double, for a line that prints it whole
 };
 
 // The force of the section's equations as the formulas write it.
@@ -617,8 +638,8 @@ float moment_about_compression_steel(const Column& c, const AxialForce& f, float
   book << R"($e_0=e_i-e_a=)" << widened(7, 1, ei) << "-" << widened(6, 1, c.ea) << "=" << widened(7, 1, e0) << R"(mm$\\[9pt])" << endl;
   book << R"(④计算弯矩\\[9pt])" << endl;
   const float m = nn * e0;
-  book << "$M=Ne_0=" << widened(9, 0, nn) << R"(\times)" << widened(6, 1, e0) << "=" << widened(16, 0, m) << "=" << widened(12, 2, m / 1.0e6f)
-       << R"(kN\bullet m$\\[9pt])" << endl;
+  book << "$M=Ne_0=" << widened(9, 0, nn) << R"(\times)" << widened(6, 1, e0) << "=" << widened_exact(16, 0, m, static_cast<double>(nn) * e0)
+       << "=" << widened(12, 2, m / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
   report << " x=" << widened(8, 2, x) << R"(mm; e"=)" << widened(8, 2, ep) << "mm; e0=" << widened(8, 2, e0) << "mm; M="
          << widened(12, 2, m / 1.0e6f) << " kN-m" << endl;
   return m;
@@ -650,8 +671,10 @@ float moment_of_large_eccentricity(const Column& c, const AxialForce& f, float x
   // (M 561.07 for 530.24 kN·m on 400 x 600, C30, As = A's 1500, N 800, γRE 0.8); both
   // equations now carry γRE N, and the moment of the design force is N e0.
   const float m = nn * e0;
-  book << "$M=Ne_0=" << widened(12, 0, nn) << R"(\times)" << widened(6, 1, e0) << "=" << widened(16, 0, m) << "="
-       << widened(12, 2, m / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+  // N e0 printed whole: of more than eight digits, as its formula gives it.
+  book << "$M=Ne_0=" << widened(12, 0, nn) << R"(\times)" << widened(6, 1, e0) << "="
+       << widened_exact(16, 0, m, static_cast<double>(nn) * e0) << "=" << widened(12, 2, m / 1.0e6f) << R"(kN\bullet m$\\[9pt])"
+       << endl;
   report << " x=" << widened(8, 2, x) << "mm; e=" << widened(8, 2, e) << "mm; e0=" << widened(8, 2, e0) << "mm; M="
          << widened(12, 2, m / 1.0e6f) << " kN-m" << endl;
   return m;
@@ -707,11 +730,18 @@ bool small_depth_210(const Column& c, const AxialForce& f, MomentFound& r) {
   book << R"($x=(\frac{)" << force_symbol(f) << R"(-f"_yA"_s-\frac{)" << b1 << R"(}{\xi_b-)" << b1 << "}f_yA_s}" << endl;
   book << R"({\alpha_1f_cbh_0-\frac{1}{\xi_b-)" << b1 << R"(}f_yA_s})h_0$\\[9pt])" << endl;
   float x = (f.np - c.fy * c.asp - beta1 * c.fy * c.as / (c.xib - beta1)) * h0 / (fcb * h0 - c.fy * c.as / (c.xib - beta1));
-  book << R"(\indent$=(\frac{)" << widened(12, 1, f.np) << "-" << widened(4, 0, c.fy) << R"(\times)" << widened(7, 1, c.asp)
+  // x under a large force, of more than eight digits: as its numbers give it.
+  const double fy = shown(4, 0, c.fy), tail = shown(5, 3, c.xib) - shown(4, 2, beta1);
+  const double x_exact =
+      (f.np_exact - fy * c.asp - shown(4, 2, beta1) * fy * c.as / tail) * c.h0 /
+      (shown(4, 2, alpha1) * shown(4, 1, c.fc) * c.b * static_cast<double>(c.h0) - fy * c.as / tail);
+  book << R"(\indent$=(\frac{)" << widened_exact(12, 1, f.np, f.np_exact) << "-" << widened(4, 0, c.fy) << R"(\times)"
+       << widened(7, 1, c.asp)
        << R"(-\frac{)" << b1 << "}{" << widened(5, 3, c.xib) << "-" << b1 << R"(}\times)" << widened(4, 0, c.fy) << R"(\times)"
        << widened(7, 1, c.as) << "}{" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, c.fc) << R"(\times)" << I(4, c.b)
        << R"(\times)" << I(4, c.h0) << R"(-\frac{1}{)" << widened(5, 3, c.xib) << "-" << b1 << R"(}\times)" << widened(4, 0, c.fy)
-       << R"(\times)" << widened(7, 1, c.as) << R"(})\times)" << I(4, c.h0) << "=" << widened(7, 1, x) << R"($mm\\[9pt])" << endl;
+       << R"(\times)" << widened(7, 1, c.as) << R"(})\times)" << I(4, c.h0) << "=" << widened_exact(7, 1, x, x_exact)
+       << R"($mm\\[9pt])" << endl;
   if (x >= c.xiy * h0) {
     book << R"($\xi=)" << widened(5, 3, x / h0) << R"(\geq\xi_y=2\beta_1-\xi_b=)" << widened(5, 3, c.xiy)
          << R"($,\ 取$\sigma_s=-f"_y$,\ $x=\frac{)" << force_symbol(f) << R"(-f"_y(A"_s+A_s)}{\alpha_1f_cb}=)";
@@ -779,7 +809,8 @@ MomentFound small_eccentricity_210(const Column& c, const AxialForce& f) {
   r.ei_small = ei;
   book << R"(④计算弯矩$M$\\[9pt])" << endl;
   r.m = nn * e0;
-  book << "$M=Ne_0=" << widened(12, 0, nn) << R"(\times)" << widened(6, 1, e0) << "=" << widened(16, 0, r.m) << "=" << widened(12, 2, r.m / 1.0e6f)
+  book << "$M=Ne_0=" << widened(12, 0, nn) << R"(\times)" << widened(6, 1, e0) << "="
+       << widened_exact(16, 0, r.m, static_cast<double>(nn) * e0) << "=" << widened(12, 2, r.m / 1.0e6f)
        << R"(kN\bullet m$\\[9pt])" << endl;
   report << " x=" << widened(8, 2, x) << "mm; e=" << widened(8, 2, e) << "mm; e0=" << widened(8, 2, e0) << "mm; M=" << widened(12, 2, r.m / 1.0e6f)
          << " kN-m" << endl;
@@ -808,6 +839,7 @@ void ZOQENM(const EnmVars& v) {
   f.seismic = v.KDZ == 1;
   f.gamma = f.seismic ? gamma_210(f.ratio) : 1.0f;
   f.np = f.gamma * f.nn;
+  f.np_exact = shown(4, 2, f.gamma) * 1000.0 * static_cast<double>(f.n);
   input_lines_210(c, v, f);
   h0_and_ea_lines(c);
   ea_line(c);

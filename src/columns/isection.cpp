@@ -36,6 +36,9 @@ struct Load211 {
   float n = 0;      // N, kN
   float nn = 0;     // 1000 N, N
   float m = 0;      // design moment, N·mm
+  // 1000 N and the moment carried in double, for the lines that print them whole (a force
+  // or a moment of more than eight digits).
+  double nn_exact = 0, m_exact = 0;
   float e0 = 0, ea = 0, ei = 0;
   float eta = 1.0f;
   bool slender = false;  // lc/i above 100
@@ -146,9 +149,12 @@ Load211 second_order(const BgpVars& v, const ISection& s, float m1, float m2) {
   Load211 g;
   g.n = v.N;
   g.nn = 1000.0f * v.N;
+  g.nn_exact = 1000.0 * static_cast<double>(v.N);
   const float dh = real(s.h) - 2.0f * s.hf;
   const float inertia =
       (real(s.bf) * real(s.h) * real(s.h) * real(s.h) - real(s.bf - s.b) * dh * dh * dh) / 12.0f;
+  const double inertia_exact =
+      (static_cast<double>(s.bf) * s.h * s.h * s.h - static_cast<double>(s.bf - s.b) * dh * dh * dh) / 12.0;
   const float i = std::sqrt(inertia / s.area);
   book << R"(①判断是否需要考虑自身挠曲二阶效应\\[9pt])" << endl;
   book << "$A=bh+2(b_f-b)h_f=" << I(4, s.b) << R"(\times)" << I(4, s.h) << R"(+2\times()" << I(4, s.bf) << "-"
@@ -157,17 +163,19 @@ Load211 second_order(const BgpVars& v, const ISection& s, float m1, float m2) {
   book << R"($I_y=[b_fh^3-(b_f-b)(h-2h_f)^3]/12$\\[9pt])" << endl;
   book << R"(\indent$=[)" << I(4, s.bf) << R"(\times)" << I(4, s.h) << "^3-(" << I(4, s.bf) << "-" << I(4, s.b)
        << R"()\times()" << I(4, s.h) << R"(-2\times)" << widened(5, 1, s.hf) << ")^3]/12="
-       << widened_exact(16, 0, inertia, (static_cast<double>(s.bf) * s.h * s.h * s.h - static_cast<double>(s.bf - s.b) * dh * dh * dh) / 12.0)
-       << R"(mm^4$\\[9pt])" << endl;
+       << widened_exact(16, 0, inertia, inertia_exact) << R"(mm^4$\\[9pt])" << endl;
   book << R"($i_y=\sqrt{I_y/A}=)" << widened(9, 1, i) << R"(mm$\\[9pt])" << endl;
-  report << " Ac=" << widened(18, 1, s.area) << "mm^2;I=" << widened(18, 1, inertia) << "mm^4;i=" << widened(9, 2, i)
-         << "mm" << endl;
+  // Mended: the brief report printed I in single precision (6525000192.0 for the book's
+  // 6525000000); it prints the book's value.
+  report << " Ac=" << widened(18, 1, s.area) << "mm^2;I=" << widened_exact(18, 1, inertia, inertia_exact)
+         << "mm^4;i=" << widened(9, 2, i) << "mm" << endl;
 
   const float r = m1 / m2;
   g.m = 1.0e6f * m2;
+  g.m_exact = 1.0e6 * static_cast<double>(m2);
   const float limit = 34.0f - 12.0f * r;
   const float lambda = 1000.0f * v.lc / i;
-  report << " 作用弯矩M2=" << widened(12, 1, g.m) << " N·mm; 长细比lc/i=" << widened(5, 1, lambda) << endl;
+  report << " 作用弯矩M2=" << widened_exact(12, 1, g.m, g.m_exact) << " N·mm; 长细比lc/i=" << widened(5, 1, lambda) << endl;
   g.slender = lambda > 100.0f;
   if (g.slender) {
     report << " lc/i>100, 应按细长柱计算，这里以下计算不正确！" << endl;
@@ -179,8 +187,8 @@ Load211 second_order(const BgpVars& v, const ISection& s, float m1, float m2) {
   g.ea = std::max(real(s.h) / 30.0f, 20.0f);
   g.e0 = g.m / g.nn;
   g.ei = g.e0 + g.ea;
-  book << "$e_0=M/N=" << widened(12, 0, g.m / 1000.0f) << "/" << widened(9, 2, std::fabs(v.N)) << "="
-       << widened(9, 2, g.e0) << R"(mm,\ $\\[9pt])" << endl;
+  book << "$e_0=M/N=" << widened_exact(12, 0, g.m / 1000.0f, g.m_exact / 1000.0) << "/" << widened(9, 2, std::fabs(v.N))
+       << "=" << widened_exact(9, 2, g.e0, g.m_exact / g.nn_exact) << R"(mm,\ $\\[9pt])" << endl;
 
   // The axial ratio of the test is taken over the web width times the height.
   const float nu = g.nn / (s.fc * real(s.b) * real(s.h));
@@ -231,6 +239,7 @@ Load211 second_order(const BgpVars& v, const ISection& s, float m1, float m2) {
            << widened(6, 2, g.ea) << ")]=" << widened(7, 5, real(s.h0) / (1300.0f * g.ei)) << endl;
     const float factor = std::max(cm * g.eta, 1.0f);
     g.m *= factor;
+    g.m_exact *= factor;
     g.e0 = g.m / g.nn;
     g.ei = g.e0 + g.ea;
     report << " ea=" << widened(6, 1, g.ea) << "mm;ei=e0+ea=" << widened(6, 1, g.e0) << "+" << widened(6, 1, g.ea)
@@ -287,16 +296,24 @@ float flange_bars(const ISection& s, const Load211& g, float x) {
        << R"(mm$\\[9pt])" << endl;
   report << " e0=" << widened(6, 1, g.e0) << " mm; e=" << widened(6, 1, e) << " mm" << endl;
   const float as = (g.nn * e - alpha1 * s.fc * real(s.bf) * x * (real(s.h0) - 0.5f * x)) / (s.fy * real(s.h0 - s.a));
+  // A's under a large force, of more than eight digits: as its numbers give it.
+  const double e_shown = exact_where_long(7, 1, e, static_cast<double>(g.ei) + 0.5 * s.h - s.a);
+  const double as_exact = (g.nn_exact * e_shown - shown(4, 2, alpha1) * shown(4, 1, s.fc) * s.bf * static_cast<double>(x) *
+                                                      (s.h0 - 0.5 * static_cast<double>(x))) /
+                          (shown(4, 0, s.fy) * (s.h0 - s.a));
   book << R"($A"_s=\frac{Ne-\alpha_1f_cb"_fx(h_0-0.5x)}{f"_y(h_0-a"_s)}$\\[9pt])" << endl;
-  book << R"(\indent$=\frac{)" << widened(9, 0, g.nn) << R"(\times)" << widened(6, 1, e) << "-" << widened(4, 2, alpha1)
+  book << R"(\indent$=\frac{)" << widened_exact(9, 0, g.nn, g.nn_exact) << R"(\times)" << widened_exact(6, 1, e, e_shown) << "-"
+       << widened(4, 2, alpha1)
        << R"(\times)" << widened(6, 1, s.fc) << R"(\times)" << I(4, s.bf) << R"(\times)" << widened(6, 1, x)
        << R"(\times()" << I(4, s.h0) << R"(-0.5\times)" << widened(5, 1, x) << ")}{" << widened(4, 0, s.fy)
-       << R"(\times()" << I(4, s.h0) << "-" << I(3, s.a) << ")}=" << widened(7, 1, as) << R"(mm^2$\\[9pt])" << endl;
+       << R"(\times()" << I(4, s.h0) << "-" << I(3, s.a) << ")}=" << widened_exact(7, 1, as, as_exact) << R"(mm^2$\\[9pt])"
+       << endl;
   report << R"( A"s=[N×e-α1×Fc×b"f×x(h0-0.5x)]/[F"y(h0-a"s)])" << endl;
-  report << " =[" << widened(9, 0, g.nn) << "×" << widened(6, 1, e) << "-" << widened(4, 2, alpha1) << "×"
+  report << " =[" << widened_exact(9, 0, g.nn, g.nn_exact) << "×" << widened_exact(6, 1, e, e_shown) << "-"
+         << widened(4, 2, alpha1) << "×"
          << widened(4, 1, s.fc) << "×" << I(4, s.bf) << "×" << widened(6, 1, x) << "×(" << I(4, s.h0) << "-0.5×"
          << widened(5, 1, x) << ")]/[" << widened(4, 0, s.fy) << "×(" << I(4, s.h0) << "-" << I(3, s.a)
-         << ")]=" << widened(7, 1, as) << "mm^2" << endl;
+         << ")]=" << widened_exact(7, 1, as, as_exact) << "mm^2" << endl;
   return as;
 }
 
@@ -307,11 +324,14 @@ float web_bars(const ISection& s, const Load211& g, float& x) {
   const float alpha1 = s.block.alpha1;
   book << R"($x>h"_f$中和轴通过腹板,\ 需重新计算$x$\\[9pt])" << endl;
   x = (g.nn - alpha1 * s.fc * real(s.bf - s.b) * s.hf) / (alpha1 * s.fc * real(s.b));
+  // x under a large force, of more than eight digits: as its numbers give it.
+  const double concrete = shown(4, 2, alpha1) * shown(4, 1, s.fc);
+  const double x_exact = (g.nn_exact - concrete * (s.bf - s.b) * static_cast<double>(s.hf)) / (concrete * s.b);
   book << R"($x=\frac{N-\alpha_1f_c(b"_f-b)h"_f}{\alpha_1f_cb}$\\[9pt])" << endl;
-  book << R"($\frac{)" << widened(12, 0, g.nn) << "-" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, s.fc)
-       << R"(\times()" << I(4, s.bf) << "-" << I(3, s.b) << R"()\times)" << widened(6, 1, s.hf) << "}{"
+  book << R"($\frac{)" << widened_exact(12, 0, g.nn, g.nn_exact) << "-" << widened(4, 2, alpha1) << R"(\times)"
+       << widened(4, 1, s.fc) << R"(\times()" << I(4, s.bf) << "-" << I(3, s.b) << R"()\times)" << widened(6, 1, s.hf) << "}{"
        << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, s.fc) << R"(\times)" << I(4, s.b)
-       << "}=" << widened(9, 1, x) << R"(mm$\\[9pt])" << endl;
+       << "}=" << widened_exact(9, 1, x, x_exact) << R"(mm$\\[9pt])" << endl;
   book << R"(③计算配筋\\[9pt])" << endl;
   const float xi = x / real(s.h0);
   if (xi > s.xib) return 0.0f;
@@ -325,8 +345,8 @@ float web_bars(const ISection& s, const Load211& g, float& x) {
          << "mm" << endl;
   book << "$e=e_i+h/2-a_s=" << widened(7, 1, g.ei) << "+" << I(4, s.h) << "/2-" << I(3, s.a) << "=" << widened_exact(7, 1, e, static_cast<double>(g.ei) + 0.5 * s.h - s.a)
        << R"(mm$\\[9pt])" << endl;
-  report << " AM=" << widened(16, 1, g.m) << " N·mm; N=" << widened(16, 1, g.nn) << " N; e=" << widened(7, 1, e)
-         << " mm" << endl;
+  report << " AM=" << widened_exact(16, 1, g.m, g.m_exact) << " N·mm; N=" << widened_exact(16, 1, g.nn, g.nn_exact)
+         << " N; e=" << widened(7, 1, e) << " mm" << endl;
   const float as = (g.nn * e - alpha1 * s.fc *
                                    (real(s.bf - s.b) * s.hf * (real(s.h0) - 0.5f * s.hf) +
                                     real(s.b) * x * (real(s.h0) - 0.5f * x))) /
@@ -446,13 +466,17 @@ float compression_bars(const BgpVars& v, ISection& s, float n_ratio) {
   Load211 g = second_order(v, s, v.M1, v.M2);
   g.nn *= gamma;
   g.m *= gamma;
+  g.nn_exact *= shown(4, 2, gamma);
+  g.m_exact *= shown(4, 2, gamma);
   s.xib = CKMAX(real(v.CC), v.JS);
   const float alpha1 = s.block.alpha1;
   float x = g.nn / (alpha1 * s.fc * real(s.bf));
+  // N and x of a large force, of more than eight digits: as their numbers give them.
+  const double x_exact = g.nn_exact / (shown(4, 2, alpha1) * shown(4, 1, s.fc) * s.bf);
   book << R"(②计算截面受压区高度\\[9pt])" << endl;
-  book << R"($x=\frac{N}{\alpha_1f_cb"_f}=\frac{)" << widened(9, 0, g.nn) << "}{" << widened(4, 2, alpha1)
-       << R"(\times)" << widened(4, 1, s.fc) << R"(\times)" << I(4, s.bf) << "}=" << widened(6, 1, x) << R"(mm$\\[9pt])"
-       << endl;
+  book << R"($x=\frac{N}{\alpha_1f_cb"_f}=\frac{)" << widened_exact(9, 0, g.nn, g.nn_exact) << "}{" << widened(4, 2, alpha1)
+       << R"(\times)" << widened(4, 1, s.fc) << R"(\times)" << I(4, s.bf) << "}=" << widened_exact(6, 1, x, x_exact)
+       << R"(mm$\\[9pt])" << endl;
   report << " N=" << widened(16, 1, g.nn) << "N; a1×Fc×b=" << widened(16, 1, alpha1 * s.fc * real(s.b))
          << ";x=" << widened(9, 1, x) << "mm" << endl;
   float as = x <= s.hf ? flange_bars(s, g, x) : web_bars(s, g, x);

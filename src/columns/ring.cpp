@@ -719,24 +719,35 @@ void RCRINGPJ(const RingVars& v, float lc) {
   report << " DC=" << widened(7, 0, static_cast<float>(v.D2)) << " mm,Fy= " << I(3, static_cast<int>(g.fy)) << " N/mm^2"
          << endl;
   const float m = 1.0e6f * g.m2;
-  report << " 作用弯矩M=" << widened(15, 1, m) << " 长细比=" << widened(5, 1, lcmm / static_cast<float>(v.D2)) << endl;
+  report << " 作用弯矩M=" << widened_exact(15, 1, m, 1.0e6 * static_cast<double>(g.m2))
+         << " 长细比=" << widened(5, 1, lcmm / static_cast<float>(v.D2)) << endl;
 
   const float ea = v.D2 > 600 ? static_cast<float>(v.D2) / 30.0f : 20.0f;
   const float e0 = m / g.nn;
   const float ei = so.eta_ns * e0 + ea;
+  // ei, ei/rs and n1b of a large eccentricity or force, of more than eight digits: as the
+  // printed numbers give them, ei carried into ei/rs as printed.
+  const double ei_shown =
+      exact_where_long(9, 1, ei, shown(5, 3, so.eta_ns) * shown(9, 1, e0) + shown(6, 1, ea));
+  const Field ei_f = widened_exact(9, 1, ei, ei_shown);
+  const Field x_f = widened_exact(9, 3, ei / g.rs, ei_shown / shown(9, 1, g.rs));
   report << " e_i=ηns×e_0+e_a=" << widened(5, 3, so.eta_ns) << "×" << widened(9, 1, e0) << "+" << widened(6, 1, ea) << "="
-         << widened(9, 1, ei) << "mm" << endl;
+         << ei_f << "mm" << endl;
   book << R"($e_i=\eta_{ns}e_0+e_a=)" << widened(5, 3, so.eta_ns) << R"(\times)" << widened(9, 1, e0) << "+" << widened(6, 1, ea) << "="
-       << widened(9, 1, ei) << R"(mm$\\[9pt])" << endl;
+       << ei_f << R"(mm$\\[9pt])" << endl;
   const float x = ei / g.rs;
-  report << " e_i/r_s=" << widened(9, 1, ei) << "/" << widened(9, 1, g.rs) << "=" << widened(9, 3, x) << endl;
-  book << "$e_i/r_s=" << widened(9, 1, ei) << "/" << widened(9, 1, g.rs) << "=" << widened(9, 3, x) << R"($\\[9pt])" << endl;
+  report << " e_i/r_s=" << ei_f << "/" << widened(9, 1, g.rs) << "=" << x_f << endl;
+  book << "$e_i/r_s=" << ei_f << "/" << widened(9, 1, g.rs) << "=" << x_f << R"($\\[9pt])" << endl;
 
   const float n1b = g.nn / (g.alpha1 * g.fc * g.area);
-  report << " RN1B=n_{1b}=N/(α1×Fc×A)=" << widened(9, 1, g.nn) << "/(" << widened(6, 2, g.alpha1) << "×" << widened(5, 1, g.fc) << "×"
-         << widened(9, 1, g.area) << ")=" << widened(9, 4, n1b) << endl;
-  book << R"(方程左端$n_{1b}=N/(\alpha_1 f_cA)=)" << widened(9, 1, g.nn) << "/(" << widened(6, 2, g.alpha1) << R"(\times)"
-       << widened(5, 1, g.fc) << R"(\times)" << widened(9, 1, g.area) << ")=" << widened(9, 4, n1b) << R"($\\[9pt])" << endl;
+  const double nn_exact = 1000.0 * static_cast<double>(v.N);
+  const Field nn_f = widened_exact(9, 1, g.nn, nn_exact);
+  const Field n1b_f = widened_exact(
+      9, 4, n1b, exact_where_long(9, 1, g.nn, nn_exact) / (shown(6, 2, g.alpha1) * shown(5, 1, g.fc) * g.area));
+  report << " RN1B=n_{1b}=N/(α1×Fc×A)=" << nn_f << "/(" << widened(6, 2, g.alpha1) << "×" << widened(5, 1, g.fc) << "×"
+         << widened(9, 1, g.area) << ")=" << n1b_f << endl;
+  book << R"(方程左端$n_{1b}=N/(\alpha_1 f_cA)=)" << nn_f << "/(" << widened(6, 2, g.alpha1) << R"(\times)"
+       << widened(5, 1, g.fc) << R"(\times)" << widened(9, 1, g.area) << ")=" << n1b_f << R"($\\[9pt])" << endl;
 
   GETRN1(0.1f, x);
   const float rn2 = GETRN1(0.55f, x);

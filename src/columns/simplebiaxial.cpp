@@ -144,10 +144,11 @@ Eccentricity eccentricities(const Biaxial213& c, float mx, float my) {
   const float b0 = real(c.b0);
   const float e0x = mx / c.nn;
   const float e0y = my / c.nn;
+  // e0 of a large moment, of more than eight digits: as the printed moment and force give it.
   book << R"($e_{0x}=M_x/N=)" << widened(10, 3, mx / 1.0e6f) << R"(\times10^6/)" << widened(10, 0, c.nn) << "="
-       << widened(7, 2, e0x) << R"(mm$\\[9pt])" << endl;
+       << widened_exact(7, 2, e0x, shown(10, 3, mx / 1.0e6f) * 1.0e6 / c.nn) << R"(mm$\\[9pt])" << endl;
   book << R"($e_{0y}=M_y/N=)" << widened(10, 3, my / 1.0e6f) << R"(\times10^6/)" << widened(10, 0, c.nn) << "="
-       << widened(7, 2, e0y) << R"(mm$\\[9pt])" << endl;
+       << widened_exact(7, 2, e0y, shown(10, 3, my / 1.0e6f) * 1.0e6 / c.nn) << R"(mm$\\[9pt])" << endl;
   const float eax = mx > 0.01f ? std::max(real(c.h) / 30.0f, 20.0f) : 0.0f;
   const float eay = my > 0.01f ? std::max(real(c.b) / 30.0f, 20.0f) : 0.0f;
   book << "$e_{ax}=" << widened(7, 2, eax) << R"(mm,\ e_{ay}=)" << widened(7, 2, eay) << R"(mm$\\[9pt])" << endl;
@@ -231,14 +232,19 @@ float capacity(const Biaxial213& c, const Axis& ax, float as, int as_width, cons
   const float alpha1 = c.block.alpha1;
   nu0 = alpha1 * c.fc * real(c.b) * real(c.h) + 2.0f * c.fy * as;
   const float u = 1.0f / (1.0f / ax.ne + 0.5f / nu0);
+  // Nu0 and Nu of a large section, of more than eight digits: as their printed numbers give
+  // them.
+  const double nu0_exact = shown(4, 2, alpha1) * shown(4, 1, c.fc) * c.b * static_cast<double>(c.h) +
+                           2.0 * shown(4, 0, c.fy) * shown(as_width, 1, as);
+  const double u_exact = 1.0 / (1.0 / ax.ne + 0.5 / exact_where_long(11, 0, nu0, nu0_exact));
   book << "$N_{u0" << ax.name << R"(}=\alpha_1f_cbh+2f"_yA_{se)" << ax.name << R"(}$\\[9pt])" << endl;
   book << "$=" << widened(4, 2, alpha1) << R"(\times)" << widened(4, 1, c.fc) << R"(\times)" << I(4, c.b) << R"(\times)"
        << I(4, c.h) << R"(+2\times)" << widened(4, 0, c.fy) << R"(\times)" << widened(as_width, 1, as) << "="
-       << widened(11, 0, nu0) << R"(N$\\[9pt])" << endl;
+       << widened_exact(11, 0, nu0, nu0_exact) << R"(N$\\[9pt])" << endl;
   book << "$N_{" << nu << R"(}=\frac{1}{\frac{1}{N_{e)" << ax.name << R"(}}+\frac{0.5}{N_{u0)" << ax.name << "}}}$"
        << endl;
-  book << R"($=\frac{1}{\frac{1}{)" << widened(11, 0, ax.ne) << R"(}+\frac{0.5}{)" << widened(11, 0, nu0)
-       << "}}=" << widened(11, 0, u) << R"(N$\\[9pt])" << endl;
+  book << R"($=\frac{1}{\frac{1}{)" << widened(11, 0, ax.ne) << R"(}+\frac{0.5}{)" << widened_exact(11, 0, nu0, nu0_exact)
+       << "}}=" << widened_exact(11, 0, u, u_exact) << R"(N$\\[9pt])" << endl;
   return u;
 }
 
@@ -394,11 +400,14 @@ bool arrangement_by_gamma(const Biaxial213& c, const Eccentricity& g, const Simp
   report << " γx=" << widened(7, 4, gx) << "; γy=" << widened(7, 4, gy) << endl;
   const float d = 1.0f - 4.0f * g.zx * g.zy * gx * gy;
   float as_x = (as_ex - 2.0f * gx * g.zx * as_ey) / d;
+  // The areas of a large section, of more than eight digits: as their formulas give them.
+  const double d_exact = 1.0 - 4.0 * g.zx * static_cast<double>(g.zy) * gx * gy;
   book << R"($A_{sx}=\frac{A_{sex}-2\gamma_x\zeta_xA_{sey}}{1-4\zeta_x\zeta_y\gamma_x\gamma_y}=)" << endl;
   book << R"(\frac{)" << widened(9, 1, as_ex) << R"(-2\times)" << widened(7, 3, gx) << R"(\times)"
        << widened(6, 4, g.zx) << R"(\times)" << widened(9, 1, as_ey) << R"(}{1-4\times)" << widened(7, 3, g.zx)
        << R"(\times)" << widened(7, 3, g.zy) << R"(\times)" << widened(6, 4, gx) << R"(\times)" << widened(6, 4, gy)
-       << "}=" << widened(9, 1, as_x) << R"(mm^2$\\[9pt])" << endl;
+       << "}=" << widened_exact(9, 1, as_x, (as_ex - 2.0 * gx * g.zx * static_cast<double>(as_ey)) / d_exact)
+       << R"(mm^2$\\[9pt])" << endl;
   if (as_x > as_ex) {
     as_x = as_ex;
     book << R"(算出的$A_{sx}>A_{sex}$,\ 取$A_{sx}=A_{sex}$\\[9pt])" << endl;
@@ -412,7 +421,8 @@ bool arrangement_by_gamma(const Biaxial213& c, const Eccentricity& g, const Simp
   book << R"(\frac{)" << widened(9, 1, as_ey) << R"(-2\times)" << widened(7, 3, gy) << R"(\times)"
        << widened(6, 4, g.zy) << R"(\times)" << widened(7, 1, as_ex) << R"(}{1-4\times)" << widened(7, 3, g.zx)
        << R"(\times)" << widened(7, 3, g.zy) << R"(\times)" << widened(6, 4, gx) << R"(\times)" << widened(6, 4, gy)
-       << "}=" << widened(9, 1, as_y) << R"(mm^2$\\[9pt])" << endl;
+       << "}=" << widened_exact(9, 1, as_y, (as_ey - 2.0 * gy * g.zy * static_cast<double>(as_ex)) / d_exact)
+       << R"(mm^2$\\[9pt])" << endl;
   if (as_y > as_ey) {
     as_y = as_ey;
     book << R"(算出的$A_{sy}>A_{sey}$,\ 取$A_{sy}=A_{sey}$\\[9pt])" << endl;

@@ -326,13 +326,22 @@ float spiral_area(const Spiral& k) {
   if (k.design) {
     const float nn = 1000.0f * v.ZL;
     const float ass0 = (nn / 0.9f - (fc * acor + fyp * v.AS)) / (2.0f * alpha * fyv);
+    // The force, its terms and Ass0 printed whole: of more than eight digits under a large
+    // force or area, as their numbers give them.
+    const double nn_exact = 1000.0 * static_cast<double>(v.ZL);
+    const double core = shown(4, 1, fc) * static_cast<double>(acor);
+    const double bars = shown(4, 0, fyp) * static_cast<double>(v.AS);
+    const double spiral = 2.0 * shown(4, 2, alpha) * shown(4, 0, fyv);
+    const double ass0_exact = (nn_exact / 0.9 - (core + bars)) / spiral;
     report << " Ass0=[N/0.9-(Fc×Acor+Fy×As)]/(2α×Fyv)" << endl;
     book << R"($A_{ss0}=\frac{N/0.9-(f_cA_{cor}+f"_yA"_s)}{2\alpha f_{yv}}$\\[9pt])" << endl;
-    book << R"(\indent$=\frac{)" << widened(12, 0, nn) << "/0.9-(" << widened(4, 1, fc) << R"(\times)" << widened(9, 0, acor) << "+"
-         << widened(4, 0, fyp) << R"(\times)" << widened(9, 1, v.AS) << R"()}{2\times)" << widened(4, 2, alpha) << R"(\times)"
-         << widened(4, 0, fyv) << "}=" << widened(9, 1, ass0) << R"(mm^2$\\[9pt])" << endl;
-    report << " Ass0=[" << widened(12, 0, nn / 0.9f) << " - (" << widened(12, 0, fc * acor) << " +" << widened(8, 0, fyp * v.AS) << ")]/"
-           << widened(5, 0, 2.0f * alpha * fyv) << " =" << widened(8, 1, ass0) << "mm^2" << endl;
+    book << R"(\indent$=\frac{)" << widened_exact(12, 0, nn, nn_exact) << "/0.9-(" << widened(4, 1, fc) << R"(\times)"
+         << widened(9, 0, acor) << "+" << widened(4, 0, fyp) << R"(\times)" << widened(9, 1, v.AS) << R"()}{2\times)"
+         << widened(4, 2, alpha) << R"(\times)" << widened(4, 0, fyv) << "}=" << widened_exact(9, 1, ass0, ass0_exact)
+         << R"(mm^2$\\[9pt])" << endl;
+    report << " Ass0=[" << widened_exact(12, 0, nn / 0.9f, nn_exact / 0.9) << " - (" << widened_exact(12, 0, fc * acor, core)
+           << " +" << widened_exact(8, 0, fyp * v.AS, bars) << ")]/" << widened(5, 0, 2.0f * alpha * fyv) << " ="
+           << widened_exact(8, 1, ass0, ass0_exact) << "mm^2" << endl;
     return ass0;
   }
   const float ass0 = 3.1416f * k.dcor * k.ass1 / v.ZL;

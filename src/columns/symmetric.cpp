@@ -495,10 +495,18 @@ bool axial_check(const CgpVars& v, const Column208& c, bool slender, float& as) 
   const float fyp = std::min(c.fy, 400.0f);
   const float nphi = nn / (0.9f * phi);
   float axial = (nphi - c.fc * area) / fyp;
-  report << " N/(0.9φ)=" << widened(11, 1, nphi) << "N, As=" << widened(12, 1, axial) << "mm^2" << endl;
-  book << R"($A"_s=\frac{\frac{N}{0.9\varphi}-f_cA}{f"_y}=\frac{\frac{)" << widened(12, 0, nn) << R"(}{0.9\times)"
-       << widened(5, 3, phi) << "}-" << widened(4, 1, c.fc) << R"(\times)" << widened(4, c.b) << R"(\times)" << widened(4, c.h)
-       << "}{" << widened(5, 0, fyp) << "}=" << widened(12, 2, axial) << R"(\ mm^2$\\[9pt])" << endl;
+  // N, N/(0.9φ) and A's of a large force, of more than eight digits: as their numbers give
+  // them.
+  const double nn_exact = 1000.0 * static_cast<double>(v.N);
+  const double nphi_exact = nn_exact / (0.9 * shown(5, 3, phi));
+  const double concrete = shown(4, 1, c.fc) * c.b * static_cast<double>(c.h);
+  const double axial_exact = (nphi_exact - concrete) / shown(5, 0, fyp);
+  report << " N/(0.9φ)=" << widened_exact(11, 1, nphi, nphi_exact) << "N, As=" << widened_exact(12, 1, axial, axial_exact)
+         << "mm^2" << endl;
+  book << R"($A"_s=\frac{\frac{N}{0.9\varphi}-f_cA}{f"_y}=\frac{\frac{)" << widened_exact(12, 0, nn, nn_exact)
+       << R"(}{0.9\times)" << widened(5, 3, phi) << "}-" << widened(4, 1, c.fc) << R"(\times)" << widened(4, c.b) << R"(\times)"
+       << widened(4, c.h) << "}{" << widened(5, 0, fyp) << "}=" << widened_exact(12, 2, axial, axial_exact)
+       << R"(\ mm^2$\\[9pt])" << endl;
   const float rho = axial / area;
   auto shortfall = [&] {
     book << "为满足垂直弯矩作用平面的稳定,$A_s$应增加至$" << widened(9, 1, axial) << R"(mm^2$\\[9pt])" << endl;
@@ -520,10 +528,11 @@ bool axial_check(const CgpVars& v, const Column208& c, bool slender, float& as) 
     report << " 配筋率=" << widened(5, 2, 100.0f * rho) << "% 大于 3%, 截面积扣除钢筋面积再算" << endl;
     book << " 配筋率=" << widened(5, 2, 100.0f * rho) << R"(\%$>$3\%, 截面积扣除钢筋面积再算\\[9pt])" << endl;
     axial = (nphi - c.fc * area) / (fyp - c.fc);
-    book << R"($A"_s=\frac{\frac{N}{0.9\varphi}-f_cA_c}{f"_y-f_c}=\frac{\frac{)" << widened(9, 0, nn)
+    book << R"($A"_s=\frac{\frac{N}{0.9\varphi}-f_cA_c}{f"_y-f_c}=\frac{\frac{)" << widened_exact(9, 0, nn, nn_exact)
          << R"(}{0.9\times)" << widened(5, 3, phi) << "}-" << widened(4, 1, c.fc) << R"(\times)" << widened(4, c.b)
-         << R"(\times)" << widened(4, c.h) << "}{" << widened(5, 0, fyp) << "-" << widened(4, 1, c.fc)
-         << "}=" << widened(7, 2, axial) << R"(\ mm^2$\\[9pt])" << endl;
+         << R"(\times)" << widened(4, c.h) << "}{" << widened(5, 0, fyp) << "-" << widened(4, 1, c.fc) << "}="
+         << widened_exact(7, 2, axial, (nphi_exact - concrete) / (shown(5, 0, fyp) - shown(4, 1, c.fc)))
+         << R"(\ mm^2$\\[9pt])" << endl;
     if (axial <= 2.0f * as) {
       report << " N/(0.9φ)=" << widened(11, 1, nphi) << "N,轴压As=" << widened(9, 1, axial) << "≤2×"
              << widened(9, 1, as) << "mm^2" << endl;

@@ -69,7 +69,15 @@ struct TensionSection {
   float n = 0;    // N, kN
   float nn = 0;   // 1000 N, as printed
   float gn = 0;   // γRE 1000 N, as the formulas take it
+  // 1000 N and γRE 1000 N carried in double, for a line that prints them or what they give
+  // with more digits than a REAL holds (a force of 10^9 kN).
+  double nn_exact = 0, gn_exact = 0;
 };
+
+// γRE N e / (fy (h0 − a)) of the lines of A's and As, in double.
+double by_moments_exact(const TensionSection& s, float e) {
+  return s.gn_exact * e / (shown(4, 0, s.fy) * (s.h0 - s.a));
+}
 
 // The text of field 1025 with the values taken.
 void show_result(const TensionSection& s, const Design& d, bool raised) {
@@ -117,8 +125,9 @@ void show_result(const TensionSection& s, const Design& d, bool raised) {
 float bars_by_moments(const TensionSection& s, float ep, int e_width) {
   const float as = s.gn * ep / (s.fy * real(s.h0 - s.a));
   calc_book() << (s.seismic ? R"($A_s=\frac{\gamma_{RE}Ne"}{f_y(h"_0-a_s)}=\frac{0.85\times)" : R"($A_s=\frac{Ne"}{f_y(h"_0-a_s)}=\frac{)")
-              << widened(9, 0, s.nn) << R"(\times)" << widened(e_width, 1, ep) << "}{" << widened(4, 0, s.fy) << R"(\times()" << I(4, s.h0)
-              << "-" << I(3, s.a) << ")}=" << widened(8, 1, as) << R"(mm^2$\\[9pt])" << endl;
+              << widened_exact(9, 0, s.nn, s.nn_exact) << R"(\times)" << widened(e_width, 1, ep) << "}{" << widened(4, 0, s.fy)
+              << R"(\times()" << I(4, s.h0) << "-" << I(3, s.a) << ")}=" << widened_exact(8, 1, as, by_moments_exact(s, ep))
+              << R"(mm^2$\\[9pt])" << endl;
   return as;
 }
 
@@ -129,15 +138,18 @@ float bars_by_forces(const TensionSection& s, float x, float asp) {
   const int two_a = 2 * s.a;
   book << R"($x\geq 2a"_s=2\times)" << I(3, s.a) << "=" << I(4, two_a) << R"(mm$\\[9pt])" << endl;
   const float as = (s.alpha1 * s.fc * real(s.b) * x + s.fy * asp + s.gn) / s.fy;
+  const double as_exact = (shown(4, 2, s.alpha1) * shown(4, 1, s.fc) * s.b * static_cast<double>(x) +
+                           shown(4, 0, s.fy) * static_cast<double>(asp) + s.gn_exact) /
+                          shown(4, 0, s.fy);
   book << (s.seismic ? R"($A_s=\frac{\alpha_1f_cbx+f_yA"_s+\gamma_{RE}N}{f_y}$\\[9pt])"
                      : R"($A_s=\frac{\alpha_1f_cbx+f_yA"_s+N}{f_y}$\\[9pt])")
        << endl;
   book << R"(\indent$=\frac{)" << widened(4, 2, s.alpha1) << R"(\times)" << widened(4, 1, s.fc) << R"(\times)"
        << I(4, s.b) << R"(\times)" << widened(6, 1, x) << "+" << widened(4, 0, s.fy) << R"(\times)"
-       << widened(7, 1, asp) << (s.seismic ? R"(+0.85\times)" : "+") << widened(9, 0, s.nn) << "}{"
-       << widened(4, 0, s.fy) << "}=" << widened(8, 1, as) << R"(mm^2$\\[9pt])" << endl;
+       << widened(7, 1, asp) << (s.seismic ? R"(+0.85\times)" : "+") << widened_exact(9, 0, s.nn, s.nn_exact) << "}{"
+       << widened(4, 0, s.fy) << "}=" << widened_exact(8, 1, as, as_exact) << R"(mm^2$\\[9pt])" << endl;
   brief_report() << (s.seismic ? R"( As=(α1×Fc×B×x+Fy×A"s+γRE×N)/Fy=)" : R"( As=(α1×Fc×B×x+Fy×A"s+N)/Fy=)")
-                 << widened(8, 1, as) << "mm^2" << endl;
+                 << widened_exact(8, 1, as, as_exact) << "mm^2" << endl;
   return as;
 }
 
@@ -156,10 +168,11 @@ Design small_with_given(const TensionSection& s, float e0, float given) {
        << R"(mm$\\[9pt])" << endl;
   const float asp_calc = s.gn * e / (s.fy * real(s.h0 - s.a));
   book << (s.seismic ? R"($A"_s=\frac{\gamma_{RE}Ne}{f_y(h_0-a_s)}=\frac{0.85\times)" : R"($A"_s=\frac{Ne}{f_y(h_0-a_s)}=\frac{)")
-       << widened(9, 0, s.nn) << R"(\times)" << widened(6, 1, e) << "}{" << widened(4, 0, s.fy) << R"(\times()" << I(4, s.h0) << "-"
-       << I(3, s.a) << ")}=" << widened(8, 1, asp_calc) << R"(mm^2$\\[9pt])" << endl;
-  report << (s.seismic ? R"( A"s=γRE×N×e/(Fy×(h0-a))=)" : R"( A"s=N×e/(Fy×(h0-a))=)") << widened(6, 1, asp_calc) << " mm^2"
-         << endl;
+       << widened_exact(9, 0, s.nn, s.nn_exact) << R"(\times)" << widened(6, 1, e) << "}{" << widened(4, 0, s.fy) << R"(\times()"
+       << I(4, s.h0) << "-" << I(3, s.a) << ")}=" << widened_exact(8, 1, asp_calc, by_moments_exact(s, e))
+       << R"(mm^2$\\[9pt])" << endl;
+  report << (s.seismic ? R"( A"s=γRE×N×e/(Fy×(h0-a))=)" : R"( A"s=N×e/(Fy×(h0-a))=)")
+         << widened_exact(6, 1, asp_calc, by_moments_exact(s, e)) << " mm^2" << endl;
   Design d;
   if (given <= asp_calc) {
     book << R"(算得$A"_s$大于已知的，取算得的。\\[9pt])" << endl;
@@ -307,11 +320,15 @@ Design large_without(const TensionSection& s, float e0, bool dropped) {
   book << (s.seismic ? R"($A"_s=\frac{\gamma_{RE}Ne-\alpha_1f_cbh^2_0\xi(1-0.5\xi)}{f"_y(h_0-a"_s)}$\\[9pt])"
                      : R"($A"_s=\frac{Ne-\alpha_1f_cbh^2_0\xi(1-0.5\xi)}{f"_y(h_0-a"_s)}$\\[9pt])")
        << endl;
-  book << (s.seismic ? R"(\indent$=\frac{0.85\times)" : R"(\indent$=\frac{)") << widened(9, 0, s.nn) << R"(\times)"
+  book << (s.seismic ? R"(\indent$=\frac{0.85\times)" : R"(\indent$=\frac{)") << widened_exact(9, 0, s.nn, s.nn_exact) << R"(\times)"
        << widened(7, 1, e) << "-" << widened(4, 2, s.alpha1) << R"(\times)" << widened(4, 1, s.fc) << R"(\times)" << I(4, s.b)
        << R"(\times)" << I(4, s.h0) << R"(^2\times)" << widened(5, 3, s.xib) << R"(\times(1-0.5\times)" << widened(5, 3, s.xib)
        << ")}{" << widened(4, 0, s.fy) << R"(\times()" << I(4, s.h0) << "-" << I(3, s.a) << R"()}$\\[9pt])" << endl;
-  book << R"(\indent$=)" << widened(7, 1, d.asp) << R"(mm^2$\\[9pt])" << endl;
+  const double xib = shown(5, 3, s.xib);
+  const double asp_exact = (s.gn_exact * e - shown(4, 2, s.alpha1) * shown(4, 1, s.fc) * s.b * static_cast<double>(s.h0) *
+                                                 s.h0 * xib * (1.0 - 0.5 * xib)) /
+                           (shown(4, 0, s.fy) * (s.h0 - s.a));
+  book << R"(\indent$=)" << widened_exact(7, 1, d.asp, asp_exact) << R"(mm^2$\\[9pt])" << endl;
   const float a2 = s.a2;
   bool by_force = false;
   if (d.asp < a2) {
@@ -324,7 +341,10 @@ Design large_without(const TensionSection& s, float e0, bool dropped) {
     const float aa = 0.5f * s.alpha1 * s.fc * real(s.b);
     const float bb = s.alpha1 * s.fc * real(s.b) * h0;
     const float cc = s.gn * e - s.fy * a2 * real(s.h0 - s.a);
-    book << R"(转换成标准方程式\ $)" << widened(8, 1, aa) << "x^2-" << widened(8, 0, bb) << "x+" << widened(12, 0, cc) << R"(=0$\\[9pt])"
+    // C printed whole: of more than eight digits, as its formula gives it.
+    const double cc_exact = s.gn_exact * e - shown(4, 0, s.fy) * static_cast<double>(a2) * (s.h0 - s.a);
+    book << R"(转换成标准方程式\ $)" << widened(8, 1, aa) << "x^2-" << widened(8, 0, bb) << "x+"
+         << widened_exact(12, 0, cc, cc_exact) << R"(=0$\\[9pt])"
          << endl;
     const float disc = bb * bb - 4.0f * aa * cc;
     float x = 0.0f;
@@ -350,7 +370,7 @@ Design large_without(const TensionSection& s, float e0, bool dropped) {
       d.as = bars_by_forces(s, x, d.asp);
     } else {
       d.as = bars_by_moments(s, ep, 7);
-      report << (s.seismic ? R"( As=γRE×N×e"/[Fy(h"0-a)]=)" : R"( As=N×e"/[Fy(h"0-a)]=)") << widened(9, 0, s.nn) << "×"
+      report << (s.seismic ? R"( As=γRE×N×e"/[Fy(h"0-a)]=)" : R"( As=N×e"/[Fy(h"0-a)]=)") << widened_exact(9, 0, s.nn, s.nn_exact) << "×"
              << widened(7, 1, ep) << "/[" << widened(4, 0, s.fy) << "×(" << I(4, s.h0) << "-" << I(3, s.a)
              << ")]=" << widened(8, 1, d.as) << "mm^2" << endl;
     }
@@ -362,7 +382,7 @@ Design large_without(const TensionSection& s, float e0, bool dropped) {
          << endl;
     book << R"(\indent$=\frac{)" << widened(4, 2, s.alpha1) << R"(\times)" << widened(4, 1, s.fc) << R"(\times)" << I(4, s.b)
          << R"(\times)" << widened(5, 3, s.xib) << R"(\times)" << I(4, s.h0) << (s.seismic ? R"(+0.85\times)" : "+")
-         << widened(9, 0, s.nn) << "}{" << widened(4, 0, s.fy) << "}+" << widened(8, 1, d.asp) << "=" << widened(8, 1, d.as)
+         << widened_exact(9, 0, s.nn, s.nn_exact) << "}{" << widened(4, 0, s.fy) << "}+" << widened(8, 1, d.asp) << "=" << widened(8, 1, d.as)
          << R"(mm^2$\\[9pt])" << endl;
     report << (s.seismic ? R"( As=(α1×Fc×b×ξ×h0+γRE×N)/Fy+A"s=)" : R"( As=(α1×Fc×b×ξ×h0+N)/Fy+A"s=)")
            << widened(8, 1, d.as) << "mm^2" << endl;
@@ -400,17 +420,19 @@ Design small_without(const TensionSection& s, float e0) {
   const char* factor_book = s.seismic ? R"(0.85\times)" : "";
   const char* factor_report = s.seismic ? "0.85×" : "";
   book << (s.seismic ? R"($A"_s=\frac{\gamma_{RE}Ne}{f_y(h_0-a"_s)}=\frac{)" : R"($A"_s=\frac{Ne}{f_y(h_0-a"_s)}=\frac{)")
-       << factor_book << widened(9, 0, s.nn) << R"(\times)" << widened(8, 2, e) << "}{" << widened(4, 0, s.fy) << R"(\times()"
-       << I(4, s.h0) << "-" << I(3, s.a) << ")}=" << widened(w_book, 1, d.asp) << R"(mm^2$\\[9pt])" << endl;
+       << factor_book << widened_exact(9, 0, s.nn, s.nn_exact) << R"(\times)" << widened(8, 2, e) << "}{" << widened(4, 0, s.fy)
+       << R"(\times()" << I(4, s.h0) << "-" << I(3, s.a) << ")}=" << widened_exact(w_book, 1, d.asp, by_moments_exact(s, e))
+       << R"(mm^2$\\[9pt])" << endl;
   report << (s.seismic ? R"( A"s=γRE×N×e/[fy(h"0-a)]=)" : R"( A"s=Ne/[fy(h"0-a)]=)") << factor_report
-         << widened(9, 0, s.nn) << "×" << widened(7, 1, e) << "/[" << widened(4, 0, s.fy) << "×(" << I(4, s.h0) << "-" << I(3, s.a)
-         << ")]=" << widened(w_report, 1, d.asp) << "mm^2" << endl;
+         << widened_exact(9, 0, s.nn, s.nn_exact) << "×" << widened(7, 1, e) << "/[" << widened(4, 0, s.fy) << "×(" << I(4, s.h0)
+         << "-" << I(3, s.a) << ")]=" << widened_exact(w_report, 1, d.asp, by_moments_exact(s, e)) << "mm^2" << endl;
   book << (s.seismic ? R"($A_s=\frac{\gamma_{RE}Ne"}{f_y(h_0-a"_s)}=\frac{)" : R"($A_s=\frac{Ne"}{f_y(h_0-a"_s)}=\frac{)")
-       << factor_book << widened(9, 0, s.nn) << R"(\times)" << widened(8, 2, ep) << "}{" << widened(4, 0, s.fy) << R"(\times()"
-       << I(4, s.h0) << "-" << I(3, s.a) << ")}=" << widened(w_book, 1, d.as) << R"(mm^2$\\[9pt])" << endl;
+       << factor_book << widened_exact(9, 0, s.nn, s.nn_exact) << R"(\times)" << widened(8, 2, ep) << "}{" << widened(4, 0, s.fy)
+       << R"(\times()" << I(4, s.h0) << "-" << I(3, s.a) << ")}=" << widened_exact(w_book, 1, d.as, by_moments_exact(s, ep))
+       << R"(mm^2$\\[9pt])" << endl;
   report << (s.seismic ? R"( As=γRE×N×e"/[fy(h0-a")]=)" : R"( As=Ne"/[fy(h0-a")]=)") << factor_report
-         << widened(9, 0, s.nn) << "×" << widened(7, 1, ep) << "/[" << widened(4, 0, s.fy) << "×(" << I(4, s.h0) << "-" << I(3, s.a)
-         << ")]=" << widened(w_report, 1, d.as) << "mm^2" << endl;
+         << widened_exact(9, 0, s.nn, s.nn_exact) << "×" << widened(7, 1, ep) << "/[" << widened(4, 0, s.fy) << "×(" << I(4, s.h0)
+         << "-" << I(3, s.a) << ")]=" << widened_exact(w_report, 1, d.as, by_moments_exact(s, ep)) << "mm^2" << endl;
   d.shown = Shown::SmallPlain;
   return d;
 }
@@ -495,6 +517,8 @@ void ZOQRPJSL(EnmVars& v) {
   s.n = v.axial;
   s.nn = 1000.0f * v.axial;
   s.gn = (s.seismic ? 850.0f : 1000.0f) * v.axial;
+  s.nn_exact = 1000.0 * static_cast<double>(v.axial);
+  s.gn_exact = (s.seismic ? 0.85 : 1.0) * s.nn_exact;
   const float m = v.moment;
   const bool given = v.Asp >= 0.01f;
 

@@ -134,10 +134,11 @@ bool large_tension(const Check& c, float e0, float& nu) {
   Unit& book = calc_book();
   const float e = e0 - 0.5f * real(c.h) + real(c.a);
   const float ep = e0 + 0.5f * real(c.h) - real(c.a);
-  book << R"($e=e_0-h/2+a"_s=)" << widened(7, 1, e0) << R"(-0.5\times)" << I(5, c.h) << "+" << I(3, c.a) << "=" << widened(6, 1, e)
-       << R"(mm$\\[9pt])" << endl;
-  book << R"($e"=e_0+h/2-a"_s=)" << widened(7, 1, e0) << R"(+0.5\times)" << I(5, c.h) << "-" << I(3, c.a) << "=" << widened(6, 1, ep)
-       << R"(mm$\\[9pt])" << endl;
+  // e and e' of a large eccentricity, of more than eight digits: as the printed e0 gives them.
+  book << R"($e=e_0-h/2+a"_s=)" << widened(7, 1, e0) << R"(-0.5\times)" << I(5, c.h) << "+" << I(3, c.a) << "="
+       << widened_exact(6, 1, e, static_cast<double>(e0) - 0.5 * c.h + c.a) << R"(mm$\\[9pt])" << endl;
+  book << R"($e"=e_0+h/2-a"_s=)" << widened(7, 1, e0) << R"(+0.5\times)" << I(5, c.h) << "-" << I(3, c.a) << "="
+       << widened_exact(6, 1, ep, static_cast<double>(e0) + 0.5 * c.h - c.a) << R"(mm$\\[9pt])" << endl;
   const float h0 = real(c.h0);
   const float k = 1.0f + e / h0;
   const float radicand = k * k - 2.0f * (c.fy * c.as * e - c.fyp * c.asp * ep) / (c.alpha1 * c.fc * real(c.b) * h0 * h0);

@@ -565,11 +565,13 @@ float Straight1002::compression() {
   const float p = 0.4f * fn_ * z_;
   float mr = m6 - p;
   if (mr < 0.0f) {
-    report_ << " M=" << widened(7, 2, v_.M) << "×10^6N·mm<0.4Nz=0.4×" << widened(9, 0, fn_) << "×" << I(4, v_.Z) << "=" << widened(9, 0, p)
+    // 0.4 N z of more than eight digits, as its printed numbers give it.
+    const Field p_f = widened_exact(9, 0, p, 0.4 * shown(9, 0, fn_) * v_.Z);
+    report_ << " M=" << widened(7, 2, v_.M) << "×10^6N·mm<0.4Nz=0.4×" << widened(9, 0, fn_) << "×" << I(4, v_.Z) << "=" << p_f
             << "N·mm" << endl;
     report_ << " 取M-0.4Nz=0" << endl;
     book_ << "$M=" << widened(7, 2, v_.M) << R"(\times10^6N\bullet mm<0.4Nz=0.4\times)" << widened(9, 0, fn_) << R"(\times)"
-          << I(4, v_.Z) << "=" << widened(9, 0, p) << R"(N\bullet mm$\\[9pt])" << endl;
+          << I(4, v_.Z) << "=" << p_f << R"(N\bullet mm$\\[9pt])" << endl;
     book_ << R"(取$M-0.4Nz=0$\\[9pt])" << endl;
     mr = 0.0f;
   }

@@ -529,10 +529,12 @@ void ZOQCRAN(const CrackVars& v) {
 
   // W2: σsq = Nq / As (7.1.4-1).
   const float sigma = 1000.0f * v.MorN / v.AS;
-  report << " σsk=N/As=" << R(9, 0, 1000.0f * v.MorN) << "/" << R(7, 1, v.AS) << "=" << R(9, 2, sigma) << " MPa"
-         << endl;
+  // N and σ of a large force, of more than eight digits: as their numbers give them.
+  const double nn_exact = 1000.0 * static_cast<double>(v.MorN);
+  report << " σsk=N/As=" << widened_exact(9, 0, 1000.0f * v.MorN, nn_exact) << "/" << R(7, 1, v.AS) << "="
+         << widened_exact(9, 2, sigma, nn_exact / v.AS) << " MPa" << endl;
   book << R"($\sigma_{sq}=\frac{N}{A_s}=\frac{)" << R(8, 2, v.MorN) << R"(\times10^3}{)" << R(9, 1, v.AS)
-       << "}=" << R(9, 1, sigma) << R"(N/mm^2$\\[9pt])" << endl;
+       << "}=" << widened_exact(9, 1, sigma, nn_exact / v.AS) << R"(N/mm^2$\\[9pt])" << endl;
 
   const float ftk = GETFTK(real(v.ICS));
   const float psi = psi_of_rectangle(v.KZY, ftk, rho, sigma, "Ftk");
@@ -577,11 +579,14 @@ void ZOQCRANE(const CrackVars& v) {
 
   // W2: σsq = Nq e' / (As (h0 - a's)) (7.1.4-2).
   const float sigma = 1000.0f * v.MorN * ep / (v.AS * real(h0 - v.IA));
+  // σ of a large force, of more than eight digits: as its numbers give it.
+  const Field sigma_f =
+      widened_exact(7, 1, sigma, 1000.0 * v.MorN * static_cast<double>(ep) / (static_cast<double>(v.AS) * (h0 - v.IA)));
   report << " σsq=(Ne\")/[As(h0-as)]=(" << R(8, 2, v.MorN) << "×10^3×" << R(7, 0, ep) << ")/[" << R(7, 1, v.AS) << "×("
-         << I(4, h0) << "-" << N(3, v.IA) << ")]=" << R(7, 1, sigma) << "N/mm^2" << endl;
+         << I(4, h0) << "-" << N(3, v.IA) << ")]=" << sigma_f << "N/mm^2" << endl;
   book << R"($\sigma_{sq}=\frac{Ne"}{A_s(h_0-a_s)}=\frac{)" << R(8, 2, v.MorN) << R"(\times10^3\times)" << R(7, 0, ep)
-       << "}{" << R(7, 1, v.AS) << R"(\times()" << I(4, h0) << "-" << N(3, v.IA) << ")}=" << R(7, 1, sigma)
-       << R"(N/mm^2$\\[9pt])" << endl;
+       << "}{" << R(7, 1, v.AS) << R"(\times()" << I(4, h0) << "-" << N(3, v.IA) << ")}=" << sigma_f << R"(N/mm^2$\\[9pt])"
+       << endl;
 
   const float ftk = GETFTK(real(v.ICS));
   const float psi = psi_of_rectangle(v.KZY, ftk, rho, sigma, "ftk");
@@ -621,10 +626,12 @@ void ZOQCRACK(const CrackVars& v) {
 
   // W2: σsq = Mq / (0.87 h0 As) (7.1.4-3).
   const float sigma = 1.0e6f * v.MorN / (0.87f * real(h0) * v.AS);
+  // σ of a large moment, of more than eight digits: as its numbers give it.
+  const Field sigma_f = widened_exact(7, 1, sigma, 1.0e6 * v.MorN / (0.87 * h0 * static_cast<double>(v.AS)));
   report << " σsk=M/(0.87h0×As)=" << R(8, 2, v.MorN) << "×10^6/(0.87×" << I(4, h0) << "×" << R(7, 1, v.AS)
-         << ")=" << R(7, 1, sigma) << "N/mm^2" << endl;
+         << ")=" << sigma_f << "N/mm^2" << endl;
   book << R"($\sigma_{sq}=\frac{M}{0.87h_0A_s}=\frac{)" << R(8, 2, v.MorN) << R"(\times10^6}{0.87\times)" << I(4, h0)
-       << R"(\times)" << R(7, 1, v.AS) << "}=" << R(7, 1, sigma) << R"(N/mm^2$\\[9pt])" << endl;
+       << R"(\times)" << R(7, 1, v.AS) << "}=" << sigma_f << R"(N/mm^2$\\[9pt])" << endl;
 
   const float ftk = GETFTK(real(v.ICS));
   const float psi = psi_of_rectangle(v.KZY, ftk, rho, sigma, "Ftk");
@@ -655,8 +662,11 @@ const PsiBoundLines kFlangedPsiBoundLines{R"($\psi<0.2$,\ 取$\psi=0.2$\\[9pt])"
 float flanged_ratio(const CrackTVars& v) {
   const float ate = 0.5f * real(v.IB) * real(v.IH) + real(v.IBF - v.IB) * v.HF;
   float rho = v.AS / ate;
+  // ρte of a large area, of more than eight digits: as its numbers give it.
+  const double ate_exact = 0.5 * v.IB * static_cast<double>(v.IH) + static_cast<double>(v.IBF - v.IB) * v.HF;
   brief_report() << " ρte=As/[0.5bh+(bf-b)hf]=" << R(7, 1, v.AS) << "/[0.5×" << I(4, v.IB) << "×" << I(4, v.IH) << "+("
-                 << I(4, v.IBF) << "-" << I(4, v.IB) << ")×" << R(5, 1, v.HF) << "]=" << R(7, 5, rho) << endl;
+                 << I(4, v.IBF) << "-" << I(4, v.IB) << ")×" << R(5, 1, v.HF) << "]="
+                 << widened_exact(7, 5, rho, v.AS / ate_exact) << endl;
   calc_book() << R"($\rho_{te}=\frac{A_s}{0.5bh+(b_f-b)h_f}=\frac{)" << R(7, 1, v.AS) << R"(}{0.5\times)" << I(4, v.IB)
               << R"(\times)" << I(4, v.IH) << "+(" << I(4, v.IBF) << "-" << I(4, v.IB) << R"()\times)" << R(5, 1, v.HF)
               << R"(}$\\[9pt])" << endl;
@@ -709,10 +719,12 @@ void ZOQCRKVT(const CrackTVars& v) {
   const float rho = flanged_ratio(v);
   // W2: σsq = Mq / (0.87 h0 As) (7.1.4-3).
   const float sigma = 1.0e6f * v.MorN / (0.87f * real(h0) * v.AS);
+  // σ of a large moment, of more than eight digits: as its numbers give it.
+  const double sigma_exact = 1.0e6 * v.MorN / (0.87 * h0 * static_cast<double>(v.AS));
   report << " σsq=Mq/(0.87h_0A_s)=" << R(9, 2, v.MorN) << "×10^6/(0.87×" << I(4, h0) << "×" << R(7, 1, v.AS)
-         << ")=" << R(5, 1, sigma) << "N/mm^2" << endl;
+         << ")=" << widened_exact(5, 1, sigma, sigma_exact) << "N/mm^2" << endl;
   book << R"($\sigma_{sq}=\frac{M}{0.87h_0A_s}=\frac{)" << R(8, 2, v.MorN) << R"(\times10^6}{0.87\times)" << I(4, h0)
-       << R"(\times)" << R(7, 1, v.AS) << "}=" << R(7, 1, sigma) << R"(N/mm^2$\\[9pt])" << endl;
+       << R"(\times)" << R(7, 1, v.AS) << "}=" << widened_exact(7, 1, sigma, sigma_exact) << R"(N/mm^2$\\[9pt])" << endl;
 
   const float ftk = GETFTK(real(v.ICS));
   const float psi = flanged_psi(v, ftk, rho, sigma);

@@ -208,10 +208,12 @@ Stiffness DEFLE(const DflVars& v) {
 
   // Step 4: σsq = Mq / (0.87 h0 As) (7.1.4-3).
   const float sigma = 1.0e6f * v.XM2 / (0.87f * rh0 * v.AS);
+  // σsq of a large moment, of more than eight digits: as its numbers give it.
+  const double sigma_exact = 1.0e6 * v.XM2 / (0.87 * h0 * static_cast<double>(v.AS));
   report << " σsq=M/(0.87h0×As)=" << R(8, 2, v.XM2) << "×10^6/(0.87×" << I(4, h0) << "×" << R(7, 1, v.AS)
-         << ")=" << R(5, 1, sigma) << "N/mm^2" << endl;
+         << ")=" << widened_exact(5, 1, sigma, sigma_exact) << "N/mm^2" << endl;
   book << R"($\sigma_{sq}=\frac{M}{0.87h_0A_s}=\frac{)" << R(8, 2, v.XM2) << R"(\times10^6}{0.87\times)" << I(4, h0)
-       << R"(\times)" << R(7, 1, v.AS) << "}=" << R(7, 1, sigma) << R"(N/mm^2$\\[9pt])" << endl;
+       << R"(\times)" << R(7, 1, v.AS) << "}=" << widened_exact(7, 1, sigma, sigma_exact) << R"(N/mm^2$\\[9pt])" << endl;
 
   // Step 5: ψ (W4), no repeated-load option.
   float psi = psi_formula(ftk, rho_te, sigma);
@@ -298,8 +300,12 @@ void ZOQDEFLE(const DflVars& v) {
   const Stiffness s = DEFLE(v);
   const float theta = long_term_factor(v, s);
   const float b_long = s.Bs / theta;
-  report << " 长期刚度B=(短期刚度/θ)=" << R(12, 3, b_long / 1.0e12f) << "×10^12N·mm^2" << endl;
-  book << R"(长期刚度$B(=$短期刚度/$\theta)=)" << R(11, 3, b_long / 1.0e12f) << R"(\times10^{12}N\bullet mm^2$\\[9pt])"
+  // B in 10^12 N·mm², of more than eight digits where B is large: the quotient carried in
+  // double, as f takes it (single precision printed 4579999.000 for 4579998.918).
+  const double b_shown = static_cast<double>(b_long) / 1.0e12;
+  report << " 长期刚度B=(短期刚度/θ)=" << widened_exact(12, 3, b_long / 1.0e12f, b_shown) << "×10^12N·mm^2" << endl;
+  book << R"(长期刚度$B(=$短期刚度/$\theta)=)" << widened_exact(11, 3, b_long / 1.0e12f, b_shown)
+       << R"(\times10^{12}N\bullet mm^2$\\[9pt])"
        << endl;
 
   // f = 5 Mq l0² / (48 B) of a simply supported member.
@@ -308,7 +314,8 @@ void ZOQDEFLE(const DflVars& v) {
   report << " 简支梁跨中挠度Fmax=5Mq×Lo×Lo/(48B)=" << R(7, 2, f) << "mm; Fmax=Lo/" << R(9, 1, l0 / f) << endl;
   book << R"(简支梁跨中挠度\\[9pt])" << endl;
   book << R"($f_{max}=\frac{5M_ql^2_0}{48B}=\frac{5\times)" << R(7, 2, v.XM2) << R"(\times10^6\times)" << N(6, v.LH0)
-       << R"(^2}{48\times)" << R(12, 3, b_long / 1.0e12f) << R"(\times10^{12}}=)" << R(11, 5, deflection_printed(v, b_long))
+       << R"(^2}{48\times)" << widened_exact(12, 3, b_long / 1.0e12f, b_shown) << R"(\times10^{12}}=)"
+       << R(11, 5, deflection_printed(v, b_long))
        << R"(mm;\ f_{max}=l_0/)" << R(6, 1, l0 / f) << R"($\\[9pt])" << endl;
   // Mended (GB 50010 Table 3.4.3): the deflection was compared with no limit (l0 8 m: f
   // 52.99 mm for l0/250 = 32.0 without a word), where 808 and 1504 hold theirs to it.

@@ -271,7 +271,8 @@ float slenderness_factor(const EcpVars& v, float e0, float h0) {
 // Step 3: e, from Nq to the tension bars (formula 7.1.4-6): e = ηs e0 + ys, with ys the
 // distance from the centroid of the section to the tension bars, h/2 − as for a
 // rectangle.
-float force_to_bars(const EcpVars& v, float eta, float e0) {
+// `e_shown` is e as its line prints it (carried in double where it passes eight digits).
+float force_to_bars(const EcpVars& v, float eta, float e0, double& e_shown) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   const float b = real(v.IB);
@@ -280,10 +281,12 @@ float force_to_bars(const EcpVars& v, float eta, float e0) {
   const bool compression_flange = v.BFA > b && v.HFA > 0.0f;
   if (!tension_flange && !compression_flange) {
     const float e = eta * e0 + 0.5f * h - real(v.IA);
+    // e of a large eccentricity, of more than eight digits: as its printed numbers give it.
+    e_shown = exact_where_long(7, 2, e, shown(5, 3, eta) * shown(7, 2, e0) + 0.5 * v.IH - v.IA);
     report << " e=ηs×e0+0.5h-as=" << R(5, 3, eta) << "×" << R(7, 2, e0) << "+0.5×" << I(4, v.IH) << "-" << N(3, v.IA)
-           << "=" << R(7, 2, e) << "mm" << endl;
+           << "=" << widened_exact(7, 2, e, e_shown) << "mm" << endl;
     book << R"($e=\eta_se_0+0.5h-a_s=)" << R(5, 3, eta) << R"(\times)" << R(7, 2, e0) << R"(+0.5\times)" << I(4, v.IH)
-         << "-" << N(3, v.IA) << "=" << R(7, 2, e) << R"(mm$\\[9pt])" << endl;
+         << "-" << N(3, v.IA) << "=" << widened_exact(7, 2, e, e_shown) << R"(mm$\\[9pt])" << endl;
     return e;
   }
   // Mended: ys was taken as h/2 − as for flanged sections too; GB 50010 7.1.4 measures it
@@ -297,6 +300,7 @@ float force_to_bars(const EcpVars& v, float eta, float e0) {
   const float yc = moment / area;
   const float ys = yc - real(v.IA);
   const float e = eta * e0 + ys;
+  e_shown = e;
   report << " yc=" << R(7, 2, yc) << "mm; ys=yc-as=" << R(7, 2, yc) << "-" << N(3, v.IA) << "=" << R(7, 2, ys) << "mm"
          << endl;
   report << " e=ηs×e0+ys=" << R(5, 3, eta) << "×" << R(7, 2, e0) << "+" << R(7, 2, ys) << "=" << R(7, 2, e) << "mm"
@@ -412,7 +416,8 @@ void ZOQECP(const EcpVars& v) {
   }
 
   const float eta = slenderness_factor(v, e0, h0);
-  const float e = force_to_bars(v, eta, e0);
+  double e_shown = 0.0;
+  const float e = force_to_bars(v, eta, e0, e_shown);
 
   // Step 4: W1 with the tension flange, Ate = 0.5bh + (bf - b)hf.
   float rho = v.AS / (0.5f * real(v.IB) * real(v.IH) + (v.BF - real(v.IB)) * v.HF);
@@ -439,11 +444,16 @@ void ZOQECP(const EcpVars& v) {
   }
   // Step 7: σsq = Nq (e - z) / (As z) (7.1.4-4).
   const float sigma = 1000.0f * v.ZL * (e - z) / (v.AS * z);
-  report << " σsq=Nq×(e-z)/(As×z)=" << R(11, 0, 1000.0f * v.ZL) << "×(" << R(7, 2, e) << "-" << R(7, 1, z) << ")/("
-         << R(7, 1, v.AS) << "×" << R(7, 1, z) << ")=" << R(6, 1, sigma) << "N/mm^2" << endl;
-  book << R"($\sigma_{sq}=\frac{N_q(e-z)}{A_sz}=\frac{)" << R(11, 0, 1000.0f * v.ZL) << R"(\times()" << R(7, 2, e)
-       << "-" << R(7, 1, z) << ")}{" << R(7, 1, v.AS) << R"(\times)" << R(7, 1, z) << "}=" << R(6, 1, sigma)
-       << R"(N/mm^2$\\[9pt])" << endl;
+  // σsq of a large eccentricity or force, of more than eight digits: as its printed
+  // numbers give it, e as its line printed it.
+  const double nq = 1000.0 * static_cast<double>(v.ZL);
+  const Field nq_f = widened_exact(11, 0, 1000.0f * v.ZL, nq);
+  const Field e_f = widened_exact(7, 2, e, e_shown);
+  const Field sigma_f = widened_exact(6, 1, sigma, nq * (e_shown - shown(7, 1, z)) / (v.AS * shown(7, 1, z)));
+  report << " σsq=Nq×(e-z)/(As×z)=" << nq_f << "×(" << e_f << "-" << R(7, 1, z) << ")/(" << R(7, 1, v.AS) << "×"
+         << R(7, 1, z) << ")=" << sigma_f << "N/mm^2" << endl;
+  book << R"($\sigma_{sq}=\frac{N_q(e-z)}{A_sz}=\frac{)" << nq_f << R"(\times()" << e_f << "-" << R(7, 1, z) << ")}{"
+       << R(7, 1, v.AS) << R"(\times)" << R(7, 1, z) << "}=" << sigma_f << R"(N/mm^2$\\[9pt])" << endl;
   crack_width_lines(v, ftk, rho, sigma, z);
   finish_book_first();
 }

@@ -403,6 +403,9 @@ class Fatigue1201 {
   int h0i_ = 0;
   bool tee_ = false;
   float a_ = 0, b_ = 0, c_ = 0, x0_ = 0, i0_ = 0;
+  // I0f carried in double for the brief report's line that prints it whole, with more
+  // digits than a REAL holds.
+  double i0_exact_ = 0;
   // The verdicts of checks ② and ③, which go into their result lines with the notes of
   // the rules on the bars and stirrups after them.
   std::string steel_text_, shear_text_;
@@ -503,16 +506,26 @@ void Fatigue1201::second_moment() {
   const float as = v_.AS;
   const float asp = v_.ASBAR;
   const float ap = real(v_.IAB);
+  // I0f = bw x0³/3 − (bw − b)(x0 − tw)³/3 + αE A's (x0 − a's)² + αE As (h0 − x0)², in double.
+  const auto exact = [&](double width, double wide, double thick, bool top_bars = true) {
+    const double x = x0_, web = x - thick;
+    return width * x * x * x / 3.0 - (width - wide) * web * web * web / 3.0 +
+           (top_bars ? static_cast<double>(ae_) * asp * (x - ap) * (x - ap) : 0.0) +
+           static_cast<double>(ae_) * as * (h0_ - x) * (h0_ - x);
+  };
+  i0_exact_ = 0.0;
   if (!tee_) {
     book_ << R"(换算截面的惯性矩由混凝土规范式(6.7.6-2),\ 即\\[9pt])" << endl;
     if (asp < 0.01f) {
       i0_ = b * x0_ * x0_ * x0_ / 3.0f + ae_ * as * (h0_ - x0_) * (h0_ - x0_);
+      i0_exact_ = exact(b, b, 0.0, false);
       book_ << R"($I^f_0=\frac{bx^3_0}{3}+\alpha^f_EA_s(h_0-x_0)^2$\\[9pt])" << endl;
       book_ << R"(\indent$=\frac{)" << widened(3, v_.IB) << R"(\times)" << widened(6, 1, x0_) << "^3}{3}+" << widened(5, 2, ae_)
             << R"(\times)" << widened(6, 1, as) << R"(\times()" << I(4, h0i_) << "-" << widened(6, 1, x0_) << ")^2="
             << widened(12, 3, i0_ / 1.0e9f) << R"(\times10^9mm^4$\\[9pt])" << endl;
     } else {
       i0_ = b * x0_ * x0_ * x0_ / 3.0f + ae_ * asp * (x0_ - ap) * (x0_ - ap) + ae_ * as * (h0_ - x0_) * (h0_ - x0_);
+      i0_exact_ = exact(b, b, 0.0);
       book_ << R"($I^f_0=\frac{bx^3_0}{3}+\alpha^f_EA"_s(x_0-a"_s)^2+\alpha^f_EA_s(h_0-x_0)^2$\\[9pt])" << endl;
       book_ << R"(\indent$=)" << widened(12, 3, i0_ / 1.0e9f) << R"(\times10^9mm^4$\\[9pt])" << endl;
     }
@@ -525,6 +538,7 @@ void Fatigue1201::second_moment() {
     const float web = x0_ - hf;
     i0_ = bf * x0_ * x0_ * x0_ / 3.0f - (bf - b) * web * web * web / 3.0f + ae_ * asp * (x0_ - ap) * (x0_ - ap) +
           ae_ * as * (h0_ - x0_) * (h0_ - x0_);
+    i0_exact_ = exact(bf, b, hf);
     book_ << R"($I^f_0=\frac{b"_fx^3_0}{3}-\frac{(b"_f-b)(x_0-h"_f)^3}{3}+\alpha^f_EA"_s(x_0-a"_s)^2+\alpha^f_EA_s(h_0-x_0)^2$\\[9pt])"
           << endl;
     book_ << R"(\indent$=)" << widened(12, 3, i0_ / 1.0e9f) << R"(\times10^9mm^4$\\[9pt])" << endl;
@@ -537,6 +551,7 @@ void Fatigue1201::second_moment() {
   // them; the transformed rectangle of width b'f takes them in both (formula 6.7.6-1).
   x0_ = root(0.5f * bf, ae_ * (as + asp), -ae_ * (as * h0_ + asp * ap));
   i0_ = bf * x0_ * x0_ * x0_ / 3.0f + ae_ * asp * (x0_ - ap) * (x0_ - ap) + ae_ * as * (h0_ - x0_) * (h0_ - x0_);
+  i0_exact_ = exact(bf, bf, 0.0);
   // Mended: the book kept the first x0 while the later steps used the second.
   book_ << "$x_0=" << widened(6, 1, first) << R"(<h"_f$,\ 按宽度$b"_f$的矩形截面重新计算,\ 得$x_0=)" << widened(6, 1, x0_)
         << R"(mm$\\[9pt])" << endl;
@@ -553,7 +568,7 @@ void Fatigue1201::concrete() {
   const std::optional<float> gamma = GTGAMP(rho);
   const float gp = gamma.value_or(0.0f);
   factor_line("4.1.6-1", rho, gp);
-  report_ << " I0f=" << widened(18, 0, i0_) << "; ρcf=" << widened(4, 2, rho) << "; γp=" << widened(6, 2, gp) << endl;
+  report_ << " I0f=" << widened_exact(18, 0, i0_, i0_exact_) << "; ρcf=" << widened(4, 2, rho) << "; γp=" << widened(6, 2, gp) << endl;
   const float fcf = gp * fc_;
   book_ << R"(混凝土疲劳强度设计值为：$f^f_c=\gamma_pf_c=)" << widened(4, 2, gp) << R"(\times)" << widened(4, 1, fc_) << "="
         << widened(5, 2, fcf) << R"(N/mm^2$\\[9pt])" << endl;

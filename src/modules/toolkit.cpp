@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "book/figsection.h"
@@ -116,15 +117,32 @@ Field widened(int w, long long v) {
   return I(w, v);
 }
 
-Field widened_exact(int w, int d, float single, double exact) {
-  const Field shown = widened(w, d, single);
-  const std::string& t = shown.text;
+namespace {
+
+// Whether single's widened Fw.d print has more than eight significant digits.
+bool beyond_single(int w, int d, float single) {
+  const std::string t = widened(w, d, single).text;
   const size_t first = t.find_first_of("123456789");
   const long significant =
       first == std::string::npos ? 0 : std::count_if(t.begin() + static_cast<long>(first), t.end(), [](char c) { return c >= '0' && c <= '9'; });
-  if (significant <= 8) return shown;
+  return significant > 8;
+}
+
+}  // namespace
+
+Field widened_exact(int w, int d, float single, double exact) {
+  if (!beyond_single(w, d, single)) return widened(w, d, single);
   while (w < 40 && F(w, d, exact).text.find('*') != std::string::npos) ++w;
   return F(w, d, exact);
+}
+
+double exact_where_long(int w, int d, float single, double exact) {
+  return beyond_single(w, d, single) ? exact : static_cast<double>(single);
+}
+
+double shown(int w, int d, float v) {
+  const double printed = std::atof(widened(w, d, v).text.c_str());
+  return static_cast<float>(printed) == v ? printed : static_cast<double>(v);
 }
 
 bool print_alike(int d, float a, float b) { return widened(1, d, a).text == widened(1, d, b).text; }

@@ -121,6 +121,17 @@ Field widened(int w, long long v);
 // exact's, so that digits beyond single precision are the formula's true value (an e0 of
 // 995660096.0 mm and ea 20.0 give 995660116.0, where a REAL holds 995660096.0).
 Field widened_exact(int w, int d, float single, double exact);
+// The value that widened_exact(w, d, single, exact) prints: single where its print has
+// eight significant digits or fewer, else exact; for a term that goes on into a sum
+// printed after it, so that the sum is that of its terms as printed.
+double exact_where_long(int w, int d, float single, double exact);
+
+// The number that a value's Fw.d print (widened) stands for, to carry a printed chain's
+// arithmetic in double: the print where the REAL is the print's own (fc 14.3, held as
+// 14.30000019; a typed 169.4; φ 0.98 of its table), so that a result of more than eight
+// digits is the one its printed numbers give; else the REAL itself (φ 0.9575 between the
+// rows of its table, printed 0.958), so that it is the value the calculation takes.
+double shown(int w, int d, float v);
 
 // Whether two values print alike with d decimals (the digits of an F field).
 bool print_alike(int d, float a, float b);

@@ -188,6 +188,14 @@ void second_moment(const Pc3Vars& v, PretensionedState& s) {
   s.I0 = bfa * v.HFA * v.HFA * v.HFA / 12.0f + bfa * v.HFA * dt * dt + b * s.hb * s.hb * s.hb / 12.0f +
          b * s.hb * dw * dw + bf * v.HF * v.HF * v.HF / 12.0f + bf * v.HF * db * db +
          ep1 * (v.ARP * s.yp * s.yp + v.APB * s.ypp * s.ypp) + es1 * (v.AS * s.ys * s.ys + v.ASB * s.ysp * s.ysp);
+  const auto own = [](double width, double height) { return width * height * height * height / 12.0; };
+  const auto arm = [](double area, double d) { return area * d * d; };
+  const double hfa = v.HFA, hb = s.hb, hf = v.HF;
+  s.I0_shown = exact_where_long(
+      12, 0, s.I0,
+      own(v.IBB, hfa) + arm(v.IBB * hfa, dt) + own(v.IB, hb) + arm(v.IB * hb, dw) + own(v.IBF, hf) + arm(v.IBF * hf, db) +
+          static_cast<double>(ep1) * (arm(v.ARP, s.yp) + arm(v.APB, s.ypp)) +
+          static_cast<double>(es1) * (arm(v.AS, s.ys) + arm(v.ASB, s.ysp)));
   book << R"(⑤换算截面惯性矩\\[5pt])" << endl;
   book << R"($I_0=\frac{1}{12}\times)" << widened(4, v.IBB) << R"(\times)" << widened(5, 1, v.HFA) << "^3+"
        << widened(4, v.IBB) << R"(\times)" << widened(5, 1, v.HFA) << R"(\times()" << widened(7, 1, s.y0p) << "-"
@@ -203,19 +211,19 @@ void second_moment(const Pc3Vars& v, PretensionedState& s) {
           << "-" << widened(5, 1, v.AD) << ")^2+" << widened(7, 2, ep1) << R"(\times)" << widened(7, 2, v.APB)
           << R"(\times()" << widened(6, 1, s.y0p) << "-" << widened(3, v.IAPB) << ")^2";
   if (v.AS < 0.1f && v.ASB < 0.1f) {
-    book << tendons << "=" << widened(12, 0, s.I0) << R"(mm^4$\\[9pt])" << endl;
+    book << tendons << "=" << widened_exact(12, 0, s.I0, s.I0_shown) << R"(mm^4$\\[9pt])" << endl;
   } else {
     book << tendons << R"($\\[9pt])" << endl;
     book << "$+" << widened(5, 2, es1) << R"(\times)" << widened(7, 1, v.AS) << R"(\times()" << widened(7, 1, s.y0)
          << "-" << widened(3, v.IA) << ")^2+" << widened(5, 2, es1) << R"(\times)" << widened(7, 1, v.ASB)
-         << R"(\times()" << widened(6, 1, s.y0p) << "-" << widened(3, v.IAB) << ")^2=" << widened(12, 0, s.I0)
+         << R"(\times()" << widened(6, 1, s.y0p) << "-" << widened(3, v.IAB) << ")^2=" << widened_exact(12, 0, s.I0, s.I0_shown)
          << R"(mm^4$\\[9pt])" << endl;
   }
   s.W0 = s.I0 / s.y0;
   book << R"(⑥换算截面抵抗矩\\[5pt])" << endl;
   // Mended: the section modulus was given in N/mm³; I0/y0 is in mm³.
-  book << R"($W_0=\frac{I_0}{y_0}=\frac{)" << widened(12, 0, s.I0) << "}{" << widened(5, 1, s.y0) << "}="
-       << widened(10, 0, s.W0) << R"(mm^3$\\[9pt])" << endl;
+  book << R"($W_0=\frac{I_0}{y_0}=\frac{)" << widened_exact(12, 0, s.I0, s.I0_shown) << "}{" << widened(5, 1, s.y0) << "}="
+       << widened_exact(10, 0, s.W0, s.I0_shown / shown(5, 1, s.y0)) << R"(mm^3$\\[9pt])" << endl;
 }
 
 // ------------------------------------------------------------------ step 2
@@ -338,13 +346,13 @@ void tendon_level_stresses(const Pc3Vars& v, PretensionedState& s) {
   const float axial = s.Np0I / s.A0;
   s.sigma_pc = axial + s.Np0I_ep0I * s.yp / s.I0;
   book << R"($\sigma_{pc}=\frac{N_{p0I}}{A_0}+\frac{N_{p0I}e_{p0I}}{I_0}y_p=)" << R"(\frac{)" << widened(12, 0, s.Np0I)
-       << "}{" << widened(9, 0, s.A0) << R"(}+\frac{)" << widened(12, 0, s.Np0I_ep0I) << "}{" << widened(12, 0, s.I0)
+       << "}{" << widened(9, 0, s.A0) << R"(}+\frac{)" << widened(12, 0, s.Np0I_ep0I) << "}{" << widened_exact(12, 0, s.I0, s.I0_shown)
        << R"(}\times)" << widened(7, 1, s.yp) << "=" << widened(6, 2, s.sigma_pc) << R"(N/mm^2$\\[9pt])" << endl;
   tendon_level_check(v, s, s.sigma_pc, false);
   s.sigma_pcp = axial - s.Np0I_ep0I * s.ypp / s.I0;
   book << R"($\sigma"_{pc}=\frac{N_{p0I}}{A_0}-\frac{N_{p0I}e_{p0I}}{I_0}y"_p=)" << R"(\frac{)"
        << widened(12, 0, s.Np0I) << "}{" << widened(9, 0, s.A0) << R"(}-\frac{)" << widened(12, 0, s.Np0I_ep0I) << "}{"
-       << widened(12, 0, s.I0) << R"(}\times)" << widened(7, 1, s.ypp) << "=" << widened(6, 2, s.sigma_pcp)
+       << widened_exact(12, 0, s.I0, s.I0_shown) << R"(}\times)" << widened(7, 1, s.ypp) << "=" << widened(6, 2, s.sigma_pcp)
        << R"(N/mm^2$\\[9pt])" << endl;
   tendon_level_check(v, s, s.sigma_pcp, true);
 }
@@ -386,10 +394,10 @@ void edge_stresses(const Pc3Vars& v, PretensionedState& s) {
   const float scc = axial + s.Np0I_ep0I * s.y0 / s.I0;
   const float sct = axial - s.Np0I_ep0I * s.y0p / s.I0;
   book << R"($\sigma_{cc}=\frac{N_{p0I}}{A_0}+\frac{N_{p0I}e_{p0I}}{I_0}y_0=)" << R"(\frac{)" << widened(12, 0, s.Np0I)
-       << "}{" << widened(9, 0, s.A0) << R"(}+\frac{)" << widened(12, 0, s.Np0I_ep0I) << "}{" << widened(12, 0, s.I0)
+       << "}{" << widened(9, 0, s.A0) << R"(}+\frac{)" << widened(12, 0, s.Np0I_ep0I) << "}{" << widened_exact(12, 0, s.I0, s.I0_shown)
        << R"(}\times)" << widened(5, 1, s.y0) << "=" << widened(6, 2, scc) << R"(N/mm^2$\\[9pt])" << endl;
   book << R"($\sigma_{ct}=\frac{N_{p0I}}{A_0}-\frac{N_{p0I}e_{p0I}}{I_0}y"_0=)" << R"(\frac{)" << widened(12, 0, s.Np0I)
-       << "}{" << widened(9, 0, s.A0) << R"(}-\frac{)" << widened(12, 0, s.Np0I_ep0I) << "}{" << widened(12, 0, s.I0)
+       << "}{" << widened(9, 0, s.A0) << R"(}-\frac{)" << widened(12, 0, s.Np0I_ep0I) << "}{" << widened_exact(12, 0, s.I0, s.I0_shown)
        << R"(}\times)" << widened(5, 1, s.y0p) << "=" << widened(6, 2, sct) << R"(N/mm^2$\\[9pt])" << endl;
 
   const float compression = 0.8f * v.SCC * s.fck;

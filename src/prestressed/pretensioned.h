@@ -23,6 +23,9 @@ struct PretensionedState {
   float hb = 0, Ac = 0, A0 = 0, h0 = 0;
   float y0 = 0, y0p = 0, yp = 0, ypp = 0, ys = 0, ysp = 0;
   float I0 = 0, W0 = 0;
+  // I0 as the lines print it: carried in double where its print passes eight digits (it
+  // prints whole, in mm⁴), the steps after taking I0 as REAL.
+  double I0_shown = 0;
   // Control stress and losses.
   float sigma_con = 0;
   float sigma_lI = 0, sigma_l5 = 0, sigma_l5p = 0, sigma_lII = 0, sigma_lIIp = 0, sigma_l = 0, sigma_lp = 0;

@@ -275,7 +275,7 @@ float cracked_stiffness(const Pc3Vars& v, PretensionedState& s) {
   book << R"(短期刚度：\\[5pt])" << endl;
   const float bs = 0.85f * s.Ec * s.I0 / (kappa + (1.0f - kappa) * omega);
   book << R"($B_s=\frac{0.85E_cI_0}{\kappa_{cr}+(1-\kappa_{cr})\omega}=)"
-       << R"(\frac{0.85\times)" << widened(9, 0, s.Ec) << R"(\times)" << widened(12, 0, s.I0) << "}{"
+       << R"(\frac{0.85\times)" << widened(9, 0, s.Ec) << R"(\times)" << widened_exact(12, 0, s.I0, s.I0_shown) << "}{"
        << widened(5, 3, kappa) << "+(1-" << widened(5, 3, kappa) << R"()\times)" << widened(5, 2, omega)
        << "}=" << widened(12, 2, bs / 1.0e12f) << R"(\times10^{12}N\bullet mm^2$\\[9pt])" << endl;
   return bs;
@@ -296,7 +296,7 @@ void deflection(const Pc3Vars& v, PretensionedState& s) {
   if (s.crack_free) {
     book << R"(短期刚度：\\[5pt])" << endl;
     s.Bs = 0.85f * s.Ec * s.I0;
-    book << R"($B_s=0.85E_cI_0=0.85\times)" << widened(9, 0, s.Ec) << R"(\times)" << widened(12, 0, s.I0) << "="
+    book << R"($B_s=0.85E_cI_0=0.85\times)" << widened(9, 0, s.Ec) << R"(\times)" << widened_exact(12, 0, s.I0, s.I0_shown) << "="
          << widened(12, 2, s.Bs / 1.0e12f) << R"(\times10^{12}N\bullet mm^2$\\[9pt])" << endl;
   } else {
     s.Bs = cracked_stiffness(v, s);
@@ -315,7 +315,7 @@ void deflection(const Pc3Vars& v, PretensionedState& s) {
   book << R"(预应力产生的反拱值：\\[5pt])" << endl;
   s.fpl = s.Np0II_ep0II * span * span / (4.0f * s.Ec * s.I0);
   book << R"($f_{pl}=\frac{N_{p0}e_{p0}l^2_0}{4E_cI_0}=\frac{)" << widened(11, 0, s.Np0II_ep0II) << R"(\times)"
-       << widened(6, 0, span) << R"(^2}{4\times)" << widened(12, 0, s.Ec) << R"(\times)" << widened(12, 0, s.I0)
+       << widened(6, 0, span) << R"(^2}{4\times)" << widened(12, 0, s.Ec) << R"(\times)" << widened_exact(12, 0, s.I0, s.I0_shown)
        << "}=" << widened(5, 2, s.fpl) << R"(mm$\\[9pt])" << endl;
   book << R"(荷载作用下构件长期挠度减去预应力产生的反拱值：\\[5pt])" << endl;
   const float f = s.fl - s.fpl;

@@ -548,9 +548,11 @@ void zone_areas(int module, const AncVars& v, ExactArea& al, ExactArea& ab) {
   al.whole = static_cast<long long>(v.JU) * 7854 * (2LL * v.IB) * (2LL * v.IB);
   ab.mm2 = static_cast<float>(v.IH) * static_cast<float>(v.IH2);
   ab.whole = static_cast<long long>(v.IH) * v.IH2 * unit;
-  report << " Al=nπ×D^2/4=" << I(1, v.JU) << "×3.1416×" << I(4, v.IB) << "^2/4=" << widened(10, 0, al.mm2) << "mm^2"
-         << endl;
-  book << R"($A_l=n\pi D^2/4=)" << I(1, v.JU) << R"(\times3.1416\times)" << I(5, v.IB) << "^2/4=" << widened(10, 0, al.mm2)
+  // Al of plates of more than eight digits, as its formula gives it (the whole count of its
+  // unit): 2 × 3.1416 × 9972²/4 is 156201583.5, single precision printed 156201568.
+  const Field al_f = widened_exact(10, 0, al.mm2, static_cast<double>(al.whole) / unit);
+  report << " Al=nπ×D^2/4=" << I(1, v.JU) << "×3.1416×" << I(4, v.IB) << "^2/4=" << al_f << "mm^2" << endl;
+  book << R"($A_l=n\pi D^2/4=)" << I(1, v.JU) << R"(\times3.1416\times)" << I(5, v.IB) << "^2/4=" << al_f
        << R"(mm^2$\\[9pt])" << endl;
   report << " Ab=b×h=" << I(5, v.IH) << "×" << I(5, v.IH2) << "=" << widened(10, 0, ab.mm2) << "mm^2" << endl;
   book << "$A_b=bh=" << I(5, v.IH) << R"(\times)" << I(5, v.IH2) << "=" << widened(10, 0, ab.mm2) << R"(mm^2$\\[9pt])"

@@ -349,11 +349,12 @@ float FDAB(int b, int h, int el, int eu, int ed, int er) {
   const float x = static_cast<float>(sides.x);
   const float y = static_cast<float>(sides.y);
   const float ab = x * y;
+  // Ab of more than eight digits (a large base), as its formula gives it.
+  const Field ab_f = widened_exact(9, 0, ab, static_cast<double>(sides.x) * sides.y);
   calc_book() << R"(底面积$A_b$水平方向边长=)" << widened(6, 0, x) << R"(mm,\ 竖向边长=)" << widened(6, 0, y)
               << R"(mm\\[9pt])" << endl;
-  calc_book() << "$A_b=" << widened(6, 0, x) << R"(\times)" << widened(6, 0, y) << "=" << widened(9, 0, ab)
-              << R"(mm^2$\\[9pt])" << endl;
-  brief_report() << " Ab=" << widened(6, 0, x) << "×" << widened(6, 0, y) << "=" << widened(9, 0, ab) << "mm^2" << endl;
+  calc_book() << "$A_b=" << widened(6, 0, x) << R"(\times)" << widened(6, 0, y) << "=" << ab_f << R"(mm^2$\\[9pt])" << endl;
+  brief_report() << " Ab=" << widened(6, 0, x) << "×" << widened(6, 0, y) << "=" << ab_f << "mm^2" << endl;
   return ab;
 }
 
@@ -362,18 +363,20 @@ float FDABC(int d, int e1, int e2, int e3, int e4) {
   const int e = std::min({d, e1, e2, e3, e4});
   const float r = 0.5f * static_cast<float>(d) + static_cast<float>(e);
   const float ab = 3.1416f * r * r;
+  // Ab of more than eight digits (a large base), as its formula gives it.
+  const double r_exact = 0.5 * d + e;
+  const Field ab_f = widened_exact(9, 0, ab, 3.1416 * r_exact * r_exact);
   if (e < d) {
     calc_book() << "局压面积边界到混凝土边缘最小距离为e=" << I(5, e) << R"(mm\\[9pt])" << endl;
   } else {
     calc_book() << "局压面积边界到混凝土边缘最小距离≥" << I(5, d) << R"(mm\\[9pt])" << endl;
   }
   calc_book() << R"($A_b=\frac{\pi(b+2e)^2}{4}=\frac{3.1416\times()" << I(5, d) << R"(+2\times)" << I(4, e)
-              << ")^2}{4}=" << widened(9, 0, ab) << R"(mm^2$\\[9pt])" << endl;
+              << ")^2}{4}=" << ab_f << R"(mm^2$\\[9pt])" << endl;
   if (e < d) {
-    brief_report() << " Ab=π(d+2e)^2/4=π×(" << I(5, d) << "+2×" << I(4, e) << ")^2/4=" << widened(9, 0, ab) << "mm^2"
-                   << endl;
+    brief_report() << " Ab=π(d+2e)^2/4=π×(" << I(5, d) << "+2×" << I(4, e) << ")^2/4=" << ab_f << "mm^2" << endl;
   } else {
-    brief_report() << " Ab=π(3d)^2/4=π×(3×" << I(4, d) << ")^2/4=" << widened(9, 0, ab) << "mm^2" << endl;
+    brief_report() << " Ab=π(3d)^2/4=π×(3×" << I(4, d) << ")^2/4=" << ab_f << "mm^2" << endl;
   }
   return ab;
 }

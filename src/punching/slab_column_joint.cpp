@@ -447,17 +447,21 @@ void joint_verdict(const PujVars& v, int h0, float um, float ft, float eta, floa
   }
   const float flim = seismic ? 0.72f * ft * eta * um * h / 0.85f : 1.2f * ft * eta * um * h;
   const float k = flim / 1000.0f;
+  // The limit and Asvu of a large slab, of more than eight digits: as the printed numbers
+  // give them.
+  const double printed_base = shown(4, 2, ft) * shown(5, 2, eta) * shown(9, 0, um) * h0;
+  const Field flim_f = widened_exact(12, 0, flim, seismic ? 0.72 * printed_base / 0.85 : 1.2 * printed_base);
   if (seismic) {
     report << " 0.72×Ft×η×Um×h0/0.85=" << widened(12, 1, k) << "kN" << endl;
     book << R"($F_{lu}=0.72f_t\eta u_mh_0/\gamma_{RE}$\\[9pt])" << endl;
     book << R"($=0.72\times)" << widened(4, 2, ft) << R"(\times)" << widened(5, 2, eta) << R"(\times)"
-         << widened(9, 0, um) << R"(\times)" << I(5, h0) << "/0.85=" << widened(12, 0, flim) << R"(N$\\[9pt])" << endl;
+         << widened(9, 0, um) << R"(\times)" << I(5, h0) << "/0.85=" << flim_f << R"(N$\\[9pt])" << endl;
   } else {
     report << " 1.2×Ft×η×Um×h0=" << widened(12, 1, k) << "kN" << endl;
     book << R"($F_{lu}=1.2f_t\eta u_mh_0$\\[9pt])" << endl;
     // Mended: a comma stood after the first factor ("1.2×,1.43×…").
     book << R"($=1.2\times)" << widened(4, 2, ft) << R"(\times)" << widened(5, 2, eta) << R"(\times)"
-         << widened(9, 0, um) << R"(\times)" << I(5, h0) << "=" << widened(12, 0, flim) << R"(N$\\[9pt])" << endl;
+         << widened(9, 0, um) << R"(\times)" << I(5, h0) << "=" << flim_f << R"(N$\\[9pt])" << endl;
   }
   if (fleq > flim) {
     book << (seismic ? R"($F_{l,eq}>0.72f_t\eta u_mh_0/0.85=)" : R"($F_{l,eq}>1.2f_t\eta u_mh_0=)") << widened(12, 1, k)
@@ -484,7 +488,9 @@ void joint_verdict(const PujVars& v, int h0, float um, float ft, float eta, floa
     book << R"($A_{svu}=(\gamma_{RE}F_{l,eq}-0.3f_t\eta u_mh_0)/(0.8f_{yv})$\\[9pt])" << endl;
     book << R"($=(0.85\times)" << widened(12, 0, fleq_printed) << R"(-0.3\times)" << widened(4, 2, ft) << R"(\times)"
          << widened(5, 2, eta) << R"(\times)" << widened(9, 0, um) << R"(\times)" << I(5, h0) << R"()/(0.8\times)"
-         << widened(4, 0, fyv) << ")=" << widened(12, 1, asvu) << R"(mm^2$\\[9pt])" << endl;
+         << widened(4, 0, fyv) << ")="
+         << widened_exact(12, 1, asvu, (0.85 * fleq_printed - 0.3 * printed_base) / (0.8 * shown(4, 0, fyv)))
+         << R"(mm^2$\\[9pt])" << endl;
   } else {
     asvu = (fleq - 0.5f * base) / (0.8f * fyv);
     report << " Fleq=" << widened(12, 1, fleq_printed / 1000.0) << "; 0.5×Ft×η×Um×h0=" << widened(12, 1, 0.5f * base / 1000.0f)
@@ -492,7 +498,9 @@ void joint_verdict(const PujVars& v, int h0, float um, float ft, float eta, floa
     book << R"($A_{svu}=(F_{l,eq}-0.5f_t\eta u_mh_0)/(0.8f_{yv})$\\[9pt])" << endl;
     book << R"($=()" << widened(12, 0, fleq_printed) << R"(-0.5\times)" << widened(4, 2, ft) << R"(\times)"
          << widened(5, 2, eta) << R"(\times)" << widened(9, 0, um) << R"(\times)" << I(5, h0) << R"()/(0.8\times)"
-         << widened(4, 0, fyv) << ")=" << widened(12, 1, asvu) << R"(mm^2$\\[9pt])" << endl;
+         << widened(4, 0, fyv) << ")="
+         << widened_exact(12, 1, asvu, (fleq_printed - 0.5 * printed_base) / (0.8 * shown(4, 0, fyv)))
+         << R"(mm^2$\\[9pt])" << endl;
   }
   report << " Fyv=" << widened(5, 1, fyv) << "; Asvu=" << widened(8, 1, asvu) << "mm^2(仅配箍筋)" << endl;
   put_joint_result(dlg109::kResult3, Line() << "Asvu=" << widened(8, 1, asvu) << "mm^2(仅配箍筋)");
@@ -577,6 +585,9 @@ void ZOQPUJ(const PujVars& v) {
   book << R"(取$\eta=min(\eta_1,\eta_2)=)" << widened(5, 2, e.eta) << R"($\\[9pt])" << endl;
   const float ft = Materials::concrete(v.ICS).ft;
   const float flu = seismic ? 0.42f * beta_h * ft * e.eta * um * h / 0.85f : 0.7f * beta_h * ft * e.eta * um * h;
+  // [Fl] of a large slab, of more than eight digits: as the printed numbers give it.
+  const double flu_base = shown(5, 2, beta_h) * shown(4, 2, ft) * shown(5, 2, e.eta) * shown(9, 0, um) * h0;
+  const Field flu_f = widened_exact(12, 0, flu, seismic ? 0.42 * flu_base / 0.85 : 0.7 * flu_base);
   book << R"(验算冲切承载力\\[9pt])" << endl;
   if (seismic) {
     report << " βh=" << widened(5, 2, beta_h) << "; Ft=" << widened(5, 2, ft)
@@ -584,14 +595,14 @@ void ZOQPUJ(const PujVars& v) {
     book << R"($[F_l]=0.42\beta_hf_t\eta u_mh_0/\gamma_{RE}$\\[9pt])" << endl;
     book << R"($=0.42\times)" << widened(5, 2, beta_h) << R"(\times)" << widened(4, 2, ft) << R"(\times)"
          << widened(5, 2, e.eta) << R"(\times)" << widened(9, 0, um) << R"(\times)" << I(5, h0)
-         << "/0.85=" << widened(12, 0, flu) << R"(N$\\[9pt])" << endl;
+         << "/0.85=" << flu_f << R"(N$\\[9pt])" << endl;
   } else {
     report << " βh=" << widened(5, 2, beta_h) << "; Ft=" << widened(5, 2, ft)
            << "MPa; Flu=0.7×βh×Ft×η×Um×h0=" << widened(12, 1, flu / 1000.0f) << "kN" << endl;
     book << R"($[F_l]=0.7\beta_hf_t\eta u_mh_0$\\[9pt])" << endl;
     book << R"($=0.7\times)" << widened(5, 2, beta_h) << R"(\times)" << widened(4, 2, ft) << R"(\times)"
-         << widened(5, 2, e.eta) << R"(\times)" << widened(9, 0, um) << R"(\times)" << I(5, h0) << "="
-         << widened(12, 0, flu) << R"(N$\\[9pt])" << endl;
+         << widened(5, 2, e.eta) << R"(\times)" << widened(9, 0, um) << R"(\times)" << I(5, h0) << "=" << flu_f
+         << R"(N$\\[9pt])" << endl;
   }
   joint_verdict(v, h0, um, ft, e.eta, fleq, fleq_printed, flu, seismic);
   // The slab of a slab-column joint is a flat slab (Table 9.1.2); the third result line is

@@ -61,7 +61,7 @@ TieDemand CALVCRE(int report_flag, const SeismicShearSection& s, const ShearDire
     // Mended: a section or a force of the greatest accepted size gives values wider than
     // these fields; they grow instead of showing asterisks.
     book << R"($0.3f_cA=0.3\times)" << widened(4, 1, fc) << R"(\times)" << widened(12, 0, a) << "="
-         << widened(12, 0, cap) << R"(N$\\[9pt])" << endl;
+         << widened_exact(12, 0, cap, 0.3 * shown(4, 1, fc) * static_cast<double>(a)) << R"(N$\\[9pt])" << endl;
     float n_used = std::fabs(nt);
     if (-nt < cap) {
       book << R"($N<0.3f_cA$\\[9pt])" << endl;
@@ -138,8 +138,9 @@ float CALCRVNE(const ShearSection& c, const TieSet& t, float hn, float n_kn) {
   const float cap = 0.3f * fc * a;
   // Mended: a section or a force of the greatest accepted size gives values wider than
   // these fields; they grow instead of showing asterisks.
-  book << R"($0.3f_cA=0.3\times)" << widened(4, 1, fc) << R"(\times)" << widened(12, 1, a) << "=" << widened(9, 0, cap)
-       << R"(N$\\[9pt])" << endl;
+  // 0.3 fc A of a large section, of more than eight digits: as its numbers give it.
+  book << R"($0.3f_cA=0.3\times)" << widened(4, 1, fc) << R"(\times)" << widened(12, 1, a) << "="
+       << widened_exact(9, 0, cap, 0.3 * shown(4, 1, fc) * static_cast<double>(a)) << R"(N$\\[9pt])" << endl;
   book << R"($V_{cal}=\frac{1.75}{\lambda+1}f_tbh_0+f_{yv}\frac{A_{sv}}{s}h_0)"
        << (tension ? R"(-0.2N$\\[9pt])" : R"(+0.07N$\\[9pt])") << endl;
 

@@ -36,6 +36,14 @@ float rectangle_wt(int b, int h) {
   return real(bs) * real(bs) * (3.0f * real(hl) - real(bs)) / 6.0f;
 }
 
+// Wt as a line prints it whole: of more than eight digits, b²(3h - b)/6 in double, where
+// single precision printed 187833328. for 187833333 (700 × 1000).
+Field rectangle_wt_printed(int w, float wt, int b, int h) {
+  const double bs = std::min(b, h);
+  const double hl = std::max(b, h);
+  return widened_exact(w, 0, wt, bs * bs * (3.0 * hl - bs) / 6.0);
+}
+
 // k of the section limit (6.4.1) at hw/b: 0.25 to 4, 0.2 at 6, between them by a line;
 // 0 beyond 6, where no limit applies.
 float section_k(float ratio) {
@@ -278,12 +286,12 @@ void Design601::thresholds() {
 // 0.1 N/A) Wt with A = b h.
 std::string Design601::torque_limit_book() const {
   if (!tension_) {
-    return Line() << R"(0.175F_tW_t=0.175\times)" << widened(5, 2, ft_) << R"(\times)" << widened(10, 0, wt_) << "="
+    return Line() << R"(0.175F_tW_t=0.175\times)" << widened(5, 2, ft_) << R"(\times)" << rectangle_wt_printed(10, wt_, b_, h_) << "="
                   << widened(8, 2, tcr_ / 1.0e6f);
   }
   return Line() << R"((0.175F_t-0.1\frac{N}{A})W_t=(0.175\times)" << widened(5, 2, ft_) << R"(-0.1\times\frac{)"
                 << widened(9, 0, n_force_) << "}{" << I(4, b_) << R"(\times)" << I(4, h_) << R"(})\times)"
-                << widened(10, 0, wt_) << "=" << widened(8, 2, tcr_ / 1.0e6f);
+                << rectangle_wt_printed(10, wt_, b_, h_) << "=" << widened(8, 2, tcr_ / 1.0e6f);
 }
 
 // Step 9: a torque below the limit needs no torsion reinforcement (6.4.12, 6.4.18):
@@ -297,7 +305,7 @@ bool Design601::below_threshold() {
     if (tension_) {
       report_ << " T≤" << tcr_named_ << "=" << widened(8, 2, tcr) << "kN, " << what << endl;
     } else {
-      report_ << " T≤0.175FtWt=0.175×" << widened(5, 2, ft_) << "×" << widened(10, 0, wt_) << "="
+      report_ << " T≤0.175FtWt=0.175×" << widened(5, 2, ft_) << "×" << rectangle_wt_printed(10, wt_, b_, h_) << "="
               << widened(8, 2, tcr) << "kN, " << what << endl;
     }
     WDialogPutString(dlg::kResult,
@@ -341,7 +349,7 @@ bool Design601::height_ratio() {
   const float ratio = real(h0_) / real(b_);
   book_ << R"($\frac{h_w}{b}=\frac{h_0}{b}=\frac{)" << I(5, h0_) << "}{" << I(5, b_) << "}=" << widened(5, 2, ratio)
         << R"($\\[9pt])" << endl;
-  report_ << " Wt=" << widened(16, 0, wt_) << "mm^3; hw/b=" << widened(6, 2, ratio) << endl;
+  report_ << " Wt=" << rectangle_wt_printed(16, wt_, b_, h_) << "mm^3; hw/b=" << widened(6, 2, ratio) << endl;
   k_ = section_k(ratio);
   if (k_ == 0.0f) {
     book_ << R"(截面尺寸不符合hw/b不大于6的条件！\\[9pt])" << endl;

@@ -58,12 +58,21 @@ void eccentricity_lines(const CmSection& s) {
               << widened(4, s.v.IA) << "=" << eccentricity(7, 1, s.e) << R"(mm$\\[9pt])" << endl;
 }
 
+// γRE N (γ0 N) as the lines print it: 0.85 or γ0 times 1000 N carried in double.
+double printed_force(const WallVars& v) {
+  return (seismic(v) ? 0.85 : shown(3, 1, v.CIM)) * 1000.0 * static_cast<double>(v.N);
+}
+
 // Step 6: the relative depth of the compression zone.
 float relative_depth(const CmSection& s) {
   const float gn = wall::factored_force(s.v);
   const float b = static_cast<float>(s.v.B);
   const float xi = (gn - (1.0f - 2.0f / s.omega) * s.fyw * s.asw - s.ffl) /
                    (s.alpha1 * s.fc * b * s.h0 + s.fyw * s.asw / (0.5f * s.beta1 * s.omega));
+  // ξ under a large force, of more than eight digits: as the printed numbers give it.
+  const double xi_exact = (printed_force(s.v) - (1.0 - 2.0 / shown(5, 3, s.omega)) * shown(4, 0, s.fyw) * s.asw - s.ffl) /
+                          (shown(4, 2, s.alpha1) * shown(4, 1, s.fc) * s.v.B * static_cast<double>(s.h0) +
+                           2.0 * shown(4, 0, s.fyw) * s.asw / (shown(3, 1, s.beta1) * shown(5, 3, s.omega)));
   Unit& book = calc_book();
   book << (seismic(s.v) ? R"($\xi=\frac{\gamma_{RE}N-(1-\frac{2}{\omega})f_{yw}A_{sw}-)"
                         : R"($\xi=\frac{\gamma_0N-(1-\frac{2}{\omega})f_{yw}A_{sw}-)")
@@ -73,12 +82,12 @@ float relative_depth(const CmSection& s) {
   } else {
     book << R"(\indent$=\frac{)" << widened(3, 1, s.v.CIM) << R"(\times)";
   }
-  book << widened(12, 0, 1000.0f * s.v.N) << R"(-(1-\frac{2}{)" << widened(5, 3, s.omega) << R"(})\times)"
+  book << widened_exact(12, 0, 1000.0f * s.v.N, 1000.0 * static_cast<double>(s.v.N)) << R"(-(1-\frac{2}{)" << widened(5, 3, s.omega) << R"(})\times)"
        << widened(4, 0, s.fyw) << R"(\times)" << widened(7, 1, s.asw) << "-" << widened(9, 1, s.ffl) << "}{"
        << widened(4, 2, s.alpha1) << R"(\times)" << widened(4, 1, s.fc) << R"(\times)" << widened(5, s.v.B)
        << R"(\times)" << widened(7, 0, s.h0) << R"(+\frac{2\times)" << widened(4, 0, s.fyw) << R"(\times)"
        << widened(7, 1, s.asw) << "}{" << widened(3, 1, s.beta1) << R"(\times)" << widened(5, 3, s.omega)
-       << "}}=" << widened(5, 3, xi) << R"($\\[9pt])" << endl;
+       << "}}=" << widened_exact(5, 3, xi, xi_exact) << R"($\\[9pt])" << endl;
   return xi;
 }
 
@@ -91,6 +100,10 @@ float depth_in_flange(const CmSection& s) {
   const float gn = wall::factored_force(s.v);
   const float xi = (gn - (1.0f - 2.0f / s.omega) * s.fyw * s.asw) /
                    (s.alpha1 * s.fc * s.v.BFB * s.h0 + s.fyw * s.asw / (0.5f * s.beta1 * s.omega));
+  // ξ under a large force, of more than eight digits: as the printed numbers give it.
+  const double xi_exact = (printed_force(s.v) - (1.0 - 2.0 / shown(5, 3, s.omega)) * shown(4, 0, s.fyw) * s.asw) /
+                          (shown(4, 2, s.alpha1) * shown(4, 1, s.fc) * shown(5, 0, s.v.BFB) * static_cast<double>(s.h0) +
+                           2.0 * shown(4, 0, s.fyw) * s.asw / (shown(3, 1, s.beta1) * shown(5, 3, s.omega)));
   Unit& book = calc_book();
   book << R"($x\leq h"_f$,\ 按宽度为$b"_f$的矩形截面重新计算$\xi$\\[9pt])" << endl;
   book << (seismic(s.v) ? R"($\xi=\frac{\gamma_{RE}N-(1-\frac{2}{\omega})f_{yw}A_{sw}})"
@@ -101,11 +114,11 @@ float depth_in_flange(const CmSection& s) {
   } else {
     book << R"(\indent$=\frac{)" << widened(3, 1, s.v.CIM) << R"(\times)";
   }
-  book << widened(12, 0, 1000.0f * s.v.N) << R"(-(1-\frac{2}{)" << widened(5, 3, s.omega) << R"(})\times)"
+  book << widened_exact(12, 0, 1000.0f * s.v.N, 1000.0 * static_cast<double>(s.v.N)) << R"(-(1-\frac{2}{)" << widened(5, 3, s.omega) << R"(})\times)"
        << widened(4, 0, s.fyw) << R"(\times)" << widened(7, 1, s.asw) << "}{" << widened(4, 2, s.alpha1) << R"(\times)"
        << widened(4, 1, s.fc) << R"(\times)" << widened(5, 0, s.v.BFB) << R"(\times)" << widened(7, 0, s.h0)
        << R"(+\frac{2\times)" << widened(4, 0, s.fyw) << R"(\times)" << widened(7, 1, s.asw) << "}{"
-       << widened(3, 1, s.beta1) << R"(\times)" << widened(5, 3, s.omega) << "}}=" << widened(5, 3, xi) << R"($\\[9pt])"
+       << widened(3, 1, s.beta1) << R"(\times)" << widened(5, 3, s.omega) << "}}=" << widened_exact(5, 3, xi, xi_exact) << R"($\\[9pt])"
        << endl;
   brief_report() << " x≤h\"f, 按宽度b\"f的矩形截面重新计算ξ=" << widened(5, 3, xi) << endl;
   return xi;

@@ -230,9 +230,10 @@ std::string load_lines(const Wall& w) {
     book << "重力荷载代表值下轴力$N=" << widened(9, 1, v.N0) << R"(kN$\\[9pt])" << endl;
   }
   book << R"(纵向分布钢筋的总面积$A_{sw}=\rho_{sv}h_{sw}b_w=)" << widened(8, 6, v.PSV * 0.01f) << R"(\times)"
-       << widened(6, 0, w.hsw) << R"(\times)" << widened(5, v.B) << "=" << widened(7, 1, w.asw) << R"(mm^2$\\[9pt])"
-       << endl;
-  report << " 纵向分布钢筋的总面积Asw=" << widened(10, 1, w.asw) << " mm^2" << endl;
+       << widened(6, 0, w.hsw) << R"(\times)" << widened(5, v.B) << "="
+       << widened_exact(7, 1, w.asw, shown(8, 6, v.PSV * 0.01f) * shown(6, 0, w.hsw) * v.B) << R"(mm^2$\\[9pt])" << endl;
+  report << " 纵向分布钢筋的总面积Asw="
+         << widened_exact(10, 1, w.asw, shown(8, 6, v.PSV * 0.01f) * shown(6, 0, w.hsw) * v.B) << " mm^2" << endl;
   return vertical_ratio_line(v);
 }
 
@@ -862,8 +863,11 @@ void ZOQWALL(const WallVars& typed) {
   // works with N e0 = |M|, and the book says so instead of printing e0.
   w.e0 = v.N == 0.0f ? 0.0f : std::fabs(v.M * 1000.0f / v.N);
   if (!wall::pure_bending(v)) {
-    calc_book() << "$e_0=M/N=" << widened(12, 0, v.M * 1000.0f) << "/" << widened(9, 2, std::fabs(v.N)) << "="
-                << wall::eccentricity(7, 1, w.e0) << R"(mm$\\[9pt])" << endl;
+    // M and e0 of a large moment, of more than eight digits: as their numbers give them.
+    const double m_exact = static_cast<double>(v.M) * 1000.0;
+    calc_book() << "$e_0=M/N=" << widened_exact(12, 0, v.M * 1000.0f, m_exact) << "/" << widened(9, 2, std::fabs(v.N))
+                << "=" << widened_exact(7, 1, w.e0, std::fabs(m_exact / shown(9, 2, std::fabs(v.N)))) << R"(mm$\\[9pt])"
+                << endl;
   }
 
   float as = 0.0f;

@@ -10,11 +10,14 @@
 #include <string_view>
 
 #include "beams/bending_dialog.h"
+#include "beams/deep.h"
 #include "beams/doubly_dialog.h"
 #include "columns/axial_dialog.h"
 #include "columns/two_faces_dialog.h"
+#include "columns/uniaxial_dialog.h"
 #include "punching/anchorage.h"
 #include "punching/local_compression.h"
+#include "prestressed/posttensioned_check.h"
 #include "prestressed/pretensioned_dialog.h"
 #include "torsion/torsion_dialog.h"
 #include "walls/coupling.h"
@@ -602,6 +605,11 @@ std::vector<provision::FurtherSetting> further_settings(int module) {
        {{"108-below-minimum", {{dlg105::kM, "329.9"}}},
         {"108-below-minimum", {{dlg105::kM, "330"}}},
         {"108-below-minimum", {{dlg105::kM, "330.1"}}}}},
+      // 112: ξ = 1 − √(1 − 2αs) within the last printed digit of ξb = 0.518 (C25, bars of
+      // 360, 200 × 1000 at mid-span: ξ 0.5176 at M 739.55 kN·m).
+      {112,
+       {{"112-section-too-small", {{dlg107::kM, "739.55"}}},
+        {"112-section-too-small", {{dlg107::kM, "739.6"}}}}},
       // 202: the ratio of 400 × 400 against 3 % (4800 mm²) and 5 % (8000 mm²).
       {202,
        {{"202-ratio-above-3pct", {{dlg102::kForce, "4799.5"}}},
@@ -620,6 +628,14 @@ std::vector<provision::FurtherSetting> further_settings(int module) {
       {209,
        {{"209-depth-held-reverse-failure", {{dlg128::kH, "300"}}},
         {"209-depth-held-reverse-failure", {{dlg128::kH, "320"}}}}},
+      // 208, 219: h/30 just below its least of 20 mm (h 599: 19.967 mm); 218, 219: ζc =
+      // 0.5 fc A/N just above 1 (218: 0.5 × 14.3 × 240000/1710000 = 1.0035; 219: × 152000/
+      // 1086500 = 1.00028).
+      {208, {{"208-ea-below-20", {{dlg140::kH, "599"}}}}},
+      {218, {{"218-zeta-exactly-one", {{dlg140::kN, "1710"}}}}},
+      {219,
+       {{"219-ea-below-20", {{dlg140::kH, "599"}}},
+        {"219-worked", {{dlg140::kN, "1086.5"}}}}},
       // 903: two bars of 22 mm in a coupling beam 92 mm wide, and of 25 mm in one 95 mm wide,
       // 0.0 mm apart in the clear.
       {903,
@@ -646,12 +662,9 @@ std::vector<provision::FurtherSetting> further_settings(int module) {
       {708, {{"708-small-spiral", {{dlg126::kLoad, "3000"}}}}},
       {711, {{"711-example", {{dlg145::kLoad, "700"}}}}},
       {712, {{"712-load-above-the-capacity", {{dlg145::kLoad, "820"}}}}},
-      // 10φ36 in 400 × 500 (C25, bars of 335, l0 3000, N 4721): ρ 5.09 % beyond the 5 % of
-      // 9.3.1 (不宜) and a cover short of d (8.2.1), both missed by the bars kept.
-      {201,
-       {{"201-ratio-above-5pct",
-         {{dlg102::kH, "500"}, {dlg102::kL0, "3000"}, {dlg102::kConcrete, "2"}, {dlg102::kSteel, "3"},
-          {dlg102::kForce, "4721"}}}}},
+      // 1506 with the strand of 1860 under its second list code (1866) and ordinary
+      // relaxation: σl4 of fptk.
+      {1506, {{"1506-worked", {{dlg150::kOrdinary, "1"}}}}},
       // A pretensioned beam of 200 × 400 whose x is held to ξb h0: the brief report of
       // 50 lines ends with 10.1.17's verdict.
       {1504,

@@ -86,10 +86,11 @@
 // way; a whole number printed without a point is exact), and a comparison is false where
 // no values of its two sides make it hold ("ρsv=0.070% ≥ ρsv,min=0.127%"), or where it
 // is strict and its sides are two prints of one value: "1.000>1" and "1.00>1.0" do not
-// show what they say, whatever their rounding may hide (1.0004 is shown "1.0004>1"). A
-// formula of printed numbers just before a side's number pins it: "7001/ 500=14.00>14"
-// is 14.002 > 14. A line that begins with its sign compares the number that ends the
-// line before ("…=1.00$" then "$>1.0$,\ 取…"). A side that is a formula (0.75fc,
+// show what they say, whatever their rounding may hide (1.0004 is shown "1.0004>1"), nor
+// whatever a formula before them gives ("7001/ 500=14.00>14" is 14.002 > 14, and shows
+// 14.00 > 14). A formula of printed numbers just before a side's number pins its values
+// closer than its print does. A line that begins with its sign compares the number that
+// ends the line before ("…=1.00$" then "$>1.0$,\ 取…"). A side that is a formula (0.75fc,
 // l0/300, 2φ14) is not read, unless the formula is evaluated (= number); a side that is a
 // bare symbol (ρsv ≥ ρsv,min) takes the value that the text printed for it last (ρsv =
 // … = 0.070%), where both sides have one in the same unit and the comparison states a
@@ -102,7 +103,18 @@
 // of its inputs or in units a thousand times apart any number of times (N·mm and kN·m):
 // "(81437./270.)× 0.766= 393.7" does not (the product is 231.0; the value is a
 // quotient). A formula that holds a name, a word, a function or a product written
-// without its sign is not read.
+// without its sign is not read. A number of more than eight significant digits that ends
+// a chain is its formula's value: where the formula of the numbers as printed (those of
+// four digits or fewer exact, longer ones pinning the value within a REAL's step) gives
+// another value and the print is that of a REAL a few of its steps from it, the digits
+// are single precision's ("14.3×100×150×485=104032496." for 104032500).
+//
+// Strengths. A formula of names followed by the same formula in numbers ("Vc=1.05×Ft×b×
+// h0/(4.0)=1.05×1.71× 600.× 550./(4.0)") prints for each strength it names (ft, fc, fy,
+// fyv, fptk …) the strength itself: not a rounding of the value that the text prints for
+// it by name with more decimals ("1.4" where the report gave "Ft= 1.43MPa"), and for fptk
+// the strength of a prestressing steel of GB 50010 Table 4.2.3-2, not a code of the
+// program's list that names one (1866 for the strand of 1860).
 #include <string>
 #include <string_view>
 #include <vector>
@@ -226,7 +238,8 @@ struct FalseComparison {
 };
 
 // The comparisons of a brief report or a book (UTF-8) that are false for the numbers they
-// print, and its chains of "=" whose formula does not give their number (the sign "=").
+// print, its chains of "=" whose formula does not give their number, and the strengths
+// that its formulas print otherwise than they are (both with the sign "=").
 std::vector<FalseComparison> false_comparisons(const std::string& text);
 
 // What the pane lacks of the brief report: the lines of the report (as the read-back

@@ -6,6 +6,7 @@
 // read: only what the printed numbers settle is.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -52,13 +53,30 @@ std::optional<Interval> power(Interval a, double n) {
   return Interval{0.0, std::max(l, h)};
 }
 
+// The significant digits of a printed number ("4688311296." has ten, "0.070" two).
+int significant_digits(std::string_view number) {
+  int n = 0;
+  bool leading = true;
+  for (const char c : number) {
+    if (!is_digit(c)) continue;
+    if (leading && c == '0') continue;
+    leading = false;
+    ++n;
+  }
+  return n;
+}
+
 // A formula read from its start: recursive descent over sums, products, powers and
 // atoms; none at the first thing it cannot read.
 class Formula {
  public:
   // `whole_division`: a quotient of two whole numbers may be the program's integer
-  // division (599/2 is 299 there), as well as the quotient itself.
-  Formula(std::string_view s, bool whole_division) : s_(s), whole_division_(whole_division) {}
+  // division (599/2 is 299 there), as well as the quotient itself. `exact`: each number
+  // of four significant digits or fewer (a strength, a length, a factor: 14.3, 9944,
+  // 0.80) is the value printed, not the values that round to it; a longer one stays the
+  // rounding of the value behind it (44239.8 of an area worked out, 104128136.0).
+  Formula(std::string_view s, bool whole_division, bool exact = false)
+      : s_(s), whole_division_(whole_division), exact_(exact) {}
 
   std::optional<Interval> read(bool& operation) {
     std::optional<Interval> v = sum();
@@ -210,6 +228,7 @@ class Formula {
       return std::nullopt;
     }
     Interval v = span_of(digits);
+    if (exact_ && significant_digits(digits) <= 4) v.lo = v.hi = 0.5 * (v.lo + v.hi);
     if (at_ < s_.size() && s_[at_] == '%') {
       ++at_;
       v = {v.lo / 100.0, v.hi / 100.0};
@@ -242,6 +261,7 @@ class Formula {
 
   std::string_view s_;
   bool whole_division_ = false;
+  bool exact_ = false;
   size_t at_ = 0;
   bool operation_ = false;
 };
@@ -315,17 +335,32 @@ bool gives(const std::vector<Interval>& terms, const Interval& r, bool per_cent,
   return false;
 }
 
-// The significant digits of a printed number ("4688311296." has ten, "0.070" two).
-int significant_digits(std::string_view number) {
-  int n = 0;
-  bool leading = true;
-  for (const char c : number) {
-    if (!is_digit(c)) continue;
-    if (leading && c == '0') continue;
-    leading = false;
-    ++n;
-  }
-  return n;
+// Whether a result printed with more than eight significant digits shows the digits of
+// single precision where its formula's own are others: the formula of the numbers as
+// printed (those of four digits or fewer exact, a strength, a length, a factor) gives a
+// value that does not round to the print, while a REAL within a few of its steps (ulps)
+// of that value does ("14.3 × 100 × 150 × 485 = 104032496." for 104032500, "0.80×
+// 104128136.0=83302512.0" for 83302508.8). Where its longer numbers are the rounded
+// prints of values worked out, whose rounding reaches further than a REAL's step, its
+// digits are not pinned and are not read ("14.3×9944×600+2×360.×47209.1=119310048." of
+// the area 47209.067 taken).
+bool single_precision_digits(const std::vector<Interval>& exact, std::string_view printed) {
+  Interval whole{0.0, 0.0};
+  for (const Interval& t : exact) whole = plus(whole, t);
+  const double r = std::atof(std::string(printed).c_str());
+  // a REAL that prints as the number: the one nearest it
+  const float f = static_cast<float>(r);
+  const size_t dot = printed.find('.');
+  const int decimals = dot == std::string_view::npos ? 0 : static_cast<int>(printed.size() - dot - 1);
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, static_cast<double>(f));
+  if (std::atof(buffer) != r) return false;
+  const double step = std::fabs(static_cast<double>(std::nextafter(f, 2.0f * f)) - static_cast<double>(f));
+  if (0.5 * (whole.hi - whole.lo) > step) return false;
+  const double value = 0.5 * (whole.lo + whole.hi);
+  const Interval shown = span_of(printed);
+  if (shown.lo <= value && value <= shown.hi) return false;
+  return std::fabs(value - r) <= 4.0 * step;
 }
 
 // The formula with its brackets paired where one is closed by another kind ("[60+340×
@@ -478,7 +513,20 @@ void text::false_chains(std::string_view line, std::string_view plain, std::stri
         continue;
       }
       const std::optional<std::vector<Interval>> terms = Formula(c.segments[k], true).terms(operation);
-      if (!terms || !operation || gives(*terms, *r, per_cent, all_digits_shown)) continue;
+      if (!terms || !operation) continue;
+      if (gives(*terms, *r, per_cent, all_digits_shown)) {
+        // a result of more than eight digits: the formula's own, not those of a REAL
+        bool exact_operation = false;
+        const std::optional<std::vector<Interval>> exact = Formula(c.segments[k], true, true).terms(exact_operation);
+        const std::string_view printed = without_unit(c.segments.back(), unit);
+        const bool number_alone = printed.find_first_not_of("-0123456789.") == std::string_view::npos;
+        if (!all_digits_shown || per_cent || !number_alone || !exact || !single_precision_digits(*exact, printed)) {
+          continue;
+        }
+        out.push_back({std::string(line), std::string(trimmed(c.segments[k])), "=",
+                       std::string(printed) + unit + " (the digits of single precision)"});
+        continue;
+      }
       out.push_back({std::string(line), std::string(trimmed(c.segments[k])), "=",
                      std::string(without_unit(c.segments.back(), unit)) + unit});
     }

@@ -32,18 +32,17 @@ struct Printed {
 struct Side {
   std::string digits;
   Interval values;
-  bool pinned = false;
 };
 
-Side side_of(const std::string& digits) { return {digits, span_of(digits), false}; }
+Side side_of(const std::string& digits) { return {digits, span_of(digits)}; }
 
 // Whether some values of the two sides make the comparison hold. Two prints of one value
 // ("1.00 > 1.0", "1.000 > 1") do not show a strict comparison, whatever their rounding
-// may hide, unless a formula pins a side off the other's value.
+// may hide, and whatever a formula before them gives: "599/30= 20.0mm <20mm" shows
+// 20.0 < 20 to a reader who reads the numbers, though 599/30 is 19.967.
 bool may_hold(const Side& a, std::string_view sign, const Side& b) {
   const double va = std::atof(a.digits.c_str()), vb = std::atof(b.digits.c_str());
-  const auto off = [](const Side& x, double v) { return x.pinned && (x.values.lo > v || x.values.hi < v); };
-  if ((sign == "<" || sign == ">") && va == vb && !off(a, vb) && !off(b, va)) return false;
+  if ((sign == "<" || sign == ">") && va == vb) return false;
   if (sign == "<") return a.values.lo < b.values.hi;
   if (sign == ">") return a.values.hi > b.values.lo;
   if (sign == "≤") return a.values.lo <= b.values.hi;
@@ -62,7 +61,6 @@ Side pinned(Side s, const Chain& chain) {
   const Interval both{std::max(s.values.lo, f->lo - slack), std::min(s.values.hi, f->hi + slack)};
   if (both.lo > both.hi || (both.lo <= s.values.lo && both.hi >= s.values.hi)) return s;
   s.values = both;
-  s.pinned = true;
   return s;
 }
 
@@ -406,7 +404,9 @@ void in_words(std::string_view line, std::string_view s, std::vector<FalseCompar
 
 // The line made plain for its symbols: commands of Greek letters as the letters, other
 // commands as blanks, braces and underscores gone, \% as %.
-std::string_view symbolic(std::string_view line, std::string& out) {
+// `braces_apart`: the braces of a fraction or a root part their contents with a blank
+// (\frac{200000.}{360.} is "200000. 360.", not one number), those of a subscript do not.
+std::string_view symbolic(std::string_view line, std::string& out, bool braces_apart = false) {
   static const std::map<std::string_view, std::string_view> kGreek = {
       {"alpha", "α"}, {"beta", "β"},  {"gamma", "γ"},   {"delta", "δ"}, {"epsilon", "ε"}, {"zeta", "ζ"},
       {"eta", "η"},   {"theta", "θ"}, {"lambda", "λ"},  {"mu", "μ"},    {"xi", "ξ"},      {"pi", "π"},
@@ -415,7 +415,16 @@ std::string_view symbolic(std::string_view line, std::string& out) {
   static thread_local std::string buffer;
   const std::string_view t = normalised(line, buffer);
   out.clear();
+  std::vector<bool> subscripts;  // of each brace open, whether it opened a subscript
   for (size_t i = 0; i < t.size();) {
+    if (braces_apart && (t[i] == '{' || t[i] == '}')) {
+      if (t[i] == '{') subscripts.push_back(i > 0 && t[i - 1] == '_');
+      const bool subscript = !subscripts.empty() && subscripts.back();
+      if (t[i] == '}' && !subscripts.empty()) subscripts.pop_back();
+      if (!subscript) out += ' ';
+      ++i;
+      continue;
+    }
     if (t[i] != '\\' && t[i] != '{' && t[i] != '}' && t[i] != '_') {
       size_t j = i + 1;
       while (j < t.size() && t[j] != '\\' && t[j] != '{' && t[j] != '}' && t[j] != '_') ++j;
@@ -701,6 +710,195 @@ void bare_points(std::string_view line, std::vector<FalseComparison>& out) {
   }
 }
 
+
+// ------------------------------------------------------------------ strengths in formulas
+
+// The strengths of the materials, in lower case, the longest first: a formula that names
+// one and then prints its numbers ("Vc=1.05×Ft×b×h0/(4.0)=1.05× 1.7× 600.×…") prints for it
+// the strength itself.
+constexpr std::string_view kStrengths[] = {"fptk", "fpyk", "ftk", "fck", "fcu", "fyk", "fyv", "fpy", "ft", "fc", "fy"};
+
+// The strength that starts at `at` of a run of symbol characters and ends where a name
+// may end (the run's end, a capital, a digit, a Greek letter or a quote after it): its
+// length, or 0 ("Fc" of "Fcor" is no strength, of "ψFptk" and "fcA" it is one).
+size_t strength_at(std::string_view run, size_t at) {
+  if (at < run.size() && run[at] != 'f' && run[at] != 'F') return 0;
+  for (const std::string_view s : kStrengths) {
+    if (at + s.size() > run.size()) continue;
+    bool same = true;
+    for (size_t k = 0; k < s.size() && same; ++k) same = std::tolower(static_cast<unsigned char>(run[at + k])) == s[k];
+    if (!same) continue;
+    const size_t end = at + s.size();
+    if (end == run.size() || (run[end] >= 'A' && run[end] <= 'Z') || is_digit(run[end]) || is_greek(run, end) ||
+        run[end] == '"' || run[end] == '\'') {
+      return s.size();
+    }
+  }
+  return 0;
+}
+
+// A formula's atoms and signs: numbers, names (a run of symbol characters, split before
+// each strength in it: "ψFptk" is ψ and Fptk) and the signs + - / ( ) [ ] ^ √ %; the
+// signs of a product (× · *) and blanks are passed over, so that "0.4(σcon/Fptk-0.5)σcon"
+// and "0.4(1172./1866-0.5)×1172." have the same shape.
+struct Atom {
+  enum Kind { kNumber, kName, kSign } kind;
+  std::string_view text;
+};
+
+std::vector<Atom> atoms_of(std::string_view s) {
+  std::vector<Atom> out;
+  for (size_t i = 0; i < s.size();) {
+    const char c = s[i];
+    if (c == ' ' || c == '*' || starts_with(s.substr(i), "×") || starts_with(s.substr(i), "·")) {
+      i += c == ' ' || c == '*' ? 1 : std::string_view("×").size();
+      continue;
+    }
+    if (is_digit(c) || (c == '.' && i + 1 < s.size() && is_digit(s[i + 1]))) {
+      size_t j = i;
+      while (j < s.size() && (is_digit(s[j]) || s[j] == '.')) ++j;
+      out.push_back({Atom::kNumber, s.substr(i, j - i)});
+      i = j;
+      continue;
+    }
+    if (is_letter(c) || is_greek(s, i) || c == '"' || c == '\'') {
+      size_t j = i;
+      while (j < s.size() && (is_letter(s[j]) || is_digit(s[j]) || is_greek(s, j) || s[j] == '"' || s[j] == '\'')) {
+        j += char_size(static_cast<unsigned char>(s[j]));
+      }
+      const std::string_view run = s.substr(i, j - i);
+      size_t from = 0;
+      for (size_t k = 0; k < run.size();) {
+        const size_t n = k > 0 ? strength_at(run, k) : 0;
+        if (n == 0) {
+          k += char_size(static_cast<unsigned char>(run[k]));
+          continue;
+        }
+        out.push_back({Atom::kName, run.substr(from, k - from)});
+        from = k;
+        k += n;
+      }
+      out.push_back({Atom::kName, run.substr(from)});
+      i = j;
+      continue;
+    }
+    bool sign = false;
+    for (const std::string_view w : {"−", "÷", "√"}) {
+      if (!sign && starts_with(s.substr(i), w)) {
+        out.push_back({Atom::kSign, w == "−" ? "-" : w == "÷" ? "/" : w});
+        i += w.size();
+        sign = true;
+      }
+    }
+    if (sign) continue;
+    if (std::string_view("+-/()[]^%,").find(c) == std::string_view::npos) return {};  // no formula's: not read
+    out.push_back({Atom::kSign, s.substr(i, 1)});
+    ++i;
+  }
+  return out;
+}
+
+// The numbers that a formula of numbers (`numbers`) prints for the strengths that the
+// formula of names before it (`names`) names, where the two have one shape: each number
+// where the other has a number, the same number, each sign where the other has it.
+std::vector<std::pair<std::string_view, std::string_view>> strengths_printed(std::string_view names,
+                                                                              std::string_view numbers) {
+  const std::vector<Atom> a = atoms_of(names), b = atoms_of(numbers);
+  if (a.empty() || a.size() != b.size()) return {};
+  std::vector<std::pair<std::string_view, std::string_view>> out;
+  for (size_t k = 0; k < a.size(); ++k) {
+    if (b[k].kind == Atom::kName) return {};
+    if (a[k].kind == Atom::kSign || b[k].kind == Atom::kSign) {
+      if (a[k].kind != b[k].kind || a[k].text != b[k].text) return {};
+      continue;
+    }
+    if (a[k].kind == Atom::kNumber) {
+      if (std::atof(std::string(a[k].text).c_str()) != std::atof(std::string(b[k].text).c_str())) return {};
+      continue;
+    }
+    if (strength_at(a[k].text, 0) == a[k].text.size()) out.emplace_back(a[k].text, b[k].text);
+  }
+  return out;
+}
+
+// The decimals of a printed number.
+int decimals_of(std::string_view digits) {
+  const size_t dot = digits.find('.');
+  return dot == std::string_view::npos ? 0 : static_cast<int>(digits.size() - dot - 1);
+}
+
+// The characteristic strengths fptk of the prestressing steels of GB 50010 Table 4.2.3-2
+// (wires, strands, threaded and medium-strength bars) and the steels of 650 N/mm²: a
+// number printed for fptk is one of them, not a code of the program's list (1577, 1866).
+constexpr double kTendonStrengths[] = {650, 800, 970, 980, 1080, 1230, 1270, 1470, 1570, 1720, 1860, 1960};
+
+// The strengths that a formula prints otherwise than they are: each strength (ft, fc, fy,
+// fyv, fptk …) that a formula of names names and the formula of numbers after it prints
+// - is not the rounding of the value that the text prints for it by name with more
+//   decimals ("1.05× 1.4×…" where the report gave "Ft= 1.43MPa": the line's numbers do
+//   not give its result, though its rounding hides it), and
+// - for fptk, is the strength of a prestressing steel, not a code of the program's list
+//   that names one (1506's "0.4(1172./1866-0.5)×1172.= 60.93" for fptk 1860).
+void strengths_otherwise(const std::vector<std::string_view>& lines, std::vector<FalseComparison>& out) {
+  std::string plain;
+  struct Printing {
+    size_t line;
+    std::string name, number;
+  };
+  std::vector<Printing> printings;
+  for (size_t k = 0; k < lines.size(); ++k) {
+    const std::string_view l = lines[k];
+    if (l.find('=') == std::string_view::npos || (l.find('f') == std::string_view::npos && l.find('F') == std::string_view::npos)) {
+      continue;
+    }
+    const std::string_view s = symbolic(l, plain, true);
+    for (const Chain& c : chains_in(s)) {
+      for (size_t j = 0; j + 1 < c.segments.size(); ++j) {
+        for (const auto& [name, number] : strengths_printed(c.segments[j], c.segments[j + 1])) {
+          printings.push_back({k, lower(std::string(name)), std::string(number)});
+        }
+      }
+    }
+  }
+  if (printings.empty()) return;
+  // the values printed for a strength by name ("Ft= 1.43MPa", "fc=…=14.3"); a name printed
+  // with two values (two concretes, two grades of bars) is not read
+  std::map<std::string, std::vector<std::string>> named;
+  for (const std::string_view l : lines) {
+    if (l.find('=') == std::string_view::npos) continue;
+    for (const Chain& c : chains_in(symbolic(l, plain, true))) {
+      const std::string_view name = trimmed(c.segments.front());
+      if (c.segments.size() < 2 || name.empty() || strength_at(name, 0) != name.size()) continue;
+      const std::string_view last = trimmed(c.segments.back());
+      const size_t end = number_end(last, 0);
+      if (end == std::string_view::npos) continue;
+      const std::string_view unit = trimmed(last.substr(end));
+      if (!unit.empty() && unit != "MPa" && unit != "N/mm^2" && unit != "N/mm2" && unit != "N/mm²") continue;
+      std::vector<std::string>& v = named[lower(std::string(name))];
+      const std::string digits(last.substr(0, end));
+      if (std::find(v.begin(), v.end(), digits) == v.end()) v.push_back(digits);
+    }
+  }
+  for (const Printing& p : printings) {
+    const double shown = std::atof(p.number.c_str());
+    if (p.name == "fptk" && std::find(std::begin(kTendonStrengths), std::end(kTendonStrengths), shown) ==
+                                std::end(kTendonStrengths)) {
+      out.push_back({std::string(lines[p.line]), "fptk: " + p.number, "=",
+                     "(no prestressing steel has this strength: a code of the program's list)"});
+      continue;
+    }
+    const auto n = named.find(p.name);
+    if (n == named.end() || n->second.size() != 1) continue;
+    const std::string& given = n->second.front();
+    const Interval a = span_of(p.number);
+    const double value = std::atof(given.c_str());
+    if (decimals_of(p.number) < decimals_of(given) && value != shown && a.lo <= value && value <= a.hi) {
+      out.push_back({std::string(lines[p.line]), p.name + ": " + p.number, "=",
+                     p.name + ": " + given + " (the value the text prints for it, rounded)"});
+    }
+  }
+}
+
 }  // namespace
 
 std::vector<FalseComparison> false_comparisons(const std::string& text) {
@@ -735,6 +933,7 @@ std::vector<FalseComparison> false_comparisons(const std::string& text) {
     }
     previous.assign(trimmed(s));
   }
+  strengths_otherwise(lines, out);
   // the values printed are read only where a symbol stands alone in a comparison
   if (!symbols_compared) return out;
   Values values;

@@ -407,7 +407,21 @@ const ComparisonCase kComparisons[] = {
     {"a ratio printed at its limit", " ζ= 0.60＜0.6,应增加纵筋面积！", 1},
     {"a ratio past its limit printed at it", " N/Nu=1.000>1 不满足", 1},
     {"a ratio past its limit in the digits that show it", " N/Nu=1.0004>1 不满足", 0},
-    {"a slenderness pinned past its limit by its quotient", R"(因为$l_0/h=   7001/ 500=14.00>14$,\ 取\\[9pt])", 0},
+    // a formula that gives a value off the limit does not make its print show it
+    {"a slenderness past its limit by its quotient, printed at it", R"(因为$l_0/h=   7001/ 500=14.00>14$,\ 取\\[9pt])", 1},
+    {"a slenderness past its limit in the digits that show it", R"(因为$l_0/h=   7001/ 500=14.002>14$,\ 取\\[9pt])", 0},
+    {"a length below its least by its quotient, printed at it (208's e_a)",
+     R"($e_a=\frac{h}{30}=\frac{  599}{30}= 20.0mm)"
+     "\n"
+     R"(<20mm$,\ 取$e_a=20mm$\\[9pt])"
+     "\n",
+     1},
+    {"a length below its least in the digits that show it",
+     R"($e_a=\frac{h}{30}=\frac{  599}{30}= 19.97mm)"
+     "\n"
+     R"(<20mm$,\ 取$e_a=20mm$\\[9pt])"
+     "\n",
+     0},
     {"a quotient at its limit, the limit on the next line",
      R"($\zeta_c=0.5f_cA/N=0.5\times16.7\times 180000./ 1503000.=  1.00$)"
      "\n"
@@ -440,6 +454,54 @@ const ComparisonCase kComparisons[] = {
     {"a sum whose printed digits its terms do not give",
      R"($=          0.+ 4577083392.+  112500000.-    1272348.= 4688311296.mm^4$\\[9pt])", 1},
     {"a sum of ten digits that its terms give", R"($= 4577083392.+  112500000.-    1272348.= 4688311044.mm^4$\\[9pt])", 0},
+    // a result of more than eight digits whose formula of exact numbers gives other digits,
+    // those of a REAL (107's product, 221's γRE M2)
+    {"a product of nine digits in single precision", " Mu=14.3×100×150×485=104032496.N·mm", 1},
+    {"a product of nine digits as its numbers give it", " Mu=14.3×100×150×485=104032500.N·mm", 0},
+    {"a product of a rounded number in single precision", " γRE×M2=0.80×104128136.0=83302512.0", 1},
+    {"a product of a rounded number as its numbers give it", " γRE×M2=0.80×104128136.0=83302508.8", 0},
+    {"a sum of a REAL and a small term, in double", " M=M1+M2=997569664.00+16.80=997569680.80kN·m", 0},
+    // 213's N0 of an area worked out (47209.067, printed 47209.1): the value taken, though
+    // it is a REAL's print and the area as printed gives 119310072
+    {"a sum of a rounded area's product as the area taken gives it",
+     R"($=1.00\times14.3\times9944\times 600+2\times360.\times  47209.1= 119310048.N$\\[9pt])", 0},
+    // a strength that a formula prints otherwise than the text gives it (502's ft, 1506's
+    // list code of a strand)
+    {"a strength printed with fewer decimals than the text gives it",
+     " C30; Fc= 14.3; Ft= 1.43MPa; βc= 1.00; Fyv=270.MPa\r\n"
+     " Vc=1.05×Ft×b×h0/(λ+1)=1.05× 1.4× 400.× 560./(2.143+1)=    107016.0N\r\n",
+     1},
+    {"a strength printed as the text gives it",
+     " C30; Fc= 14.3; Ft= 1.43MPa; βc= 1.00; Fyv=270.MPa\r\n"
+     " Vc=1.05×Ft×b×h0/(λ+1)=1.05×1.43× 400.× 560./(2.143+1)=    107016.0N\r\n"
+     " [Vy]=s×βc×Fc×b×h0/γRE=0.20×1.00×14.3× 400.× 560./0.85=    753694.1N\r\n",
+     0},
+    {"a list code where the strength belongs",
+     " σcon=ψFptk=0.60×1570.= 942.MPa\r\n"
+     " σl4=0.4(σcon/Fptk-0.5)σcon=0.4( 942./1577-0.5)× 942.= 37.68MPa\r\n",
+     1},
+    {"a list code where the strength belongs, in the book",
+     R"($\sigma_{con}=\psi f_{ptk}=0.60\times 1860.=1116.MPa$\\[9pt])"
+     "\n"
+     R"($\sigma_{l4}=0.4(\sigma_{con}/f_{ptk}-0.5)\sigma_{con}=0.4( 1116./1866-0.5)\times 1116.= 44.64MPa$\\[9pt])"
+     "\n",
+     1},
+    {"a strength of another grade than the one named",
+     R"($f_y=360.N/mm^2$\\[9pt])"
+     "\n"
+     R"($\rho_{min}=\max(0.2\%,\ 45f_t/f_y=45\times1.43/300.=0.214\%)=0.214\%$\\[9pt])"
+     "\n",
+     0},
+    {"the braces of a fraction part its numbers",
+     R"($f_y=360.N/mm^2$\\[9pt])"
+     "\n"
+     R"($A_s=\frac{Ne"}{f_y(h_0-a"_s)}=\frac{  200000.\times  460.00}{360.\times( 560- 40)}=   491.5mm^2$\\[9pt])"
+     "\n",
+     0},
+    {"the strength where it belongs",
+     " σcon=ψFptk=0.60×1570.= 942.MPa\r\n"
+     " σl4=0.4(σcon/Fptk-0.5)σcon=0.4( 942./1570-0.5)× 942.= 37.68MPa\r\n",
+     0},
     // the bound taken where the formula's numbers give another value (209's σs)
     {"a stress held at its bound written as the formula",
      R"($\sigma_s=f_y\frac{\xi-\beta_1}{\xi_b-\beta_1}=360.\times(1.154-0.80)/(0.518-0.80)= -360.0N/mm^2$\\[9pt])", 1},
