@@ -65,9 +65,12 @@ float chord_force(const OpeningBeam& o) {
   Unit& book = calc_book();
   book << R"(按机械工业工厂结构设计规范GB50906-2013式(P.0.4-3)\\[9pt])" << endl;
   const float nc = 1.0e6f * o.v.M / (static_cast<float>(o.v.IHH) + 0.5f * o.hc + 0.55f * o.ht);
+  // Nc of more than eight digits (a moment of 10^5 kN·m) as its formula gives it.
+  const double nc_exact = 1.0e6 * static_cast<double>(o.v.M) /
+                          (static_cast<double>(o.v.IHH) + 0.5 * static_cast<double>(o.hc) + 0.55 * static_cast<double>(o.ht));
   book << R"($N_c=N_t=\frac{M}{0.5h_c+h_h+0.55h_t}=\frac{)" << widened(10, 2, o.v.M) << R"(\times10^6}{0.5\times)"
        << widened(5, 0, o.hc) << "+" << widened(4, o.v.IHH) << R"(+0.55\times)" << widened(5, 0, o.ht)
-       << "}=" << widened(10, 0, nc) << R"(N$\\[9pt])" << endl;
+       << "}=" << widened_exact(10, 0, nc, nc_exact) << R"(N$\\[9pt])" << endl;
   return nc;
 }
 

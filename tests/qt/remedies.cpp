@@ -295,12 +295,12 @@ std::vector<provision::FurtherSetting> further_settings(int module) {
         {"601-torsion-alone",
          {{dlg108::kB, "400"}, {dlg108::kH, "100"}, {dlg108::kCover, "40"}, {dlg108::kA, "40"}, {dlg108::kT, "0.5"},
           {dlg108::kV, "0.1"}}}}},
-      // 604: a box of 800 × 400 with walls of 60 and a cover of 40; the boxes of issue 181 (φ8
-      // ties): a section limit that no wall of 400 × 300 mends (c 100, T 80, V 100), a cover of
-      // 149 that no wall and no c of 300 × 600 mends (T 90), a wall whose bars of 14 and their
-      // centres ask more than the least bars (400 × 600, c 149, T 20, V 30, and at t 175), an
-      // outer cover short of a with a c too deep for the wall (a 1), and an outer cover short
-      // at walls beyond hw/t ≤ 6 (400 × 600, t 60, c 5).
+      // 604: a box of 800 × 400 with walls of 60 and a cover of 40; boxes with ties of φ8
+      // whose remedies went round in circles: a section limit that no wall of 400 × 300 mends
+      // (c 100, T 80, V 100), a cover of 149 that no wall and no c of 300 × 600 mends (T 90),
+      // a wall whose bars of 14 and their centres ask more than the least bars (400 × 600, c
+      // 149, T 20, V 30, and at t 175), an outer cover short of a with a c too deep for the
+      // wall (a 1), and an outer cover short at walls beyond hw/t ≤ 6 (400 × 600, t 60, c 5).
       {604,
        {{"604-wall-too-thin",
          {{dlg108::kB, "800"}, {dlg108::kH, "400"}, {dlg108::kFlangeThick, "60"}, {dlg108::kCover, "40"}}},

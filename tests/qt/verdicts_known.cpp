@@ -12,12 +12,7 @@
 namespace zoq::verdicts {
 
 const std::vector<Known>& known() {
-  static const std::vector<Known> table = {
-      // 1301's chord force Nc = Nt = M/(0.5hc + hh + 0.55ht) under a moment of 10^5 kN·m
-      // prints single precision's digits (242898256. N); the chord's lines are being
-      // reworked with its x ≥ 2a' (issue 180), where this print goes with them.
-      {1301, "module 1301 with 1017 99588.281", "comparison"},
-  };
+  static const std::vector<Known> table = {};
   return table;
 }
 
