@@ -1082,7 +1082,6 @@ void Design601::run() {
     }
     return finish_files();
   }
-  if (!bars_within_a()) return finish_files();
   if (v_.V >= 0.1f) {
     beta_t();
     const bool designed = std::fabs(v_.N) <= 0.1f ? ties_without_axial_force() : ties_with_axial_force();
@@ -1094,6 +1093,8 @@ void Design601::run() {
     // left out; every member under torsion alone takes the same formulas.
     if (!torsion_alone()) return finish_files();
   }
+  // after the ties, whose own stops (a spacing below 10 mm) do not hang on a
+  if (!bars_within_a()) return finish_files();
   if (std::fabs(v_.M) < 0.1f) {
     ratio_verdicts();
   } else if (std::fabs(v_.M) > 0.1f) {

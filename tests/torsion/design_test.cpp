@@ -254,9 +254,11 @@ const GoldenCase kCases[] = {
     // 10). Wt = 152² × (3 × 366 − 152)/6 = 3.643e6, Tcr = 0.175 × 1.27 × 3.643e6 = 0.81 <
     // 5; at h0 = 366 − 17 = 349, V 20 < 0.35 × 1.27 × 152 × 349 = 23.58 kN, hw/b 2.30,
     // 20000/(152 × 349) + 5e6/(0.8 × 3.643e6) = 0.377 + 1.716 = 2.09 ≤ 0.25 × 11.9 = 2.975,
-    // and 0.377 + 1.373 = 1.75 > 0.7 × 1.27 = 0.889: designed. The bars of 10 (h ≥ 300) stand
-    // 30 + 5 = 35 mm in, beyond a 17: h0 is 18 mm too deep, a ≥ 35. Mended: the design gave
-    // AstL and As at h0 349.
+    // and 0.377 + 1.373 = 1.75 > 0.7 × 1.27 = 0.889: designed. The ties at h0 349 (βt 1.319
+    // → 1, nAsv1/s −0.038 → 0, Ast1/s = 3.381e6/(1.2√1.2 × 270 × 28152) = 0.338, s = 28.3/0.338
+    // = 83.6 → 80, Astl 1.2 × 0.338 × 796 = 323.2 ≥ 201.4), then the stop: the bars of 10 (h
+    // ≥ 300) stand 30 + 5 = 35 mm in, beyond a 17: h0 is 18 mm too deep, a ≥ 35. Mended: the
+    // design gave AstL and As at h0 349.
     {"601-design-bars-beyond-a",
      "set 1089 152\nset 1119 366\nset 1057 17\nset 1015 5\nset 1019 20\nset 1021 50\n",
      {"1026: 满足受扭截面尺寸限制条件！", "1028: 纵筋重心35.0mm>a=17mm,需a≥35mm\n", "1049: \n", "1050: \n"}},
