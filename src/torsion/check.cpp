@@ -402,6 +402,11 @@ void Check602::run() {
   // said with the c and the a that the bars need beside the bar ratio, and the check goes
   // on.
   covers_ = covers_unmet(v_.IC, v_.IA, h_, v_.IDG);
+  // Mended: the a that h0 was taken with was not held to the bars (a 17, c 30, h 366: h0 =
+  // 349, while bars of at least 10 mm stand 30 + 5 = 35 mm in); bars of the least diameter
+  // beyond a are not met, said with the a that they need. A cover short of its bar names
+  // an a that holds them already.
+  if (covers_.empty()) covers_ = least_bars_beyond_a({b_, h_, v_.IC, v_.IA});
   section();
   minimum_ratios();
   bar_ratio();

@@ -93,6 +93,7 @@ class Design601 {
   void over_reinforced(int a);
   void stop(const std::string& text_1028);
   bool covers_met();
+  bool bars_within_a();
   bool spacing_too_small(float s);
   float spacing_cap(float s);
   int tie_spacing(float s);
@@ -1018,6 +1019,18 @@ bool Design601::covers_met() {
   return false;
 }
 
+// Mended: where the design gives AstL and As and chooses no bars, the a that h0 was taken
+// with was not held to the bars at all (b 152, h 366, a 17, c 30, T 5, V 20: h0 = 349,
+// while bars of at least 10 mm stand 30 + 5 = 35 mm in, h0 overstated by 18 mm); where
+// bars of the least diameter lie beyond a, the design stops with the a that they need,
+// as the bars chosen within 6.4.2 are said to.
+bool Design601::bars_within_a() {
+  const std::string unmet = least_bars_beyond_a({b_, h_, v_.IC, v_.IA});
+  if (unmet.empty()) return true;
+  stop(unmet);
+  return false;
+}
+
 // αs beyond αs,max, a stop: the section or a doubly reinforced beam asked.
 void Design601::over_reinforced(int a) {
   const std::string words = beyond_section_words(v_.M, m_, a, v_.IDG, 9999, 9999);
@@ -1067,6 +1080,7 @@ void Design601::run() {
     detailing_only();
     // Mended: a moment was left without bending steel on this path.
     if (std::fabs(v_.M) > 0.1f) {
+      if (!bars_within_a()) return finish_files();
       // Mended: the bending steel took field 1050 from the least torsion bars and the
       // tie spacing, which only the brief report then showed; with a moment the two
       // verdicts share field 1028 and the torsion result moves to 1049.
@@ -1087,6 +1101,8 @@ void Design601::run() {
     // left out; every member under torsion alone takes the same formulas.
     if (!torsion_alone()) return finish_files();
   }
+  // after the ties, whose own stops (a spacing below 10 mm) do not hang on a
+  if (!bars_within_a()) return finish_files();
   if (std::fabs(v_.M) < 0.1f) {
     ratio_verdicts();
   } else if (std::fabs(v_.M) > 0.1f) {

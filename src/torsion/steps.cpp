@@ -487,6 +487,12 @@ std::string beyond_a_lines(const BarRoom& room, int d) {
 
 }  // namespace
 
+std::string least_bars_beyond_a(const BarRoom& room) {
+  const int d = least_bar_diameter(room.h);
+  if (2 * room.c + d <= 2 * room.a) return {};
+  return beyond_a_lines(room, d);
+}
+
 // Mended: the bars were as thin as area/n allows, and the count that 9.2.5's spacing asks
 // made them thinner than before (601, 250 × 300, Astl 299.3: 6φ8, 301.6 mm², where four
 // bars had been φ10); torsion bars are longitudinal bars of the beam, at least 10 mm

@@ -151,6 +151,13 @@ struct BarNeeds {
 std::string torsion_bar_choice(const BarRoom& room, float area, const std::string& lead, const std::string& total,
                                const std::string& unit, BarNeeds* needs = nullptr);
 
+// A design that gives the bars' areas and chooses no bars: where bars of the least
+// diameter (least_bar_diameter(h)), c + d/2 from the faces, already lie beyond the a that
+// h0 was taken with, the lines of torsion_bar_choice that say so into both files and
+// their short text, with the a that they need (c + d/2, rounded up); empty where they lie
+// within a.
+std::string least_bars_beyond_a(const BarRoom& room);
+
 // The result line of the bars: `head`, then the texts of the rules that the bars do not
 // meet (`unmet`, from torsion_bar_choice), or where the whole would run beyond the 95
 // bytes of the result field and cut a verdict, one short text of them that names every

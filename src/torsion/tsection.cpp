@@ -273,6 +273,7 @@ class Tee603 {
  private:
   void heads();
   bool covers_met();
+  bool bars_within_a();
   void minimum_ratios();
   bool plastic_resistance();
   bool section_limit();
@@ -419,6 +420,19 @@ bool Tee603::covers_met() {
                                     real(need.h - a));
     if (tm.alpha_s > m_.alpha_smax) over_reinforced(tm.alpha_s, a);
   }
+  return false;
+}
+
+// Mended: the a that h0 was taken with was not held to the bars, which the T is given
+// as areas alone (a 17, c 30, h 366: h0 = 349, while bars of at least 10 mm stand 30 + 5
+// = 35 mm in); where bars of the least diameter lie beyond a, the design stops with the a
+// that they need, in the first result line as the covers.
+bool Tee603::bars_within_a() {
+  const std::string unmet = least_bars_beyond_a({b_, h_, v_.IC, v_.IA});
+  if (unmet.empty()) return true;
+  WDialogPutString(dlg::kResult, squeezed(unmet, 0));
+  WDialogPutString(dlg::kResult2, " ");
+  closing();
   return false;
 }
 
@@ -1134,7 +1148,7 @@ void Tee603::run() {
   fyv_ = m_.fyv;
   shear_above_table_ = 1000.0f * std::fabs(v_.V) > 0.7f * ft_ * real(b_) * h0_;
   heads();
-  if (!covers_met()) return finish_files();
+  if (!covers_met() || !bars_within_a()) return finish_files();
   minimum_ratios();
   if (!plastic_resistance() || !section_limit()) return finish_files();
   const float tau2 = construction_stress(1000.0f * std::fabs(v_.V), b_, hw_, v_.T, wt_);

@@ -242,6 +242,11 @@ struct EdgeCase {
 };
 
 const EdgeCase kEdges[] = {
+    // GB 50010 9.2.1-2: bars of at least 10 (h 500) stand c + d/2 = 30 + 5 = 35 mm in, beyond
+    // a 17 that h0 is taken with: not met beside the bar ratio, and the check goes on.
+    {"bars beyond a are not met", 40152, "pick 1054 3\nset 1086 100\nset 1046 600\nset 1019 0\nset 1057 17\n",
+     {"满足纵筋最小配筋率;纵筋重心35.0mm>a=17mm,需a≥35mm\n", "1049: Tu=",
+      " 纵筋直径10mm, 其中心至截面边缘c+d/2= 30+ 5.0= 35.0mm>a= 17mm, 不符合计算h0所取的a, 需a≥ 35mm"}},
     {"V of 0.01 is pure torsion", 40152, "set 1046 600\nset 1019 0.01\n", {"2、计算纯扭构件极限扭矩"}},
     {"V of 0.02 takes the shear", 40152, "set 1046 600\nset 1019 0.02\n", {"2、计算受扭箍筋"}},
     {"ties that balance the shear", 40152, "pick 1054 3\nset 1046 600\nset 1019 176.06\n",

@@ -92,15 +92,16 @@ const GoldenCase kCases[] = {
     {"601-torsion-alone", "set 1015 20\nset 1019 0\nset 1021 0\n",
      {"1049: ρsv=", "1050: AstL="}},
     // Worked by hand from GB 50010 6.4.7 (compression with torsion, 0.07 N/A with A = b h
-    // the area of the section, N at most 0.3 fc A): b 200, h 270, a = c = 35, C45 (fc
+    // the area of the section, N at most 0.3 fc A): b 200, h 270, a 39, c 35, C45 (fc
     // 21.1, ft 1.80), bars and ties of 400 (360), φ6 (28.3), ζ 1.6, T 7.81, N 405.6 held at
     // 0.3 × 21.1 × 54000 = 341820 N, V 0. Wt = 200² × 610/6 = 4.0667e6, Acor = 130 × 200,
     // ucor 660; 0.07 × 341820/54000 = 0.4431 (before 0.07 N/(b h0) = 0.5089); Ast1/s =
     // (7.81e6 - (0.63 + 0.4431) × 4.0667e6)/(1.2√1.6 × 360 × 26000) = 0.2426 (before
     // 0.2237), s = 28.3/0.2426 = 116.7 → 110 (before 120), Astl = 1.6 × 0.2426 × 660 =
-    // 256.1 ≥ ρtl,min b h = 229.1 (before 236.2).
+    // 256.1 ≥ ρtl,min b h = 229.1 (before 236.2). a 39 holds the bars of 8 (h < 300) at c 35:
+    // 35 + 4 = 39 (a 35 stops the design, its h0 too deep); h0 enters none of these figures.
     {"601-compression-over-the-section-area",
-     "set 1089 200\nset 1119 270\nset 1057 35\nset 1042 35\npick 1035 6\npick 1036 4\npick 1037 4\npick 1051 7\n"
+     "set 1089 200\nset 1119 270\nset 1057 39\nset 1042 35\npick 1035 6\npick 1036 4\npick 1037 4\npick 1051 7\n"
      "set 1015 7.81\nset 1017 405.6\nset 1019 0\nset 1021 0\n",
      {"1028: Ast1/s=0.2426;算出s=116.7mm;采用的箍筋间距s=110mm", "1050: AstL=256.1mm^2,ρtL=0.474%＞ρtL,min=0.424%,满足要求!"}},
     // A compressed member with shear: the ties of the axial-force path.
@@ -248,6 +249,19 @@ const GoldenCase kCases[] = {
     // stop hid the section limit, which stopped the next press.
     {"601-cover-and-the-section-limit", "set 1089 152\nset 1119 366\nset 1057 1\nset 1015 20\nset 1019 100\n",
      {"1025: 保护层不满足第8.2.1条,应c≥12mm,a≥35mm,b≥253mm,h≥467mm"}},
+    // Worked by hand (GB 50010 9.2.1-2, 6.4.1, 6.4.2): b 152, h 366, a 17, c 30, C25 (fc
+    // 11.9, ft 1.27), φ6, T 5, V 20, M 50. The covers hold (c 30 ≥ 10, 30 − 6 ≥ 6, 17 − 5 ≥
+    // 10). Wt = 152² × (3 × 366 − 152)/6 = 3.643e6, Tcr = 0.175 × 1.27 × 3.643e6 = 0.81 <
+    // 5; at h0 = 366 − 17 = 349, V 20 < 0.35 × 1.27 × 152 × 349 = 23.58 kN, hw/b 2.30,
+    // 20000/(152 × 349) + 5e6/(0.8 × 3.643e6) = 0.377 + 1.716 = 2.09 ≤ 0.25 × 11.9 = 2.975,
+    // and 0.377 + 1.373 = 1.75 > 0.7 × 1.27 = 0.889: designed. The ties at h0 349 (βt 1.319
+    // → 1, nAsv1/s −0.038 → 0, Ast1/s = 3.381e6/(1.2√1.2 × 270 × 28152) = 0.338, s = 28.3/0.338
+    // = 83.6 → 80, Astl 1.2 × 0.338 × 796 = 323.2 ≥ 201.4), then the stop: the bars of 10 (h
+    // ≥ 300) stand 30 + 5 = 35 mm in, beyond a 17: h0 is 18 mm too deep, a ≥ 35. Mended: the
+    // design gave AstL and As at h0 349.
+    {"601-design-bars-beyond-a",
+     "set 1089 152\nset 1119 366\nset 1057 17\nset 1015 5\nset 1019 20\nset 1021 50\n",
+     {"1026: 满足受扭截面尺寸限制条件！", "1028: 纵筋重心35.0mm>a=17mm,需a≥35mm\n", "1049: \n", "1050: \n"}},
     // Worked by hand (GB 50010 9.2.5, 9.2.1, 8.2.1-1): b 600, h 70, c 30, a 30, C25 (ft 1.27),
     // 300 (270), T 0.6, V 0.1, within 6.4.2: ρtl,min = 0.6√2 × 1.27/270 = 0.399 % (T/(Vb) =
     // 10, taken 2), Astl = 0.003991 × 600 × 70 = 167.6 mm²; 9.2.5 (the shorter side, 70 mm,
@@ -343,6 +357,13 @@ const EdgeCase kEdges[] = {
     {"designed ties held to Table 9.2.9", "pick 1054 4\nset 1015 12\nset 1019 0\n",
      {" 按砼规9.2.10条及表9.2.9, h= 500mm, V≤0.7Ftbh0时箍筋间距s≤300mm, 取s=300mm",
       "1028: Ast1/s=0.2094;算出s=374.9mm;采用的箍筋间距s=300mm"}, {}},
+    // Within 6.4.2 with a moment the bars are not chosen either: b 152, h 366, a 17, T 2
+    // alone, 2e6/3.643e6 = 0.549 ≤ 0.889; bars of 10 stand 35 mm in, beyond a 17, and the
+    // bending steel at h0 349 is not given (the moment's own path above).
+    {"bars beyond a within 6.4.2 with a moment stop before the bending steel",
+     "set 1089 152\nset 1119 366\nset 1057 17\nset 1015 2\nset 1019 0\nset 1021 20\n",
+     {"1028: 纵筋重心35.0mm>a=17mm,需a≥35mm\n", "1050: \n", " 纵筋直径10mm, 其中心至截面边缘c+d/2= 30+ 5.0= 35.0mm>a= 17mm"},
+     {"抗弯纵向钢筋计算"}},
     {"a concentrated load far from the support holds λ at 3", "set 1015 20\nset 1019 100\ncheck 1060 1\nset 1046 2\n",
      {R"(>3$,\ 取$\lambda=3$\\[9pt])"}, {}},
     // GB 50010 6.4.12 under a concentrated load: the shear may be left out up to 0.875 ft
@@ -481,7 +502,7 @@ const ClauseCase kClauseCases[] = {
     {"a compression", 250, 500, 40, 30, kC25, kGrade300, kGrade300, kPhi8, 3, 1.2, 20, 300, 0},
     {"a compression above 0.3 fc A", 250, 500, 40, 30, kC25, kGrade300, kGrade300, kPhi8, 3, 1.2, 20, 600, 0},
     {"a tension", 250, 500, 40, 30, kC25, kGrade300, kGrade300, kPhi8, 3, 1.2, 20, -100, 0},
-    {"a compression on a small section", 200, 270, 35, 35, kC45, kGrade400, kGrade400, kPhi6, 7, 1.6, 7.81, 405.6, 0},
+    {"a compression on a small section", 200, 270, 39, 35, kC45, kGrade400, kGrade400, kPhi6, 7, 1.6, 7.81, 405.6, 0},
     {"a compression with hw/b between 4 and 6", 150, 700, 40, 25, kC30, kGrade300, kGrade300, kPhi8, 3, 1.2, 12, 200,
      0},
     {"a compression with hw/b of 6", 100, 640, 40, 20, kC30, kGrade300, kGrade300, kPhi8, 3, 1.2, 5, 100, 0},

@@ -117,6 +117,12 @@ struct EdgeCase {
 };
 
 const EdgeCase kEdges[] = {
+    // GB 50010 9.2.1-2: the web's bars of at least 10 (h 500) stand c + d/2 = 30 + 5 = 35 mm
+    // in, beyond a 17 (the covers hold: 17 − 5 ≥ 10); h0 would be 483 for 465 at most.
+    {"bars beyond a stop the design", "set 1057 17\nset 1015 10\nset 1019 50\nset 1021 0\n",
+     {"1025: 纵筋重心35.0mm>a=17mm,需a≥35mm\n", "1026: \n", "1049: \n", "1050: \n",
+      " 纵筋直径10mm, 其中心至截面边缘c+d/2= 30+ 5.0= 35.0mm>a= 17mm, 不符合计算h0所取的a, 需a≥ 35mm"},
+     {"满足受扭截面尺寸限制条件"}},
     {"b greater than h", "set 1089 600\nset 1090 1000\nset 1015 40\nset 1019 100\n",
      {R"(\frac{  600^2}{6}(3\times  500- 600)= 54.167)"}, {}},
     {"no shear: no T/(Vb) line", "set 1015 10\nset 1019 0\n", {R"(\sqrt{ 2.000})"}, {R"(\frac{T}{Vb}=\frac)"}},
