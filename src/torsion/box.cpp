@@ -992,6 +992,15 @@ void Box604::run() {
   astl_ = torsion_bars(v_.ZETA, ast1_s_, ucor_, fyv_, fy_, {rho_tl_min_, b_, h_, astl_min_});
   WDialogPutString(dlg::kResult3, squeezed(Line() << "抗扭纵向钢筋截面积AstL=" << widened(9, 1, astl_) << "mm^2", 1));
   if (std::fabs(v_.M) < 0.1f) {
+    // Mended: where no bars are chosen, the a that h0 was taken with was not held to them
+    // (400 × 600, t 80, a 17, c 30, T 20, V 100: h0 583 while bars of 10 stand 35 mm in);
+    // bars of the least diameter beyond a stop the design with the a that they need, as
+    // 601's design does.
+    const std::string unmet = least_bars_beyond_a(room());
+    if (!unmet.empty()) {
+      closing(dlg108::kTieLine, unmet);
+      return finish();
+    }
     verdicts();
   } else if (std::fabs(v_.M) > 0.1f) {
     bending_steel();

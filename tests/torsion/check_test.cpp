@@ -281,6 +281,14 @@ const EdgeCase kEdges[] = {
      "set 1089 600\nset 1119 400\nset 1120 90\nset 1015 20\nset 1019 100\n", {R"(=( 37.33-  8.39)\times10^6= 28.94)"}},
     {"b/t of 7.5", 40222, "set 1089 600\nset 1119 600\nset 1120 80\nset 1015 20\nset 1019 100\n",
      {"1025:  Bh/t=  600/ 80=  7.50>7, 不能计算！"}},
+    // GB 50010 9.2.1-2: the box 400 × 600, walls 80, φ6 ties, T 20, V 100, with a 17: its
+    // design without a moment chooses no bars, and bars of at least 10 (h 600) stand 30 + 5
+    // = 35 mm in, beyond the a that h0 = 583 was taken with: the design stops with the a
+    // that they need; at a 40 it designs (AstL 478.9 mm²).
+    {"a box's bars beyond a stop its design", 40222,
+     "set 1089 400\nset 1119 600\nset 1120 80\nset 1015 20\nset 1019 100\nset 1021 0\nset 1057 17\n",
+     {"1028: 纵筋重心35.0mm>a=17mm,需a≥35mm\n", "1049: \n",
+      " 纵筋直径10mm, 其中心至截面边缘c+d/2= 30+ 5.0= 35.0mm>a= 17mm, 不符合计算h0所取的a, 需a≥ 35mm"}},
     {"a thick wall holds αh at 1", 40222, "set 1089 400\nset 1119 600\nset 1120 180\nset 1015 20\nset 1019 100\n",
      {R"(\alpha_h=1.000)"}},
 };
