@@ -669,17 +669,12 @@ RingSecondOrder RCPDELTA(const SlenderSection& s, const EndActions& f) {
 
 // ------------------------------------------------------------------ RCRINGPJ
 
-// Mended: a force, a moment or a length beyond the usual gave N/(fc A), M1/M2, ηns and
-// ei too wide for their fields, printed as asterisks before the stop of α = 0.55 could
-// say that the ring is too small; the routine has no stop for so slender a column. The
-// fields of the lines (also of the second-order factor) widen just enough.
-void RCRINGPJ(const RingVars& v, float lc) {
-  Unit& report = brief_report();
-  Unit& book = calc_book();
-  TEXHEADR(216, "zoq0216.pdf", "环形柱承载力计算");
-  TEXZDCFIG(0, v.D1, 0, v.D2, 0);
-  input_lines(v, lc);
+namespace {
 
+// The ring of the dialog: its radii, area, rs and α1 (E.0.3, 6.2.6) with the design forces;
+// the line of A in the book.
+Ring ring_section(const RingVars& v) {
+  Unit& book = calc_book();
   Ring g;
   g.fc = GETFC(static_cast<float>(v.CC));
   g.r2 = 0.5f * static_cast<float>(v.D2);
@@ -692,6 +687,103 @@ void RCRINGPJ(const RingVars& v, float lc) {
   g.m2 = v.M2;
   book << R"($A=\pi (r_2^2-r_1^2)=3.1416\times()" << widened(6, 1, g.r2) << "^2-" << widened(6, 1, g.r1) << "^2)="
        << widened(12, 0, g.area) << R"(mm^2$\\[9pt])" << endl;
+  return g;
+}
+
+// e_i = ηns e0 + ea and e_i/r_s, in both files: the eccentricity of the method of the
+// relation of n1 to α. Returns e_i/r_s.
+float eccentricity_lines(const Ring& g, float eta_ns, float e0, float ea) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const float ei = eta_ns * e0 + ea;
+  // ei and ei/rs of a large eccentricity, of more than eight digits: as the printed
+  // numbers give them, ei carried into ei/rs as printed.
+  const double ei_shown =
+      exact_where_long(9, 1, ei, shown(5, 3, eta_ns) * shown(9, 1, e0) + shown(6, 1, ea));
+  const Field ei_f = widened_exact(9, 1, ei, ei_shown);
+  const Field x_f = widened_exact(9, 3, ei / g.rs, ei_shown / shown(9, 1, g.rs));
+  report << " e_i=ηns×e_0+e_a=" << widened(5, 3, eta_ns) << "×" << widened(9, 1, e0) << "+" << widened(6, 1, ea) << "="
+         << ei_f << "mm" << endl;
+  book << R"($e_i=\eta_{ns}e_0+e_a=)" << widened(5, 3, eta_ns) << R"(\times)" << widened(9, 1, e0) << "+" << widened(6, 1, ea) << "="
+       << ei_f << R"(mm$\\[9pt])" << endl;
+  const float x = ei / g.rs;
+  report << " e_i/r_s=" << ei_f << "/" << widened(9, 1, g.rs) << "=" << x_f << endl;
+  book << "$e_i/r_s=" << ei_f << "/" << widened(9, 1, g.rs) << "=" << x_f << R"($\\[9pt])" << endl;
+  return x;
+}
+
+// n_1b = N/(α1 fc A), the left side of the equation, in both files.
+float axial_ratio_lines(const RingVars& v, const Ring& g) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const float n1b = g.nn / (g.alpha1 * g.fc * g.area);
+  // N and n1b of a large force, of more than eight digits: as the printed numbers give them.
+  const double nn_exact = 1000.0 * static_cast<double>(v.N);
+  const Field nn_f = widened_exact(9, 1, g.nn, nn_exact);
+  const Field n1b_f = widened_exact(
+      9, 4, n1b, exact_where_long(9, 1, g.nn, nn_exact) / (shown(6, 2, g.alpha1) * shown(5, 1, g.fc) * g.area));
+  report << " RN1B=n_{1b}=N/(α1×Fc×A)=" << nn_f << "/(" << widened(6, 2, g.alpha1) << "×" << widened(5, 1, g.fc) << "×"
+         << widened(9, 1, g.area) << ")=" << n1b_f << endl;
+  book << R"(方程左端$n_{1b}=N/(\alpha_1 f_cA)=)" << nn_f << "/(" << widened(6, 2, g.alpha1) << R"(\times)"
+       << widened(5, 1, g.fc) << R"(\times)" << widened(9, 1, g.area) << ")=" << n1b_f << R"($\\[9pt])" << endl;
+  return n1b;
+}
+
+// As by the relation of n1 to α at e_i/r_s = x, in both files; where it finds no α the
+// design goes on from the least bars (`least` set) and As is 0.
+float method_steel(const Ring& g, float x, float n1b, bool& least) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  GETRN1(0.1f, x);
+  const float rn2 = GETRN1(0.55f, x);
+  report << " α = 0.5500，RN2=" << widened(16, 4, rn2) << endl;
+  // Mended (GB 50010 E.0.3): the two stops below ended the design where the relation of
+  // n1 to α of this method finds no α, although E.0.3 designs such rings (a high force
+  // beyond α = 0.55, or a low one with a large eccentricity, where no steel is needed);
+  // the design goes on from the least bars of the bar rules, which the check raises
+  // until they carry the load. Only a ring that no arrangement within 5 % carries is
+  // refused.
+  float as = 0.0f;
+  if (rn2 < n1b) {
+    report << " α=0.55，轴向抗力仍偏小，建议使用轴心受压计算。" << endl;
+    book << R"($\alpha=0.55$,\ 轴向抗力仍偏小，建议使用轴心受压计算。\\[9pt])" << endl;
+    least = true;
+  } else {
+    const RingSearch found = search_alpha(x, n1b);
+    if (!found.found) {
+      report << " 试算" << I(3, kMostTrials) << "次后α=" << widened(6, 4, found.alpha) << ",抗力=" << widened(9, 3, found.rn)
+             << " RN1B=" << widened(9, 3, n1b) << ",不能求得α" << endl;
+      book << R"(试算)" << I(3, kMostTrials) << R"(次后$\alpha=)" << widened(6, 4, found.alpha) << R"(,\ n_1=)"
+           << widened(9, 3, found.rn) << R"(,\ n_{1b}=)" << widened(9, 3, n1b) << R"($,\ 不能求得$\alpha$\\[9pt])" << endl;
+      least = true;
+    } else {
+      report << " 解出α=" << widened(5, 3, found.alpha) << " 抗力=" << widened(9, 3, found.rn) << " RN1B=" << widened(9, 3, n1b)
+             << endl;
+      const float s1 = mechanical_ratio(found.alpha, x);
+      as = steel_area(g, found.alpha, s1);
+    }
+  }
+  if (least) {
+    report << " 由最小配筋起按附录E.0.3配筋" << endl;
+    book << R"(由最小配筋起按附录E.0.3配筋\\[9pt])" << endl;
+  }
+  return as;
+}
+
+}  // namespace
+
+// Mended: a force, a moment or a length beyond the usual gave N/(fc A), M1/M2, ηns and
+// ei too wide for their fields, printed as asterisks before the stop of α = 0.55 could
+// say that the ring is too small; the routine has no stop for so slender a column. The
+// fields of the lines (also of the second-order factor) widen just enough.
+void RCRINGPJ(const RingVars& v, float lc) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  TEXHEADR(216, "zoq0216.pdf", "环形柱承载力计算");
+  TEXZDCFIG(0, v.D1, 0, v.D2, 0);
+  input_lines(v, lc);
+
+  Ring g = ring_section(v);
 
   const float ne = target_ratio_lines(v, g);
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
@@ -724,65 +816,10 @@ void RCRINGPJ(const RingVars& v, float lc) {
 
   const float ea = v.D2 > 600 ? static_cast<float>(v.D2) / 30.0f : 20.0f;
   const float e0 = m / g.nn;
-  const float ei = so.eta_ns * e0 + ea;
-  // ei, ei/rs and n1b of a large eccentricity or force, of more than eight digits: as the
-  // printed numbers give them, ei carried into ei/rs as printed.
-  const double ei_shown =
-      exact_where_long(9, 1, ei, shown(5, 3, so.eta_ns) * shown(9, 1, e0) + shown(6, 1, ea));
-  const Field ei_f = widened_exact(9, 1, ei, ei_shown);
-  const Field x_f = widened_exact(9, 3, ei / g.rs, ei_shown / shown(9, 1, g.rs));
-  report << " e_i=ηns×e_0+e_a=" << widened(5, 3, so.eta_ns) << "×" << widened(9, 1, e0) << "+" << widened(6, 1, ea) << "="
-         << ei_f << "mm" << endl;
-  book << R"($e_i=\eta_{ns}e_0+e_a=)" << widened(5, 3, so.eta_ns) << R"(\times)" << widened(9, 1, e0) << "+" << widened(6, 1, ea) << "="
-       << ei_f << R"(mm$\\[9pt])" << endl;
-  const float x = ei / g.rs;
-  report << " e_i/r_s=" << ei_f << "/" << widened(9, 1, g.rs) << "=" << x_f << endl;
-  book << "$e_i/r_s=" << ei_f << "/" << widened(9, 1, g.rs) << "=" << x_f << R"($\\[9pt])" << endl;
-
-  const float n1b = g.nn / (g.alpha1 * g.fc * g.area);
-  const double nn_exact = 1000.0 * static_cast<double>(v.N);
-  const Field nn_f = widened_exact(9, 1, g.nn, nn_exact);
-  const Field n1b_f = widened_exact(
-      9, 4, n1b, exact_where_long(9, 1, g.nn, nn_exact) / (shown(6, 2, g.alpha1) * shown(5, 1, g.fc) * g.area));
-  report << " RN1B=n_{1b}=N/(α1×Fc×A)=" << nn_f << "/(" << widened(6, 2, g.alpha1) << "×" << widened(5, 1, g.fc) << "×"
-         << widened(9, 1, g.area) << ")=" << n1b_f << endl;
-  book << R"(方程左端$n_{1b}=N/(\alpha_1 f_cA)=)" << nn_f << "/(" << widened(6, 2, g.alpha1) << R"(\times)"
-       << widened(5, 1, g.fc) << R"(\times)" << widened(9, 1, g.area) << ")=" << n1b_f << R"($\\[9pt])" << endl;
-
-  GETRN1(0.1f, x);
-  const float rn2 = GETRN1(0.55f, x);
-  report << " α = 0.5500，RN2=" << widened(16, 4, rn2) << endl;
-  // Mended (GB 50010 E.0.3): the two stops below ended the design where the relation of
-  // n1 to α of this method finds no α, although E.0.3 designs such rings (a high force
-  // beyond α = 0.55, or a low one with a large eccentricity, where no steel is needed);
-  // the design goes on from the least bars of the bar rules, which the check raises
-  // until they carry the load. Only a ring that no arrangement within 5 % carries is
-  // refused.
-  float as = 0.0f;
+  const float x = eccentricity_lines(g, so.eta_ns, e0, ea);
+  const float n1b = axial_ratio_lines(v, g);
   bool least = false;
-  if (rn2 < n1b) {
-    report << " α=0.55，轴向抗力仍偏小，建议使用轴心受压计算。" << endl;
-    book << R"($\alpha=0.55$,\ 轴向抗力仍偏小，建议使用轴心受压计算。\\[9pt])" << endl;
-    least = true;
-  } else {
-    const RingSearch found = search_alpha(x, n1b);
-    if (!found.found) {
-      report << " 试算" << I(3, kMostTrials) << "次后α=" << widened(6, 4, found.alpha) << ",抗力=" << widened(9, 3, found.rn)
-             << " RN1B=" << widened(9, 3, n1b) << ",不能求得α" << endl;
-      book << R"(试算)" << I(3, kMostTrials) << R"(次后$\alpha=)" << widened(6, 4, found.alpha) << R"(,\ n_1=)"
-           << widened(9, 3, found.rn) << R"(,\ n_{1b}=)" << widened(9, 3, n1b) << R"($,\ 不能求得$\alpha$\\[9pt])" << endl;
-      least = true;
-    } else {
-      report << " 解出α=" << widened(5, 3, found.alpha) << " 抗力=" << widened(9, 3, found.rn) << " RN1B=" << widened(9, 3, n1b)
-             << endl;
-      const float s1 = mechanical_ratio(found.alpha, x);
-      as = steel_area(g, found.alpha, s1);
-    }
-  }
-  if (least) {
-    report << " 由最小配筋起按附录E.0.3配筋" << endl;
-    book << R"(由最小配筋起按附录E.0.3配筋\\[9pt])" << endl;
-  }
+  const float as = method_steel(g, x, n1b, least);
 
   // Mended (GB 50010 E.0.3, 6.2.3-6.2.5, 6.2.17): s1 of the method above takes rs as the
   // lever of the concrete where E.0.3 has (r1 + r2)/2, and ηns on e0 without Cm; its bars
