@@ -112,15 +112,154 @@ Magnifier magnifier(float m2, float nn, float side, int as, float lc, float zeta
   return g;
 }
 
+namespace {
+
+// M1/M2 about an axis and its slenderness limit 34 − 12 M1/M2 (46 without a moment), with
+// the ratio and the limit as printed.
+struct AxisRatio {
+  float ratio = 0.0f;
+  float limit = 46.0f;
+  double shown = 0.0;
+  Field ratio_f;
+  Field limit_f;
+};
+
+// Mended: without a moment about x the ratio is 0, as about y (it was M1/0).
+AxisRatio x_ratio_lines(float mx1, float mx2) {
+  AxisRatio r;
+  const bool without = std::fabs(mx2) < 0.01f;
+  if (!without) {
+    r.ratio = mx1 / mx2;
+    r.limit = 34.0f - 12.0f * r.ratio;
+  }
+  // The ratio of moments far apart and what follows from it, of more than eight digits: as
+  // the printed moments give them.
+  r.shown = without ? 0.0 : exact_where_long(6, 3, r.ratio, shown(9, 2, mx1 / 1.0e6f) / shown(9, 2, mx2 / 1.0e6f));
+  r.ratio_f = widened_exact(6, 3, r.ratio, r.shown);
+  r.limit_f = widened_exact(6, 2, r.limit, without ? 46.0 : 34.0 - 12.0 * r.shown);
+  calc_book() << "$M_{x1}/M_{x2}=" << widened(9, 2, mx1 / 1.0e6f) << "/" << widened(9, 2, mx2 / 1.0e6f) << "="
+              << r.ratio_f << R"(,\ [l_c/i_x]=)" << r.limit_f << R"($\\[9pt])" << endl;
+  brief_report() << " Mx1/Mx2=" << r.ratio_f << " [lc/ix]=" << r.limit_f << endl;
+  return r;
+}
+
+AxisRatio y_ratio_lines(float my1, float my2) {
+  AxisRatio r;
+  const bool without = std::fabs(my2) < 0.01f;
+  if (!without) {
+    r.ratio = my1 / my2;
+    r.limit = 34.0f - 12.0f * r.ratio;
+  }
+  r.shown = without ? 0.0 : exact_where_long(6, 3, r.ratio, static_cast<double>(my1) / my2);
+  r.ratio_f = widened_exact(6, 3, r.ratio, r.shown);
+  r.limit_f = widened_exact(6, 2, r.limit, without ? 46.0 : 34.0 - 12.0 * r.shown);
+  calc_book() << "$M_{y1}/M_{y2}=" << r.ratio_f << R"(,\ [l_c/i_y]=)" << r.limit_f << R"($\\[9pt])" << endl;
+  brief_report() << " My1/My2=" << r.ratio_f << " [lc/iy]=" << r.limit_f << endl;
+  return r;
+}
+
+// The magnifier's inputs common to both axes.
+struct SlenderLoad {
+  float n;  // kN
+  float nn;  // N
+  int as;
+  float lc;
+  float zeta;
+};
+
+// Cmy ηnsy where the moment about x takes no second-order moment: Cmy at least 0.7, the
+// magnifier about y, the product at least 1.0.
+float y_factor_alone(const AxisRatio& y, float my2, float b, const SlenderLoad& l) {
+  Unit& brief = brief_report();
+  Unit& book = calc_book();
+  float cmy = 0.7f;
+  if (std::fabs(my2) < 0.01f) {
+    book << R"($C_{my}=0.7$\\[9pt])" << endl;
+  } else {
+    cmy = 0.7f + 0.3f * y.ratio;
+    book << R"($C_{my}=0.7+0.3\frac{M_{y1}}{M_{y2}}=0.7+0.3\times)" << y.ratio_f << "="
+         << widened_exact(7, 3, cmy, 0.7 + 0.3 * y.shown) << R"($\\[9pt])" << endl;
+    if (cmy < 0.7f) {
+      cmy = 0.7f;
+      book << R"($C_{my}<0.7$,\ 取$C_{my}=0.7$\\[9pt])" << endl;
+    }
+  }
+  const Magnifier g = magnifier(my2, l.nn, b, l.as, l.lc, l.zeta);
+  book << R"($\eta_{nsy}=1+\frac{1}{1300(M_2/N+e_a)/h_0}(\frac{l_c}{h})^2\zeta_c=)" << widened(5, 3, g.eta)
+       << R"($\\[9pt])" << endl;
+  magnifier_brief(g);
+  brief << " Cmx×ηnsx=1,Cmy,ηnsy=" << widened(7, 2, cmy) << widened(7, 2, g.eta) << endl;
+  float cey = cmy * g.eta;
+  if (cey <= 1.0f) {
+    book << R"($C_{my}\eta_{ns}=)" << widened(5, 2, cey) << R"(\leq1.0$,\ 取$C_{my}\eta_{ns}=1.0,\ M=M_2$\\[9pt])"
+         << endl;
+    cey = 1.0f;
+  }
+  return cey;
+}
+
+// Cmx ηnsx (at least 1.0) of a moment about x beyond its limit, or within it where 6.2.3's
+// other conditions fail.
+float x_factor(const AxisRatio& x, float lambda_x, float ratio_n, float mx2, float mx2_received, float h,
+               const SlenderLoad& l) {
+  Unit& brief = brief_report();
+  Unit& book = calc_book();
+  if (lambda_x <= x.limit) {
+    reason_line("x1", "x2", x.ratio, ratio_n);
+  } else {
+    book << R"($l_c/i_x\geq [l_c/i_x]$,\ 考虑$P-\delta$效应\\[9pt])" << endl;
+  }
+  float cmx = 0.7f;
+  if (std::fabs(mx2) < 0.01f) {
+    book << R"($M_{x2}=0$,\ 取$C_m=0.7$\\[9pt])" << endl;
+  } else {
+    cmx = 0.7f + 0.3f * x.ratio;
+    book << R"($C_{mx}=0.7+0.3\frac{M_{x1}}{M_{x2}}=0.7+0.3\times)" << x.ratio_f << "="
+         << widened_exact(7, 3, cmx, 0.7 + 0.3 * x.shown) << R"($\\[9pt])" << endl;
+    if (cmx < 0.7f) {
+      cmx = 0.7f;
+      book << R"($C_m<0.7$,\ 取$C_m=0.7$\\[9pt])" << endl;
+    }
+  }
+  const Magnifier gx = magnifier(mx2, l.nn, h, l.as, l.lc, l.zeta);
+  magnifier_brief(gx);
+  brief << " Cmx=" << widened(7, 3, cmx) << " ηnsx=" << widened(7, 3, gx.eta) << endl;
+  magnifier_book(gx, mx2_received, l.n, l.lc, h, l.zeta);
+  return std::max(cmx * gx.eta, 1.0f);
+}
+
+// Cmy ηnsy (at least 1.0) where the moment about x is magnified too.
+float y_factor_with_x(const AxisRatio& y, float lambda_y, float ratio_n, float my2, float my2_received, float b,
+                      const SlenderLoad& l) {
+  Unit& brief = brief_report();
+  Unit& book = calc_book();
+  if (lambda_y <= y.limit) {
+    reason_line("y1", "y2", y.ratio, ratio_n);
+  } else {
+    book << R"($l_c/i_y\geq [l_c/i_y]$,\ 考虑$P-\delta$效应\\[9pt])" << endl;
+  }
+  float cmy = 0.7f;
+  if (std::fabs(my2) > 0.001f) {
+    cmy = 0.7f + 0.3f * y.ratio;
+    book << R"($C_{my}=0.7+0.3\frac{M_{y1}}{M_{y2}}=0.7+0.3\times)" << y.ratio_f << "="
+         << widened_exact(7, 3, cmy, 0.7 + 0.3 * y.shown) << R"($\\[9pt])" << endl;
+    if (cmy < 0.7f) {
+      cmy = 0.7f;
+      book << R"($C_m<0.7$,\ 取$C_m=0.7$\\[9pt])" << endl;
+    }
+  } else {
+    book << R"($M_{y2}=0$,\ 取$C_m=0.7$\\[9pt])" << endl;
+  }
+  const Magnifier gy = magnifier(my2, l.nn, b, l.as, l.lc, l.zeta);
+  magnifier_brief(gy);
+  brief << " ea=" << widened(7, 2, gy.ea) << " Cmy,ηnsy=" << widened(7, 2, cmy) << widened(7, 2, gy.eta) << endl;
+  magnifier_book(gy, my2_received, l.n, l.lc, b, l.zeta);
+  return std::max(cmy * gy.eta, 1.0f);
+}
+
+}  // namespace
+
 void YEQPDELTA(const BiaxialSlender& s, float n, float& mx1, float& mx2, float& my1, float& my2) {
-  const int as = s.as;
-  const float area = s.area;
-  const float b = s.b;
-  const float h = s.h;
-  const float lambda_x = s.lambda_x;
-  const float lambda_y = s.lambda_y;
-  const float fc = s.fc;
-  const float lc = s.lc;
   Unit& brief = brief_report();
   Unit& book = calc_book();
   brief << " Mx1,Mx2,My1,My2=" << widened(13, 3, mx1) << widened(13, 3, mx2) << widened(13, 3, my1) << widened(13, 3, my2) << " kN-m" << endl;
@@ -130,7 +269,7 @@ void YEQPDELTA(const BiaxialSlender& s, float n, float& mx1, float& mx2, float& 
   const float my1_typed = my1;
   const float nn = 1000.0f * n;
   // An axial ratio for the test of 6.2.3 (0 without a force).
-  const float ratio_n = nn > 0.0f && fc * area > 0.0f ? nn / (fc * area) : 0.0f;
+  const float ratio_n = nn > 0.0f && s.fc * s.area > 0.0f ? nn / (s.fc * s.area) : 0.0f;
 
   if (std::fabs(mx2) > 1.0e-5f) mx2 *= 1.0e6f;
   if (std::fabs(mx1) > 1.0e-5f) mx1 *= 1.0e6f;
@@ -144,125 +283,32 @@ void YEQPDELTA(const BiaxialSlender& s, float n, float& mx1, float& mx2, float& 
         << newton_mm(my2, my2_received) << " N-m" << endl;
 
   // The slenderness limits, 34 − 12 M1/M2; 46 for an axis without a moment.
-  float rx = 0.0f;
-  float limit_x = 46.0f;
-  // Mended: without a moment about x the ratio is 0, as about y (it was M1/0).
-  if (!(std::fabs(mx2) < 0.01f)) {
-    rx = mx1 / mx2;
-    limit_x = 34.0f - 12.0f * rx;
-  }
-  // The ratio of moments far apart and what follows from it, of more than eight digits: as
-  // the printed moments give them.
-  const double rx_shown =
-      std::fabs(mx2) < 0.01f ? 0.0 : exact_where_long(6, 3, rx, shown(9, 2, mx1 / 1.0e6f) / shown(9, 2, mx2 / 1.0e6f));
-  const Field rx_f = widened_exact(6, 3, rx, rx_shown);
-  const Field limit_x_f = widened_exact(6, 2, limit_x, std::fabs(mx2) < 0.01f ? 46.0 : 34.0 - 12.0 * rx_shown);
-  book << "$M_{x1}/M_{x2}=" << widened(9, 2, mx1 / 1.0e6f) << "/" << widened(9, 2, mx2 / 1.0e6f) << "=" << rx_f
-       << R"(,\ [l_c/i_x]=)" << limit_x_f << R"($\\[9pt])" << endl;
-  brief << " Mx1/Mx2=" << rx_f << " [lc/ix]=" << limit_x_f << endl;
-  float ry = 0.0f;
-  float limit_y = 46.0f;
-  if (!(std::fabs(my2) < 0.01f)) {
-    ry = my1 / my2;
-    limit_y = 34.0f - 12.0f * ry;
-  }
-  const double ry_shown = std::fabs(my2) < 0.01f ? 0.0 : exact_where_long(6, 3, ry, static_cast<double>(my1) / my2);
-  const Field ry_f = widened_exact(6, 3, ry, ry_shown);
-  const Field limit_y_f = widened_exact(6, 2, limit_y, std::fabs(my2) < 0.01f ? 46.0 : 34.0 - 12.0 * ry_shown);
-  book << "$M_{y1}/M_{y2}=" << ry_f << R"(,\ [l_c/i_y]=)" << limit_y_f << R"($\\[9pt])" << endl;
-  brief << " My1/My2=" << ry_f << " [lc/iy]=" << limit_y_f << endl;
-
-  const float zeta = zeta_c(fc, area, nn);
+  const AxisRatio x = x_ratio_lines(mx1, mx2);
+  const AxisRatio y = y_ratio_lines(my1, my2);
+  const SlenderLoad load{n, nn, s.as, s.lc, zeta_c(s.fc, s.area, nn)};
 
   float cex = 1.0f;
   float cey = 1.0f;
-  if (within_limit(lambda_x, limit_x, rx, ratio_n)) {
+  if (within_limit(s.lambda_x, x.limit, x.ratio, ratio_n)) {
     // No second-order moment about x; Mx2 keeps its sign.
     book << R"($l_c/i_x\leq [l_c/i_x],\ C_{mx}\eta_{nsx}=1.0$\\[9pt])" << endl;
     book << R"(考虑P-δ效应后$M_x=C_{mx}\eta_{nsx}M_{x2}=)" << widened(10, 3, mx2 / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
-    if (within_limit(lambda_y, limit_y, ry, ratio_n)) {
+    if (within_limit(s.lambda_y, y.limit, y.ratio, ratio_n)) {
       book << R"($l_c/i_y\leq [l_c/i_y],\ C_{my}\eta_{nsy}=1.0$\\[9pt])" << endl;
     } else {
-      if (lambda_y <= limit_y) reason_line("y1", "y2", ry, ratio_n);
-      float cmy = 0.7f;
-      if (std::fabs(my2) < 0.01f) {
-        book << R"($C_{my}=0.7$\\[9pt])" << endl;
-      } else {
-        cmy = 0.7f + 0.3f * ry;
-        book << R"($C_{my}=0.7+0.3\frac{M_{y1}}{M_{y2}}=0.7+0.3\times)" << ry_f << "="
-             << widened_exact(7, 3, cmy, 0.7 + 0.3 * ry_shown)
-             << R"($\\[9pt])" << endl;
-        if (cmy < 0.7f) {
-          cmy = 0.7f;
-          book << R"($C_{my}<0.7$,\ 取$C_{my}=0.7$\\[9pt])" << endl;
-        }
-      }
-      const Magnifier g = magnifier(my2, nn, b, as, lc, zeta);
-      book << R"($\eta_{nsy}=1+\frac{1}{1300(M_2/N+e_a)/h_0}(\frac{l_c}{h})^2\zeta_c=)" << widened(5, 3, g.eta)
-           << R"($\\[9pt])" << endl;
-      magnifier_brief(g);
-      brief << " Cmx×ηnsx=1,Cmy,ηnsy=" << widened(7, 2, cmy) << widened(7, 2, g.eta) << endl;
-      cey = cmy * g.eta;
-      if (cey <= 1.0f) {
-        book << R"($C_{my}\eta_{ns}=)" << widened(5, 2, cey) << R"(\leq1.0$,\ 取$C_{my}\eta_{ns}=1.0,\ M=M_2$\\[9pt])"
-             << endl;
-        cey = 1.0f;
-      }
+      if (s.lambda_y <= y.limit) reason_line("y1", "y2", y.ratio, ratio_n);
+      cey = y_factor_alone(y, my2, s.b, load);
     }
   } else {
-    if (lambda_x <= limit_x) {
-      reason_line("x1", "x2", rx, ratio_n);
-    } else {
-      book << R"($l_c/i_x\geq [l_c/i_x]$,\ 考虑$P-\delta$效应\\[9pt])" << endl;
-    }
-    float cmx = 0.7f;
-    if (std::fabs(mx2) < 0.01f) {
-      book << R"($M_{x2}=0$,\ 取$C_m=0.7$\\[9pt])" << endl;
-    } else {
-      cmx = 0.7f + 0.3f * rx;
-      book << R"($C_{mx}=0.7+0.3\frac{M_{x1}}{M_{x2}}=0.7+0.3\times)" << rx_f << "="
-           << widened_exact(7, 3, cmx, 0.7 + 0.3 * rx_shown)
-           << R"($\\[9pt])" << endl;
-      if (cmx < 0.7f) {
-        cmx = 0.7f;
-        book << R"($C_m<0.7$,\ 取$C_m=0.7$\\[9pt])" << endl;
-      }
-    }
-    const Magnifier gx = magnifier(mx2, nn, h, as, lc, zeta);
-    magnifier_brief(gx);
-    brief << " Cmx=" << widened(7, 3, cmx) << " ηnsx=" << widened(7, 3, gx.eta) << endl;
-    magnifier_book(gx, mx2_received, n, lc, h, zeta);
-    cex = std::max(cmx * gx.eta, 1.0f);
+    cex = x_factor(x, s.lambda_x, ratio_n, mx2, mx2_received, s.h, load);
     if (std::fabs(mx2) > 1.0e-5f) mx2 = cex * std::fabs(mx2);
     book << R"($C_{mx}\eta_{nsx}=)" << widened(7, 3, cex) << R"($\\[9pt])" << endl;
     book << R"(考虑P-δ效应后$M_x=C_{mx}\eta_{nsx}M_{x2}=)" << widened(10, 3, mx2 / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
 
     // Mended (GB 50010 6.2.3: lc/i ≤ 34 − 12 M1/M2 needs no second-order moment): with the
     // moment about x magnified, a weak axis at its limit took it.
-    if (!within_limit(lambda_y, limit_y, ry, ratio_n)) {
-      if (lambda_y <= limit_y) {
-        reason_line("y1", "y2", ry, ratio_n);
-      } else {
-        book << R"($l_c/i_y\geq [l_c/i_y]$,\ 考虑$P-\delta$效应\\[9pt])" << endl;
-      }
-      float cmy = 0.7f;
-      if (std::fabs(my2) > 0.001f) {
-        cmy = 0.7f + 0.3f * ry;
-        book << R"($C_{my}=0.7+0.3\frac{M_{y1}}{M_{y2}}=0.7+0.3\times)" << ry_f << "="
-             << widened_exact(7, 3, cmy, 0.7 + 0.3 * ry_shown)
-             << R"($\\[9pt])" << endl;
-        if (cmy < 0.7f) {
-          cmy = 0.7f;
-          book << R"($C_m<0.7$,\ 取$C_m=0.7$\\[9pt])" << endl;
-        }
-      } else {
-        book << R"($M_{y2}=0$,\ 取$C_m=0.7$\\[9pt])" << endl;
-      }
-      const Magnifier gy = magnifier(my2, nn, b, as, lc, zeta);
-      magnifier_brief(gy);
-      brief << " ea=" << widened(7, 2, gy.ea) << " Cmy,ηnsy=" << widened(7, 2, cmy) << widened(7, 2, gy.eta) << endl;
-      magnifier_book(gy, my2_received, n, lc, b, zeta);
-      cey = std::max(cmy * gy.eta, 1.0f);
+    if (!within_limit(s.lambda_y, y.limit, y.ratio, ratio_n)) {
+      cey = y_factor_with_x(y, s.lambda_y, ratio_n, my2, my2_received, s.b, load);
     }
   }
 
