@@ -222,6 +222,35 @@ void punching_steel_reminder(int h0, int h, bool stirrups, int angle) {
   }
 }
 
+OuterCapacity outer_capacity(const SlabOutsideSteel& s, float d) {
+  OuterCapacity c;
+  c.u = s.perimeter(d) * s.share;
+  c.eta = punching_eta(s.beta_s, s.alpha_s, s.h0, c.u).eta;
+  const float k = s.seismic ? 0.42f / 0.85f : 0.7f;
+  c.flu = k * s.beta_h * s.ft * c.eta * c.u * s.h0;
+  return c;
+}
+
+OutsideSteel outside_the_steel(const SlabOutsideSteel& s, float fl) {
+  OutsideSteel o;
+  const float h0 = s.h0;
+  o.at = outer_capacity(s, 2.0f * h0);
+  o.carried = fl <= o.at.flu;
+  if (o.carried) {
+    o.extent = 3 * static_cast<int>(h0) / 2;
+    return o;
+  }
+  float lo = 2.0f * h0, hi = 4.0f * h0;
+  for (int i = 0; i < 60 && outer_capacity(s, hi).flu < fl; ++i) hi *= 2.0f;
+  for (int i = 0; i < 60; ++i) {
+    const float mid = 0.5f * (lo + hi);
+    (outer_capacity(s, mid).flu < fl ? lo : hi) = mid;
+  }
+  o.extent = static_cast<int>(std::ceil(hi - 0.5f * h0));
+  o.there = outer_capacity(s, static_cast<float>(o.extent) + 0.5f * h0);
+  return o;
+}
+
 // ------------------------------------------------------------------ dialog routine
 
 namespace {
@@ -703,58 +732,44 @@ float perimeter_at(const PunchVars& v, const Geometry& g, float d) {
   return p.free_edges == 1 ? dd * (3.1416f - phi) : dd / 2.0f * (1.5f * 3.1416f - 2.0f * phi);
 }
 
-// The capacity of the plain slab, 6.5.1-1 (seismic 11.9.4 with γRE 0.85), on a perimeter
-// u from which the openings take the share they take of um at h0/2; η2 of that perimeter.
-struct OuterCapacity {
-  float u = 0, eta = 0, flu = 0;
-};
-OuterCapacity outer_capacity(const PunchVars& v, const Geometry& g, float ft, float d) {
-  OuterCapacity c;
-  c.u = perimeter_at(v, g, d) * (g.um / g.p.um);
-  c.eta = punching_eta(g.p.beta_s_used, v.KZHU, g.h0, c.u).eta;
-  const float k = v.KDZ == 1 ? 0.42f / 0.85f : 0.7f;
-  c.flu = k * g.beta_h * ft * c.eta * c.u * g.h0;
-  return c;
+// The slab of 701-704 outside its punching steel (6.5.4): the perimeter round the loaded
+// area at a distance d, of which openings take the share they take of um at h0/2.
+SlabOutsideSteel slab_outside_steel(const PunchVars& v, const Geometry& g, float ft) {
+  SlabOutsideSteel s;
+  s.perimeter = [&v, &g](float d) { return perimeter_at(v, g, d); };
+  s.share = g.um / g.p.um;
+  s.h0 = g.h0;
+  s.beta_h = g.beta_h;
+  s.ft = ft;
+  s.beta_s = g.p.beta_s_used;
+  s.alpha_s = v.KZHU;
+  s.seismic = v.KDZ == 1;
+  return s;
 }
 
-// GB 50010 6.5.4: outside the cone of the punching steel the slab is checked by 6.5.1 on
-// the least perimeter 0.5 h0 beyond it. The steel stands at least 1.5 h0 out from the faces
-// (9.1.11); where the perimeter 0.5 h0 beyond that, at 2 h0, does not carry Fl, the steel
-// reaches as far as the perimeter that carries it, 0.5 h0 inside it, found by halving (60
-// steps, far finer than the mm it is given in). The lines of both files; returns the
-// extent from the faces in mm.
-// The load is within the section limit, 1.2 ft η um h0 (0.72 ft η um h0 / γRE seismic),
-// which a perimeter a few times um carries (η not below 0.5, βh not below 0.9): the
-// doubling that brackets it ends within a few of its 60 steps.
+// Module 701: the check of 6.5.4 outside the steel, with its lines in both files;
+// returns the extent of the steel from the faces in mm.
 // Mended: the check was never made (column 1000 × 1000, slab 250, C30, Fl 1700: the zone
 // of 1.5 h0 leaves 1312.5 kN at its perimeter 0.5 h0 out, and the steel must reach 3.5 h0).
 int outer_perimeter(const PunchVars& v, const Geometry& g, float ft) {
   Unit& report = brief_report();
   Unit& book = calc_book();
-  const float fl = 1000.0f * v.FL;
   const float h0 = g.h0;
-  const OuterCapacity at = outer_capacity(v, g, ft, 2.0f * h0);
+  const OutsideSteel o = outside_the_steel(slab_outside_steel(v, g, ft), 1000.0f * v.FL);
+  const OuterCapacity& at = o.at;
   const char* formula = v.KDZ == 1 ? R"(0.42\beta_hf_t\eta u_mh_0/\gamma_{RE})" : R"(0.7\beta_hf_t\eta u_mh_0)";
-  // 1.5 h0 as 9.1.11's reminder writes it, in whole mm.
-  const int zone = 3 * static_cast<int>(h0) / 2;
   book << R"(按规范第6.5.4条，配置抗冲切钢筋的冲切破坏锥体以外0.5$h_0$处（自柱边$2h_0=)" << widened(5, 0, 2.0f * h0)
        << R"(mm$）：$u_m=)" << widened(7, 0, at.u) << R"(mm,\ \eta=)" << widened(5, 3, at.eta) << ",\\ " << formula << "="
        << widened(8, 2, at.flu / 1000.0f) << "kN";
   report << " 6.5.4条:配筋区(1.5h0)以外0.5h0处Um=" << widened(7, 0, at.u) << "mm,η=" << widened(5, 3, at.eta)
          << ",Flu=" << widened(8, 1, at.flu / 1000.0f) << "kN";
-  if (fl <= at.flu) {
-    book << R"(\geq F_l$，满足要求；抗冲切钢筋自柱边向外的分布长度取$1.5h_0=)" << I(5, zone) << R"(mm$\\[9pt])" << endl;
+  if (o.carried) {
+    book << R"(\geq F_l$，满足要求；抗冲切钢筋自柱边向外的分布长度取$1.5h_0=)" << I(5, o.extent) << R"(mm$\\[9pt])" << endl;
     report << "≥Fl" << endl;
-    return zone;
+    return o.extent;
   }
-  float lo = 2.0f * h0, hi = 4.0f * h0;
-  for (int i = 0; i < 60 && outer_capacity(v, g, ft, hi).flu < fl; ++i) hi *= 2.0f;
-  for (int i = 0; i < 60; ++i) {
-    const float mid = 0.5f * (lo + hi);
-    (outer_capacity(v, g, ft, mid).flu < fl ? lo : hi) = mid;
-  }
-  const int extent = static_cast<int>(std::ceil(hi - 0.5f * h0));
-  const OuterCapacity there = outer_capacity(v, g, ft, static_cast<float>(extent) + 0.5f * h0);
+  const int extent = o.extent;
+  const OuterCapacity& there = o.there;
   book << R"(<F_l$，抗冲切钢筋自柱边向外的分布长度应不小于)" << I(5, extent) << "mm（" << widened(4, 2, extent / h0)
        << R"($h_0$），其外0.5$h_0$处$u_m=)" << widened(7, 0, there.u) << R"(mm,\ \eta=)" << widened(5, 3, there.eta) << ",\\ "
        << formula << "=" << widened(8, 2, there.flu / 1000.0f) << R"(kN\geq F_l$\\[9pt])" << endl;
@@ -1055,8 +1070,8 @@ void check_results(const PunchVars& v, const Geometry& g, const EtaFactors& e) {
 }
 
 // 703 and 704: the section limit of 6.5.3-1 (11.9.4 seismic, γRE 0.85), and the
-// capacity held to it.
-void limited_capacity(int module, const PunchVars& v, const Geometry& g, float ft, float eta, float flu) {
+// capacity held to it, which it returns (N).
+float limited_capacity(int module, const PunchVars& v, const Geometry& g, float ft, float eta, float flu) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   const bool seismic = v.KDZ == 1;
@@ -1086,13 +1101,51 @@ void limited_capacity(int module, const PunchVars& v, const Geometry& g, float f
     report << " Flu≤Flu,max" << endl;
     book << R"($F_{lu}\leq F_{lu,max}$\\[9pt])" << endl;
     put_result(dlg109::kResult3, Line() << "Flu=" << widened(9, 2, flu / 1000.0f) << "kN, Flu≤Flu,max");
-  } else {
-    report << " Flu>Flu,max, 取Flu=Flu,max=" << widened(7, 1, k) << "kN" << endl;
-    book << R"($F_{lu}>F_{lu,max}$取$F_{lu}=F_{lu,max}=)" << widened(7, 1, k) << R"(kN$\\[9pt])" << endl;
-    put_result(dlg109::kResult3,
-               Line() << (module == 703 ? " Flu>Flu,max, 取Flu=Flu,max=" : "Flu>Flu,max, 取Flu=Flu,max=")
-                      << widened(9, 2, k) << "kN");
+    return flu;
   }
+  report << " Flu>Flu,max, 取Flu=Flu,max=" << widened(7, 1, k) << "kN" << endl;
+  book << R"($F_{lu}>F_{lu,max}$取$F_{lu}=F_{lu,max}=)" << widened(7, 1, k) << R"(kN$\\[9pt])" << endl;
+  put_result(dlg109::kResult3, Line() << (module == 703 ? " Flu>Flu,max, 取Flu=Flu,max=" : "Flu>Flu,max, 取Flu=Flu,max=")
+                                      << widened(9, 2, k) << "kN");
+  return flim;
+}
+
+// 703 and 704: the section outside the punching steel (6.5.4). The dialog gives no extent
+// of the steel: it is taken as the least that 9.1.11 asks, 1.5 h0 from the faces, as the
+// book says. Where the perimeter 0.5 h0 beyond it carries less than the steel's section,
+// that is the slab's capacity, in both files and the third result line, with the extent
+// from the faces that the steel needs for its own.
+// Mended: the checks rated the slab by the section of the steel alone (column 1000 × 1000,
+// slab 250, C30, stirrups of 300 and 4491.3 mm², the steel that 701 designs for Fl 1700:
+// 1700.0 kN, where the perimeter 0.5 h0 beyond the steel of 1.5 h0 carries 1312.5 kN).
+void outside_the_steel_check(const PunchVars& v, const Geometry& g, float ft, float flu) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const float h0 = g.h0;
+  const OutsideSteel o = outside_the_steel(slab_outside_steel(v, g, ft), flu);
+  const OuterCapacity& at = o.at;
+  const char* formula = v.KDZ == 1 ? R"(0.42\beta_hf_t\eta u_mh_0/\gamma_{RE})" : R"(0.7\beta_hf_t\eta u_mh_0)";
+  const int zone = 3 * static_cast<int>(h0) / 2;
+  book << R"(按规范第6.5.4条验算抗冲切钢筋以外的截面：配筋范围未输入，取第9.1.11条的最小值，自柱边$1.5h_0=)" << I(5, zone)
+       << R"(mm$，其冲切破坏锥体以外0.5$h_0$处（自柱边$2h_0=)" << widened(5, 0, 2.0f * h0) << R"(mm$）：$u_m=)"
+       << widened(7, 0, at.u) << R"(mm,\ \eta=)" << widened(5, 3, at.eta) << ",\\ " << formula;
+  report << " 6.5.4条:配筋区取1.5h0(第9.1.11条最小值),其外0.5h0处Um=" << widened(7, 0, at.u) << "mm,η="
+         << widened(5, 3, at.eta);
+  if (o.carried) {
+    book << "=" << widened(7, 1, at.flu / 1000.0f) << R"(kN\geq F_{lu}=)" << widened(7, 1, flu / 1000.0f)
+         << R"(kN$，不控制\\[9pt])" << endl;
+    report << ",Flu=" << widened(7, 1, at.flu / 1000.0f) << "kN≥Flu=" << widened(7, 1, flu / 1000.0f) << "kN,不控制"
+           << endl;
+    return;
+  }
+  const auto [outer, steel] = told_apart(7, 1, at.flu / 1000.0f, flu / 1000.0f);
+  book << "=" << outer << R"(kN<F_{lu}=)" << steel << R"(kN$，取$F_{lu}=)" << outer << R"(kN$\\[9pt])" << endl;
+  book << "抗冲切钢筋自柱边向外配置至不小于" << I(5, o.extent) << "mm（" << widened(4, 2, o.extent / h0)
+       << R"($h_0$）时，其外0.5$h_0$处的截面不控制\\[9pt])" << endl;
+  report << ",Flu=" << outer << "kN<Flu=" << steel << "kN,取Flu=" << outer << "kN(配筋区自柱边≥" << I(5, o.extent)
+         << "mm时不控制)" << endl;
+  put_result(dlg109::kResult3,
+             Line() << "Flu=" << widened(9, 2, at.flu / 1000.0f) << "kN(6.5.4条:配筋区1.5h0以外0.5h0处截面控制)");
 }
 
 // 703 and 704 on a slab too thin for punching reinforcement: the capacity of the slab
@@ -1195,7 +1248,7 @@ void ZOQPNCCG(const PunchVars& v) {
          << R"(\times)" << widened(8, 1, asvu) << "=" << widened(7, 1, flu / 1000.0f) << R"(kN$\\[9pt])" << endl;
   }
   check_results(v, g, e);
-  limited_capacity(703, v, g, ft, e.eta, flu);
+  outside_the_steel_check(v, g, ft, limited_capacity(703, v, g, ft, e.eta, flu));
   punching_steel_reminder(static_cast<int>(g.h0), v.IBH, true, 0);
   slab_lines(v);
   finish_files();
@@ -1237,7 +1290,7 @@ void ZOQPNCCB(const PunchVars& v) {
          << widened(7, 1, flu / 1000.0f) << R"(kN$\\[9pt])" << endl;
   }
   check_results(v, g, e);
-  limited_capacity(704, v, g, ft, e.eta, flu);
+  outside_the_steel_check(v, g, ft, limited_capacity(704, v, g, ft, e.eta, flu));
   if (!seismic) punching_steel_reminder(static_cast<int>(g.h0), v.IBH, false, v.LTHE);
   slab_lines(v);
   finish_files();

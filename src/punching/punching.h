@@ -5,6 +5,7 @@
 // bent-up bars. The four share dialog 109 with the dialog routine GPDLGDPU; the
 // slab-column joint 706 uses the same dialog with a routine of its own and the shared
 // punching quantities below.
+#include <functional>
 #include <string>
 
 #include "kit/resource.h"
@@ -127,6 +128,43 @@ std::string flat_slab_words(int h);
 // modules neither choose nor take the bars themselves: a reminder in the book with the
 // figures of this slab (h0 and h, mm; the bend angle in degrees, 0 without bent-up bars).
 void punching_steel_reminder(int h0, int h, bool stirrups, int angle);
+
+// GB 50010 6.5.4: outside the cone of the punching steel the slab is checked by 6.5.1
+// (seismic 11.9.4 with γRE 0.85) on the least perimeter 0.5 h0 beyond it. The steel
+// stands at least 1.5 h0 out from the faces of the loaded area (9.1.11), so that the
+// perimeter looked at stands 2 h0 out; where it does not carry the load, the steel reaches
+// as far as the perimeter that does, 0.5 h0 inside it. What each module's slab gives the
+// check: the least perimeter at a distance d from the faces of the loaded area (as um is
+// taken at h0/2), and the share of it that openings leave (um after the deduction over um
+// before), with the factors of 6.5.1.
+struct SlabOutsideSteel {
+  std::function<float(float)> perimeter;
+  float share = 1.0f;
+  float h0 = 0, beta_h = 1.0f, ft = 0, beta_s = 2.0f;
+  int alpha_s = 40;  // the column's αs, 99 where the load stands on no column
+  bool seismic = false;
+};
+// The capacity of the plain slab on the perimeter at a distance d from the faces: u, η of
+// that perimeter and Flu, N.
+struct OuterCapacity {
+  float u = 0, eta = 0, flu = 0;
+};
+OuterCapacity outer_capacity(const SlabOutsideSteel& s, float d);
+// The check at 0.5 h0 beyond the steel of 1.5 h0 (at 2 h0), against a load fl (N): where
+// that perimeter carries it, the steel of 1.5 h0 holds (`extent` 1.5 h0 in whole mm, as
+// 9.1.11's reminder writes it); else `extent` is the least distance from the faces that
+// the steel must reach, in whole mm, found by halving (60 steps, far finer than the mm it
+// is given in), with the capacity 0.5 h0 beyond it (`there`).
+// The load is within the section limit, 1.2 ft η um h0 (0.72 ft η um h0 / γRE seismic),
+// which a perimeter a few times um carries (η not below 0.5, βh not below 0.9): the
+// doubling that brackets it ends within a few of its 60 steps.
+struct OutsideSteel {
+  OuterCapacity at;  // at 2 h0
+  bool carried = false;
+  int extent = 0;
+  OuterCapacity there;  // 0.5 h0 beyond the extent, where it is not carried at 2 h0
+};
+OutsideSteel outside_the_steel(const SlabOutsideSteel& s, float fl);
 
 // The decimals, from `d` up to d + 3, at which two values print as different numbers in
 // an F field: a strict comparison of the two (a > b), printed with both its numbers,

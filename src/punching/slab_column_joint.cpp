@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "book/texheader.h"
@@ -419,9 +420,10 @@ float amplification_of(int nf) {
 
 void put_joint_result(int field, const std::string& text) { WDialogPutString(field, squeezed(text, 2)); }
 
-// The verdict on Fl,eq: no steel, the section limit (without βh) and, within it, Asvu.
-void joint_verdict(const PujVars& v, int h0, float um, float ft, float eta, float fleq, double fleq_printed, float flu,
-                   bool seismic) {
+// The verdict on Fl,eq: no steel, the section limit (without βh) and, within it, Asvu,
+// which it returns (none where no stirrups are designed).
+std::optional<float> joint_verdict(const PujVars& v, int h0, float um, float ft, float eta, float fleq,
+                                   double fleq_printed, float flu, bool seismic) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   const float h = static_cast<float>(h0);
@@ -432,7 +434,7 @@ void joint_verdict(const PujVars& v, int h0, float um, float ft, float eta, floa
                                     << "kN≤Flu=" << widened(9, 1, flu / 1000.0f) << "kN可不配钢筋.");
     WDialogPutString(dlg::kResult2, " ");
     WDialogPutString(dlg109::kResult3, " ");
-    return;
+    return std::nullopt;
   }
   report << " Fleq=" << widened(12, 1, fleq_printed / 1000.0) << " kN＞Flu需要配钢筋." << endl;
   book << "$F_{l,eq}=" << widened(12, 1, fleq_printed / 1000.0) << R"(kN>[F_l]$,\ 需要配钢筋.\\[9pt])" << endl;
@@ -443,7 +445,7 @@ void joint_verdict(const PujVars& v, int h0, float um, float ft, float eta, floa
     thin_slab_lines(v.IBH, "需加厚楼板.");
     put_joint_result(dlg::kResult2, "板厚h<150mm不能配置抗冲切钢筋,需加厚楼板.");
     WDialogPutString(dlg109::kResult3, " ");
-    return;
+    return std::nullopt;
   }
   const float flim = seismic ? 0.72f * ft * eta * um * h / 0.85f : 1.2f * ft * eta * um * h;
   const float k = flim / 1000.0f;
@@ -472,7 +474,7 @@ void joint_verdict(const PujVars& v, int h0, float um, float ft, float eta, floa
     put_joint_result(dlg::kResult2, Line() << (seismic ? "Fleq ＞0.72Ft×η×Um×h0/0.85=" : "Fleq ＞1.2Ft×η×Um×h0=")
                                      << widened(12, 1, k) << " kN不满足配筋的截面条件.");
     WDialogPutString(dlg109::kResult3, " ");
-    return;
+    return std::nullopt;
   }
   const float fyv = Materials::concrete(v.ICS).stirrups(v.JSS).fyv;
   const float base = ft * eta * um * h;
@@ -504,7 +506,59 @@ void joint_verdict(const PujVars& v, int h0, float um, float ft, float eta, floa
   }
   report << " Fyv=" << widened(5, 1, fyv) << "; Asvu=" << widened(8, 1, asvu) << "mm^2(仅配箍筋)" << endl;
   put_joint_result(dlg109::kResult3, Line() << "Asvu=" << widened(8, 1, asvu) << "mm^2(仅配箍筋)");
-  punching_steel_reminder(h0, v.IBH, true, 0);
+  return asvu;
+}
+
+// The least perimeter at a distance d from the column's faces, as the critical section
+// at h0/2 is taken (F.0.2): all round, three sides at an edge column (the two sides that
+// end at the free edge run in the plane of the moment where it is perpendicular to the
+// edge) or two at a corner column, with square corners.
+float joint_perimeter_at(const PujVars& v, Position pos, float d) {
+  const float bc = static_cast<float>(v.IB), hc = static_cast<float>(v.IH);
+  switch (pos) {
+    case Position::Interior: return 2.0f * (bc + hc) + 8.0f * d;
+    case Position::EdgeAcross: return 2.0f * hc + bc + 4.0f * d;
+    case Position::EdgeAlong: return hc + 2.0f * bc + 4.0f * d;
+    case Position::Corner: return hc + bc + 2.0f * d;
+  }
+  return 0.0f;
+}
+
+// GB 50010 6.5.4 at the joint: the section 0.5 h0 beyond the stirrups (1.5 h0 at least,
+// 9.1.11) carries Fl,eq by 6.5.1 (11.9.4 seismic), or the stirrups reach as far as the
+// section that does. Fl,eq is that of the critical section (F.0.1), which the part of the
+// moment carried by eccentric shear makes larger than on any perimeter farther out. The
+// lines of both files; returns the extent of the stirrups from the faces in mm.
+// Mended: the check was never made (interior column 1000 × 1000, slab 250, C30,
+// non-seismic, Fl 1700, M 0: Asvu 4491.3 mm² was given alone, where the perimeter 0.5 h0
+// beyond stirrups of 1.5 h0 carries 1312.5 kN and the stirrups must reach 770 mm).
+int joint_outside_steel(const SlabOutsideSteel& s, float fleq, double fleq_printed) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const float h0 = s.h0;
+  const OutsideSteel o = outside_the_steel(s, fleq);
+  const OuterCapacity& at = o.at;
+  const char* formula = s.seismic ? R"(0.42\beta_hf_t\eta u_mh_0/\gamma_{RE})" : R"(0.7\beta_hf_t\eta u_mh_0)";
+  const float load = static_cast<float>(fleq_printed / 1000.0);
+  book << R"(按规范第6.5.4条，配置抗冲切箍筋的冲切破坏锥体以外0.5$h_0$处（自柱边$2h_0=)" << widened(5, 0, 2.0f * h0)
+       << R"(mm$，$F_{l,eq}$取临界截面的值）：$u_m=)" << widened(7, 0, at.u) << R"(mm,\ \eta=)" << widened(5, 3, at.eta)
+       << ",\\ " << formula << "=";
+  report << " 6.5.4条:配筋区(1.5h0)以外0.5h0处Um=" << widened(7, 0, at.u) << "mm,η=" << widened(5, 3, at.eta) << ",Flu=";
+  if (o.carried) {
+    book << widened(8, 1, at.flu / 1000.0f) << R"(kN\geq F_{l,eq}=)" << widened(8, 1, load)
+         << R"(kN$，满足要求；抗冲切箍筋自柱边向外的分布长度取$1.5h_0=)" << I(5, o.extent) << R"(mm$\\[9pt])" << endl;
+    report << widened(8, 1, at.flu / 1000.0f) << "kN≥Fleq" << endl;
+    return o.extent;
+  }
+  const auto [outer, eq] = told_apart(8, 1, at.flu / 1000.0f, load);
+  const OuterCapacity& there = o.there;
+  book << outer << R"(kN<F_{l,eq}=)" << eq << R"(kN$，抗冲切箍筋自柱边向外的分布长度应不小于)" << I(5, o.extent) << "mm（"
+       << widened(4, 2, o.extent / h0) << R"($h_0$），其外0.5$h_0$处$u_m=)" << widened(7, 0, there.u) << R"(mm,\ \eta=)"
+       << widened(5, 3, there.eta) << ",\\ " << formula << "=" << widened(8, 1, there.flu / 1000.0f)
+       << R"(kN\geq F_{l,eq}$\\[9pt])" << endl;
+  report << outer << "kN<Fleq,抗冲切箍筋应自柱边向外配置至" << I(5, o.extent) << "mm(" << widened(4, 2, o.extent / h0)
+         << "h0)" << endl;
+  return o.extent;
 }
 
 }  // namespace
@@ -604,7 +658,23 @@ void ZOQPUJ(const PujVars& v) {
          << widened(5, 2, e.eta) << R"(\times)" << widened(9, 0, um) << R"(\times)" << I(5, h0) << "=" << flu_f
          << R"(N$\\[9pt])" << endl;
   }
-  joint_verdict(v, h0, um, ft, e.eta, fleq, fleq_printed, flu, seismic);
+  if (const std::optional<float> asvu = joint_verdict(v, h0, um, ft, e.eta, fleq, fleq_printed, flu, seismic)) {
+    SlabOutsideSteel outside;
+    outside.perimeter = [&v, &c](float d) { return joint_perimeter_at(v, c.pos, d); };
+    outside.share = um / c.um;
+    outside.h0 = h;
+    outside.beta_h = beta_h;
+    outside.ft = ft;
+    outside.beta_s = beta_s;
+    outside.alpha_s = v.KZHU;
+    outside.seismic = seismic;
+    // The stirrups' extent beyond 1.5 h0 with their area, in the third result line.
+    if (const int extent = joint_outside_steel(outside, fleq, fleq_printed); extent > 3 * h0 / 2) {
+      put_joint_result(dlg109::kResult3, Line() << "Asvu=" << widened(8, 1, *asvu) << "mm^2(仅配箍筋);配筋区≥"
+                                                << widened(1, static_cast<long long>(extent)) << "mm");
+    }
+    punching_steel_reminder(h0, v.IBH, true, 0);
+  }
   // The slab of a slab-column joint is a flat slab (Table 9.1.2); the third result line is
   // free wherever the slab is thinner than 150 mm.
   flat_slab_lines(v.IBH);

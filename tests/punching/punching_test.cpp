@@ -36,6 +36,11 @@ ModuleFiles files_of(int menu) {
 
 bool has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
 
+double number_after(const std::string& text, const std::string& label) {
+  const size_t at = text.find(label);
+  return at == std::string::npos ? -1.0 : std::strtod(text.c_str() + at + label.size(), nullptr);
+}
+
 // The defaults: B = L = 400, h 150, a 30, C25, grades 300/300, αs 20, α 30°, F 10,
 // L 0, a floor slab on its column, not seismic. List positions: concrete C25 2,
 // C30 3; steel 300 2, 400 4; αs 20 1, 30 2, 40 3, 非柱 4; angle 30° 1, 45° 2, 60° 3.
@@ -95,9 +100,14 @@ const GoldenCase kCases[] = {
     // = 1.454, η 1.0; Flu = 0.42 × 1.43 × 891.1 × 170/0.85 = 107.03 kN (209.65).
     {"702-circle-seismic", kPlain, "set 1086 0\nset 1089 400\nset 1057 200\npick 1035 3\ncheck 1060 1\n",
      {"1026: Um=891.1mm", "1025: h0= 170.0mm;βh=1.000;βs=2.000;η=1.000", "1028: Flu=107.03kN;Qmax=Flu/Ac=851.7kN/m^2"}},
-    // 0.5 × 1.43 × 2280 × 170 + 0.8 × 270 × 2000 = 709.1 kN above Flim = 665.1 kN.
+    // 0.5 × 1.43 × 2280 × 170 + 0.8 × 270 × 2000 = 709.1 kN above Flim = 665.1 kN. Worked
+    // by hand (GB 50010 6.5.4): 0.5 h0 beyond stirrups of 1.5 h0 (9.1.11), at 340 mm, um =
+    // 1600 + 8 × 340 = 4320, η2 = 0.5 + 40 × 170/(4 × 4320) = 0.8935: 0.7 × 1.43 × 0.8935 ×
+    // 4320 × 170 = 656.86 kN governs, as long as the stirrups do not reach 268 mm, where
+    // 1.001 × 170 × (0.5 u + 1700) = 665.1 kN (u 4417: 352 mm − 85). It gave 665.12 kN.
     {"703-capped", kStirrup, COLUMN_400 "set 1007 2000\n",
-     {"1028:  Flu>Flu,max, 取Flu=Flu,max=665.12kN", " Flu>Flu,max, 取Flu=Flu,max=  665.1kN"}},
+     {"1028: Flu=656.86kN(6.5.4条:配筋区1.5h0以外0.5h0处截面控制)", " Flu>Flu,max, 取Flu=Flu,max=  665.1kN",
+      "<Flu=  665.1kN,取Flu=  656.9kN(配筋区自柱边≥  268mm时不控制)"}},
     // h 1400: βh 0.95, which 6.5.3 and 11.9.4 do not take; βs 900/600 = 1.5 raised to 2;
     // seismic: (0.3 × 1.43 × 8480 × 1370 + 0.8 × 270 × 1000)/0.85 = 6117.6 kN (5824.4 with
     // βh), within 0.72 × 1.43 × 8480 × 1370/0.85 = 14072.3 kN.
@@ -158,6 +168,19 @@ const GoldenCase kCases[] = {
     // 0.5 × 1.43 × 8480 × 1370 + 0.8 × 270 × 30988.0 = 8306584 + 6693408 N = 14999.99 kN,
     // within 1.2 × 1.43 × 8480 × 1370 = 19935.8 kN. With βh in both it rated it at 0.95 ×
     // 8306584 + 6693408 N = 14584.7 kN, 2.8 % below the load it was designed for.
+    // Worked by hand (GB 50010 6.5.4): the stirrups that 701 designs for Fl 1700 at a column
+    // 1000 × 1000 on a slab 250 (h0 220), C30: 0.5 × 1.43 × 0.9508 × 4880 × 220 + 0.8 × 270 ×
+    // 4491.3 = 729.87 + 970.12 = 1699.99 kN, within 1.2 × 1.43 × 0.9508 × 4880 × 220 = 1751.7
+    // kN. The dialog gives no extent of the stirrups: the least of 9.1.11, 1.5 h0 = 330 mm;
+    // 0.5 h0 beyond it, at 440 mm, um = 4000 + 8 × 440 = 7520, η2 = 0.5 + 40 × 220/(4 × 7520)
+    // = 0.79255: 0.7 × 1.43 × 0.79255 × 7520 × 220 = 1312.51 kN governs, and the stirrups carry
+    // their 1699.99 kN where they reach 770 mm, as 701 designs them (it rated the slab at
+    // 1699.99 kN).
+    {"703-outside-the-steel", kStirrup,
+     "set 1086 1000\nset 1089 1000\nset 1057 250\npick 1035 3\npick 1039 3\nset 1007 4491.3\n",
+     {"1028: Flu=1312.51kN(6.5.4条:配筋区1.5h0以外0.5h0处截面控制)",
+      " 6.5.4条:配筋区取1.5h0(第9.1.11条最小值),其外0.5h0处Um=  7520.mm,η=0.793,Flu= 1312.5kN<Flu= 1700.0kN,"
+      "取Flu= 1312.5kN(配筋区自柱边≥  770mm时不控制)"}},
     {"703-rates-the-design-of-701", kStirrup,
      "set 1086 600\nset 1089 900\nset 1057 1400\npick 1035 3\npick 1039 3\nset 1007 30988.0\n",
      {"1028: Flu=14999.99kN, Flu≤Flu,max"}},
@@ -230,6 +253,93 @@ void check_outer(const OuterCase& c) {
   EXPECT_NEAR(std::atol(t.c_str() + at + shown.size()), extent, 1) << t;
 }
 ZOQ_CASE_TESTS(PunchingOuterPerimeter, TheSteelReachesWhereTheSlabCarriesTheLoad, kOuterCases, check_outer);
+
+// GB 50010 6.5.4 in the checks 703 and 704, worked here from the clauses on a slab 250
+// (h0 220), C30 (ft 1.43), bars of 300 (fyv = fy = 270) bent up at 30°: the section of the
+// steel carries 0.5 ft η um h0 + 0.8 fyv Asvu (or + 0.8 fy Asbu sin 30°), at most 1.2 ft η
+// um h0 (seismic (0.3 ft η um h0 + 0.8 fyv Asvu)/0.85, the bent-up bars not counted, at
+// most 0.72 ft η um h0/0.85); the dialog gives no extent of the steel, which the checks
+// take at the least of 9.1.11, 1.5 h0: the perimeter 0.5 h0 beyond it, at 2 h0, carries
+// 0.7 ft η u h0 (0.42 ft η u h0/0.85). The slab's capacity is the lesser of the two, and
+// where the outer one governs the steel carries its own where it reaches d - 0.5 h0, d
+// the distance whose perimeter carries it. Perimeters at a distance d from the faces:
+// 2(b + l) + 8d all round, 2 short + long + 4d at an edge, short + long + 2d at a corner,
+// π(D + 2d) of a circle; um is that at d = h0/2; η the smaller of 0.4 + 1.2/βs and 0.5 +
+// αs h0/(4u).
+struct OutsideCheckCase {
+  const char* name;
+  int menu;
+  int b, l;       // b 0: a circle of diameter l
+  int position;   // αs: 20 1, 30 2, 40 3
+  bool seismic;
+  double area;    // Asvu or Asbu, mm²
+};
+
+const OutsideCheckCase kOutsideCheckCases[] = {
+    {"703 interior, the stirrups' section governs", kStirrup, 1000, 1000, 3, false, 2000},
+    {"703 interior, the perimeter outside governs", kStirrup, 1000, 1000, 3, false, 3200},
+    {"703 interior, held to the limit, outside governs", kStirrup, 1000, 1000, 3, false, 6000},
+    {"703 interior seismic, outside governs", kStirrup, 1000, 1000, 3, true, 3000},
+    {"703 interior seismic, the stirrups govern", kStirrup, 1000, 1000, 3, true, 1500},
+    {"703 corner, the stirrups govern", kStirrup, 400, 600, 1, false, 800},
+    {"703 corner, outside governs", kStirrup, 400, 600, 1, false, 1200},
+    {"703 edge at the limit", kStirrup, 400, 600, 2, false, 2500},
+    {"703 circle, outside governs", kStirrup, 0, 1000, 3, false, 3000},
+    {"704 interior, the bars govern", kBent, 1000, 1000, 3, false, 4000},
+    {"704 interior, outside governs", kBent, 1000, 1000, 3, false, 6000},
+    {"704 interior seismic, bars not counted", kBent, 1000, 1000, 3, true, 6000},
+};
+
+void check_outside(const OutsideCheckCase& c) {
+  const double h0 = 220.0, ft = 1.43, pi = 3.14159265358979;
+  const int alpha = 10 + 10 * c.position;
+  const double s = std::min(c.b, c.l), l = std::max(c.b, c.l);
+  const auto perimeter = [&](double d) {
+    if (c.b == 0) return pi * (c.l + 2.0 * d);
+    if (alpha == 30) return 2.0 * s + l + 4.0 * d;
+    if (alpha == 20) return s + l + 2.0 * d;
+    return 2.0 * (s + l) + 8.0 * d;
+  };
+  const double beta_s = c.b == 0 ? 2.0 : std::max(2.0, l / s);
+  const auto eta = [&](double u) { return std::min(0.4 + 1.2 / beta_s, 0.5 + alpha * h0 / (4.0 * u)); };
+  const double um = perimeter(0.5 * h0);
+  const double base = ft * eta(um) * um * h0;
+  const double steel = c.menu == kStirrup ? 0.8 * 270.0 * c.area : (c.seismic ? 0.0 : 0.8 * 270.0 * c.area * 0.5);
+  const double own = c.seismic ? std::min((0.3 * base + steel) / 0.85, 0.72 * base / 0.85) : std::min(0.5 * base + steel, 1.2 * base);
+  const auto outer = [&](double d) {
+    const double u = perimeter(d);
+    return (c.seismic ? 0.42 / 0.85 : 0.7) * ft * eta(u) * u * h0;
+  };
+  char area[32];
+  std::snprintf(area, sizeof area, "%.1f", c.area);
+  const ProgramRun run = run_in_process(Script()
+                                            .menu(c.menu)
+                                            .set(dlg109::kB, c.b)
+                                            .set(dlg109::kH, c.l)
+                                            .set(dlg109::kSlab, 250)
+                                            .pick(dlg109::kConcrete, 3)
+                                            .pick(dlg109::kColumn, c.position)
+                                            .check(dlg109::kSeismic, c.seismic)
+                                            .set(dlg109::kLoad, area)
+                                            .button(dlg109::kCalculate)
+                                            .print(dlg109::kResult3)
+                                            .print(dlg109::kReport));
+  const std::string& t = run.transcript;
+  ASSERT_TRUE(has(t, "6.5.4条:配筋区取1.5h0(第9.1.11条最小值),其外0.5h0处")) << t;
+  const double at = outer(2.0 * h0);
+  // The capacity of the third result line: "Flu=…", or the limit taken ("取Flu=Flu,max=…").
+  const std::string third = t.substr(t.find("1028: "), t.find('\n', t.find("1028: ")) - t.find("1028: "));
+  const double shown = third.find("取Flu=Flu,max=") != std::string::npos ? number_after(third, "取Flu=Flu,max=")
+                                                                       : number_after(third, "Flu=");
+  EXPECT_NEAR(shown, std::min(own, at) / 1000.0, 0.006 + 2e-5 * own / 1000.0) << t;
+  EXPECT_EQ(has(t, "(6.5.4条:配筋区1.5h0以外0.5h0处截面控制)"), at < own) << t;
+  if (at >= own) return;
+  double lo = 2.0 * h0, hi = 20.0 * h0;
+  for (int i = 0; i < 100; ++i) (outer(0.5 * (lo + hi)) < own ? lo : hi) = 0.5 * (lo + hi);
+  EXPECT_NEAR(number_after(t, "(配筋区自柱边≥"), std::ceil(hi - 0.5 * h0), 1) << t;
+}
+ZOQ_CASE_TESTS(PunchingOutsideTheSteel, TheChecksTakeTheLesserOfTheSteelAndTheSlabBeyondIt, kOutsideCheckCases,
+               check_outside);
 
 // ------------------------------------------------------------------ shared quantities
 
@@ -339,11 +449,6 @@ PerimeterExpected perimeter_by_the_clause(const PerimeterCase& c) {
   const double alpha_s = c.alpha_s < 50 ? c.alpha_s : 40.0;
   const double eta = std::min(0.4 + 1.2 / beta_s, 0.5 + alpha_s * h0 / (4.0 * um));
   return {um, 0.7 * ft * eta * um * h0 / 1000.0};
-}
-
-double number_after(const std::string& text, const std::string& label) {
-  const size_t at = text.find(label);
-  return at == std::string::npos ? -1.0 : std::strtod(text.c_str() + at + label.size(), nullptr);
 }
 
 int column_position(int alpha_s) { return alpha_s == 20 ? 1 : alpha_s == 30 ? 2 : alpha_s == 40 ? 3 : 4; }

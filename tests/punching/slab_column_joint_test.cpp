@@ -79,6 +79,17 @@ const GoldenCase kCases[] = {
     {"706-column-wider-than-long", "set 1086 800\nset 1089 300\n" SLAB_200 "pick 1039 3\nset 1007 450\nset 1021 0\n",
      {" η1=0.850; η2=1.090; η=0.850", "1025: Fleq=450.0 ＞Flu=416.6 kN,需要配钢筋.", "βs= 2.67",
       " Fyv=270.0; Asvu=   705.8mm^2(仅配箍筋)"}},
+    // Worked by hand (GB 50010 6.5.4): an interior column 1000 × 1000 on a slab 250 (h0 220),
+    // C30, non-seismic, Fl 1700, no moment: um = 4 × 1220 = 4880, η2 = 0.5 + 40 × 220/(4 ×
+    // 4880) = 0.9508, [Fl] = 0.7 × 1.43 × 0.9508 × 4880 × 220 = 1021.8 kN, Flim 1751.7 kN, Asvu
+    // = (1700000 − 729872)/216 = 4491.3 mm², as 701 designs it. 0.5 h0 beyond stirrups of 1.5
+    // h0, at 440 mm, um = 4000 + 8 × 440 = 7520, η 0.7926: 0.7 × 1.43 × 0.7926 × 7520 × 220 =
+    // 1312.5 kN < 1700: the stirrups reach 770 mm, where 0.7 × 1.43 × η u × 220 = 1700 (u =
+    // 11039 at 880 mm). Asvu was given alone.
+    {"706-stirrups-beyond-one-and-a-half-h0",
+     "set 1086 1000\nset 1089 1000\npick 1035 3\nset 1057 250\npick 1040 5\npick 1039 3\nset 1007 1700\nset 1021 0\n",
+     {"1028: Asvu=4491.3mm^2(仅配箍筋);配筋区≥770mm",
+      " 6.5.4条:配筋区(1.5h0)以外0.5h0处Um=  7520.mm,η=0.793,Flu=  1312.5kN<Fleq,抗冲切箍筋应自柱边向外配置至  770mm(3.50h0)"}},
     // Worked by hand (GB 50010 Table 9.1.2): an interior column 400 × 400 on a slab of 120
     // (h0 90), C30, non-seismic, Fl 100, M 5: at = am = 490, um = 1960, α0 0.40, Ic = 90 ×
     // 490³/6 + 2 × 90 × 490 × 245² = 7.0589 × 10⁹, ΔF = 0.4 × 5 × 10⁶ × 245 × 1960 × 90/Ic =
@@ -132,6 +143,84 @@ TEST(SlabJointThinSlab, StirrupsOnlyFrom150mm) {
     }
   }
 }
+
+// GB 50010 6.5.4 at the joint, worked here from the clauses on a slab 250 (h0 220), C30
+// (ft 1.43), stirrups of 300: outside stirrups of 1.5 h0 (9.1.11) the perimeter at 2 h0
+// carries 0.7 ft η u h0 (0.42 ft η u h0/0.85 seismic), η the smaller of 0.4 + 1.2/βs and
+// 0.5 + αs h0/(4u); where it carries less than Fl,eq (that of the critical section, F.0.1)
+// the stirrups reach d - 0.5 h0, d the distance whose perimeter carries it, else 1.5 h0.
+// The perimeters at a distance d from the faces, as the critical sections of F.0.2 are
+// taken: 2(bc + hc) + 8d of an interior column; 2 hc + bc + 4d at an edge column whose
+// moment acts across the free edge, hc + 2 bc + 4d where it acts along it; hc + bc + 2d at
+// a corner column.
+struct JointOutsideCase {
+  const char* name;
+  int bc, hc, position;  // αs: 20 1, 30 2, 40 3
+  int across;            // radio 1110: 1 the moment across the free edge, 2 along it
+  int grade;             // 1-4 seismic, 5 non-seismic
+  double fl, m;          // kN, kN·m
+};
+
+const JointOutsideCase kJointOutsideCases[] = {
+    {"interior, carried at 2 h0", 1000, 1000, 3, 1, 5, 1300, 0},
+    {"interior, beyond 2 h0", 1000, 1000, 3, 1, 5, 1700, 0},
+    {"interior with a moment, beyond 2 h0", 1000, 1000, 3, 1, 5, 1250, 150},
+    {"interior seismic grade two, beyond 2 h0", 1000, 1000, 3, 1, 2, 1000, 0},
+    {"edge across, carried", 400, 600, 2, 1, 5, 700, 0},
+    {"edge across, beyond 2 h0", 400, 600, 2, 1, 5, 745, 0},
+    {"edge along, carried at the limit", 400, 600, 2, 2, 5, 690, 0},
+    {"corner, beyond 2 h0", 400, 600, 1, 1, 5, 440, 0},
+    {"corner, carried", 400, 600, 1, 1, 5, 400, 0},
+};
+
+void check_joint_outside(const JointOutsideCase& c) {
+  const double h0 = 220.0, ft = 1.43;
+  const int alpha = 10 + 10 * c.position;
+  const auto perimeter = [&](double d) {
+    if (alpha == 40) return 2.0 * (c.bc + c.hc) + 8.0 * d;
+    if (alpha == 20) return c.hc + c.bc + 2.0 * d;
+    return c.across == 1 ? 2.0 * c.hc + c.bc + 4.0 * d : c.hc + 2.0 * c.bc + 4.0 * d;
+  };
+  const double beta_s = std::max(2.0, double(std::max(c.bc, c.hc)) / std::min(c.bc, c.hc));
+  const bool seismic = c.grade <= 4;
+  const auto outer = [&](double d) {
+    const double u = perimeter(d);
+    return (seismic ? 0.42 / 0.85 : 0.7) * ft * std::min(0.4 + 1.2 / beta_s, 0.5 + alpha * h0 / (4.0 * u)) * u * h0;
+  };
+  char fl[32], m[32];
+  std::snprintf(fl, sizeof fl, "%.2f", c.fl);
+  std::snprintf(m, sizeof m, "%.2f", c.m);
+  const ProgramRun run = run_in_process(Script()
+                                            .menu(kJoint)
+                                            .set(dlg109::kB, c.bc)
+                                            .set(dlg109::kH, c.hc)
+                                            .pick(dlg109::kConcrete, 3)
+                                            .set(dlg109::kSlab, 250)
+                                            .pick(dlg109::kColumn, c.position)
+                                            .pick(dlg109::kAngle, c.grade)
+                                            .radio(dlg109::kSlabTop, c.across)
+                                            .set(dlg109::kLoad, fl)
+                                            .set(dlg109::kMoment, m)
+                                            .button(dlg109::kCalculate)
+                                            .print(dlg109::kResult3)
+                                            .print(dlg109::kReport));
+  const std::string& t = run.transcript;
+  const size_t eq = t.find(" FLeq=");
+  ASSERT_NE(eq, std::string::npos) << t;
+  const double fleq = 1000.0 * std::strtod(t.c_str() + eq + 6, nullptr);
+  ASSERT_TRUE(has(t, "1028: Asvu=")) << t;
+  ASSERT_TRUE(has(t, " 6.5.4条:配筋区(1.5h0)以外0.5h0处")) << t;
+  const bool carried = fleq <= outer(2.0 * h0);
+  EXPECT_EQ(has(t, "kN≥Fleq"), carried) << t;
+  EXPECT_EQ(has(t, "配筋区≥"), !carried) << t;
+  if (carried) return;
+  double lo = 2.0 * h0, hi = 20.0 * h0;
+  for (int i = 0; i < 100; ++i) (outer(0.5 * (lo + hi)) < fleq ? lo : hi) = 0.5 * (lo + hi);
+  const size_t at = t.find("配筋区≥");
+  EXPECT_NEAR(std::strtod(t.c_str() + at + std::string("配筋区≥").size(), nullptr), std::ceil(hi - 0.5 * h0), 1) << t;
+}
+ZOQ_CASE_TESTS(SlabJointOutsideTheSteel, TheStirrupsReachWhereTheSlabCarriesFleq, kJointOutsideCases,
+               check_joint_outside);
 
 const ReadBackCase kInputCases[] = {
     {"load of zero", "set 1007 0\n", {"message: 错误！: 力设计值不能≤ 0 ！"}, false},
