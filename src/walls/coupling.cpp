@@ -338,7 +338,7 @@ float flexure_area(const Beam& s, float a) {
 // that the coefficient of GB 50010 6.3.1 writes are the caller's to put back.
 float limit_at(const Beam& s, float h0) {
   if (!s.seismic) return non_seismic_section_coefficient(h0, s.v.B).k * s.fc * s.betac * s.b * h0;
-  const float k = s.ratio > 2.5f ? 0.20f : 0.15f;
+  const float k = seismic_coupling_limit(s.ratio).k;
   return k / 0.85f * s.fc * s.betac * s.b * h0;
 }
 

@@ -266,8 +266,9 @@ void ZOQLBC(const LbcVars& v) {
          << "=" << F(9, 1, limit / 1000.0f) << R"(kN$\\[9pt])" << endl;
     WDialogPutString(dlg::kResult, squeezed(Line() << "[V]=" << kt << "βc×Fc×b×h0=" << F(9, 2, limit / 1000.0f) << "kN", 2));
   } else {
-    k = ratio > 2.5f ? 0.20f : 0.15f;
-    kt = ratio > 2.5f ? "0.20" : "0.15";
+    const SeismicCouplingLimit l = seismic_coupling_limit(ratio);
+    k = l.k;
+    kt = l.text;
     limit = k * betac * fc * b * fh0 / 0.85f;
     report << " [V]=a×βc×Fc×b×h0/0.85=" << F(4, 2, k) << "×" << F(4, 2, betac) << "×" << F(4, 1, fc) << "×"
            << I(4, v.IB) << "×" << F(5, 0, fh0) << "/0.85=" << F(9, 1, limit / 1000.0f) << "kN" << endl;

@@ -234,7 +234,8 @@ void ZOQLBCC(const LbccVars& v) {
 
   const float ratio = static_cast<float>(v.LN) / static_cast<float>(v.IH);
   report << " 一、二级抗震设计; Ln/H=" << widened(4, 2, ratio) << endl;
-  if (ratio > 2.5f) {
+  // The beams of this check are of grade one or two.
+  if (!within_diagonal_clause(true, ratio)) {
     // Outside GB 50010 11.7.10: no capacity is given.
     report << " Ln/H>2.5, 不符合混凝土规范第11.7.10条要求！" << endl;
     // Mended: the book line opened math mode and never closed it, so that the book did

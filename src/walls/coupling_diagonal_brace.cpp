@@ -271,6 +271,64 @@ float design_shear(const LbxVars& v) {
   return vwb;
 }
 
+// Step 4: the section limit [V], kN. GB 50010 11.7.10 gives 11.7.10-1 for beams of seismic
+// grades one and two with ln/h not above 2.5; a seismic beam outside it keeps the limit of
+// 11.7.9 (11.7.9-1 above 2.5, 11.7.9-3 else), its diagonal bars still carrying the whole
+// shear by 11.7.10-4, which the book says; without seismic design the limit of 6.3.1.
+// Mended: 11.7.10-1 was taken at every seismic grade and ratio (grade three, b 400, h 600, a
+// 35, ln 1000, C25, Vwb 550 kN: [V] 791.0 kN, where 11.7.9-3 allows 0.15 × 11.9 × 400 × 565
+// / 0.85 = 474.6 kN), and the book cited 11.7.10-1 for the limit of 6.3.1 too.
+float section_limit(const LbxVars& v, float fc, float betac) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const float b = static_cast<float>(v.B);
+  const int h0 = v.H - v.IA;
+  if (v.NF > 5) {
+    book << R"(②验算截面限制条件,\ 据混凝土规范第6.3.1条\\[9pt])" << endl;
+    // Mended: the limit was a flat 0.25 βc fc b h0 whatever hw/b; GB 50010 6.3.1 lowers
+    // the coefficient for hw/b above 4, as the ordinary coupling beam's design and check
+    // take it.
+    const SectionCoefficient c = non_seismic_section_coefficient(static_cast<float>(h0), v.B);
+    const float limit = c.k * 0.001f * betac * fc * b * static_cast<float>(h0);
+    report << " [V]=" << c.text << "βc×Fc×b×h0=" << c.text << "×" << F(4, 2, betac) << "×" << F(4, 1, fc) << "×"
+           << I(4, v.B) << "×" << I(4, h0) << "=" << widened(9, 1, limit) << "kN" << endl;
+    book << "$[V]=" << c.text << R"(\beta_cbh_0=)" << c.text << R"(\times)" << F(4, 2, betac) << R"(\times)"
+         << F(4, 1, fc) << R"(\times)" << I(4, v.B) << R"(\times)" << I(5, h0) << "=" << widened(7, 1, limit)
+         << R"(kN$\\[9pt])" << endl;
+    return limit;
+  }
+  const float ratio = static_cast<float>(v.Ln) / static_cast<float>(v.H);
+  const bool one_or_two = v.NF <= 3;
+  if (within_diagonal_clause(one_or_two, ratio)) {
+    book << R"(②验算截面限制条件,\ 据混凝土规范式(11.7.10-1)\\[9pt])" << endl;
+    const float limit = 0.00025f * betac * fc * b * static_cast<float>(h0) / 0.85f;
+    report << " [V]=0.25βc×Fc×b×h0/γRE=0.25×" << F(4, 2, betac) << "×" << F(4, 1, fc) << "×" << I(4, v.B) << "×"
+           << I(4, h0) << "/0.85=" << widened(9, 1, limit) << "kN" << endl;
+    book << R"($[V]=0.25\beta_cbh_0/\gamma_{RE}=0.25\times)" << F(4, 2, betac) << R"(\times)" << F(4, 1, fc)
+         << R"(\times)" << I(4, v.B) << R"(\times)" << I(5, h0) << "/0.85=" << widened(7, 1, limit) << R"(kN$\\[9pt])"
+         << endl;
+    return limit;
+  }
+  const SeismicCouplingLimit l = seismic_coupling_limit(ratio);
+  const char* grade = v.NF == 4 ? "三级抗震等级" : "四级抗震等级";
+  const Field shown_ratio = widened(4, 2, ratio);
+  book << R"(②验算截面限制条件,\ 据混凝土规范式()" << l.formula << R"()\\[9pt])" << endl;
+  book << "混凝土规范第11.7.10条用于一、二级抗震等级且跨高比不大于2.5的连梁，本连梁"
+       << (one_or_two ? "" : grade) << (one_or_two || !(ratio > 2.5f) ? "" : "、")
+       << (ratio > 2.5f ? Line() << "跨高比$l_n/h=" << shown_ratio << ">2.5$" : Line())
+       << R"(，截面限制条件按第11.7.9条取用，集中对角斜筋按式(11.7.10-4)承担全部剪力\\[9pt])" << endl;
+  report << " 混凝土规范11.7.10条用于一、二级抗震且跨高比≤2.5的连梁,本连梁" << (one_or_two ? "" : grade)
+         << (one_or_two || !(ratio > 2.5f) ? "" : "、") << (ratio > 2.5f ? Line() << "Ln/h=" << shown_ratio << ">2.5" : Line())
+         << ",截面限制条件按11.7.9条,对角斜筋按式(11.7.10-4)承担全部剪力" << endl;
+  const float limit = l.k * 0.001f * betac * fc * b * static_cast<float>(h0) / 0.85f;
+  report << " [V]=" << l.text << "βc×Fc×b×h0/γRE=" << l.text << "×" << F(4, 2, betac) << "×" << F(4, 1, fc) << "×"
+         << I(4, v.B) << "×" << I(4, h0) << "/0.85=" << widened(9, 1, limit) << "kN" << endl;
+  book << "$[V]=" << l.text << R"(\beta_cf_cbh_0/\gamma_{RE}=)" << l.text << R"(\times)" << F(4, 2, betac) << R"(\times)"
+       << F(4, 1, fc) << R"(\times)" << I(4, v.B) << R"(\times)" << I(5, h0) << "/0.85=" << widened(7, 1, limit)
+       << R"(kN$\\[9pt])" << endl;
+  return limit;
+}
+
 }  // namespace
 
 void ZOQLBX(const LbxVars& v) {
@@ -302,28 +360,7 @@ void ZOQLBX(const LbxVars& v) {
   book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
 
   const float vwb = design_shear(v);
-  // Formula 11.7.10-1, kN; without seismic design the coefficient of GB 50010 6.3.1.
-  const float b = static_cast<float>(v.B);
-  book << R"(②验算截面限制条件,\ 据混凝土规范式(11.7.10-1)\\[9pt])" << endl;
-  float limit = 0.0f;
-  if (seismic) {
-    limit = 0.00025f * betac * fc * b * static_cast<float>(h0) / 0.85f;
-    report << " [V]=0.25βc×Fc×b×h0/γRE=0.25×" << F(4, 2, betac) << "×" << F(4, 1, fc) << "×" << I(4, v.B) << "×"
-           << I(4, h0) << "/0.85=" << widened(9, 1, limit) << "kN" << endl;
-    book << R"($[V]=0.25\beta_cbh_0/\gamma_{RE}=0.25\times)" << F(4, 2, betac) << R"(\times)" << F(4, 1, fc)
-         << R"(\times)" << I(4, v.B) << R"(\times)" << I(5, h0) << "/0.85=" << widened(7, 1, limit) << R"(kN$\\[9pt])" << endl;
-  } else {
-    // Mended: the limit was a flat 0.25 βc fc b h0 whatever hw/b; GB 50010 6.3.1 lowers
-    // the coefficient for hw/b above 4, as the ordinary coupling beam's design and check
-    // take it.
-    const SectionCoefficient c = non_seismic_section_coefficient(static_cast<float>(h0), v.B);
-    limit = c.k * 0.001f * betac * fc * b * static_cast<float>(h0);
-    report << " [V]=" << c.text << "βc×Fc×b×h0=" << c.text << "×" << F(4, 2, betac) << "×" << F(4, 1, fc) << "×"
-           << I(4, v.B) << "×" << I(4, h0) << "=" << widened(9, 1, limit) << "kN" << endl;
-    book << "$[V]=" << c.text << R"(\beta_cbh_0=)" << c.text << R"(\times)" << F(4, 2, betac) << R"(\times)"
-         << F(4, 1, fc) << R"(\times)" << I(4, v.B) << R"(\times)" << I(5, h0) << "=" << widened(7, 1, limit)
-         << R"(kN$\\[9pt])" << endl;
-  }
+  const float limit = section_limit(v, fc, betac);
   if (vwb > limit) {
     report << " Vwb>[V], 剪力不满足截面限制条件！" << endl;
     book << R"($V_{wb}>[V]$,\ 剪力不满足截面限制条件！\\[9pt])" << endl;
@@ -385,7 +422,7 @@ void ZOQLBX(const LbxVars& v) {
     book << "需配4根直径大于50mm钢筋，实配面积=" << widened(9, 1, asd) << R"($mm^2$\\[9pt])" << endl;
     text = Line() << "需配4根直径大于50mm钢筋，实配面积=" << widened(9, 1, asd) << "mm^2";
   }
-  side_bar_lines(seismic, static_cast<float>(v.Ln) / static_cast<float>(v.H), b, static_cast<float>(h0));
+  side_bar_lines(seismic, static_cast<float>(v.Ln) / static_cast<float>(v.H), static_cast<float>(v.B), static_cast<float>(h0));
   WDialogPutString(dlg::kResult2, squeezed(text, 1));
   finish_files();
 }

@@ -11,6 +11,13 @@
 
 namespace zoq {
 
+bool within_diagonal_clause(bool grade_one_or_two, float ratio) { return grade_one_or_two && !(ratio > 2.5f); }
+
+SeismicCouplingLimit seismic_coupling_limit(float ratio) {
+  if (ratio > 2.5f) return {0.20f, "0.20", "11.7.9-1"};
+  return {};
+}
+
 // Mended: a was refused only when exactly 0; a blank field (-999) and an a of the
 // beam's depth or more (no h0) are refused too.
 void check_coupling_a(int ia, int& ierr) {

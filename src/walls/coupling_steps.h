@@ -6,6 +6,21 @@
 
 namespace zoq {
 
+// GB 50010 11.7.10 gives its section limit (11.7.10-1, 0.25 βc fc b h0 / γRE) and the
+// capacities of diagonal bars (11.7.10-2 to -4) for coupling beams of seismic grades one
+// and two whose span-to-depth ratio ln/h is not above 2.5.
+bool within_diagonal_clause(bool grade_one_or_two, float ratio);
+
+// The section limit that GB 50010 11.7.9 sets a seismic coupling beam (k βc fc b h0 /
+// γRE) and that it keeps outside 11.7.10: 0.20 where ln/h is above 2.5 (11.7.9-1), 0.15
+// where it is not (11.7.9-3); the coefficient as the lines print it and the formula.
+struct SeismicCouplingLimit {
+  float k = 0.15f;
+  const char* text = "0.15";
+  const char* formula = "11.7.9-3";
+};
+SeismicCouplingLimit seismic_coupling_limit(float ratio);
+
 // The distance a from the bars' centre to the near face: not 0, accepted as a cover;
 // each refusal counts in ierr.
 void check_coupling_a(int ia, int& ierr);

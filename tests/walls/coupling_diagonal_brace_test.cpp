@@ -32,11 +32,23 @@ const GoldenCase kCases[] = {
     // The worked cases: b 400, h 600, a 35, ln 1000, C25, 300, α 27.5, Ml 300, Mr -200, Vg 50.
     {"906-non-seismic", typed(beam(400, 1000, "300", "-200", "50").pick(dlg132::kGrade, 6)),
      {"=    550.0kN", "1026: 集中对角斜筋截面积Asb=2205.8mm^2可配4直径28mm"}},
-    // Grade three: ηvb = 1.0 for diagonal bars (GB 50010 11.7.8), Vwb = 500 / 1.00 + 50;
-    // Asd = 0.85 × 550000 / (2 × 270 × sin 27.5°) = 1874.9, a quarter 468.7: 4φ25.
+    // Worked by hand: grade three, ηvb = 1.0 for diagonal bars (GB 50010 11.7.8), Vwb = 500
+    // / 1.00 + 50 = 550 kN. 11.7.10 is given for grades one and two: the beam keeps the
+    // limit of 11.7.9-3 (ln/h = 1.67 ≤ 2.5), 0.15 × 11.9 × 400 × 565 / 0.85 = 474.6 kN <
+    // Vwb: the section fails. It took 11.7.10-1, 791.0 kN, and gave 4φ25 for Asd 1874.9.
     {"906-grade-three", typed(beam(400, 1000, "300", "-200", "50")),
-     {"1.0×|  300.0+  200.0|/   1.00+   50.0=    550.0kN", "/0.85=    791.0kN", "Asb= 1874.9mm^2",
-      "1026: 集中对角斜筋截面积Asb=1874.9mm^2可配4直径25mm"}},
+     {"1.0×|  300.0+  200.0|/   1.00+   50.0=    550.0kN", " [V]=0.15βc×Fc×b×h0/γRE=0.15×1.00×11.9× 400× 565/0.85=    474.6kN",
+      "1025: Vwb=550.0kN>[V]=  474.6kN", "1026: 剪力不满足截面限制条件！\n",
+      "②验算截面限制条件,\\ 据混凝土规范式(11.7.9-3)"}},
+    // Worked by hand: grade two, b 400, h 600, a 35, ln 1800 (ln/h = 3.00 > 2.5), C25, Ml
+    // 600, Mr -500, Vg 50: Vwb = 1100/1.80 + 50 = 661.1 kN. Outside 11.7.10 the beam keeps
+    // 11.7.9-1: [V] = 0.20 × 11.9 × 400 × 565 / 0.85 = 632.8 kN < Vwb, the section fails.
+    // It took 11.7.10-1, 791.0 kN, and gave Asd = 0.85 × 661111/(2 × 270 × 0.46175) =
+    // 2253.8 mm².
+    {"906-grade-two-slender", typed(beam(400, 1800, "600", "-500", "50").pick(dlg132::kGrade, 3)),
+     {" 混凝土规范11.7.10条用于一、二级抗震且跨高比≤2.5的连梁,本连梁Ln/h=3.00>2.5,截面限制条件按11.7.9条,"
+      "对角斜筋按式(11.7.10-4)承担全部剪力",
+      " [V]=0.20βc×Fc×b×h0/γRE=0.20×1.00×11.9× 400× 565/0.85=    632.8kN", "1025: Vwb=661.1kN>[V]=  632.8kN"}},
     // Grade one, both moments below 0: the larger magnitude, ηvb = 1.0; a deep beam on a
     // short span in the book picture (mended).
     {"906-grade-one-negative-moments",
@@ -75,13 +87,16 @@ const GoldenCase kCases[] = {
       " [V]=0.2272βc×Fc×b×h0=0.2272×1.00×11.9× 400×1965=   2125.0kN", " Vwb>[V], 剪力不满足截面限制条件！", "1026: 剪力不满足截面限制条件！\n"}},
     // Worked by hand (python3 in single precision, independent of the program): grade
     // three, b 400, h 800, a 35, ln 3000, C25, 300 (fy 270), α 27.5, Ml 60, Mr -40, Vg 20.
-    // Vwb = 1.0 × 100/3.00 + 20 = 53.3 kN ≤ [V] 1071.0 kN; Asd = 0.85 × 53333/(2 × 270 ×
-    // 0.46175) = 181.8 mm², a quarter 45.5: four bars of 8 mm before; GB 50010 11.7.11
-    // asks at least four of 14 mm in each group, 615.8 mm².
+    // Vwb = 1.0 × 100/3.00 + 20 = 53.3 kN; grade three and ln/h = 3.75 > 2.5 are outside
+    // 11.7.10: [V] of 11.7.9-1, 0.20 × 11.9 × 400 × 765 / 0.85 = 856.8 kN (1071.0 by
+    // 11.7.10-1 before); Asd = 0.85 × 53333/(2 × 270 × 0.46175) = 181.8 mm², a quarter
+    // 45.5: four bars of 8 mm before; GB 50010 11.7.11 asks at least four of 14 mm in each
+    // group, 615.8 mm².
     {"906-least-four-of-14",
      typed(beam(400, 3000, "60", "-40", "20").set(dlg132::kH, 800)),
      {" 按混凝土规范11.7.11条, 每组对角斜筋至少4根直径14mm", " 可配4根直径=14mm钢筋，实配面积=    615.8mm^2",
-      "1026: 集中对角斜筋截面积Asb=181.8mm^2可配4直径14mm"}},
+      "1026: 集中对角斜筋截面积Asb=181.8mm^2可配4直径14mm", "本连梁三级抗震等级、Ln/h=3.75>2.5,",
+      "1025: Vwb=53.3kN≤[V]=  856.8kN"}},
     // A quarter of Asd above the 50 mm bar.
     {"906-bars-above-50",
      typed(beam(2000, 1000, "1000", "-1000", "50").set(dlg132::kH, 2000).pick(dlg132::kGrade, 6)),
@@ -99,6 +114,34 @@ void golden_run(const GoldenCase& c) {
   expect_golden_files(run, golden_folder("walls", c.name), kFiles);
 }
 ZOQ_GOLDEN_CASES(DiagonalBrace, "walls", kCases, golden_run);
+
+// The section limit of the concentrated diagonal bars by the clauses, worked here: GB
+// 50010 11.7.10-1, 0.25 βc fc b h0 / 0.85, for grades one and two (the list's 9度1级, 一级
+// and 二级) with ln/h not above 2.5; other seismic beams keep 11.7.9's, 0.20 βc fc b h0 /
+// 0.85 above 2.5 (11.7.9-1) and 0.15 up to it (11.7.9-3); without seismic design 6.3.1's
+// 0.25 βc fc b h0 (hw/b = 565/400 below 4). b 400, h 600, a 35, C25 (fc 11.9), Ml = Mr =
+// 100 (9度1级 asks both above 0), Vg 10: within every limit, at every grade and ln of 600,
+// 1500 (ln/h 2.5) and 1510.
+TEST(DiagonalBraceLimit, ElevenSevenTenOnlyForGradesOneAndTwoUpToTwoAndAHalf) {
+  for (int grade = 1; grade <= 6; ++grade) {
+    for (const int ln : {600, 1500, 1510}) {
+      SCOPED_TRACE("grade position " + std::to_string(grade) + ", ln " + std::to_string(ln));
+      const bool seismic = grade <= 5, within = grade <= 3 && ln <= 1500;
+      const double k = !seismic || within ? 0.25 : ln > 1500 ? 0.20 : 0.15;
+      const double limit = k * 11.9 * 400.0 * 565.0 / (seismic ? 0.85 : 1.0) / 1000.0;
+      const ProgramRun run = run_in_process(
+          typed(beam(400, ln, "100", "100", "10").pick(dlg132::kGrade, grade)) +
+          Script().button(dlg132::kCalculate).print(dlg::kResult).print(dlg132::kReport).str());
+      const std::string& t = run.transcript;
+      const size_t at = t.find("1025: Vwb=");
+      ASSERT_NE(at, std::string::npos) << t;
+      const size_t v = t.find("[V]=", at);
+      ASSERT_NE(v, std::string::npos) << t;
+      EXPECT_NEAR(std::strtod(t.c_str() + v + 4, nullptr), limit, 0.051) << t;
+      EXPECT_EQ(t.find("截面限制条件按11.7.9条") != std::string::npos, seismic && !within) << t;
+    }
+  }
+}
 
 // ------------------------------------------------------------------ read-back checks
 
