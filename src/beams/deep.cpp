@@ -485,6 +485,13 @@ void bars_too_deep(const DeepSection& s, std::optional<float> x) {
   finish_files();
 }
 
+// Whether the bars' own depth x stays within ξb h0 (6.2.10-3); where it passes, the stop.
+bool within_balanced_depth(const DeepSection& s, float x) {
+  if (!(x > s.mat.xib * s.h0)) return true;
+  bars_too_deep(s, x);
+  return false;
+}
+
 // The depth x of the compression zone of the bars that carry M (G.0.2): x by 6.2,
 // α1 fc b x = fy As, and M = fy As z with z = αd (h0 − 0.5x) give α1 fc b x αd (h0 − 0.5x)
 // = M, so x = h0 − √(h0² − 2M/(αd α1 fc b)), found with As together. None where it has no
@@ -512,28 +519,47 @@ std::optional<float> bars_depth(const DbmVars& v, const DeepSection& s, float al
        << widened(5, 3, alpha1) << R"(\times)" << widened(4, 1, fc) << R"(\times)" << widened(6, 0, s.b)
        << "}}=" << widened(9, 1, x) << R"(mm$\\[9pt])" << endl;
   report << " x=h0-√(h0^2-2M/(αd×α1×Fc×b))=" << widened(9, 1, x) << "mm" << endl;
-  if (x > s.mat.xib * h0) {
-    bars_too_deep(s, x);
-    return std::nullopt;
-  }
+  if (!within_balanced_depth(s, x)) return std::nullopt;
   return x;
 }
 
-// The lever arm z of the design (G.0.2), with x taken at least 0.2 h0: z = 0.6 l0 where
-// l0 < h (x as the section's αs gives it, shown only), else αd (h0 − 0.5x) with the x of
-// the bars themselves. None where the calculation stopped.
-std::optional<float> design_lever_arm(const DbmVars& v, const DeepSection& s, float xi) {
+// The depth x of the compression zone of the bars that carry M where l0 < h (G.0.2): z is
+// 0.6 l0 whatever x, so As = M/(fy z) and x = fy As/(α1 fc b) = M/(α1 fc b z), which 6.2
+// holds to ξb h0 as in the longer spans. None where it passes: the calculation stopped.
+// Mended: the short span took As = M/(fy 0.6 l0) without the depth of its bars, held to ξb
+// by the ξ of an ordinary beam alone, whose lever arm h0 − 0.5x is longer than 0.6 l0 (l0
+// 1.6 m, h 2 m, b 0.3 m, C30, HRB400, mid-span, M 4000 kN·m: ξ 0.349 of αs passed and As
+// 11574.1 mm² was given, whose x = 971.3 mm passes ξb h0 = 0.518 × 1800 = 932.4 mm).
+std::optional<float> short_span_depth(const DbmVars& v, const DeepSection& s, float z) {
+  const float alpha1 = s.mat.alpha1;
+  const float fc = s.mat.fc;
+  const float x = v.M * 1.0e6f / (alpha1 * fc * s.b * z);
+  calc_book() << R"(由$\alpha_1f_cbx=f_yA_s$及$A_s=\frac{M}{f_yz}$得受压区高度$x=\frac{M}{\alpha_1f_cbz}=\frac{)"
+              << widened(9, 1, v.M) << R"(\times10^6}{)" << widened(5, 3, alpha1) << R"(\times)" << widened(4, 1, fc)
+              << R"(\times)" << widened(6, 0, s.b) << R"(\times)" << widened(7, 0, z) << "}=" << widened(9, 1, x)
+              << R"(mm$\\[9pt])" << endl;
+  brief_report() << " x=M/(α1×Fc×b×z)=" << widened(9, 1, x) << "mm" << endl;
+  if (!within_balanced_depth(s, x)) return std::nullopt;
+  return x;
+}
+
+// The lever arm z of the design (G.0.2), with the x of the bars themselves, held to ξb h0
+// and taken at least 0.2 h0: z = 0.6 l0 where l0 < h (x shown only), else αd (h0 − 0.5x).
+// None where the calculation stopped.
+std::optional<float> design_lever_arm(const DbmVars& v, const DeepSection& s) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   const float h0 = s.h0;
   float x = 0.0f;
   float z = 0.0f;
   if (short_span(s)) {
-    x = least_depth(s, xi, xi * h0);
     z = 0.6f * s.l0;
     book << R"($l_0<h$,\ 则内力臂$z=0.6l_0=0.6\times)" << widened(9, 0, s.l0) << "=" << widened(7, 0, z)
          << R"($\\[9pt])" << endl;
     report << " z=0.6×l0=0.6×" << widened(7, 0, s.l0) << "=" << widened(7, 0, z) << "mm" << endl;
+    const std::optional<float> own = short_span_depth(v, s, z);
+    if (!own) return std::nullopt;
+    x = least_depth(s, *own / h0, *own);
   } else {
     const float alphad = 0.8f + 0.04f * s.l0 / s.h;
     report << " αd=0.8+0.04×l0/h=0.8+0.04×" << widened(9, 0, s.l0) << "/" << widened(9, 0, s.h) << "="
@@ -785,9 +811,8 @@ void ZOQDBM(const DbmVars& in) {
   // The horizontal distribution bars are transverse bars: fyh as the stirrups' fyv.
   const float fyh = fyv_of(in.Fyv);
   design_input_lines(in, s, fyh);
-  const std::optional<float> xi = relative_depth(s, alpha_s_of_moment(in, s));
-  if (!xi) return;
-  const std::optional<float> z = design_lever_arm(in, s, *xi);
+  if (!relative_depth(s, alpha_s_of_moment(in, s))) return;
+  const std::optional<float> z = design_lever_arm(in, s);
   if (!z) return;
   bottom_bars(in, s, *z);
   support_shear(in, s, fyh);

@@ -151,6 +151,16 @@ const GoldenCase kCases[] = {
      {"1025: αs= 0.200; ξ= 0.225", "1026: 底部纵筋As=      8643.5mm^2;ρ=0.96%",
       " x=h0-√(h0^2-2M/(αd×α1×Fc×b))=    725.3mm", " z=αd(h0-0.5x)=0.8600×(  2700.-0.5×     725.)=    2010.mm",
       "1028: 梁端剪力满足截面限制条件！[V]=1544.4kN"}},
+    // Worked by hand (G.0.2, x by 6.2 up to ξb h0): mid-span (h0 = 0.9h = 1800), l0 1600 <
+    // h 2000, b 300, C30, 400 MPa bars, uniform load, M 4000. z = 0.6 l0 = 960, so As = M /
+    // (fy z) = 4000e6 / (360 × 960) = 11574.1 mm², whose x = fy As / (α1 fc b) = M / (α1 fc b
+    // z) = 4000e6 / (14.3 × 300 × 960) = 971.3 mm passes ξb h0 = 0.518 × 1800 = 932.4 mm: the
+    // section is too small. αs = 4000e6 / (14.3 × 300 × 1800²) = 0.288 gave ξ = 0.349 of an
+    // ordinary beam, which passed, and As 11574.1 was given.
+    {"112-short-span-bars-beyond-balanced", 40036,
+     Script().set(dlg107::kSpan, "1.6").set(dlg107::kH, 2).set(dlg107::kB, "0.3").set(dlg107::kM, 4000)
+         .set(dlg107::kV, 100).check(dlg107::kConcentrated, false).pick(dlg107::kConcrete, 3),
+     {"1025: ξ＞ξb=0.518; 须加大截面", " x=M/(α1×Fc×b×z)=    971.3mm", " ξ=x/h0=0.540＞ξb=0.518; 须加大截面", "1026: \n"}},
     // Worked by hand: mid-span, b 300, h 2000, l0 3000, C30, 500 MPa bars (ρmin 0.15 %), As
     // 848: 848 / (300 × 2000) = 0.141 % < 0.15 % of the whole section (G.0.12, 8.5.1);
     // on b h0 = 300 × 1800 it was 0.157 % and passed.
@@ -403,12 +413,13 @@ ZOQ_CASE_TESTS(DeepLeverArm, TakesZAsTheClauseAtTheSpanEqualToTheHeight, kLeverA
 
 // G.0.2, worked here from the clause for bars As: Mu = fy As z with z = αd (h0 − 0.5x),
 // αd = 0.8 + 0.04 l0/h, x = fy As / (α1 fc b) of the bars themselves (6.2), at least 0.2 h0
-// (l0 ≥ h). A design's As carries its M (Mu(As) ≥ M) and no more than the digits printed
-// need (Mu of 0.1 mm² less falls short), unless raised to ρmin b h; where the bars that
-// carry M would pass ξb h0 (M above α1 fc b ξb h0 αd (h0 − 0.5 ξb h0)) it stops instead.
-// The spread: for each section the moments whose bars' own ξ is 0.10 to 0.50 by 0.05, and
-// ξb less and more 0.002 (ξb 0.518 of HRB400 and HRB500 to C50, 0.576 of HPB300, 0.499 of
-// HRB400 at C60).
+// (l0 ≥ h), or z = 0.6 l0 where l0 < h. A design's As carries its M (Mu(As) ≥ M) and no
+// more than the digits printed need (Mu of 0.1 mm² less falls short), unless raised to ρmin
+// b h; where the bars that carry M would pass ξb h0 (M above α1 fc b ξb h0 z(ξb h0)) it
+// stops instead, as it does where an ordinary beam's ξ of αs passes ξb (M above α1 fc b
+// ξb h0² (1 − 0.5 ξb)). The spread: for each section the moments whose bars' own ξ is 0.10
+// to 0.50 by 0.05, and ξb less and more 0.002 (ξb 0.518 of HRB400 and HRB500 to C50, 0.576
+// of HPB300, 0.499 of HRB400 at C60).
 struct DeepBeam {
   const char* name;
   const char* span;
@@ -425,20 +436,26 @@ const DeepBeam kDeepBeams[] = {
     {"support, l0 h, C30, HPB300", "2.42", "2.42", "0.6", 2420, 2420, 600, 3, 2, 14.3, 1.0, 270, 0.576, 0.0025, true},
     {"mid-span, l0 2 h, C40, HRB500", "6", "3", "0.4", 6000, 3000, 400, 5, 5, 19.1, 1.0, 435, 0.482, 0.0015, false},
     {"support, l0 1.2 h, C60, HRB400", "3", "2.5", "0.5", 3000, 2500, 500, 9, 4, 27.5, 0.98, 360, 0.499, 0.002, true},
+    {"mid-span, l0 0.8 h, C30, HRB400", "1.6", "2", "0.3", 1600, 2000, 300, 3, 4, 14.3, 1.0, 360, 0.518, 0.002, false},
+    {"support, l0 0.99 h, C40, HRB500", "2.97", "3", "0.4", 2970, 3000, 400, 5, 5, 19.1, 1.0, 435, 0.482, 0.0015, true},
 };
 
-// Mu of bars As (N·mm) and the largest M that bars within ξb h0 carry.
+// The lever arm at a depth x: 0.6 l0 where l0 < h, else αd (h0 − 0.5x).
+double deep_lever(const DeepBeam& d, double h0, double x) {
+  if (d.l0 < d.h) return 0.6 * d.l0;
+  return (0.8 + 0.04 * d.l0 / d.h) * (h0 - 0.5 * x);
+}
+
+// Mu of bars As (N·mm), their own x taken at least 0.2 h0.
 double deep_mu(const DeepBeam& d, double h0, double as) {
-  const double alphad = 0.8 + 0.04 * d.l0 / d.h;
-  const double x = std::max(d.fy * as / (d.alpha1 * d.fc * d.b), 0.2 * h0);
-  return d.fy * as * alphad * (h0 - 0.5 * x);
+  return d.fy * as * deep_lever(d, h0, std::max(d.fy * as / (d.alpha1 * d.fc * d.b), 0.2 * h0));
 }
 
 TEST(DeepBarsCarryTheMoment, OwnDepthFromTenthToBalanced) {
   for (const DeepBeam& d : kDeepBeams) {
     const double h0 = (d.support ? 0.8 : 0.9) * d.h;
-    const double alphad = 0.8 + 0.04 * d.l0 / d.h;
-    const double m_max = d.alpha1 * d.fc * d.b * d.xib * h0 * alphad * (h0 - 0.5 * d.xib * h0);
+    const double m_max = std::min(d.alpha1 * d.fc * d.b * d.xib * h0 * deep_lever(d, h0, d.xib * h0),
+                                  d.alpha1 * d.fc * d.b * d.xib * h0 * h0 * (1.0 - 0.5 * d.xib));
     std::vector<double> depths;
     for (int k = 2; k <= 10; ++k) depths.push_back(0.05 * k);
     depths.push_back(d.xib - 0.002);
@@ -446,7 +463,7 @@ TEST(DeepBarsCarryTheMoment, OwnDepthFromTenthToBalanced) {
     for (double xi : depths) {
       const double x = xi * h0;
       char typed[32];
-      std::snprintf(typed, sizeof typed, "%.1f", d.alpha1 * d.fc * d.b * x * alphad * (h0 - 0.5 * x) / 1.0e6);
+      std::snprintf(typed, sizeof typed, "%.1f", d.alpha1 * d.fc * d.b * x * deep_lever(d, h0, x) / 1.0e6);
       const double m = std::atof(typed) * 1.0e6;
       SCOPED_TRACE(std::string(d.name) + ", ξ " + std::to_string(xi) + ", M " + typed);
       Script s;
