@@ -552,7 +552,7 @@ int joint_outside_steel(const SlabOutsideSteel& s, float fleq, double fleq_print
   }
   const auto [outer, eq] = told_apart(8, 1, at.flu / 1000.0f, load);
   const OuterCapacity& there = o.there;
-  book << outer << R"(kN<F_{l,eq}=)" << eq << R"(kN$，抗冲切箍筋自柱边向外的分布长度应不小于)" << I(5, o.extent) << "mm（"
+  book << outer << R"(kN<F_{l,eq}=)" << eq << R"(kN$，抗冲切箍筋自柱边向外的分布长度取)" << I(5, o.extent) << "mm（"
        << widened(4, 2, o.extent / h0) << R"($h_0$），其外0.5$h_0$处$u_m=)" << widened(7, 0, there.u) << R"(mm,\ \eta=)"
        << widened(5, 3, there.eta) << ",\\ " << formula << "=" << widened(8, 1, there.flu / 1000.0f)
        << R"(kN\geq F_{l,eq}$\\[9pt])" << endl;
