@@ -10,8 +10,6 @@ const std::vector<Known>& known() {
   // The columns that choose or check their bars without 6.2.15 or its note, or take another
   // ζc than 6.2.4's, at the settings where they fall short.
   static const std::vector<Known> table = {
-      {201, "201-large-bars", "6.2.15 with the bars printed"},
-      {201, "201-ratio-at-3pct", "6.2.15 with the bars printed"},
       {207,
        "module 207 from 207-slender with 1086 600, 1089 600, 1057 6000, 1059 6000, 1035 item 13, 1036 item 3, 1015 "
        "15082.2, 1017 1050, 1019 1050",
