@@ -10,12 +10,6 @@ const std::vector<Known>& known() {
   // The columns that choose or check their bars without 6.2.15 or its note, or take another
   // ζc than 6.2.4's, at the settings where they fall short.
   static const std::vector<Known> table = {
-      {207,
-       "module 207 from 207-slender with 1086 600, 1089 600, 1057 6000, 1059 6000, 1035 item 13, 1036 item 3, 1015 "
-       "15082.2, 1017 1050, 1019 1050",
-       "6.2.15 with the bars printed"},
-      {208, "module 208 from 208-large with 1086 500, 1089 500, 1035 item 9, 1015 8148.1, 1017 69.26, 1019 69.26",
-       "6.2.15 with the bars printed"},
       {209, "module 209 with 1086 50", "the capacity printed above 6.2.15"},
       {209, "module 209 with 1021 0.994", "ζc of 6.2.4-4, 0.5 fc A/N"},
       {209, "module 209 from 209-worked with 1057 12000, 1017 3000, 1019 3000, 1015 0", "ζc of 6.2.4-4, 0.5 fc A/N"},
