@@ -22,14 +22,6 @@ const std::vector<Known>& known() {
       {210,
        "module 210 from 210-worked with 1086 300, 1089 700, 1042 50, 1057 3500, 1017 6300, 1019 2520, 1015 5869.3",
        "a moment or 足够 printed at N above 6.2.15"},
-      {211, "module 211 with 1059 100", "6.2.15 with the bars printed"},
-      {211, "module 211 with 1065 0.053", "6.2.15 with the bars printed"},
-      {211, "module 211 from 211-worked with 1007 15, 1015 800, 1017 10, 1019 10", "6.2.15 with the bars printed"},
-      {218, "module 218 from 218-worked with 1057 12000, 1015 2000, 1017 10", "6.2.15 with the bars printed"},
-      {219,
-       "module 219 from 219-worked with 1086 200, 1119 500, 1065 150, 1057 3000, 1059 3000, 1035 item 11, 1015 9500, "
-       "1017 40",
-       "6.2.15 with the bars printed"},
       {212,
        "module 212 from 212-lightest-arrangement with 1033 item 6, 1034 item 6, 1007 12, 1015 2059.2, 1017 1.65, "
        "1021 1.65",
