@@ -10,18 +10,6 @@ const std::vector<Known>& known() {
   // The columns that choose or check their bars without 6.2.15 or its note, or take another
   // ζc than 6.2.4's, at the settings where they fall short.
   static const std::vector<Known> table = {
-      {209, "module 209 with 1086 50", "the capacity printed above 6.2.15"},
-      {209, "module 209 with 1021 0.994", "ζc of 6.2.4-4, 0.5 fc A/N"},
-      {209, "module 209 from 209-worked with 1057 12000, 1017 3000, 1019 3000, 1015 0", "ζc of 6.2.4-4, 0.5 fc A/N"},
-      {209, "module 209 from 209-worked with 1057 12000, 1017 3000, 1019 3000, 1015 0",
-       "the capacity printed above 6.2.15"},
-      {209, "module 209 from 209-worked with 1057 1200, 1017 4000, 1019 4000, 1015 0",
-       "the capacity printed above 6.2.15"},
-      {209, "module 209 from 209-worked with 1057 9000, 1015 20, 1021 1.0", "ζc of 6.2.4-4, 0.5 fc A/N"},
-      {209, "module 209 from 209-worked with 1057 9000, 1015 20, 1021 1.0", "the capacity printed above 6.2.15"},
-      {210,
-       "module 210 from 210-worked with 1086 300, 1089 700, 1042 50, 1057 3500, 1017 6300, 1019 2520, 1015 5869.3",
-       "a moment or 足够 printed at N above 6.2.15"},
       {212,
        "module 212 from 212-lightest-arrangement with 1033 item 6, 1034 item 6, 1007 12, 1015 2059.2, 1017 1.65, "
        "1021 1.65",
