@@ -16,6 +16,7 @@
 #include "kernel/materials.h"
 #include "kit/kit.h"
 #include "modules/toolkit.h"
+#include "shared/axial_capacity.h"
 #include "shared/bar_stress.h"
 #include "shared/eccentric_depth.h"
 #include "shell/shell.h"
@@ -612,17 +613,28 @@ bool axial_check(const CgpVars& v, const EccentricSection& s, float nn, float as
       finish_files();
       return false;
     }
-    if (rho > 0.03f) {
-      report << " 配筋率=" << widened(5, 2, 100.0f * rho) << "% 大于 3%, 截面积扣除钢筋面积再算" << endl;
-      book << " 配筋率=" << widened(5, 2, 100.0f * rho) << R"(\%$>$3\%, 截面积扣除钢筋面积再算\\[9pt])" << endl;
+    // A's of the net area (the note to 6.2.15), with its book line.
+    const auto net_axial = [&] {
       d.as_axial = (nphi - s.fc * area) / (fyp - s.fc);
       book << R"($A"_s=\frac{\frac{N}{0.9\varphi}-f_cA_c}{f"_y-f_c}=\frac{\frac{)" << widened_exact(9, 0, nn, nn_exact)
            << R"(}{0.9\times)" << widened(5, 3, phi) << "}-" << widened(4, 1, s.fc) << R"(\times)" << widened(4, v.b)
            << R"(\times)" << widened(4, v.h) << "}{" << widened(5, 0, fyp) << "-" << widened(4, 1, s.fc) << "}="
            << widened_exact(7, 2, d.as_axial, (nphi_exact - concrete) / (shown(5, 0, fyp) - shown(4, 1, s.fc)))
            << R"(\ mm^2$\\[9pt])" << endl;
-    }
+    };
     const float total = d.as + d.asp;
+    if (rho > 0.03f) {
+      report << " 配筋率=" << widened(5, 2, 100.0f * rho) << "% 大于 3%, 截面积扣除钢筋面积再算" << endl;
+      book << " 配筋率=" << widened(5, 2, 100.0f * rho) << R"(\%$>$3\%, 截面积扣除钢筋面积再算\\[9pt])" << endl;
+      net_axial();
+    } else if (d.as_axial <= total && total / area > kNetAreaRatio &&
+               net_area_lines(phi, s.fc, area, fyp, total, nn) < nn) {
+      // Mended (GB 50010 6.2.15, its note): the net area was decided by the ratio of the
+      // area the section needs, so that bars past 3 % whose gross area looked enough were
+      // passed (600 x 600, C80, bars of 500, N 15082.2: 1.11 % short); the bars given
+      // decide it, and where they fall short the net area's total is shared out.
+      net_axial();
+    }
     if (d.as_axial <= total) {
       report << " N/(0.9φ)=" << widened(11, 1, nphi) << "N,轴压As=" << widened(9, 1, d.as_axial) << "≤"
              << widened(9, 1, total) << "mm^2" << endl;

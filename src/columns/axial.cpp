@@ -20,6 +20,7 @@
 #include "kernel/materials.h"
 #include "kit/kit.h"
 #include "modules/toolkit.h"
+#include "shared/axial_capacity.h"
 #include "shared/bar_rules.h"
 #include "shell/shell.h"
 #include "text/fortran.h"
@@ -261,11 +262,28 @@ bool rectangle_steel(const BccVars& v, const AxialDemand& q, int nbar, float& as
   return true;
 }
 
+// What the bars of a rectangle in compression must give: A's, carrying N by their own
+// ratio (6.2.15, with A − A's past 3 %), and 0.2 % of A on each face (Table 8.5.1).
+AxialBarsAsked rectangle_asked(const AxialDemand& q, float as, float area) {
+  return {[q, as, area](int count, std::size_t i) {
+            const float d0 = 2.0f * std::sqrt(as / (static_cast<float>(count) * 3.1416f));
+            return d0 <= static_cast<float>(kRectangleDiameters[i]) &&
+                   axial_holds(q.phi, q.fc, area, q.fyp, rectangle_bars_area(count, kRectangleDiameters[i]), q.nn);
+          },
+          0.002f * area, area};
+}
+
 // The bars for A's and what they give; `result` receives the result text. Where A's
 // itself passes 5 % of the section (the bars taken out of the concrete above 3 % ask for
 // more), the section is too small and no bars are chosen. Bars that miss their cover are
 // said with what mends them, sought by `redo` (none in a design worked again).
-AxialBars rectangle_bars(const BccVars& v, float as, int nbar, std::string& result, const AxialRedo* redo) {
+// Mended (GB 50010 6.2.15, its note): the bars were chosen for A's found with the gross
+// area while it stays within 3 %, and bars of the next size up that pass 3 % were kept
+// without the check the note asks (650 x 650, C80, bars of 400, l0 26 m, N 5678.8:
+// 12639.7 mm² asked, 26φ25 given, 3.02 %, which carry 5559.6 kN with A − A's). The bars
+// chosen carry N by their own ratio, and where they pass 3 % the lines show it.
+AxialBars rectangle_bars(const BccVars& v, const AxialDemand& q, float as, int nbar, std::string& result,
+                         const AxialRedo* redo) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   const float area = static_cast<float>(v.IB) * static_cast<float>(v.IH);
@@ -275,11 +293,7 @@ AxialBars rectangle_bars(const BccVars& v, float as, int nbar, std::string& resu
     result = most;
     return {as, nbar, std::nullopt};
   }
-  const AxialBarsAsked asked{[&](int count, std::size_t i) {
-                               const float d0 = 2.0f * std::sqrt(as / (static_cast<float>(count) * 3.1416f));
-                               return d0 <= static_cast<float>(kRectangleDiameters[i]);
-                             },
-                             0.002f * area, area};
+  const AxialBarsAsked asked = rectangle_asked(q, as, area);
   const AxialBarList list{kRectangleDiameters, kRectangleAreas, rectangle_bars_area};
   const std::optional<AxialPlacement> p = placed_bars(v, "纵向钢筋", list, asked, nbar);
   if (!p) {
@@ -305,6 +319,7 @@ AxialBars rectangle_bars(const BccVars& v, float as, int nbar, std::string& resu
        << R"(\%$\\[9pt])" << endl;
   report << widened(2, p->count) << "φ" << I(2, d) << R"(钢筋,A"s=)" << widened(7, 1, provided) << " mm^2, ρ=" << widened(5, 2, rho)
          << "%,单侧配筋率ρs=" << widened(5, 2, rho_side) << "%" << endl;
+  if (provided / area > kNetAreaRatio) net_area_lines(q.phi, q.fc, area, q.fyp, provided, q.nn);
   result = bars_as_placed(*p, rho, true,
                           Line() << widened(2, p->count) << "根" << I(2, d) << R"(mm直径钢筋,A"s=)" << widened(7, 1, provided)
                                  << "mm^2,ρ=" << widened(5, 2, rho) << "%",
@@ -325,12 +340,17 @@ constexpr float kCircleAreas[] = {113.1f, 153.9f, 201.1f, 254.5f, 314.2f, 380.1f
 // taken up to 40 mm, two bars more only beyond it, whatever its cover at the 40 mm to the
 // centres, the clear spacing round the circle and the ratio; the count now rises as the
 // rectangle's does, to the placement with the fewest faults, then the fewest bars.
-std::optional<AxialPlacement> circle_bars(const BccVars& v, float area, float uc, float as, std::string& result) {
+// The bars carry N by their own ratio, checked with the net area where they pass 3 %.
+std::optional<AxialPlacement> circle_bars(const BccVars& v, const AxialDemand& q, float area, float uc, float as,
+                                          std::string& result) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   const int n0 = circular_column_bars(v.IH);
   report << " 试配的纵筋根数 NBAR=" << widened(2, n0) << endl;
-  const AxialBarsAsked asked{[&](int count, std::size_t i) { return as / static_cast<float>(count) <= kCircleAreas[i]; },
+  const AxialBarsAsked asked{[&](int count, std::size_t i) {
+                               return as / static_cast<float>(count) <= kCircleAreas[i] &&
+                                      axial_holds(q.phi, q.fc, area, q.fyp, static_cast<float>(count) * kCircleAreas[i], q.nn);
+                             },
                              0.0f, area};
   const std::optional<AxialPlacement> p =
       std::isfinite(as) && as >= 0.0f
@@ -350,6 +370,7 @@ std::optional<AxialPlacement> circle_bars(const BccVars& v, float area, float uc
        << widened(5, 2, rho) << R"(\%$\\[9pt])" << endl;
   report << widened(2, n) << "φ" << I(2, d) << "钢筋,As=" << widened(7, 1, provided) << "mm^2, ρ=" << widened(5, 2, rho) << "%"
          << endl;
+  if (provided / area > kNetAreaRatio) net_area_lines(q.phi, q.fc, area, q.fyp, provided, q.nn);
   result = bars_as_placed(*p, rho, true,
                           Line() << widened(2, n) << "根" << I(2, d) << R"(mm直径钢筋,A"s=)" << widened(7, 1, provided)
                                  << "mm^2,ρ=" << widened(5, 2, rho) << "%",
@@ -425,10 +446,20 @@ bool concrete_suffices(float fc_area, float nn, double nn_exact, float phi, floa
 
 const char* const kNoSteelNeeded = "Fc×A≥N/(0.9φ),按构造要求配置纵向钢筋。";
 
-// Steps 5 to 15 of the rectangle in compression, after its inputs: the section, φ, A's
-// and the bars; `result` receives the result text. A design worked again at other sizes
-// has no `redo` (its lines are written nowhere, and it seeks no remedy).
-AxialBars compression_design(const RecordStore& bank, const BccVars& v, std::string& result, const AxialRedo* redo) {
+// What steps 5 to 13 of the rectangle in compression find: the force and strengths, A's
+// (the least ratio taken), the count of the first arrangement, and whether bars are wanted
+// (not where the concrete alone carries N without a least ratio, nor where the section is
+// too small).
+struct CompressionNeed {
+  AxialDemand q;
+  float as = 0.0f;
+  int nbar = 0;
+  bool wanted = false;
+};
+
+// Steps 5 to 13 of the rectangle in compression, after its inputs: the section, φ, A's and
+// the least ratio; `result` receives the result text.
+CompressionNeed compression_need(const RecordStore& bank, const BccVars& v, std::string& result) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   const int b = v.IB;
@@ -457,15 +488,22 @@ AxialBars compression_design(const RecordStore& bank, const BccVars& v, std::str
   const float nd = nn / (0.9f * phi);
 
   result = kNoSteelNeeded;
-  float as = 0.0f;
+  CompressionNeed d{{fc, fyp, phi, nn, nd, nn_exact}, 0.0f, nbar, false};
   const bool no_steel = concrete_suffices(fc_area, nn, nn_exact, phi, nd);
   // Mended: where the concrete alone carries the force, the minimum ratio of the dialog
   // used to be ignored and no bars chosen; a minimum above 0 now gives its bars.
-  const bool bars_wanted =
-      no_steel ? pjlmin > 0.0f : rectangle_steel(v, {fc, fyp, phi, nn, nd, nn_exact}, nbar, as, result);
-  if (!bars_wanted) return {as, nbar, std::nullopt};
-  raise_to_minimum(as, pjlmin, v.PJLMIN, area);
-  return rectangle_bars(v, as, nbar, result, redo);
+  d.wanted = no_steel ? pjlmin > 0.0f : rectangle_steel(v, d.q, nbar, d.as, result);
+  if (d.wanted) raise_to_minimum(d.as, pjlmin, v.PJLMIN, area);
+  return d;
+}
+
+// Steps 5 to 15 of the rectangle in compression, after its inputs: the section, φ, A's
+// and the bars; `result` receives the result text. A design worked again at other sizes
+// has no `redo` (its lines are written nowhere, and it seeks no remedy).
+AxialBars compression_design(const RecordStore& bank, const BccVars& v, std::string& result, const AxialRedo* redo) {
+  const CompressionNeed d = compression_need(bank, v, result);
+  if (!d.wanted) return {d.as, d.nbar, std::nullopt};
+  return rectangle_bars(v, d.q, d.as, d.nbar, result, redo);
 }
 
 }  // namespace
@@ -478,14 +516,25 @@ AxialBars CENTCPJ(const RecordStore& bank, const BccVars& v) {
   brief_report() << " C" << I(2, v.ICC) << "; Fc=" << widened(5, 1, fc) << R"(MPa; F"y=)" << widened(5, 1, fyp)
                  << "MPa; Lo=" << I(6, v.LH0) << "mm" << endl;
   input_lines(v, "受轴压柱设计", false);
-  const AxialRedo redo = [&](int b, int h) {
-    BccVars again = v;
-    again.IB = b;
-    again.IH = h;
-    const LinesKept kept;
-    std::string result;
-    return compression_design(bank, again, result, nullptr).placed;
+  const auto again = [&](int b, int h) {
+    BccVars w = v;
+    w.IB = b;
+    w.IH = h;
+    return w;
   };
+  const AxialRedo redo{[&](int b, int h) {
+                         const LinesKept kept;
+                         std::string result;
+                         return compression_design(bank, again(b, h), result, nullptr).placed;
+                       },
+                       [&](int b, int h) -> std::optional<AxialBarsAsked> {
+                         const LinesKept kept;
+                         std::string result;
+                         const CompressionNeed d = compression_need(bank, again(b, h), result);
+                         const float area = static_cast<float>(b) * static_cast<float>(h);
+                         if (!d.wanted || !(100.0f * d.as / area <= 5.0f)) return std::nullopt;
+                         return rectangle_asked(d.q, d.as, area);
+                       }};
   std::string result;
   const AxialBars bars = compression_design(bank, v, result, &redo);
   put_result(dlg::kResult, result, 2);
@@ -578,7 +627,7 @@ std::optional<AxialPlacement> CCENTPJ(const BccVars& v) {
       finish_files();
       return std::nullopt;
     }
-    placed = circle_bars(v, area, uc, as, result);
+    placed = circle_bars(v, {fc, fyp, phi, nn, nd, nn_exact}, area, uc, as, result);
     if (!placed) {
       put_result(dlg::kResult, result, 0);
       finish_files();
@@ -651,14 +700,23 @@ std::optional<AxialPlacement> CENTPJ(const RecordStore& bank, const BccVars& v) 
   const float asked_rho = 100.0f * as / area;
   // The tie worked again at other sizes of a rectangle: N/fy is the same, the least of a
   // side and the first count are the section's.
-  const AxialRedo redo = [&](int b, int h) {
-    BccVars again = v;
-    again.IB = b;
-    again.IH = h;
-    const LinesKept kept;
-    const float section = static_cast<float>(b) * static_cast<float>(h);
-    return placed_bars(again, "受拉钢筋", list, tie_asked(again, as, fy, section), KFDND1(bank, column_key(b, h)));
+  const auto again = [&](int b, int h) {
+    BccVars w = v;
+    w.IB = b;
+    w.IH = h;
+    return w;
   };
+  const AxialRedo redo{[&](int b, int h) {
+                         const LinesKept kept;
+                         const float section = static_cast<float>(b) * static_cast<float>(h);
+                         return placed_bars(again(b, h), "受拉钢筋", list, tie_asked(again(b, h), as, fy, section),
+                                            KFDND1(bank, column_key(b, h)));
+                       },
+                       [&](int b, int h) -> std::optional<AxialBarsAsked> {
+                         const float section = static_cast<float>(b) * static_cast<float>(h);
+                         if (!(100.0f * as / section <= 5.0f)) return std::nullopt;
+                         return tie_asked(again(b, h), as, fy, section);
+                       }};
   const SectionRemedy remedy =
       circle || !(asked_rho <= 5.0f) ? SectionRemedy{} : section_remedy(v.IB, v.IH, *p, list, asked, "受拉钢筋", redo);
   const PlacementWords w = placement_lines(*p, remedy);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <tuple>
 
@@ -59,6 +60,15 @@ void cover_words(const AxialPlacement& p, const SectionRemedy& remedy, Placement
   w.cover_short = "保护层不满足8.2.1条," + remedy.words;
 }
 
+// The most bars of a face of length `side` of bars of d mm, its corner bars at the 40 mm to
+// their centres from its ends and the bars 50 mm apart in the clear (9.3.1-1).
+int face_bars(int side, float d) {
+  const float span = static_cast<float>(side - 2 * kAxialBarCentre);
+  int n = 2;
+  while (n < 1000 && !(clear_spacing_in_row(span, n + 1, d) < kColumnClearSpacing)) ++n;
+  return n;
+}
+
 // The most steel that a face of length `side` holds in listed bars that keep their cover
 // at the 40 mm to their centres (8.2.1-1), its corner bars 40 mm from its ends and the bars
 // 50 mm apart in the clear (9.3.1-1): the bar, its count and their area.
@@ -68,13 +78,11 @@ struct FaceMost {
   float area = 0.0f;
 };
 FaceMost face_most(int side, const AxialBarList& list) {
-  const float span = static_cast<float>(side - 2 * kAxialBarCentre);
   FaceMost best;
   for (std::size_t i = 0; i < list.diameters.size() && i < list.areas.size(); ++i) {
     const float d = static_cast<float>(list.diameters[i]);
     if (!cover_holds(static_cast<float>(kAxialBarCentre), d)) continue;
-    int n = 2;
-    while (n < 1000 && !(clear_spacing_in_row(span, n + 1, d) < kColumnClearSpacing)) ++n;
+    const int n = face_bars(side, d);
     const float area = list.total ? list.total(n, list.diameters[i]) : static_cast<float>(n) * list.areas[i];
     if (area > best.area) best = {n, list.diameters[i], area};
   }
@@ -123,6 +131,71 @@ std::optional<AxialPlacement> circle_placement(int diameter, int n0, const Axial
   return best;
 }
 
+namespace {
+
+// Whether b × h may hold bars that keep their cover at the 40 mm to their centres (8.2.1-1)
+// and give what is asked there: bars of one listed size, each face as full as its clear
+// spacing lets it, not more than `most` in all, at least the least of one side on each face
+// (Table 8.5.1). A size that passes is then worked again in full.
+bool may_hold(int b, int h, const AxialBarList& list, const AxialBarsAsked& asked, int most) {
+  for (std::size_t i = 0; i < list.diameters.size() && i < list.areas.size(); ++i) {
+    const float d = static_cast<float>(list.diameters[i]);
+    if (!cover_holds(static_cast<float>(kAxialBarCentre), d)) continue;
+    const int least = std::max(2, static_cast<int>(std::ceil(asked.least_side / list.areas[i])));
+    const int nb = face_bars(b, d);
+    const int nh = face_bars(h, d);
+    if (nb < least || nh < least || 4 * least - 4 > most) continue;
+    const int count = std::min(2 * (nb + nh) - 4, most - most % 2);
+    if (asked.carries(count, i)) return true;
+  }
+  return false;
+}
+
+// The least size of one side, grown from `side` alone up to three times it, at which the
+// design worked again keeps its bars to every rule: each size in turn that may hold them
+// (may_hold) worked again in full, at most kMostTrials of them. 0 where none does.
+int least_grown(int side, const std::function<bool(int)>& may, const std::function<bool(int)>& clean) {
+  int trials = 0;
+  for (int s2 = side + 1; s2 <= 3 * side && trials < kMostTrials; ++s2) {
+    if (!may(s2)) continue;
+    ++trials;
+    if (clean(s2)) return s2;
+  }
+  return 0;
+}
+
+// Where no bars that keep their cover carry the total, a larger section mends where its
+// concrete and the room of its faces grow enough: b grown alone, or h, to the least size at
+// which the design worked again keeps its bars to every rule (above 5 % only where they
+// were so already), the one of the smaller section named ("需h≥2000mm"); "需加大截面" where
+// neither mends within three times its side.
+// Mended: the words "需加大截面" named no size, and a section grown in proportion did not
+// mend in one step (3000 x 1400, C30, bars of 400, l0 1600, N 84600: 50φ50; at 3300 x 1540
+// a face of 1540 holds too little for 0.2 % of b h, at 6000 x 2800 94φ50 again).
+SectionRemedy larger_section(int b, int h, const AxialPlacement& p, const AxialBarList& list, const AxialRedo& redo) {
+  const int most = std::max(99, p.count);
+  const auto may = [&](int b2, int h2) {
+    const std::optional<AxialBarsAsked> asked = redo.asked(b2, h2);
+    return asked && may_hold(b2, h2, list, *asked, most);
+  };
+  const auto clean = [&](int b2, int h2) {
+    const std::optional<AxialPlacement> t = redo.placed(b2, h2);
+    return t && t->cover_ok && t->spacing_ok && (t->within_5 || !p.within_5);
+  };
+  const int wider = least_grown(
+      b, [&](int b2) { return may(b2, h); }, [&](int b2) { return clean(b2, h); });
+  const int deeper = least_grown(
+      h, [&](int h2) { return may(b, h2); }, [&](int h2) { return clean(b, h2); });
+  SectionRemedy r;
+  if (wider == 0 && deeper == 0) return r;
+  const bool b_named = deeper == 0 || (wider != 0 && static_cast<double>(wider) * h < static_cast<double>(b) * deeper);
+  r.words = Line() << (b_named ? "需b≥" : "需h≥") << widened(1, b_named ? wider : deeper) << "mm";
+  r.book = Line() << (b_named ? R"(需$b\geq)" : R"(需$h\geq)") << widened(1, b_named ? wider : deeper) << "mm$";
+  return r;
+}
+
+}  // namespace
+
 SectionRemedy section_remedy(int b, int h, const AxialPlacement& p, const AxialBarList& list, const AxialBarsAsked& asked,
                              const char* bars, const AxialRedo& redo) {
   if (p.cover_ok || p.circle()) return {};
@@ -131,7 +204,8 @@ SectionRemedy section_remedy(int b, int h, const AxialPlacement& p, const AxialB
   total.least_side = 0.0f;
   const std::optional<AxialPlacement> q =
       rectangle_placement(b, h, biaxial_side_count(b), biaxial_side_count(h), list, total, std::max(99, p.count));
-  if (!q || !q->cover_ok || !q->spacing_ok || asked.least_side <= 0.0f) return {};
+  if (!q || !q->cover_ok || !q->spacing_ok) return larger_section(b, h, p, list, redo);
+  if (asked.least_side <= 0.0f) return {};
   // The faces with fewer bars (of width b, or of height h) and their length s; the other
   // side L.
   const bool b_faces = p.nb < p.nh || (p.nb == p.nh && b < h);
@@ -141,7 +215,7 @@ SectionRemedy section_remedy(int b, int h, const AxialPlacement& p, const AxialB
   const float ratio = asked.least_side / asked.section;
   // Kept to every rule where the bars were (above 5 % only where they were so already).
   const auto clean = [&](int s2, int l2) {
-    const std::optional<AxialPlacement> t = b_faces ? redo(s2, l2) : redo(l2, s2);
+    const std::optional<AxialPlacement> t = b_faces ? redo.placed(s2, l2) : redo.placed(l2, s2);
     return t && t->cover_ok && t->spacing_ok && (t->within_5 || !p.within_5);
   };
   int figure = 0;

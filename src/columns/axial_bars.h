@@ -87,8 +87,12 @@ struct SectionRemedy {
 PlacementWords placement_lines(const AxialPlacement& p, const SectionRemedy& remedy = {});
 
 // The design worked again at the sizes b × h of a rectangle, its lines written nowhere: the
-// bars it places there, or nothing where it stops (the section too small, no bars).
-using AxialRedo = std::function<std::optional<AxialPlacement>(int b, int h)>;
+// bars it places there, or nothing where it stops (the section too small, no bars); and
+// what it asks of its bars there, or nothing where it stops before them.
+struct AxialRedo {
+  std::function<std::optional<AxialPlacement>(int b, int h)> placed;
+  std::function<std::optional<AxialBarsAsked>(int b, int h)> asked;
+};
 
 // What mends the bars `p` placed on the rectangle b × h for `asked` where they miss the
 // cover of 8.2.1-1 at the 40 mm to their centres. Where the bars that keep that cover (25 mm
@@ -96,9 +100,11 @@ using AxialRedo = std::function<std::optional<AxialPlacement>(int b, int h)>;
 // fewer bars holding so much of b h), a larger section does not mend them (the face's bars
 // grow by its length, its least by b h); the side of those faces lengthened, or else the
 // other side shortened, to the first size at which the design worked again by `redo`
-// keeps its bars to every rule (else "请修改截面"); else a larger section. `bars` names
-// the bars in the lines ("纵向钢筋", "受拉钢筋"); the remedy's line follows that of the cover
-// (placement_lines).
+// keeps its bars to every rule (else "请修改截面"). Where no bars that keep that cover carry
+// the total, b or h grown alone to the least size at which the design worked again keeps its
+// bars to every rule, that of the smaller section ("需h≥2000mm"; else a larger section).
+// `bars` names the bars in the lines ("纵向钢筋", "受拉钢筋"); the remedy's line follows that
+// of the cover (placement_lines).
 SectionRemedy section_remedy(int b, int h, const AxialPlacement& p, const AxialBarList& list,
                              const AxialBarsAsked& asked, const char* bars, const AxialRedo& redo);
 

@@ -17,11 +17,13 @@
 #include "book/texheader.h"
 #include "book/texsections.h"
 #include "columns/common.h"
+#include "columns/out_of_plane.h"
 #include "columns/stability.h"
 #include "kernel/barlayout.h"
 #include "kernel/materials.h"
 #include "kit/kit.h"
 #include "modules/toolkit.h"
+#include "shared/axial_capacity.h"
 #include "shared/bar_rules.h"
 #include "shell/shell.h"
 #include "text/fortran.h"
@@ -212,6 +214,26 @@ float bars_218(const Rect218& c, float nn, float e0, float ea, float eta, float 
   return as;
 }
 
+// The check out of the plane of bending (GB 50010 6.2.17 with 6.2.15), with the length l0
+// given, as the I section's sibling takes it: the dialog gives no other. False after the
+// stop of a section too small (the files are closed).
+// Mended (GB 50010 6.2.17): the design had no check out of the plane (700 x 800, C30, bars
+// of 400, l0 24 m, N 7607.6, M 6.09: As = A's = 1540 mm², which carry 0.9 x 0.434 x (14.3
+// x 560000 + 360 x 3080) = 3563 kN, and even 5 % of bars carries less than N).
+bool axial_check_218(const CgpVars& v, const Rect218& c, float l0, float& as) {
+  Unit& book = calc_book();
+  book << R"(验算垂直弯矩作用平面的承载力(取排架柱计算长度$l_0$)\\[5pt])" << endl;
+  const int side = std::min(c.b, c.h);
+  OutOfPlaneLength l{"l_0/b", "Lo/b", l0, real(side), 0, GETRPHI(1, 1, l0 / real(side))};
+  const AxialMember m{1000.0f * v.N, 1000.0 * static_cast<double>(v.N), real(c.b) * real(c.h), c.fc, std::min(c.fy, 400.0f)};
+  float rho = 0.0f;
+  if (out_of_plane_check(l, m, as, rho) != OutOfPlane::TooSmall) return true;
+  put_result(dlg::kResult2, Line() << "配筋率=" << widened(5, 2, rho) << "%大于5%, 截面太小，请增大后再算", 1);
+  put_result(dlg140::kResult3, "截面尺寸偏小，承载力不够 !", 1);
+  finish_files();
+  return false;
+}
+
 }  // namespace
 
 void RECPJSNP(const CgpVars& v) {
@@ -295,7 +317,8 @@ void RECPJSNP(const CgpVars& v) {
        << widened(5, 1, ea) << R"(-0.5\times)" << widened(4, c.h) << "+" << widened(3, c.a) << "=" << widened(7, 2, ep)
        << R"(mm$\\[9pt])" << endl;
   report << " 计入ηs后ei=" << widened(6, 1, ei) << R"(mm; e"=)" << widened(7, 2, ep) << " mm" << endl;
-  const float as = bars_218(c, nn, e0, ea, eta, ei, ep);
+  float as = bars_218(c, nn, e0, ea, eta, ei, ep);
+  if (!axial_check_218(v, c, l0, as)) return;
   std::string line = minimum_line(as, as_min, false);
   const std::string least = least_total_of_faces(as, area, v.JS, v.CC);
   if (!least.empty()) line = least;
@@ -569,15 +592,26 @@ bool axial_check_219(const CgpVars& v, const Bent219& c, float ix, float& as) {
     finish_files();
     return false;
   }
-  if (rho > 0.03f) {
-    report << " 配筋率=" << widened(5, 2, 100.0f * rho) << "% 大于 3%, 截面积扣除钢筋面积再算" << endl;
-    book << " 配筋率=" << widened(5, 2, 100.0f * rho) << R"(\%$>$3\%, 截面积扣除钢筋面积再算\\[9pt])" << endl;
+  // A's of the net area (the note to 6.2.15), with its book line.
+  const auto net_axial = [&] {
     axial = (nphi - c.fc * c.ac) / (c.fyp - c.fc);
     book << R"($A"_s=\frac{\frac{N}{0.9\varphi}-f_cA_c}{f"_y-f_c}=\frac{\frac{)" << widened_exact(9, 0, nn, nn_exact)
          << R"(}{0.9\times)" << widened(5, 3, phi) << "}-" << widened(4, 1, c.fc) << R"(\times)" << widened(9, 0, c.ac)
          << "}{" << widened(5, 0, c.fyp) << "-" << widened(4, 1, c.fc) << "}="
          << widened_exact(7, 2, axial, (nphi_exact - concrete) / (shown(5, 0, c.fyp) - shown(4, 1, c.fc)))
          << R"(\ mm^2$\\[9pt])" << endl;
+  };
+  if (rho > 0.03f) {
+    report << " 配筋率=" << widened(5, 2, 100.0f * rho) << "% 大于 3%, 截面积扣除钢筋面积再算" << endl;
+    book << " 配筋率=" << widened(5, 2, 100.0f * rho) << R"(\%$>$3\%, 截面积扣除钢筋面积再算\\[9pt])" << endl;
+    net_axial();
+  } else if (axial <= 2.0f * as && 2.0f * as / c.ac > kNetAreaRatio &&
+             net_area_lines(phi, c.fc, c.ac, c.fyp, 2.0f * as, nn) < nn) {
+    // Mended (GB 50010 6.2.15, its note): the net area was decided by the ratio of the area
+    // the section needs, so that bars of both flanges past 3 % whose gross area looked
+    // enough were passed; the bars given decide it, and where they fall short both flanges
+    // take half of what the net area asks.
+    net_axial();
   }
   if (axial <= 2.0f * as) {
     report << " N/(0.9φ)=" << widened(11, 1, nphi) << "N,轴压As=" << widened(9, 1, axial) << "≤2×" << widened(9, 1, as)

@@ -9,6 +9,7 @@
 #include "kernel/lists.h"
 #include "kernel/materials.h"
 #include "kit/kit.h"
+#include "shared/axial_capacity.h"
 #include "shared/axial_ratio.h"
 #include "shared/bar_rules.h"
 #include "shared/widening_fields.h"
@@ -180,6 +181,26 @@ std::string largest_ratio_reminder(float rho) {
   brief_report() << " 全部纵向钢筋配筋率ρ=" << apart(5, 2, rho, 5.0f) << "%＞5%, GB50010-2010第9.3.1条:全部纵向钢筋的配筋率不宜大于5%"
                  << endl;
   return "配筋率超过5%";
+}
+
+float net_area_lines(float phi, float fc, float area, float fyp, float as, float n) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const float nu = axial_capacity(phi, fc, area, fyp, as).nu;
+  // A ratio a hair above 3 % with the decimals that tell it from 3.
+  const Field rho = apart(5, 2, 100.0f * as / area, 3.0f);
+  report << " 纵筋配筋率=" << rho << "% 大于 3%, 截面积扣除钢筋面积复核" << endl;
+  book << " 纵筋配筋率=" << rho << R"(\%$>$3\%, 截面积扣除钢筋面积复核\\[9pt])" << endl;
+  const auto [nu_shown, n_shown] = nu < n ? told_apart(11, 2, nu / 1000.0f, n / 1000.0f)
+                                           : std::make_pair(widened(11, 2, nu / 1000.0f), widened(11, 2, n / 1000.0f));
+  const Field terms[] = {widened(5, 3, phi), widened(4, 1, fc), widened(9, 0, area), widened(9, 1, as), widened(4, 0, fyp)};
+  report << R"( Nu=0.9φ[Fc×(Ac-As)+F"y×As]=0.9×)" << terms[0] << "×[" << terms[1] << "×(" << terms[2] << "-" << terms[3] << ")+"
+         << terms[4] << "×" << terms[3] << "]=" << nu_shown << (nu < n ? "kN＜N=" : "kN≥N=") << n_shown << "kN" << endl;
+  book << R"($N_u=0.9\varphi[f_c(A-A"_s)+f"_yA"_s]$\\[9pt])" << endl;
+  book << R"(\indent$=0.9\times)" << terms[0] << R"(\times[)" << terms[1] << R"(\times()" << terms[2] << "-" << terms[3] << ")+"
+       << terms[4] << R"(\times)" << terms[3] << "]=" << nu_shown << (nu < n ? "kN<N=" : R"(kN\geq N=)") << n_shown
+       << R"(kN$\\[9pt])" << endl;
+  return nu;
 }
 
 std::string both_words(const std::string& first, const std::string& second) {

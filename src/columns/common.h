@@ -135,6 +135,14 @@ std::string largest_ratio_reminder(float rho);
 // Two words of a result line, joined by a comma where both are given.
 std::string both_words(const std::string& first, const std::string& second);
 
+// ------------------------------------------------------------------ bars past 3 %
+
+// Bars of total area A's past 3 % of the section A, checked as an axial member by GB 50010
+// 6.2.15 with the net area (its note: A − A's in place of A): the line of their ratio and
+// that of Nu = 0.9φ[fc(A − A's) + f'y A's] against the force n (N), in both files. Returns
+// Nu (N).
+float net_area_lines(float phi, float fc, float area, float fyp, float as, float n);
+
 // ------------------------------------------------------------------ cover of the bars
 
 // GB 50010 8.2.1-1 (构件中受力钢筋的保护层厚度不应小于钢筋的公称直径d): the column designs

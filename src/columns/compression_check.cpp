@@ -10,9 +10,11 @@
 #include "book/texheader.h"
 #include "book/texsections.h"
 #include "columns/common.h"
+#include "columns/stability.h"
 #include "kernel/materials.h"
 #include "kit/kit.h"
 #include "modules/toolkit.h"
+#include "shared/axial_capacity.h"
 #include "shared/axial_ratio.h"
 #include "shared/bar_stress.h"
 #include "text/fortran.h"
@@ -116,15 +118,13 @@ std::string given_bars_lines(const Column& c, int steel, int grade) {
 
 // ------------------------------------------------------------------ 209, the axial capacity
 
-// The magnifier of 209 with ζc from ei/h0 (N is yet to be found): Cm and ηns.
-// `ei_shown` is ei as its line printed it (e0 + ea carried in double where it passes eight
-// digits).
-void magnifier_209(const Column& c, float e0, float ei, double ei_shown, float& cm, float& eta) {
-  Unit& report = brief_report();
+// Cm of 209 (0.7 + 0.3 M1/M2 within 0.7 to 1.0) with its lines, after the brief line of
+// the inputs of the magnifier.
+float moment_factor_209(const Column& c, float e0) {
   Unit& book = calc_book();
-  report << " Lc=" << I(7, c.lc) << "mm; e0=" << widened(8, 2, e0) << " mm; M1/M2=" << widened(6, 3, c.ratio) << "; ea="
-         << widened(8, 2, c.ea) << " mm" << endl;
-  cm = 0.7f + 0.3f * c.ratio;
+  brief_report() << " Lc=" << I(7, c.lc) << "mm; e0=" << widened(8, 2, e0) << " mm; M1/M2=" << widened(6, 3, c.ratio)
+                 << "; ea=" << widened(8, 2, c.ea) << " mm" << endl;
+  float cm = 0.7f + 0.3f * c.ratio;
   book << R"($C_m=0.7+0.3\frac{M_1}{M_2}=0.7+0.3\times)" << widened(6, 3, c.ratio) << "=" << widened(7, 3, cm);
   if (cm < 0.7f) {
     book << R"(<0.7$,\ 取$C_m=0.7$\\[9pt])" << endl;
@@ -135,27 +135,25 @@ void magnifier_209(const Column& c, float e0, float ei, double ei_shown, float& 
   } else {
     book << R"($\\[9pt])" << endl;
   }
-  float zc = 0.2f + 2.7f * ei / real(c.h0);
-  // ζc of a large eccentricity, of more than eight digits: as its numbers give it.
-  const Field zc_shown = widened_exact(12, 3, zc, 0.2 + 2.7 * ei_shown / c.h0);
-  book << R"($\zeta_c=0.2+2.7\frac{e_i}{h_0}=0.2+2.7\times\frac{)" << widened_exact(9, 1, ei, ei_shown) << "}{" << I(4, c.h0)
-       << "}=" << zc_shown << "$" << endl;
-  if (zc > 1.0f) {
-    book << R"($>1.0$,\ 取$\zeta_c=1.0$\\[9pt])" << endl;
-    report << " Cm=" << widened(5, 3, cm) << "; ζc=0.2+2.7×(e0+ea)/h0=" << zc_shown << "; 取ζc=1.0" << endl;
-    zc = 1.0f;
-  } else {
-    book << R"(\\[9pt])" << endl;
-    report << " Cm=" << widened(5, 3, cm) << "; ζc=0.2+2.7×(e0+ea)/h0=" << widened(6, 3, zc) << endl;
-  }
+  return cm;
+}
+
+// ηns of formula 6.2.4-3 with M2/N = e0 (the force and the moment of the check are those of
+// the eccentricity given): 1 + (lc/h)² ζc h0 / (1300 (e0 + ea)).
+float eta_209(const Column& c, float ei, float zc) {
   const float slender = real(c.lc) / real(c.h);
-  eta = 1.0f + slender * slender * zc * real(c.h0) / (1300.0f * ei);
+  return 1.0f + slender * slender * zc * real(c.h0) / (1300.0f * ei);
+}
+
+// The lines of ηns at the ζc taken.
+void eta_lines_209(const Column& c, float e0, float ei, float zc, float eta) {
+  Unit& book = calc_book();
   book << R"($\eta_{ns}=1+\frac{1}{1300(M_2/N+e_a)/h_0}(\frac{l_c}{h})^2\zeta_c$\\[9pt])" << endl;
   book << R"(\indent$=1+\frac{1}{1300\times()" << widened(6, 1, e0) << "+" << widened(6, 1, c.ea) << ")/" << I(4, c.h0)
        << R"(}(\frac{)" << I(7, c.lc) << "}{" << I(4, c.h) << R"(})^2\times)" << widened(5, 3, zc) << "=" << widened(5, 3, eta)
        << R"($\\[9pt])" << endl;
-  report << " h0/[1300×(e0+ea)]=" << widened(5, 0, real(c.h0)) << "/[1300×(" << widened(7, 2, e0) << "+" << widened(6, 2, c.ea)
-         << ")]=" << widened(7, 5, real(c.h0) / (1300.0f * ei)) << endl;
+  brief_report() << " h0/[1300×(e0+ea)]=" << widened(5, 0, real(c.h0)) << "/[1300×(" << widened(7, 2, e0) << "+"
+                 << widened(6, 2, c.ea) << ")]=" << widened(7, 5, real(c.h0) / (1300.0f * ei)) << endl;
 }
 
 // The large-eccentricity capacity Nu = α1 fc b x + fy (A's − As) with its lines.
@@ -414,37 +412,25 @@ float end_moment(const Column& c, float m, float nn, float np, float nb, float f
 
 // ------------------------------------------------------------------ ZOQEN
 
-// Mended (209 and 210): a length, an e0 or bars beyond the usual gave lc/i, ηns, ei and
-// the capacities too wide for their fields, printed as asterisks; the routine has no
-// stop for so slender a column, and the fields of the lines widen just enough.
-void ZOQEN(const EnmVars& v) {
+namespace {
+
+// What the capacity in the plane of bending finds: Nu (kN) and the result line, or the
+// stop of a force between the two faces of bars, whose line is the result.
+struct InPlane209 {
+  float nu = 0.0f;
+  std::string result;
+  bool stop = false;
+};
+
+// ② to ④ of 209: ei = Cm ηns e0 + ea (e0 + ea where Cm ηns < 1), the depth of the large
+// eccentricity from the moments about the force, then Nu by the range of x.
+InPlane209 in_plane_209(const Column& c, float e0, float cm, float eta) {
   Unit& report = brief_report();
   Unit& book = calc_book();
-  const Column c = column_of(v);
-  const float e0 = v.axial;
-  input_line(c, v.CC);
-  TEXHEADR(209, "zoq0209.pdf", "单偏压柱复核轴力(已知e0求N)");
-  TEXFIG0101(8, c.b, c.h, 0, 0, 0, 1, 1.0f);
-  book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
-  book << "$b=" << I(5, c.b) << R"(mm$,\ $h=)" << I(5, c.h) << R"(mm,\ a_s=)" << I(3, c.a) << R"(mm,\ l_0=)" << I(7, c.lc)
-       << R"(mm$\\[9pt])" << endl;
-  book << "混凝土C" << I(2, v.CC) << R"(,\ 钢筋)" << I(3, v.JS) << R"(MPa,\ $A_s=)" << widened(7, 1, c.as)
-       << R"(mm^2,\ A"_s=)" << widened(7, 1, c.asp) << R"(mm^2$\\[9pt])" << endl;
-  book << "$M_1/M_2=" << widened(6, 3, c.ratio) << R"(,\ e_0=)" << widened(7, 1, e0) << R"(mm$\\[9pt])" << endl;
-  book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
-  h0_and_ea_lines(c);
-  ea_line(c);
+  InPlane209 found;
   float ei = e0 + c.ea;
   // ei as printed: carried in double where it passes eight digits, into every line after.
   double ei_shown = exact_where_long(7, 1, ei, static_cast<double>(e0) + c.ea);
-  book << R"($e_i=e_0+e_a=)" << widened(7, 1, e0) << "+" << widened(7, 1, c.ea) << "=" << widened_exact(7, 1, ei, ei_shown)
-       << R"(mm$\\[9pt])" << endl;
-
-  book << R"(①确定是否考虑自身挠曲二阶效应\\[9pt])" << endl;
-  float cm = 0.7f + 0.3f * c.ratio;
-  float eta = 1.0f;
-  if (!second_order_lines(c, false)) magnifier_209(c, e0, ei, ei_shown, cm, eta);
-
   book << R"(②计算受压区高度\\[9pt])" << endl;
   book << R"( 先按大偏压建立方程，对压力作用点取矩\\[9pt])" << endl;
   if (cm * eta >= 1.0f) {
@@ -525,25 +511,192 @@ void ZOQEN(const EnmVars& v) {
       book << R"($e"=e_i-h/2+a"_s=)" << widened(7, 1, ep) << R"(mm\leq0$,\ 轴力作用于两侧钢筋之间,\ 超出本方法适用范围\\[9pt])"
            << endl;
       report << " " << line << endl;
-      put_result(dlg::kResult, line, 1);
-      finish_files();
-      return;
+      return {0.0f, line, true};
     }
     const float nu = c.fy * c.as * real(c.h0 - c.a) / ep / 1000.0f;
     book << R"($N_u=\frac{f_yA_s(h_0-a"_s)}{e"}=\frac{)" << widened(4, 0, c.fy) << R"(\times)" << widened(6, 1, c.as) << R"(\times()"
          << I(4, c.h0) << "-" << I(3, c.a) << ")}{" << widened(7, 1, ep) << "}=" << widened(8, 2, nu) << R"(kN$\\[9pt])" << endl;
     report << " Nu=" << widened(8, 2, nu) << "kN" << endl;
+    found.nu = nu;
     result = no_root ? std::string(Line() << "Nu=" << widened(8, 2, nu) << "kN")
                      : std::string(Line() << "x=" << widened(7, 1, x) << "mm, Nu=" << widened(8, 2, nu) << "kN");
   } else if (x <= xb) {
     book << R"(④计算承载力$N_u$\\[9pt])" << endl;
     book << R"($x>2a"_s,\ x\leq\xi_bh_0$,\ 大偏心受压\\[9pt])" << endl;
     const float nu = large_capacity(c, x);
+    found.nu = nu;
     report << " x=" << widened(9, 2, x) << "mm; Nu=" << widened(12, 2, nu) << "kN" << endl;
     result = Line() << "x=" << widened(7, 1, x) << "mm, Nu=" << widened(12, 2, nu) << "kN";
   } else {
-    small_eccentricity(c, e0, ei, ei_shown, e, e_shown, result);
+    found.nu = small_eccentricity(c, e0, ei, ei_shown, e, e_shown, result);
   }
+  found.result = result;
+  return found;
+}
+
+// The most passes of the capacity with ζc of the Nu found before (below).
+constexpr int kMostZetaPasses = 50;
+
+// ζc of formula 6.2.4-4, 0.5 fc A / N at most 1, with N the capacity Nu being found: Nu and
+// ζc solved together, from ζc = 1 (N not above 0.5 fc A), each pass taking ζc of the Nu of
+// the pass before, until ζc moves less than 0.0001. ζc only falls from pass to pass (a
+// larger Nu takes a smaller ζc), so that every Nu of the passes is on the safe side of the
+// one found. The lines of the passes and of ζc and ηns taken; false where the passes reach
+// their most without settling (the lines say so).
+// Mended (GB 50010 6.2.4): ζc was taken as 0.2 + 2.7 ei/h0, GB 50010-2002's ζ1, which the
+// code of 2010 replaced by 0.5 fc A/N (600 x 800, a 40, C50, bars of 500, As 3840, A's 1920,
+// e0 45.4, lc 16 m, M1/M2 1: ζc 0.456 and Nu 8800.87 kN, where 0.5 fc A/Nu gives 0.688
+// and Nu about 8061).
+bool curvature_by_capacity(const Column& c, float e0, float cm, float& zc, float& eta) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const float ei = e0 + c.ea;
+  const float half_fca = 0.5f * c.fc * real(c.b) * real(c.h);
+  book << R"($\zeta_c=0.5f_cA/N$,\ $N$为待求的$N_u$,\ 自$\zeta_c=1.0$起与$N_u$联立迭代求解\\[9pt])" << endl;
+  report << " ζc=0.5Fc×A/N, N取待求的Nu, 自ζc=1.0起迭代" << endl;
+  zc = 1.0f;
+  for (int pass = 1; pass <= kMostZetaPasses; ++pass) {
+    eta = eta_209(c, ei, zc);
+    InPlane209 found;
+    {
+      const LinesKept kept;
+      found = in_plane_209(c, e0, cm, eta);
+    }
+    book << "第" << I(2, pass) << R"(次:\ $\zeta_c=)" << widened(5, 3, zc) << R"(,\ \eta_{ns}=)" << widened(5, 3, eta);
+    report << " 第" << I(2, pass) << "次: ζc=" << widened(5, 3, zc) << "; ηns=" << widened(6, 3, eta);
+    if (found.stop) {
+      book << R"($\\[9pt])" << endl;
+      report << endl;
+      return true;
+    }
+    book << R"(,\ N_u=)" << widened(12, 2, found.nu) << R"(kN$\\[9pt])" << endl;
+    report << "; Nu=" << widened(12, 2, found.nu) << "kN" << endl;
+    const float next = found.nu > 0.0f ? std::min(half_fca / (1000.0f * found.nu), 1.0f) : 1.0f;
+    if (std::fabs(next - zc) < 1.0e-4f) {
+      // ζc of the Nu it gave, the line as formula 6.2.4-4 writes it.
+      const float quotient = found.nu > 0.0f ? half_fca / (1000.0f * found.nu) : 1.0f;
+      book << R"($\zeta_c=0.5f_cA/N_u=0.5\times)" << widened(4, 1, c.fc) << R"(\times)" << I(4, c.b) << R"(\times)" << I(4, c.h)
+           << "/(" << widened(12, 2, found.nu) << R"(\times10^3)=)" << widened(5, 3, quotient);
+      if (quotient > 1.0f) {
+        book << R"(>1.0$,\ 取$\zeta_c=1.0$\\[9pt])" << endl;
+        report << " Cm=" << widened(5, 3, cm) << "; ζc=0.5Fc×A/Nu=" << widened(6, 3, quotient) << "; 取ζc=1.0" << endl;
+      } else {
+        book << R"($\\[9pt])" << endl;
+        report << " Cm=" << widened(5, 3, cm) << "; ζc=0.5Fc×A/Nu=" << widened(6, 3, zc) << endl;
+      }
+      eta_lines_209(c, e0, ei, zc, eta);
+      return true;
+    }
+    zc = next;
+  }
+  const std::string line = Line() << "ζc与Nu迭代" << I(2, kMostZetaPasses) << "次未收敛, 未能求得Nu";
+  book << line << R"(\\[9pt])" << endl;
+  report << " " << line << endl;
+  put_result(dlg::kResult, line, 0);
+  return false;
+}
+
+// The capacity out of the plane of bending (GB 50010 6.2.17, 6.2.15: the moment left out,
+// φ of lc over the smaller side, f'y at most 400 for axial compression by 4.2.3, the net
+// area where all the bars pass 3 %), with its lines; Nu in kN.
+float out_of_plane_capacity(const Column& c) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const int side = std::min(c.b, c.h);
+  const float lambda = real(c.lc) / real(side);
+  const float phi = GETRPHI(1, 1, lambda);
+  const float area = real(c.b) * real(c.h);
+  const float total = c.as + c.asp;
+  const float fyp = std::min(c.fy, 400.0f);
+  book << R"(验算垂直弯矩作用平面的受压承载力(第6.2.17条、第6.2.15条)\\[9pt])" << endl;
+  book << R"(长细比$l_c/b=)" << I(7, c.lc) << "/" << I(4, side) << "=" << widened(6, 1, lambda) << R"(,\ \varphi=)"
+       << widened(5, 3, phi) << R"($\\[9pt])" << endl;
+  report << " 垂直弯矩作用平面: lc/b=" << widened(7, 2, lambda) << "; φ=" << widened(7, 4, phi) << endl;
+  if (fyp < c.fy) book << R"(轴心受压取$f"_y=400N/mm^2$(第4.2.3条)\\[9pt])" << endl;
+  const AxialCapacity cap = axial_capacity(phi, c.fc, area, fyp, total);
+  const float nu = cap.nu / 1000.0f;
+  if (cap.net) {
+    const Field rho = apart(5, 2, 100.0f * total / area, 3.0f);
+    report << " 纵筋配筋率=" << rho << "% 大于 3%, 截面积扣除钢筋面积计算" << endl;
+    book << " 纵筋配筋率=" << rho << R"(\%$>$3\%, 截面积扣除钢筋面积计算\\[9pt])" << endl;
+    book << R"($N_u=0.9\varphi[f_c(A-A_s-A"_s)+f"_y(A_s+A"_s)]$\\[9pt])" << endl;
+    book << R"(\indent$=0.9\times)" << widened(5, 3, phi) << R"(\times[)" << widened(4, 1, c.fc) << R"(\times()" << widened(9, 0, area)
+         << "-" << widened(9, 1, total) << ")+" << widened(4, 0, fyp) << R"(\times)" << widened(9, 1, total) << "]="
+         << widened(12, 2, nu) << R"(kN$\\[9pt])" << endl;
+    report << R"( Nu=0.9φ[Fc×(A-As-A"s)+F"y×(As+A"s)]=)" << widened(12, 2, nu) << "kN" << endl;
+  } else {
+    book << R"($N_u=0.9\varphi[f_cA+f"_y(A_s+A"_s)]$\\[9pt])" << endl;
+    book << R"(\indent$=0.9\times)" << widened(5, 3, phi) << R"(\times()" << widened(4, 1, c.fc) << R"(\times)" << widened(9, 0, area)
+         << "+" << widened(4, 0, fyp) << R"(\times)" << widened(9, 1, total) << ")=" << widened(12, 2, nu) << R"(kN$\\[9pt])" << endl;
+    report << R"( Nu=0.9φ[Fc×A+F"y×(As+A"s)]=)" << widened(12, 2, nu) << "kN" << endl;
+  }
+  return nu;
+}
+
+// 209's capacity: the lesser of that in the plane and that out of it; the result line says
+// which governs.
+// Mended (GB 50010 6.2.17): the check gave the capacity in the plane alone, which may pass
+// what the column carries as an axial member (750 x 650, C25, bars of 400, As = A's = 9750,
+// lc 3250, e0 0: Nu 11915.40 kN, where 0.9(11.9 (487500 − 19500) + 360 x 19500) = 11330.3
+// kN).
+std::string lesser_capacity_209(const Column& c, const InPlane209& in) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const float nu = out_of_plane_capacity(c);
+  if (nu < in.nu) {
+    const auto [out_shown, in_shown] = told_apart(12, 2, nu, in.nu);
+    book << R"(垂直弯矩作用平面控制,\ $N_u=)" << out_shown << "kN<" << in_shown << R"(kN$\\[9pt])" << endl;
+    report << " 垂直弯矩作用平面控制, Nu=" << out_shown << "kN＜" << in_shown << "kN" << endl;
+    return Line() << "平面外Nu=" << out_shown << "kN<平面内" << in_shown << "kN,平面外控制";
+  }
+  book << R"(弯矩作用平面内控制,\ $N_u=)" << widened(12, 2, in.nu) << R"(kN\leq)" << widened(12, 2, nu) << R"(kN$\\[9pt])" << endl;
+  report << " 弯矩作用平面内控制, Nu=" << widened(12, 2, in.nu) << "kN≤" << widened(12, 2, nu) << "kN" << endl;
+  return in.result + ",平面内控制";
+}
+
+}  // namespace
+
+// Mended (209 and 210): a length, an e0 or bars beyond the usual gave lc/i, ηns, ei and
+// the capacities too wide for their fields, printed as asterisks; the routine has no
+// stop for so slender a column, and the fields of the lines widen just enough.
+void ZOQEN(const EnmVars& v) {
+  Unit& book = calc_book();
+  const Column c = column_of(v);
+  const float e0 = v.axial;
+  input_line(c, v.CC);
+  TEXHEADR(209, "zoq0209.pdf", "单偏压柱复核轴力(已知e0求N)");
+  TEXFIG0101(8, c.b, c.h, 0, 0, 0, 1, 1.0f);
+  book << R"(\indent\heiti【输入信息】\songti\\[9pt])" << endl;
+  book << "$b=" << I(5, c.b) << R"(mm$,\ $h=)" << I(5, c.h) << R"(mm,\ a_s=)" << I(3, c.a) << R"(mm,\ l_0=)" << I(7, c.lc)
+       << R"(mm$\\[9pt])" << endl;
+  book << "混凝土C" << I(2, v.CC) << R"(,\ 钢筋)" << I(3, v.JS) << R"(MPa,\ $A_s=)" << widened(7, 1, c.as)
+       << R"(mm^2,\ A"_s=)" << widened(7, 1, c.asp) << R"(mm^2$\\[9pt])" << endl;
+  book << "$M_1/M_2=" << widened(6, 3, c.ratio) << R"(,\ e_0=)" << widened(7, 1, e0) << R"(mm$\\[9pt])" << endl;
+  book << R"(\indent\heiti【解】\songti\\[9pt])" << endl;
+  h0_and_ea_lines(c);
+  ea_line(c);
+  const float ei = e0 + c.ea;
+  book << R"($e_i=e_0+e_a=)" << widened(7, 1, e0) << "+" << widened(7, 1, c.ea) << "="
+       << widened_exact(7, 1, ei, exact_where_long(7, 1, ei, static_cast<double>(e0) + c.ea)) << R"(mm$\\[9pt])" << endl;
+
+  book << R"(①确定是否考虑自身挠曲二阶效应\\[9pt])" << endl;
+  float cm = 0.7f + 0.3f * c.ratio;
+  float eta = 1.0f;
+  if (!second_order_lines(c, false)) {
+    cm = moment_factor_209(c, e0);
+    float zc = 1.0f;
+    if (!curvature_by_capacity(c, e0, cm, zc, eta)) {
+      finish_files();
+      return;
+    }
+  }
+  const InPlane209 found = in_plane_209(c, e0, cm, eta);
+  if (found.stop) {
+    put_result(dlg::kResult, found.result, 1);
+    finish_files();
+    return;
+  }
+  std::string result = lesser_capacity_209(c, found);
   const std::string short_of = given_bars_lines(c, v.JS, v.CC);
   result = verdict_with(result, short_of);
   put_result(dlg::kResult, result, 1);
@@ -608,7 +761,8 @@ float balanced_force(const Column& c) {
 // What the moment steps find: x, M (N·mm) and ei of the small eccentricity.
 struct MomentFound {
   float x = 0, m = 0, ei_small = 0;
-  std::string stop;  // the result where the section cannot carry the force
+  bool reversed = false;  // ei < 0: the moment the section carries turns the other way
+  std::string stop;       // the result where the section cannot carry the force
 };
 
 // The type of the eccentricity by the force the section carries against Nb.
@@ -791,6 +945,8 @@ MomentFound small_eccentricity_210(const Column& c, const AxialForce& f) {
   if (ei < 0.0f) {
     ei = std::fabs(ei);
     book << R"(反向弯曲,\ 取$e_i=)" << widened(7, 1, ei) << R"(mm$\\[9pt])" << endl;
+    report << " ei<0, 反向弯曲, 取ei=" << widened(7, 1, ei) << "mm" << endl;
+    r.reversed = true;
     if (ei < c.ea) {
       book << R"(偏心距再减去$e_a=)" << widened(6, 1, c.ea) << R"(mm$,\ 建议按轴压计算\\[9pt])" << endl;
     } else {
@@ -815,6 +971,32 @@ MomentFound small_eccentricity_210(const Column& c, const AxialForce& f) {
   report << " x=" << widened(8, 2, x) << "mm; e=" << widened(8, 2, e) << "mm; e0=" << widened(8, 2, e0) << "mm; M=" << widened(12, 2, r.m / 1.0e6f)
          << " kN-m" << endl;
   return r;
+}
+
+// The force against the capacity out of the plane of bending (6.2.17, 6.2.15), γRE N in a
+// seismic check: where it passes, the section carries no moment at it; the lines of both
+// files say so and by how much, and the result line is returned (else "").
+// Mended (GB 50010 6.2.17): a moment capacity was printed at a force beyond what the
+// column carries as an axial member (300 x 700, a 50, C30, bars of 400, As 6300, A's 2520,
+// lc 3500, N 5869.3: "小偏心受压Mu=175.72kN·m", where 0.9 x 0.955 x (14.3 (210000 − 8820) +
+// 360 x 8820) = 5201.8 kN).
+std::string beyond_axial_capacity(const Column& c, const AxialForce& f) {
+  Unit& book = calc_book();
+  const float nu = out_of_plane_capacity(c);
+  const float n = f.np / 1000.0f;
+  const char* symbol = f.seismic ? R"(\gamma_{RE}N)" : "N";
+  const char* brief = f.seismic ? "γRE×N=" : "N=";
+  if (!(n > nu)) {
+    book << "$" << symbol << "=" << widened(12, 2, n) << R"(kN\leq N_u$\\[9pt])" << endl;
+    return {};
+  }
+  const auto [n_shown, nu_shown] = told_apart(12, 2, n, nu);
+  const Field over = widened(1, 1, 100.0f * (n - nu) / nu);
+  book << "$" << symbol << "=" << n_shown << "kN>N_u=" << nu_shown << R"(kN$,\ 超出)" << over
+       << R"(\%,\ 轴力超过轴心受压承载力,\ 不能承受弯矩\\[9pt])" << endl;
+  brief_report() << " " << brief << n_shown << "kN＞Nu=" << nu_shown << "kN, 超出" << over << "%, 轴力超过轴心受压承载力, 不能承受弯矩"
+                 << endl;
+  return Line() << brief << n_shown << "kN>Nu=" << nu_shown << "kN,超出" << over << "%,轴压承载力不足";
 }
 
 // The words of the result line of 210: those of the given bars and, in a seismic design,
@@ -846,6 +1028,11 @@ void ZOQENM(const EnmVars& v) {
   second_order_lines(c, true);
   brief_report() << " Lc=" << I(7, c.lc) << "mm; N=" << widened(12, 2, f.n) << " kN; ea=" << widened(8, 2, c.ea) << " mm"
                  << endl;
+  if (const std::string over = beyond_axial_capacity(c, f); !over.empty()) {
+    put_result(dlg::kResult, verdict_with(over, check_words_210(c, v, f)), 2);
+    finish_files();
+    return;
+  }
   const float nb = balanced_force(c);
   // Mended (GB 50010 11.1.6): the type was taken by N and the result line by γRE N; both
   // by γRE N now, the force of the section's equations.
@@ -867,7 +1054,9 @@ void ZOQENM(const EnmVars& v) {
   if (np <= nb) {
     result = Line() << "大偏心受压Mu=" << widened(8, 2, m2 / 1.0e6f) << "kN·m";
   } else if (r.ei_small > c.ea) {
-    result = Line() << "小偏心受压Mu=" << widened(12, 2, m2 / 1.0e6f) << "kN·m";
+    // Mended: a moment that the section carries the other way round (ei < 0) was given as a
+    // plain Mu; it is said reversed, as the book says it.
+    result = Line() << (r.reversed ? "小偏心受压,反向弯曲Mu=" : "小偏心受压Mu=") << widened(12, 2, m2 / 1.0e6f) << "kN·m";
   } else {
     result = "小偏心受压,Mu=0 kN·m, 建议按轴压计算";
   }

@@ -10,6 +10,8 @@
 #include "book/texheader.h"
 #include "book/texsections.h"
 #include "columns/common.h"
+#include "columns/out_of_plane.h"
+#include "columns/stability.h"
 #include "kernel/materials.h"
 #include "kit/kit.h"
 #include "modules/toolkit.h"
@@ -89,7 +91,7 @@ void input_lines(const BgpVars& v, const ISection& s) {
 void minimum_and_end(const BgpVars& v, const ISection& s, float as) {
   Unit& report = brief_report();
   Unit& book = calc_book();
-  book << R"(④验算配筋率\\[9pt])" << endl;
+  book << (v.N < 0.0f ? R"(④验算配筋率\\[9pt])" : R"(⑤验算配筋率\\[9pt])") << endl;
   float least = 0.002f * s.area;
   const char* tex = "0.002bh";
   const char* text = "0.002b×h";
@@ -484,6 +486,33 @@ float compression_bars(const BgpVars& v, ISection& s, float n_ratio) {
   return as;
 }
 
+// ④: the check out of the plane of bending (GB 50010 6.2.17 with 6.2.15), about the axis of
+// the web with lc, the dialog's one length between the supports in both directions, and φ
+// by lc/i. False after the stop of a section too small (the files are closed).
+// Mended (GB 50010 6.2.17): the design had no check out of the plane (b 200, b'f = bf 300,
+// h'f = hf 150, h 700, a 50, C80, bars of 400, lc 4.2 m, N 5492.7, M2 38.4, M1 −19.2: As =
+// A's = 552.5 mm², where i about the web is 74.4 mm, lc/i 56.4 and 0.9φ(fc A + f'y A's) =
+// 5039 kN).
+bool axial_check_211(const BgpVars& v, const ISection& s, float& as) {
+  Unit& book = calc_book();
+  book << R"(④验算垂直弯矩作用平面的承载力\\[5pt])" << endl;
+  const float dh = real(s.h) - 2.0f * s.hf;
+  const float inertia = (2.0f * s.hf * real(s.bf) * real(s.bf) * real(s.bf) + dh * real(s.b) * real(s.b) * real(s.b)) / 12.0f;
+  const float ix = std::sqrt(inertia / s.area);
+  book << R"($I_x=\frac{2h_fb_f^3+(h-2h_f)b^3}{12}=)" << widened(9, 0, inertia / 1.0e6f) << R"(\times10^6mm^4$\\[9pt])" << endl;
+  book << R"($i_x=\sqrt{\frac{I_x}{A}}=\sqrt{\frac{)" << widened(9, 0, inertia / 1.0e6f) << R"(\times10^6}{)" << widened(9, 0, s.area)
+       << "}}=" << widened(8, 1, ix) << R"(mm$\\[9pt])" << endl;
+  const float lc = 1000.0f * v.lc;
+  const OutOfPlaneLength l{"l_c/i_x", "Lc/ix", lc, ix, 1, GTRPHI(lc / ix)};
+  const AxialMember m{1000.0f * v.N, 1000.0 * static_cast<double>(v.N), s.area, s.fc, std::min(s.fy, 400.0f)};
+  float rho = 0.0f;
+  if (out_of_plane_check(l, m, as, rho) != OutOfPlane::TooSmall) return true;
+  put_result(dlg::kResult2, Line() << "配筋率=" << widened(5, 2, rho) << "%大于5%, 截面太小，请增大后再算", 1);
+  put_result(dlg101::kResult3, "截面尺寸偏小，承载力不够 !", 1);
+  finish_files();
+  return false;
+}
+
 }  // namespace
 
 void ZOQPJI(const BgpVars& v) {
@@ -518,7 +547,9 @@ void ZOQPJI(const BgpVars& v) {
     minimum_and_end(v, s, tension_bars(v, s));
     return;
   }
-  minimum_and_end(v, s, compression_bars(v, s, n_ratio));
+  float as = compression_bars(v, s, n_ratio);
+  if (!axial_check_211(v, s, as)) return;
+  minimum_and_end(v, s, as);
 }
 
 // ------------------------------------------------------------------ registry row

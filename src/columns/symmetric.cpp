@@ -14,6 +14,7 @@
 #include "kernel/materials.h"
 #include "kit/kit.h"
 #include "modules/toolkit.h"
+#include "shared/axial_capacity.h"
 #include "shared/bar_rules.h"
 #include "shell/shell.h"
 #include "text/fortran.h"
@@ -519,7 +520,28 @@ bool axial_check(const CgpVars& v, const Column208& c, bool slender, float& as) 
     book << R"(取$A_s=A"_s=)" << widened(9, 1, as) << R"(mm^2$\\[9pt])" << endl;
     report << R"( 取As=A"s=)" << widened(9, 1, as) << "mm^2" << endl;
   };
-  if (rho <= 0.03f && axial <= 2.0f * as) {
+  // A's of the net area (the note to 6.2.15), with its book line.
+  const auto net_axial = [&] {
+    axial = (nphi - c.fc * area) / (fyp - c.fc);
+    book << R"($A"_s=\frac{\frac{N}{0.9\varphi}-f_cA_c}{f"_y-f_c}=\frac{\frac{)" << widened_exact(9, 0, nn, nn_exact)
+         << R"(}{0.9\times)" << widened(5, 3, phi) << "}-" << widened(4, 1, c.fc) << R"(\times)" << widened(4, c.b)
+         << R"(\times)" << widened(4, c.h) << "}{" << widened(5, 0, fyp) << "-" << widened(4, 1, c.fc) << "}="
+         << widened_exact(7, 2, axial, (nphi_exact - concrete) / (shown(5, 0, fyp) - shown(4, 1, c.fc)))
+         << R"(\ mm^2$\\[9pt])" << endl;
+  };
+  // Mended (GB 50010 6.2.15, its note): the net area was decided by the ratio of the area
+  // the section needs, so that bars of both faces past 3 % whose gross area looked enough
+  // were passed (500 x 500, C60, bars of 400, l0 = lc = 6 m, N 8148.1, M1 = M2 = 69.26:
+  // As = A's = 3870.4 mm², 3.10 %, carry 8078.7 kN with A − A's); the bars given decide it.
+  if (rho <= 0.03f && axial <= 2.0f * as && 2.0f * as / area > kNetAreaRatio) {
+    if (net_area_lines(phi, c.fc, area, fyp, 2.0f * as, nn) >= nn) {
+      book << R"(满足垂直弯矩作用平面的承载力复核。\\[5pt])" << endl;
+      report << " 满足垂直弯矩作用平面的承载力复核。" << endl;
+    } else {
+      net_axial();
+      shortfall();
+    }
+  } else if (rho <= 0.03f && axial <= 2.0f * as) {
     book << R"(满足垂直弯矩作用平面的承载力复核。\\[5pt])" << endl;
     report << " 满足垂直弯矩作用平面的承载力复核。" << endl;
   } else if (rho >= 0.0f && rho <= 0.03f) {
@@ -527,12 +549,7 @@ bool axial_check(const CgpVars& v, const Column208& c, bool slender, float& as) 
   } else if (rho > 0.03f && rho <= 0.05f) {
     report << " 配筋率=" << widened(5, 2, 100.0f * rho) << "% 大于 3%, 截面积扣除钢筋面积再算" << endl;
     book << " 配筋率=" << widened(5, 2, 100.0f * rho) << R"(\%$>$3\%, 截面积扣除钢筋面积再算\\[9pt])" << endl;
-    axial = (nphi - c.fc * area) / (fyp - c.fc);
-    book << R"($A"_s=\frac{\frac{N}{0.9\varphi}-f_cA_c}{f"_y-f_c}=\frac{\frac{)" << widened_exact(9, 0, nn, nn_exact)
-         << R"(}{0.9\times)" << widened(5, 3, phi) << "}-" << widened(4, 1, c.fc) << R"(\times)" << widened(4, c.b)
-         << R"(\times)" << widened(4, c.h) << "}{" << widened(5, 0, fyp) << "-" << widened(4, 1, c.fc) << "}="
-         << widened_exact(7, 2, axial, (nphi_exact - concrete) / (shown(5, 0, fyp) - shown(4, 1, c.fc)))
-         << R"(\ mm^2$\\[9pt])" << endl;
+    net_axial();
     if (axial <= 2.0f * as) {
       report << " N/(0.9φ)=" << widened(11, 1, nphi) << "N,轴压As=" << widened(9, 1, axial) << "≤2×"
              << widened(9, 1, as) << "mm^2" << endl;

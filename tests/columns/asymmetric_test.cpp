@@ -169,6 +169,16 @@ const Case kCases[] = {
     {"207-ratio-above-5pct", {350, 450, 40, 3000, 3000, 12, 3, "5567.2", "2324.9", "0", "0"},
      {" As=  9361.1mm^2; A\"s= 17521.8 mm^2≥0.002b×h=  315.0mm^2", " ρ=17.07%,超过5%表明截面太小，承载力不足！",
       "1028: ρ=17.07%,超过5%表明截面太小，承载力不足！"}},
+    // Bars past 3 % checked by the net area out of the plane (GB 50010 6.2.15, its note),
+    // worked by hand: 600 × 600, C80 (fc 35.9), bars of 500 (f'y 400 as an axial member,
+    // 4.2.3), l0 6000 (φ 0.98): N/(0.9φ) = 17100000 N, (17100000 − 12924000)/400 = 10440.0
+    // mm², 2.90 %; the design in the plane gives As 720.0 and A's 10325.7, 11045.7 mm², 3.07 %,
+    // which carry 0.882 × (35.9 × 348954.3 + 400 × 11045.7) = 14946.1 kN < 15082.2 with A −
+    // A's; bars carry it from 4176000/364.1 = 11469.4 mm² on, shared in proportion: As =
+    // 11469.4 × 720.0/11045.7 = 747.6, A's 10721.8.
+    {"207-bars-past-3pct", {600, 600, 40, 6000, 6000, 13, 3, "15082.2", "1050", "1050", "0"},
+     {"=   14946.15kN＜N=   15082.20kN", " N/(0.9φ)= 17100000.0N,轴压As=  11469.4＞  11045.7mm^2",
+      "1028: 平面外轴压控制,配As=747.6mm^2,A\"s=10721.8mm^2"}},
 };
 
 class AsymmetricTest : public testing::TestWithParam<Case> {};

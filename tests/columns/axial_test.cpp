@@ -67,8 +67,36 @@ const Case kCases[] = {
       " 每个b边 3根、每个h边 3根钢筋(含角筋), 钢筋中心至截面边缘40mm, 钢筋净距135.0mm≥50mm(GB50010-2010第9.3.1条)"}},
     // 4800 mm² over the eight bars of 400 × 400 asks 28 mm, whose cover at 40 mm to the
     // centres is 26 mm (GB 50010 8.2.1-1, 需a≥42); a fourth bar on the faces of h takes 25 mm:
-    // ten bars, 4908.8 mm² (worked by hand: 10 × 0.25 × 25² × 3.1416).
-    {"201-ratio-at-3pct", {400, 400, 3200, 3, 4, 1, "3614.4"}, {"=     4800.00mm^2", "1025: 10根25mm直径钢筋,A\"s=4908.8mm^2"}},
+    // ten bars, 4908.8 mm² (10 × 0.25 × 25² × 3.1416), 3.07 %, which by the net area (6.2.15)
+    // carry 0.9 × (14.3 × 155091.2 + 360 × 4908.8) = 3586.5 kN < 3614.4; bars carry N from
+    // (4016000 − 2288000) / 345.7 = 4998.6 mm² on: twelve of 25 mm, 5890.5 mm², 3.68 %,
+    // 0.9 × (14.3 × 154109.5 + 360 × 5890.5) = 3891.91 kN (worked by hand).
+    {"201-ratio-at-3pct", {400, 400, 3200, 3, 4, 1, "3614.4"},
+     {"=     4800.00mm^2", "1025: 12根25mm直径钢筋,A\"s=5890.5mm^2",
+      "=    3891.91kN≥N=    3614.40kN"}},
+    // Bars past 3 % carry N by the net area (GB 50010 6.2.15, its note), worked by hand: 400 ×
+    // 400, C30, bars of 400, l0 4000 (φ 0.98): N/(0.9φ) = 4012358.3 N, (4012358.3 − 2288000)
+    // / 360 = 4789.9 mm², 2.99 %, within 3 %; ten of 25 mm give 4908.8 mm², 3.07 %, which
+    // carry 0.882 × (14.3 × 155091.2 + 360 × 4908.8) = 3514.7 kN < 3538.9; bars carry it from
+    // 1724358.3 / 345.7 = 4988.0 mm² on; ten of 28 mm miss their cover at 40 mm: twelve of 25
+    // mm, 5890.5 mm², 3.68 %, 0.882 × (14.3 × 154109.5 + 360 × 5890.5) = 3814.07 kN.
+    {"201-net-area-of-bars-past-3pct", {400, 400, 4000, 3, 4, 1, "3538.9"},
+     {"1025: 12根25mm直径钢筋,A\"s=5890.5mm^2,ρ=3.68%", " 纵筋配筋率= 3.68% 大于 3%, 截面积扣除钢筋面积复核",
+      "=    3814.07kN≥N=    3538.90kN"}},
+    // The side that mends a section too small for bars that keep their cover, worked by hand:
+    // 3000 × 1400, C30, bars of 400, l0 1600 (φ 1): (94000000 − 60060000)/360 = 94277.8 mm²;
+    // bars of 25 mm, the largest that keep the cover at 40 mm, stand 39 on a face of 3000 and
+    // 18 on one of 1400 at 50 mm clear, 110 bars, more than the 99 of the design, and 99 give
+    // 48596.6 mm²: fifty of 50 mm. Grown in proportion a face of h holds too little for its
+    // 0.2 % of b h (3300 × 1540). h grown alone: at 1788, (94000000 − 76705200)/360 = 48041.1
+    // mm², 98 of 25 mm, 48105.8, 22 on a face of 1788 (1708/21 − 25 = 56.3 mm clear), 10799.3
+    // mm² ≥ 0.2 % of 5364000 = 10728; at 1787 48160.3 mm² asks 100 bars.
+    {"201-larger-section-named", {3000, 1400, 1600, 3, 4, 1, "84600"},
+     {"1025: 50根50mm直径钢筋,ρ=2.34%;保护层不满足8.2.1条,需h≥1788mm"}},
+    // The same with h typed as named: every rule met.
+    {"201-larger-section-as-named", {3000, 1788, 1600, 3, 4, 1, "84600"},
+     {"1025: 98根25mm直径钢筋,A\"s=48105.8mm^2,ρ=0.90%", "98φ25钢筋,A\"s=48105.8 mm^2, ρ= 0.90%,单侧配筋率ρs= 0.20%",
+      " 每个b边29根、每个h边22根钢筋(含角筋), 钢筋中心至截面边缘40mm, 钢筋净距 56.3mm≥50mm(GB50010-2010第9.3.1条)"}},
     // Worked by hand: φ 1.0, N/0.9 = 5168000 N, 2880000 N beyond fc A: 8000 mm² by f'y, 5.00 %,
     // so the bars come out of the concrete: 2880000 / (360 − 14.3) = 8331.0 mm², 5.21 %, itself
     // above 5 %: the section is too small (the line named the 6.28 % of the bars chosen).
@@ -104,13 +132,16 @@ const Case kCases[] = {
     // Worked by hand: φ 1.0, (48490400 − 28028000) / 360 = 56840.0 mm². Bars of 25 mm, the
     // largest that fit the 40 mm to their centres, take 18 a face at 50 mm clear, 68 bars,
     // 33381.0 mm²: too few. Of the thicker, thirty of 50 mm (eight and nine a face) give
-    // 58905.0 mm², 3.01 %, clear 1320/8 − 50 = 115.0 mm, and miss the cover of 8.2.1-1 at the
-    // 40 mm that the design fixes (a ≥ 75 mm, which no field holds: "需a≥75mm" was said);
-    // a larger section asks for less steel. The design took 32 of them without a word on
-    // their cover.
+    // 58905.0 mm², 3.01 %, which carry 0.9 × (14.3 × 1901095 + 360 × 58905) = 43552.3 kN <
+    // 43641.36 by the net area (6.2.15); from (48490400 − 28028000)/345.7 = 59191.2 mm² on
+    // they carry it: 32 of 50 mm, 62832.0 mm², 3.21 %, 44774.12 kN, clear 1320/8 − 50 =
+    // 115.0 mm. They miss the cover of 8.2.1-1 at the 40 mm that the design fixes (a ≥ 75 mm,
+    // which no field holds: "需a≥75mm" was said). h grown alone to 1734: 38265.9 mm², 18 and
+    // 23 bars of 25 mm a face (1654/22 − 25 = 50.2 mm clear), 78 bars, 38288.3; at 1733
+    // 38321.5 mm² is more than they give.
     {"201-large-bars", {1400, 1400, 11200, 3, 4, 1, "43641.36"},
-     {"1025: 30根50mm直径钢筋,ρ=3.01%;保护层不满足8.2.1条,需加大截面",
-      " 纵筋直径d=50mm, 保护层厚度a-d/2= 40-25.0= 15.0mm＜d, 不满足GB50010-2010第8.2.1条(钢筋中心至截面边缘取 40mm), 需加大截面"}},
+     {"1025: 32根50mm直径钢筋,ρ=3.21%;保护层不满足8.2.1条,需h≥1734mm",
+      " 纵筋直径d=50mm, 保护层厚度a-d/2= 40-25.0= 15.0mm＜d, 不满足GB50010-2010第8.2.1条(钢筋中心至截面边缘取 40mm), 需h≥1734mm"}},
     // A verdict the result dropped (400 × 500, l0 3000, C25, bars of 335, N 4721), worked by
     // hand: φ 1.0, N/(0.9φ) = 5245555.5 N, (5245555.5 - 11.9 × 200000)/300 = 9551.9 mm², 4.78
     // %, so (5245555.5 - 2380000)/(300 - 11.9) = 9946.4 mm², 4.97 %, within 5 %. Of 25 mm,
@@ -118,9 +149,13 @@ const Case kCases[] = {
     // eighteen, 8835.8 mm²: short. Ten of 36 mm (three and four a face, 104.0 mm clear)
     // give 10178.8 mm², 5.09 % (twelve of 32 mm hold 9650.8, short): their cover 22 mm < 36
     // (8.2.1-1) and their ratio above 5 % (9.3.1) are both in the result line. Mended: the
-    // ratio's words were dropped where the cover's took the room ("ρ=5.09%;保护层…").
+    // ratio's words were dropped where the cover's took the room ("ρ=5.09%;保护层…"). By the
+    // net area they carry 0.9 × (11.9 × 189821.2 + 300 × 10178.8) = 4781.26 kN ≥ 4721. h grown
+    // alone to 530: (5245555.5 − 2522800)/288.1 = 9450.7 mm² (net, 4.46 %), five and seven of
+    // 25 mm a face (450/6 − 25 = 50.0 mm clear), 9817.5 mm², 4.63 %; at 529 six on the faces
+    // of h, 8835.8 mm².
     {"201-ratio-and-cover-in-result", {400, 500, 3000, 2, 3, 1, "4721"},
-     {"1025: 10根36mm直径钢筋,ρ=5.09%超过5%;保护层不满足8.2.1条,需加大截面",
+     {"1025: 10根36mm直径钢筋,ρ=5.09%超过5%;保护层不满足8.2.1条,需h≥530mm",
       " 全部纵向钢筋配筋率ρ= 5.09%＞5%, GB50010-2010第9.3.1条:全部纵向钢筋的配筋率不宜大于5%"}},
     // A larger section that does not mend (3000 × 300, l0 3200, C30, bars of 400, N 14100),
     // worked by hand: l0/b 10.67, φ 0.970, (14100000/(0.9 × 0.970) - 14.3 × 900000)/360 =

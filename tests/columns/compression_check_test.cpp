@@ -38,13 +38,14 @@ struct Input {
   int concrete, steel;
   const char *as, *asp, *axial, *ratio;
   bool seismic = false;
+  int b = 400, a = 40;
 };
 
 std::string fields(const Input& in) {
   Script s;
-  s.set(dlg128::kB, 400)
+  s.set(dlg128::kB, in.b)
       .set(dlg128::kH, in.h)
-      .set(dlg128::kA, 40)
+      .set(dlg128::kA, in.a)
       .set(dlg128::kLc, in.lc)
       .pick(dlg128::kConcrete, in.concrete)
       .pick(dlg128::kSteel, in.steel)
@@ -81,8 +82,27 @@ const GoldenCase kCases[] = {
     // refused: the input-error book.
     {"209-c20-with-400-refused", typed({209, 600, 4000, 1, 2, "1500", "1000", "600", "0.5"}),
      {"message: 错误！: 400级和以上钢筋不能用在低于C25混凝土中 ！"}},
+    // The capacity out of the plane governs (GB 50010 6.2.17 with 6.2.15), worked by hand: 750
+    // × 650, a 40, C25 (fc 11.9), bars of 400, As = A's = 9750 mm², lc 3250 (lc/b 5, φ 1), e0
+    // 0: in the plane the reverse failure holds Nu to 11915.40 kN; all the bars, 19500 mm²,
+    // are 4.00 % of 487500: 0.9 × (11.9 × 468000 + 360 × 19500) = 11330.28 kN governs.
+    {"209-out-of-plane-governs", typed({209, 650, 3250, 2, 2, "9750", "9750", "0", "0.5", false, 750}),
+     {"1025: 平面外Nu=11330.28kN<平面内    11915.40kN,平面外控制", " 垂直弯矩作用平面控制, Nu=    11330.28kN＜    11915.40kN"}},
+    // ζc of formula 6.2.4-4 with N the capacity found (GB 50010 6.2.4), worked by hand: 600 ×
+    // 800, a 40, C50 (fc 23.1), bars of 500, As 3840, A's 1920, e0 45.4, lc 16000, M1/M2 1
+    // (Cm 1; ea 26.67, ei 72.07; ηns = 1 + (20)² × 760 ζc/(1300 × 72.07) = 1 + 3.245 ζc). From
+    // ζc 1 (ηns 4.245, Nu 7187.86 kN) each pass takes 0.5 × 23.1 × 480000/Nu: 0.771, 0.710,
+    // 0.694, 0.689, 0.688 and again 0.688: ηns 3.233, ei = 3.233 × 45.4 + 26.67 = 173.4 mm,
+    // small eccentricity at x 550.06 (σs 104.3): Nu 8058.66 kN, where ζc 0.2 + 2.7 ei/h0 of
+    // GB 50010-2002 gave 0.456 and 8800.87. Out of the plane (lc/b 26.67, φ 0.5867, f'y 400
+    // of 4.2.3): 0.528 × (23.1 × 480000 + 400 × 5760) = 7070.98 kN governs.
+    {"209-zeta-of-the-capacity", typed({209, 800, 16000, 7, 3, "3840", "1920", "45.4", "1.0", false, 600}),
+     {" Cm=1.000; ζc=0.5Fc×A/Nu= 0.688", " x=   550.06mm; Nu=     8058.66kN",
+      "1025: 平面外Nu=7070.98kN<平面内     8058.66kN,平面外控制"}},
+    // ζc of the capacity above 1 taken as 1: at ζc 1, Nu 887.41 kN and 0.5 × 14.3 × 240000 /
+    // 887410 = 1.934.
     {"209-slender", typed({209, 600, 9000, 3, 2, "1500", "1000", "400", "1.0"}),
-     {R"($>1.0$,\ 取$\zeta_c=1.0$\\[9pt])"}},
+     {R"(/(      887.41\times10^3)=1.934>1.0$,\ 取$\zeta_c=1.0$\\[9pt])"}},
     {"209-small", typed({209, 600, 3000, 3, 2, "1500", "1000", "50", "0.5"}), {"小偏心受压"}},
     // The first x beyond ξy h0: the depth of both equations, As in compression (σs −202.2).
     {"209-fully-compressed", typed({209, 600, 3000, 3, 2, "1500", "1000", "10", "0.5"}),
@@ -110,6 +130,18 @@ const GoldenCase kCases[] = {
     // taken, and the book says so (it wrote "…/(0.518−0.80)= −360.0").
     {"209-reverse-failure-stress-bound", typed({209, 300, 2000, 3, 2, "400", "4000", "5", "0.5"}),
      {R"($\sigma_s=f_y\frac{\xi-\beta_1}{\xi_b-\beta_1}=360.\times\frac{1.154-0.80}{0.518-0.80}= -451.7N/mm^2$,\ 取$\sigma_s=-f"_y= -360.0N/mm^2$\\[9pt])"}},
+    // The force beyond the capacity out of the plane (GB 50010 6.2.17 with 6.2.15), worked by
+    // hand: 300 × 700, a 50, C30, bars of 400, As 6300, A's 2520, lc 3500 (lc/b 11.67, φ =
+    // 0.98 − 0.015 × 1.67 = 0.955): the bars, 8820 mm², are 4.20 %: 0.9 × 0.955 × (14.3 ×
+    // 201180 + 360 × 8820) = 5201.76 kN < N 5869.3, 12.8 % short: no Mu.
+    {"210-force-beyond-the-axial-capacity", typed({210, 700, 3500, 3, 2, "6300", "2520", "5869.3", "1.0", false, 300, 50}),
+     {"1025: N=5869.30kN>Nu=5201.76kN,超出12.8%,轴压承载力不足"}},
+    // A moment the section carries the other way round, worked by hand: 400 × 600, C30, bars
+    // of 400, As 6000, A's 600, lc 3000, N 4500 (within 0.9 × (14.3 × 240000 + 360 × 6600) =
+    // 5227.20 kN): Nb < 0, x 536.74 by 6.2.17 with σs of 6.2.8-3, e = 223.93 < h/2 − a =
+    // 260: ei = −36.1, reversed, e0 = 36.1 − 20 = 16.1 mm, M 72.33 kN·m, and by ηns 64.61.
+    {"210-reversed", typed({210, 600, 3000, 3, 2, "6000", "600", "4500", "1.0"}),
+     {"1025: 小偏心受压,反向弯曲Mu=64.61kN·m", " ei<0, 反向弯曲, 取ei=   36.1mm"}},
     {"210-worked", typed({210, 600, 6000, 3, 2, "1500", "1000", "800", "1.0"}),
      {"1025: 大偏心受压Mu=394.93kN·m", " x=  171.33mm; e=  815.06mm; e0=  535.06mm; M=      428.05 kN-m"}},
     {"210-small", typed({210, 600, 6000, 3, 2, "1500", "1000", "2500", "1.0"}), {"是小偏心受压"}},
@@ -138,11 +170,12 @@ const GoldenCase kCases[] = {
     // kN·m; ηns at the design N (A = 1300/N = 0.00052), ζc 0.686: M2 511.31 kN·m.
     {"210-seismic-small", typed({210, 600, 6000, 3, 2, "1500", "1500", "2500", "1.0", true}),
      {"1025: 小偏心受压Mu=511.31kN·m", R"($\gamma_{RE}N=     2000.00kN>N_b$,\ 是小偏心受压。\\[9pt])"}},
-    // Worked by hand: ξ of the first x 1.206 ≥ ξy 1.082, σs = −f'y: x = (N − f'y (A's + As))/
-    // (α1 fc b) = 716.8 > h; at x = h σs = −346.5 and the force equation gives 4311.76 kN,
-    // below N 5000: the section cannot carry the force.
+    // Worked by hand: the section cannot carry the force. As an axial member out of the plane
+    // (lc/b 15, φ 0.895) it carries 0.9 × 0.895 × (14.3 × 240000 + 360 × 2500) = 3489.43 kN,
+    // 43.3 % below N 5000 (in the plane, ξ of the first x 1.206 ≥ ξy 1.082 and x = (N − f'y
+    // (A's + As))/(α1 fc b) = 716.8 > h: at x = h the force equation gives 4311.76 kN).
     {"210-beyond-the-section", typed({210, 600, 6000, 3, 2, "1500", "1000", "5000", "1.0"}),
-     {"1025: 小偏心受压,x>h, Nu=4311.76kN<N, 不能承受该轴力"}},
+     {"1025: N=5000.00kN>Nu=3489.43kN,超出43.3%,轴压承载力不足"}},
 };
 
 void golden_run(const GoldenCase& c) {
@@ -184,7 +217,7 @@ const Variant kVariants[] = {
      {"1025: e\"=0.0mm≤0, 轴力作用于两侧钢筋之间, 超出本方法适用范围"}},
     // Table 8.5.1: 1000 mm² of 240000 is 0.42 % of all bars, below 0.55 %; each face 0.21 %.
     {"209 all bars below the least", {209, 600, 4000, 3, 2, "500", "500", "400", "0.5"},
-     {" 全部纵向钢筋配筋率ρ= 0.42%＜0.55%(GB50010-2010表8.5.1), 不满足最小配筋率要求", "kN,不满足最小配筋率\n"}},
+     {" 全部纵向钢筋配筋率ρ= 0.42%＜0.55%(GB50010-2010表8.5.1), 不满足最小配筋率要求", "kN,平面内控制,不满足最小配筋率\n"}},
     // 400 mm² on a face of 400 × 600 is 0.17 %, below 0.2 %.
     {"210 a face below 0.2 %", {210, 600, 6000, 3, 2, "400", "1000", "800", "1.0"},
      {" 一侧纵向钢筋As配筋率ρ= 0.17%＜0.20%(GB50010-2010表8.5.1), 不满足最小配筋率要求", "kN·m,不满足最小配筋率\n"}},
@@ -201,15 +234,17 @@ const Variant kVariants[] = {
      {R"(}= 0.15,\ \gamma_{RE}=0.75$\\[9pt])"}},
     {"210 small with ζc above 1", {210, 600, 6000, 3, 2, "3000", "1000", "1200", "1.0"},
      {R"(>1.0$,\ 取$\zeta_c=1.0,\ M=C_m\eta_{ns}M_2$得：)"}},
-    {"210 small, ei below ea", {210, 600, 6000, 3, 2, "1500", "1000", "4000", "1.0"},
+    // The forces below within the capacity out of the plane: lc 3000 (φ 1), 0.9 × (14.3 ×
+    // 240000 + 360 × 4500) = 4546.80 kN. x 505.78, e 272.80: ei 12.8 below ea.
+    {"210 small, ei below ea", {210, 600, 3000, 3, 2, "4000", "500", "3600", "1.0"},
      {"1025: 小偏心受压,Mu=0 kN·m, 建议按轴压计算"}},
-    // x 593.2 within h (σs −331.1), e 254.3 below h/2 − a: the force beyond the centroid.
-    {"210 reverse bending within ea", {210, 600, 6000, 3, 2, "1500", "1000", "4250", "1.0"},
+    // x 532.74 within h, e 247.09 below h/2 − a: the force beyond the centroid, ei −12.9.
+    {"210 reverse bending within ea", {210, 600, 3000, 3, 2, "4000", "500", "4000", "1.0"},
      {"反向弯曲", R"(偏心距再减去$e_a=  20.0mm$,\ 建议按轴压计算\\[9pt])", "1025: 小偏心受压,Mu=0 kN·m, 建议按轴压计算",
       R"($\eta_{ns}=1.000$\\[9pt])"}},
-    // The far bars heavy: x 566.4, σs −270.0, ei −39.9.
-    {"210 reverse bending beyond ea", {210, 600, 6000, 3, 2, "4000", "500", "4500", "1.0"},
-     {"反向弯曲", "1025: 小偏心受压Mu=60.04kN·m"}},
+    // The far bars heavy: x 566.4, σs −270.0, ei −39.9; the result says the moment reversed.
+    {"210 reverse bending beyond ea", {210, 600, 3000, 3, 2, "4000", "500", "4500", "1.0"},
+     {"反向弯曲", "1025: 小偏心受压,反向弯曲Mu=80.88kN·m"}},
     {"210 lc/i within the limit", {210, 600, 3000, 3, 2, "1500", "1000", "800", "0.5"},
      {R"(以下仍偏安全地按$M=C_m\eta_{ns}M_2$求$M_2$\\[9pt])"}},
 };
@@ -233,13 +268,15 @@ TEST(CompressionCheckVariants, TheLinesTheyChange) {
 // effect (lc 2000, M1/M2 0.5), ea 20. x ≤ 2a' (or no depth where A's yields): moments
 // about A's; x ≤ ξb h0: σs = fy; beyond: the depth where both equations hold with σs of
 // 6.2.8-3 within ±fy, found by bisection, held to h (the smaller of the two equations
-// there); above fc b h the reverse failure of 6.2.17-5.
+// there); above fc b h the reverse failure of 6.2.17-5. Out of the plane (6.2.17 with
+// 6.2.15: lc/b 5, φ 1) 0.9 (fc A + f'y (As + A's)), A less the bars past 3 %: the lesser
+// governs, and where it is this one the result line shows no x.
 struct Expected209 {
   double x = 0;  // −1: none shown
   double nu = 0;  // kN
 };
 
-Expected209 by_the_clause(double as, double asp, double e0) {
+Expected209 in_the_plane(double as, double asp, double e0) {
   const double b = 400, h = 600, a = 40, h0 = h - a, fc = 14.3, fy = 360, xib = 0.518, beta1 = 0.8, ea = 20;
   const double ei = e0 + ea, e = ei + h / 2 - a, ep = ei - h / 2 + a;
   auto sigma = [&](double x) { return std::clamp(fy * (x / h0 - beta1) / (xib - beta1), -fy, fy); };
@@ -264,6 +301,13 @@ Expected209 by_the_clause(double as, double asp, double e0) {
   const double fcbh = fc * b * h, er = h / 2 - a - (e0 - ea);
   if (nu > fcbh && er > 0) nu = std::min(nu, std::max(fcbh, (fcbh * (h0 - h / 2) + fy * as * (h0 - a)) / er));
   return {x, nu / 1000};
+}
+
+Expected209 by_the_clause(double as, double asp, double e0) {
+  const Expected209 in = in_the_plane(as, asp, e0);
+  const double area = 400.0 * 600.0, bars = as + asp;
+  const double out = 0.9 * (14.3 * (bars > 0.03 * area ? area - bars : area) + 360 * bars) / 1000;
+  return out < in.nu ? Expected209{-1, out} : in;
 }
 
 // The x and Nu of the result line "x=…mm, Nu=…kN" (x −1 where the line has none).
@@ -322,7 +366,10 @@ ZOQ_CASE_TESTS(CompressionCheckByTheClause, AcrossXiBAndH, kSpread209, spread_ca
 // γRE N (11.1.6), and the type goes by γRE N against Nb. Large: x from the force equation,
 // e from the moments about As (6.2.17), or about A's where x ≤ 2a' (6.2.14); small: the x
 // where α1 fc b x + f'y A's − σs As = γRE N with σs of 6.2.8-3 within ±fy, found by
-// bisection; beyond h not even the whole section carries the force. Then e0 = e − h/2 +
+// bisection; beyond h not even the whole section carries the force. Before both, the column
+// as an axial member out of the plane (6.2.17 with 6.2.15): γRE N not above 0.9φ(fc A + f'y
+// (As + A's)) with φ of lc/b of Table 6.2.15 and A less the bars past 3 %, else no moment.
+// Then e0 = e − h/2 +
 // a − ea (its absolute value where the force passes the centroid, 0 within ea), M = N e0,
 // and M2 from M = Cm ηns M2 with ηns of 6.2.4 at the design N (ζc 1 for the large type as
 // the check takes it, on the safe side; min(1, 0.5 fc A/N) for the small), by bisection;
@@ -337,6 +384,7 @@ struct Spread210 {
 struct Expected210 {
   bool carried = true;  // false: beyond h, `value` is the force at x = h (kN)
   double value = 0;     // Mu, kN·m
+  bool axial = false;   // not carried as an axial member, `value` its capacity (kN)
 };
 
 Expected210 moment_by_the_clause(const Spread210& c) {
@@ -351,6 +399,11 @@ Expected210 moment_by_the_clause(const Spread210& c) {
   auto sigma = [&](double x) { return std::clamp(fy * (x / h0 - beta1) / (xib - beta1), -fy, fy); };
   auto force = [&](double x) { return alpha1 * fc * b * x + fy * asp - sigma(x) * as; };
   auto about_as = [&](double x) { return alpha1 * fc * b * x * (h0 - x / 2) + fy * asp * (h0 - a); };
+  // φ of lc/b = 15 (Table 6.2.15: 0.92 at 14, 0.87 at 16).
+  const double phi = 0.92 - 0.05 * (lc / b - 14) / 2;
+  const double bars = as + asp;
+  const double axial = 0.9 * phi * (fc * (bars > 0.03 * b * h ? b * h - bars : b * h) + fy * bars);
+  if (ns > axial) return {false, axial / 1000, true};
   const double nb = alpha1 * fc * b * h0 * xib + fy * (asp - as);
   const bool large = ns <= nb;
   double e0 = 0;
@@ -404,7 +457,7 @@ void spread_case_210(const Spread210& c) {
   ASSERT_NE(at, std::string::npos) << run.transcript;
   const std::string line = run.transcript.substr(at + 6, run.transcript.find('\n', at) - at - 6);
   if (!want.carried) {
-    EXPECT_TRUE(has(line, "不能承受该轴力")) << line;
+    EXPECT_TRUE(has(line, want.axial ? "轴压承载力不足" : "不能承受该轴力")) << line;
     const std::size_t nu = line.find("Nu=");
     ASSERT_NE(nu, std::string::npos) << line;
     EXPECT_NEAR(std::stod(line.substr(nu + 3)), want.value, 0.02) << line;

@@ -52,6 +52,15 @@ struct Case {
 };
 
 const Case kCases[] = {
+    // Bars of both faces past 3 % checked by the net area out of the plane (GB 50010 6.2.15,
+    // its note), worked by hand: 500 × 500, C60 (fc 27.5), bars of 400, l0 6000 (φ 0.95):
+    // N/(0.9φ) = 9529941.5 N, (9529941.5 − 6875000)/360 = 7374.8 mm², 2.95 %; the design in
+    // the plane gives As = A's = 3870.4 mm², 7740.8 in all, 3.10 %, which carry 0.855 × (27.5 ×
+    // 242259.2 + 360 × 7740.8) = 8078.74 kN < 8148.1 with A − A's; bars carry it from
+    // 2654941.5/332.5 = 7984.8 mm² on: 3992.4 a face.
+    {"208-bars-past-3pct", {500, 500, 40, 6000, 6000, 9, 2, "8148.1", "69.26", "69.26", false},
+     {"=    8078.74kN＜N=    8148.10kN", " 为满足垂直弯矩作用平面的稳定,As应增加至   7984.8mm^2",
+      "1028: As=A\"s=3992.4mm^2≥ρmin=      500.0mm^2"}},
     {"208-large", {400, 600, 40, 6000, 6000, 3, 2, "1000", "400", "300", false},
      {"1025: ea=20.0mm;ei= 427.9mm;ηns=    1.103;Cm=  0.925", "1026: x=174.8mm;ξ=0.312≤ξb=0.518,属于大偏心受压",
       "1028: As=A\"s=1150.4mm^2≥ρmin=      480.0mm^2"}},

@@ -96,7 +96,7 @@ bool has_rule(int module) {
          module == 218 || module == 219;
 }
 
-bool prints_stress(int module) { return module == 207 || module == 209 || module == 210; }
+bool prints_stress(int module) { return module == 207 || module == 209; }
 
 bool prints_bound(int module) { return module == 207 || module == 209; }
 

@@ -15,7 +15,9 @@
 // designs 205 (tension: no σs), 207, 208, 211, 218 and 219 and the checks 209 and 210.
 // 208, 211, 218 and 219 take the small eccentricity of symmetric bars by ξ of 6.2.17-8 and
 // print no σs; 207, 209 and 210 print it, 207 and 209 the formula's figure beyond a bound
-// too (210 prints σs only as taken, at x = h).
+// too. 210 prints σs only as taken, at x = h, where not even the whole section carries N:
+// its check as an axial member (6.2.15) before it stops such a force first, so that a
+// spread of 210 need read none.
 #include <string>
 #include <vector>
 
