@@ -59,6 +59,7 @@
 #include "qt/arrangement.h"
 #include "qt/detailing.h"
 #include "qt/zone_depth.h"
+#include "qt/column_axial.h"
 #include "qt/zone_stress.h"
 #include "qt/least_ratio.h"
 #include "book/book_picture.h"
@@ -1827,6 +1828,61 @@ std::vector<int> zone_depth_modules() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modules, ZoneDepthSpread, testing::ValuesIn(zone_depth_modules()),
+                         [](const testing::TestParamInfo<int>& info) { return "module_" + std::to_string(info.param); });
+
+// ------------------------------------------------------------------ every column as an axial member
+
+// Every column against 6.2.15 with its own length and 6.2.4's ζc = 0.5 fc A/N
+// (column_axial.h): the bars a design prints carry N as an axial member, with A − A's where
+// they pass 3 %; a check prints no capacity above it, and no moment at a force above it.
+// The spread reaches l0/b and l0/d from about 3 to 30 and bars either side of 3 %, seismic
+// and not.
+class AxialCapacitySpread : public PropertySpread {};
+
+TEST_P(AxialCapacitySpread, EveryColumnCarriesItsForceAsAnAxialMember) {
+  const int code = GetParam();
+  const std::vector<SpreadCalculation> calculations = with_settings(code, column_axial::further_settings(code));
+  std::set<const column_axial::Known*> seen;
+  std::vector<std::string> faults;
+  int compared = 0, past_3 = 0, zeta = 0;
+  for (const SpreadCalculation& c : calculations) {
+    const column_axial::Outcome out = column_axial::compare(code, c.report, c.fields);
+    compared += out.compared;
+    past_3 += out.past_3;
+    zeta += out.zeta;
+    for (const column_axial::Fault& f : out.faults) {
+      if (const column_axial::Known* k = column_axial::known_fault(code, c.where, f.what)) {
+        seen.insert(k);
+        continue;
+      }
+      std::ostringstream os;
+      os.setf(std::ios::fixed);
+      os.precision(3);
+      os << c.where << ": " << f.what << " needs " << f.needed << ", has " << f.found;
+      faults.push_back(os.str());
+    }
+  }
+  for (const column_axial::Known& k : column_axial::known()) {
+    if (k.module == code && seen.count(&k) == 0) {
+      faults.push_back(k.setting + ": " + k.what + " is on the known list and is met now");
+    }
+  }
+  EXPECT_GT(compared, 0) << "module " << code << ": no column compared over " << calculations.size() << " calculations";
+  EXPECT_TRUE(faults.empty()) << faults.size() << " faults over " << calculations.size() << " calculations (" << compared
+                              << " compared, " << past_3 << " past 3 %, " << zeta << " ζc):\n"
+                              << lines(faults);
+}
+
+// The columns with the rule.
+std::vector<int> column_axial_modules() {
+  std::vector<int> codes;
+  for (int code : modules_with_a_dialog()) {
+    if (column_axial::has_rule(code)) codes.push_back(code);
+  }
+  return codes;
+}
+
+INSTANTIATE_TEST_SUITE_P(Modules, AxialCapacitySpread, testing::ValuesIn(column_axial_modules()),
                          [](const testing::TestParamInfo<int>& info) { return "module_" + std::to_string(info.param); });
 
 // ------------------------------------------------------------------ every far bar's stress

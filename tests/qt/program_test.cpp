@@ -32,7 +32,9 @@
 #include "text/gbk.h"
 #include "text/units.h"
 
-namespace zoq {
+// The names of this file apart from those of qt_frontend_test.cpp, which a unity build may
+// compile with it (kDialog, Box).
+namespace zoq::program_test {
 namespace {
 
 constexpr int kDialog = 105;
@@ -351,4 +353,4 @@ TEST_F(QtProgram, TypingKeepsTheDialogInPlaceAndTheFocusInTheField) {
 }
 
 }  // namespace
-}  // namespace zoq
+}  // namespace zoq::program_test
