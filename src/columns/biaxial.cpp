@@ -129,8 +129,8 @@ void section_not_in_table(const RecordStore& bank, int module, const BiaxialColu
 // fy of the bars of a steel class of the capacity database, N/mm².
 float database_fy(int kss) { return kss <= 2 ? 300.0f : kss == 3 ? 360.0f : 435.0f; }
 
-// What the check by 6.2.21 says when no stored arrangement carries N.
-constexpr const char* kExhausted = "截面可配的最大配筋仍不满足GB50010-2010第6.2.21条";
+// What the check by 6.2.21 says when no stored arrangement carries N, before the clauses.
+constexpr const char* kExhausted = "截面可配的最大配筋仍不满足";
 
 // The section of the design and its slenderness, with their lines.
 struct BiaxialCase {
@@ -209,6 +209,8 @@ struct Ladder : CoverLadder {
   RectangleSection section;
   int taken = -1;
   std::function<int(std::size_t, float)> check_from;
+  // The clauses of the check, as the line of the bars it takes names them.
+  std::string clauses = "第6.2.21条";
 };
 
 // Whether the bars fit the cover of the tables' a_s (GB 50010 8.2.1-1).
@@ -243,10 +245,11 @@ std::size_t entry_of(const Ladder& l, int i) {
   return i >= 0 && static_cast<std::size_t>(i) < l.stored.size() ? l.stored[static_cast<std::size_t>(i)] : l.bars.size();
 }
 
-// The bars taken in place of those that a search or a check began with.
-void taken_line(const char* clause, const RectangleBars& bars) {
-  calc_book() << "按GB50010-2010第" << clause << "条取" << bars_name(bars) << R"(钢筋\\[9pt])" << endl;
-  brief_report() << " 按GB50010-2010第" << clause << "条取" << bars_name(bars) << "钢筋" << endl;
+// The bars taken in place of those that a search or a check began with, by the clauses
+// named ("第6.2.21条").
+void taken_line(const std::string& clauses, const RectangleBars& bars) {
+  calc_book() << "按GB50010-2010" << clauses << "取" << bars_name(bars) << R"(钢筋\\[9pt])" << endl;
+  brief_report() << " 按GB50010-2010" << clauses << "取" << bars_name(bars) << "钢筋" << endl;
 }
 
 // Mended (GB 50010 Table 8.5.1, 受弯构件、偏心受拉、轴心受拉构件一侧的受拉钢筋 max(0.20 %,
@@ -336,7 +339,12 @@ Outcome compression_search(const RecordStore& bank, const CapacityLookup& databa
   // axis that bends; ea entered only inside ηns, and the arrangement chosen fell short
   // of the moment with e_i = e0 + ea. In a seismic design N is γRE N, the moments' own.
   // The load of the check by 6.2.21, which takes ea itself.
-  const RectangleDemand demand{k.nn_static, c.mx2, c.my2};
+  // Mended (GB 50010 6.2.15, 6.2.17): the bars were never checked as those of an axial
+  // member, which a column bent about both axes is in every plane; at small moments a
+  // slender column got a short column's bars (400 x 400, C30, bars of 400, lc 12 m, N
+  // 2059.2, moments 1.65: eight bars of 14 mm, which carry 0.9 × 0.52 × (14.3 × 160000 + 360
+  // × 1231.5) = 1278.3 kN). The check by 6.2.21 asks it too, φ by lc over the smaller side.
+  const RectangleDemand demand{k.nn_static, c.mx2, c.my2, rectangle_axial_check(k.lc, c.b, c.h, database_fy(k.kss))};
   if (c.accidental) accidental_eccentricity(k.b, k.h, k.nn_static, c.mx2, c.my2);
   const float mx2 = c.mx2, my2 = c.my2;
   brief << " AN=" << widened(15, 0, k.nn_static) << " Mx2,My2=" << widened(15, 0, mx2) << widened(15, 0, my2) << "N·mm" << endl;
@@ -406,6 +414,7 @@ Outcome compression_search(const RecordStore& bank, const CapacityLookup& databa
   }
   const bool bending = !(demand.nn >= 1.0f);
   const RectangleSection section = l.section;
+  l.clauses = bending ? "第6.2.1条" : walk_clauses(section, demand);
   if (bending) {
     const float least = least_tension_face(c.grade, section.fy, k.area);
     l.check_from = [section, mx2, my2, least, &ladder](std::size_t from, float least_area) {
@@ -427,7 +436,7 @@ Outcome compression_search(const RecordStore& bank, const CapacityLookup& databa
   }
   l.taken = taken;
   if (!given || taken != static_cast<int>(start)) {
-    taken_line(bending ? "6.2.1" : "6.2.21", ladder[static_cast<std::size_t>(taken)]);
+    taken_line(l.clauses, ladder[static_cast<std::size_t>(taken)]);
   }
   return Outcome::designed;
 }
@@ -493,7 +502,7 @@ int least_ratio_bars(const Ladder& l, float as_min) {
   const auto enough = std::find_if(first, last, [&](const RectangleBars& r) { return !(total_area(r) < as_min); });
   const int checked = enough != last ? l.check_from(static_cast<std::size_t>(enough - first), as_min) : -1;
   if (checked >= 0 && static_cast<std::size_t>(checked) < l.fitting) {
-    if (checked != enough - first) taken_line("6.2.21", l.bars[static_cast<std::size_t>(checked)]);
+    if (checked != enough - first) taken_line(l.clauses, l.bars[static_cast<std::size_t>(checked)]);
     return checked;
   }
   const char* words = enough != last ? "满足最小配筋率、保护层厚度和钢筋净距的配筋验算均不满足,取原配筋"

@@ -105,27 +105,39 @@ constexpr int kMostArrangements = 10000;
 
 const char* appendix(const CircleSection& s) { return s.ring ? "E.0.3" : "E.0.4"; }
 
-// The lines of one arrangement and whether it carries N e_i.
+// Whether bars of total area as carry N e_i by the appendix and N as an axial member.
+bool appendix_holds(const CircleSection& s, const CircleDemand& m, float as) {
+  const CircleCapacity c = circle_capacity(s, as, m.nn);
+  return c.held && !(c.mu < m.factor * m.m2 + m.nn * m.ea);
+}
+bool axial_holds_for(const CircleSection& s, const CircleDemand& m, float as) {
+  return axial_check_holds(m.axial, s.fc, s.area, as, m.nn);
+}
+
+// The lines of one arrangement and whether it carries N e_i; where the concrete alone falls
+// short of N as an axial member, the line of that check too, and whether it carries N so.
 bool carries(const CircleSection& s, const CircleDemand& m, const CircleBars& bars, std::span<const int> diameters,
              std::span<const float> areas) {
   const float as = static_cast<float>(bars.count) * areas[static_cast<size_t>(bars.index)];
   const int d = diameters[static_cast<size_t>(bars.index)];
   const CircleCapacity c = circle_capacity(s, as, m.nn);
   const float demand = m.factor * m.m2 + m.nn * m.ea;
+  const bool enough = c.held && !(c.mu < demand);
   if (!c.held) {
     calc_book() << N(3, bars.count) << "根" << I(2, d) << R"(mm钢筋,\ $A_s=)" << widened(8, 1, as)
                 << R"(mm^2$,\ $N>\alpha_1f_cA+f_yA_s$,\ 不满足\\[9pt])" << endl;
     brief_report() << " " << N(2, bars.count) << "根" << I(2, d) << "mm As=" << widened(8, 1, as) << " N>α1fcA+fyAs 不满足"
                    << endl;
-    return false;
+  } else {
+    calc_book() << N(3, bars.count) << "根" << I(2, d) << R"(mm钢筋,\ $A_s=)" << widened(8, 1, as) << R"(mm^2,\ \alpha=)"
+                << widened(6, 4, c.alpha) << R"(,\ M_u=)" << widened(10, 2, c.mu / 1.0e6f) << R"(kN\bullet m)"
+                << (enough ? R"(\geq Ne_i$,\ 满足\\[9pt])" : R"(<Ne_i$,\ 不满足\\[9pt])") << endl;
+    brief_report() << " " << N(2, bars.count) << "根" << I(2, d) << "mm As=" << widened(8, 1, as) << " α=" << widened(6, 4, c.alpha)
+                   << " Mu=" << widened(10, 2, c.mu / 1.0e6f) << "kN·m" << (enough ? " 满足" : " 不满足") << endl;
   }
-  const bool enough = !(c.mu < demand);
-  calc_book() << N(3, bars.count) << "根" << I(2, d) << R"(mm钢筋,\ $A_s=)" << widened(8, 1, as) << R"(mm^2,\ \alpha=)"
-              << widened(6, 4, c.alpha) << R"(,\ M_u=)" << widened(10, 2, c.mu / 1.0e6f) << R"(kN\bullet m)"
-              << (enough ? R"(\geq Ne_i$,\ 满足\\[9pt])" : R"(<Ne_i$,\ 不满足\\[9pt])") << endl;
-  brief_report() << " " << N(2, bars.count) << "根" << I(2, d) << "mm As=" << widened(8, 1, as) << " α=" << widened(6, 4, c.alpha)
-                 << " Mu=" << widened(10, 2, c.mu / 1.0e6f) << "kN·m" << (enough ? " 满足" : " 不满足") << endl;
-  return enough;
+  if (!axial_check_governs(m.axial, s.fc, s.area, m.nn)) return enough;
+  const bool axial = axial_check_line(m.axial, s.fc, s.area, as, m.nn);
+  return enough && axial;
 }
 
 void heading(const CircleSection& s, const CircleDemand& m) {
@@ -249,20 +261,28 @@ CircleCapacity circle_capacity(const CircleSection& s, float as, float nn) {
   return c;
 }
 
+std::string circle_rules_missed(const CircleSection& s, const CircleDemand& m, float as) {
+  const bool appendix_met = appendix_holds(s, m, as);
+  const bool axial_met = axial_holds_for(s, m, as);
+  if (!appendix_met && !axial_met) return std::string("附录") + appendix(s) + "和第6.2.15条";
+  if (!axial_met) return "第6.2.15条";
+  return std::string("附录") + appendix(s);
+}
+
 bool check_circle_bars(const CircleSection& s, const CircleDemand& m, CircleBars& bars,
                        std::span<const int> diameters, std::span<const float> areas, bool tell,
                        const std::function<void()>& explain, bool* spacing_stopped) {
-  const auto enough = [&](const CircleBars& b) {
-    const CircleCapacity c = circle_capacity(s, static_cast<float>(b.count) * areas[static_cast<size_t>(b.index)], m.nn);
-    return c.held && !(c.mu < m.factor * m.m2 + m.nn * m.ea);
-  };
+  const auto total = [&](const CircleBars& b) { return static_cast<float>(b.count) * areas[static_cast<size_t>(b.index)]; };
+  const auto enough = [&](const CircleBars& b) { return appendix_holds(s, m, total(b)) && axial_holds_for(s, m, total(b)); };
   const bool given_enough = enough(bars);
   if (!tell && given_enough) return true;
 
   if (explain) explain();
   heading(s, m);
+  if (axial_check_governs(m.axial, s.fc, s.area, m.nn)) axial_check_heading(m.axial);
   carries(s, m, bars, diameters, areas);
   if (given_enough) return true;
+  const std::string given_missed = circle_rules_missed(s, m, total(bars));
   // The walk: only the arrangement that carries the load (or the last within 5 %) is
   // written.
   for (int k = 0; k < kMostArrangements; ++k) {
@@ -273,24 +293,25 @@ bool check_circle_bars(const CircleSection& s, const CircleDemand& m, CircleBars
         if (spacing_stopped != nullptr) *spacing_stopped = true;
         return false;
       }
-      calc_book() << R"(配筋率达5\%仍不满足附录)" << appendix(s) << R"(，请加大截面再算\\[9pt])" << endl;
-      brief_report() << " 配筋率达5%仍不满足附录" << appendix(s) << "，请加大截面再算" << endl;
+      const std::string missed = circle_rules_missed(s, m, total(bars));
+      calc_book() << R"(配筋率达5\%仍不满足)" << missed << R"(，请加大截面再算\\[9pt])" << endl;
+      brief_report() << " 配筋率达5%仍不满足" << missed << "，请加大截面再算" << endl;
       return false;
     }
     bars = next;
     if (enough(bars)) {
       carries(s, m, bars, diameters, areas);
       const int d = diameters[static_cast<size_t>(bars.index)];
-      calc_book() << "所配纵筋不满足附录" << appendix(s) << "，增配为" << N(2, bars.count) << "根" << I(2, d)
+      calc_book() << "所配纵筋不满足" << given_missed << "，增配为" << N(2, bars.count) << "根" << I(2, d)
                   << R"(mm直径钢筋\\[9pt])" << endl;
-      brief_report() << " 所配纵筋不满足附录" << appendix(s) << "，增配为" << N(2, bars.count) << "根" << I(2, d)
+      brief_report() << " 所配纵筋不满足" << given_missed << "，增配为" << N(2, bars.count) << "根" << I(2, d)
                      << "mm直径钢筋" << endl;
       return true;
     }
   }
-  calc_book() << "增配钢筋试算" << I(5, kMostArrangements) << R"(次仍不满足附录)" << appendix(s) << R"(，请加大截面再算\\[9pt])"
-              << endl;
-  brief_report() << " 增配钢筋试算" << I(5, kMostArrangements) << "次仍不满足附录" << appendix(s) << "，请加大截面再算" << endl;
+  const std::string missed = circle_rules_missed(s, m, total(bars));
+  calc_book() << "增配钢筋试算" << I(5, kMostArrangements) << R"(次仍不满足)" << missed << R"(，请加大截面再算\\[9pt])" << endl;
+  brief_report() << " 增配钢筋试算" << I(5, kMostArrangements) << "次仍不满足" << missed << "，请加大截面再算" << endl;
   return false;
 }
 

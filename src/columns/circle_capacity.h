@@ -1,7 +1,8 @@
 #pragma once
 // The capacity of a column section whose bars lie evenly on a circle, by GB 50010
 // Appendix E (E.0.4 a solid circle, E.0.3 a ring), and the check of the bars that a
-// design has chosen against the axial force at its eccentricity e_i = e0 + ea (6.2.17):
+// design has chosen against the axial force at its eccentricity e_i = e0 + ea (6.2.17),
+// and against it as an axial member (6.2.15, columns/axial_member.h):
 // while the bars fall short, the next arrangement of the bar rules is taken (the next
 // listed bar at the same count; past the largest bar, or where it would pass 5 %, two
 // bars more), within the largest ratio of 5 % (9.3.1). The designs of modules 214, 221 and 216 use it.
@@ -9,6 +10,7 @@
 #include <span>
 #include <string>
 
+#include "columns/axial_member.h"
 #include "columns/common.h"
 
 namespace zoq {
@@ -55,12 +57,14 @@ struct CircleCapacity {
 // moment of E.0.4-2 or E.0.3-2 at that α.
 CircleCapacity circle_capacity(const CircleSection& s, float as, float nn);
 
-// The load of the check: N and e_i = Cm ηns M2 / N + ea.
+// The load of the check: N and e_i = Cm ηns M2 / N + ea; and the column as an axial
+// member of 6.2.15, which the bars carry N as too (φ 0: not asked).
 struct CircleDemand {
   float nn = 0.0f;      // N, compression
   float factor = 1.0f;  // Cm ηns of 6.2.4, not below 1.0
   float m2 = 0.0f;      // the end moment M2, N·mm
   float ea = 0.0f;      // the accidental eccentricity of 6.2.5, mm
+  AxialCheck axial;
 };
 
 // The bars: `count` bars of the listed diameter at `index` of the bar tables.
@@ -92,7 +96,14 @@ void estimate_beyond_the_circle_line(float rs, int count, int d, const char* rul
 // 9.3.1条"); nothing written and "" where they do.
 std::string circle_spacing_not_met(float rs, int count, int d);
 
-// The check of the bars, with their next arrangements while they fall short. The lines
+// What bars of total area as (mm²) do not meet of the check: "附录E.0.4" (the moment at N
+// e_i, or "附录E.0.3" of a ring), "第6.2.15条" (N as an axial member), or both ("附录E.0.4和
+// 第6.2.15条"); the appendix where they meet both.
+std::string circle_rules_missed(const CircleSection& s, const CircleDemand& m, float as);
+
+// The check of the bars, with their next arrangements while they fall short: the moment of
+// the appendix at N e_i and, where the demand names the column as an axial member, N by
+// 6.2.15 (each arrangement by its own ratio), filtered together. The lines
 // (both files) are written when the bars given fall short or when `tell` asks for them,
 // after those of `explain` (how the caller formed the load, where the caller's own lines
 // do not say it); bars given that carry the load write nothing. False, with its line,

@@ -140,7 +140,7 @@ float eccentricity_214(const CircleColumn& s, float i, const EndActions& actual,
   float ea = static_cast<float>(s.d) / 30.0f;
   if (ea < 20.0f) ea = 20.0f;
   book << "$e_i=e_0+e_a=" << widened(7, 1, e0) << "+" << widened(7, 1, ea) << "=" << widened_exact(7, 1, e0 + ea, static_cast<double>(e0) + ea) << R"(mm$\\[9pt])" << endl;
-  load = {s.nn, so.factor, s.m, ea};
+  load = {s.nn, so.factor, s.m, ea, {}};
   const float x = (so.eta_ns * e0 + ea) / s.rs;
   book << R"($(\eta_{ns} e_0+e_a)/r_s=()" << widened(7, 3, so.eta_ns) << R"(\times)" << widened(7, 1, e0) << "+" << widened(7, 1, ea)
        << ")/" << widened(7, 1, s.rs) << "="
@@ -476,10 +476,11 @@ Placed on_the_circle(const CircleColumn& s, CircleBars& bars, float as, BarsRule
   return beyond_the_circle(s, bars, 0.0f, rules) ? Placed::close : Placed::spaced;
 }
 
-// No arrangement within 5 % carries the load of the check (its lines are written).
-void no_arrangement(const CircleColumn& s) {
+// No arrangement within 5 % carries the load of the check (its lines are written): the
+// words of what the last one tried misses.
+void no_arrangement(const CircleColumn& s, const std::string& missed) {
   if (s.trial) return;
-  put_result(dlg::kResult, "配筋率达5%仍不满足附录E.0.4，请加大截面再算", 2);
+  put_result(dlg::kResult, "配筋率达5%仍不满足" + missed + "，请加大截面再算", 2);
   put_result(dlg::kResult2, " ", 0);
   finish_files();
 }
@@ -592,7 +593,7 @@ CircleDemand load_221(const CircleColumn& s, std::function<void()>& explain) {
                 << R"($\\[9pt])" << endl;
     brief_report() << " 验算取矢量弯矩为M2, M1=M2, Cm=1.0, ζc=" << widened(5, 3, zeta) << ", ηns=" << widened(6, 3, eta) << endl;
   };
-  return {s.nn, std::max(eta, 1.0f), s.m, ea};
+  return {s.nn, std::max(eta, 1.0f), s.m, ea, {}};
 }
 
 // Mended (GB 50010 E.0.4): modules 214 and 221 stopped where their search found no α (its
@@ -776,6 +777,13 @@ bool design_in_compression(const CircleColumn& s, const CircleVars& v, float kap
     x = eccentricity_221(s, kappa);
     load = load_221(s, explain);
   }
+  // Mended (GB 50010 6.2.15, 6.2.17): the bars were never checked as those of an axial
+  // member, which a circle is in every plane: at small moments E.0.4 asks little more than
+  // the section at e_a, and a slender column got a short column's bars (D 400, a 40, C30,
+  // bars of 400, Lc 8 m, N 1797, M1 = M2 = 1.44: eight bars of 12 mm, which carry 0.9 ×
+  // 0.675 × (14.3 × 125664 + 360 × 904.8) = 1289.6 kN). The check of E.0.4 asks it too, φ by
+  // Lc/D of Table 6.2.15.
+  load.axial = circle_axial_check(s.lcmm, s.d, s.fy);
 
   const CircleSearch found = search_alpha(s, x);
   float as = 0.0f;
@@ -817,7 +825,7 @@ bool design_in_compression(const CircleColumn& s, const CircleVars& v, float kap
       return BarsStage::carried;
     }
     if (spacing) return BarsStage::short_of;
-    no_arrangement(s);
+    no_arrangement(s, circle_rules_missed(c, load, static_cast<float>(bars.count) * kCircleBarAreas[bars.index]));
     return BarsStage::closed;
   };
   CircleBars bars;

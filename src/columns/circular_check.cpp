@@ -9,6 +9,7 @@
 
 #include "book/texheader.h"
 #include "book/texsections.h"
+#include "columns/axial_member.h"
 #include "columns/common.h"
 #include "columns/secondorder.h"
 #include "kernel/materials.h"
@@ -300,9 +301,39 @@ float eta_with_zeta_cut(const CircleVars& v, float fc, float ac, float nn, float
   return eta;
 }
 
+// The column as an axial member (GB 50010 6.2.15), φ by Lc/D: N of the static problem (γRE N
+// of a seismic check) against 0.9 φ (fc A + f'y A's) of the bars given, with A − A's past
+// 3 %, in both files; whether they carry it. A member in tension is not checked so.
+// Mended (GB 50010 6.2.15, 6.2.17): the bars given were never checked as those of an axial
+// member, which a circle is in every plane, and the check said "柱承载力足够" of a slender
+// column at a small moment whose bars carry far less than N so (D 400, a 40, C30, bars of
+// 400, Lc 8 m, As 904.8, N 1797, M1 = M2 = 1.44: 0.9 × 0.675 × (14.3 × 125664 + 360 ×
+// 904.8) = 1289.6 kN).
+bool carried_as_axial_member(const CircleVars& v, float fc, float ac, float fy, float nn, float lcmm) {
+  if (!(nn > 0.0f)) return true;
+  const AxialCheck m = circle_axial_check(lcmm, v.D, fy);
+  axial_check_heading(m);
+  return axial_check_line(m, fc, ac, v.As, nn);
+}
+
+// The words after the comparison of M2max with M2 where the bars do not carry N as an axial
+// member: in the book, the brief report and the result line.
+struct AxialWords {
+  const char* book;
+  const char* brief;
+  const char* result;
+};
+AxialWords axial_words(bool carried, bool m2_met) {
+  if (carried) return {"", "", ""};
+  if (m2_met) return {"但轴心受压承载力不满足第6.2.15条，", "但轴心受压承载力不满足第6.2.15条, ", "但不满足6.2.15条,"};
+  return {"且轴心受压承载力不满足第6.2.15条，", "且轴心受压承载力不满足第6.2.15条, ", "且不满足6.2.15条,"};
+}
+
 // The end moment that the section carries, M2max (of γRE N, divided by γRE again in a
-// seismic design), against the acting M2: its lines and the words of the result.
-std::string verdict_on_m2(const CircleVars& v, float gamma, float nn, float e2max) {
+// seismic design), against the acting M2, and whether the bars carry N as an axial member
+// (`axial`): its lines and the words of the result. The column is said to carry its load
+// only where both hold.
+std::string verdict_on_m2(const CircleVars& v, float gamma, float nn, float e2max, bool axial) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   // γRE N of the static problem (N without seismic design).
@@ -316,23 +347,35 @@ std::string verdict_on_m2(const CircleVars& v, float gamma, float nn, float e2ma
          << widened(5, 2, gamma) << "=" << widened(9, 2, m2max_e / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
     report << " 抗震设计柱端能承担的最大弯矩M2maxE=M2max/γRE=" << widened(9, 2, m2max / 1.0e6f) << "/" << widened(5, 2, gamma) << "="
            << widened(9, 2, m2max_e / 1.0e6f) << "kN·m" << endl;
-    if (m2max_e >= acting) {
+    const AxialWords words = axial_words(axial, m2max_e >= acting);
+    if (m2max_e >= acting && axial) {
       book << R"($M_{2maxE}\geq M_2=)" << widened(9, 2, v.M2) << R"(kN\bullet m$,\ 柱承载力足够！\\[9pt])" << endl;
       report << " M2maxE≥M2, 柱承载力足够！" << endl;
       return Line() << "M2maxE=" << widened(9, 2, m2max_e / 1.0e6f) << "kN·m≥M2, 柱承载力足够。";
     }
-    book << R"($M_{2maxE}< M_2=)" << widened(9, 2, v.M2) << R"(kN\bullet m$,\ 柱承载力不足！\\[9pt])" << endl;
-    report << " M2maxE＜M2, 柱承载力不足！" << endl;
-    return Line() << "M2maxE=" << widened(9, 2, m2max_e / 1.0e6f) << "kN·m＜M2, 柱承载力不足！";
+    if (m2max_e >= acting) {
+      book << R"($M_{2maxE}\geq M_2=)" << widened(9, 2, v.M2) << R"(kN\bullet m$,\ )" << words.book << R"(柱承载力不足！\\[9pt])" << endl;
+      report << " M2maxE≥M2, " << words.brief << "柱承载力不足！" << endl;
+      return Line() << "M2maxE=" << widened(9, 2, m2max_e / 1.0e6f) << "kN·m≥M2," << words.result << "柱承载力不足！";
+    }
+    book << R"($M_{2maxE}< M_2=)" << widened(9, 2, v.M2) << R"(kN\bullet m$,\ )" << words.book << R"(柱承载力不足！\\[9pt])" << endl;
+    report << " M2maxE＜M2, " << words.brief << "柱承载力不足！" << endl;
+    return Line() << "M2maxE=" << widened(9, 2, m2max_e / 1.0e6f) << "kN·m＜M2, " << words.result << "柱承载力不足！";
   }
-  if (m2max >= acting) {
+  const AxialWords words = axial_words(axial, m2max >= acting);
+  if (m2max >= acting && axial) {
     book << R"($M_{2max}\geq M_2=)" << widened(9, 2, v.M2) << R"(kN\bullet m$,\ 柱承载力足够！\\[9pt])" << endl;
     report << " M2max≥M2, 柱承载力足够！" << endl;
     return Line() << "M2max=" << widened(9, 2, m2max / 1.0e6f) << "kN·m≥M2, 柱承载力足够。";
   }
-  book << R"($M_{2max}< M_2=)" << widened(9, 2, v.M2) << R"(kN\bullet m$,\ 柱承载力不足！\\[9pt])" << endl;
-  report << " M2max＜M2, 柱承载力不足！" << endl;
-  return Line() << "M2max=" << widened(9, 2, m2max / 1.0e6f) << "kN·m＜M2, 柱承载力不足！";
+  if (m2max >= acting) {
+    book << R"($M_{2max}\geq M_2=)" << widened(9, 2, v.M2) << R"(kN\bullet m$,\ )" << words.book << R"(柱承载力不足！\\[9pt])" << endl;
+    report << " M2max≥M2, " << words.brief << "柱承载力不足！" << endl;
+    return Line() << "M2max=" << widened(9, 2, m2max / 1.0e6f) << "kN·m≥M2," << words.result << "柱承载力不足！";
+  }
+  book << R"($M_{2max}< M_2=)" << widened(9, 2, v.M2) << R"(kN\bullet m$,\ )" << words.book << R"(柱承载力不足！\\[9pt])" << endl;
+  report << " M2max＜M2, " << words.brief << "柱承载力不足！" << endl;
+  return Line() << "M2max=" << widened(9, 2, m2max / 1.0e6f) << "kN·m＜M2, " << words.result << "柱承载力不足！";
 }
 
 // The bars given against the rules on them, after the verdict: the least and the largest
@@ -434,7 +477,8 @@ void ZOQCPJFH(const CircleVars& v, float lc) {
   const float e2max = (emax - ea) / eta;
   book << R"(柱端能承担的最大偏心距$e_{2max}=(e_{max}-e_a)/\eta_{ns}=()" << widened(9, 1, emax) << "-" << widened(5, 1, ea) << ")/"
        << widened(5, 3, eta) << "=" << widened(9, 1, e2max) << R"(mm$\\[9pt])" << endl;
-  rules_on_the_bars(v, ac, verdict_on_m2(v, gamma, nn, e2max), ceiling == " " && !so.slender);
+  const bool axial = carried_as_axial_member(v, fc, ac, fy, gamma * nn, lcmm);
+  rules_on_the_bars(v, ac, verdict_on_m2(v, gamma, nn, e2max, axial), ceiling == " " && !so.slender);
 }
 
 // ------------------------------------------------------------------ registry row

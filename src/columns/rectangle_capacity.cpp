@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "columns/axial_member.h"
 #include "kernel/materials.h"
 #include "modules/toolkit.h"
 #include "shared/bar_rules.h"
@@ -406,6 +407,11 @@ void walk_heading(bool given, float e0x, float e0y, float eax, float eay) {
 
 }  // namespace
 
+std::string walk_clauses(const RectangleSection& s, const RectangleDemand& m) {
+  const bool axial = m.nn >= 1.0f && axial_check_governs(m.axial, s.fc, real(s.b) * real(s.h), m.nn);
+  return axial ? "第6.2.21条和第6.2.15条" : "第6.2.21条";
+}
+
 int walk_rectangle_bars(const RectangleSection& s, const RectangleDemand& m, const RectangleLadder& ladder) {
   Unit& report = brief_report();
   Unit& book = calc_book();
@@ -425,9 +431,21 @@ int walk_rectangle_bars(const RectangleSection& s, const RectangleDemand& m, con
   const float eix = std::fabs(m.mx) / m.nn + eax;
   const float eiy = std::fabs(m.my) / m.nn + eay;
   const float area = real(s.b) * real(s.h);
-  // The arrangement the walk begins with and the last one short of N, each written once.
-  int first = -1, before = -1;
-  RectangleCapacity before_capacity;
+  // The column as an axial member (6.2.15), where its concrete alone falls short of N: each
+  // arrangement carries N so too, by its own ratio, and its lines say so.
+  const bool axial = axial_check_governs(m.axial, s.fc, area, m.nn);
+  if (axial) axial_check_heading(m.axial);
+  const auto lines = [&](const RectangleBars& bars, const RectangleCapacity& c) {
+    arrangement_lines(m, bars, c);
+    if (axial) axial_check_line(m.axial, s.fc, area, total_area(bars), m.nn);
+  };
+  const auto carried_axially = [&](const RectangleBars& bars) {
+    return axial_check_holds(m.axial, s.fc, area, total_area(bars), m.nn);
+  };
+  // The arrangement the walk begins with and the last one short of N, each written once;
+  // the last one tried.
+  int first = -1, before = -1, last = -1;
+  RectangleCapacity before_capacity, last_capacity;
   const RectangleBars* previous = nullptr;
   for (std::size_t i = ladder.start; i < ladder.bars.size(); ++i) {
     const RectangleBars& bars = ladder.bars[i];
@@ -437,22 +455,29 @@ int walk_rectangle_bars(const RectangleSection& s, const RectangleDemand& m, con
     // their diameter, may give less again after it.
     if (total_area(bars) > 0.05f * area || total_area(bars) < ladder.least_area) continue;
     const RectangleCapacity c = rectangle_capacity(s, bars, eix, eiy);
-    const bool enough = !(m.nn > c.nu);
+    const bool enough = !(m.nn > c.nu) && carried_axially(bars);
+    last = static_cast<int>(i);
+    last_capacity = c;
     if (first < 0) {
       first = static_cast<int>(i);
-      arrangement_lines(m, bars, c);
+      lines(bars, c);
       if (enough) return first;
       continue;
     }
     if (enough) {
-      if (before >= 0) arrangement_lines(m, ladder.bars[static_cast<std::size_t>(before)], before_capacity);
-      arrangement_lines(m, bars, c);
+      if (before >= 0) lines(ladder.bars[static_cast<std::size_t>(before)], before_capacity);
+      lines(bars, c);
       return static_cast<int>(i);
     }
     before = static_cast<int>(i);
     before_capacity = c;
   }
-  if (before >= 0) arrangement_lines(m, ladder.bars[static_cast<std::size_t>(before)], before_capacity);
+  if (before >= 0) lines(ladder.bars[static_cast<std::size_t>(before)], before_capacity);
+  // The clauses that the last arrangement tried does not meet (6.2.21 where none was tried).
+  const bool short_by_6221 = last < 0 || m.nn > last_capacity.nu;
+  const bool short_by_6215 = last >= 0 && !carried_axially(ladder.bars[static_cast<std::size_t>(last)]);
+  const char* clauses = short_by_6215 ? (short_by_6221 ? "GB50010-2010第6.2.21条和第6.2.15条" : "GB50010-2010第6.2.15条")
+                                      : "GB50010-2010第6.2.21条";
   // In the book a per cent sign is escaped: TeX takes a bare one for a comment, and the
   // rest of the line (here "仍不满足…第6.2.21条" and the line break) was lost from the
   // typeset book.
@@ -461,8 +486,8 @@ int walk_rectangle_bars(const RectangleSection& s, const RectangleDemand& m, con
     if (ch == '%') in_book += '\\';
     in_book += ch;
   }
-  book << in_book << R"(\\[9pt])" << endl;
-  report << " " << ladder.exhausted << endl;
+  book << in_book << clauses << R"(\\[9pt])" << endl;
+  report << " " << ladder.exhausted << clauses << endl;
   return -1;
 }
 

@@ -17,6 +17,8 @@
 #include <span>
 #include <string>
 
+#include "columns/axial_member.h"
+
 namespace zoq {
 
 // The section and its strengths.
@@ -126,11 +128,13 @@ RectangleCapacity rectangle_capacity(const RectangleSection& s, const RectangleB
 float bending_capacity(const RectangleSection& s, const RectangleBars& bars, float mx, float my);
 
 // The load: γRE N of a seismic design, and the design moments about x and y after the
-// second-order step, without N ea (the walk adds ea about each axis).
+// second-order step, without N ea (the walk adds ea about each axis); and the column as an
+// axial member of 6.2.15, which the bars carry N as too (φ 0: not asked).
 struct RectangleDemand {
   float nn = 0.0f;  // N
   float mx = 0.0f;  // N·mm
   float my = 0.0f;  // N·mm
+  AxialCheck axial;
 };
 
 // The arrangements of a design, the lightest first, and where the walk begins.
@@ -140,7 +144,8 @@ struct RectangleLadder {
   // true: the design's own bars are checked (they stand at `start`); false: the design
   // gave none, and the walk begins at its lightest arrangement.
   bool given = false;
-  // What the walk says when nothing within the ladder and 5 % carries N.
+  // What the walk says when nothing within the ladder and 5 % carries N, before the clauses
+  // that the last arrangement tried does not meet ("…仍不满足" and "GB50010-2010第6.2.21条").
   const char* exhausted = "";
   // The least steel of an arrangement that the walk takes (mm²; the least ratio of all the
   // bars over b h): those below it are passed over.
@@ -149,10 +154,17 @@ struct RectangleLadder {
 
 // The walk: from `start` up, each arrangement that is not the one before it, within 5 %
 // of b h (GB 50010 9.3.1) and not below `least_area` (those beyond are passed over), the first whose Nu reaches N is
-// taken. Writes its lines into
+// taken, where the demand asks it, the first that carries N as an axial member too
+// (6.2.15, with the heading of that check where the concrete alone falls short of N, and its
+// line beside each arrangement written). Writes its lines into
 // both files: e_ix and e_iy, the arrangement it begins with, and the ones on either side
 // of where it stops (or the last one tried and the line `exhausted`). The index taken,
 // or −1 when none carries N.
 int walk_rectangle_bars(const RectangleSection& s, const RectangleDemand& m, const RectangleLadder& ladder);
+
+// The clauses by which the walk takes its bars, as a design names them: "第6.2.21条", and
+// "第6.2.21条和第6.2.15条" where it checks them as an axial member's too (the concrete alone
+// short of N).
+std::string walk_clauses(const RectangleSection& s, const RectangleDemand& m);
 
 }  // namespace zoq

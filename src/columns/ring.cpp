@@ -825,7 +825,11 @@ void RCRINGPJ(const RingVars& v, float lc) {
   // lever of the concrete where E.0.3 has (r1 + r2)/2, and ηns on e0 without Cm; its bars
   // fell short of E.0.3 with e_i = Cm ηns M2/N + ea whenever a < t/2. They are checked,
   // and while short the next arrangement of the bar rules is taken.
-  const CircleDemand load{g.nn, so.cm_eta, m, ea};
+  // Mended (GB 50010 6.2.15, 6.2.17): the bars were never checked as those of an axial
+  // member, which a ring is in every plane, and a slender ring at small moments got a short
+  // column's bars. The check of E.0.3 asks it too, φ by Lc/i of Table 6.2.15 with the ring's
+  // own radius of gyration.
+  const CircleDemand load{g.nn, so.cm_eta, m, ea, ring_axial_check(lcmm, i, g.fy)};
   const auto ring_bars = [&](BarsRules rules, bool again, CircleBars& bars) {
     bool from_least = least;
     if (!choose_bars(g, v, as, bars, rules)) return BarsStage::closed;
@@ -854,7 +858,7 @@ void RCRINGPJ(const RingVars& v, float lc) {
     bool spacing = false;
     if (check_circle_bars(c, load, bars, diameters, areas, from_least || again || v.KDZ > 0, {}, &spacing)) return BarsStage::carried;
     if (spacing) return BarsStage::short_of;
-    put_result(dlg::kResult, "配筋率达5%仍不满足附录E.0.3，请加大截面再算", 2);
+    put_result(dlg::kResult, "配筋率达5%仍不满足" + circle_rules_missed(c, load, static_cast<float>(bars.count) * kRingBarAreas[bars.index]) + "，请加大截面再算", 2);
     finish_files();
     return BarsStage::closed;
   };

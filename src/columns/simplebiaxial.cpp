@@ -708,6 +708,17 @@ SimpleLadder arrangements(const Biaxial213& c) {
 
 RectangleSection section_of(const Biaxial213& c) { return rectangle_section(c.b, c.h, c.a, c.grade, c.steel, c.fy); }
 
+// The load of the check by 6.2.21: γRE N and the design moments (N·mm), and the column as
+// an axial member.
+// Mended (GB 50010 6.2.15, 6.2.17): the bars were never checked as those of an axial
+// member, which a column bent about both axes is in every plane; at small moments a
+// slender column got a short column's bars (400 x 400, C30, bars of 400, lc 12 m, N 2059.2,
+// moments 1.65: eight bars of 16 mm, which carry 0.9 × 0.52 × (14.3 × 160000 + 360 × 1608.5)
+// = 1341.8 kN). The check by 6.2.21 asks it too, φ by lc over the smaller side.
+RectangleDemand demand_of(const Biaxial213& c, float mx, float my) {
+  return {c.nn, mx, my, rectangle_axial_check(1000.0f * c.lc, c.b, c.h, c.fy)};
+}
+
 // The bars that the design worked again at the cover a takes, its lines written nowhere
 // and no result put; none (nh 0) where it gives none there.
 RectangleBars bars_at_cover(const Biaxial213& c, int a);
@@ -787,10 +798,12 @@ void result_by_6221(const Biaxial213& c, const RectangleBars& bars, int largest)
   const float rho = as / area;
   const float rho1 = fewer_face_area(bars) / area;
   const std::string name = bars_name(bars);
-  book << "按第6.2.21条取" << name << "直径钢筋，$A_s=" << widened(7, 1, as) << R"(mm^2$\\[9pt])" << endl;
+  // The clauses of the walk: 6.2.21, and 6.2.15 where the concrete alone falls short of N.
+  const std::string clauses = walk_clauses(section_of(c), demand_of(c, 0.0f, 0.0f));
+  book << "按" << clauses << "取" << name << "直径钢筋，$A_s=" << widened(7, 1, as) << R"(mm^2$\\[9pt])" << endl;
   book << "配筋率=" << widened(5, 2, 100.0f * rho) << R"(\%,\ 一侧配筋率=)" << widened(5, 2, 100.0f * rho1) << R"(\%\\[9pt])"
        << endl;
-  report << " 按第6.2.21条取" << name << "直径钢筋，As=" << widened(7, 1, as) << "mm^2" << endl;
+  report << " 按" << clauses << "取" << name << "直径钢筋，As=" << widened(7, 1, as) << "mm^2" << endl;
   report << " 配筋率=" << widened(5, 2, 100.0f * rho) << "%, 一侧配筋率=" << widened(5, 2, 100.0f * rho1) << "%" << endl;
   put_213(c, dlg::kResult, Line() << name << "直径钢筋，As=" << widened(7, 1, as) << "mm^2", 2);
   put_213(c, dlg::kResult2,
@@ -821,7 +834,7 @@ void beyond_least_ratios(const Biaxial213& c) {
 }
 
 // What the walk says when nothing within 5 % carries N.
-constexpr const char* kFivePercentExhausted = "配筋率达5%仍不满足GB50010-2010第6.2.21条";
+constexpr const char* kFivePercentExhausted = "配筋率达5%仍不满足";
 
 // Where the simplified method gives no bars, the arrangements of the section checked by
 // GB 50010 6.2.21 from the lightest that meets the minimum ratios (the user's of the whole
@@ -842,7 +855,7 @@ RectangleBars bars_by_6221(const Biaxial213& c, float mx, float my) {
     beyond_least_ratios(c);
     return {};
   }
-  const int taken = walk_rectangle_bars(section_of(c), {c.nn, mx, my}, {ladder, start, false, kFivePercentExhausted});
+  const int taken = walk_rectangle_bars(section_of(c), demand_of(c, mx, my), {ladder, start, false, kFivePercentExhausted});
   if (taken < 0) {
     error_end(c);
     return {};
@@ -903,7 +916,7 @@ bool method_bars_by_6221(const Biaxial213& c, int d, float mx, float my, Rectang
       return false;
     }
   }
-  const int taken = walk_rectangle_bars(section_of(c), {c.nn, mx, my}, {ladder, start, given, kFivePercentExhausted});
+  const int taken = walk_rectangle_bars(section_of(c), demand_of(c, mx, my), {ladder, start, given, kFivePercentExhausted});
   if (given && taken == static_cast<int>(start)) return true;
   if (taken < 0) {
     error_end(c);

@@ -14,7 +14,6 @@
 #include "columns/biaxial_dialog.h"
 #include "columns/biaxial_moments.h"
 #include "columns/common.h"
-#include "columns/stability.h"
 #include "kernel/barlayout.h"
 #include "kernel/bars.h"
 #include "kernel/lists.h"
@@ -50,8 +49,7 @@ void end_files() {
   finish_files();
 }
 
-// No arrangement can be given: the search failed, or the axial check needs bars above
-// 50 mm.
+// No arrangement can be given: none within 5 % carries N by 6.2.21 and as an axial member.
 void failure_block(float nu) {
   ERRI(2502, " ", 1, 1, 4);
   calc_book() << R"(ERROR ! 细长柱截面太小，正截面承载力不足! \\[9pt])" << endl;
@@ -317,56 +315,15 @@ DesignMoments design_moments(const Slender& k, const Relative& r, const Arrangem
 }
 
 // The bars found: their count and diameter as placed (nh on each face of width b, nv on
-// each face of height h), and the moments of their check (N·mm); the arrangements heavier
-// than them whose bars fit the cover and the clear spacing (GB 50010 8.2.1-1, 9.3.1-1),
-// the lightest first; the largest bar that fits them.
+// each face of height h), and the moments of their check (N·mm); the largest bar that fits
+// the cover and the clear spacing (GB 50010 8.2.1-1, 9.3.1-1).
 struct FoundBars {
   int count = 0, d = 0;
   int nh = 0, nv = 0;
   float as = 0;
   float mx = 0, my = 0;
-  std::vector<RectangleBars> fitting;
   int largest = 0;
 };
-
-// The axial capacity at υ above 0.4, formula 6.2.15: N ≤ 0.9 φ (fc A + f'y A's); a
-// larger bar where the arrangement found falls short. False when it needs a bar above
-// 50 mm.
-bool axial_capacity(const Slender& k, float nn, FoundBars& bars) {
-  const float lambda = std::max(k.l0 / k.b, k.l0 / k.h);
-  const float phi = GETRPHI(1.0f, 1.0f, lambda);
-  const float fyp = std::min(k.fy, 400.0f);
-  const float asp = (nn / (0.9f * phi) - k.fc * (k.area - bars.as)) / fyp;
-  if (asp > bars.as) {
-    // Mended: the bar of the axial check is sized by the count of the arrangement found
-    // (the first arrangement's count was used for the second too), and the diameter,
-    // the count and As reported are those of one choice.
-    const int dp = IFINDSD(asp / static_cast<float>(bars.count));
-    if (dp > 50) return false;
-    // Mended (GB 50010 8.2.1-1): the bar was raised whatever its cover at a_s 40; a bar
-    // above 26 mm gives way to more bars of one that fits where they carry N.
-    // Mended (GB 50010 9.3.1-1): and whatever the spacing it left on the faces as placed;
-    // a bar that keeps less than 50 mm in the clear gives way alike.
-    const RectangleBars raised{bars.nh, bars.nv, 0, std::max(bars.d, dp)};
-    if (!cover_fits(40, raised.d) || !spacing_holds({raised, k.c.b, k.c.h, 40})) {
-      for (const RectangleBars& r : bars.fitting) {
-        const float as = total_area(r);
-        if (0.9f * phi * (k.fc * (k.area - as) + fyp * as) < nn) continue;
-        calc_book() << "按GB50010-2010第6.2.15条取" << bars_name(r) << R"(钢筋\\[9pt])" << endl;
-        brief_report() << " 按GB50010-2010第6.2.15条取" << bars_name(r) << "钢筋" << endl;
-        bars.count = bar_count(r);
-        bars.d = r.d;
-        bars.nh = r.nh;
-        bars.nv = r.nv;
-        bars.as = static_cast<float>(bars.count) * 0.7853981f * static_cast<float>(bars.d) * static_cast<float>(bars.d);
-        return true;
-      }
-    }
-    bars.d = std::max(bars.d, dp);
-    bars.as = static_cast<float>(bars.count) * 0.7853981f * static_cast<float>(bars.d) * static_cast<float>(bars.d);
-  }
-  return true;
-}
 
 // The result: the bars with the ratios of the section and of one side, in both files
 // and the fields.
@@ -391,8 +348,8 @@ void result_lines(const Slender& k, const FoundBars& bars, float nu) {
   brief << " Uc=" << widened(6, 3, nu) << endl;
   // Mended (GB 50010 9.3.1): the bars of the axial check (6.2.15), up to 50 mm, passed 5 %
   // of the section without a word (400 x 600, C25, bars of 335, lc 11.2 m, N 3080, Mx2 and
-  // My2 5: fourteen bars of 36 mm, 5.94 %); the design keeps them and says so in the line
-  // of the ratio.
+  // My2 5: fourteen bars of 36 mm, 5.94 %). The walk now takes none past 5 % (that column is
+  // too small); bars past it would be said so in the line of the ratio.
   const std::string most = largest_ratio_line(100.0f * rho);
   // No bars that fit the cover and keep 50 mm in the clear carry N (GB 50010 8.2.1-1,
   // 9.3.1-1): those taken are said not to meet them, with the a they need or the spacing
@@ -535,9 +492,15 @@ bool bars_by_6221(const RecordStore& bank, const Slender& k, const Arrangements&
     start = least;
     checked = false;
   }
-  const int taken = walk_rectangle_bars(section, {r.nn_static, mx, my},
+  // Mended (GB 50010 6.2.15, 6.2.17): the bars were checked as those of an axial member only
+  // above υ = 0.4, after the walk, by a formula that took A − A's at any ratio, and raised to
+  // a thicker bar of any diameter where short; a column bent about both axes is an axial
+  // member in every plane at any υ. The walk asks it of each arrangement with the rest, φ by
+  // lc over the smaller side, A − A's past 3 % (shared/axial_capacity.h).
+  const RectangleDemand demand{r.nn_static, mx, my, rectangle_axial_check(k.l0, k.c.b, k.c.h, k.fy)};
+  const int taken = walk_rectangle_bars(section, demand,
                                         {ladder, static_cast<std::size_t>(std::max(start, 0)), checked,
-                                         "截面可配的最大配筋仍不满足GB50010-2010第6.2.21条"});
+                                         "截面可配的最大配筋仍不满足"});
   if (taken < 0) return false;
   // Mended: the bars named are those the check took, as it laid them; the layout table's
   // count of the second arrangement named twenty bars where twenty-four were checked.
@@ -546,13 +509,11 @@ bool bars_by_6221(const RecordStore& bank, const Slender& k, const Arrangements&
   bars.nh = ladder[static_cast<std::size_t>(taken)].nh;
   bars.nv = ladder[static_cast<std::size_t>(taken)].nv;
   bars.largest = largest;
-  if (static_cast<std::size_t>(taken) + 1 < cover.fitting) {
-    bars.fitting.assign(ladder.begin() + static_cast<std::ptrdiff_t>(taken) + 1, ladder.begin() + static_cast<std::ptrdiff_t>(cover.fitting));
-  }
   if (!checked || taken != start) {
-    book << "按GB50010-2010第6.2.21条取" << bars_name(ladder[static_cast<std::size_t>(taken)]) << R"(钢筋\\[9pt])"
+    const std::string clauses = walk_clauses(section, demand);
+    book << "按GB50010-2010" << clauses << "取" << bars_name(ladder[static_cast<std::size_t>(taken)]) << R"(钢筋\\[9pt])"
          << endl;
-    brief_report() << " 按GB50010-2010第6.2.21条取" << bars_name(ladder[static_cast<std::size_t>(taken)]) << "钢筋"
+    brief_report() << " 按GB50010-2010" << clauses << "取" << bars_name(ladder[static_cast<std::size_t>(taken)]) << "钢筋"
                    << endl;
   }
   return true;
@@ -617,12 +578,6 @@ RectangleBars BSLESQRPJ(const RecordStore& bank, const CapacityLookup& database,
   bars.as = static_cast<float>(bars.count) * 0.7853981f * static_cast<float>(bars.d) * static_cast<float>(bars.d);
   brief_report() << " ACTMx,y=" << widened(8, 2, dm.mdx) << widened(8, 2, dm.mdy) << " kN-m, D=" << I(2, bars.d)
                  << " As=" << widened(7, 1, bars.as) << endl;
-  // The axial check of a seismic design takes γRE N too (11.1.6).
-  if (r.nu > 0.4f && !axial_capacity(k, r.nn_static, bars)) {
-    ierr = 1;
-    failure_block(r.nu);
-    return {};
-  }
   result_lines(k, bars, r.nu);
   return {bars.nh, bars.nv, 0, bars.d};
 }

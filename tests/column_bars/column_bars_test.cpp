@@ -98,6 +98,16 @@ const GoldenCase kCases[] = {
     // A corner column: 0.88 of the moments, 127.55 + 16.0 = 143.55, and 1.15 %.
     {"401-corner", kColumn + kSlab + Script().check(dlg104::kCorner, true).str(),
      {"1025:  8根18mm直径钢筋，As=2035.8mm^2"}},
+    // A tall storey at small moments: the column bars checked as an axial member's too (GB
+    // 50010 6.2.15), worked by hand: H_L 10 m over b 400, l0/b 25, φ 0.625; beams with 200 mm²
+    // give Mx2 113.87 kN·m with its second order, which eight bars of 18 mm carry by 6.2.21
+    // (N/Nu 0.856, they were given); as an axial member 0.9 × 0.625 × (14.3 × 160000 + 360 ×
+    // 2035.8) = 1699.2 kN, eight of 20 mm 1795.9, eight of 22 mm 1902.8 ≥ 1800.
+    {"401-tall-storey-axial-member",
+     kColumn + Script().set(dlg104::kHL, "10").set(dlg104::kN, "1800").set(dlg104::kNG, "1350")
+                   .set(dlg104::kAsU, "200").set(dlg104::kAsUB, "200").set(dlg104::kAsD, "200").set(dlg104::kAsDB, "200")
+                   .set(dlg104::kTu, "0").set(dlg104::kTd, "0").str(),
+     {"1025:  8根22mm直径钢筋，As=3041.1mm^2"}},
     // The top joint by GB 50010 11.4.1 with top bars of 3400 mm², worked by hand (z = 170):
     // one end hogs, 400 × 3400 × 170 / 0.75 = 308.27, the other sags, 90.67; ΣMc = 1.2 ×
     // 398.93 = 478.72, Mcu = 239.36 (both ends sagging gave 108.80, and the bottom's 108.80

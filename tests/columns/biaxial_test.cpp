@@ -175,6 +175,14 @@ const Case kCases[] = {
     // a face of 400: 80 mm between centres) 2786.5 (7854.0 mm², 4.91 %).
     {"212-beyond-the-tables-top", {6, 6, "2.0", 3, 3, "2661.4", "169.4", "0", "154.2", "0", false},
      {"1025: 16根25mm直径钢筋，As=7854.0mm^2"}},
+    // A slender column at small moments checked as an axial member too (GB 50010 6.2.15),
+    // worked by hand: 400 x 400, C30, bars of 400, lc 12 m: l0/b 30, φ 0.52; eight bars of 14
+    // mm, which carry N e_i by 6.2.21 (N/Nu 0.982), carry 0.9 × 0.52 × (14.3 × 160000 + 360 ×
+    // 1231.5) = 1278.3 kN as an axial member (they were given); sixteen of 22 mm, 3.80 %,
+    // with A − A's 0.9 × 0.52 × (14.3 × 153917.9 + 360 × 6082.1) = 2054.8 < 2059.2 (by the
+    // gross area 2095.5); sixteen of 25 mm, 4.91 %, 2341.5.
+    {"212-slender-axial-member", {6, 6, "12", 2, 2, "2059.2", "1.65", "1.65", "1.65", "1.65", false},
+     {"1025: 16根25mm直径钢筋，As=7854.0mm^2", "1026: 配筋率=4.91%,一侧配筋率= 1.53%"}},
     // 850 x 850, whose second arrangement the layout table gives as twenty bars of 40 mm
     // and the checks and the capacity tables lay as twenty-four (one bar more on each
     // face). Worked by hand: C30, bars of 400, lc 3 m (lc/i 12.2, no second order), N 5690,

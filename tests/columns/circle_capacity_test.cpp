@@ -109,7 +109,7 @@ class CircleCheck : public KitFixture {
 // past 40 mm the walk goes to two bars more, 11 of 40.
 TEST_F(CircleCheck, PastTheLargestBarTwoBarsMore) {
   CircleBars bars{9, 9};
-  const CircleDemand load{3.0e6f, 1.0f, 850.0e6f, 20.0f};
+  const CircleDemand load{3.0e6f, 1.0f, 850.0e6f, 20.0f, {}};
   EXPECT_TRUE(check_circle_bars(circle(600, 40, 14.3f, 360), load, bars, kDiameters, kAreas, false));
   EXPECT_EQ(bars.count, 11);
   EXPECT_EQ(bars.index, 10);
@@ -130,7 +130,7 @@ TEST_F(CircleCheck, PastTheLargestBarTwoBarsMore) {
 // one within is written with the refusal. The bars are the last tried.
 TEST_F(CircleCheck, NothingWithinFivePercent) {
   CircleBars bars{9, 9};
-  const CircleDemand load{3.0e6f, 1.0f, 940.0e6f, 20.0f};
+  const CircleDemand load{3.0e6f, 1.0f, 940.0e6f, 20.0f, {}};
   EXPECT_FALSE(check_circle_bars(circle(600, 40, 14.3f, 360), load, bars, kDiameters, kAreas, false));
   EXPECT_EQ(bars.count, 11);
   const std::string brief = file("r.OUT", 8);
@@ -142,7 +142,7 @@ TEST_F(CircleCheck, NothingWithinFivePercent) {
 // Bars that carry the load write nothing, unless the caller asks (the least bars of a
 // design whose own method found no α); the ring names E.0.3.
 TEST_F(CircleCheck, LinesOnlyWhereTheyTellSomething) {
-  const CircleDemand load{2.2e6f, 1.0f, 300.0e6f, 20.0f};
+  const CircleDemand load{2.2e6f, 1.0f, 300.0e6f, 20.0f, {}};
   CircleBars bars{9, 3};
   bool explained = false;
   EXPECT_TRUE(check_circle_bars(ring(600, 300, 30, 16.7f, 435), load, bars, kDiameters, kAreas, false,
@@ -204,14 +204,14 @@ TEST_F(CircleCheck, SpacedBarsFewerLargerOrOneMore) {
   CircleSection s = circle(300, 70, 23.1f, 360);
   s.spaced = true;
   CircleBars bars{7, 0};
-  EXPECT_TRUE(check_circle_bars(s, {1.398e6f, 1.0f, 47.8e6f, 20.0f}, bars, kDiameters, kAreas, false));
+  EXPECT_TRUE(check_circle_bars(s, {1.398e6f, 1.0f, 47.8e6f, 20.0f, {}}, bars, kDiameters, kAreas, false));
   EXPECT_EQ(bars.count, 6);
   EXPECT_EQ(kDiameters[bars.index], 22);
 
   CircleSection r = ring(400, 300, 30, 11.9f, 360);
   r.spaced = true;
   bars = {6, 0};
-  EXPECT_TRUE(check_circle_bars(r, {0.6e6f, 1.0f, 80.0e6f, 20.0f}, bars, std::span<const int>(kDiameters).first(1),
+  EXPECT_TRUE(check_circle_bars(r, {0.6e6f, 1.0f, 80.0e6f, 20.0f, {}}, bars, std::span<const int>(kDiameters).first(1),
                                 std::span<const float>(kAreas).first(1), false));
   EXPECT_EQ(bars.count, 17);
   const std::string brief = file("r.OUT", 8);

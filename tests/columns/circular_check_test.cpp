@@ -97,12 +97,23 @@ const GoldenCase kCases[] = {
     // lc/i = 110 > 100: the column is to be taken as a slender one, which the second result
     // line now says (it stood in the brief report and the book alone).
     {"215-slender-above-100", typed({400, 40, 11000, 2, 2, false, "4000", "1500", "100", "50"}),
-     {"1025: M2max=65.07kN·m＜M2, 柱承载力不足！", "1026: lc/i>100., 应按细长柱计算，这里以下计算不正确！"}},
+     // As an axial member (6.2.15), worked by hand: lc/d 27.5, φ 0.490, 4000 mm² past 3 %:
+     // 0.9 × 0.490 × [14.3 × (125664 − 4000) + 360 × 4000] = 1402.3 kN < 1500.
+     {"1025: M2max=65.07kN·m＜M2, 且不满足6.2.15条,柱承载力不足！", "1026: lc/i>100., 应按细长柱计算，这里以下计算不正确！"}},
     // Worked by hand: seismic, D 400, N 2000: n = 2E6 / (14.3 × 125664) = 1.113 > 1.05
     // (11.4.16), and lc/i = 110 > 100: both in the second line, the ratio in its fewest words.
+    // As an axial member γRE N = 1600 kN against 0.9 × 0.490 × (14.3 × 125664 + 360 × 3000) =
+    // 1268.8 kN.
     {"215-slender-above-the-ceiling", typed({400, 40, 11000, 2, 2, true, "3000", "2000", "50", "50"}),
-     {"1025: M2maxE=46.29kN·m＜M2, 柱承载力不足！",
+     {"1025: M2maxE=46.29kN·m＜M2, 且不满足6.2.15条,柱承载力不足！",
       "1026: 轴压比不满足11.4.16条;lc/i>100., 应按细长柱计算，这里以下计算不正确！"}},
+    // The bars that a slender column at small moments was given (GB 50010 6.2.15), worked
+    // by hand: D 400, C30, bars of 400, Lc 8 m: l0/d 20, φ 0.675; 904.8 mm² carry M2 (3.62 ≥
+    // 1.44 kN·m) but 0.9 × 0.675 × (14.3 × 125664 + 360 × 904.8) = 1289.6 kN < 1797 as an
+    // axial member (it said "柱承载力足够").
+    {"215-slender-axial-member", typed({400, 40, 8000, 2, 2, false, "904.8", "1797", "1.44", "1.44"}),
+     {" 轴心受压0.9φ(fcAc+f\"yA\"s)=0.9×0.675×(14.3× 125663.7+360×   904.8)=   1289.6kN＜N=   1797.0kN 不满足第6.2.15条",
+      "1025: M2max=3.62kN·m≥M2,但不满足6.2.15条,柱承载力不足！"}},
     // Next to no force and no steel: the root lies below α 0.1.
     {"215-no-root", typed({500, 40, 4000, 2, 2, false, "10", "5", "1", "0"}),
      {"1025: 迭代不收敛，不能求得α，请修改截面后再算"}},

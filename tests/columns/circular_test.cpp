@@ -130,6 +130,20 @@ const Case kCases[] = {
       " 15根18mm As=  3817.5 Nu0=   1374.3kN Mu=   586.14kN·m Nu=   1113.3kN 满足", "1025: 15根18mm直径钢筋,As=3817.5mm^2,ρ=0.49%"}},
     {"214-slender", 214, {400, 40, 10000, 1, 2, 1, false, "1000", "20", "20"},
      {"1026: 配筋率ρ=", "柱细长比= 25.0 建议用模型柱法再计算。"}},
+    // A slender column at small moments checked as an axial member too (GB 50010 6.2.15),
+    // worked by hand: D 400, a 40, C30, bars of 400, Lc 8 m: l0/d 20, φ 0.675. Eight bars of
+    // 12 mm carry N e_i by E.0.4 (49.18 ≥ 41.21 kN·m) but 0.9 × 0.675 × (14.3 × 125664 + 360 ×
+    // 904.8) = 1289.6 kN as an axial member (they were given); eight of 22 mm 1756.7; eight
+    // of 25 mm, 3.13 %, with A − A's 0.9 × 0.675 × [14.3 × (125664 − 3927.2) + 360 × 3927.2]
+    // = 1916.4 ≥ 1797.
+    {"214-slender-axial-member", 214, {400, 40, 8000, 2, 2, 1, false, "1797", "1.44", "1.44"},
+     {" 轴心受压0.9φ(fcAc+f\"yA\"s)=0.9×0.675×(14.3× 125663.7+360×   904.8)=   1289.6kN＜N=   1797.0kN 不满足第6.2.15条",
+      " 所配纵筋不满足第6.2.15条，增配为 8根25mm直径钢筋", "1025:  8根25mm直径钢筋,As=3927.2mm^2,ρ=3.13%"}},
+    // Worked by hand: D 600, C40, bars of 400, Lc 18 m: l0/d 30, φ 0.427. As an axial member
+    // N 5400.4 kN needs (5400400 / (0.9 × 0.4267) − 19.1 × 282743) / (360 − 19.1) = 25412 mm²,
+    // 9.0 % (it gave nine bars of 20 mm, which carry 2464.7 kN): the section is too small.
+    {"221-axial-member-too-small", 221, {600, 40, 18000, 4, 2, 1, false, "5400.4", "6.48", "6.48"},
+     {"1025: 配筋率达5%仍不满足第6.2.15条，请加大截面再算"}},
     // E.0.4: ηns 2.086 (ζc 0.624), N ei = 2.086 × 72.11 + 2250 × 0.020 = 195.42 kN·m; the
     // model column's 8 of 18 take 192.21, 8 of 20 214.21.
     {"221-high-n", 221, {500, 40, 8000, 2, 2, 1, false, "2250", "60", "40"},

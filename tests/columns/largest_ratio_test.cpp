@@ -165,10 +165,6 @@ const AboveCase kAbove[] = {
     // 14250.3 mm² against 0.05 × 285000 = 14250: 5.0001 %, above 5 % by a hair.
     {"212 tension at the top of the section", dialog153(40051, 4, 17, "3.0", 2, 2, "-4500"), dlg::kResult2,
      dlg153::kReport, " 5.00", "5.00"},
-    // The axial check of υ above 0.4 takes 36 mm for the fourteen bars: 14250.3 / 240000 =
-    // 5.94 %.
-    {"220 bars of the axial check", dialog153(40267, 6, 10, "11.2", 1, 1, "3080"), dlg::kResult2,
-     dlg153::kReport, " 5.94", "5.94"},
 };
 
 class LargestRatioAbove : public testing::TestWithParam<AboveCase> {};

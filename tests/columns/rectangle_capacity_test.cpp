@@ -183,7 +183,7 @@ TEST_F(PlacedBarsLines, TheSpacingNotMetIsNamed) {
 class RectangleWalk : public CalculationFixture {
  protected:
   const RectangleSection s_ = section(400, 600, 40, 360);
-  const RectangleDemand m_{1500.0e3f, 400.0e6f, 200.0e6f};
+  const RectangleDemand m_{1500.0e3f, 400.0e6f, 200.0e6f, {}};
   std::vector<RectangleBars> ladder(std::initializer_list<int> diameters) {
     std::vector<RectangleBars> l;
     for (int d : diameters) l.push_back({3, 4, 0, d});
@@ -217,7 +217,7 @@ TEST_F(RectangleWalk, AShortfallIsWrittenAboveOne) {
   const float e0x = m_.mx / m_.nn, e0y = m_.my / m_.nn;
   const RectangleCapacity c = rectangle_capacity(s_, l[0], e0x + 20.0f, e0y + 20.0f);
   const float nn = 1.0003f * c.nu;
-  EXPECT_EQ(walk_rectangle_bars(s_, {nn, e0x * nn, e0y * nn}, {l, 0, true, "none"}), -1);
+  EXPECT_EQ(walk_rectangle_bars(s_, {nn, e0x * nn, e0y * nn, {}}, {l, 0, true, "none"}), -1);
   EXPECT_TRUE(has(report(), "N/Nu=1.0003 不满足"));
   EXPECT_TRUE(has(book(), R"(N/N_u=1.0003>1$,\ 不满足\\[9pt])"));
 }
@@ -228,7 +228,7 @@ TEST_F(RectangleWalk, GivenBarsThatCarryRepeatedBarsAndAnEndShortOfN) {
   const std::vector<RectangleBars> l = ladder({32, 36});
   EXPECT_EQ(walk_rectangle_bars(s_, m_, {l, 1, true, "none"}), 1);
   const std::vector<RectangleBars> twice = ladder({25, 25, 28});
-  EXPECT_EQ(walk_rectangle_bars(s_, m_, {twice, 0, false, "截面可配的最大配筋仍不满足GB50010-2010第6.2.21条"}), -1);
+  EXPECT_EQ(walk_rectangle_bars(s_, m_, {twice, 0, false, "截面可配的最大配筋仍不满足"}), -1);
   const auto brief = report();
   EXPECT_EQ(std::count_if(brief.begin(), brief.end(), [](const std::string& l) { return l.find(" 10根25mm") == 0; }),
             1);
@@ -242,7 +242,7 @@ TEST_F(RectangleWalk, GivenBarsThatCarryRepeatedBarsAndAnEndShortOfN) {
 TEST_F(RectangleWalk, NothingBeyondFivePerCent) {
   const RectangleSection s = section(300, 300, 40, 360);
   const std::vector<RectangleBars> l{{3, 3, 0, 25}, {3, 3, 0, 32}};
-  EXPECT_EQ(walk_rectangle_bars(s, {1200.0e3f, 250.0e6f, 100.0e6f}, {l, 0, false, "配筋率达5%仍不满足"}), -1);
+  EXPECT_EQ(walk_rectangle_bars(s, {1200.0e3f, 250.0e6f, 100.0e6f, {}}, {l, 0, false, "配筋率达5%仍不满足"}), -1);
   const auto brief = report();
   EXPECT_TRUE(has(brief, "  8根25mm As=  3927.0"));
   EXPECT_FALSE(has(brief, "32mm"));
@@ -253,8 +253,8 @@ TEST_F(RectangleWalk, NothingBeyondFivePerCent) {
 // stand and a walk from the lightest takes none.
 TEST_F(RectangleWalk, WithoutAxialForce) {
   const std::vector<RectangleBars> l = ladder({16, 18});
-  EXPECT_EQ(walk_rectangle_bars(s_, {0.0f, 100.0e6f, 50.0e6f}, {l, 1, true, "none"}), 1);
-  EXPECT_EQ(walk_rectangle_bars(s_, {0.0f, 100.0e6f, 50.0e6f}, {l, 0, false, "none"}), -1);
+  EXPECT_EQ(walk_rectangle_bars(s_, {0.0f, 100.0e6f, 50.0e6f, {}}, {l, 1, true, "none"}), 1);
+  EXPECT_EQ(walk_rectangle_bars(s_, {0.0f, 100.0e6f, 50.0e6f, {}}, {l, 0, false, "none"}), -1);
   const auto brief = report();
   EXPECT_TRUE(has(brief, " 轴力N=0, 不按GB50010-2010第6.2.21条验算"));
   EXPECT_FALSE(has(brief, "nan") || has(brief, "inf") || has(brief, "***"));

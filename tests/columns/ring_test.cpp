@@ -82,6 +82,15 @@ const GoldenCase kCases[] = {
     // D2 900: ea = 30 in both places; M1 = M2 brings in the second-order effect.
     {"216-second-order", typed({900, 600, 40, 9000, 1, 2, 1, false, "1000", "300", "300"}),
      {" e_i=ηns×e_0+e_a=1.200×    300.0+  30.0=    390.1mm"}},
+    // A slender ring at small moments checked as an axial member too (GB 50010 6.2.15),
+    // worked by hand: 600/400, a 40, C30, bars of 400, Lc 20 m: i = √(600² + 400²)/4 = 180.3,
+    // l0/i 110.9, φ = 0.52 − 6.94 × 0.005714 = 0.480; A = π (300² − 200²) = 157080 mm². Nine
+    // bars of 12 mm carry N e_i by E.0.3 (230.96 ≥ 121.68 kN·m) but 0.9 × 0.480 × (14.3 ×
+    // 157080 + 360 × 1017.9) = 1129.5 kN as an axial member (they were given); nine of 16 mm
+    // 1252.7 ≥ 1200.
+    {"216-slender-axial-member", typed({600, 400, 40, 20000, 2, 2, 1, false, "1200", "5", "5"}),
+     {" 按GB50010-2010第6.2.15条按轴心受压构件验算: 长细比lc/i= 20000/ 180.3=110.9, φ=0.480",
+      " 所配纵筋不满足第6.2.15条，增配为 9根16mm直径钢筋", "1025:  9根16mm直径钢筋,As=1809.9mm^2,ρ=1.15%"}},
     // Seismic design, n 0.53: γRE 0.80 on the moments and on N; D2 600 keeps ea at 20. E.0.3
     // worked by hand (python, from the clause): no second order (lc/i 33.3 ≤ 36.4), γRE N =
     // 960 kN, N ei = 200 + 960 × 0.020 = 219.20 kN·m; 9 of 12 take 230.28 (α 0.4194).

@@ -101,6 +101,15 @@ const GoldenRun kRuns[] = {
      {40, 400, 600, "8.0", 2, 1, 1, "1500", "400", "200", "200", "100", false},
      {"1050:  考虑P-δ效应后Mx,My=", "N/Nu=1.105 不满足", "N/Nu=0.956 满足",
       "1025: 20根25mm直径钢筋，As=9817.5mm^2"}},
+    // A slender column at small moments checked as an axial member too (GB 50010 6.2.15),
+    // worked by hand: 400 x 400, C30, bars of 400, lc 12 m: l0/b 30, φ 0.52. The method's
+    // eight bars of 16 mm carry N e_i by 6.2.21 (N/Nu 0.936) and 0.9 × 0.52 × (14.3 × 160000 +
+    // 360 × 1608.5) = 1341.8 kN as an axial member (they were given); sixteen of 22 mm with
+    // A − A's (3.80 %) 2054.8 < 2059.2, sixteen of 25 mm 2341.5.
+    {"213-slender-axial-member",
+     {40, 400, 400, "12", 2, 1, 1, "2059.2", "1.65", "1.65", "1.65", "1.65", false},
+     {"1050:  轴心受压0.9φ(fcAc+f\"yA\"s)=0.9×0.520×(14.3× 160000.0+360×  1608.5)=   1341.8kN＜N=   2059.2kN 不满足第6.2.15条",
+      "1050:  按第6.2.21条和第6.2.15条取16根25mm直径钢筋，As= 7854.0mm^2", "1025: 16根25mm直径钢筋，As=7854.0mm^2"}},
     // γRE 0.80 on N and the moments, worked by hand (float32): N' = 1200000, Mx = 320e6,
     // My = 160e6 (Cm ηns 1 of the forces as they act: ηnsy 1.181 with e0 = 200E6 / 1.5E6),
     // e0x = 266.67, e0y = 133.33 as without seismic action (e0x = 213.33 with N alone

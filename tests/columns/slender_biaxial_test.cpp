@@ -83,6 +83,21 @@ const Case kCases[] = {
     // The top arrangement of 300 x 400 fails.
     {"220-too-small", 4, 6, "3", 2, 2, "500", "400", "300", false,
      {"1026:  ERROR ! 细长柱截面太小，正截面承载力不足!"}},
+    // Checked as an axial member (GB 50010 6.2.15) at every υ, worked by hand: 400 x 600,
+    // C25, bars of 335 (f'y 300), lc 11.2 m, N 3080, υ 1.078: l0/b 28, φ 0.56. Fourteen bars
+    // of 32 mm carry N e_i by 6.2.21 (N/Nu 0.993) but, 4.69 % with A − A's, 0.9 × 0.56 ×
+    // [11.9 × (240000 − 11259.5) + 300 × 11259.5] = 3074.3 < 3080 kN; fourteen of 36 mm pass
+    // 5 %: the section is too small (the check above υ 0.4, after the walk, gave fourteen of
+    // 36 mm at 5.94 %).
+    {"220-axial-member-beyond-5pct", 6, 10, "11.2", 1, 1, "3080", "5", "5", false,
+     {" 截面可配的最大配筋仍不满足GB50010-2010第6.2.15条", "1026:  ERROR ! 细长柱截面太小，正截面承载力不足!"}},
+    // At υ 0.390 (800 x 800, C25, bars of 400, lc 27.6 m, N 2970.2), worked by hand: l0/b
+    // 34.5, φ 0.43, the concrete alone 0.9 × 0.43 × 11.9 × 640000 = 2947.4 < 2970.2 kN: the
+    // bars are checked as an axial member's too, sixteen of 40 mm (which the model column's
+    // moments ask by 6.2.21) 0.9 × 0.43 × [11.9 × (640000 − 20106.2) + 360 × 20106.2] = 5656.0.
+    {"220-axial-member-at-low-axial-ratio", 14, 14, "27.6", 1, 2, "2970.2", "0.5", "0.5", false,
+     {" 按GB50010-2010第6.2.15条按轴心受压构件验算: 长细比lc/b= 27600/ 800= 34.5, φ=0.430",
+      " 按GB50010-2010第6.2.21条和第6.2.15条取16根40mm钢筋"}},
     // γRE 0.80 on N and the moments, worked by hand in float: γRE N = 800 kN, with its ea
     // μx = (80E6 + 16E6) / 2.0592E9 = 0.04662, μy = (40E6 + 16E6) / 1.3728E9 = 0.04079; μ2x
     // 0.02229 and μ2y 0.03344 of the actual ν 0.2914, times γRE 0.01783 and 0.02675; μS 0.1320,
