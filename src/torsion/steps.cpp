@@ -146,6 +146,8 @@ int cover_a_named(int c, int h, int idg) {
 // Mended: a c named that the section could not hold was refused when typed (601, b = h =
 // 61, ties φ16: "应c≥32mm" leaves no core, b − 2c < 0); the b and the h that hold the bars
 // at that c are named with it.
+int ties_for_depth(int h, int idg) { return h > 800 && idg < 8 ? 8 : idg; }
+
 bool covers_hold(int c, int a, int h, int idg) {
   const int dl = least_bar_diameter(h);
   const float dv = idg == 7 ? 6.5f : real(idg);
@@ -160,16 +162,28 @@ std::string covers_unmet(int c, int a, int h, int idg, const CoverSection& given
   const bool ties = real(c) - dv < dv;
   const bool tension = real(a) - 0.5f * real(dl) < real(dl);
   if (covers_hold(c, a, h, idg)) return {};
-  CoverNeeds need = cover_needs(h, idg);
+  // Mended: the figures were worked with the bars and the ties of the section given, where
+  // the section named takes others: a beam below 300 mm named 300 or deeper takes bars of
+  // 10 mm (9.2.1-2), whose centres c + 5 the a named of bars of 8 did not hold (b 250, h 150,
+  // c 4: "应c≥13mm,a≥17mm,b≥475mm,h≥375mm", and at those "纵筋重心18.0mm>a=17mm"); the c, a and
+  // t named are those of the section named and of the ties named with it.
+  const int h_named = std::max(h, larger.h);
+  const int idg_named = std::max(idg, larger.idg);
+  const int dl_named = least_bar_diameter(h_named);
+  const float dv_named = idg_named == 7 ? 6.5f : real(idg_named);
+  const bool ties_named = idg_named > idg;
+  CoverNeeds need = cover_needs(h_named, idg_named);
   need.b = std::max(need.b, larger.b);
   need.h = std::max(need.h, larger.h);
   const int c_need = std::max(need.c, larger.c);
-  // The c that the remedy keeps: the c given where it meets its rule, or the largest c
-  // that a box's wall holds where `larger.c_most` names one; the a named holds the bars'
-  // centres at that c.
-  const int c_kept = larger.c_most > 0 ? larger.c_most : std::max(!bars && !ties ? c : c_need, larger.c);
-  const int a_need = std::max({cover_a_named(c_kept, h, idg), larger.a});
-  const int t_need = std::max(c_kept + dl + std::max(dl, static_cast<int>(std::ceil(2.0f * dv))), larger.t);
+  // The c that the remedy keeps: the c given where it meets its rule in the section named,
+  // or the largest c that a box's wall holds where `larger.c_most` names one; the a named
+  // holds the bars' centres at that c.
+  const bool c_holds = c >= dl_named && real(c) - dv_named >= dv_named;
+  const int c_kept = larger.c_most > 0 ? larger.c_most : std::max(c_holds ? c : c_need, larger.c);
+  const int a_need = std::max({cover_a_named(c_kept, h_named, idg_named), larger.a});
+  const int t_need =
+      std::max(c_kept + dl_named + std::max(dl_named, static_cast<int>(std::ceil(2.0f * dv_named))), larger.t);
   const bool wall = given.t > 0 && given.t < t_need;
   const bool section = given.t == 0 && given.b > 0;
   // a box's sides where the wall that its rules need leaves no void within them
@@ -231,6 +245,10 @@ std::string covers_unmet(int c, int a, int h, int idg, const CoverSection& given
     report << R"(, b"f≥)" << I(4, larger.bf) << "mm";
     book << R"(,\ $b"_f\geq)" << I(4, larger.bf) << "mm$";
   }
+  if (ties_named) {
+    report << ", 箍筋直径≥" << I(2, idg_named) << "mm";
+    book << R"(,\ 箍筋直径$\geq)" << I(2, idg_named) << "mm$";
+  }
   report << endl;
   book << R"(\\[9pt])" << endl;
   std::string text = larger.c_most > 0 ? std::string(Line() << "保护层不满足第8.2.1条,应取c≤" << widened(1, c_kept) << "mm,a≥"
@@ -242,6 +260,7 @@ std::string covers_unmet(int c, int a, int h, int idg, const CoverSection& given
   if (height) text += Line() << ",h≥" << widened(1, need.h) << "mm";
   if (flange_thickness) text += Line() << R"(,h"f≥)" << widened(1, larger.hf) << "mm";
   if (flange_width) text += Line() << R"(,b"f≥)" << widened(1, larger.bf) << "mm";
+  if (ties_named) text += Line() << ",箍筋直径≥" << widened(1, idg_named) << "mm";
   return text;
 }
 

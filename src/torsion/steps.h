@@ -84,10 +84,14 @@ int least_bar_diameter(int h);
 // the a and the t named. For a box (`given.t` and `given.b`), the b and h of `larger` are
 // named where they are larger than the box's, and where `larger.c_most` is given, the c
 // given is too deep for the wall and the largest c that it holds is named (c ≤) instead
-// of the least.
+// of the least. The c, a and t named are those of the section named: its bars at least
+// least_bar_diameter of the h named (10 mm where a section below 300 mm is named 300 or
+// deeper), its ties `larger.idg` where that is thicker than those given (named with the
+// rest: the ties of 8 mm that a section named deeper than 800 mm asks).
 struct CoverNeeds {
   int c = 0, a = 0, b = 0, h = 0, hf = 0, bf = 0, t = 0;
   int c_most = 0;
+  int idg = 0;  // the tie diameter named (7 for 6.5 mm); 0: the ties given
 };
 struct CoverSection {
   int t = 0, b = 0, hf = 0, bf = 0;
@@ -104,6 +108,11 @@ CoverNeeds cover_needs(int h, int idg);
 // The a that covers_unmet names for the c given: cover_needs' a, raised to hold the
 // bars' centres (c + d/2, d the least diameter) at the c given where it meets its rule.
 int cover_a_named(int c, int h, int idg);
+
+// The ties that a section h deep takes: the read-back asks ties of at least 8 mm in a
+// section deeper than 800 mm, so a remedy that names such a section names ties of 8 mm
+// where those given (`idg`, 7 for 6.5 mm) are thinner.
+int ties_for_depth(int h, int idg);
 
 // GB 50010 8.2.1-1 on the inner face of a box's walls, t thick: the longitudinal bars (at
 // least least_bar_diameter(h)) lie c inside the outer face, and the inner face holds them
