@@ -68,7 +68,8 @@ class Box604 {
   bool thicker_wall(BoxFigures& f, int d) const;
   bool placed(BoxMend& m, const BoxFigures& floor, int d_floor) const;
   BarNeeds redone(const BoxFigures& f, bool& larger) const;
-  BoxMend mend(int c, int a) const;
+  BoxMend mend(const BoxFigures& from) const;
+  BoxMend mend_at_either_a(BoxFigures from) const;
   void finish();
   void core();
   void plastic_resistance();
@@ -302,12 +303,12 @@ BarNeeds Box604::redone(const BoxFigures& f, bool& larger) const {
 }
 
 // The figures that mend the wall rules of this box and the bars the design takes there,
-// from the c and the a given (or raised by the outer cover): the figures placed, the
+// from the figures `from` (those given, or the c and a raised by the outer cover): the figures placed, the
 // design redone there, and placed again from what its bars ask (or, where its ties or its
 // bending steel stop it, within sides a tenth larger), until it goes through (at most
 // sixteen times). Not found where nothing within the dialog's sizes does.
-BoxMend Box604::mend(int c, int a) const {
-  BoxFigures floor{c, a, t_, b_, h_};
+BoxMend Box604::mend(const BoxFigures& from) const {
+  BoxFigures floor = from;
   int d_floor = 0;
   for (int round = 0; round < 16; ++round) {
     BoxMend m;
@@ -330,6 +331,30 @@ BoxMend Box604::mend(int c, int a) const {
     floor.t = std::max(floor.t, n.t);
     floor.b = std::max({floor.b, m.at.b, n.b});
     floor.h = std::max({floor.h, m.at.h, n.h});
+  }
+  return {};
+}
+
+// The figures that mend the outer cover's stop at either a that its remedy leaves: the a
+// named (the least, where it is typed) and the a given where that is larger (a user keeps
+// it, since it meets the a named). The section limit asks more of the walls at the larger
+// a, whose h0 is the less: the walls and sides found there are placed again at the a named
+// and the design redone, until both hold alike (at most four times).
+// Mended: the wall was named for the least a, and at the a given, kept, the section limit
+// failed (300 × 400, t 50, c 5, a 40, T 12, V 50: "应c≥12mm,a≥17mm,t≥58mm", and at c 12, t 58
+// with a 40 "不满足截面尺寸限制条件", which holds at a 17).
+BoxMend Box604::mend_at_either_a(BoxFigures from) const {
+  for (int round = 0; round < 4; ++round) {
+    const BoxMend least = mend(from);
+    if (!least.found || v_.IA <= least.at.a) return least;
+    BoxFigures kept = least.at;
+    kept.a = v_.IA;
+    const BoxMend at_kept = mend(kept);
+    if (!at_kept.found) return {};
+    const BoxFigures& k = at_kept.at;
+    if (k.c == least.at.c && k.t == least.at.t && k.b == least.at.b && k.h == least.at.h) return least;
+    from = k;
+    from.a = least.at.a;
   }
   return {};
 }
@@ -386,7 +411,7 @@ bool Box604::walls() {
     closing(dlg::kResult, text);
     return false;
   }
-  const BoxMend m = mend(v_.IC, v_.IA);
+  const BoxMend m = mend({v_.IC, v_.IA, t_, b_, h_});
   if (!m.found) {
     // nothing within the sizes the dialog takes mends them: the rules said, no figure named
     text += ",不能计算！";
@@ -967,7 +992,7 @@ void Box604::run() {
       stopped_at_walls_ = true;
     } else {
       const int c = std::max(v_.IC, cover_needs(h_, v_.IDG).c);
-      const BoxMend m = mend(c, cover_a_named(v_.IC, h_, v_.IDG));
+      const BoxMend m = mend_at_either_a({c, cover_a_named(v_.IC, h_, v_.IDG), t_, b_, h_});
       if (m.found) {
         larger = {.c = m.at.c, .a = m.at.a, .b = m.at.b, .h = m.at.h, .t = m.at.t, .c_most = m.c_most ? m.at.c : 0};
       }
