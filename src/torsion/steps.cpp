@@ -119,15 +119,20 @@ int least_bar_diameter(int h) { return h >= 300 ? 10 : 8; }
 // a 15 the bars' centres stood 17 mm in); it is at least the c named (or the c given,
 // where larger) and half a bar. In a box, the t whose inner face holds the bars at the c
 // named is named too where the wall is thinner (604, 161 × 161, t 50, φ16: c 32 asks t 72).
-CoverNeeds cover_needs(int h, int idg) {
+// Mended: the b and h that hold two bars on a face were those of the least c, where the c
+// given meets its rule and a user keeps it (603, b 152, h 200, b'f 300, h'f 150, c 60, a 1:
+// "b≥335mm,h≥383mm,b"f≥417mm", which the read-back refused at c 60, the overhangs' core
+// 417 − 335 − 120 < 0); they hold the bars at the c kept.
+CoverNeeds cover_needs(int h, int idg, int c) {
   const int dl = least_bar_diameter(h);
   const float dv = idg == 7 ? 6.5f : real(idg);
   CoverNeeds n;
   n.c = std::max(dl, static_cast<int>(std::ceil(2.0f * dv)));
   n.a = std::max((3 * dl + 1) / 2, n.c + (dl + 1) / 2);
   // two bars on a face: 2c + d + (d + the clear spacing), the face of width b being the top
+  const int kept = std::max(c, n.c);
   const auto side = [&](bool top) {
-    return 2 * n.c + 2 * dl + static_cast<int>(std::ceil(beam_clear_spacing(top, real(dl))));
+    return 2 * kept + 2 * dl + static_cast<int>(std::ceil(beam_clear_spacing(top, real(dl))));
   };
   n.b = side(true);
   n.h = side(false);
@@ -172,14 +177,14 @@ std::string covers_unmet(int c, int a, int h, int idg, const CoverSection& given
   const int dl_named = least_bar_diameter(h_named);
   const float dv_named = idg_named == 7 ? 6.5f : real(idg_named);
   const bool ties_named = idg_named > idg;
-  CoverNeeds need = cover_needs(h_named, idg_named);
+  const bool c_holds = c >= dl_named && real(c) - dv_named >= dv_named;
+  CoverNeeds need = cover_needs(h_named, idg_named, larger.c_most > 0 ? larger.c_most : c_holds ? c : 0);
   need.b = std::max(need.b, larger.b);
   need.h = std::max(need.h, larger.h);
   const int c_need = std::max(need.c, larger.c);
   // The c that the remedy keeps: the c given where it meets its rule in the section named,
   // or the largest c that a box's wall holds where `larger.c_most` names one; the a named
   // holds the bars' centres at that c.
-  const bool c_holds = c >= dl_named && real(c) - dv_named >= dv_named;
   const int c_kept = larger.c_most > 0 ? larger.c_most : std::max(c_holds ? c : c_need, larger.c);
   const int a_need = std::max({cover_a_named(c_kept, h_named, idg_named), larger.a});
   const int t_need =
@@ -490,26 +495,42 @@ std::string cover_unmet_lines(const BarRoom& room, int wanted, int d, int cover_
 }
 
 // Bars of diameter d whose centres, c + d/2 from the faces, lie beyond the a that h0 was
-// taken with: the lines and the short text of the result, with the a that they need.
-std::string beyond_a_lines(const BarRoom& room, int d) {
+// taken with: the lines and the short text of the result, with the a that they need, and
+// the figures of `larger` beyond the room's (least_bars_beyond_a) after it.
+std::string beyond_a_lines(const BarRoom& room, int d, const CoverNeeds& larger = {}) {
   const float centre = real(room.c) + 0.5f * real(d);
-  const int a_need = room.c + (d + 1) / 2;
-  brief_report() << " 纵筋直径" << I(2, d) << "mm, 其中心至截面边缘c+d/2=" << I(3, room.c) << "+"
-                 << widened(4, 1, 0.5f * real(d)) << "=" << widened(5, 1, centre) << "mm>a=" << I(3, room.a)
-                 << "mm, 不符合计算h0所取的a, 需a≥" << I(3, a_need) << "mm" << endl;
-  calc_book() << "纵筋直径" << I(2, d) << R"(mm,\ 其中心至截面边缘$c+d/2=)" << I(3, room.c) << "+"
-              << widened(4, 1, 0.5f * real(d)) << "=" << widened(5, 1, centre) << "mm>a=" << I(3, room.a)
-              << R"(mm$,\ 不符合计算$h_0$所取的$a$,\ 需$a\geq)" << I(3, a_need) << R"(mm$\\[9pt])" << endl;
-  return Line() << "纵筋重心" << widened(1, 1, centre) << "mm>a=" << widened(1, room.a) << "mm,需a≥"
-                << widened(1, a_need) << "mm";
+  const int a_need = std::max(room.c + (d + 1) / 2, larger.a);
+  std::string report = Line() << " 纵筋直径" << I(2, d) << "mm, 其中心至截面边缘c+d/2=" << I(3, room.c) << "+"
+                              << widened(4, 1, 0.5f * real(d)) << "=" << widened(5, 1, centre) << "mm>a="
+                              << I(3, room.a) << "mm, 不符合计算h0所取的a, 需a≥" << I(3, a_need) << "mm";
+  std::string book = Line() << "纵筋直径" << I(2, d) << R"(mm,\ 其中心至截面边缘$c+d/2=)" << I(3, room.c) << "+"
+                            << widened(4, 1, 0.5f * real(d)) << "=" << widened(5, 1, centre) << "mm>a="
+                            << I(3, room.a) << R"(mm$,\ 不符合计算$h_0$所取的$a$,\ 需$a\geq)" << I(3, a_need) << "mm$";
+  std::string text = Line() << "纵筋重心" << widened(1, 1, centre) << "mm>a=" << widened(1, room.a) << "mm,需a≥"
+                            << widened(1, a_need) << "mm";
+  const auto name = [&](const char* what, const char* book_what, int figure, int width) {
+    report += Line() << ", " << what << "≥" << I(width, figure) << "mm";
+    book += Line() << R"(,\ )" << book_what << R"(\geq)" << I(width, figure) << "mm$";
+    text += Line() << "," << what << "≥" << widened(1, figure) << "mm";
+  };
+  if (larger.c > room.c) name("c", "$c", larger.c, 3);
+  if (larger.b > room.b) name("b", "$b", larger.b, 4);
+  if (larger.h > room.h) name("h", "$h", larger.h, 4);
+  if (larger.hf > 0) name("h\"f", "$h\"_f", larger.hf, 4);
+  if (larger.bf > 0) name("b\"f", "$b\"_f", larger.bf, 4);
+  if (larger.idg > 0) name("箍筋直径", "箍筋直径$", larger.idg, 2);
+  brief_report() << report << endl;
+  calc_book() << book << R"(\\[9pt])" << endl;
+  return text;
 }
 
 }  // namespace
 
-std::string least_bars_beyond_a(const BarRoom& room) {
-  const int d = least_bar_diameter(room.h);
-  if (2 * room.c + d <= 2 * room.a) return {};
-  return beyond_a_lines(room, d);
+bool least_bars_within_a(const BarRoom& room) { return 2 * room.c + least_bar_diameter(room.h) <= 2 * room.a; }
+
+std::string least_bars_beyond_a(const BarRoom& room, const CoverNeeds& larger) {
+  if (least_bars_within_a(room)) return {};
+  return beyond_a_lines(room, least_bar_diameter(room.h), larger);
 }
 
 // Mended: the bars were as thin as area/n allows, and the count that 9.2.5's spacing asks

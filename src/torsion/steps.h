@@ -102,8 +102,9 @@ std::string covers_unmet(int c, int a, int h, int idg, const CoverSection& given
 bool covers_hold(int c, int a, int h, int idg);
 
 // The figures that covers_unmet names: the c and the a that the bars need, and the least
-// b and h that hold them at that c (two bars of the least diameter on each face).
-CoverNeeds cover_needs(int h, int idg);
+// b and h that hold them (two bars of the least diameter on each face) at that c, or at
+// the c given (`c`) where it is deeper and a user keeps it.
+CoverNeeds cover_needs(int h, int idg, int c = 0);
 
 // The a that covers_unmet names for the c given: cover_needs' a, raised to hold the
 // bars' centres (c + d/2, d the least diameter) at the c given where it meets its rule.
@@ -164,8 +165,14 @@ std::string torsion_bar_choice(const BarRoom& room, float area, const std::strin
 // diameter (least_bar_diameter(h)), c + d/2 from the faces, already lie beyond the a that
 // h0 was taken with, the lines of torsion_bar_choice that say so into both files and
 // their short text, with the a that they need (c + d/2, rounded up); empty where they lie
-// within a.
-std::string least_bars_beyond_a(const BarRoom& room);
+// within a. `larger` names with that a the section that the a asks where the room's is
+// smaller (its b and h, a T's h'f and b'f), with the c, a and ties that the section named
+// takes (0: none named).
+std::string least_bars_beyond_a(const BarRoom& room, const CoverNeeds& larger = {});
+
+// Whether bars of the least diameter, c + d/2 from the faces, lie within the a that h0 was
+// taken with.
+bool least_bars_within_a(const BarRoom& room);
 
 // The result line of the bars: `head`, then the texts of the rules that the bars do not
 // meet (`unmet`, from torsion_bar_choice), or where the whole would run beyond the 95

@@ -273,7 +273,8 @@ class Tee603 {
  private:
   void heads();
   bool covers_met();
-  CoverNeeds section_named(int depth, int idg, int b_from, int h_from) const;
+  CoverNeeds named_at_its_depth(bool bars = true) const;
+  CoverNeeds section_named(int depth, int idg, int b_from, int h_from, bool bars) const;
   bool bars_within_a();
   void minimum_ratios();
   bool plastic_resistance();
@@ -399,16 +400,7 @@ bool Tee603::covers_met() {
   // 17mm" of bars of 8 with h 375 named, whose bars of 10 stand 18 mm in), and an h deeper
   // than 800 mm was named with ties of 6 that the read-back then refused (a 1, T 240, V 200,
   // M 75: "h≥849mm", and "梁截面高大于800 mm，箍筋直径不得小于 8 mm！").
-  int depth = h_, idg = v_.IDG;
-  CoverNeeds need = section_named(depth, idg, b_, h_);
-  for (int round = 0; round < 2; ++round) {
-    const int ties = ties_for_depth(need.h, idg);
-    if (least_bar_diameter(need.h) == least_bar_diameter(depth) && ties == idg) break;
-    depth = need.h;
-    idg = ties;
-    need = section_named(depth, idg, need.b, need.h);
-  }
-  need.idg = idg;
+  const CoverNeeds need = named_at_its_depth();
   const int a = std::max(v_.IA, need.a);
   const std::string unmet = covers_unmet(v_.IC, v_.IA, h_, v_.IDG, {.b = b_, .hf = hf_, .bf = bf_}, need);
   WDialogPutString(dlg::kResult, squeezed(unmet, 0));
@@ -422,20 +414,38 @@ bool Tee603::covers_met() {
   return false;
 }
 
+// The section that a stop names with the c and the a of the bars, worked with the bars and
+// the ties that it takes, as 601's (from the section found, where it crosses 300 or 800 mm).
+CoverNeeds Tee603::named_at_its_depth(bool bars) const {
+  int depth = h_, idg = v_.IDG;
+  CoverNeeds need = section_named(depth, idg, b_, h_, bars);
+  for (int round = 0; round < 2; ++round) {
+    const int ties = ties_for_depth(need.h, idg);
+    if (least_bar_diameter(need.h) == least_bar_diameter(depth) && ties == idg) break;
+    depth = need.h;
+    idg = ties;
+    need = section_named(depth, idg, need.b, need.h, bars);
+  }
+  need.idg = idg > v_.IDG ? idg : 0;
+  return need;
+}
+
 // The section that a cover stop names, its bars' least diameter that of a section `depth`
 // deep and its ties `idg`, from `b_from` × `h_from` up: the web and the flange overhangs that
 // hold the bars at the c named, hw/b ≤ 6 at the least a named (hw = h − a − h'f is
 // greatest there), and b and h grown together a millimetre at a time (b'f with b where the
 // overhangs are the least) until the section limit holds at the a given where larger (at
-// most 9999 tries, the largest side the dialog takes).
-CoverNeeds Tee603::section_named(int depth, int idg, int b_from, int h_from) const {
-  CoverNeeds need = cover_needs(depth, idg);
+// most 9999 tries, the largest side the dialog takes). Without `bars`, from `b_from` ×
+// `h_from` and the flange given alone (the section limit at the a of bars that the covers
+// hold).
+CoverNeeds Tee603::section_named(int depth, int idg, int b_from, int h_from, bool bars) const {
+  CoverNeeds need = cover_needs(depth, idg, v_.IC);
   need.a = cover_a_named(v_.IC, depth, idg);  // the bars' centres at the c given where it meets its rule
   const int overhang = need.b;  // the overhangs' top face, as the web's
   const int a = std::max(v_.IA, need.a);
-  need.hf = std::max(hf_, need.h);
-  need.b = std::max(b_from, need.b);
-  need.h = std::max({h_from, need.h, need.hf + 1});
+  need.hf = bars ? std::max(hf_, need.h) : hf_;
+  need.b = bars ? std::max(b_from, need.b) : b_from;
+  need.h = bars ? std::max({h_from, need.h, need.hf + 1}) : h_from;
   // hw/b ≤ 6 at the least a named, where hw = h − a − h'f is the greatest
   need.b = std::max(need.b, (need.h - need.a - need.hf + 5) / 6);
   const float vn = 1000.0f * std::fabs(v_.V);
@@ -460,15 +470,23 @@ CoverNeeds Tee603::section_named(int depth, int idg, int b_from, int h_from) con
 // named as it had at the a given (a 20, T 60, V 400, M 200: "需a≥35mm", and at a 35 "不满足
 // 截面尺寸限制条件"); it comes after the limit, as 601's and 604's, and a moment beyond the
 // singly reinforced T at the a named is said with it.
+// The section limit at the a that the bars need, where it fails there as the a given held
+// it, is held by the section named with it (named_at_its_depth, the flange with the web).
 bool Tee603::bars_within_a() {
-  const std::string unmet = least_bars_beyond_a({b_, h_, v_.IC, v_.IA});
-  if (unmet.empty()) return true;
+  const BarRoom room{b_, h_, v_.IC, v_.IA};
+  if (least_bars_within_a(room)) return true;
+  CoverNeeds need = named_at_its_depth(false);
+  // b'f only where the web named reaches the flange given: the overhangs of their bars
+  if (need.b <= b_ || need.bf <= bf_) need.bf = 0;
+  const int bf = std::max(bf_, need.bf);
+  need.hf = 0;
+  const std::string unmet = least_bars_beyond_a(room, need);
   WDialogPutString(dlg::kResult2, squeezed(unmet, 0));
   closing();
   if (std::fabs(v_.M) > 0.1f) {
-    const int a = v_.IC + (least_bar_diameter(h_) + 1) / 2;
-    const TeeMoment tm = tee_moment(std::fabs(v_.M), m_.alpha1, fc_, b_, bf_, hf_, real(h_ - a));
-    if (h_ <= a || tm.alpha_s > m_.alpha_smax) over_reinforced(tm.alpha_s, a);
+    const int h0 = std::max(h_, need.h) - need.a;
+    const TeeMoment tm = tee_moment(std::fabs(v_.M), m_.alpha1, fc_, std::max(b_, need.b), bf, hf_, real(h0));
+    if (h0 <= 0 || tm.alpha_s > m_.alpha_smax) over_reinforced(tm.alpha_s, need.a);
   }
   return false;
 }

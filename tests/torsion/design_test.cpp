@@ -304,6 +304,16 @@ const GoldenCase kCases[] = {
     // h0 36: αs = 9e6/(11.9 × 600 × 36²) = 0.973 > αs,max = 0.410 (0.788 at a 30 already):
     // the moment is beyond the singly reinforced section either way, and said with the stop.
     // Mended: "需a≥34mm" alone, and at a 34 "ξ＞ξb".
+    // Worked by hand (GB 50010 9.2.1-2, 6.4.1): b 400, h 366, c 20, a 17, C25, ties φ10, T 10,
+    // V 320. Wt = 366² × (3 × 400 − 366)/6 = 18.620e6; at a 17 (h0 349) 320000/(400 × 349) +
+    // 10e6/(0.8 × 18.620e6) = 2.292 + 0.671 = 2.964 ≤ 2.975: designed; the bars of 10 stand 20
+    // + 5 = 25 mm in, beyond a 17, and at a 25 (h0 341) 2.346 + 0.671 = 3.017 > 2.975. b and h
+    // grown together hold it at 403 × 369 (h0 344): Wt = 369² × (3 × 403 − 369)/6 = 19.063e6,
+    // 2.308 + 0.656 = 2.964; at 402 × 368, 2.321 + 0.661 = 2.982. Mended: "需a≥25mm" alone, and
+    // at a 25 "不满足截面尺寸限制条件".
+    {"601-design-bars-beyond-a-and-the-section-limit",
+     "set 1089 400\nset 1119 366\nset 1042 20\nset 1057 17\npick 1054 4\nset 1015 10\nset 1019 320\nset 1021 0\n",
+     {"1026: 满足受扭截面尺寸限制条件！\n", "1028: 纵筋重心25.0mm>a=17mm,需a≥25mm,b≥403mm,h≥369mm\n"}},
     {"601-detailing-bars-beyond-a-and-a-moment",
      "set 1089 600\nset 1119 70\nset 1057 30\nset 1015 0.6\nset 1019 0.1\nset 1021 9\n",
      {"1028: 纵筋重心34.0mm>a=30mm,需a≥34mm\n", "1049: ξ＞ξb, 改配双筋梁或加大截面\n", "1050: \n"}},
@@ -346,6 +356,8 @@ const RemedyCase kRemedies[] = {
      "set 1042 16\nset 1057 21\nset 1089 460\nset 1119 886\npick 1054 3\n"},
     {"the section within hw/b 6 with its ties, the a of 40 kept", "601-cover-section-within-six",
      "set 1042 16\nset 1089 460\nset 1119 886\npick 1054 3\n"},
+    {"the bars' a with the section that the limit asks there", "601-design-bars-beyond-a-and-the-section-limit",
+     "set 1057 25\nset 1089 403\nset 1119 369\n"},
     // the a named and a deeper section, which the moment asks
     {"the bars' a and a deeper section", "601-detailing-bars-beyond-a-and-a-moment", "set 1057 34\nset 1119 150\n"},
 };

@@ -113,14 +113,39 @@ const GoldenCase kCases[] = {
      "set 1119 150\nset 1120 60\nset 1042 4\npick 1054 2\nset 1015 40\nset 1019 150\nset 1021 50\n",
      {"1025: 保护层不满足第8.2.1条,应c≥13mm,a≥18mm,b≥472mm,h≥372mm,h\"f≥71mm\n"}},
     // Worked by hand (GB 50010 8.2.1-1, 6.4.1): the defaults with a 1, T 240, V 200, M 75. a −
-    // 5 < 10 stops the design; c 30 stays, a ≥ 35. The section limit at a 35 holds first at 599
-    // × 849 (b'f 800): Wtw = 599² × (3 × 849 − 599)/6 = 116.491e6, W'tf = 100² × 201/2 = 1.005e6,
-    // 200000/(599 × 814) + 240e6/(0.8 × 117.496e6) = 0.410 + 2.553 = 2.963 ≤ 2.975; at 598 ×
-    // 848, 0.411 + 2.564 = 2.976. Deeper than 800 mm the read-back asks ties of 8 mm: named,
-    // with c ≥ 16. Mended: "b≥599mm,h≥849mm" with the ties of 6, which the read-back refused
-    // ("梁截面高大于800 mm，箍筋直径不得小于 8 mm！").
+    // 5 < 10 stops the design; c 30 meets its rule and stays, a ≥ 35, and at c 30 the
+    // overhangs' side holds two bars of 10 from h'f = 2 × 30 + 2 × 10 + 25 = 105. The section
+    // limit at a 35 holds first at 598 × 848 (b'f 800): Wtw = 598² × (3 × 848 − 598)/6 =
+    // 115.983e6, W'tf = 105² × 202/2 = 1.114e6, 200000/(598 × 813) + 240e6/(0.8 × 117.097e6) =
+    // 0.411 + 2.562 = 2.973 ≤ 2.975; at 597 × 847, 0.413 + 2.573 = 2.986. Deeper than 800 mm
+    // the read-back asks ties of 8 mm: named, with c ≥ 16. Mended: "b≥599mm,h≥849mm" with the
+    // ties of 6, which the read-back refused ("梁截面高大于800 mm，箍筋直径不得小于 8 mm！").
     {"603-cover-section-deeper-than-800", "set 1057 1\nset 1015 240\nset 1019 200\nset 1021 75\n",
-     {"1025: 保护层不满足第8.2.1条,应c≥16mm,a≥35mm,b≥599mm,h≥849mm,箍筋直径≥8mm\n"}},
+     {"1025: 保护层不满足第8.2.1条,应c≥16mm,a≥35mm,b≥598mm,h≥848mm,h\"f≥105mm,箍筋直径≥8mm\n"}},
+    // Worked by hand (GB 50010 8.2.1-1, 9.2.1-2, 6.4.1): b 152, h 200, b'f 300, h'f 150, c 60,
+    // a 1, C25, ties φ8, T 20, V 150, M 9. a − 4 < 8 stops the design; c 60 meets its rule (≥
+    // 16) and a user keeps it, so the section named holds two bars of 10 (h ≥ 300) at c 60:
+    // the overhangs' top face 2 × 60 + 2 × 10 + 30 = 170 (b'f ≥ b + 170), their side h'f ≥ 2 ×
+    // 60 + 2 × 10 + 25 = 165, and a ≥ 60 + 5 = 65. At 335 × 369 (h0 304, b'f 505): Wtw = 335² ×
+    // (3 × 369 − 335)/6 = 14.440e6, W'tf = 165² × 170/2 = 2.314e6, 150000/(335 × 304) + 20e6/(0.8
+    // × 16.754e6) = 1.473 + 1.492 = 2.965 ≤ 2.975; at 334 × 368, 1.482 + 1.503 = 2.986. Mended:
+    // "应c≥16mm,a≥64mm,b≥335mm,h≥383mm,b"f≥413mm", the overhangs of c 16, which the read-back
+    // refused at the c of 60 kept ("翼缘核心尺寸b'f-b-2c和h'f-2c必须大于 0 ！").
+    {"603-cover-flange-at-the-c-kept",
+     "set 1089 152\nset 1119 200\nset 1090 300\nset 1120 150\nset 1042 60\nset 1057 1\npick 1054 3\nset 1015 20\n"
+     "set 1019 150\nset 1021 9\n",
+     {"1025: 保护层不满足第8.2.1条,应c≥16mm,a≥65mm,b≥335mm,h≥369mm,h\"f≥165mm,b\"f≥505mm\n"}},
+    // Worked by hand (GB 50010 9.2.1-2, 6.4.1): b 400, h 366, b'f 1500, h'f 60, c 20, a 17,
+    // C25, ties φ10, T 1, V 400. b'f taken b + 6h'f = 760: Wtw = 366² × (3 × 400 − 366)/6 =
+    // 18.620e6, W'tf = 60² × 360/2 = 0.648e6; at a 17 (h0 349) 400000/(400 × 349) + 1e6/(0.8 ×
+    // 19.268e6) = 2.865 + 0.065 = 2.930 ≤ 2.975; the bars of 10 stand 25 mm in, and at a 25 (h0
+    // 341) 2.933 + 0.065 = 2.998 > 2.975. At 402 × 368 (h0 343, b'f 762): Wtw = 368² × (3 × 402
+    // − 368)/6 = 18.914e6, 400000/(402 × 343) + 1e6/(0.8 × 19.562e6) = 2.901 + 0.064 = 2.965;
+    // at 401 × 367, 2.981. Mended: "需a≥25mm" alone, at which the section limit failed.
+    {"603-web-bars-beyond-a-and-the-section-limit",
+     "set 1089 400\nset 1119 366\nset 1090 1500\nset 1120 60\nset 1042 20\nset 1057 17\npick 1054 4\nset 1015 1\n"
+     "set 1019 400\nset 1021 0\n",
+     {"1025: 满足受扭截面尺寸限制条件！\n", "1026: 纵筋重心25.0mm>a=17mm,需a≥25mm,b≥402mm,h≥368mm\n"}},
     // Worked by hand (GB 50010 6.4.1, 9.2.1-2): the defaults with a 20, T 60, V 400, M 200. At h0
     // 480: Wt = 13.021e6 + 100² × 550/2 = 15.771e6, 400000/(250 × 480) + 60e6/(0.8 × 15.771e6) =
     // 3.333 + 4.756 = 8.09 > 0.25 × 11.9 = 2.975 (hw/b 1.52): the section stops the design
@@ -163,10 +188,16 @@ const RemedyCase kRemedies[] = {
      "set 1042 13\nset 1057 18\nset 1089 472\nset 1119 372\nset 1120 71\n"},
     {"the a at the depth named, the a of 40 kept", "603-cover-named-at-its-depth",
      "set 1042 13\nset 1089 472\nset 1119 372\nset 1120 71\n"},
+    {"the flange at the c kept, every figure", "603-cover-flange-at-the-c-kept",
+     "set 1042 16\nset 1057 65\nset 1089 335\nset 1119 369\nset 1120 165\nset 1090 505\n"},
+    {"the flange at the c kept, the c of 60 kept", "603-cover-flange-at-the-c-kept",
+     "set 1057 65\nset 1089 335\nset 1119 369\nset 1120 165\nset 1090 505\n"},
+    {"the bars' a with the section that the limit asks there", "603-web-bars-beyond-a-and-the-section-limit",
+     "set 1057 25\nset 1089 402\nset 1119 368\n"},
     {"the section deeper than 800 with its ties, every figure", "603-cover-section-deeper-than-800",
-     "set 1042 16\nset 1057 35\nset 1089 599\nset 1119 849\npick 1054 3\n"},
+     "set 1042 16\nset 1057 35\nset 1089 598\nset 1119 848\nset 1120 105\npick 1054 3\n"},
     {"the section deeper than 800 with its ties, the c of 30 kept", "603-cover-section-deeper-than-800",
-     "set 1057 35\nset 1089 599\nset 1119 849\npick 1054 3\n"},
+     "set 1057 35\nset 1089 598\nset 1119 848\nset 1120 105\npick 1054 3\n"},
 };
 
 void check_remedy(const RemedyCase& c) {
