@@ -30,9 +30,11 @@ namespace zoq {
 namespace {
 
 // The figures of a box that its wall rules and its bars depend on: the cover c, the a of
-// h0, the wall t and the sides b and h (mm).
+// h0, the wall t and the sides b and h (mm), and the ties of 8 mm that a box deeper than
+// 800 mm takes where those given are thinner (0: the ties given).
 struct BoxFigures {
   int c = 0, a = 0, t = 0, b = 0, h = 0;
+  int idg = 0;
 };
 
 // What mends the rules of a box's walls at once: the figures at which they all hold and
@@ -64,11 +66,13 @@ class Box604 {
   bool wall_limits();
   bool walls();
   double stress_at(const BoxFigures& f, float& limit) const;
+  int ties_of(const BoxFigures& f) const { return f.idg > 0 ? f.idg : v_.IDG; }
   bool walls_hold(const BoxFigures& f, int d) const;
   bool thicker_wall(BoxFigures& f, int d) const;
   bool placed(BoxMend& m, const BoxFigures& floor, int d_floor) const;
   BarNeeds redone(const BoxFigures& f, bool& larger) const;
-  BoxMend mend(int c, int a) const;
+  BoxMend mend(const BoxFigures& from) const;
+  BoxMend mend_at_either_a(BoxFigures from) const;
   void finish();
   void core();
   void plastic_resistance();
@@ -195,7 +199,7 @@ double Box604::stress_at(const BoxFigures& f, float& limit) const {
 // holding the bars and the ties (8.2.1-1), hw/t ≤ 6 and b/t ≤ 7 (Step 5), the section
 // limit (6.4.1), and an a that leaves a depth.
 bool Box604::walls_hold(const BoxFigures& f, int d) const {
-  const float dv = v_.IDG == 7 ? 6.5f : real(v_.IDG);
+  const float dv = ties_of(f) == 7 ? 6.5f : real(ties_of(f));
   const int beside = std::max(d, static_cast<int>(std::ceil(2.0f * dv)));
   if (f.t < 50 || f.t > 999 || 2 * f.t >= std::min(f.b, f.h) || f.a >= f.h) return false;
   if (f.t < f.c + d + beside) return false;
@@ -223,18 +227,27 @@ bool Box604::thicker_wall(BoxFigures& f, int d) const {
 // diameter of a beam's bars: the wall given or the least thicker one within the void;
 // else, where the c given is kept (`floor.c` is v_.IC), the largest c that the wall given
 // holds, the bars' centres within a; else the sides b and h grown together, a millimetre
-// at a time, to the least that a wall within their void mends (at most 9999 sizes, and h at
-// most 800 with ties thinner than 8 mm, as the read-back takes them). False where none
-// within the sizes the dialog takes does.
+// at a time, to the least that a wall within their void mends (at most 9999 sizes). Deeper
+// than 800 mm the ties are of 8 mm at least, as the read-back takes them, with the c that
+// they ask (ties_for_depth). False where none within the sizes the dialog takes does.
+// Mended: h grew only to 800 mm with ties thinner than 8 mm, and where no box within it
+// mended, the outer cover's stop named c and a alone, at which the walls stopped the next
+// press (400 × 790, t 60, c 10, a 60, φ6, T 240, V 100: "应c≥12mm,a≥17mm", and at c 12
+// "Hw/t=  670/ 60= 11.17>6"); the ties of 8 mm are named with the deeper box.
 bool Box604::placed(BoxMend& m, const BoxFigures& floor, int d_floor) const {
   const float dv = v_.IDG == 7 ? 6.5f : real(v_.IDG);
   const auto diameter = [&](int h) { return std::max(d_floor, least_bar_diameter(h)); };
   // the a that holds the bars' cover and their centres at the c taken
   const auto a_at = [&](int c, int d, int a) { return std::max({a, (3 * d + 1) / 2, c + (d + 1) / 2}); };
-  // the read-back refuses ties thinner than 8 mm in a section deeper than 800
-  const int h_most = v_.IDG < 8 ? 800 : 9999;
-  if (floor.b > 9999 || floor.h > h_most) return false;
+  // the ties that the depth asks, and the c that holds them outside the bars
+  const auto ties_at = [&](BoxFigures& g) {
+    const int ties = ties_for_depth(g.h, v_.IDG);
+    g.idg = ties != v_.IDG ? ties : 0;
+    if (g.idg > 0) g.c = std::max(g.c, 2 * g.idg);
+  };
+  if (floor.b > 9999 || floor.h > 9999) return false;
   BoxFigures f = floor;
+  ties_at(f);
   int d = diameter(f.h);
   f.a = a_at(f.c, d, f.a);
   if (thicker_wall(f, d)) {
@@ -260,10 +273,11 @@ bool Box604::placed(BoxMend& m, const BoxFigures& floor, int d_floor) const {
       }
     }
   }
-  for (int grow = 1; f.b + grow <= 9999 && f.h + grow <= h_most; ++grow) {
+  for (int grow = 1; f.b + grow <= 9999 && f.h + grow <= 9999; ++grow) {
     BoxFigures g = f;
     g.b += grow;
     g.h += grow;
+    ties_at(g);
     d = diameter(g.h);
     g.a = a_at(g.c, d, g.a);
     if (thicker_wall(g, d)) {
@@ -284,6 +298,7 @@ BarNeeds Box604::redone(const BoxFigures& f, bool& larger) const {
   v.JTS = f.t;
   v.IB = f.b;
   v.IH = f.h;
+  v.IDG = ties_of(f);
   const std::string report = brief_report().written();
   const std::string book = calc_book().written();
   static const int kFields[] = {dlg::kResult, dlg::kResult2, dlg108::kTieLine, dlg::kResult3, dlg108::kBarLine};
@@ -302,12 +317,12 @@ BarNeeds Box604::redone(const BoxFigures& f, bool& larger) const {
 }
 
 // The figures that mend the wall rules of this box and the bars the design takes there,
-// from the c and the a given (or raised by the outer cover): the figures placed, the
+// from the figures `from` (those given, or the c and a raised by the outer cover): the figures placed, the
 // design redone there, and placed again from what its bars ask (or, where its ties or its
 // bending steel stop it, within sides a tenth larger), until it goes through (at most
 // sixteen times). Not found where nothing within the dialog's sizes does.
-BoxMend Box604::mend(int c, int a) const {
-  BoxFigures floor{c, a, t_, b_, h_};
+BoxMend Box604::mend(const BoxFigures& from) const {
+  BoxFigures floor = from;
   int d_floor = 0;
   for (int round = 0; round < 16; ++round) {
     BoxMend m;
@@ -334,6 +349,30 @@ BoxMend Box604::mend(int c, int a) const {
   return {};
 }
 
+// The figures that mend the outer cover's stop at either a that its remedy leaves: the a
+// named (the least, where it is typed) and the a given where that is larger (a user keeps
+// it, since it meets the a named). The section limit asks more of the walls at the larger
+// a, whose h0 is the less: the walls and sides found there are placed again at the a named
+// and the design redone, until both hold alike (at most four times).
+// Mended: the wall was named for the least a, and at the a given, kept, the section limit
+// failed (300 × 400, t 50, c 5, a 40, T 12, V 50: "应c≥12mm,a≥17mm,t≥58mm", and at c 12, t 58
+// with a 40 "不满足截面尺寸限制条件", which holds at a 17).
+BoxMend Box604::mend_at_either_a(BoxFigures from) const {
+  for (int round = 0; round < 4; ++round) {
+    const BoxMend least = mend(from);
+    if (!least.found || v_.IA <= least.at.a) return least;
+    BoxFigures kept = least.at;
+    kept.a = v_.IA;
+    const BoxMend at_kept = mend(kept);
+    if (!at_kept.found) return {};
+    const BoxFigures& k = at_kept.at;
+    if (k.c == least.at.c && k.t == least.at.t && k.b == least.at.b && k.h == least.at.h) return least;
+    from = k;
+    from.a = least.at.a;
+  }
+  return {};
+}
+
 // The walls: their inner face holding the bars and the ties (8.2.1-1), then the wall
 // limits of Step 5. Mended: a wall whose inner face is short of its bars was said short
 // with the t of that rule alone, where the wall limits and the section limit fail as well
@@ -356,8 +395,10 @@ bool Box604::walls() {
   const InnerCover inner = inner_cover_lines(t_, v_.IC, h_, v_.IDG);
   if (inner.t_need == 0) return wall_limits();
   std::string text = "箱壁内侧保护层不满足第8.2.1条";
-  // the same verdicts in fewer words, for a line that its field would cut
+  // the same verdicts in fewer words, for a line that its field would cut, and by their
+  // names alone where those are still too long for the figures after them
   std::string shorter = "内侧保护层不满足8.2.1条";
+  std::string names = "内侧保护层";
   const float hw_t = real(hw_) / real(t_);
   if (hw_t > 6.0f) {
     report_ << " Hw/t=" << I(5, hw_) << "/" << I(3, t_) << "=" << widened(6, 2, hw_t) << ">6, 不能计算！" << endl;
@@ -365,6 +406,7 @@ bool Box604::walls() {
           << endl;
     text += Line() << ",Hw/t=" << widened(1, 2, hw_t) << ">6";
     shorter += Line() << ",Hw/t=" << widened(1, 2, hw_t) << ">6";
+    names += ",Hw/t";
   }
   const float b_t = real(b_) / real(t_);
   if (b_t > 7.0f) {
@@ -373,6 +415,7 @@ bool Box604::walls() {
           << endl;
     text += Line() << ",Bh/t=" << widened(1, 2, b_t) << ">7";
     shorter += Line() << ",Bh/t=" << widened(1, 2, b_t) << ">7";
+    names += ",Bh/t";
   }
   float limit = 0.0f;
   if (stress_at({v_.IC, v_.IA, t_, b_, h_}, limit) > limit) {
@@ -380,13 +423,15 @@ bool Box604::walls() {
     book_ << R"(不满足受扭截面尺寸限制条件！\\[9pt])" << endl;
     text += ",不满足截面尺寸限制条件";
     shorter += ",不满足截面限制";
+    names += ",截面限制";
   }
+  names += "不满足";
   if (trial_) {
     stopped_at_walls_ = true;
     closing(dlg::kResult, text);
     return false;
   }
-  const BoxMend m = mend(v_.IC, v_.IA);
+  const BoxMend m = mend({v_.IC, v_.IA, t_, b_, h_});
   if (!m.found) {
     // nothing within the sizes the dialog takes mends them: the rules said, no figure named
     text += ",不能计算！";
@@ -399,7 +444,10 @@ bool Box604::walls() {
     bool first = true;
     const auto name = [&](const char* what, const char* sign, const char* book_sign, int figure, int width) {
       report << (first ? "" : ", ") << what << sign << I(width, figure) << "mm";
-      book << (first ? "" : R"(,\ )") << "$" << what << book_sign << I(width, figure) << "mm$";
+      // a name in words stands outside the formula
+      const bool words = static_cast<unsigned char>(what[0]) >= 0x80;
+      book << (first ? "" : R"(,\ )") << (words ? "" : "$") << what << (words ? "$" : "") << book_sign
+           << I(width, figure) << "mm$";
       result << (first ? "" : ",") << what << sign << widened(1, figure) << "mm";
       first = false;
     };
@@ -412,15 +460,18 @@ bool Box604::walls() {
     if (f.a > v_.IA) name("a", "≥", R"(\geq)", f.a, 3);
     if (f.b > b_) name("b", "≥", R"(\geq)", f.b, 4);
     if (f.h > h_) name("h", "≥", R"(\geq)", f.h, 4);
+    if (f.idg > 0) name("箍筋直径", "≥", R"(\geq)", f.idg, 2);
     report_ << report.str() << endl;
     book_ << book.str() << R"(\\[9pt])" << endl;
     text += result.str();
     shorter += result.str();
+    names += result.str();
   }
   // Mended: a wall short of its bars, beyond hw/t or b/t and the section limit, with its
   // figures, ran past the field's 95 bytes and lost the end of its last figure ("…应取
-  // t≥171mm,a≥154mm,b≥343m"); where the whole does not fit, the shorter words say it all.
-  closing(dlg::kResult, whole_or_shorter(text, shorter));
+  // t≥171mm,a≥154mm,b≥343m"); where the whole does not fit, the shorter words say it all,
+  // and where they do not either (the ties named besides), the rules by their names.
+  closing(dlg::kResult, whole_or_shorter(text, whole_or_shorter(shorter, names)));
   return false;
 }
 
@@ -967,9 +1018,10 @@ void Box604::run() {
       stopped_at_walls_ = true;
     } else {
       const int c = std::max(v_.IC, cover_needs(h_, v_.IDG).c);
-      const BoxMend m = mend(c, cover_a_named(v_.IC, h_, v_.IDG));
+      const BoxMend m = mend_at_either_a({c, cover_a_named(v_.IC, h_, v_.IDG), t_, b_, h_});
       if (m.found) {
-        larger = {.c = m.at.c, .a = m.at.a, .b = m.at.b, .h = m.at.h, .t = m.at.t, .c_most = m.c_most ? m.at.c : 0};
+        larger = {.c = m.at.c, .a = m.at.a, .b = m.at.b, .h = m.at.h, .t = m.at.t, .c_most = m.c_most ? m.at.c : 0,
+                  .idg = m.at.idg};
       }
     }
     closing(dlg::kResult, covers_unmet(v_.IC, v_.IA, h_, v_.IDG, {.t = t_, .b = b_}, larger));

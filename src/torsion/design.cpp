@@ -90,9 +90,11 @@ class Design601 {
   bool torsion_alone();
   void ratio_verdicts();
   bool bending_steel();
-  void over_reinforced(int a);
+  void over_reinforced(int a, const std::string& text_1028 = " ");
   void stop(const std::string& text_1028);
   bool covers_met();
+  CoverNeeds named_at_its_depth(bool bars = true) const;
+  CoverNeeds section_named(int depth, int idg, int b_from, int h_from, bool bars) const;
   bool bars_within_a();
   bool spacing_too_small(float s);
   float spacing_cap(float s);
@@ -982,31 +984,10 @@ bool Design601::bending_steel() {
 // "V/(b×h0)+T/(0.8×Wt)>0.25βc×Fc"); the section named meets it (and hw/b ≤ 6) at the a
 // named, or the a given where larger, wherever the cover stops the design.
 bool Design601::covers_met() {
-  CoverNeeds need = cover_needs(h_, v_.IDG);
-  const int a = std::max(v_.IA, cover_a_named(v_.IC, h_, v_.IDG));
-  const CoverNeeds least = need;
-  need.b = std::max(b_, need.b);
-  need.h = std::max(h_, need.h);
-  const float vn = 1000.0f * std::fabs(v_.V);
-  const auto holds = [&](int b, int h) {
-    const int h0 = h - a;
-    const SectionStress s = section_stress(vn, v_.T, b, h0, rectangle_wt(b, h));
-    return s.v + s.t <= section_k(real(h0) / real(b)) * m_.betac * fc_;
-  };
-  // at most 9999 tries, the largest side the dialog takes (h 800 with ties thinner than 8
-  // mm, which the read-back refuses deeper): where none holds, the section of the cover's
-  // bars alone
-  const int h_most = v_.IDG < 8 ? std::max(800, h_) : 9999;
-  while (need.b < 9999 && need.h < h_most && !holds(need.b, need.h)) {
-    ++need.b;
-    ++need.h;
-  }
-  if (!holds(need.b, need.h)) {
-    need.b = std::max(b_, least.b);
-    need.h = std::max(h_, least.h);
-  }
+  if (covers_hold(v_.IC, v_.IA, h_, v_.IDG)) return true;
+  const CoverNeeds need = named_at_its_depth();
+  const int a = std::max(v_.IA, need.a);
   const std::string unmet = covers_unmet(v_.IC, v_.IA, h_, v_.IDG, {.b = b_}, need);
-  if (unmet.empty()) return true;
   WDialogPutString(dlg::kResult, squeezed(unmet, 0));
   WDialogPutString(dlg::kResult2, " ");
   stop(" ");
@@ -1019,26 +1000,99 @@ bool Design601::covers_met() {
   return false;
 }
 
+// The section that a stop names with the c and the a of the bars: worked with the bars and
+// the ties that it takes, bars of 10 mm where it is 300 mm deep or more (9.2.1-2), ties of
+// 8 mm where it is deeper than 800 mm (the read-back asks them); a section named across
+// either depth is worked again with them, from the section found (at most twice: each is
+// crossed once). Its `a` is the a named, `idg` the ties named (0: those given). `bars` as
+// section_named takes it.
+CoverNeeds Design601::named_at_its_depth(bool bars) const {
+  int depth = h_, idg = v_.IDG;
+  CoverNeeds need = section_named(depth, idg, b_, h_, bars);
+  for (int round = 0; round < 2; ++round) {
+    const int ties = ties_for_depth(need.h, idg);
+    if (least_bar_diameter(need.h) == least_bar_diameter(depth) && ties == idg) break;
+    depth = need.h;
+    idg = ties;
+    need = section_named(depth, idg, need.b, need.h, bars);
+  }
+  need.a = cover_a_named(v_.IC, depth, idg);
+  need.idg = idg > v_.IDG ? idg : 0;
+  return need;
+}
+
+// The section that a cover stop names, its bars' least diameter that of a section `depth`
+// deep and its ties `idg`: the b and h that hold two bars on each face at the c named
+// (cover_needs), from `b_from` × `h_from` up, grown together a millimetre at a time until
+// the section limit holds (6.4.1, hw/b ≤ 6 with it) at either a that the remedy leaves: the
+// a given where it meets the a named (a user keeps it), the a named where not (the least
+// typed). hw/b is greatest at the lesser a, V/(b h0) at the greater: k is taken at the one,
+// the stresses at the other. At most 9999 tries, the largest side the dialog takes; where
+// none holds, the section of the cover's bars alone. Without `bars`, from `b_from` ×
+// `h_from` alone (the section limit at the a of bars that the covers hold).
+// Mended: b and h grew together only as far as 800 mm with ties below 8 mm, and where none
+// held there the section of the bars alone was named, short of hw/b ≤ 6 or of the section
+// limit (b 61, h 500, c 5, T 120, V 400: "应c≥12mm,a≥17mm,b≥74mm", and at b 74 "截面尺寸不
+// 符合hw/b不大于6的条件！", at b 81 the section limit); deeper than 800 mm the ties of 8 mm that
+// the read-back asks are named with the section (ties_for_depth).
+CoverNeeds Design601::section_named(int depth, int idg, int b_from, int h_from, bool bars) const {
+  CoverNeeds need = cover_needs(depth, idg, v_.IC);
+  const CoverNeeds least = need;
+  const int a_least = cover_a_named(v_.IC, depth, idg);
+  const int a_kept = std::max(v_.IA, a_least);
+  need.b = bars ? std::max(b_from, need.b) : b_from;
+  need.h = bars ? std::max(h_from, need.h) : h_from;
+  const float vn = 1000.0f * std::fabs(v_.V);
+  const auto holds = [&](int b, int h) {
+    const SectionStress s = section_stress(vn, v_.T, b, h - a_kept, rectangle_wt(b, h));
+    return s.v + s.t <= section_k(real(h - a_least) / real(b)) * m_.betac * fc_;
+  };
+  while (need.b < 9999 && need.h < 9999 && !holds(need.b, need.h)) {
+    ++need.b;
+    ++need.h;
+  }
+  if (!holds(need.b, need.h)) {
+    need.b = bars ? std::max(b_, least.b) : b_;
+    need.h = bars ? std::max(h_, least.h) : h_;
+  }
+  return need;
+}
+
 // Mended: where the design gives AstL and As and chooses no bars, the a that h0 was taken
 // with was not held to the bars at all (b 152, h 366, a 17, c 30, T 5, V 20: h0 = 349,
 // while bars of at least 10 mm stand 30 + 5 = 35 mm in, h0 overstated by 18 mm); where
 // bars of the least diameter lie beyond a, the design stops with the a that they need,
 // as the bars chosen within 6.4.2 are said to.
+// Mended: a moment beyond the singly reinforced section at the a that the bars need was
+// said only once that a was typed (b 600, h 70, c 30, a 30, T 0.6, M 9: "需a≥34mm", and at a
+// 34 "ξ＞ξb", which held at a 30 as well); it is said with the stop, αs taken at that a.
+// Mended: the a that the bars need was named alone where the section limit failed at it, as
+// a 17 held it (b 400, h 366, c 20, φ10, T 1, V 400: at a 25, h0 341, the limit fails); the
+// section that holds it there is named with it (named_at_its_depth from the section given,
+// whose a is c + d/2 here, the covers holding).
 bool Design601::bars_within_a() {
-  const std::string unmet = least_bars_beyond_a({b_, h_, v_.IC, v_.IA});
-  if (unmet.empty()) return true;
+  const BarRoom room{b_, h_, v_.IC, v_.IA};
+  if (least_bars_within_a(room)) return true;
+  CoverNeeds need = named_at_its_depth(false);
+  const std::string unmet = least_bars_beyond_a(room, need);
   stop(unmet);
+  if (std::fabs(v_.M) > 0.1f) {
+    const float h0 = real(std::max(h_, need.h) - need.a);
+    const float alpha_s = std::fabs(v_.M) * 1.0e6f / (m_.alpha1 * fc_ * real(std::max(b_, need.b)) * h0 * h0);
+    if (h0 <= 0.0f || alpha_s > m_.alpha_smax) over_reinforced(need.a, unmet);
+  }
   return false;
 }
 
-// αs beyond αs,max, a stop: the section or a doubly reinforced beam asked.
-void Design601::over_reinforced(int a) {
+// αs beyond αs,max, a stop: the section or a doubly reinforced beam asked; `text_1028` the
+// text of a stop said with it.
+void Design601::over_reinforced(int a, const std::string& text_1028) {
   const std::string words = beyond_section_words(v_.M, m_, a, v_.IDG, 9999, 9999);
   report_ << " ξ＞ξb, " << words << endl;
   // Mended: the stop wrote no line into the book.
   book_ << R"($\alpha_s>\alpha_{s,max}=)" << widened(5, 3, m_.alpha_smax) << R"($,\ $\xi>\xi_b$,\ )" << words
         << R"(\\[9pt])" << endl;
-  stop(" ");
+  stop(text_1028);
   // Mended: the result lines were left blank; the stop is said there, as 603 says it.
   WDialogPutString(dlg::kResult3, squeezed("ξ＞ξb, " + words, 0));
 }

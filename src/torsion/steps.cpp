@@ -119,15 +119,20 @@ int least_bar_diameter(int h) { return h >= 300 ? 10 : 8; }
 // a 15 the bars' centres stood 17 mm in); it is at least the c named (or the c given,
 // where larger) and half a bar. In a box, the t whose inner face holds the bars at the c
 // named is named too where the wall is thinner (604, 161 × 161, t 50, φ16: c 32 asks t 72).
-CoverNeeds cover_needs(int h, int idg) {
+// Mended: the b and h that hold two bars on a face were those of the least c, where the c
+// given meets its rule and a user keeps it (603, b 152, h 200, b'f 300, h'f 150, c 60, a 1:
+// "b≥335mm,h≥383mm,b"f≥417mm", which the read-back refused at c 60, the overhangs' core
+// 417 − 335 − 120 < 0); they hold the bars at the c kept.
+CoverNeeds cover_needs(int h, int idg, int c) {
   const int dl = least_bar_diameter(h);
   const float dv = idg == 7 ? 6.5f : real(idg);
   CoverNeeds n;
   n.c = std::max(dl, static_cast<int>(std::ceil(2.0f * dv)));
   n.a = std::max((3 * dl + 1) / 2, n.c + (dl + 1) / 2);
   // two bars on a face: 2c + d + (d + the clear spacing), the face of width b being the top
+  const int kept = std::max(c, n.c);
   const auto side = [&](bool top) {
-    return 2 * n.c + 2 * dl + static_cast<int>(std::ceil(beam_clear_spacing(top, real(dl))));
+    return 2 * kept + 2 * dl + static_cast<int>(std::ceil(beam_clear_spacing(top, real(dl))));
   };
   n.b = side(true);
   n.h = side(false);
@@ -146,6 +151,8 @@ int cover_a_named(int c, int h, int idg) {
 // Mended: a c named that the section could not hold was refused when typed (601, b = h =
 // 61, ties φ16: "应c≥32mm" leaves no core, b − 2c < 0); the b and the h that hold the bars
 // at that c are named with it.
+int ties_for_depth(int h, int idg) { return h > 800 && idg < 8 ? 8 : idg; }
+
 bool covers_hold(int c, int a, int h, int idg) {
   const int dl = least_bar_diameter(h);
   const float dv = idg == 7 ? 6.5f : real(idg);
@@ -160,16 +167,28 @@ std::string covers_unmet(int c, int a, int h, int idg, const CoverSection& given
   const bool ties = real(c) - dv < dv;
   const bool tension = real(a) - 0.5f * real(dl) < real(dl);
   if (covers_hold(c, a, h, idg)) return {};
-  CoverNeeds need = cover_needs(h, idg);
+  // Mended: the figures were worked with the bars and the ties of the section given, where
+  // the section named takes others: a beam below 300 mm named 300 or deeper takes bars of
+  // 10 mm (9.2.1-2), whose centres c + 5 the a named of bars of 8 did not hold (b 250, h 150,
+  // c 4: "应c≥13mm,a≥17mm,b≥475mm,h≥375mm", and at those "纵筋重心18.0mm>a=17mm"); the c, a and
+  // t named are those of the section named and of the ties named with it.
+  const int h_named = std::max(h, larger.h);
+  const int idg_named = std::max(idg, larger.idg);
+  const int dl_named = least_bar_diameter(h_named);
+  const float dv_named = idg_named == 7 ? 6.5f : real(idg_named);
+  const bool ties_named = idg_named > idg;
+  const bool c_holds = c >= dl_named && real(c) - dv_named >= dv_named;
+  CoverNeeds need = cover_needs(h_named, idg_named, larger.c_most > 0 ? larger.c_most : c_holds ? c : 0);
   need.b = std::max(need.b, larger.b);
   need.h = std::max(need.h, larger.h);
   const int c_need = std::max(need.c, larger.c);
-  // The c that the remedy keeps: the c given where it meets its rule, or the largest c
-  // that a box's wall holds where `larger.c_most` names one; the a named holds the bars'
-  // centres at that c.
-  const int c_kept = larger.c_most > 0 ? larger.c_most : std::max(!bars && !ties ? c : c_need, larger.c);
-  const int a_need = std::max({cover_a_named(c_kept, h, idg), larger.a});
-  const int t_need = std::max(c_kept + dl + std::max(dl, static_cast<int>(std::ceil(2.0f * dv))), larger.t);
+  // The c that the remedy keeps: the c given where it meets its rule in the section named,
+  // or the largest c that a box's wall holds where `larger.c_most` names one; the a named
+  // holds the bars' centres at that c.
+  const int c_kept = larger.c_most > 0 ? larger.c_most : std::max(c_holds ? c : c_need, larger.c);
+  const int a_need = std::max({cover_a_named(c_kept, h_named, idg_named), larger.a});
+  const int t_need =
+      std::max(c_kept + dl_named + std::max(dl_named, static_cast<int>(std::ceil(2.0f * dv_named))), larger.t);
   const bool wall = given.t > 0 && given.t < t_need;
   const bool section = given.t == 0 && given.b > 0;
   // a box's sides where the wall that its rules need leaves no void within them
@@ -231,6 +250,10 @@ std::string covers_unmet(int c, int a, int h, int idg, const CoverSection& given
     report << R"(, b"f≥)" << I(4, larger.bf) << "mm";
     book << R"(,\ $b"_f\geq)" << I(4, larger.bf) << "mm$";
   }
+  if (ties_named) {
+    report << ", 箍筋直径≥" << I(2, idg_named) << "mm";
+    book << R"(,\ 箍筋直径$\geq)" << I(2, idg_named) << "mm$";
+  }
   report << endl;
   book << R"(\\[9pt])" << endl;
   std::string text = larger.c_most > 0 ? std::string(Line() << "保护层不满足第8.2.1条,应取c≤" << widened(1, c_kept) << "mm,a≥"
@@ -242,6 +265,7 @@ std::string covers_unmet(int c, int a, int h, int idg, const CoverSection& given
   if (height) text += Line() << ",h≥" << widened(1, need.h) << "mm";
   if (flange_thickness) text += Line() << R"(,h"f≥)" << widened(1, larger.hf) << "mm";
   if (flange_width) text += Line() << R"(,b"f≥)" << widened(1, larger.bf) << "mm";
+  if (ties_named) text += Line() << ",箍筋直径≥" << widened(1, idg_named) << "mm";
   return text;
 }
 
@@ -471,26 +495,42 @@ std::string cover_unmet_lines(const BarRoom& room, int wanted, int d, int cover_
 }
 
 // Bars of diameter d whose centres, c + d/2 from the faces, lie beyond the a that h0 was
-// taken with: the lines and the short text of the result, with the a that they need.
-std::string beyond_a_lines(const BarRoom& room, int d) {
+// taken with: the lines and the short text of the result, with the a that they need, and
+// the figures of `larger` beyond the room's (least_bars_beyond_a) after it.
+std::string beyond_a_lines(const BarRoom& room, int d, const CoverNeeds& larger = {}) {
   const float centre = real(room.c) + 0.5f * real(d);
-  const int a_need = room.c + (d + 1) / 2;
-  brief_report() << " 纵筋直径" << I(2, d) << "mm, 其中心至截面边缘c+d/2=" << I(3, room.c) << "+"
-                 << widened(4, 1, 0.5f * real(d)) << "=" << widened(5, 1, centre) << "mm>a=" << I(3, room.a)
-                 << "mm, 不符合计算h0所取的a, 需a≥" << I(3, a_need) << "mm" << endl;
-  calc_book() << "纵筋直径" << I(2, d) << R"(mm,\ 其中心至截面边缘$c+d/2=)" << I(3, room.c) << "+"
-              << widened(4, 1, 0.5f * real(d)) << "=" << widened(5, 1, centre) << "mm>a=" << I(3, room.a)
-              << R"(mm$,\ 不符合计算$h_0$所取的$a$,\ 需$a\geq)" << I(3, a_need) << R"(mm$\\[9pt])" << endl;
-  return Line() << "纵筋重心" << widened(1, 1, centre) << "mm>a=" << widened(1, room.a) << "mm,需a≥"
-                << widened(1, a_need) << "mm";
+  const int a_need = std::max(room.c + (d + 1) / 2, larger.a);
+  std::string report = Line() << " 纵筋直径" << I(2, d) << "mm, 其中心至截面边缘c+d/2=" << I(3, room.c) << "+"
+                              << widened(4, 1, 0.5f * real(d)) << "=" << widened(5, 1, centre) << "mm>a="
+                              << I(3, room.a) << "mm, 不符合计算h0所取的a, 需a≥" << I(3, a_need) << "mm";
+  std::string book = Line() << "纵筋直径" << I(2, d) << R"(mm,\ 其中心至截面边缘$c+d/2=)" << I(3, room.c) << "+"
+                            << widened(4, 1, 0.5f * real(d)) << "=" << widened(5, 1, centre) << "mm>a="
+                            << I(3, room.a) << R"(mm$,\ 不符合计算$h_0$所取的$a$,\ 需$a\geq)" << I(3, a_need) << "mm$";
+  std::string text = Line() << "纵筋重心" << widened(1, 1, centre) << "mm>a=" << widened(1, room.a) << "mm,需a≥"
+                            << widened(1, a_need) << "mm";
+  const auto name = [&](const char* what, const char* book_what, int figure, int width) {
+    report += Line() << ", " << what << "≥" << I(width, figure) << "mm";
+    book += Line() << R"(,\ )" << book_what << R"(\geq)" << I(width, figure) << "mm$";
+    text += Line() << "," << what << "≥" << widened(1, figure) << "mm";
+  };
+  if (larger.c > room.c) name("c", "$c", larger.c, 3);
+  if (larger.b > room.b) name("b", "$b", larger.b, 4);
+  if (larger.h > room.h) name("h", "$h", larger.h, 4);
+  if (larger.hf > 0) name("h\"f", "$h\"_f", larger.hf, 4);
+  if (larger.bf > 0) name("b\"f", "$b\"_f", larger.bf, 4);
+  if (larger.idg > 0) name("箍筋直径", "箍筋直径$", larger.idg, 2);
+  brief_report() << report << endl;
+  calc_book() << book << R"(\\[9pt])" << endl;
+  return text;
 }
 
 }  // namespace
 
-std::string least_bars_beyond_a(const BarRoom& room) {
-  const int d = least_bar_diameter(room.h);
-  if (2 * room.c + d <= 2 * room.a) return {};
-  return beyond_a_lines(room, d);
+bool least_bars_within_a(const BarRoom& room) { return 2 * room.c + least_bar_diameter(room.h) <= 2 * room.a; }
+
+std::string least_bars_beyond_a(const BarRoom& room, const CoverNeeds& larger) {
+  if (least_bars_within_a(room)) return {};
+  return beyond_a_lines(room, least_bar_diameter(room.h), larger);
 }
 
 // Mended: the bars were as thin as area/n allows, and the count that 9.2.5's spacing asks

@@ -84,10 +84,14 @@ int least_bar_diameter(int h);
 // the a and the t named. For a box (`given.t` and `given.b`), the b and h of `larger` are
 // named where they are larger than the box's, and where `larger.c_most` is given, the c
 // given is too deep for the wall and the largest c that it holds is named (c ≤) instead
-// of the least.
+// of the least. The c, a and t named are those of the section named: its bars at least
+// least_bar_diameter of the h named (10 mm where a section below 300 mm is named 300 or
+// deeper), its ties `larger.idg` where that is thicker than those given (named with the
+// rest: the ties of 8 mm that a section named deeper than 800 mm asks).
 struct CoverNeeds {
   int c = 0, a = 0, b = 0, h = 0, hf = 0, bf = 0, t = 0;
   int c_most = 0;
+  int idg = 0;  // the tie diameter named (7 for 6.5 mm); 0: the ties given
 };
 struct CoverSection {
   int t = 0, b = 0, hf = 0, bf = 0;
@@ -98,12 +102,18 @@ std::string covers_unmet(int c, int a, int h, int idg, const CoverSection& given
 bool covers_hold(int c, int a, int h, int idg);
 
 // The figures that covers_unmet names: the c and the a that the bars need, and the least
-// b and h that hold them at that c (two bars of the least diameter on each face).
-CoverNeeds cover_needs(int h, int idg);
+// b and h that hold them (two bars of the least diameter on each face) at that c, or at
+// the c given (`c`) where it is deeper and a user keeps it.
+CoverNeeds cover_needs(int h, int idg, int c = 0);
 
 // The a that covers_unmet names for the c given: cover_needs' a, raised to hold the
 // bars' centres (c + d/2, d the least diameter) at the c given where it meets its rule.
 int cover_a_named(int c, int h, int idg);
+
+// The ties that a section h deep takes: the read-back asks ties of at least 8 mm in a
+// section deeper than 800 mm, so a remedy that names such a section names ties of 8 mm
+// where those given (`idg`, 7 for 6.5 mm) are thinner.
+int ties_for_depth(int h, int idg);
 
 // GB 50010 8.2.1-1 on the inner face of a box's walls, t thick: the longitudinal bars (at
 // least least_bar_diameter(h)) lie c inside the outer face, and the inner face holds them
@@ -155,8 +165,14 @@ std::string torsion_bar_choice(const BarRoom& room, float area, const std::strin
 // diameter (least_bar_diameter(h)), c + d/2 from the faces, already lie beyond the a that
 // h0 was taken with, the lines of torsion_bar_choice that say so into both files and
 // their short text, with the a that they need (c + d/2, rounded up); empty where they lie
-// within a.
-std::string least_bars_beyond_a(const BarRoom& room);
+// within a. `larger` names with that a the section that the a asks where the room's is
+// smaller (its b and h, a T's h'f and b'f), with the c, a and ties that the section named
+// takes (0: none named).
+std::string least_bars_beyond_a(const BarRoom& room, const CoverNeeds& larger = {});
+
+// Whether bars of the least diameter, c + d/2 from the faces, lie within the a that h0 was
+// taken with.
+bool least_bars_within_a(const BarRoom& room);
 
 // The result line of the bars: `head`, then the texts of the rules that the bars do not
 // meet (`unmet`, from torsion_bar_choice), or where the whole would run beyond the 95

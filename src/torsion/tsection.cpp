@@ -273,6 +273,8 @@ class Tee603 {
  private:
   void heads();
   bool covers_met();
+  CoverNeeds named_at_its_depth(bool bars = true) const;
+  CoverNeeds section_named(int depth, int idg, int b_from, int h_from, bool bars) const;
   bool bars_within_a();
   void minimum_ratios();
   bool plastic_resistance();
@@ -389,29 +391,18 @@ void Tee603::heads() {
 // overhangs are the least); a moment beyond the singly reinforced T at that section is
 // said with the covers (αs at the a and the section named), which the cover stop hid.
 bool Tee603::covers_met() {
-  CoverNeeds need = cover_needs(h_, v_.IDG);
-  need.a = cover_a_named(v_.IC, h_, v_.IDG);  // the bars' centres at the c given where it meets its rule
-  const int overhang = need.b;  // the overhangs' top face, as the web's
+  if (covers_hold(v_.IC, v_.IA, h_, v_.IDG)) return true;
+  // The section named is worked with the bars and the ties that it takes, as 601's: bars of
+  // 10 mm where it is 300 mm deep or more (9.2.1-2), ties of 8 mm where it is deeper than
+  // 800 mm (the read-back asks them), worked again from the section found where it crosses
+  // either depth.
+  // Mended: the a named was that of the bars of the section given (b 250, h 150, c 4: "a≥
+  // 17mm" of bars of 8 with h 375 named, whose bars of 10 stand 18 mm in), and an h deeper
+  // than 800 mm was named with ties of 6 that the read-back then refused (a 1, T 240, V 200,
+  // M 75: "h≥849mm", and "梁截面高大于800 mm，箍筋直径不得小于 8 mm！").
+  const CoverNeeds need = named_at_its_depth();
   const int a = std::max(v_.IA, need.a);
-  need.hf = std::max(hf_, need.h);
-  need.b = std::max(b_, need.b);
-  need.h = std::max({h_, need.h, need.hf + 1});
-  // hw/b ≤ 6 at the least a named, where hw = h − a − h'f is the greatest
-  need.b = std::max(need.b, (need.h - need.a - need.hf + 5) / 6);
-  const float vn = 1000.0f * std::fabs(v_.V);
-  // at most 9999 tries, the largest side the dialog takes
-  while (need.h < 9999 && std::max(bf_, need.b + overhang) < 9999) {
-    const int bft = std::min(std::max(bf_, need.b + overhang), need.b + 6 * need.hf);
-    const float h0 = real(need.h - a);
-    const TeeWt w = tee_wt(need.b, need.h, bft, need.hf);
-    const float k = tee_k(real(need.h - need.a - need.hf) / real(need.b));
-    if (k > 0.0f && vn / (real(need.b) * h0) + v_.T * 1.0e6f / (0.8f * (w.web + w.flange)) <= k * m_.betac * fc_) break;
-    ++need.b;
-    ++need.h;
-  }
-  need.bf = need.b + overhang;
   const std::string unmet = covers_unmet(v_.IC, v_.IA, h_, v_.IDG, {.b = b_, .hf = hf_, .bf = bf_}, need);
-  if (unmet.empty()) return true;
   WDialogPutString(dlg::kResult, squeezed(unmet, 0));
   WDialogPutString(dlg::kResult2, " ");
   closing();
@@ -423,16 +414,80 @@ bool Tee603::covers_met() {
   return false;
 }
 
+// The section that a stop names with the c and the a of the bars, worked with the bars and
+// the ties that it takes, as 601's (from the section found, where it crosses 300 or 800 mm).
+CoverNeeds Tee603::named_at_its_depth(bool bars) const {
+  int depth = h_, idg = v_.IDG;
+  CoverNeeds need = section_named(depth, idg, b_, h_, bars);
+  for (int round = 0; round < 2; ++round) {
+    const int ties = ties_for_depth(need.h, idg);
+    if (least_bar_diameter(need.h) == least_bar_diameter(depth) && ties == idg) break;
+    depth = need.h;
+    idg = ties;
+    need = section_named(depth, idg, need.b, need.h, bars);
+  }
+  need.idg = idg > v_.IDG ? idg : 0;
+  return need;
+}
+
+// The section that a cover stop names, its bars' least diameter that of a section `depth`
+// deep and its ties `idg`, from `b_from` × `h_from` up: the web and the flange overhangs that
+// hold the bars at the c named, hw/b ≤ 6 at the least a named (hw = h − a − h'f is
+// greatest there), and b and h grown together a millimetre at a time (b'f with b where the
+// overhangs are the least) until the section limit holds at the a given where larger (at
+// most 9999 tries, the largest side the dialog takes). Without `bars`, from `b_from` ×
+// `h_from` and the flange given alone (the section limit at the a of bars that the covers
+// hold).
+CoverNeeds Tee603::section_named(int depth, int idg, int b_from, int h_from, bool bars) const {
+  CoverNeeds need = cover_needs(depth, idg, v_.IC);
+  need.a = cover_a_named(v_.IC, depth, idg);  // the bars' centres at the c given where it meets its rule
+  const int overhang = need.b;  // the overhangs' top face, as the web's
+  const int a = std::max(v_.IA, need.a);
+  need.hf = bars ? std::max(hf_, need.h) : hf_;
+  need.b = bars ? std::max(b_from, need.b) : b_from;
+  need.h = bars ? std::max({h_from, need.h, need.hf + 1}) : h_from;
+  // hw/b ≤ 6 at the least a named, where hw = h − a − h'f is the greatest
+  need.b = std::max(need.b, (need.h - need.a - need.hf + 5) / 6);
+  const float vn = 1000.0f * std::fabs(v_.V);
+  while (need.h < 9999 && std::max(bf_, need.b + overhang) < 9999) {
+    const int bft = std::min(std::max(bf_, need.b + overhang), need.b + 6 * need.hf);
+    const float h0 = real(need.h - a);
+    const TeeWt w = tee_wt(need.b, need.h, bft, need.hf);
+    const float k = tee_k(real(need.h - need.a - need.hf) / real(need.b));
+    if (k > 0.0f && vn / (real(need.b) * h0) + v_.T * 1.0e6f / (0.8f * (w.web + w.flange)) <= k * m_.betac * fc_) break;
+    ++need.b;
+    ++need.h;
+  }
+  need.bf = need.b + overhang;
+  return need;
+}
+
 // Mended: the a that h0 was taken with was not held to the bars, which the T is given
 // as areas alone (a 17, c 30, h 366: h0 = 349, while bars of at least 10 mm stand 30 + 5
 // = 35 mm in); where bars of the least diameter lie beyond a, the design stops with the a
-// that they need, in the first result line as the covers.
+// that they need, in the second result line beside the section's verdict.
+// Mended: the stop came before the section limit and hid it, which then failed at the a
+// named as it had at the a given (a 20, T 60, V 400, M 200: "需a≥35mm", and at a 35 "不满足
+// 截面尺寸限制条件"); it comes after the limit, as 601's and 604's, and a moment beyond the
+// singly reinforced T at the a named is said with it.
+// The section limit at the a that the bars need, where it fails there as the a given held
+// it, is held by the section named with it (named_at_its_depth, the flange with the web).
 bool Tee603::bars_within_a() {
-  const std::string unmet = least_bars_beyond_a({b_, h_, v_.IC, v_.IA});
-  if (unmet.empty()) return true;
-  WDialogPutString(dlg::kResult, squeezed(unmet, 0));
-  WDialogPutString(dlg::kResult2, " ");
+  const BarRoom room{b_, h_, v_.IC, v_.IA};
+  if (least_bars_within_a(room)) return true;
+  CoverNeeds need = named_at_its_depth(false);
+  // b'f only where the web named reaches the flange given: the overhangs of their bars
+  if (need.b <= b_ || need.bf <= bf_) need.bf = 0;
+  const int bf = std::max(bf_, need.bf);
+  need.hf = 0;
+  const std::string unmet = least_bars_beyond_a(room, need);
+  WDialogPutString(dlg::kResult2, squeezed(unmet, 0));
   closing();
+  if (std::fabs(v_.M) > 0.1f) {
+    const int h0 = std::max(h_, need.h) - need.a;
+    const TeeMoment tm = tee_moment(std::fabs(v_.M), m_.alpha1, fc_, std::max(b_, need.b), bf, hf_, real(h0));
+    if (h0 <= 0 || tm.alpha_s > m_.alpha_smax) over_reinforced(tm.alpha_s, need.a);
+  }
   return false;
 }
 
@@ -1148,9 +1203,9 @@ void Tee603::run() {
   fyv_ = m_.fyv;
   shear_above_table_ = 1000.0f * std::fabs(v_.V) > 0.7f * ft_ * real(b_) * h0_;
   heads();
-  if (!covers_met() || !bars_within_a()) return finish_files();
+  if (!covers_met()) return finish_files();
   minimum_ratios();
-  if (!plastic_resistance() || !section_limit()) return finish_files();
+  if (!plastic_resistance() || !section_limit() || !bars_within_a()) return finish_files();
   const float tau2 = construction_stress(1000.0f * std::fabs(v_.V), b_, hw_, v_.T, wt_);
   if (!torque_level(tau2)) return finish_files();
   torque_shares();

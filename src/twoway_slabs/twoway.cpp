@@ -1350,9 +1350,13 @@ void ZOQTWP(const TwpVars& v, RecordStore& bank) {
          << R"(kN\bullet m$\\[9pt])" << endl;
     WDialogPutString(dlg::kResult, compacted_result(moment_result(p.ityp, 1, mx, my, mxs, mys), 4, 2));
   }
-  const float asx = design_span(v.ICS, v.ISS, {v.IH, v.IA, p.h0x}, "x", mx);
+  // Mended: the spans' strips stopped at their cover with the a of their own bars alone,
+  // where at that a the slab went over-reinforced (4500 × 5400, h 120, a 12, C40, g 6, q 60,
+  // four simple edges: "应取a≥21mm", and at a 21 "ξ>ξb,需要加厚楼板"); they name the a and the h
+  // that every strip needs, as the supports' strips do.
+  const float asx = design_span(v.ICS, v.ISS, {v.IH, v.IA, p.h0x, p.need.a, p.need.h}, "x", mx);
   if (asx < 0.0f) return;
-  const float asy = design_span(v.ICS, v.ISS, {v.IH, v.IA, p.h0y}, "y", my);
+  const float asy = design_span(v.ICS, v.ISS, {v.IH, v.IA, p.h0y, p.need.a, p.need.h}, "y", my);
   if (asy < 0.0f) return;
   float edges[2] = {0.0f, 0.0f};
   if (!simple_edge_bars(p, asx, asy, edges)) return;

@@ -1935,8 +1935,13 @@ INSTANTIATE_TEST_SUITE_P(Modules, BarStressSpread, testing::ValuesIn(zone_stress
 // once, and the module pressed again: the check it names passes, no check that passed
 // fails, the figure is one its field takes, and it names only what the dialog can change
 // (remedies.h). A remedy without a figure ("改配双筋梁或加大截面", "需要加厚楼板") grows the sizes it
-// names until its check is met, within their fields' limits (remedies::growths). Only the
-// calculations that print a remedy are pressed again. A fault on the known list
+// names until its check is met, within their fields' limits (remedies::growths). Each
+// remedy is typed at every figure (the least) and as a user reads it (a field that already
+// meets its figure keeps its value); a remedy mends in one step, and where it does not, the
+// chain that a user would follow from it (the remedies printed anew, typed in turn) is
+// followed to its end and named in the fault. Only the calculations that print a remedy
+// are pressed again: the spread, the settings of every property, and the settings where
+// remedies led on to others (remedies::chain_settings). A fault on the known list
 // (remedies::known) is let pass; a known one no longer found is named.
 class RemedySpread : public PropertySpread {
  protected:
@@ -2003,6 +2008,19 @@ class RemedySpread : public PropertySpread {
         faults.emplace_back("cannot change", "\"" + r.line + "\" names " + n.name + ", which no field of its dialog holds");
         return {};
       }
+      if (!t->second.items.empty()) {
+        // a list: its item that meets the need, where the list offers the figure printed
+        const int item = remedies::list_item(t->second, n);
+        if (item == 0 || !remedies::list_offers(t->second, n)) {
+          faults.emplace_back("figure",
+                              "\"" + r.line + "\" names " + n.name + " " + n.digits + ", which its list does not offer");
+          if (item == 0) return {};
+        }
+        if (std::none_of(changes.begin(), changes.end(), [&](const Choice& ch) { return ch.field == field->field; })) {
+          changes.push_back({field->field, field->kind, {}, item});
+        }
+        continue;
+      }
       const Control* control = res == nullptr ? nullptr : res->find(t->second.outer != 0 ? t->second.outer : t->second.field);
       const int decimals = control == nullptr ? 0 : remedies::decimals_of(*control);
       if (!remedies::field_takes(n, decimals)) {
@@ -2035,8 +2053,14 @@ class RemedySpread : public PropertySpread {
       for (const remedies::Need& n : r.needs) {
         const auto t = targets.find(n.name);
         if (t == targets.end() || t->second.field != ch.field || t->second.outer != 0 || given == c.inputs.end()) continue;
-        const double now = std::atof(given->text.c_str());
-        const double asked = std::atof(ch.text.c_str());
+        // a list's item by the value it offers
+        const auto value = [&](const Choice& x) {
+          const std::vector<double>& items = t->second.items;
+          if (items.empty()) return std::atof(x.text.c_str());
+          return x.n >= 1 && x.n <= static_cast<int>(items.size()) ? items[static_cast<size_t>(x.n - 1)] : 0.0;
+        };
+        const double now = value(*given);
+        const double asked = value(ch);
         met = n.at_least ? now >= asked : now <= asked;
         if (!met) break;
       }
@@ -2133,7 +2157,10 @@ class RemedySpread : public PropertySpread {
         for (const auto& [shape, line] : again.checks) {
           if (before.count(shape) == 0 && !remedies::printed_before(line, printed, false)) broken += " \"" + line + "\"";
         }
-        if (!broken.empty()) faults.emplace_back("breaks", head + at + ": now" + broken);
+        if (!broken.empty()) {
+          const std::string chain = chain_from(code, c, changes, again, printed, true);
+          faults.emplace_back("breaks", head + at + ": now" + broken + chain);
+        }
         return;
       }
       const std::optional<double> now = beyond(again.lines);
@@ -2149,13 +2176,74 @@ class RemedySpread : public PropertySpread {
     faults.emplace_back("never mends", head + " grown 200 times, still not met");
   }
 
+  // Where a remedy typed leaves a check not met or breaks one, the chain that a user follows
+  // from there: the remedies that the calculation pressed again (`now`, with `typed` over
+  // the calculation `c`) prints anew, by their names and figures (none of `seen`), typed in
+  // turn as the first was (every figure at once, or as a user reads them: `as_read`, a
+  // field that already meets its figure kept), and the module pressed again, until no new
+  // remedy is printed or five steps more are taken. Where and how it ends, for the fault's
+  // message: clean, at a check still not met, at a refusal.
+  std::string chain_from(int code, const SpreadCalculation& c, Setting typed, Again now,
+                         std::vector<remedies::Remedy> seen, bool as_read) {
+    std::string out = " — its chain:";
+    for (int step = 2;; ++step) {
+      const std::string after = " after " + std::to_string(step - 1) + " steps";
+      if (!now.made) return out + " ends" + after + ", " + now.refused;
+      std::vector<remedies::Remedy> fresh;
+      for (const std::string& l : now.lines) {
+        if (remedies::printed_before(l, seen, true)) continue;
+        for (remedies::Remedy& r : remedies::remedies_in(l)) fresh.push_back(std::move(r));
+      }
+      if (fresh.empty()) {
+        if (now.checks.empty()) return out + " ends" + after + ", clean";
+        return out + " ends" + after + " at \"" + now.checks.begin()->second + "\"";
+      }
+      if (step > 6) return out + " goes on beyond 6 steps";
+      SpreadCalculation at = c;
+      at.inputs = over(c.inputs, typed);
+      Setting changes;
+      for (const remedies::Remedy& r : fresh) {
+        std::vector<std::pair<std::string, std::string>> ignored;
+        Setting asked = remedies_changes(code, at, r, ignored, as_read);
+        for (const Choice& ch : asked) {
+          if (std::none_of(changes.begin(), changes.end(), [&](const Choice& x) { return x.field == ch.field; })) {
+            changes.push_back(ch);
+          }
+        }
+        seen.push_back(r);
+      }
+      if (changes.empty()) {
+        return out + " ends" + after + " at \"" + fresh.front().line + "\", whose figures its fields meet";
+      }
+      for (const Choice& ch : changes) {
+        const auto it = std::find_if(typed.begin(), typed.end(), [&](const Choice& x) { return x.field == ch.field; });
+        if (it != typed.end()) {
+          *it = ch;
+        } else {
+          typed.push_back(ch);
+        }
+      }
+      now = press_again(code, c, typed);
+      if (HasFatalFailure()) return out;
+      out += " step " + std::to_string(step) + " types " + zoq::spread::shown(changes) + ";";
+    }
+  }
+
+  // The changes that a remedy asks, every figure (`as_read` false) or as a user reads it:
+  // those whose field does not meet them already.
+  Setting remedies_changes(int code, const SpreadCalculation& c, const remedies::Remedy& r,
+                           std::vector<std::pair<std::string, std::string>>& faults, bool as_read) {
+    const Setting changes = changes_of(code, c, r, faults);
+    return as_read ? meeting_kept(code, c, r, changes) : changes;
+  }
+
   std::string opened_;  // the golden case the open dialog was filled from
   int pressed_ = 0;     // the second presses made
 };
 
 TEST_P(RemedySpread, EveryRemedyMendsWhatItNames) {
   const int code = GetParam();
-  const std::vector<SpreadCalculation>& calculations = made(code);
+  const std::vector<SpreadCalculation> calculations = with_settings(code, remedies::chain_settings(code));
   std::vector<std::pair<std::string, std::string>> found;  // (setting, what), the message in `said`
   std::vector<std::string> said;
   int with_remedy = 0;
@@ -2179,8 +2267,14 @@ TEST_P(RemedySpread, EveryRemedyMendsWhatItNames) {
       ASSERT_FALSE(HasFatalFailure());
       for (const auto& [what, message] : faults) fault(c, what, message);
     }
-    // the remedies by the changes they ask: one press for those that ask the same
-    std::map<std::string, std::pair<Setting, std::vector<const remedies::Remedy*>>> presses;
+    // the remedies by the changes they ask: one press for those that ask the same, and
+    // whether they are typed as a user reads them
+    struct Press {
+      Setting changes;
+      std::vector<const remedies::Remedy*> remedies;
+      bool as_read = true;
+    };
+    std::map<std::string, Press> presses;
     std::set<std::pair<std::string, std::string>> reported;
     for (const remedies::Remedy& r : all) {
       std::vector<std::pair<std::string, std::string>> faults;
@@ -2189,28 +2283,29 @@ TEST_P(RemedySpread, EveryRemedyMendsWhatItNames) {
         if (reported.insert({what, message}).second) fault(c, what, message);
       }
       if (changes.empty()) continue;
-      auto& press = presses[zoq::spread::shown(changes)];
-      press.first = changes;
-      press.second.push_back(&r);
+      Press& press = presses[zoq::spread::shown(changes)];
+      press.changes = changes;
+      press.remedies.push_back(&r);
+      press.as_read = false;
       // read as a user reads it: a field that already meets its need keeps its figure
       // ("应c≥12mm,a≥35mm" with c 30: c stays 30, a 35 typed), pressed as well
       const Setting kept = meeting_kept(code, c, r, changes);
       if (!kept.empty() && kept.size() < changes.size()) {
-        auto& as_read = presses[zoq::spread::shown(kept)];
-        as_read.first = kept;
-        as_read.second.push_back(&r);
+        Press& as_read = presses[zoq::spread::shown(kept)];
+        as_read.changes = kept;
+        as_read.remedies.push_back(&r);
       }
     }
     for (const auto& [shown, press] : presses) {
-      const Again again = press_again(code, c, press.first);
+      const Again again = press_again(code, c, press.changes);
       ASSERT_FALSE(HasFatalFailure());
-      const std::string head = "\"" + press.second.front()->line + "\" typed as " + shown + ": ";
+      const std::string head = "\"" + press.remedies.front()->line + "\" typed as " + shown + ": ";
       if (!again.made) {
         fault(c, "refused", head + again.refused);
         continue;
       }
       std::string still, broken;
-      for (const remedies::Remedy* r : press.second) {
+      for (const remedies::Remedy* r : press.remedies) {
         const auto it = again.checks.find(remedies::shape(r->line));
         if (it != again.checks.end() && still.find(it->second) == std::string::npos) still += " \"" + it->second + "\"";
         // the verdicts said beside the remedy, wherever the calculation says them again
@@ -2238,8 +2333,11 @@ TEST_P(RemedySpread, EveryRemedyMendsWhatItNames) {
           continue;
         }
       }
-      if (!still.empty()) fault(c, "not mended", head + "still" + still);
-      if (!broken.empty()) fault(c, "breaks", head + "now" + broken);
+      const std::string chain =
+          still.empty() && broken.empty() ? "" : chain_from(code, c, press.changes, again, all, press.as_read);
+      ASSERT_FALSE(HasFatalFailure());
+      if (!still.empty()) fault(c, "not mended", head + "still" + still + chain);
+      if (!broken.empty()) fault(c, "breaks", head + "now" + broken + chain);
     }
   }
   std::set<const remedies::Known*> seen;

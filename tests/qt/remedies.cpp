@@ -57,7 +57,7 @@ std::string plain(std::string_view line) {
 struct Name {
   std::string_view written, name;
 };
-const Name kNames[] = {{"壁厚(D2-D1)/2", "壁厚"}, {"A\"s", "A\"s"}, {"h\"f", "h\"f"}, {"b\"f", "b\"f"},
+const Name kNames[] = {{"壁厚(D2-D1)/2", "壁厚"}, {"箍筋直径", "箍筋直径"}, {"A\"s", "A\"s"}, {"h\"f", "h\"f"}, {"b\"f", "b\"f"},
                        {"a\"", "a\""},          {"a'", "a\""},   {"as", "as"},     {"壁厚", "壁厚"},
                        {"a", "a"},               {"b", "b"},       {"h", "h"},       {"c", "c"},
                        {"t", "t"}};
@@ -208,8 +208,10 @@ std::map<std::string, std::string> checks_not_met(const std::vector<std::string>
 
 const std::map<std::string, Target>& targets(int module) {
   // The torsion modules: the bars' a, the cover c, a box's wall t, the sides b and h, a T's
-  // flange h'f and b'f.
+  // flange h'f and b'f, the ties' diameter of its list (φ6.5 its second item).
+  static const std::vector<double> ties = {6, 6.5, 8, 10, 12, 14, 16};
   static const std::map<std::string, Target> torsion = {{"a", {dlg108::kA}},
+                                                        {"箍筋直径", {dlg108::kTieDiameter, 0, ties}},
                                                         {"c", {dlg108::kCover}},
                                                         {"t", {dlg108::kFlangeThick}},
                                                         {"b", {dlg108::kB}},
@@ -240,6 +242,19 @@ const std::map<std::string, Target>& targets(int module) {
   static const std::map<std::string, Target> none;
   const auto it = table.find(module);
   return it != table.end() ? it->second : none;
+}
+
+int list_item(const Target& t, const Need& n) {
+  int item = 0;
+  for (size_t k = 0; k < t.items.size(); ++k) {
+    if (n.at_least && t.items[k] >= n.value() - 1e-9) return static_cast<int>(k) + 1;
+    if (!n.at_least && t.items[k] <= n.value() + 1e-9) item = static_cast<int>(k) + 1;
+  }
+  return item;
+}
+
+bool list_offers(const Target& t, const Need& n) {
+  return std::any_of(t.items.begin(), t.items.end(), [&](double v) { return std::fabs(v - n.value()) < 1e-9; });
 }
 
 std::string typed_figure(const Need& n, int decimals) {
@@ -338,6 +353,69 @@ std::vector<provision::FurtherSetting> further_settings(int module) {
        {{"903-bars-do-not-fit",
          {{dlg116::kB, "312"}, {dlg116::kH, "240"}, {dlg116::kSpan, "3000"}, {dlg116::kM, "150"}, {dlg116::kV, "400"}}}}},
   };
+  const auto it = table.find(module);
+  return it != table.end() ? it->second : std::vector<provision::FurtherSetting>();
+}
+
+std::vector<provision::FurtherSetting> chain_settings(int module) {
+  using namespace dlg108;
+  // 1401's edges, each simply supported (its first button) or fixed (its second)
+  const auto edges = [](int left, int top, int right, int bottom) {
+    return std::vector<std::pair<int, std::string>>{
+        {dlg130::kLeftSimple, std::to_string(left ? dlg130::kLeftFixed : dlg130::kLeftSimple)},
+        {dlg130::kTopSimple, std::to_string(top ? dlg130::kTopFixed : dlg130::kTopSimple)},
+        {dlg130::kRightSimple, std::to_string(right ? dlg130::kRightFixed : dlg130::kRightSimple)},
+        {dlg130::kBottomSimple, std::to_string(bottom ? dlg130::kBottomFixed : dlg130::kBottomSimple)}};
+  };
+  static const std::map<int, std::vector<provision::FurtherSetting>> table = [&] {
+    std::map<int, std::vector<provision::FurtherSetting>> t;
+    // 601 from its defaults (250 × 500, c 30, a 40, φ8): cover stops whose section named
+    // crosses h 300 (bars of 10 for 8) from either side, with the a given kept (b 152, h 256,
+    // c 30, a 1); hw/b near 6 (b 80 and 77 under h 500); sections named deeper than 800 mm
+    // with ties of 6 (h 790).
+    for (const char* h : {"150", "290", "310"}) {
+      t[601].push_back({"601-shear-torsion-bending",
+                        {{kH, h}, {kCover, "4"}, {kTieDiameter, "2"}, {kT, "40"}, {kV, "150"}, {kM, "50"}}});
+    }
+    t[601].push_back({"601-shear-torsion-bending",
+                      {{kB, "152"}, {kH, "256"}, {kA, "1"}, {kT, "20"}, {kV, "100"}, {kM, "0"}}});
+    for (const char* b : {"80", "77"}) {
+      t[601].push_back({"601-shear-torsion-bending",
+                        {{kB, b}, {kCover, "5"}, {kTieDiameter, "1"}, {kT, "10"}, {kV, "60"}, {kM, "0"}}});
+    }
+    t[601].push_back({"601-shear-torsion-bending",
+                      {{kH, "790"}, {kCover, "5"}, {kTieDiameter, "1"}, {kT, "120"}, {kV, "200"}, {kM, "0"}}});
+    t[601].push_back({"601-shear-torsion-bending",
+                      {{kH, "790"}, {kA, "1"}, {kTieDiameter, "1"}, {kT, "160"}, {kV, "200"}, {kM, "0"}}});
+    // 603 from its defaults (250 × 500, b'f 800, h'f 100, c 30, a 40, φ6): the same across
+    // h 300 and 800, and bars beyond a whose a the section limit fails (h 366).
+    for (const char* h : {"150", "290", "310"}) {
+      t[603].push_back({"603-web-shear-torsion", {{kH, h}, {kFlangeThick, "60"}, {kCover, "4"}, {kTieDiameter, "2"},
+                                                  {kT, "40"}, {kV, "150"}, {kM, "50"}}});
+    }
+    t[603].push_back({"603-web-shear-torsion", {{kH, "790"}, {kA, "1"}, {kT, "200"}, {kV, "200"}, {kM, "0"}}});
+    t[603].push_back({"603-web-shear-torsion", {{kB, "80"}, {kCover, "5"}, {kT, "5"}, {kV, "50"}, {kM, "0"}}});
+    t[603].push_back({"603-web-shear-torsion", {{kB, "400"}, {kH, "366"}, {kFlangeWidth, "1500"}, {kFlangeThick, "60"},
+                                                {kCover, "20"}, {kA, "17"}, {kTieDiameter, "4"}, {kT, "2"},
+                                                {kV, "390"}, {kM, "0"}}});
+    // 604 from 400 × 600, t 80 (φ8): an outer cover short with the a given above the a
+    // named (40 and 60) on walls of 60 to 120, and a box that mends only deeper than 800 mm.
+    for (const char* wall : {"60", "80", "100", "120"}) {
+      t[604].push_back({"604-with-shear", {{kB, "300"}, {kH, "400"}, {kFlangeThick, wall}, {kCover, "5"}, {kA, "60"},
+                                           {kT, "12"}, {kV, "50"}}});
+    }
+    t[604].push_back({"604-with-shear", {{kB, "400"}, {kH, "790"}, {kFlangeThick, "60"}, {kCover, "10"}, {kA, "60"},
+                                         {kTieDiameter, "1"}, {kT, "200"}, {kV, "100"}}});
+    // 1401: a cover below its bars (4500 × 5400, h 120, a 12, C40, g 6) at every setting of
+    // its edges but the golden's four simple ones, under q 30, where a fixed edge's support
+    // stops first at its cover, or goes over-reinforced at the a its bars need.
+    for (int k = 1; k < 16; ++k) {
+      provision::FurtherSetting f{"1401-span-cover-and-the-thickness", edges(k & 1, k & 2, k & 4, k & 8)};
+      f.values.push_back({dlg130::kLive, "30"});
+      t[1401].push_back(f);
+    }
+    return t;
+  }();
   const auto it = table.find(module);
   return it != table.end() ? it->second : std::vector<provision::FurtherSetting>();
 }

@@ -66,12 +66,21 @@ std::vector<std::string> said_beside(const std::string& line);
 std::map<std::string, std::string> checks_not_met(const std::vector<std::string>& results, const std::string& report,
                                      const std::string& book);
 
-// Where a name of a remedy is typed: a field of the module's dialog, or the wall of a ring
-// (壁厚 = (D2 − D1)/2, typed as the inner diameter D1 = D2 − 2 × wall).
+// Where a name of a remedy is typed: a field of the module's dialog, the wall of a ring
+// (壁厚 = (D2 − D1)/2, typed as the inner diameter D1 = D2 − 2 × wall), or a list whose items
+// are the values it offers (the ties' diameters of dialog 108: 6, 6.5, 8 … 16 mm), chosen
+// by its item.
 struct Target {
   int field = 0;
-  int outer = 0;  // a ring's wall: the field of D2; 0 for a field of its own
+  int outer = 0;              // a ring's wall: the field of D2; 0 for a field of its own
+  std::vector<double> items = {};  // a list's values by item (the first item 1); empty for a field typed
 };
+
+// The item of a list (`t.items`) that a need chooses: the first whose value meets a need of
+// at least, the last for one of at most; 0 where none does. Whether the figure as printed
+// is one of the list's values.
+int list_item(const Target& t, const Need& n);
+bool list_offers(const Target& t, const Need& n);
 
 // The fields that the names of the module's remedies are typed into; an empty map where the
 // module's dialog holds none of the names its remedies use.
@@ -92,6 +101,12 @@ bool field_takes(const Need& n, int decimals);
 // Settings calculated beside the spread where a remedy is known that the spread does not
 // print: a golden case with some of its fields typed over.
 std::vector<provision::FurtherSetting> further_settings(int module);
+
+// Settings that the remedy property alone calculates beside the spread, where a remedy
+// leads on to another (a chain): the depths and the ties on either side of a limit that
+// changes what the section named takes (h 300, h 800 with ties below 8 mm), an a given above
+// the a named, hw/b near 6, a stop that another hides, a slab at every setting of its edges.
+std::vector<provision::FurtherSetting> chain_settings(int module);
 
 // ------------------------------------------------------------------ remedies without a figure
 

@@ -48,12 +48,17 @@ TEST(RemedyLines, ReadEveryRemedyWithItsFigures) {
   EXPECT_EQ(read("保护层不满足,需a≥30mm且a≤40mm"), Lines{"a≥30 & a≤40"});
   EXPECT_EQ(read("保护层不满足,需壁厚≥84mm"), Lines{"壁厚≥84"});
   EXPECT_EQ(read("a= 10mm,φ8保护层不满足第8.2.1条,应取a≥12mm"), Lines{"a≥12"});
+  EXPECT_EQ(read("保护层不满足第8.2.1条,应c≥16mm,a≥21mm,b≥460mm,h≥886mm,箍筋直径≥8mm"),
+            Lines{"c≥16 & a≥21 & b≥460 & h≥886 & 箍筋直径≥8"});
+  EXPECT_EQ(read("纵筋重心25.0mm>a=17mm,需a≥25mm,b≥403mm,h≥369mm"), Lines{"a≥25 & b≥403 & h≥369"});
   // the book's
   EXPECT_EQ(read(R"(不满足规范第8.2.1条钢筋的保护层厚度不应小于钢筋公称直径的要求！应取$c\geq 32mm$,\ $a\geq 45mm$\\[9pt])"),
             Lines{"c≥32 & a≥45"});
   EXPECT_EQ(read(R"(应取$c\geq 32mm$,\ $a\geq 36mm$,\ $h"_f\geq 105mm$,\ $b"_f\geq 220mm$\\[9pt])"),
             Lines{"c≥32 & a≥36 & h\"f≥105 & b\"f≥220"});
   EXPECT_EQ(read(R"(合力点不满足，需$a"\geq 114.0mm$\\[9pt])"), Lines{"a\"≥114.0"});
+  EXPECT_EQ(read(R"(应取$c\geq 16mm$,\ $a\geq 21mm$,\ $h\geq 929mm$,\ 箍筋直径$\geq 8mm$\\[9pt])"),
+            Lines{"c≥16 & a≥21 & h≥929 & 箍筋直径≥8"});
   EXPECT_EQ(read(R"(需$a\geq45mm$且壁厚$(D_2-D_1)/2\geq66mm$\\[9pt])"), Lines{"a≥45 & 壁厚≥66"});
   EXPECT_EQ(read(R"(按式(6.2.23-4)取$\xi=\xi_b$,\ 需$A"_s\geq  5954.0mm^2$,\ 相应$A_s=  6100.2mm^2$)"),
             Lines{"A\"s≥5954.0"});
@@ -89,6 +94,14 @@ TEST(RemedyFigures, AreTypedAsTheirFieldTakesThem) {
   EXPECT_TRUE(remedies::field_takes(a, 1));
   EXPECT_TRUE(remedies::field_takes(whole, 0));
   EXPECT_FALSE(remedies::field_takes(area, 1));
+  // a list's item: the first that meets a need of at least, the last within one of at most
+  const remedies::Target ties{1054, 0, {6, 6.5, 8, 10, 12, 14, 16}};
+  EXPECT_EQ(remedies::list_item(ties, {"箍筋直径", true, "8"}), 3);
+  EXPECT_EQ(remedies::list_item(ties, {"箍筋直径", true, "7"}), 3);
+  EXPECT_EQ(remedies::list_item(ties, {"箍筋直径", false, "7"}), 2);
+  EXPECT_EQ(remedies::list_item(ties, {"箍筋直径", true, "20"}), 0);
+  EXPECT_TRUE(remedies::list_offers(ties, {"箍筋直径", true, "6.5"}));
+  EXPECT_FALSE(remedies::list_offers(ties, {"箍筋直径", true, "7"}));
   Control integer, real;
   integer.kind = ControlKind::Integer;
   real.kind = ControlKind::Real;

@@ -589,6 +589,30 @@ bool closes_symbol(std::string_view s, size_t at) {
   return is_han(s, at);
 }
 
+// Whether the text after a remedy's 需 goes on with its needs alone (a≥25mm, b≥403mm,
+// $h\geq 369mm$, 箍筋直径≥8mm): names, signs of at least or at most, figures and their units,
+// separators; no word, no = or sign of comparison between them.
+bool needs_alone(std::string_view rest) {
+  for (size_t i = 0; i < rest.size();) {
+    const char c = rest[i];
+    if (is_letter(c) || is_digit(c) || c == '.' || c == ' ' || c == ',' || c == '$' || c == '\\' || c == '{' ||
+        c == '}' || c == '_' || c == '"' || c == '\'' || c == '^') {
+      ++i;
+      continue;
+    }
+    bool known = false;
+    for (std::string_view w : {"≥", "≤", "，", "箍筋直径"}) {
+      if (starts_with(rest.substr(i), w)) {
+        i += w.size();
+        known = true;
+        break;
+      }
+    }
+    if (!known) return false;
+  }
+  return true;
+}
+
 // The comparisons on one line with a bare symbol on a side (ρsv ≥ ρsv,min; fmax >
 // l0/300 = 20.0mm) that the values printed before make false; a rule quoted or applied
 // (按, 若, 当, 应, 满足, 要求, 条件 before it) or a condition (则, 时 after it) states no
@@ -638,8 +662,12 @@ void symbols(std::string_view s, Values& values, std::string_view line, std::vec
     if (!a || !b || (a_name.empty() && b_name.empty()) || a_name == b_name || a->unit != b->unit) continue;
     const std::string_view ahead = s.substr(0, left_from), behind = s.substr(after);
     if (std::any_of(std::begin(kRules), std::end(kRules), [&](std::string_view w) { return has(ahead, w); })) continue;
-    // a remedy's need (需a≥156mm, 需$a\geq156mm$ after a= 40mm), not a comparison
-    if (ends_with(ahead.substr(0, ahead.find_last_not_of("$ ") + 1), "需")) continue;
+    // a remedy's need (需a≥156mm, 需$a\geq156mm$ after a= 40mm), or one that goes on with it
+    // (需a≥25mm,b≥403mm), not a comparison
+    if (const size_t need = ahead.rfind("需"); need != std::string_view::npos &&
+                                                needs_alone(ahead.substr(need + std::string_view("需").size()))) {
+      continue;
+    }
     if (has(behind, "则") || has(behind, "时")) continue;  // the condition of an if … then
     if (!may_hold(side_of(a->digits), *sign, side_of(b->digits))) {
       out.push_back(

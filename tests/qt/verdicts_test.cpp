@@ -582,6 +582,10 @@ ho_{min}=\max(0.2\%,\ 45f_t/f_y=45	imes1.43/360.=0.179\%)=0.200\%$\[9pt])", 0},
      "\n",
      0},
     {"a symbol at its limit said beyond it", " ζ=  0.600\r\n ζ<0.6,应增加纵筋面积！\r\n", 1},
+    // a remedy's needs after 需, each beyond the value printed before, and a comparison after them
+    {"the needs of a remedy, not comparisons",
+     " b= 400; h= 366mm\r\n 纵筋中心c+d/2= 25.0mm>a= 17mm, 需a≥ 25mm, b≥ 403mm, h≥ 369mm\r\n", 0},
+    {"a comparison after a remedy's needs", " b= 400\r\n 需a≥ 25mm, b≥ 403mm; b>500\r\n", 1},
 };
 
 class VerdictComparisons : public testing::TestWithParam<ComparisonCase> {};

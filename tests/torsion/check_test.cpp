@@ -16,6 +16,7 @@
 #include "support/script.h"
 #include "text/units.h"
 #include "torsion/clause_values.h"
+#include "torsion/remedy_typed.h"
 #include "torsion/torsion.h"
 #include "torsion/torsion_dialog.h"
 
@@ -207,6 +208,39 @@ const GoldenCase kCases[] = {
     {"604-outer-cover-and-walls-beyond-six", 40222,
      "set 1089 400\nset 1119 600\nset 1120 60\nset 1042 5\nset 1015 20\nset 1019 100\npick 1054 3\n",
      {"1025: 保护层不满足第8.2.1条,应c≥16mm,a≥21mm,t≥75mm"}},
+    // Worked by hand (GB 50010 8.2.1-1, 6.4.1, 6.4.6): b 300, h 400, t 50, c 5, a 40, C25,
+    // φ6, T 12, V 50. c ≥ 12 and a ≥ 17; the wall of 50 is short of the section limit. At a 17
+    // (h0 383) t 58 holds: Wt = 300² × 900/6 − 184² × 668/6 = 9.731e6, 50000/(116 × 383) +
+    // 12e6/(0.8 × 9.731e6) = 1.125 + 1.541 = 2.667 ≤ k βc fc = (0.35 − 0.025 × 284/58) × 11.9 =
+    // 2.708. The a given, 40, meets a ≥ 17 and is kept; at h0 360 t 58 gives 1.197 + 1.541 =
+    // 2.739 > 2.708, t 59: Wt = 13.5e6 − 182² × 664/6 = 9.834e6, 50000/(118 × 360) + 12e6/(0.8 ×
+    // 9.834e6) = 1.177 + 1.525 = 2.702 ≤ (0.35 − 0.025 × 282/59) × 11.9 = 2.743. Mended: "t≥
+    // 58mm", and at c 12, t 58 with a 40 "不满足截面尺寸限制条件".
+    // Worked by hand (GB 50010 8.2.1-1, 6.4.1, 6.4.6): b 400, h 790, t 60, c 10, a 60, C25, φ6,
+    // T 240, V 100. c 10 < 12 stops the design; hw/t = 670/60 > 6 and the section limit fail
+    // at 400 × 790 for every wall (solid, Wt = 400² × 1970/6 = 52.5e6: 240e6/(0.8 × 52.5e6) =
+    // 5.71 > 2.975). b and h grown together pass 800 mm, where the read-back asks ties of 8:
+    // c ≥ 16, a ≥ 21 named, the a given 60 kept. At 539 × 929, t 268 (h0 869, hw/t 393/268, k
+    // 0.25): Wt = 539² × (3 × 929 − 539)/6 − 3² × (3 × 393 − 3)/6 = 108.846e6, 100000/(536 ×
+    // 869) + 240e6/(0.8 × 108.846e6) = 0.215 + 2.756 = 2.971 ≤ 2.975. Mended: "应c≥12mm,a≥
+    // 17mm" alone (h held to 800 mm with ties of 6), and at c 12 "Hw/t=  670/ 60= 11.17>6".
+    {"604-outer-cover-deeper-box-with-its-ties", 40222,
+     "set 1089 400\nset 1119 790\nset 1120 60\nset 1042 10\nset 1057 60\nset 1015 240\nset 1019 100\n",
+     {"1025: 保护层不满足第8.2.1条,应c≥16mm,a≥21mm,t≥268mm,b≥539mm,h≥929mm,箍筋直径≥8mm"}},
+    // Worked by hand (GB 50010 8.2.1-1, 6.4.1, 6.4.6): b 400, h 790, t 50, c 40, a 60, C25, φ6,
+    // T 240, V 100. The wall's inner face holds nothing (50 − 40 − 10 = 0 < 10), hw/t = 690/50
+    // = 13.8 > 6, b/t = 8 > 7, and no wall mends the section limit below 800 mm (538 × 928 at
+    // its thickest, t 268: 0.215 + 2.769 = 2.984 > 2.975). At 539 × 929, t 264 (a 60 kept, c 40
+    // kept, ties of 8 that a box deeper than 800 mm asks): Wt = 108.848e6 − 11² × (3 × 401 −
+    // 11)/6 = 108.824e6, 100000/(528 × 869) + 240e6/(0.8 × 108.824e6) = 0.218 + 2.757 = 2.975
+    // ≤ 2.975 (t 263: 2.976). The whole line runs past the field's 95 bytes: the rules by
+    // their names. Mended: "…,不满足截面尺寸限制条件,不能计算！", no figure named.
+    {"604-wall-deeper-box-with-its-ties", 40222,
+     "set 1089 400\nset 1119 790\nset 1120 50\nset 1042 40\nset 1057 60\nset 1015 240\nset 1019 100\n",
+     {"1025: 内侧保护层,Hw/t,Bh/t,截面限制不满足,应取t≥264mm,b≥539mm,h≥929mm,箍筋直径≥8mm"}},
+    {"604-outer-cover-wall-for-the-a-kept", 40222,
+     "set 1089 300\nset 1119 400\nset 1120 50\nset 1042 5\nset 1015 12\nset 1019 50\n",
+     {"1025: 保护层不满足第8.2.1条,应c≥12mm,a≥17mm,t≥59mm"}},
     // Worked by hand from GB 50010 6.4.1 with hw/tw for a box: b 350, h 400, t 50, a 40,
     // C25 (fc 11.9, ft 1.27), T 12, V 50. hw 300, hw/tw 6: k 0.20, 0.20 × 11.9 = 2.38.
     // Wt = 350² × 850/6 - 250² × 650/6 = 17.354e6 - 6.771e6 = 10.583e6; 50000/(2 × 50 ×
@@ -233,6 +267,40 @@ void golden_run(const GoldenCase& c) {
   expect_golden_files(run, golden_folder("torsion", c.name), c.menu == 40152 ? kCheckFiles : kBoxFiles);
 }
 ZOQ_GOLDEN_CASES(Check, "torsion", kCases, golden_run);
+
+// ------------------------------------------------------------------ remedies typed in
+
+// A box's stop typed in and the design pressed once more: it goes through, no result line
+// says a check not met; every figure typed as printed, and as a user reads the remedy (a
+// field that already meets its figure keeps its value: the a given 40 for a ≥ 17).
+struct RemedyCase {
+  const char* name;
+  const char* golden;  // the case whose stop is typed over
+  const char* typed;
+};
+void PrintTo(const RemedyCase& c, std::ostream* os) { *os << c.name; }
+
+const RemedyCase kRemedies[] = {
+    {"the wall for the a kept, every figure", "604-outer-cover-wall-for-the-a-kept",
+     "set 1042 12\nset 1057 17\nset 1120 59\n"},
+    {"the wall for the a kept, the a of 40 kept", "604-outer-cover-wall-for-the-a-kept", "set 1042 12\nset 1120 59\n"},
+    {"the wall of the deeper box with its ties", "604-wall-deeper-box-with-its-ties",
+     "set 1120 264\nset 1089 539\nset 1119 929\npick 1054 3\n"},
+    {"the deeper box with its ties, every figure", "604-outer-cover-deeper-box-with-its-ties",
+     "set 1042 16\nset 1057 21\nset 1120 268\nset 1089 539\nset 1119 929\npick 1054 3\n"},
+    {"the deeper box with its ties, the a of 60 kept", "604-outer-cover-deeper-box-with-its-ties",
+     "set 1042 16\nset 1120 268\nset 1089 539\nset 1119 929\npick 1054 3\n"},
+};
+
+void check_remedy(const RemedyCase& c) {
+  std::string fields;
+  for (const GoldenCase& g : kCases) {
+    if (std::string(g.name) == c.golden) fields = g.fields;
+  }
+  ASSERT_FALSE(fields.empty()) << c.golden;
+  expect_clean(pressed_again(40222, fields, c.typed), c.typed);
+}
+ZOQ_CASE_TESTS(BoxRemedies, TypedInTheDesignGoesThrough, kRemedies, check_remedy);
 
 struct EdgeCase {
   const char* name;

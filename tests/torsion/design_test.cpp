@@ -22,6 +22,7 @@
 #include "text/gbk.h"
 #include "text/paths.h"
 #include "torsion/clause_values.h"
+#include "torsion/remedy_typed.h"
 #include "torsion/torsion.h"
 #include "torsion/torsion_dialog.h"
 
@@ -274,6 +275,48 @@ const GoldenCase kCases[] = {
     {"601-overlapping-bars-beyond-a",
      "set 1089 600\nset 1119 70\nset 1057 30\nset 1015 0.6\nset 1019 0.1\nset 1021 0\n",
      {"1050: AstL= 167.6mm^2,箍筋间距s=  71 mm;钢筋放不下,净距不满足9.2.1条,需a≥34mm,h≥101mm"}},
+    // Worked by hand (GB 50010 8.2.1-1, 9.2.1-2, 6.4.1): b 250, h 150, c 4, a 40, C25 (fc 11.9),
+    // ties φ6.5, T 40, V 150, M 50. Below 300 mm the bars are at least 8 mm: c 4 < 8 and
+    // 4 − 6.5 < 6.5 stop the design; c ≥ max(8, 2 × 6.5) = 13. The section that holds the
+    // section limit at a 40 (hw/b taken at the a named, k 0.25 throughout), b and h grown
+    // together from 250 × 150: at 474 × 374, Wt = 374² × (3 × 474 − 374)/6 = 24.432e6,
+    // 150000/(474 × 334) + 40e6/(0.8 × 24.432e6) = 0.948 + 2.046 = 2.994 > 2.975; at 475 ×
+    // 375, Wt = 24.609e6, 0.943 + 2.032 = 2.974 ≤ 2.975. A section 375 deep takes bars of 10
+    // (9.2.1-2), whose centres stand 13 + 5 = 18 mm in: a ≥ 18. Mended: "a≥17mm", the a of
+    // bars of 8, and at a 17 "纵筋重心18.0mm>a=17mm,需a≥18mm".
+    {"601-cover-named-at-its-depth",
+     "set 1119 150\nset 1042 4\npick 1054 2\nset 1015 40\nset 1019 150\nset 1021 50\n",
+     {"1025: 保护层不满足第8.2.1条,应c≥13mm,a≥18mm,b≥475mm,h≥375mm\n", "1049: \n"}},
+    // Worked by hand (GB 50010 8.2.1-1, 6.4.1, 9.2.1-2): b 61, h 500, c 5, a 40, C25, ties φ6,
+    // T 120, V 400, M 0. c ≥ max(10, 12) = 12 and a ≥ 17 at the ties given; 61 × 500 is
+    // beyond hw/b ≤ 6 (483/61) and the section limit. b and h grown together from the bars'
+    // least 74 × 500 meet both first at 460 × 886 (at a 40 for the stresses, a 21 for hw/b =
+    // 865/460 = 1.88, k 0.25): Wt = 460² × (3 × 886 − 460)/6 = 77.516e6, 400000/(460 × 846)
+    // + 120e6/(0.8 × 77.516e6) = 1.028 + 1.935 = 2.963 ≤ 2.975; at 459 × 885, 1.031 + 1.945
+    // = 2.977 > 2.975. Deeper than 800 mm the read-back asks ties of 8 mm at least: they are
+    // named, and with them c ≥ 2 × 8 = 16 and a ≥ 16 + 5 = 21. Mended: "应c≥12mm,a≥17mm,b≥
+    // 74mm" (b and h grown together only as far as h 800, then the bars' least section
+    // named), at b 74 "截面尺寸不符合hw/b不大于6的条件！" and at b 81 the section limit.
+    {"601-cover-section-within-six", "set 1089 61\nset 1042 5\nset 1015 120\nset 1019 400\nset 1021 0\n",
+     {"1025: 保护层不满足第8.2.1条,应c≥16mm,a≥21mm,b≥460mm,h≥886mm,箍筋直径≥8mm\n"}},
+    // Worked by hand (GB 50010 9.2.1-2, 6.2.10): b 600, h 70, c 30, a 30, C25, T 0.6, V 0.1,
+    // M 9, within 6.4.2. The bars of 8 stand 30 + 4 = 34 mm in, beyond a 30: a ≥ 34. At a 34,
+    // h0 36: αs = 9e6/(11.9 × 600 × 36²) = 0.973 > αs,max = 0.410 (0.788 at a 30 already):
+    // the moment is beyond the singly reinforced section either way, and said with the stop.
+    // Mended: "需a≥34mm" alone, and at a 34 "ξ＞ξb".
+    // Worked by hand (GB 50010 9.2.1-2, 6.4.1): b 400, h 366, c 20, a 17, C25, ties φ10, T 10,
+    // V 320. Wt = 366² × (3 × 400 − 366)/6 = 18.620e6; at a 17 (h0 349) 320000/(400 × 349) +
+    // 10e6/(0.8 × 18.620e6) = 2.292 + 0.671 = 2.964 ≤ 2.975: designed; the bars of 10 stand 20
+    // + 5 = 25 mm in, beyond a 17, and at a 25 (h0 341) 2.346 + 0.671 = 3.017 > 2.975. b and h
+    // grown together hold it at 403 × 369 (h0 344): Wt = 369² × (3 × 403 − 369)/6 = 19.063e6,
+    // 2.308 + 0.656 = 2.964; at 402 × 368, 2.321 + 0.661 = 2.982. Mended: "需a≥25mm" alone, and
+    // at a 25 "不满足截面尺寸限制条件".
+    {"601-design-bars-beyond-a-and-the-section-limit",
+     "set 1089 400\nset 1119 366\nset 1042 20\nset 1057 17\npick 1054 4\nset 1015 10\nset 1019 320\nset 1021 0\n",
+     {"1026: 满足受扭截面尺寸限制条件！\n", "1028: 纵筋重心25.0mm>a=17mm,需a≥25mm,b≥403mm,h≥369mm\n"}},
+    {"601-detailing-bars-beyond-a-and-a-moment",
+     "set 1089 600\nset 1119 70\nset 1057 30\nset 1015 0.6\nset 1019 0.1\nset 1021 9\n",
+     {"1028: 纵筋重心34.0mm>a=30mm,需a≥34mm\n", "1049: ξ＞ξb, 改配双筋梁或加大截面\n", "1050: \n"}},
 };
 
 void golden_run(const GoldenCase& c) {
@@ -283,6 +326,46 @@ void golden_run(const GoldenCase& c) {
   expect_golden_files(run, golden_folder("torsion", c.name), kFiles);
 }
 ZOQ_GOLDEN_CASES(Design, "torsion", kCases, golden_run);
+
+// ------------------------------------------------------------------ remedies typed in
+
+// A stop's remedy typed in and the design pressed once more: it goes through, no result
+// line says a check not met. Every figure typed as printed, and as a user reads the
+// remedy (a field that already meets its figure keeps its value).
+struct RemedyCase {
+  const char* name;
+  const char* golden;  // the case whose stop is typed over
+  const char* typed;
+};
+void PrintTo(const RemedyCase& c, std::ostream* os) { *os << c.name; }
+
+std::string golden_fields(const char* name) {
+  for (const GoldenCase& g : kCases) {
+    if (std::string(g.name) == name) return g.fields;
+  }
+  ADD_FAILURE() << "no golden case " << name;
+  return {};
+}
+
+const RemedyCase kRemedies[] = {
+    {"the a at the depth named, every figure", "601-cover-named-at-its-depth",
+     "set 1042 13\nset 1057 18\nset 1089 475\nset 1119 375\n"},
+    {"the a at the depth named, the a of 40 kept", "601-cover-named-at-its-depth",
+     "set 1042 13\nset 1089 475\nset 1119 375\n"},
+    {"the section within hw/b 6 with its ties, every figure", "601-cover-section-within-six",
+     "set 1042 16\nset 1057 21\nset 1089 460\nset 1119 886\npick 1054 3\n"},
+    {"the section within hw/b 6 with its ties, the a of 40 kept", "601-cover-section-within-six",
+     "set 1042 16\nset 1089 460\nset 1119 886\npick 1054 3\n"},
+    {"the bars' a with the section that the limit asks there", "601-design-bars-beyond-a-and-the-section-limit",
+     "set 1057 25\nset 1089 403\nset 1119 369\n"},
+    // the a named and a deeper section, which the moment asks
+    {"the bars' a and a deeper section", "601-detailing-bars-beyond-a-and-a-moment", "set 1057 34\nset 1119 150\n"},
+};
+
+void check_remedy(const RemedyCase& c) {
+  expect_clean(pressed_again(40058, golden_fields(c.golden), c.typed), c.typed);
+}
+ZOQ_CASE_TESTS(DesignRemedies, TypedInTheDesignGoesThrough, kRemedies, check_remedy);
 
 // Edge cases of the design, each searched in the transcript, the report and the book.
 struct EdgeCase {
@@ -764,8 +847,15 @@ void check_covers(const CoverCase& c) {
   }
   const ProgramRun run = run_in_process(
       fields.button(dlg108::kCalculate).print(dlg::kResult).print(dlg::kResult3).str());
+  // where a section of 300 mm or more is named for one below it, its bars are of 10 mm
+  // (9.2.1-2), and the a named holds their centres: c + 5 (h 299, c 30, a 11: a ≥ 35 with h
+  // ≥ 341, where a ≥ 34 left the bars of 10 beyond it)
+  const size_t h_named = run.transcript.find(",h≥");
+  const int depth =
+      h_named == std::string::npos ? c.h : std::atoi(run.transcript.c_str() + h_named + std::string(",h≥").size());
+  const int a_named = depth >= 300 && c.h < 300 ? std::max(a_need, std::max(c.c, c_need) + 5) : a_need;
   char verdict[96];
-  std::snprintf(verdict, sizeof verdict, "保护层不满足第8.2.1条,应c≥%dmm,a≥%dmm", c_need, a_need);
+  std::snprintf(verdict, sizeof verdict, "保护层不满足第8.2.1条,应c≥%dmm,a≥%dmm", c_need, a_named);
   if (met) {
     EXPECT_EQ(run.transcript.find("第8.2.1条"), std::string::npos) << run.transcript;
     EXPECT_EQ(run.transcript.find("1025: \n"), std::string::npos) << run.transcript;

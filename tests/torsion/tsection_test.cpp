@@ -2,6 +2,7 @@
 // bending, its dialog routine GPDLGDTT and its row.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "modules/toolkit.h"
 #include "support/module_test.h"
 #include "support/script.h"
+#include "torsion/remedy_typed.h"
 #include "torsion/torsion_dialog.h"
 #include "torsion/tsection.h"
 
@@ -99,6 +101,58 @@ const GoldenCase kCases[] = {
     {"603-cover-beyond-the-flange",
      "set 1090 300\nset 1120 60\nset 1042 20\npick 1054 7\nset 1015 10\nset 1019 50\nset 1021 0\n",
      {"1025: 保护层不满足第8.2.1条,应c≥32mm,a≥37mm,h\"f≥109mm,b\"f≥364mm", "1026: \n", "1049: \n"}},
+    // Worked by hand (GB 50010 8.2.1-1, 9.2.1-2, 6.4.1): b 250, h 150, b'f 800, h'f 60, c 4, a
+    // 40, C25, ties φ6.5, T 40, V 150, M 50. c ≥ 13 (2 × 6.5). Grown together from 250 × 150
+    // (b'f 800 within b + 6h'f) the web and the overhangs meet the section limit at a 40 first
+    // at 472 × 372: Wtw = 372² × (3 × 472 − 372)/6 = 24.079e6, W'tf = 71² × (800 − 472)/2 =
+    // 0.827e6, 150000/(472 × 332) + 40e6/(0.8 × 24.906e6) = 0.957 + 2.008 = 2.965 ≤ 2.975 (hw/b
+    // (372 − 18 − 71)/472 = 0.60); at 471 × 371, 0.962 + 2.022 = 2.984. 372 deep takes bars of
+    // 10: a ≥ 13 + 5 = 18, h'f ≥ 2 × 13 + 2 × 10 + 25 = 71. Mended: "a≥17mm" and "h"f≥67mm",
+    // those of bars of 8.
+    {"603-cover-named-at-its-depth",
+     "set 1119 150\nset 1120 60\nset 1042 4\npick 1054 2\nset 1015 40\nset 1019 150\nset 1021 50\n",
+     {"1025: 保护层不满足第8.2.1条,应c≥13mm,a≥18mm,b≥472mm,h≥372mm,h\"f≥71mm\n"}},
+    // Worked by hand (GB 50010 8.2.1-1, 6.4.1): the defaults with a 1, T 240, V 200, M 75. a −
+    // 5 < 10 stops the design; c 30 meets its rule and stays, a ≥ 35, and at c 30 the
+    // overhangs' side holds two bars of 10 from h'f = 2 × 30 + 2 × 10 + 25 = 105. The section
+    // limit at a 35 holds first at 598 × 848 (b'f 800): Wtw = 598² × (3 × 848 − 598)/6 =
+    // 115.983e6, W'tf = 105² × 202/2 = 1.114e6, 200000/(598 × 813) + 240e6/(0.8 × 117.097e6) =
+    // 0.411 + 2.562 = 2.973 ≤ 2.975; at 597 × 847, 0.413 + 2.573 = 2.986. Deeper than 800 mm
+    // the read-back asks ties of 8 mm: named, with c ≥ 16. Mended: "b≥599mm,h≥849mm" with the
+    // ties of 6, which the read-back refused ("梁截面高大于800 mm，箍筋直径不得小于 8 mm！").
+    {"603-cover-section-deeper-than-800", "set 1057 1\nset 1015 240\nset 1019 200\nset 1021 75\n",
+     {"1025: 保护层不满足第8.2.1条,应c≥16mm,a≥35mm,b≥598mm,h≥848mm,h\"f≥105mm,箍筋直径≥8mm\n"}},
+    // Worked by hand (GB 50010 8.2.1-1, 9.2.1-2, 6.4.1): b 152, h 200, b'f 300, h'f 150, c 60,
+    // a 1, C25, ties φ8, T 20, V 150, M 9. a − 4 < 8 stops the design; c 60 meets its rule (≥
+    // 16) and a user keeps it, so the section named holds two bars of 10 (h ≥ 300) at c 60:
+    // the overhangs' top face 2 × 60 + 2 × 10 + 30 = 170 (b'f ≥ b + 170), their side h'f ≥ 2 ×
+    // 60 + 2 × 10 + 25 = 165, and a ≥ 60 + 5 = 65. At 335 × 369 (h0 304, b'f 505): Wtw = 335² ×
+    // (3 × 369 − 335)/6 = 14.440e6, W'tf = 165² × 170/2 = 2.314e6, 150000/(335 × 304) + 20e6/(0.8
+    // × 16.754e6) = 1.473 + 1.492 = 2.965 ≤ 2.975; at 334 × 368, 1.482 + 1.503 = 2.986. Mended:
+    // "应c≥16mm,a≥64mm,b≥335mm,h≥383mm,b"f≥413mm", the overhangs of c 16, which the read-back
+    // refused at the c of 60 kept ("翼缘核心尺寸b'f-b-2c和h'f-2c必须大于 0 ！").
+    {"603-cover-flange-at-the-c-kept",
+     "set 1089 152\nset 1119 200\nset 1090 300\nset 1120 150\nset 1042 60\nset 1057 1\npick 1054 3\nset 1015 20\n"
+     "set 1019 150\nset 1021 9\n",
+     {"1025: 保护层不满足第8.2.1条,应c≥16mm,a≥65mm,b≥335mm,h≥369mm,h\"f≥165mm,b\"f≥505mm\n"}},
+    // Worked by hand (GB 50010 9.2.1-2, 6.4.1): b 400, h 366, b'f 1500, h'f 60, c 20, a 17,
+    // C25, ties φ10, T 1, V 400. b'f taken b + 6h'f = 760: Wtw = 366² × (3 × 400 − 366)/6 =
+    // 18.620e6, W'tf = 60² × 360/2 = 0.648e6; at a 17 (h0 349) 400000/(400 × 349) + 1e6/(0.8 ×
+    // 19.268e6) = 2.865 + 0.065 = 2.930 ≤ 2.975; the bars of 10 stand 25 mm in, and at a 25 (h0
+    // 341) 2.933 + 0.065 = 2.998 > 2.975. At 402 × 368 (h0 343, b'f 762): Wtw = 368² × (3 × 402
+    // − 368)/6 = 18.914e6, 400000/(402 × 343) + 1e6/(0.8 × 19.562e6) = 2.901 + 0.064 = 2.965;
+    // at 401 × 367, 2.981. Mended: "需a≥25mm" alone, at which the section limit failed.
+    {"603-web-bars-beyond-a-and-the-section-limit",
+     "set 1089 400\nset 1119 366\nset 1090 1500\nset 1120 60\nset 1042 20\nset 1057 17\npick 1054 4\nset 1015 1\n"
+     "set 1019 400\nset 1021 0\n",
+     {"1025: 满足受扭截面尺寸限制条件！\n", "1026: 纵筋重心25.0mm>a=17mm,需a≥25mm,b≥402mm,h≥368mm\n"}},
+    // Worked by hand (GB 50010 6.4.1, 9.2.1-2): the defaults with a 20, T 60, V 400, M 200. At h0
+    // 480: Wt = 13.021e6 + 100² × 550/2 = 15.771e6, 400000/(250 × 480) + 60e6/(0.8 × 15.771e6) =
+    // 3.333 + 4.756 = 8.09 > 0.25 × 11.9 = 2.975 (hw/b 1.52): the section stops the design
+    // before the bars' centres (30 + 5 = 35 > 20), whose a 35 leaves it short as well (8.20).
+    // Mended: "纵筋重心35.0mm>a=20mm,需a≥35mm", and at a 35 "不满足截面尺寸限制条件".
+    {"603-section-limit-before-the-bars", "set 1057 20\nset 1015 60\nset 1019 400\nset 1021 200\n",
+     {"1025: 错误！不满足截面尺寸限制条件！\n", "1026: \n"}},
 };
 
 void golden_run(const GoldenCase& c) {
@@ -109,6 +163,48 @@ void golden_run(const GoldenCase& c) {
 }
 ZOQ_GOLDEN_CASES(Tee, "torsion", kCases, golden_run);
 
+// ------------------------------------------------------------------ remedies typed in
+
+// A stop's remedy typed in and the design pressed once more: it goes through, no result
+// line says a check not met. Every figure typed as printed, and as a user reads the
+// remedy (a field that already meets its figure keeps its value).
+struct RemedyCase {
+  const char* name;
+  const char* golden;  // the case whose stop is typed over
+  const char* typed;
+};
+void PrintTo(const RemedyCase& c, std::ostream* os) { *os << c.name; }
+
+std::string golden_fields(const char* name) {
+  for (const GoldenCase& g : kCases) {
+    if (std::string(g.name) == name) return g.fields;
+  }
+  ADD_FAILURE() << "no golden case " << name;
+  return {};
+}
+
+const RemedyCase kRemedies[] = {
+    {"the a at the depth named, every figure", "603-cover-named-at-its-depth",
+     "set 1042 13\nset 1057 18\nset 1089 472\nset 1119 372\nset 1120 71\n"},
+    {"the a at the depth named, the a of 40 kept", "603-cover-named-at-its-depth",
+     "set 1042 13\nset 1089 472\nset 1119 372\nset 1120 71\n"},
+    {"the flange at the c kept, every figure", "603-cover-flange-at-the-c-kept",
+     "set 1042 16\nset 1057 65\nset 1089 335\nset 1119 369\nset 1120 165\nset 1090 505\n"},
+    {"the flange at the c kept, the c of 60 kept", "603-cover-flange-at-the-c-kept",
+     "set 1057 65\nset 1089 335\nset 1119 369\nset 1120 165\nset 1090 505\n"},
+    {"the bars' a with the section that the limit asks there", "603-web-bars-beyond-a-and-the-section-limit",
+     "set 1057 25\nset 1089 402\nset 1119 368\n"},
+    {"the section deeper than 800 with its ties, every figure", "603-cover-section-deeper-than-800",
+     "set 1042 16\nset 1057 35\nset 1089 598\nset 1119 848\nset 1120 105\npick 1054 3\n"},
+    {"the section deeper than 800 with its ties, the c of 30 kept", "603-cover-section-deeper-than-800",
+     "set 1057 35\nset 1089 598\nset 1119 848\nset 1120 105\npick 1054 3\n"},
+};
+
+void check_remedy(const RemedyCase& c) {
+  expect_clean(pressed_again(40061, golden_fields(c.golden), c.typed), c.typed);
+}
+ZOQ_CASE_TESTS(TeeRemedies, TypedInTheDesignGoesThrough, kRemedies, check_remedy);
+
 struct EdgeCase {
   const char* name;
   const char* fields;
@@ -118,11 +214,12 @@ struct EdgeCase {
 
 const EdgeCase kEdges[] = {
     // GB 50010 9.2.1-2: the web's bars of at least 10 (h 500) stand c + d/2 = 30 + 5 = 35 mm
-    // in, beyond a 17 (the covers hold: 17 − 5 ≥ 10); h0 would be 483 for 465 at most.
+    // in, beyond a 17 (the covers hold: 17 − 5 ≥ 10); h0 would be 483 for 465 at most. The
+    // stop comes after the section limit (met here), beside its verdict, and no design after.
     {"bars beyond a stop the design", "set 1057 17\nset 1015 10\nset 1019 50\nset 1021 0\n",
-     {"1025: 纵筋重心35.0mm>a=17mm,需a≥35mm\n", "1026: \n", "1049: \n", "1050: \n",
-      " 纵筋直径10mm, 其中心至截面边缘c+d/2= 30+ 5.0= 35.0mm>a= 17mm, 不符合计算h0所取的a, 需a≥ 35mm"},
-     {"满足受扭截面尺寸限制条件"}},
+     {"1025: 满足受扭截面尺寸限制条件！\n", "1026: 纵筋重心35.0mm>a=17mm,需a≥35mm\n", "1028: \n", "1049: \n",
+      "1050: \n", " 纵筋直径10mm, 其中心至截面边缘c+d/2= 30+ 5.0= 35.0mm>a= 17mm, 不符合计算h0所取的a, 需a≥ 35mm"},
+     {"③分配截面各矩形所承担的扭矩"}},
     {"b greater than h", "set 1089 600\nset 1090 1000\nset 1015 40\nset 1019 100\n",
      {R"(\frac{  600^2}{6}(3\times  500- 600)= 54.167)"}, {}},
     {"no shear: no T/(Vb) line", "set 1015 10\nset 1019 0\n", {R"(\sqrt{ 2.000})"}, {R"(\frac{T}{Vb}=\frac)"}},

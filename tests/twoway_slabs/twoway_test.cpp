@@ -172,6 +172,17 @@ const GoldenCase kCases[] = {
     // φ12, covered 15 − 6 = 9 < 12 mm: φ10, covered 15 − 5 = 10 (8.2.1-1), at 78540/845.8 =
     // 92.9 → 90 mm (872.7 mm²) and 78540/963.0 = 81.6 → 80 mm (981.8); they were φ12@130 and
     // φ12@110. The spans (φ8) fit their cover of 11.
+    // Worked by hand (GB 50010 6.2.10, 8.2.1-1): four simple edges, 4500 × 5400, h 120, a 12,
+    // C40 (fc 19.1, αs,max = 0.5176 × (1 − 0.2588) = 0.3837), steel 400 (fy 360), g 6, q 60.
+    // mx = 0.0593 × 66 × 4.5² = 79.30 kN·m: at h0 108, αs = 79.30e6/(19.1e3 × 108²) = 0.356, ξ
+    // = 0.463, As = 2654.4 mm², φ14, whose cover asks a ≥ 21 (φ12 stand closer than 70 mm); at
+    // a 21 the span goes over-reinforced at h 120 (h0 99: αs 0.424) and up to h 125 (h0 104:
+    // αs 0.3839 > 0.3837); at h 126, a 21 (h0 105): αs = 0.3766, ξ = 0.503, As = 2803.1, φ14@50;
+    // y at h0 95: αs = 59.88e6/(19.1e3 × 95²) = 0.347, As = 2255.3, φ14@60; the edges' φ12
+    // (a ≥ 18). Mended: "应取a≥21mm", and at a 21 "ξ>ξb,需要加厚楼板".
+    {"1401-span-cover-and-the-thickness",
+     "set 1042 4500\nset 1057 5400\nset 1059 120\nset 1089 12\npick 1035 5\nset 1007 6\nset 1015 60\n",
+     {"1025: x向跨中钢筋保护层不满足第8.2.1条,应取a≥21mm,h≥126mm"}},
     {"1401-supports-held-by-their-cover",
      "set 1042 4000\nset 1057 4000\nset 1059 120\nset 1089 15\npick 1035 3\nset 1007 20\nset 1015 15\n" ALL_FIXED,
      {" x向支座φ12的保护层a-d/2= 15- 6.0=  9.0mm<12mm, 按第8.2.1条改配φ10", " x向支座配φ10@  90, 实配Asr= 872.7mm^2",
@@ -186,6 +197,24 @@ void golden_run(const GoldenCase& c) {
   expect_golden_files(run, golden_folder("twoway_slabs", c.name), kFiles);
 }
 ZOQ_GOLDEN_CASES(TwoWay, "twoway_slabs", kCases, golden_run);
+
+// The cover's stop typed in, its a and h, and the slab pressed once more: designed, no
+// result line says a check not met or a stop.
+TEST(TwoWayRemedies, TheSpanCoverWithTheThicknessTypedInIsDesigned) {
+  std::string fields;
+  for (const GoldenCase& g : kCases) {
+    if (std::string(g.name) == "1401-span-cover-and-the-thickness") fields = g.fields;
+  }
+  ASSERT_FALSE(fields.empty());
+  const ProgramRun run = run_in_process(Script().menu(kElastic).raw(fields).button(dlg130::kCalculate)
+                                            .set(dlg130::kCover, 21).set(dlg130::kThickness, 126)
+                                            .button(dlg130::kCalculate).print(dlg::kResult).print(dlg::kResult2));
+  const std::string after = run.transcript.substr(run.transcript.rfind("> button"));
+  for (const char* w : {"不满足", "ξ>ξb", "加厚", "应取", "根号下", "message:"}) {
+    EXPECT_FALSE(has(after, w)) << w << "\n" << after;
+  }
+  EXPECT_TRUE(has(after, "1026: Asx=2803.;Asy=2255.")) << after;
+}
 
 // ------------------------------------------------------------------ the spacing of the bars
 
