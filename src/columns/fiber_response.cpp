@@ -13,7 +13,6 @@
 // sum to its last digits at a few dozen operations per line instead of per cell.
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 #include "columns/fiber_powers.h"
 #include "columns/fiber_section.h"
@@ -247,47 +246,45 @@ PlaneForces FiberSection::LM5(const Plane& p, float fc, float xr, float yr) cons
   const double inv_gb = gb != 0 ? 1 / gb : 0;
   const int n = int(along.t.size());
   const double t_first = along.t.front(), t_last = along.t.back();
-  // Where n is below 2: along a line s = 1 − q·D changes by the same step from cell to
-  // cell; the runs of the parabola are summed as if every cell carried fc, and Σ s^n
-  // taken off at the end.
-  const double h = along.inv_step > 0 ? 1 / along.inv_step : 0;
-  std::optional<PowerSums::Lines> runs;
-  if (powers != nullptr) runs.emplace(*powers, q * std::fabs(gb) * h, gb < 0 ? -h : h);
 
   double s0 = 0;  // Σ σ/fc
   double s1 = 0;  // Σ σ/fc · t along
   double s2 = 0;  // Σ σ/fc · t across
-  for (double ta : lines.t) {
-    const double P = D0 - ga * ta;  // depth where t along = 0
-    if (P - gb * (gb >= 0 ? t_first : t_last) <= 0) continue;  // no compressed cell
+  // Each compressed line: its plateau run as fc, its parabola run [q0, q1) as `parabola`
+  // adds it to a0 (Σ σ/fc) and a1 (Σ σ/fc · t along).
+  auto sum_lines = [&](auto&& parabola) {
+    for (double ta : lines.t) {
+      const double P = D0 - ga * ta;  // depth where t along = 0
+      if (P - gb * (gb >= 0 ? t_first : t_last) <= 0) continue;  // no compressed cell
 
-    int p0, p1, q0, q1;  // plateau run [p0, p1), parabola run [q0, q1)
-    if (gb > 0) {
-      p0 = 0;
-      p1 = along.count_upto((P - Dp) * inv_gb);
-      q0 = p1;
-      q1 = along.count_below(P * inv_gb);
-    } else if (gb < 0) {
-      q0 = along.count_upto(P * inv_gb);
-      q1 = along.count_below((P - Dp) * inv_gb);
-      p0 = q1;
-      p1 = n;
-    } else if (P >= Dp) {
-      p0 = 0, p1 = n, q0 = q1 = 0;
-    } else {
-      p0 = p1 = 0, q0 = 0, q1 = n;
+      int p0, p1, q0, q1;  // plateau run [p0, p1), parabola run [q0, q1)
+      if (gb > 0) {
+        p0 = 0;
+        p1 = along.count_upto((P - Dp) * inv_gb);
+        q0 = p1;
+        q1 = along.count_below(P * inv_gb);
+      } else if (gb < 0) {
+        q0 = along.count_upto(P * inv_gb);
+        q1 = along.count_below((P - Dp) * inv_gb);
+        p0 = q1;
+        p1 = n;
+      } else if (P >= Dp) {
+        p0 = 0, p1 = n, q0 = q1 = 0;
+      } else {
+        p0 = p1 = 0, q0 = 0, q1 = n;
+      }
+
+      double a0 = double(p1 - p0);
+      double a1 = along.p1[p1] - along.p1[p0];
+      if (q1 > q0) parabola(q0, q1, P, ta, a0, a1);
+      s0 += a0;
+      s1 += a1;
+      s2 += a0 * ta;
     }
+  };
 
-    double a0 = double(p1 - p0);
-    double a1 = along.p1[p1] - along.p1[p0];
-    if (q1 > q0 && runs) {
-      // The run from its cell nearest the plateau, where s is least.
-      const double t_end = gb < 0 ? along.t[size_t(q1 - 1)] : along.t[size_t(q0)];
-      const double t_sum = along.p1[q1] - along.p1[q0];
-      runs->add(std::max(0.0, 1 - q * (P - gb * t_end)), q1 - q0, t_end, t_sum, ta);
-      a0 += q1 - q0;
-      a1 += t_sum;
-    } else if (q1 > q0) {
+  if (powers == nullptr) {
+    sum_lines([&](int q0, int q1, double P, double, double& a0, double& a1) {
       const double m = double(q1 - q0);
       const double T1 = along.p1[q1] - along.p1[q0];
       const double T2 = along.p2[q1] - along.p2[q0];
@@ -298,14 +295,22 @@ PlaneForces FiberSection::LM5(const Plane& p, float fc, float xr, float yr) cons
       const double sD2t = P * P * T1 - 2 * P * gb * T2 + gb * gb * T3;
       a0 += 2 * q * sD - q * q * sD2;
       a1 += 2 * q * sDt - q * q * sD2t;
-    }
-    s0 += a0;
-    s1 += a1;
-    s2 += a0 * ta;
-  }
-  if (runs) {
+    });
+  } else {
+    // n below 2: along a line s = 1 − q·D changes by the same step from cell to cell; the
+    // parabola runs are counted as if every cell carried fc, and Σ s^n taken off after.
+    const double h = along.inv_step > 0 ? 1 / along.inv_step : 0;
+    PowerSums::Lines runs(*powers, q * std::fabs(gb) * h, gb < 0 ? -h : h);
+    sum_lines([&](int q0, int q1, double P, double ta, double& a0, double& a1) {
+      // The run from its cell nearest the plateau, where s is least.
+      const double t_end = gb < 0 ? along.t[size_t(q1 - 1)] : along.t[size_t(q0)];
+      const double t_sum = along.p1[q1] - along.p1[q0];
+      runs.add(std::max(0.0, 1 - q * (P - gb * t_end)), q1 - q0, t_end, t_sum, ta);
+      a0 += q1 - q0;
+      a1 += t_sum;
+    });
     double sn = 0, snt = 0, snta = 0;
-    runs->totals(sn, snt, snta);
+    runs.totals(sn, snt, snta);
     s0 -= sn;
     s1 -= snt;
     s2 -= snta;
