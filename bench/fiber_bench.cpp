@@ -4,7 +4,8 @@
 // n = 1.5, ε0 0.00215, εcu 0.003, GB 50010 6.2.1). It computes the M-N curve of module 225
 // at a load angle of 30° and the first quadrant of the Mx-My curve of module 226 at an
 // axial ratio of 0.5, each many times with the texts dropped, and the same curves with the
-// concrete summed cell by cell (the plain scalar loop), and prints the times side by side.
+// concrete summed cell by cell (the plain scalar loop) between them, and prints the times
+// side by side.
 //
 //   fiber_bench [repeats]
 #include <algorithm>
@@ -94,18 +95,31 @@ struct Stats {
   Run last;
 };
 
-template <class F>
-Stats repeat(F f, int times) {
-  std::vector<double> ms;
+Stats stats(std::vector<double> ms, Run last) {
   Stats st;
-  for (int i = 0; i < times; ++i) {
-    st.last = f();
-    ms.push_back(st.last.ms);
-  }
   std::sort(ms.begin(), ms.end());
   st.median = ms[ms.size() / 2];
   st.min = ms.front();
+  st.last = std::move(last);
   return st;
+}
+
+// The engine `times` times and the cell loop every fifth time between them, so that a
+// machine whose load changes slows both alike.
+template <class F>
+void repeat(F f, int times, Stats& fast, Stats& ref) {
+  std::vector<double> fast_ms, ref_ms;
+  Run fast_last, ref_last;
+  for (int i = 0; i < times; ++i) {
+    fast_last = f(false);
+    fast_ms.push_back(fast_last.ms);
+    if (i % 5 == 0) {
+      ref_last = f(true);
+      ref_ms.push_back(ref_last.ms);
+    }
+  }
+  fast = stats(fast_ms, fast_last);
+  ref = stats(ref_ms, ref_last);
 }
 
 double largest_gap(const Run& a, const Run& b) {
@@ -137,7 +151,6 @@ void report(const char* name, const Stats& fast, const Stats& ref, int cells, do
 int main(int argc, char** argv) {
   int repeats = argc > 1 ? std::atoi(argv[1]) : 20;
   if (repeats < 1) repeats = 1;
-  const int ref_repeats = std::max(1, repeats / 5);
   FiberSection probe;
   build(probe, FiberOutput{});
   std::printf("section 850 x 1200, cells of 15 mm: %d cells, %d nodes, %d bars; %d repeats\n",
@@ -147,12 +160,10 @@ int main(int argc, char** argv) {
   for (const Grade& g : grades) {
     std::printf("%s: fc %.1f, n %.3f, eps0 %.5f, ecu %.4f\n", g.name, double(g.fc), double(g.law.n),
                 double(g.law.eps0), double(g.law.ecu));
-    Stats mn = repeat([&] { return mn_curve(g, false); }, repeats);
-    Stats mn_ref = repeat([&] { return mn_curve(g, true); }, ref_repeats);
+    Stats mn, mn_ref, mxmy, mxmy_ref;
+    repeat([&](bool cells) { return mn_curve(g, cells); }, repeats, mn, mn_ref);
     report("M-N curve, load angle 30 deg (module 225)", mn, mn_ref, probe.NE, 5);
-
-    Stats mxmy = repeat([&] { return mxmy_curve(g, false); }, repeats);
-    Stats mxmy_ref = repeat([&] { return mxmy_curve(g, true); }, ref_repeats);
+    repeat([&](bool cells) { return mxmy_curve(g, cells); }, repeats, mxmy, mxmy_ref);
     report("Mx-My curve, axial ratio 0.5, 16 directions (module 226)", mxmy, mxmy_ref, probe.NE, 20);
   }
   return 0;
