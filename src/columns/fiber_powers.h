@@ -5,7 +5,7 @@
 // Σ s^n and Σ s^n·t of a run of cells are differences of the Hurwitz zeta function
 // ζ(−n, x): read from tables near the plateau, from its asymptotic series far from it, or
 // from a short Taylor series where s hardly changes along the run. A few dozen operations
-// a run, whatever its number of cells, to about 1e-12 of the sums.
+// a run, whatever its number of cells, to about 1e-11 of the sums.
 //
 //   PowerSums p(1.5);
 //   PowerSums::Lines lines(p, step, t_step);

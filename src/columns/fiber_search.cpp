@@ -259,8 +259,9 @@ MxMyDepth mxmy_depth_search(FiberSection& s, float theta, float n, float Nt, flo
   const float RQ = std::sqrt(XX * XX + YY * YY) + 100;
   const float DR = RQ / 20;
   const float a = theta * kSearchPi / 180;
-  if (out.reports()) out.line(Line() << " 角度=" << F(4, 0, theta) << "; RQ=" << F(9, 1, RQ) << "; DR=" << F(9, 2, DR)
-                  << "mm");
+  if (out.reports()) {
+    out.line(Line() << " 角度=" << F(4, 0, theta) << "; RQ=" << F(9, 1, RQ) << "; DR=" << F(9, 2, DR) << "mm");
+  }
   const float tolerance = 1.0f;  // N
 
   MxMyDepth res;
