@@ -1,9 +1,11 @@
 // Timing of the fiber engine on the largest mesh the dialog allows: b 850, h 1200, cells of
 // 15 mm (56 × 80 = 4480 cells, 4617 nodes), 9 × 9 bars of 25 mm (32 bars), cover 30,
-// fc 14.3, fy 360. It computes the M-N curve of module 225 at a load angle of 30° and the
-// first quadrant of the Mx-My curve of module 226 at an axial ratio of 0.5, each many
-// times with the texts dropped, and the same curves with the concrete summed cell by cell
-// (the plain scalar loop), and prints the times side by side.
+// fy 360, with the concrete of C30 (fc 14.3, the parabola of n = 2) and of C80 (fc 35.9,
+// n = 1.5, ε0 0.00215, εcu 0.003, GB 50010 6.2.1). It computes the M-N curve of module 225
+// at a load angle of 30° and the first quadrant of the Mx-My curve of module 226 at an
+// axial ratio of 0.5, each many times with the texts dropped, and the same curves with the
+// concrete summed cell by cell (the plain scalar loop) between them, and prints the times
+// side by side.
 //
 //   fiber_bench [repeats]
 #include <algorithm>
@@ -19,8 +21,15 @@ using namespace zoq;
 
 namespace {
 
-constexpr float kB = 850, kH = 1200, kDXY = 15, kD = 25, kFc = 14.3f, kFy = 360;
+constexpr float kB = 850, kH = 1200, kDXY = 15, kD = 25, kFy = 360;
 constexpr int kKAN = 30, kNH = 9, kNV = 9;
+
+// The concrete of a run: its name, fc and the curve of its grade.
+struct Grade {
+  const char* name;
+  float fc;
+  ConcreteLaw law;
+};
 
 void build(FiberSection& s, const FiberOutput& out) {
   const float wxy[4][2] = {{kB, kH}}, xy0[4][2] = {};
@@ -39,18 +48,19 @@ struct Run {
   std::vector<float> values;  // the curve, to compare the two sums
 };
 
-Run mn_curve(bool cell_sum) {
+Run mn_curve(const Grade& g, bool cell_sum) {
   FiberOutput none;
   FiberSection s;
   auto t0 = std::chrono::steady_clock::now();
   s.L1 = 1;  // 0 < θ ≤ 90
   build(s, none);
+  s.law = g.law;
   s.use_cell_sum(cell_sum);
   const float as = kD * 3.14159f * kD * 0.25f;
   const float area = float(s.NE) * s.cell_area;
-  const float N0 = float(s.NBAR) * as * kFy + kFc * area;
+  const float N0 = float(s.NBAR) * as * kFy + g.fc * area;
   std::vector<float> M(kMnPoints + 1), N(kMnPoints + 1);
-  int k = mn_curve_points(s, 30, kFc, kFy, N0, M.data(), N.data(), none);
+  int k = mn_curve_points(s, 30, g.fc, kFy, N0, M.data(), N.data(), none);
   auto t1 = std::chrono::steady_clock::now();
   Run r;
   r.ms = std::chrono::duration<double, std::milli>(t1 - t0).count();
@@ -59,17 +69,18 @@ Run mn_curve(bool cell_sum) {
   return r;
 }
 
-Run mxmy_curve(bool cell_sum) {
+Run mxmy_curve(const Grade& g, bool cell_sum) {
   FiberOutput none;
   FiberSection s;
   auto t0 = std::chrono::steady_clock::now();
   build(s, none);
+  s.law = g.law;
   s.use_cell_sum(cell_sum);
-  const float n = 0.5f, Nt = n * kFc * kB * kH;
+  const float n = 0.5f, Nt = n * g.fc * kB * kH;
   Run r;
   for (int p = 1; p <= 16; ++p) {
     float theta = 96 - 6 * float(p);
-    MxMyDepth d = mxmy_depth_search(s, theta, n, Nt, kFc, kFy, none);
+    MxMyDepth d = mxmy_depth_search(s, theta, n, Nt, g.fc, kFy, none);
     r.values.push_back(d.MYp * 1e-6f);
     r.values.push_back(d.MXp * 1e-6f);
   }
@@ -84,18 +95,31 @@ struct Stats {
   Run last;
 };
 
-template <class F>
-Stats repeat(F f, int times) {
-  std::vector<double> ms;
+Stats stats(std::vector<double> ms, Run last) {
   Stats st;
-  for (int i = 0; i < times; ++i) {
-    st.last = f();
-    ms.push_back(st.last.ms);
-  }
   std::sort(ms.begin(), ms.end());
   st.median = ms[ms.size() / 2];
   st.min = ms.front();
+  st.last = std::move(last);
   return st;
+}
+
+// The engine `times` times and the cell loop every fifth time between them, so that a
+// machine whose load changes slows both alike.
+template <class F>
+void repeat(F f, int times, Stats& fast, Stats& ref) {
+  std::vector<double> fast_ms, ref_ms;
+  Run fast_last, ref_last;
+  for (int i = 0; i < times; ++i) {
+    fast_last = f(false);
+    fast_ms.push_back(fast_last.ms);
+    if (i % 5 == 0) {
+      ref_last = f(true);
+      ref_ms.push_back(ref_last.ms);
+    }
+  }
+  fast = stats(fast_ms, fast_last);
+  ref = stats(ref_ms, ref_last);
 }
 
 double largest_gap(const Run& a, const Run& b) {
@@ -127,18 +151,20 @@ void report(const char* name, const Stats& fast, const Stats& ref, int cells, do
 int main(int argc, char** argv) {
   int repeats = argc > 1 ? std::atoi(argv[1]) : 20;
   if (repeats < 1) repeats = 1;
-  const int ref_repeats = std::max(1, repeats / 5);
   FiberSection probe;
   build(probe, FiberOutput{});
   std::printf("section 850 x 1200, cells of 15 mm: %d cells, %d nodes, %d bars; %d repeats\n",
               probe.NE, probe.NJ, probe.NBAR, repeats);
 
-  Stats mn = repeat([] { return mn_curve(false); }, repeats);
-  Stats mn_ref = repeat([] { return mn_curve(true); }, ref_repeats);
-  report("M-N curve, load angle 30 deg (module 225)", mn, mn_ref, probe.NE, 5);
-
-  Stats mxmy = repeat([] { return mxmy_curve(false); }, repeats);
-  Stats mxmy_ref = repeat([] { return mxmy_curve(true); }, ref_repeats);
-  report("Mx-My curve, axial ratio 0.5, 16 directions (module 226)", mxmy, mxmy_ref, probe.NE, 20);
+  const Grade grades[] = {{"C30", 14.3f, concrete_law_of(30)}, {"C80", 35.9f, concrete_law_of(80)}};
+  for (const Grade& g : grades) {
+    std::printf("%s: fc %.1f, n %.3f, eps0 %.5f, ecu %.4f\n", g.name, double(g.fc), double(g.law.n),
+                double(g.law.eps0), double(g.law.ecu));
+    Stats mn, mn_ref, mxmy, mxmy_ref;
+    repeat([&](bool cells) { return mn_curve(g, cells); }, repeats, mn, mn_ref);
+    report("M-N curve, load angle 30 deg (module 225)", mn, mn_ref, probe.NE, 5);
+    repeat([&](bool cells) { return mxmy_curve(g, cells); }, repeats, mxmy, mxmy_ref);
+    report("Mx-My curve, axial ratio 0.5, 16 directions (module 226)", mxmy, mxmy_ref, probe.NE, 20);
+  }
   return 0;
 }

@@ -1,8 +1,9 @@
 // The response of the fiber section to a strain plane: strains, stresses, resultants.
 //
-// The concrete law: parabola up to 0.002, plateau fc beyond (no limit on the plateau), no
-// tension. The bars: elastic to fy/Es with Es = 200000, then fy; a compressed bar gives
-// up the concrete it displaces.
+// The concrete law of GB 50010 6.2.1 for the grade of the section: σc = fc[1 − (1 − εc/ε0)^n]
+// up to ε0, plateau fc beyond (no limit on the plateau), no tension; the compressed face at
+// εcu. Up to C50 n = 2, ε0 = 0.002, εcu = 0.0033. The bars: elastic to fy/Es with
+// Es = 200000, then fy; a compressed bar gives up the concrete it displaces.
 //
 // This is the one hot path of the program: an M-N curve evaluates thousands of planes.
 // The cell centroids lie on a grid of columns and rows, and along any grid line the
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "columns/fiber_powers.h"
 #include "columns/fiber_section.h"
 
 namespace zoq {
@@ -20,14 +22,14 @@ namespace zoq {
 namespace {
 
 constexpr float kEs = 200000;      // N/mm², modulus of the bars
-constexpr float kEpsCu = 0.0033f;  // strain of the compressed face
 constexpr float kEpsSu = 0.01f;    // largest tension strain of a bar
-constexpr float kEps0 = 0.002f;    // strain at the top of the parabola
 
-// Concrete stress of a compressive strain (LC3).
-inline float concrete_stress(float eps, float fc) {
-  if (eps >= kEps0) return fc;
-  return fc * (2 * eps / kEps0 - (eps / kEps0) * (eps / kEps0));
+// Concrete stress of a compressive strain (LC3; 6.2.1-1, 6.2.1-2).
+inline float concrete_stress(float eps, float fc, const ConcreteLaw& law) {
+  const float eps0 = law.eps0;
+  if (eps >= eps0) return fc;
+  if (law.n == 2.0f) return fc * (2 * eps / eps0 - (eps / eps0) * (eps / eps0));
+  return fc * (1 - std::pow(1 - eps / eps0, law.n));
 }
 
 }  // namespace
@@ -36,7 +38,7 @@ inline float concrete_stress(float eps, float fc) {
 
 // The coordinates are nearly evenly spaced: a first guess from the mean spacing, then
 // the exact count by stepping over the few values the guess missed.
-int FiberSection::Axis::count_below(double v) const {
+inline int FiberSection::Axis::count_below(double v) const {
   const int n = int(t.size());
   const double e = (v - t0) * inv_step;
   int k = e <= 0 ? 0 : e >= n ? n : int(e);
@@ -45,7 +47,7 @@ int FiberSection::Axis::count_below(double v) const {
   return k;
 }
 
-int FiberSection::Axis::count_upto(double v) const {
+inline int FiberSection::Axis::count_upto(double v) const {
   const int n = int(t.size());
   const double e = (v - t0) * inv_step;
   int k = e <= 0 ? 0 : e >= n ? n : int(e);
@@ -125,6 +127,9 @@ void FiberSection::build_grid() {
 
 FiberSection::Plane FiberSection::LC1(float X, float alpha) {
   if (!grid_ok_) build_grid();
+  if (law.n != 2.0f && (powers_ == nullptr || powers_->n() != double(law.n))) {
+    powers_ = std::make_shared<const PowerSums>(law.n);
+  }
   Plane p;
   p.X = X;
   p.alpha = alpha;
@@ -160,7 +165,7 @@ FiberSection::Plane FiberSection::LC1(float X, float alpha) {
     const float d = X - (xc * p.c + yc * p.s);
     p.Dface = d > 0 ? d : 0;
   }
-  p.kappa = p.Dface != 0 ? kEpsCu * X / p.Dface : 0;
+  p.kappa = p.Dface != 0 ? law.ecu * X / p.Dface : 0;
   bar_strains(p);
   return p;
 }
@@ -193,7 +198,7 @@ void FiberSection::LC4(float fc, float fy) {
   for (int j = 0; j < NBAR; ++j) {
     float e = bar_eps_[j];
     float sig = std::fabs(e) <= eps_y ? kEs * e : std::copysign(fy, e);
-    if (e >= 0) sig -= concrete_stress(e, fc);
+    if (e >= 0) sig -= concrete_stress(e, fc, law);
     bar_sig_[j] = sig;
   }
 }
@@ -206,7 +211,7 @@ PlaneForces FiberSection::LM5_cells(const Plane& p, float fc, float xr, float yr
     float d = p.X - (cx_[i] * p.c + cy_[i] * p.s);
     float di = d > 0 ? d : 0;
     float eps = p.kappa != 0 ? p.kappa * di / p.X : 0.0f;
-    float sig = di > 0 ? concrete_stress(eps, fc) : 0.0f;
+    float sig = di > 0 ? concrete_stress(eps, fc, law) : 0.0f;
     float F = sig * cell_area;
     f.N += F;
     f.Mx += F * (cy_[i] - yr);
@@ -216,14 +221,19 @@ PlaneForces FiberSection::LM5_cells(const Plane& p, float fc, float xr, float yr
 }
 
 PlaneForces FiberSection::LM5(const Plane& p, float fc, float xr, float yr) const {
-  if (cell_sum_ || !tensor_) return LM5_cells(p, fc, xr, yr);
+  const bool parabola = law.n == 2.0f;
+  const PowerSums* powers = parabola ? nullptr : powers_.get();
+  if (cell_sum_ || !tensor_ || (!parabola && (powers == nullptr || powers->n() != double(law.n)))) {
+    return LM5_cells(p, fc, xr, yr);
+  }
   PlaneForces f;
   if (p.kappa == 0) return f;
 
   // Depth of a centroid: D = D0 − c·tx − s·ty with t the coordinates about (xr, yr).
-  // Strain κ·D/X; u = strain/0.002 = q·D; stress fc·(2u − u²) below the plateau depth Dp.
+  // Strain κ·D/X; u = strain/ε0 = q·D; stress fc·(2u − u²) below the plateau depth Dp, or
+  // fc·(1 − s^n) with s = 1 − u where n is below 2.
   const double X = p.X, c = p.c, s = p.s;
-  const double q = double(p.kappa) / (X * double(kEps0));
+  const double q = double(p.kappa) / (X * double(law.eps0));
   const double Dp = 1 / q;
   const double D0 = X - double(xr) * c - double(yr) * s;
 
@@ -240,30 +250,41 @@ PlaneForces FiberSection::LM5(const Plane& p, float fc, float xr, float yr) cons
   double s0 = 0;  // Σ σ/fc
   double s1 = 0;  // Σ σ/fc · t along
   double s2 = 0;  // Σ σ/fc · t across
-  for (double ta : lines.t) {
-    const double P = D0 - ga * ta;  // depth where t along = 0
-    if (P - gb * (gb >= 0 ? t_first : t_last) <= 0) continue;  // no compressed cell
+  // Each compressed line: its plateau run as fc, its parabola run [q0, q1) as `parabola`
+  // adds it to a0 (Σ σ/fc) and a1 (Σ σ/fc · t along).
+  auto sum_lines = [&](auto&& parabola) {
+    for (double ta : lines.t) {
+      const double P = D0 - ga * ta;  // depth where t along = 0
+      if (P - gb * (gb >= 0 ? t_first : t_last) <= 0) continue;  // no compressed cell
 
-    int p0, p1, q0, q1;  // plateau run [p0, p1), parabola run [q0, q1)
-    if (gb > 0) {
-      p0 = 0;
-      p1 = along.count_upto((P - Dp) * inv_gb);
-      q0 = p1;
-      q1 = along.count_below(P * inv_gb);
-    } else if (gb < 0) {
-      q0 = along.count_upto(P * inv_gb);
-      q1 = along.count_below((P - Dp) * inv_gb);
-      p0 = q1;
-      p1 = n;
-    } else if (P >= Dp) {
-      p0 = 0, p1 = n, q0 = q1 = 0;
-    } else {
-      p0 = p1 = 0, q0 = 0, q1 = n;
+      int p0, p1, q0, q1;  // plateau run [p0, p1), parabola run [q0, q1)
+      if (gb > 0) {
+        p0 = 0;
+        p1 = along.count_upto((P - Dp) * inv_gb);
+        q0 = p1;
+        q1 = along.count_below(P * inv_gb);
+      } else if (gb < 0) {
+        q0 = along.count_upto(P * inv_gb);
+        q1 = along.count_below((P - Dp) * inv_gb);
+        p0 = q1;
+        p1 = n;
+      } else if (P >= Dp) {
+        p0 = 0, p1 = n, q0 = q1 = 0;
+      } else {
+        p0 = p1 = 0, q0 = 0, q1 = n;
+      }
+
+      double a0 = double(p1 - p0);
+      double a1 = along.p1[p1] - along.p1[p0];
+      if (q1 > q0) parabola(q0, q1, P, ta, a0, a1);
+      s0 += a0;
+      s1 += a1;
+      s2 += a0 * ta;
     }
+  };
 
-    double a0 = double(p1 - p0);
-    double a1 = along.p1[p1] - along.p1[p0];
-    if (q1 > q0) {
+  if (powers == nullptr) {
+    sum_lines([&](int q0, int q1, double P, double, double& a0, double& a1) {
       const double m = double(q1 - q0);
       const double T1 = along.p1[q1] - along.p1[q0];
       const double T2 = along.p2[q1] - along.p2[q0];
@@ -274,10 +295,25 @@ PlaneForces FiberSection::LM5(const Plane& p, float fc, float xr, float yr) cons
       const double sD2t = P * P * T1 - 2 * P * gb * T2 + gb * gb * T3;
       a0 += 2 * q * sD - q * q * sD2;
       a1 += 2 * q * sDt - q * q * sD2t;
-    }
-    s0 += a0;
-    s1 += a1;
-    s2 += a0 * ta;
+    });
+  } else {
+    // n below 2: along a line s = 1 − q·D changes by the same step from cell to cell; the
+    // parabola runs are counted as if every cell carried fc, and Σ s^n taken off after.
+    const double h = along.inv_step > 0 ? 1 / along.inv_step : 0;
+    PowerSums::Lines runs(*powers, q * std::fabs(gb) * h, gb < 0 ? -h : h);
+    sum_lines([&](int q0, int q1, double P, double ta, double& a0, double& a1) {
+      // The run from its cell nearest the plateau, where s is least.
+      const double t_end = gb < 0 ? along.t[size_t(q1 - 1)] : along.t[size_t(q0)];
+      const double t_sum = along.p1[q1] - along.p1[q0];
+      runs.add(std::max(0.0, 1 - q * (P - gb * t_end)), q1 - q0, t_end, t_sum, ta);
+      a0 += q1 - q0;
+      a1 += t_sum;
+    });
+    double sn = 0, snt = 0, snta = 0;
+    runs.totals(sn, snt, snta);
+    s0 -= sn;
+    s1 -= snt;
+    s2 -= snta;
   }
   const double k = double(fc) * double(cell_area);
   f.N = float(k * s0);

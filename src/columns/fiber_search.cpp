@@ -121,7 +121,7 @@ void FiberSection::MQ(const MqRequest& q, float& a, float& Mx, float& My, float*
   bool halve = false;
   for (int t = 1; t <= 400; ++t) {
     if (t % 20 == 0) out.text(" \r\n");
-    out.text(I(4, t).text);
+    if (out.shows_progress()) out.text(I(4, t).text);
     if (accepted()) {
       done = true;
       break;
@@ -259,8 +259,9 @@ MxMyDepth mxmy_depth_search(FiberSection& s, float theta, float n, float Nt, flo
   const float RQ = std::sqrt(XX * XX + YY * YY) + 100;
   const float DR = RQ / 20;
   const float a = theta * kSearchPi / 180;
-  out.line(Line() << " 角度=" << F(4, 0, theta) << "; RQ=" << F(9, 1, RQ) << "; DR=" << F(9, 2, DR)
-                  << "mm");
+  if (out.reports()) {
+    out.line(Line() << " 角度=" << F(4, 0, theta) << "; RQ=" << F(9, 1, RQ) << "; DR=" << F(9, 2, DR) << "mm");
+  }
   const float tolerance = 1.0f;  // N
 
   MxMyDepth res;
@@ -286,9 +287,11 @@ MxMyDepth mxmy_depth_search(FiberSection& s, float theta, float n, float Nt, flo
   float dx = rising ? DR : -(std::sqrt(XX * XX + YY * YY) / 50);
   x = from;
   for (int i = 1; i <= 51; ++i) {
-    if (rising) out.line(Line() << " 角度=" << F(4, 0, theta) << "; i=" << I(2, i) << "; R=" << F(9, 2, x) << "mm");
+    if (rising && out.reports()) {
+      out.line(Line() << " 角度=" << F(4, 0, theta) << "; i=" << I(2, i) << "; R=" << F(9, 2, x) << "mm");
+    }
     float r = trial(x);
-    if (rising) out.line(Line() << " WN=" << F(9, 0, res.N) << " N");
+    if (rising && out.reports()) out.line(Line() << " WN=" << F(9, 0, res.N) << " N");
     if (std::fabs(r) <= tolerance) {
       res.converged = true;
       return res;

@@ -16,10 +16,15 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string_view>
 #include <vector>
 
+#include "kernel/materials.h"
+
 namespace zoq {
+
+class PowerSums;
 
 // Where the engine's texts go: report gets whole lines of the brief report; progress
 // gets pieces of the progress text ("\r\n" where a line ends). Either may be left empty.
@@ -33,6 +38,9 @@ struct FiberOutput {
   void text(std::string_view s) const {
     if (progress) progress(s);
   }
+  // Whether report lines go anywhere (a line need not be made where they do not).
+  bool reports() const { return bool(report); }
+  bool shows_progress() const { return bool(progress); }
 };
 
 // Axial force and the two moments of one strain plane.
@@ -51,10 +59,14 @@ class FiberSection {
   // which needs cells of 10 mm on sections up to 1600 × 1600, raises it.
   int max_cells = kMaxCells;
 
-  // Where εcu = 0.0033 lies: at the compressed face (GB 50010 6.2.1), or, for the
-  // generator of the biaxial tables, which the program ships as they were generated, at the
-  // centre of the most compressed cell.
+  // Where εcu lies: at the compressed face (GB 50010 6.2.1), or, for the generator of the
+  // biaxial tables, which the program ships as they were generated, at the centre of the
+  // most compressed cell.
   bool strain_at_cell_centroid = false;
+
+  // The stress-strain curve of the concrete (GB 50010 6.2.1): n, ε0 and εcu of its grade;
+  // that of C50 and below unless set.
+  ConcreteLaw law;
 
   // ---------------------------------------------------------------- the model
 
@@ -114,7 +126,7 @@ class FiberSection {
     float kappa = 0;      // plane factor: strain = kappa·s/X
   };
 
-  // LC1: the plane factor from the compressed face (0.0033) or the most stretched bar
+  // LC1: the plane factor from the compressed face (εcu) or the most stretched bar
   // (−0.01), and the bar strains.
   Plane LC1(float X, float alpha);
   // LC4: the bar stresses (elastic-plastic, compressed bars less the concrete stress).
@@ -222,6 +234,8 @@ class FiberSection {
   float x_lo_ = 0, x_hi_ = 0, y_lo_ = 0, y_hi_ = 0;  // extreme centroid coordinates
   float node_x_lo_ = 0, node_x_hi_ = 0, node_y_lo_ = 0, node_y_hi_ = 0;  // extreme nodes
   Axis ax_, ay_;
+  // The sums of the concrete curve of a grade above C50 (n below 2), made for its n.
+  std::shared_ptr<const PowerSums> powers_;
 };
 
 }  // namespace zoq

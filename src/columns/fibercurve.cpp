@@ -9,6 +9,7 @@
 #include "book/fighv.h"
 #include "kernel/file_names.h"
 #include "kernel/lists.h"
+#include "kernel/materials.h"
 #include "kit/kit.h"
 #include "modules/fields.h"
 #include "modules/toolkit.h"
@@ -263,7 +264,14 @@ FieldTable<FiberVars> make_fields111(int module) {
   // refused as a wrong one.
   t.real(kFc, &V::FC, F_(6, 2), "FC", "(F7.2)").at(1, 8).preset(11.9, "(F9.2)");
   t.check({kFc}, [](V& v, int& ierr) {
-    if (v.FC < 5.0f || !fits(6, 2, v.FC)) refuse_curve("混凝土抗压强度 Fc 有误！", "严重错误!", ierr);
+    if (v.FC < 5.0f || !fits(6, 2, v.FC)) {
+      refuse_curve("混凝土抗压强度 Fc 有误！", "严重错误!", ierr);
+    } else if (v.FC > GETFC(80.0f)) {
+      // Mended: the curves take the stress-strain curve of the concrete's grade (GB 50010
+      // 6.2.1), which the code gives up to C80; an fc beyond that of C80 in Table 4.1.4-1
+      // (35.9) names no grade, and was calculated with the curve of C50 and below.
+      refuse_curve("混凝土抗压强度 Fc 不能大于C80的35.9！", "严重错误!", ierr);
+    }
   });
   t.real(kFy, &V::FY, F_(7, 1), "FY", "(F7.1)").at(1, 7).preset(360.0, "(F9.1)");
   t.check({kFy}, [](V& v, int& ierr) {
@@ -332,6 +340,16 @@ void RCGPDLGF(DialogContext& c, FiberVars& v) {
 }
 
 // ------------------------------------------------------------------ the engine's texts
+
+ConcreteLaw fiber_concrete_law(float fc, const FiberOutput& out) {
+  const float fcu = cube_strength_of(fc);
+  const ConcreteLaw law = concrete_law_of(fcu);
+  if (fcu > 50.0f) {
+    out.line(Line() << " 混凝土受压应力应变曲线(6.2.1) fcu,k=" << F(5, 1, fcu) << " n=" << F(5, 3, law.n)
+                    << " ε0=" << F(8, 6, law.eps0) << " εcu=" << F(8, 6, law.ecu));
+  }
+  return law;
+}
 
 FiberOutput fiber_output(bool report) {
   FiberOutput out;

@@ -98,6 +98,13 @@ void end_progress();
 // The input-error text in the curve field 1112.
 void fiber_input_error_figure();
 
+// The stress-strain curve of the concrete (GB 50010 6.2.1) of the grade whose fc of Table
+// 4.1.4-1 the dialog gives, between two grades by their cube strengths; above C50 its
+// line in the brief report: " 混凝土受压应力应变曲线(6.2.1) fcu,k=", F5.1, " n=", F5.3,
+// " ε0=", F8.6, " εcu=", F8.6. Up to C50 the curve that the curves have always taken
+// (n 2, ε0 0.002, εcu 0.0033), without a line.
+ConcreteLaw fiber_concrete_law(float fc, const FiberOutput& out);
+
 // ------------------------------------------------------------------ the M-N curve
 
 // The points of an M-N curve: N in kN (compression positive) and M in kN·m, in the order

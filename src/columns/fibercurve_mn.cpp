@@ -61,6 +61,12 @@ MnResult NM(const FiberVars& v, MnLists& lists, bool report) {
   }
   out.line(Line() << " aMESH NE=" << I(5, s.NE) << " NJ=" << I(4, s.NJ) << " FC=" << widened(7, 2, fc) << " FY="
                   << widened(7, 2, fy));
+  // Mended (GB 50010 6.2.1): the curve took n 2, ε0 0.002 and εcu 0.0033 at every grade;
+  // above C50 all three change with the grade (at C80 1.5, 0.00215 and 0.003), which the
+  // fc of the dialog names, and the curve lay 7 to 11.5 % high (400 × 400, 4 Φ25, fc 35.9:
+  // 338 kN·m at 3548 kN against the 315.2 of the section). The grade is that of the fc
+  // given, before any reduction for the bars.
+  s.law = fiber_concrete_law(v.FC, out);
 
   out.text(" 布筋…");
   s.STEELR(v.KAN, v.NH, v.NV, static_cast<float>(v.KDM), static_cast<float>(v.IDL));

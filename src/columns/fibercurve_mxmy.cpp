@@ -338,6 +338,9 @@ void ZOQMXMY(int lpath, WorkingPath& path, const FiberVars& v, int& ierr, MxMyTa
   }
   unit(26) << " Mx(" << F(5, 2, n) << ")" << X(6) << " My(" << F(5, 2, n) << ")" << endl;
   brief_report() << " con=" << list_real(Nt) << endl;
+  // Mended (GB 50010 6.2.1): the curve took n 2, ε0 0.002 and εcu 0.0033 at every grade;
+  // above C50 all three change with the grade that the fc of the dialog names.
+  s.law = fiber_concrete_law(fc, out);
 
   const ContourPoints q = first_quadrant(s, v, Nt, theta0, out, table);
   // The other quadrants by symmetry.

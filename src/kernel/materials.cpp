@@ -206,6 +206,27 @@ float beta1_of(float fcu) {
 
 float betac_of(float fcu) { return fcu <= 50.0f ? 1.0f : 1.0f - (fcu - 50.0f) * 0.00667f; }
 
+ConcreteLaw concrete_law_of(float fcu) {
+  ConcreteLaw law;
+  if (fcu <= 50.0f) return law;
+  const float above = (fcu < 80.0f ? fcu : 80.0f) - 50.0f;
+  law.n = 2.0f - above / 60.0f;
+  law.eps0 = 0.002f + 0.5f * above * 1.0e-5f;
+  law.ecu = 0.0033f - above * 1.0e-5f;
+  return law;
+}
+
+float cube_strength_of(float fc) {
+  if (!(fc > kFc[0])) return 15.0f;
+  for (size_t i = 1; i < kFc.size(); ++i) {
+    if (fc <= kFc[i]) {
+      const float g = 15.0f + 5.0f * static_cast<float>(i - 1);
+      return g + 5.0f * (fc - kFc[i - 1]) / (kFc[i] - kFc[i - 1]);
+    }
+  }
+  return 80.0f;
+}
+
 int deflection_limit_ratio(float l0_m) {
   if (l0_m < 7.0f) return 200;
   if (l0_m <= 9.0f) return 250;

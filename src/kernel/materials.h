@@ -58,6 +58,23 @@ float beta1_of(float fcu);
 // C80, linear between.
 float betac_of(float fcu);
 
+// The stress-strain curve of concrete in compression (6.2.1): σc = fc[1 − (1 − εc/ε0)^n]
+// up to ε0 (6.2.1-1), fc from ε0 to εcu (6.2.1-2).
+struct ConcreteLaw {
+  float n = 2.0f;        // 6.2.1-3: 2 − (fcu − 50)/60, at most 2.0
+  float eps0 = 0.002f;   // 6.2.1-4: 0.002 + 0.5(fcu − 50)·10⁻⁵, at least 0.002
+  float ecu = 0.0033f;   // 6.2.1-5: 0.0033 − (fcu − 50)·10⁻⁵, at most 0.0033
+};
+
+// The curve of 6.2.1 of a cube strength fcu (N/mm²): up to C50 the values above exactly,
+// to C80 by the formulas, beyond C80 those of C80.
+ConcreteLaw concrete_law_of(float fcu);
+
+// The cube strength fcu (N/mm²) of a design compressive strength fc by Table 4.1.4-1,
+// linear between the neighbouring grades and exact at a grade; 15 at or below the fc of
+// C15, 80 at or above that of C80.
+float cube_strength_of(float fc);
+
 // The n of the deflection limit l0/n of a flexural member (Table 3.4.3) by the
 // calculation span l0 in metres: 200 below 7 m, 250 from 7 m to 9 m, 300 above 9 m. A
 // cantilever is looked up with twice its length.

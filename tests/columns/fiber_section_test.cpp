@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "columns/fiber_powers.h"
 #include "columns/fiber_section.h"
 
 namespace zoq::test::fiber_section_test {
@@ -316,8 +317,9 @@ TEST(FiberResponse, TurnedSectionGivesTheMomentsOfTheUnturnedOne) {
 }
 
 // The concrete resultant of the plane summed cell by cell in double precision, plus the
-// bars as the section stressed them: the exact value of the formulas for each centroid.
-PlaneForces exact_sum(FiberSection& s, float X, float a) {
+// bars as the section stressed them: the exact value of the formulas for each centroid,
+// with the curve of GB 50010 6.2.1-1 of exponent n up to ε0 (`eps0`).
+PlaneForces exact_sum(FiberSection& s, float X, float a, double n = 2, double eps0 = 0.002) {
   FiberSection::Plane p = s.LC1(X, a);
   s.LC4(kFc, kFy);
   float xr = 0, yr = 0;
@@ -326,8 +328,8 @@ PlaneForces exact_sum(FiberSection& s, float X, float a) {
   for (int i = 0; i < s.NE; ++i) {
     double d = double(X) - (double(s.centroid_x()[i]) * p.c + double(s.centroid_y()[i]) * p.s);
     if (d <= 0) continue;
-    double u = double(p.kappa) * d / X / 0.002;
-    double F = kFc * (u >= 1 ? 1 : 2 * u - u * u) * s.cell_area;
+    double u = double(p.kappa) * d / X / eps0;
+    double F = kFc * (u >= 1 ? 1 : 1 - std::pow(1 - u, n)) * s.cell_area;
     N += F;
     Mx += F * (s.centroid_y()[i] - double(yr));
     My += F * (s.centroid_x()[i] - double(xr));
@@ -345,7 +347,16 @@ TEST(FiberResponse, ClosedFormSumsMatchTheCellByCellSum) {
   // The grid sum against the exact cell-by-cell sum (to the rounding of the 32 bar forces
   // added in single precision) and against the plain single-precision loop (whose own
   // rounding over 4480 cells reaches a few parts in 10⁵), over sections,
-  // orientations, depths and angles (90° as the search forms it lands just past π/2).
+  // orientations, depths and angles (90° as the search forms it lands just past π/2; and
+  // normals beyond the first quadrant, whose runs climb against the coordinates), and
+  // over the curves of GB 50010 6.2.1: C30 (n 2), C80 (n 1.5, ε0 0.00215, εcu 0.003) and
+  // the cube strength 65.71 of fc 30.0 (n 1.738, ε0 0.0020786, εcu 0.0031429).
+  struct Law {
+    const char* name;
+    ConcreteLaw law;
+  } laws[] = {{"C30", {2, 0.002f, 0.0033f}},
+              {"C80", {1.5f, 0.00215f, 0.003f}},
+              {"fcu 65.71", {1.7380952f, 0.0020785714f, 0.0031428571f}}};
   struct Case {
     const char* name;
     SectionSize sp;
@@ -356,9 +367,11 @@ TEST(FiberResponse, ClosedFormSumsMatchTheCellByCellSum) {
       {"400 x 600 at 30, turned twice", {400, 600, 30, 30, 3, 4, 22, 18}, 2},
       {"850 x 1200 at 15, turned three times", {850, 1200, 15, 30, 9, 9, 25, 25}, 3},
   };
-  const float angles[] = {0, 0.1745329f, 0.5f, 0.7853982f, 1.2f, 1.5f, 90 * 3.1415925f / 180};
+  const float angles[] = {0, 0.1745329f, 0.5f, 0.7853982f, 1.2f, 1.5f, 90 * 3.1415925f / 180, 2.0f, -0.6f, 3.5f};
+  for (const Law& l : laws)
   for (const Case& c : cases) {
     FiberSection fast = built(c.sp), cells = built(c.sp);
+    fast.law = cells.law = l.law;
     for (int t = 0; t < c.turns; ++t) {
       fast.ZHAOXY();
       cells.ZHAOXY();
@@ -369,14 +382,14 @@ TEST(FiberResponse, ClosedFormSumsMatchTheCellByCellSum) {
     for (float a : angles) {
       for (float rel : {0.02f, 0.1f, 0.3f, 0.5f, 0.8f, 1.0f, 1.5f, 4.0f}) {
         const float X = rel * depth;
-        SCOPED_TRACE(std::string(c.name) + ", angle " + std::to_string(a) + ", depth " +
+        SCOPED_TRACE(std::string(l.name) + ", " + c.name + ", angle " + std::to_string(a) + ", depth " +
                      std::to_string(X));
         FiberSection::Plane pf = fast.LC1(X, a), pc = cells.LC1(X, a);
         EXPECT_EQ(pf.Dmax, pc.Dmax);  // to the bit
         EXPECT_EQ(pf.kappa, pc.kappa);
         PlaneForces f = fast.evaluate(X, a, kFc, kFy);
         PlaneForces g = cells.evaluate(X, a, kFc, kFy);
-        PlaneForces e = exact_sum(cells, X, a);
+        PlaneForces e = exact_sum(cells, X, a, l.law.n, l.law.eps0);
         EXPECT_NEAR(f.N, e.N, 4e-6 * scale);
         EXPECT_NEAR(f.Mx, e.Mx, 4e-6 * scale * depth);
         EXPECT_NEAR(f.My, e.My, 4e-6 * scale * depth);
@@ -405,6 +418,68 @@ TEST(FiberResponse, ClosedFormValuesOfTheSquareColumn) {
     EXPECT_NEAR(bal.N * 1e-3f, 1042.18f, 0.0005f * 1042.18f);
     EXPECT_NEAR(-bal.My * 1e-6f, 219.57f, 0.0005f * 219.57f);
     EXPECT_NEAR(bal.Mx, 0, 1e-3f);
+  }
+}
+
+// ------------------------------------------------------------------ the sums above C50
+
+// The sums of the runs of cells of a grade above C50 against the cells summed one by one
+// in long double: runs that reach the plateau (the first cell within a step of it), short
+// and long, runs away from it (their ends in the tables and in the series), nearly
+// constant runs (the Taylor series) and constant ones, each alone and all of them in one
+// plane (more than a batch), for the n of C80, C70, C55 and just below 2.
+TEST(FiberPowers, SumsOfRunsAgainstTheCellsOneByOne) {
+  struct Run {
+    double s_end, step;
+    int m;
+  };
+  std::vector<Run> runs = {{0, 0.05, 20},   {0.013, 0.05, 20}, {0.049, 0.05, 1},  {0.02, 0.3, 3},
+                           {0.5, 0.01, 50}, {0.2, 0.02, 1},    {0.3, 0.1, 7},     {0.9, 0.001, 100},
+                           {0.7, 1e-7, 80}, {0.6, 0, 40},      {1e-9, 0.004, 250}, {0.15, 0.02, 3},
+                           {0.012, 0.013, 77}, {0.31, 0.0061, 9}, {0.5, 0.0002, 50}, {0.3, 0.0001, 60}};
+  for (int k = 0; k < 80; ++k) runs.push_back({0.0006 * k, 0.05, 1 + (k * 7) % 70});
+  for (const double n : {1.5, 5.0 / 3, 23.0 / 12, 1.999}) {
+    SCOPED_TRACE(n);
+    const PowerSums p(n);
+    for (const double s : {1e-30, 1e-9, 0.001, 0.0123, 0.37, 0.5, 0.99999, 1.0, 1.7, 3.5}) {
+      EXPECT_NEAR(p.pow(s), std::pow(s, n), 1e-14 * std::pow(s, n)) << s;
+    }
+    EXPECT_EQ(p.pow(0), 0);
+    EXPECT_EQ(p.pow(-0.1), 0);
+    const double t_step = -15, ta = 37.5;
+    long double all[3] = {0, 0, 0};
+    PowerSums::Lines plane(p, 0.05, t_step);  // the step of the plane, for the runs that share it
+    double plane_sum[3] = {0, 0, 0};
+    for (const Run& r : runs) {
+      SCOPED_TRACE(std::to_string(r.s_end) + " + k × " + std::to_string(r.step) + ", " + std::to_string(r.m) +
+                   " cells");
+      PowerSums::Lines lines(p, r.step, t_step);
+      long double sn = 0, snt = 0, t_sum = 0;
+      for (int k = 0; k < r.m; ++k) {
+        const long double v = std::pow(static_cast<long double>(r.s_end) + k * static_cast<long double>(r.step), n);
+        const long double t = 100 + k * t_step;
+        sn += v;
+        snt += v * t;
+        t_sum += t;
+      }
+      lines.add(r.s_end, r.m, 100, static_cast<double>(t_sum), ta);
+      double got[3];
+      lines.totals(got[0], got[1], got[2]);
+      // Within 1e-11 of the sum of the powers (each ≥ 0; the coordinates from −3650 to 100 mm).
+      EXPECT_NEAR(got[0], static_cast<double>(sn), 1e-11 * static_cast<double>(sn) + 1e-15);
+      EXPECT_NEAR(got[1], static_cast<double>(snt), 1e-11 * static_cast<double>(sn) * 4000 + 1e-12);
+      EXPECT_NEAR(got[2], static_cast<double>(sn) * ta, 1e-11 * static_cast<double>(sn) * ta + 1e-12);
+      if (r.step == 0.05) {
+        plane.add(r.s_end, r.m, 100, static_cast<double>(t_sum), ta);
+        all[0] += sn;
+        all[1] += snt;
+        all[2] += sn * ta;
+      }
+    }
+    plane.totals(plane_sum[0], plane_sum[1], plane_sum[2]);
+    EXPECT_NEAR(plane_sum[0], static_cast<double>(all[0]), 1e-11 * static_cast<double>(all[0]));
+    EXPECT_NEAR(plane_sum[1], static_cast<double>(all[1]), 1e-11 * static_cast<double>(all[0]) * 4000);
+    EXPECT_NEAR(plane_sum[2], static_cast<double>(all[2]), 1e-11 * static_cast<double>(all[0]) * ta);
   }
 }
 

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -128,41 +130,10 @@ TEST(FiberMnCurve, WorkedSectionFromTheMenuToTheFilesAndTheFigure) {
 // ------------------------------------------------------------------ εcu at the face
 
 // The section of the worked example summed by hand on strips parallel to the neutral axis
-// (θ = 0: the axis stays parallel to the side h): strips of `w` (mm) across b, each at the
-// strain of its centre, εcu = 0.0033 at the compressed face (GB 50010 6.2.1), the far bar
-// at most −0.01; the parabola to 0.002 and fc beyond; each bar elastic to fy, a compressed
-// bar less the concrete it displaces. The moment (N·mm) of the plane whose force is n (N).
-double strip_moment(double w, double n) {
-  const double b = 400, h = 400, fc = 14.3, fy = 360, as = 2 * 25 * 3.14159 * 25 * 0.25;
-  const double bars[2] = {42.5, 357.5};
-  const auto concrete = [&](double e) { return e <= 0 ? 0 : e >= 0.002 ? fc : fc * (2 * e / 0.002 - (e / 0.002) * (e / 0.002)); };
-  const int strips = static_cast<int>(b / w);
-  const double width = b / strips;
-  const auto plane = [&](double x, double& m) {
-    double k = 0.0033;  // the strain at the face
-    if (k * (x - bars[1]) / x < -0.01) k = 0.01 * x / (bars[1] - x);
-    double force = 0;
-    m = 0;
-    for (int i = 0; i < strips; ++i) {
-      const double c = (i + 0.5) * width;
-      if (c >= x) break;
-      const double f = concrete(k * (x - c) / x) * width * h;
-      force += f;
-      m += f * (b / 2 - c);
-    }
-    for (double y : bars) {
-      const double e = k * (x - y) / x;
-      const double sigma = std::clamp(2.0e5 * e, -fy, fy) - (e >= 0 ? concrete(e) : 0);
-      force += sigma * as;
-      m += sigma * as * (b / 2 - y);
-    }
-    return force;
-  };
-  double lo = 1e-4, hi = 1e5, m = 0;
-  for (int k = 0; k < 200; ++k) (plane((lo + hi) / 2, m) < n ? lo : hi) = (lo + hi) / 2;
-  plane((lo + hi) / 2, m);
-  return m;
-}
+// (θ = 0: the axis stays parallel to the side h), strips of `w` (mm) across b, C30 (fc 14.3:
+// the parabola to 0.002, εcu 0.0033): the moment (N·mm) of the plane whose force is n (N).
+const StripSection kWorkedStrips{400, 400, 42.5, 357.5, 2 * 25 * 3.14159 * 25 * 0.25, 14.3, 360};
+double strip_moment(double w, double n) { return test::strip_moment(kWorkedStrips, w, n); }
 
 // The M-N curve of module 225 (the worked section at θ = 0) on cells of 100 mm against the
 // strips of 100 mm, and on cells of 20 mm against strips of 0.5 mm, point by point within
@@ -208,6 +179,128 @@ TEST(FiberMnCurve, TheWorkedSectionOnCellsOf100mm) {
   EXPECT_TRUE(matches_curve_golden(run.drives / "transcript.txt", golden / "transcript.txt", curve_drawing(), false));
   EXPECT_TRUE(matches_curve_golden(run.file("纤维法柱M-N曲线.out"), golden / "report.out", from_line(12)));
   EXPECT_TRUE(matches_curve_golden(run.file("force1NM.DAT"), golden / "force.DAT", from_line(2)));
+}
+
+// ------------------------------------------------------------------ the curve of the grade
+
+// The computed rows of a brief report of module 225: M, N, Mx, My (kN·m, kN).
+std::vector<std::array<double, 2>> report_rows(const std::string& report) {
+  std::vector<std::array<double, 2>> rows;
+  std::istringstream lines(report);
+  for (std::string l; std::getline(lines, l);) {
+    if (l.size() >= 36 && l[12] == 'E' && l[32] == 'E') {
+      rows.push_back({std::stod(l.substr(0, 16)), std::stod(l.substr(20, 16))});
+    }
+  }
+  return rows;
+}
+
+// The worked section in C80 (fc 35.9). GB 50010 6.2.1 gives n = 2 − (80 − 50)/60 = 1.5,
+// ε0 = 0.002 + 0.5 × 30 × 10⁻⁵ = 0.00215 and εcu = 0.0033 − 30 × 10⁻⁵ = 0.003: summed on
+// strips of 0.5 mm the section carries 315.23, 230.93 and 157.90 kN·m at 3548, 4516 and
+// 5161 kN (points 12, 15 and 17: N0 = 1963.5 × 360 + 35.9 × 160 000 = 6 450 858 N, steps of
+// N0/20), where n 2, ε0 0.002 and εcu 0.0033 give 338.04, 255.85 and 176.02. The curve on cells of
+// 25 mm against strips of 25 mm (the same centroids) within 0.1 % at every point.
+TEST(FiberMnCurve, TheWorkedSectionInC80TakesTheCurveOfItsGrade) {
+  StripSection c80 = kWorkedStrips, c50 = kWorkedStrips;
+  c80.fc = c50.fc = 35.9;
+  c80.n = 1.5;
+  c80.eps0 = 0.00215;
+  c80.ecu = 0.003;
+  const double n0 = 4 * 25 * 3.14159 * 25 * 0.25 * 360 + 35.9 * 160000;
+  const struct {
+    int k;
+    double c80, c50;
+  } points[] = {{12, 315.23, 338.04}, {15, 230.93, 255.85}, {17, 157.90, 176.02}};
+  for (const auto& p : points) {
+    const double n = 10 + (p.k - 1) * n0 / 20;
+    EXPECT_NEAR(test::strip_moment(c80, 0.5, n) * 1e-6, p.c80, 0.01) << p.k;
+    EXPECT_NEAR(test::strip_moment(c50, 0.5, n) * 1e-6, p.c50, 0.01) << p.k;
+  }
+
+  Section worked = kWorked;
+  worked.fc = "35.9";
+  ProgramRun run = run_program(fill(Script().menu(40307), worked)
+                                   .button(kCalculate)
+                                   .print(dlg::kResult)
+                                   .raw("print draw 1112"));
+  ASSERT_EQ(run.status, 0) << run.transcript;
+  const std::string report = report_of(run);
+  expect_shows(report, {" aMESH NE=  256 NJ= 289 FC=  35.90 FY= 360.00\r\n"
+                        " 混凝土受压应力应变曲线(6.2.1) fcu,k= 80.0 n=1.500 ε0=0.002150 εcu=0.003000\r\n"
+                        " NBAR= 4 angle=   0.0 AREA=   160000.0 FCA=  5744000.0 Rs=1.23\r\n"});
+  const auto rows = report_rows(report);
+  ASSERT_EQ(rows.size(), 19u) << report;
+  for (size_t k = 0; k < 18; ++k) {
+    const double expected = test::strip_moment(c80, 25, 1000 * rows[k][1]) * 1e-6;
+    EXPECT_NEAR(rows[k][0], expected, 1e-3 * expected + 0.01) << "point " << k + 1;
+  }
+  EXPECT_NEAR(rows[11][1], 3547.98, 0.01);
+  EXPECT_NEAR(rows[11][0], 314.71, 0.05);
+
+  const auto golden = golden_folder("columns", "225-400-mesh25-c80");
+  EXPECT_TRUE(matches_curve_golden(run.drives / "transcript.txt", golden / "transcript.txt", curve_drawing(), false));
+  EXPECT_TRUE(matches_curve_golden(run.file("纤维法柱M-N曲线.out"), golden / "report.out", from_line(13)));
+  EXPECT_TRUE(matches_curve_golden(run.file("RffIG1G0.dat"), golden / "case.dat", from_line(2)));
+  EXPECT_TRUE(matches_curve_golden(run.file("force1NM.DAT"), golden / "force.DAT", from_line(2)));
+  EXPECT_TRUE(matches_golden(run.file("zoq-0225.TXT"), golden / "input.TXT"));
+}
+
+// The grade is that of the fc given, by Table 4.1.4-1: at a grade its own constants,
+// between two grades those of the cube strength interpolated (fc 30.0 between C65's 29.7
+// and C70's 31.8: fcu,k = 65 + 5 × 0.3/2.1 = 65.71, n = 1.738, ε0 = 0.002079, εcu =
+// 0.003143); C50 and below have no line (their curve is n 2, ε0 0.002, εcu 0.0033). The
+// grade is that of the fc given, not of fc reduced for more than 3 % of bars (200 × 200
+// with 4 Φ25, 4.91 %: fc 25.3 of C55 is taken as 25.3 × (1 − 0.0491) = 24.06 for the
+// concrete, of the curve of C55). Point 15 (at 0.7 of the squash load) against strips of
+// the cell size with the clause's constants of that cube strength.
+TEST(FiberMnCurve, TheCurveOfTheGradeOfTheFcGiven) {
+  const auto worked = [](const char* fc) {
+    Section s = kWorked;
+    s.fc = fc;
+    return s;
+  };
+  const auto worked_strips = [](double fc) {
+    StripSection s = kWorkedStrips;
+    s.fc = fc;
+    return s;
+  };
+  const char* const c55 = " 混凝土受压应力应变曲线(6.2.1) fcu,k= 55.0 n=1.917 ε0=0.002025 εcu=0.003250\r\n";
+  const struct {
+    Section section;
+    StripSection strips;
+    double fcu;
+    const char* line;  // after the line of fc; none up to C50
+  } cases[] = {
+      {worked("14.3"), worked_strips(14.3), 30, nullptr},
+      {worked("23.1"), worked_strips(23.1), 50, nullptr},
+      {worked("25.3"), worked_strips(25.3), 55, c55},
+      {worked("30.0"), worked_strips(30.0), 65 + 5 * 0.3 / 2.1,
+       " 混凝土受压应力应变曲线(6.2.1) fcu,k= 65.7 n=1.738 ε0=0.002079 εcu=0.003143\r\n"},
+      {{200, 200, 20, 30, 25, 25, 2, 2, "25.3", "360", 1},
+       {200, 200, 42.5, 157.5, 2 * 25 * 3.14159 * 25 * 0.25, 25.3 * (1 - 0.049087), 360},
+       55,
+       c55},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.section.b) + " fc " + c.section.fc);
+    ProgramRun run = run_program(fill(Script().menu(40307), c.section).button(kCalculate));
+    const std::string report = report_of(run);
+    const std::size_t at = report.find(" FY= 360.00\r\n");
+    ASSERT_NE(at, std::string::npos) << report;
+    const std::string next = report.substr(at + 13, report.find("\r\n", at + 13) + 2 - (at + 13));
+    if (c.line != nullptr) {
+      EXPECT_EQ(next, c.line);
+    } else {
+      EXPECT_EQ(next.rfind(" NBAR=", 0), 0u) << next;
+    }
+    StripSection grade = c.strips;
+    test::clause_curve(c.fcu, grade);
+    const auto rows = report_rows(report);
+    ASSERT_EQ(rows.size(), 19u) << report;
+    const double expected = test::strip_moment(grade, c.section.mesh, 1000 * rows[14][1]) * 1e-6;
+    EXPECT_NEAR(rows[14][0], expected, 1e-3 * expected);
+  }
 }
 
 // ------------------------------------------------------------------ case names
@@ -482,6 +575,8 @@ TEST_F(FiberDialog, ChecksOfTheReadBack) {
       {"2 × 7 bars", kNV, "7", {"错误: 水平纵筋2根,竖向纵筋根数不能大于6！"}},
       {"3 × 2 bars", kNH, "3", {"错误: 水平纵筋根数不能大于竖向纵筋根数！"}},
       {"fc of 5", kFc, "5.0", {}},
+      {"fc of C80", kFc, "35.9", {}},
+      {"fc beyond C80", kFc, "35.91", {"严重错误!: 混凝土抗压强度 Fc 不能大于C80的35.9！"}},
       {"fc below 5", kFc, "4.99", {"严重错误!: 混凝土抗压强度 Fc 有误！"}},
       {"blank fc", kFc, "", {"严重错误!: 混凝土抗压强度 Fc 有误！"}},
       {"fc too wide for the file", kFc, "1000", {"严重错误!: 混凝土抗压强度 Fc 有误！"}},

@@ -136,6 +136,43 @@ TEST(FiberMxMy, SquareSectionUnderPureBending) {
   EXPECT_TRUE(has(run.transcript, "text 84.00 900.00 \"120\"")) << run.transcript;
 }
 
+// The section of the golden runs in C80 (fc 35.9) at n 0.6 takes the curve of its grade
+// (GB 50010 6.2.1: n = 2 − 30/60 = 1.5, ε0 = 0.002 + 0.5 × 30 × 10⁻⁵ = 0.00215, εcu = 0.0033
+// − 30 × 10⁻⁵ = 0.003), said in the brief report after the axial force (0.6 × 35.9 × 400 ×
+// 500 = 4 308 000 N). The points on the axes against the section summed by hand on strips
+// of the cell size: point 1 (axis at 90°) bends across h, 449.16 kN·m, point 16 (0°) across
+// b, 356.19 kN·m; n 2, ε0 0.002 and εcu 0.0033 gave 480.23 and 380.36 (6.9 % and 6.8 % high).
+TEST(FiberMxMy, TheGoldenSectionInC80TakesTheCurveOfItsGrade) {
+  Script s;
+  ProgramRun run = run_with_files(
+      calculate(s), input_file(" 30,  0,  2,  2, 20, 20, 20,  360.0, 35.90,   0.60,  400.0,  500.0"));
+  ASSERT_EQ(run.status, 0) << run.transcript;
+  const std::string report = text_of(run, "纤维法柱MxMy曲线.out");
+  EXPECT_TRUE(has(report, "\r\n 混凝土受压应力应变曲线(6.2.1) fcu,k= 80.0 n=1.500 ε0=0.002150 εcu=0.003000\r\n"
+                          " 角度= 90.; RQ="))
+      << report;
+  const std::vector<std::string> p = lines(text_of(run, "RfhIG1Ep.dat"));
+  ASSERT_EQ(p.size(), 65u) << run.transcript;
+  const double row = 2 * 20 * 20 * 3.1415925 * 0.25;
+  StripSection across_h{400, 500, 40, 460, row, 35.9, 360, 0.003, 0.00215, 1.5};
+  StripSection across_b{500, 400, 40, 360, row, 35.9, 360, 0.003, 0.00215, 1.5};
+  const double nt = 0.6 * 35.9 * 400 * 500;
+  const double my1 = test::strip_moment(across_h, 20, nt) * 1e-6, mx16 = test::strip_moment(across_b, 20, nt) * 1e-6;
+  EXPECT_NEAR(my1, 449.16, 0.01);
+  EXPECT_NEAR(mx16, 356.19, 0.01);
+  EXPECT_NEAR(std::fabs(std::stod(p[1].substr(9, 9))), my1, 1e-3 * my1);
+  EXPECT_NEAR(std::fabs(std::stod(p[16].substr(0, 9))), mx16, 1e-3 * mx16);
+
+  const auto golden = golden_folder("columns", "226-400x500-n06-c80");
+  EXPECT_TRUE(matches_curve_golden(run.drives / "transcript.txt", golden / "transcript.txt", curve_drawing(), false));
+  EXPECT_TRUE(matches_curve_golden(run.file("纤维法柱MxMy曲线.out"), golden / "report.out", report_curve()));
+  for (char letter : std::string("JKLMNpz45")) {
+    const std::string name = std::string("RfhIG1E") + letter + (letter == 'J' ? ".OUT" : ".dat");
+    EXPECT_TRUE(matches_curve_golden(run.file(name), golden / name, from_line(2))) << name;
+  }
+  EXPECT_TRUE(matches_golden(run.file("zoq-0226.TXT"), golden / "input.TXT"));
+}
+
 // b 250, h 1200, cover 30, corner bars Φ25, side bars Φ20 (NH 2, NV 6), fc 14.3, fy 360,
 // n 0.0, at a cell size.
 std::string deep_section(int mesh) {

@@ -143,4 +143,60 @@ inline testing::AssertionResult matches_curve_golden(const std::filesystem::path
   return r;
 }
 
+// A rectangular section summed by hand on strips parallel to the neutral axis, which lies
+// parallel to one side: strips of `w` (mm) across the depth, each at the strain of its
+// centre; εcu at the compressed face (GB 50010 6.2.1), the far bars at most −0.01; the
+// concrete fc[1 − (1 − ε/ε0)^n] up to ε0 and fc beyond, no tension; each bar elastic to
+// fy, a compressed bar less the concrete it displaces.
+struct StripSection {
+  double width, depth;  // along the neutral axis, and across it (mm)
+  double near, far;     // the two rows of bars from the compressed face, mm
+  double row_area;      // the bars of one row, mm²
+  double fc, fy;        // N/mm²
+  double ecu = 0.0033, eps0 = 0.002, n = 2;
+};
+
+// The moment (N·mm) about the middle of the depth of the plane whose force is `force` (N).
+inline double strip_moment(const StripSection& c, double w, double force) {
+  const auto concrete = [&](double e) {
+    return e <= 0 ? 0 : e >= c.eps0 ? c.fc : c.fc * (1 - std::pow(1 - e / c.eps0, c.n));
+  };
+  const int strips = static_cast<int>(c.depth / w);
+  const double width = c.depth / strips;
+  const double bars[2] = {c.near, c.far};
+  const auto plane = [&](double x, double& m) {
+    double k = c.ecu;  // the strain at the face
+    if (k * (x - c.far) / x < -0.01) k = 0.01 * x / (c.far - x);
+    double sum = 0;
+    m = 0;
+    for (int i = 0; i < strips; ++i) {
+      const double centre = (i + 0.5) * width;
+      if (centre >= x) break;
+      const double f = concrete(k * (x - centre) / x) * width * c.width;
+      sum += f;
+      m += f * (c.depth / 2 - centre);
+    }
+    for (double y : bars) {
+      const double e = k * (x - y) / x;
+      const double sigma = std::clamp(2.0e5 * e, -c.fy, c.fy) - (e >= 0 ? concrete(e) : 0);
+      sum += sigma * c.row_area;
+      m += sigma * c.row_area * (c.depth / 2 - y);
+    }
+    return sum;
+  };
+  double lo = 1e-4, hi = 1e5, m = 0;
+  for (int k = 0; k < 200; ++k) (plane((lo + hi) / 2, m) < force ? lo : hi) = (lo + hi) / 2;
+  plane((lo + hi) / 2, m);
+  return m;
+}
+
+// The curve of 6.2.1 of a cube strength fcu, from the clause: n = 2 − (fcu − 50)/60,
+// ε0 = 0.002 + 0.5(fcu − 50)·10⁻⁵, εcu = 0.0033 − (fcu − 50)·10⁻⁵ above C50.
+inline void clause_curve(double fcu, StripSection& c) {
+  const double above = std::max(0.0, fcu - 50);
+  c.n = 2 - above / 60;
+  c.eps0 = 0.002 + 0.5 * above * 1e-5;
+  c.ecu = 0.0033 - above * 1e-5;
+}
+
 }  // namespace zoq::test

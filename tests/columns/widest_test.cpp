@@ -1,6 +1,7 @@
 // Modules 210 and 225 at the widest values that their input data files keep: an axial
-// force near 10⁹ kN (F12.2), fc 999.99 (F6.2) and fy 9999.9 (F7.1). Every value of the
-// result lines, the brief report, the book and the curve files prints whole.
+// force near 10⁹ kN (F12.2), fy 9999.9 (F7.1) and the strongest concrete (fc 35.9 of C80 in
+// module 225, which refuses an fc beyond it). Every value of the result lines, the brief
+// report, the book and the curve files prints whole.
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -29,8 +30,9 @@ void widest(const LimitsCase& c) { expect_limits_kept(c, {1025}); }
 ZOQ_CASE_TESTS(CheckWidest, EveryValuePrintsWhole, kWidest210, widest);
 
 // 225: the M-N curve of the largest section on the coarsest mesh, or of a small one, with
-// fc and fy at the most that their fields keep. The curve files (force1NM.DAT with FC and
-// Fy in F4.1 and F4.0, the rows of N and M) and the report hold no asterisks.
+// fc at the most that the dialog takes (C80's 35.9) and fy at the most that its field keeps.
+// The curve files (force1NM.DAT with FC and Fy in F4.1 and F4.0, the rows of N and M) and the
+// report hold no asterisks.
 struct CurveCase {
   const char* name;
   const char* fields;
@@ -39,11 +41,11 @@ void PrintTo(const CurveCase& c, std::ostream* os) { *os << c.name; }
 
 const CurveCase kWidestCurves[] = {
     {"225 strongest concrete and steel",
-     "set 1059 25\nset 1042 3\nset 1057 3\nset 1007 999.99\nset 1015 9999.9\n"},
+     "set 1059 25\nset 1042 3\nset 1057 3\nset 1007 35.9\nset 1015 9999.9\n"},
     {"225 strongest steel", "set 1059 25\nset 1042 3\nset 1057 3\nset 1007 14.3\nset 1015 9999.9\n"},
     {"225 largest section of the strongest concrete",
      "pick 1033 22\npick 1034 22\npick 1035 7\nset 1059 25\npick 1037 12\npick 1039 12\nset 1042 3\nset 1057 3\n"
-     "set 1007 999.99\nset 1015 9999.9\n"},
+     "set 1007 35.9\nset 1015 9999.9\n"},
 };
 
 void curves_whole(const CurveCase& c) {

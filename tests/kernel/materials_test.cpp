@@ -240,5 +240,40 @@ TEST(DeflectionLimit, SpanBandsOfTheTable) {
   for (const Case& c : cases) EXPECT_EQ(deflection_limit_ratio(c.l0_m), c.n) << c.l0_m;
 }
 
+// The stress-strain curve of 6.2.1 by the cube strength: 6.2.1-3 to 6.2.1-5 above C50,
+// worked by hand (C55: n = 2 − 5/60, ε0 = 0.002 + 0.5 × 5 × 10⁻⁵, εcu = 0.0033 − 5 × 10⁻⁵).
+TEST(ConcreteLaw, ConstantsOfTheGrade) {
+  struct Case {
+    float fcu;
+    float n, eps0, ecu;
+  };
+  const Case cases[] = {
+      {15, 2, 0.002f, 0.0033f},         {50, 2, 0.002f, 0.0033f},
+      {55, 1.916667f, 0.002025f, 0.00325f}, {65.714f, 1.7381f, 0.00207857f, 0.00314286f},
+      {80, 1.5f, 0.00215f, 0.003f},     {90, 1.5f, 0.00215f, 0.003f},
+  };
+  for (const Case& c : cases) {
+    const ConcreteLaw law = concrete_law_of(c.fcu);
+    EXPECT_NEAR(law.n, c.n, 1e-6f) << c.fcu;
+    EXPECT_NEAR(law.eps0, c.eps0, 1e-9f) << c.fcu;
+    EXPECT_NEAR(law.ecu, c.ecu, 1e-9f) << c.fcu;
+  }
+  // Up to C50 the values themselves, to the bit.
+  EXPECT_EQ(concrete_law_of(50).n, 2.0f);
+  EXPECT_EQ(concrete_law_of(50).eps0, 0.002f);
+  EXPECT_EQ(concrete_law_of(50).ecu, 0.0033f);
+}
+
+// The grade of a design strength fc by Table 4.1.4-1: exact at a grade, linear between.
+TEST(ConcreteLaw, CubeStrengthOfTheDesignStrength) {
+  struct Case {
+    float fc, fcu;
+  };
+  const Case cases[] = {{5.0f, 15}, {7.2f, 15}, {14.3f, 30}, {23.1f, 50}, {24.2f, 52.5f},
+                        {30.0f, 65.714286f}, {35.9f, 80}, {40.0f, 80}};
+  for (const Case& c : cases) EXPECT_NEAR(cube_strength_of(c.fc), c.fcu, 1e-4f) << c.fc;
+  for (float fcu = 15; fcu <= 80; fcu += 5) EXPECT_EQ(cube_strength_of(GETFC(fcu)), fcu) << fcu;
+}
+
 }  // namespace
 }  // namespace zoq::materials_test

@@ -970,9 +970,12 @@ class PicturePlacer {
       const double line = std::max(before.height(), cur.ink.height());
       if (cur.ink.left() > end[a] + 1.5 * line) continue;
       phrase_[b] = phrase_[a];
-      // Only texts that touch are moved along; a gap that the figure left stays.
-      if (cur.ink.left() <= end[a] + 2 * kTouch) {
-        along_[b] = QPointF(end[a] + std::max(2 * kMovedClear, 0.25 * line) - cur.ink.left(), 0);
+      // Only texts that touch are moved along; a gap that the figure left stays, but that
+      // two sizes keep a word's space (half a line) between them, as a row of sizes does
+      // (a value and its unit written at fixed points, "88013.0" and "kN", read as one).
+      const double space = prev.size && cur.size ? 0.5 * line : 0;
+      if (cur.ink.left() <= end[a] + std::max(2 * kTouch, space)) {
+        along_[b] = QPointF(end[a] + std::max({2 * kMovedClear, 0.25 * line, space}) - cur.ink.left(), 0);
       }
       end[b] = std::max(end[a], cur.ink.right() + along_[b].x());
     }
