@@ -1000,24 +1000,14 @@ bool Design601::covers_met() {
   return false;
 }
 
-// The section that a stop names with the c and the a of the bars: worked with the bars and
-// the ties that it takes, bars of 10 mm where it is 300 mm deep or more (9.2.1-2), ties of
-// 8 mm where it is deeper than 800 mm (the read-back asks them); a section named across
-// either depth is worked again with them, from the section found (at most twice: each is
-// crossed once). Its `a` is the a named, `idg` the ties named (0: those given). `bars` as
-// section_named takes it.
+// The section that a stop names with the c and the a of the bars (named_at_its_depth of the
+// family's steps): its `a` is the a named. `bars` as section_named takes it.
 CoverNeeds Design601::named_at_its_depth(bool bars) const {
   int depth = h_, idg = v_.IDG;
-  CoverNeeds need = section_named(depth, idg, b_, h_, bars);
-  for (int round = 0; round < 2; ++round) {
-    const int ties = ties_for_depth(need.h, idg);
-    if (least_bar_diameter(need.h) == least_bar_diameter(depth) && ties == idg) break;
-    depth = need.h;
-    idg = ties;
-    need = section_named(depth, idg, need.b, need.h, bars);
-  }
+  CoverNeeds need = zoq::named_at_its_depth(b_, h_, idg, depth, [&](int d, int ties, int b_from, int h_from) {
+    return section_named(d, ties, b_from, h_from, bars);
+  });
   need.a = cover_a_named(v_.IC, depth, idg);
-  need.idg = idg > v_.IDG ? idg : 0;
   return need;
 }
 

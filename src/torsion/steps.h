@@ -115,6 +115,30 @@ int cover_a_named(int c, int h, int idg);
 // where those given (`idg`, 7 for 6.5 mm) are thinner.
 int ties_for_depth(int h, int idg);
 
+// The section that a stop names with the c and the a of the bars, worked with the bars and
+// the ties that it takes: bars of 10 mm where it is 300 mm deep or more (9.2.1-2), ties of
+// 8 mm where it is deeper than 800 mm (the read-back asks them); a section named across
+// either depth is worked again with them, from the section found (at most twice: each is
+// crossed once). `named(depth, idg, b_from, h_from)` is the module's section for the bars
+// of a section `depth` deep and the ties `idg`, found from b_from × h_from; the section
+// given is b × h with the ties `idg` (7 for 6.5 mm). `idg` and `depth` come back as those
+// the section named takes; its `idg` is the ties named (0: those given).
+template <class Named>
+CoverNeeds named_at_its_depth(int b, int h, int& idg, int& depth, Named named) {
+  const int given = idg;
+  depth = h;
+  CoverNeeds need = named(depth, idg, b, h);
+  for (int round = 0; round < 2; ++round) {
+    const int ties = ties_for_depth(need.h, idg);
+    if (least_bar_diameter(need.h) == least_bar_diameter(depth) && ties == idg) break;
+    depth = need.h;
+    idg = ties;
+    need = named(depth, idg, need.b, need.h);
+  }
+  need.idg = idg > given ? idg : 0;
+  return need;
+}
+
 // GB 50010 8.2.1-1 on the inner face of a box's walls, t thick: the longitudinal bars (at
 // least least_bar_diameter(h)) lie c inside the outer face, and the inner face holds them
 // and the ties that wrap them (diameter `idg`, 7 for 6.5 mm) as the outer face does,

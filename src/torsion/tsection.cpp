@@ -414,20 +414,13 @@ bool Tee603::covers_met() {
   return false;
 }
 
-// The section that a stop names with the c and the a of the bars, worked with the bars and
-// the ties that it takes, as 601's (from the section found, where it crosses 300 or 800 mm).
+// The section that a stop names with the c and the a of the bars (named_at_its_depth of the
+// family's steps), as 601's.
 CoverNeeds Tee603::named_at_its_depth(bool bars) const {
   int depth = h_, idg = v_.IDG;
-  CoverNeeds need = section_named(depth, idg, b_, h_, bars);
-  for (int round = 0; round < 2; ++round) {
-    const int ties = ties_for_depth(need.h, idg);
-    if (least_bar_diameter(need.h) == least_bar_diameter(depth) && ties == idg) break;
-    depth = need.h;
-    idg = ties;
-    need = section_named(depth, idg, need.b, need.h, bars);
-  }
-  need.idg = idg > v_.IDG ? idg : 0;
-  return need;
+  return zoq::named_at_its_depth(b_, h_, idg, depth, [&](int d, int ties, int b_from, int h_from) {
+    return section_named(d, ties, b_from, h_from, bars);
+  });
 }
 
 // The section that a cover stop names, its bars' least diameter that of a section `depth`
