@@ -82,8 +82,9 @@ std::string this_host() {
 // and two presses at once could mix their files. The folder is held by a lock file made
 // afresh in it, naming the process: a press whose folder another live process holds so
 // waits and writes nothing; one that a process of this machine that no longer runs left
-// (or this process, as a press of it stopped dead) is stale and removed. Where no lock
-// can be had at all, the press goes on and the folder is named once.
+// (or this process, as a press of it stopped dead) is stale and removed, by one instance
+// at a time. Where no lock can be had at all, the press goes on and the folder is named
+// once.
 TEST_F(FolderLock, WhereFlockIsRefusedALockFileHoldsTheFolder) {
   const fs::path lock = project() / ".zoq-lock";
   for (const int refusal : {ENOLCK, EBADF}) {
@@ -128,6 +129,31 @@ TEST_F(FolderLock, WhereFlockIsRefusedALockFileHoldsTheFolder) {
       EXPECT_TRUE(write_failures().empty()) << pid;
       EXPECT_EQ(test::read_bytes(project() / "zoq-0101.TXT"), std::to_string(pid) + " data\r\n");
       EXPECT_EQ(names_in(project()), "a.OUT zoq-0101.TXT zoq0101.tex ");
+    }
+    // A stale lock file that another instance takes over now (its taking file names a live
+    // process): the press waits and writes nothing. One that a process that no longer
+    // runs left as it took a lock over (killed then) is moved away, and the press goes
+    // through.
+    const fs::path taking = project() / ".zoq-lock-taking";
+    for (const pid_t taker : {::getppid(), gone}) {
+      const bool live = taker != gone;
+      SCOPED_TRACE(live ? "another instance taking it over" : "a taking file left by a process gone");
+      const std::string data = test::read_bytes(project() / "zoq-0101.TXT");
+      test::write_bytes(lock, test::cat({std::to_string(gone), " ", this_host(), "\n"}));
+      test::write_bytes(taking, test::cat({std::to_string(taker), " ", this_host(), "\n"}));
+      write_failures().clear();
+      int waited = 0;
+      {
+        FileBatch press([&](int hundredths) { waited += hundredths; });
+        write_press("taken");
+      }
+      EXPECT_EQ(write_failures().empty(), !live);
+      EXPECT_EQ(test::read_bytes(project() / "zoq-0101.TXT"), live ? data : "taken data\r\n");
+      EXPECT_EQ(names_in(project()), live ? ".zoq-lock .zoq-lock-taking a.OUT zoq-0101.TXT zoq0101.tex "
+                                          : "a.OUT zoq-0101.TXT zoq0101.tex ");
+      EXPECT_EQ(waited, live ? 300 : 10);
+      fs::remove(taking);
+      fs::remove(lock);
     }
     EXPECT_TRUE(unlocked_folders().empty());
   }

@@ -435,6 +435,40 @@ TEST_F(CrashRecovery, ADamagedRecordKeepsEveryHiddenFile) {
   }
 }
 
+// A damaged record after whose crash its files were written anew (a good press since,
+// here by hand) no longer asks for the hidden files to be put back: they are kept and
+// named, the files said to be written since. Not where the hidden files were written
+// anew too (the folder copied, every file a new one), nor where nothing was.
+TEST_F(CrashRecovery, AHandPutBackIsAskedOnlyWhereNoPressWroteTheFilesSince) {
+  struct Case {
+    const char* name;
+    bool files, hidden;  // written anew since the record
+  };
+  const Case cases[] = {{"its files written anew", true, false},
+                        {"every file written anew, as a copy", true, true},
+                        {"nothing written since", false, false}};
+  const fs::path record = project() / (".zoq-commit." + std::to_string(::getpid()));
+  fs::create_directories(project());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::map<std::string, Standing> before;
+    ASSERT_TRUE(press_stopped_at(project(), 3, false, before));
+    const std::string whole = test::read_bytes(record);
+    test::write_bytes(record, whole.substr(0, whole.rfind("END")));
+    const auto later = fs::last_write_time(record) + std::chrono::seconds(1);
+    for (const fs::directory_entry& e : fs::directory_iterator(project())) {
+      const bool hidden = e.path().extension() == ".part";
+      if ((hidden && c.hidden) || (!hidden && e.path() != record && c.files)) fs::last_write_time(e.path(), later);
+    }
+    recoveries().clear();
+    recover_folder("D:\\ZOQPROJ\\");
+    ASSERT_EQ(recoveries().size(), 1u);
+    EXPECT_EQ(recoveries()[0].doubt, Recovery::Doubt::Damaged);
+    EXPECT_EQ(recoveries()[0].kept.size(), 3u);
+    EXPECT_EQ(recoveries()[0].superseded, c.files && !c.hidden);
+  }
+}
+
 // Where a file of the record no longer stands as a step of its commit can have left it
 // (the book edited after the crash, the old input data file removed by hand), nothing is
 // moved or removed and every hidden file is kept and named.
