@@ -1,5 +1,6 @@
 #include "text/folder_lock.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -285,21 +286,30 @@ bool hold_folder(const fs::path& folder, const std::string& windows_folder, bool
   }
 }
 
-bool lock_files_stand() {
-  run_once(before_lock_checked());
-  for (const FolderHold& h : batch().holds) {
-    if (h.lock_file.empty()) continue;
-    FoundLock now;
-    if (!lock_as_it_stands(h.lock_file, now) || !(now == FoundLock{h.lock_dev, h.lock_ino, h.lock_bytes})) return false;
-  }
-  return true;
+namespace {
+
+// Whether the lock file of a hold stands as this process made it: the file itself, saying
+// what it said.
+bool own_lock_file(const FolderHold& h) {
+  FoundLock now;
+  return lock_as_it_stands(h.lock_file, now) && now == FoundLock{h.lock_dev, h.lock_ino, h.lock_bytes};
 }
 
+}  // namespace
+
+bool lock_files_stand() {
+  run_once(before_lock_checked());
+  return std::all_of(batch().holds.begin(), batch().holds.end(),
+                     [](const FolderHold& h) { return h.lock_file.empty() || own_lock_file(h); });
+}
+
+// Mended: a lock file whose bytes another had written over (the file itself kept) was
+// removed as this press's own as it let its folder go.
 void release_folders() {
   retire_writing_records();
   for (const FolderHold& h : batch().holds) {
     if (h.fd >= 0) ::close(h.fd);
-    if (!h.lock_file.empty() && is_made(h.lock_file, h.lock_dev, h.lock_ino)) ::unlink(h.lock_file.c_str());
+    if (!h.lock_file.empty() && own_lock_file(h)) ::unlink(h.lock_file.c_str());
   }
   batch().holds.clear();
 }

@@ -970,7 +970,9 @@ TEST(PressFiles, AHiddenFileThatTheLookCannotRemoveIsNamedAtEachLook) {
 // that named many hidden files named each. A box names a screenful: five findings, each
 // list of files at most twelve names and then how many in all, and then how many
 // findings more. Here a record replaced by a link (named as such), a damaged record with
-// twenty hidden files, and forty damaged records of no hidden file.
+// twenty hidden files, and forty damaged records being written, the first with a hidden
+// file (said to be of a press that replaced nothing, where it was said to be of one
+// stopped as it replaced its files).
 TEST(PressFiles, ALookNamesAScreenfulAndHowManyMore) {
   const fs::path drives = fresh_drives();
   const fs::path project = project_of(drives);
@@ -979,7 +981,8 @@ TEST(PressFiles, ALookNamesAScreenfulAndHowManyMore) {
   fs::create_symlink(drives / "elsewhere", project / ".zoq-commit.2");
   write_bytes(project / ".zoq-commit.1", "ZOQ-COMMIT 0\nU\t0\nH\t.zoq");
   for (int k = 1; k <= 20; ++k) write_bytes(project / (".zoq-0101.TXT.1-" + std::to_string(k) + ".part"), "kept");
-  for (int k = 0; k < 40; ++k) write_bytes(project / (".zoq-commit." + std::to_string(2000 + k)), "damaged");
+  for (int k = 0; k < 40; ++k) write_bytes(project / (".zoq-writing." + std::to_string(2000 + k)), "damaged");
+  write_bytes(project / ".a.OUT.2000.part", "kept");
   const ProgramRun run = run_program_in(drives, "");
   const std::vector<std::string> boxes = boxes_in(run.transcript);
   ASSERT_EQ(boxes.size(), 1u) << run.transcript;
@@ -988,6 +991,14 @@ TEST(PressFiles, ALookNamesAScreenfulAndHowManyMore) {
   EXPECT_NE(box.find("它留下的记录 D:\\ZOQPROJ\\.zoq-commit.2 已不是普通文件（被换成了链接或文件夹），没有据此改动任何文件。"), std::string::npos)
       << box;
   EXPECT_NE(box.find(".part 等 20 个 都已保留"), std::string::npos) << box;
+  size_t listed = 0;
+  for (size_t at = box.find(".zoq-0101.TXT.1-"); at != std::string::npos; at = box.find(".zoq-0101.TXT.1-", at + 1)) ++listed;
+  EXPECT_EQ(listed, 12u) << box;
+  // A record being written, whose press replaced nothing.
+  EXPECT_NE(box.find("有一次计算中断（程序被关闭或断电），它留下的记录 D:\\ZOQPROJ\\.zoq-writing.2000 已损坏，没有据此改动任何文件。它的临时文件 "
+                     "D:\\ZOQPROJ\\.a.OUT.2000.part 都已保留，那次计算还没有替换任何文件：请核对后手工删除这些临时文件和这个记录！"),
+            std::string::npos)
+      << box;
   size_t findings = 0;
   for (size_t at = box.find("它留下的记录 "); at != std::string::npos; at = box.find("它留下的记录 ", at + 1)) ++findings;
   EXPECT_EQ(findings, 5u) << box;

@@ -293,23 +293,22 @@ TEST_F(FolderLock, AStaleLockFileIsTakenOverByOneInstanceOnly) {
 // replace its files and mark its commit while another press held the folder. A press
 // whose lock file was taken from it writes nothing, whenever it is taken: as it writes,
 // after its record took its whole name (before its first file takes its place), and after
-// its files took their places (before its mark, the files then put back). The press is
-// refused as one whose folder another press holds; every old file keeps its bytes, and
-// nothing of the press is left beside the other's lock file.
+// its files took their places (before its mark, the files then put back), and its lock
+// file written over in place by another's (the same file). The press is refused as one
+// whose folder another press holds; every old file keeps its bytes, and nothing of the
+// press is left beside the other's lock file.
 TEST_F(FolderLock, APressWhoseLockFileWasTakenWritesNothing) {
   const fs::path lock = project() / ".zoq-lock";
   const std::string others = test::cat({std::to_string(::getppid()), " ", this_host(), "\n"});
-  const auto take_lock = [&] {
-    fs::remove(lock);
-    test::write_bytes(lock, others);
-  };
   struct Case {
     const char* name;
     int check;  // the check of the lock file before which it is taken (0: as the press writes)
+    bool in_place = false;  // its bytes written over, the file itself kept
   };
   const Case cases[] = {{"as it writes", 0},
                         {"before its first file takes its place", 2},
-                        {"before its mark", 3}};
+                        {"before its mark", 3},
+                        {"written over before its first file takes its place", 2, true}};
   fs::create_directories(project());
   fail_locks_for_tests(ENOLCK);
   for (const Case& c : cases) {
@@ -317,6 +316,10 @@ TEST_F(FolderLock, APressWhoseLockFileWasTakenWritesNothing) {
     for (const fs::directory_entry& e : fs::directory_iterator(project())) fs::remove_all(e.path());
     for (const char* f : kPressFiles) test::write_bytes(project() / f, test::cat({"old ", f, "\r\n"}));
     write_failures().clear();
+    const auto take_lock = [&] {
+      if (!c.in_place) fs::remove(lock);
+      std::ofstream(lock, std::ios::binary | std::ios::in | std::ios::out | std::ios::trunc) << others;
+    };
     int checks = 0;
     std::function<void()> at_check = [&] {
       if (++checks == c.check) {
