@@ -58,6 +58,7 @@ TEST(Registry, KnowsTheFilesThatAPressWritesTogether) {
       {"101's book alone", {"zoq0101.tex"}, false, true},
       {"101's input data file alone", {"zoq-0101.TXT"}, false, true},
       {"101's input data file and book", {"zoq-0101.TXT", "zoq0101.tex"}, false, true},
+      {"101's input data file and brief report", {"zoq-0101.TXT", r101}, false, true},
       {"another module's input data file", {"zoq-0102.TXT", r101, "zoq0101.tex"}, false, false},
       {"another module's book", {"zoq-0101.TXT", r101, "zoq0102.tex"}, false, false},
       {"a file twice", {r101, "zoq0101.tex", "zoq0101.tex"}, false, false},
