@@ -255,8 +255,11 @@ std::string recovery_text(const Recovery& r) {
     t = where + "有一次中断的计算（程序被关闭或断电）留下的临时文件" + (unremoved.empty() ? "，已删除。" : "。");
   } else if (!r.found_commit) {
     t = where + "有中断的计算（程序被关闭或断电）留下的临时文件";
-    if (r.hidden > 0 || !unremoved.empty()) t += unremoved.empty() ? "，已删除；原有的文件都没有改动。" : "；原有的文件都没有改动。";
-    else t += "。";
+    if (r.hidden == 0 && unremoved.empty()) {
+      t += "。";
+    } else {
+      t += unremoved.empty() ? "，已删除；原有的文件都没有改动。" : "；原有的文件都没有改动。";
+    }
   } else if (r.finished) {
     t = where + "有一次计算在删除临时文件时中断（程序被关闭或断电）：" + names_of(r.files) + " 都是那次计算写入的" + removed;
   } else if (aside.empty() && r.whole) {
