@@ -13,6 +13,7 @@
 #include "shell/registry.h"
 #include "shell/shell.h"
 #include "text/gbk.h"
+#include "text/recovery.h"
 #include "text/units.h"
 #include "twoway_slabs/twoway_tables.h"
 
@@ -75,7 +76,9 @@ int run_shell(const Registry& registry) {
   // The project folder is made when it is missing, so that the program can work.
   IOsDirChange(folder);
   // A press that a crash stopped in the middle of its commit left a mixed case: the
-  // opening of the project folder puts it back whole and says so, before anything reads it.
+  // opening of the project folder puts it back whole and says so, before anything reads it,
+  // acting only on the files that a press of a module writes together.
+  set_press_files(registry.press_files());
   look_at_project_folder(s);
   // The data bank is built anew at every start. Without it the program still runs: the
   // bar-layout lookups then find no section in the table.

@@ -493,15 +493,23 @@ void calculate_226(Shell& s) {
 void register_fiber_curves(Registry& r) {
   r.add_dialog(dialog111());
 
+  // The files of the curve (SHOWNMFIG: its case file, named by FILENAMEMYN, and the
+  // forces), and those of the fit of its menu item (NMFIG3).
   ModuleRow mn = fiber_row(225, "纤维法柱M-N曲线.out");
   mn.item.lock = 2;
   mn.seq.calc = calculate_225;
+  mn.more_files = {"R???????.dat", "force1NM.DAT"};
+  mn.item_files = {"CURVE_NM.DAT", "f-MyN-NM.dat"};
   r.add(mn);
 
   ModuleRow mxmy = fiber_row(226, "纤维法柱MxMy曲线.out");
   mxmy.item.title = "ZOQ-226纤维法算矩形柱Mx-My曲线";
   mxmy.item.edits.insert(mxmy.item.edits.begin(), {FieldEdit::Text, dlg111::kAngleLabel, "轴压比n"});
   mxmy.seq.calc = calculate_226;
+  // The case files of ZOQMXMY (named by FNAMEMYN2, their eighth letter the file's): J, K,
+  // L, M and N as the section is meshed, then the curve (p, z) and the ratios (4, 5).
+  mxmy.more_files = {"R??????J.OUT", "R??????K.dat", "R??????L.dat", "R??????M.dat", "R??????N.dat",
+                     "R??????p.dat", "R??????z.dat", "R??????4.dat", "R??????5.dat"};
   r.add(mxmy);
 
   r.add_menu_item(kMenuFit225, fit_item);

@@ -150,11 +150,26 @@ std::string kept(const std::vector<LeftBehind>& left) {
   return aside.empty() ? "原有的文件都没有改动。" : aside;
 }
 
-// The names of the files (their Windows paths) without their folder, joined with "、".
-std::string names_of(const std::vector<std::string>& files) {
+// A box names at most a screenful: so many findings of the looks at a project folder,
+// and so many files in each list, then how many in all.
+constexpr size_t kFindingsShown = 5;
+constexpr size_t kFilesShown = 12;
+
+// Names joined with "、", at most kFilesShown of them, then how many in all.
+//
+// Mended: 3,000 records that could not be trusted gave one box of 372 kB.
+std::string listed(const std::vector<std::string>& names) {
   std::string out;
-  for (const std::string& f : files) out += (out.empty() ? "" : "、") + f.substr(f.find_last_of('\\') + 1);
+  for (size_t k = 0; k < names.size() && k < kFilesShown; ++k) out += (k == 0 ? "" : "、") + names[k];
+  if (names.size() > kFilesShown) out += " 等 " + std::to_string(names.size()) + " 个";
   return out;
+}
+
+// The names of the files (their Windows paths) without their folder, listed.
+std::string names_of(const std::vector<std::string>& files) {
+  std::vector<std::string> names;
+  for (const std::string& f : files) names.push_back(f.substr(f.find_last_of('\\') + 1));
+  return listed(names);
 }
 
 // What the result fields say where an old file could not be put back after a failed
@@ -172,12 +187,12 @@ std::string mixed_note(const std::vector<LeftBehind>& left) {
 
 // The hidden files that could not be removed.
 std::string left_hidden(const std::vector<LeftBehind>& left) {
-  std::string files;
+  std::vector<std::string> files;
   for (const LeftBehind& l : left) {
     if (!l.holds.empty()) continue;
-    files += (files.empty() ? "" : "、") + l.file + "（" + failure_reason(l.error) + (l.emptied ? "，已清空" : "") + "）";
+    files.push_back(l.file + "（" + failure_reason(l.error) + (l.emptied ? "，已清空" : "") + "）");
   }
-  return files.empty() ? "" : "无法删除临时文件 " + files + "，请手工删除！";
+  return files.empty() ? "" : "无法删除临时文件 " + listed(files) + "，请手工删除！";
 }
 
 // The folders that no lock could be had on, each once a run: a press there may mix its
@@ -196,7 +211,9 @@ std::string unlocked() {
 // Mended: a record that names files outside its folder, or made by another user, had
 // them moved or removed; a damaged one was taken for one cut before its first exchange,
 // its hidden files (the only copy of an old file among them) removed, and the box said
-// that nothing had changed.
+// that nothing had changed. A record being written, whose press had replaced nothing,
+// was said to be of a press stopped as it replaced its files; and one whose files a press
+// since wrote anew still asked for the older files to be put back by hand.
 std::string doubt_text(const Recovery& r) {
   using Doubt = Recovery::Doubt;
   const std::string where = "工程文件夹 " + r.folder + " 中";
@@ -204,41 +221,65 @@ std::string doubt_text(const Recovery& r) {
   if (r.doubt == Doubt::Foreign) {
     return where + "的记录 " + r.record + " 所列的文件不在这个文件夹中，或不是那次计算能写下的文件，没有据此改动任何文件。";
   }
-  const char* why = r.doubt == Doubt::Damaged     ? "已损坏"
-                    : r.doubt == Doubt::Unmatched ? "所记的文件已被改动过"
-                                                  : "要由它同时写入的另一个文件夹中的记录确定，而那个记录已无法读取";
-  std::string t = where + "有一次计算在替换文件时中断（程序被关闭或断电），它留下的记录 " + r.record + " " + why +
-                  "，没有据此改动任何文件。";
+  const char* why = r.doubt == Doubt::Damaged      ? "已损坏"
+                    : r.doubt == Doubt::Unmatched  ? "所记的文件已被改动过"
+                    : r.doubt == Doubt::NotAFile   ? "已不是普通文件（被换成了链接或文件夹）"
+                    : r.doubt == Doubt::OtherOwner ? "所记的临时文件中有另一个用户的文件"
+                                                   : "要由它同时写入的另一个文件夹中的记录确定，而那个记录已无法读取";
+  std::string t = where + (r.found_commit ? "有一次计算在替换文件时中断" : "有一次计算中断") + "（程序被关闭或断电），它留下的记录 " +
+                  r.record + " " + why + "，没有据此改动任何文件。";
   if (r.kept.empty()) return t + "文件夹中没有它的临时文件，请核对文件后手工删除这个记录！";
-  std::string kept;
-  for (const std::string& k : r.kept) kept += (kept.empty() ? "" : "、") + k;
-  return t + "它的临时文件 " + kept + " 都已保留，" + names_of(r.files) +
+  if (!r.found_commit) {
+    return t + "它的临时文件 " + listed(r.kept) + " 都已保留，那次计算还没有替换任何文件：请核对后手工删除这些临时文件和这个记录！";
+  }
+  if (r.superseded) {
+    return t + "它的临时文件 " + listed(r.kept) + " 都已保留；" + names_of(r.files) +
+           " 在那次中断之后已重新写入：请核对后手工删除这些临时文件和这个记录！";
+  }
+  return t + "它的临时文件 " + listed(r.kept) + " 都已保留，" + names_of(r.files) +
          " 可能要用它们改回：请手工改回，改好后再删除这些临时文件和这个记录！";
 }
 
 // What a look at a project folder found of a press that no longer runs, and did.
+//
+// Mended: a hidden file that could not be removed was named after a sentence that said
+// that every hidden file was removed.
 std::string recovery_text(const Recovery& r) {
   if (r.doubt != Recovery::Doubt::None) return doubt_text(r);
   const std::string where = "工程文件夹 " + r.folder + " 中";
   const std::string aside = not_put_back(r.left);
+  const std::string unremoved = left_hidden(r.left);
+  const std::string removed = unremoved.empty() ? "，它留下的临时文件已删除。" : "。";
   std::string t;
-  if (!r.found_commit) {
+  if (r.hidden_only) {
+    t = where + "有一次中断的计算（程序被关闭或断电）留下的临时文件" + (unremoved.empty() ? "，已删除。" : "。");
+  } else if (!r.found_commit) {
     t = where + "有中断的计算（程序被关闭或断电）留下的临时文件";
-    t += r.hidden > 0 ? "，已删除；原有的文件都没有改动。" : "。";
+    if (r.hidden == 0 && unremoved.empty()) {
+      t += "。";
+    } else {
+      t += unremoved.empty() ? "，已删除；原有的文件都没有改动。" : "；原有的文件都没有改动。";
+    }
   } else if (r.finished) {
-    t = where + "有一次计算在删除临时文件时中断（程序被关闭或断电）：" + names_of(r.files) + " 都是那次计算写入的，它留下的临时文件已删除。";
+    t = where + "有一次计算在删除临时文件时中断（程序被关闭或断电）：" + names_of(r.files) + " 都是那次计算写入的" + removed;
   } else if (aside.empty() && r.whole) {
-    t = where + "有一次计算在替换文件时中断（程序被关闭或断电）：" + names_of(r.files) + " 都已改回那次计算之前的文件，它留下的临时文件已删除。";
+    t = where + "有一次计算在替换文件时中断（程序被关闭或断电）：" + names_of(r.files) + " 都已改回那次计算之前的文件" + removed;
   } else {
     t = where + "有一次计算在替换文件时中断（程序被关闭或断电）：" + names_of(r.files) + " 没有全部改回。" + aside;
   }
-  return t + left_hidden(r.left);
+  return t + unremoved;
 }
 
-// One message box for what the looks at the project folder found and did.
+// One message box for what the looks at the project folder found and did: a screenful,
+// then how many more.
 void name_recoveries() {
+  const std::vector<Recovery>& found = recoveries();
   std::string text;
-  for (const Recovery& r : recoveries()) text += recovery_text(r);
+  for (size_t k = 0; k < found.size() && k < kFindingsShown; ++k) text += recovery_text(found[k]);
+  if (found.size() > kFindingsShown) {
+    text += "另有 " + std::to_string(found.size() - kFindingsShown) + " 处中断的计算留下的记录或临时文件没有在此列出，请查看工程文件夹 " +
+            found[kFindingsShown].folder + " ！";
+  }
   recoveries().clear();
   if (!text.empty()) WMessageBox(0, 3, 1, text, "警告！");
 }

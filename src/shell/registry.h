@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "kit/resource.h"
+#include "text/recovery.h"
 
 namespace zoq {
 
@@ -94,6 +95,13 @@ struct ModuleRow {
   // Button 1125 shows the brief report in a window of its own (401, 1301, 1302);
   // then this redraws the preview.
   ShellStep after_report_window;
+  // The files that a press of the module writes beside its input data file, its brief
+  // report and its book, each by the shape of its name ("?" stands for any one character):
+  // the data files of the fiber curves (225, 226), written with the input data file and
+  // the brief report where the section is meshed. And the files that the press of its
+  // further menu item writes with its input data file (225's fit: the fitted curve).
+  std::vector<std::string> more_files;
+  std::vector<std::string> item_files;
   InputItem item;
   Preview preview;
   Sequence seq;
@@ -121,6 +129,13 @@ class Registry {
   }
   const std::vector<std::shared_ptr<const DialogResource>>& shared_dialogs() const { return shared_dialogs_; }
   const std::map<int, ModuleRow>& rows() const { return rows_; }
+  // Whether names (host names of files in one folder, matched without regard to the case
+  // of letters) are the files that one press of a module writes together (all of them),
+  // or some of them: its brief report and its book (a press that its read-back refuses),
+  // with its input data file (one that it accepts) and, of a fiber curve, the data files
+  // of the curve; or its further item's files with its input data file. For the look
+  // after a crash (text/recovery.h), which keeps it beyond the registry.
+  PressFiles press_files() const;
 
  private:
   std::map<int, ModuleRow> rows_;

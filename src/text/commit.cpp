@@ -81,6 +81,8 @@ int create_record(const fs::path& folder, RecordName::Kind kind, fs::path& path)
 // Adds to a record being written: 0, or the system's error number (then the record is
 // as it was, no line cut).
 int add_to(WritingRecord& w, const std::string& text) {
+  // No record is larger than the look after a crash reads (text/record.h).
+  if (w.text.size() + text.size() > static_cast<size_t>(kLargestRecord)) return EFBIG;
   // A write cut short (a limit of the file size) is followed by one that says why.
   for (size_t done = 0; done < text.size();) {
     const ssize_t n = ::write(w.fd, text.data() + done, text.size() - done);
@@ -479,7 +481,12 @@ void roll_back(const std::vector<Placed>& done, const std::vector<HeldFile>& fil
 // renames (the program killed, the machine losing power) left a mixed case that nothing
 // found, and the old files under hidden names for good. A press whose lock file another
 // instance had taken over as stale went on to its commit beside that instance's: it is
-// refused as the folder held by another press.
+// refused as the folder held by another press; it checks its lock file as its commit
+// begins, again before its first file takes its place, and again before its mark.
+//
+// Mended: a press checked its lock file only as its commit began, so that a lock file
+// taken from it after that (by hand, or by another instance) let it go on to replace its
+// files and mark its commit while another press held the folder.
 bool place_together(const std::vector<HeldFile>& files) {
   if (dead()) return false;
   // Whatever the end, no hidden file of the commit is a file still written.
@@ -490,6 +497,11 @@ bool place_together(const std::vector<HeldFile>& files) {
   int e = lock_files_stand() ? 0 : kFolderBusy;
   if (e == 0) e = write_records(files, records, asides);
   if (e == kStopped) return false;
+  if (e == 0 && !lock_files_stand()) {
+    // Nothing is in its place yet: the records of the commit go.
+    e = kFolderBusy;
+    remove_records(records);
+  }
   if (e != 0) {
     write_failures().push_back({files.front().name, e, false, true});
     for (const HeldFile& g : files) remove_made(g.beside, g.dev, g.ino, g.name);
@@ -507,6 +519,7 @@ bool place_together(const std::vector<HeldFile>& files) {
   }
   if (refused == 0) refused = sync_folders(files);
   if (refused == 0 && stops_here()) return false;
+  if (refused == 0 && !lock_files_stand()) refused = kFolderBusy;
   if (refused == 0) refused = mark_done(records);
   if (refused == kStopped) return false;
   if (refused != 0) {

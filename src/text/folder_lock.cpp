@@ -1,5 +1,6 @@
 #include "text/folder_lock.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -23,6 +24,8 @@ namespace {
 
 constexpr int kFolderWaits = 30;  // of 10 hundredths
 constexpr const char* kLockFile = ".zoq-lock";
+// Made by the one instance that takes a stale lock file over, while it does.
+constexpr const char* kTakingFile = ".zoq-lock-taking";
 // A lock file that names no process (its process stopped as it made it) is stale once
 // it is this old, in seconds.
 constexpr long kNamelessLockAge = 60;
@@ -41,6 +44,24 @@ std::function<void()>& before_take_over() {
   return *step;
 }
 
+std::function<void()>& after_moved_away() {
+  static auto* step = new std::function<void()>;
+  return *step;
+}
+
+std::function<void()>& before_lock_checked() {
+  static auto* step = new std::function<void()>;
+  return *step;
+}
+
+// Runs a test's step once, where one is set.
+void run_once(std::function<void()>& step) {
+  if (!step) return;
+  const std::function<void()> now = std::move(step);
+  step = nullptr;
+  now();
+}
+
 // This machine's name, which a lock file names beside its process.
 std::string host_name() {
   char name[256] = {};
@@ -48,21 +69,32 @@ std::string host_name() {
   return name;
 }
 
+// What a lock file that this process makes says: its process and its machine.
+std::string lock_text() { return own_pid() + " " + host_name() + "\n"; }
+
 // A lock file as it was found: the file, and what it said.
 struct FoundLock {
   unsigned long long dev = 0, ino = 0;
   std::string bytes;
+  bool operator==(const FoundLock&) const = default;
 };
+
+// A plain file at `p` as it stands now: false where none does.
+bool lock_as_it_stands(const fs::path& p, FoundLock& found) {
+  struct stat st {};
+  if (::lstat(p.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  const FileImage image = image_of_path(p);
+  found = {st.st_dev, st.st_ino, image.bytes};
+  return image.kind == FileImage::Kind::Bytes;
+}
 
 // Whether a lock file is stale: it names a process of this machine that no longer runs,
 // or this process, which does not hold the folder (a press of it that stopped dead), or
 // none, and is old; `found` takes it as it was read.
 bool stale_lock(const fs::path& lock, FoundLock& found) {
   struct stat st {};
-  if (::lstat(lock.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-  const FileImage image = image_of_path(lock);
-  found = {st.st_dev, st.st_ino, image.bytes};
-  std::istringstream in(image.bytes);
+  if (::lstat(lock.c_str(), &st) != 0 || !lock_as_it_stands(lock, found)) return false;
+  std::istringstream in(found.bytes);
   long pid = 0;
   std::string host;
   if (!(in >> pid >> host) || pid <= 0) return ::time(nullptr) - st.st_mtime > kNamelessLockAge;
@@ -71,21 +103,11 @@ bool stale_lock(const fs::path& lock, FoundLock& found) {
   return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
 }
 
-// Takes over a stale lock file as it was found: true where this process took that file
-// away (and may now make its own), false where another instance took it over first.
-//
-// Mended: a stale lock file was read and then removed by its name, so that another
-// instance could remove it between the two, make its own and begin a commit, and the
-// first then removed that live lock and wrote the folder at the same time. The lock file
-// is renamed to a name of this process's own, which only one instance can do to the file
-// found stale; what was renamed is checked, and where it is another instance's live
-// lock, it is put back at once (that instance checks its lock as its commit begins).
-bool take_over(const fs::path& lock, const FoundLock& found) {
-  if (before_take_over()) {
-    const std::function<void()> step = std::move(before_take_over());
-    before_take_over() = nullptr;
-    step();
-  }
+// Moves a lock file found stale out of its name, to a name of this process's own, and
+// removes it: true where what was moved is that file (its inode and its bytes), else it
+// is put back untouched (a link to it, or a rename that replaces nothing; where neither
+// can be made, it stays under the name it was moved to, never removed) and false.
+bool move_away(const fs::path& lock, const FoundLock& found) {
   fs::path own;
   for (int k = 0; k < kHiddenNames; ++k) {
     own = lock.parent_path() / (std::string(kLockFile) + "." + own_pid() + (k > 0 ? "-" + std::to_string(k) : ""));
@@ -93,16 +115,75 @@ bool take_over(const fs::path& lock, const FoundLock& found) {
     if (::lstat(own.c_str(), &st) != 0) break;
   }
   if (rename_to_free(lock, own) != 0) return false;
-  struct stat st {};
-  const bool stale = ::lstat(own.c_str(), &st) == 0 && st.st_dev == found.dev && st.st_ino == found.ino &&
-                     image_of_path(own).bytes == found.bytes;
-  if (!stale && ::link(own.c_str(), lock.c_str()) != 0) {
-    // No hard link on this disk: put back by a rename that replaces nothing. Where a third
-    // instance made a lock meanwhile, the one taken stays away: its owner finds it gone.
-    if (rename_to_free(own, lock) == 0) return false;
+  run_once(after_moved_away());
+  FoundLock moved;
+  if (!lock_as_it_stands(own, moved) || !(moved == found)) {
+    if (::link(own.c_str(), lock.c_str()) == 0) {
+      ::unlink(own.c_str());
+    } else {
+      rename_to_free(own, lock);
+    }
+    return false;
   }
   ::unlink(own.c_str());
-  return stale;
+  return true;
+}
+
+// The taking file of a folder, held while this instance takes a stale lock file over:
+// created afresh, naming this process as a lock file does, and removed as the taking
+// ends. One that a process of this machine that no longer runs left (killed as it took a
+// lock over) is moved away as a stale lock file is, for the next try.
+class Taking {
+ public:
+  explicit Taking(const fs::path& folder) : path_(folder / kTakingFile) {
+    const int fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) {
+      FoundLock left;
+      if (errno == EEXIST && stale_lock(path_, left)) move_away(path_, left);
+      return;
+    }
+    const std::string who = lock_text();
+    held_ = ::write(fd, who.data(), who.size()) == static_cast<ssize_t>(who.size());
+    struct stat st {};
+    ::fstat(fd, &st);
+    ::close(fd);
+    dev_ = st.st_dev;
+    ino_ = st.st_ino;
+    if (!held_) ::unlink(path_.c_str());
+  }
+  ~Taking() {
+    if (held_ && is_made(path_, dev_, ino_)) ::unlink(path_.c_str());
+  }
+  Taking(const Taking&) = delete;
+  Taking& operator=(const Taking&) = delete;
+  bool held() const { return held_; }
+
+ private:
+  fs::path path_;
+  bool held_ = false;
+  unsigned long long dev_ = 0, ino_ = 0;
+};
+
+// Takes over a stale lock file as it was found: true where this process took that file
+// away (and may now make its own), false where it was not taken (another instance took
+// it over first, or takes one over now).
+//
+// Mended: a stale lock file was read and then removed by its name, so that another
+// instance could remove it between the two, make its own and begin a commit, and the
+// first then removed that live lock and wrote the folder at the same time. Then it was
+// renamed away to be checked, and put back where it was another instance's live lock:
+// but while it was away a third instance made its own and took the folder, and looked
+// at the live instance's commit as a dead one's ("程序被关闭或断电"), its files removed
+// under it. One instance at a time takes a stale lock file over (the one that makes the
+// taking file), and only the file found stale, as it still stands: a lock file made
+// after it was read is never moved.
+bool take_over(const fs::path& lock, const FoundLock& found) {
+  run_once(before_take_over());
+  const Taking taking(lock.parent_path());
+  if (!taking.held()) return false;
+  FoundLock now;
+  if (!lock_as_it_stands(lock, now) || !(now == found)) return false;
+  return move_away(lock, found);
 }
 
 enum class Take { Held, Busy, None };
@@ -115,7 +196,7 @@ Take take_lock_file(const fs::path& folder, FolderHold& hold) {
     int e = failing_locks().lock_file;
     const int fd = e != 0 ? -1 : ::open(lock.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd >= 0) {
-      const std::string who = own_pid() + " " + host_name() + "\n";
+      const std::string who = lock_text();
       const bool written = ::write(fd, who.data(), who.size()) == static_cast<ssize_t>(who.size());
       struct stat st {};
       ::fstat(fd, &st);
@@ -123,6 +204,7 @@ Take take_lock_file(const fs::path& folder, FolderHold& hold) {
       hold.lock_file = lock;
       hold.lock_dev = st.st_dev;
       hold.lock_ino = st.st_ino;
+      hold.lock_bytes = who;
       if (written) return Take::Held;
       ::unlink(lock.c_str());
       return Take::None;
@@ -204,18 +286,30 @@ bool hold_folder(const fs::path& folder, const std::string& windows_folder, bool
   }
 }
 
-bool lock_files_stand() {
-  for (const FolderHold& h : batch().holds) {
-    if (!h.lock_file.empty() && !is_made(h.lock_file, h.lock_dev, h.lock_ino)) return false;
-  }
-  return true;
+namespace {
+
+// Whether the lock file of a hold stands as this process made it: the file itself, saying
+// what it said.
+bool own_lock_file(const FolderHold& h) {
+  FoundLock now;
+  return lock_as_it_stands(h.lock_file, now) && now == FoundLock{h.lock_dev, h.lock_ino, h.lock_bytes};
 }
 
+}  // namespace
+
+bool lock_files_stand() {
+  run_once(before_lock_checked());
+  return std::all_of(batch().holds.begin(), batch().holds.end(),
+                     [](const FolderHold& h) { return h.lock_file.empty() || own_lock_file(h); });
+}
+
+// Mended: a lock file whose bytes another had written over (the file itself kept) was
+// removed as this press's own as it let its folder go.
 void release_folders() {
   retire_writing_records();
   for (const FolderHold& h : batch().holds) {
     if (h.fd >= 0) ::close(h.fd);
-    if (!h.lock_file.empty() && is_made(h.lock_file, h.lock_dev, h.lock_ino)) ::unlink(h.lock_file.c_str());
+    if (!h.lock_file.empty() && own_lock_file(h)) ::unlink(h.lock_file.c_str());
   }
   batch().holds.clear();
 }
@@ -238,5 +332,9 @@ void fail_locks_for_tests(int flock_error, int lock_file_error) {
 }
 
 void before_stale_lock_taken_for_tests(std::function<void()> step) { press::before_take_over() = std::move(step); }
+
+void after_stale_lock_moved_for_tests(std::function<void()> step) { press::after_moved_away() = std::move(step); }
+
+void before_lock_checked_for_tests(std::function<void()> step) { press::before_lock_checked() = std::move(step); }
 
 }  // namespace zoq

@@ -6,10 +6,12 @@
 // refuses flock (ENOLCK; a network disk) a lock file ".zoq-lock" created afresh in the
 // folder, naming its process and its machine. A lock file left by a process of this
 // machine that no longer runs (or by this process, as a press of it that stopped dead)
-// is stale, and taken over: renamed to a name of the taker's own, so that of two
-// instances that find it stale at once only one takes it; the other, finding what it
-// renamed to be a live lock, puts it back. A press checks, as its commit begins, that
-// its lock file still stands as it made it. An open of a folder that another press holds
+// is stale, and taken over by one instance at a time (the one that makes the taking file
+// ".zoq-lock-taking"), which reads it again and moves it away only where it is still the
+// file found stale: a lock file made after it was read is never taken. What was moved is
+// checked, and put back untouched where it is not that file. A press checks, as its
+// commit begins, before its first file takes its place and before its mark, that its
+// lock file still stands as it made it. An open of a folder that another press holds
 // waits about 3 s, in the waits of the press (hundredths of a second; none given:
 // sleeps), and then fails with kFolderBusy, so that the press writes nothing. A file
 // written outside a press holds its folder from its open until it takes its place. Where
@@ -38,5 +40,10 @@ void fail_locks_for_tests(int flock_error, int lock_file_error = 0);
 // For tests: `step` runs once, after a lock file has been found stale and before it is
 // taken over (what another instance may do meanwhile); none: nothing.
 void before_stale_lock_taken_for_tests(std::function<void()> step);
+// For tests: `step` runs once, after a lock file found stale has been moved away from its
+// name and before what was moved is checked; none: nothing.
+void after_stale_lock_moved_for_tests(std::function<void()> step);
+// For tests: `step` runs once, as a press next checks its lock file; none: nothing.
+void before_lock_checked_for_tests(std::function<void()> step);
 
 }  // namespace zoq

@@ -37,6 +37,7 @@ struct FolderHold {
   int fd = -1;
   fs::path lock_file;
   unsigned long long lock_dev = 0, lock_ino = 0;
+  std::string lock_bytes;  // what it says: this process and its machine
 };
 
 // The record of a commit being written in a folder (text/record.h): the hidden files that
@@ -146,7 +147,8 @@ int rename_to_free(const fs::path& from, const fs::path& to);
 // looked at for what a press that no longer runs left in it); false where another press
 // holds it beyond a moment's wait (none where `wait` is false).
 bool hold_folder(const fs::path& folder, const std::string& windows_folder, bool wait = true);
-// Whether each lock file that the press holds its folders by still stands as it made it.
+// Whether each lock file that the press holds its folders by still stands as it made it
+// (the file itself, saying what it said).
 bool lock_files_stand();
 void release_folders();
 // Lets the folders go once nothing of this process writes them.

@@ -63,9 +63,9 @@ std::string checksum_of(std::string_view text) {
 
 bool head_line(const std::string& line, bool& done, bool& settled) {
   if (line.size() != kHead.size() + 1 || line.compare(0, kHead.size(), kHead) != 0) return false;
-  if (line.back() < '0' || line.back() > '2') return false;
-  done = line.back() != '0';
-  settled = line.back() == '2';
+  if (line.back() < '0' || line.back() > '3') return false;
+  done = line.back() == '1' || line.back() == '2';
+  settled = line.back() == '2' || line.back() == '3';
   return true;
 }
 
@@ -177,7 +177,7 @@ bool read_writing_record(std::string bytes, WritingNames& w) {
   const std::string head = std::string(kHead) + "0\n";
   if (lines.empty()) return head.compare(0, cut.size(), cut) == 0;
   bool done = false, settled = false;
-  if (!head_line(lines[0], done, settled) || done) return false;
+  if (!head_line(lines[0], done, settled) || done || settled) return false;
   for (size_t k = 1; k < lines.size(); ++k) {
     const std::vector<std::string> f = tab_fields(lines[k]);
     if (k == 1) {

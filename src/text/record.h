@@ -14,7 +14,9 @@
 //
 //   ZOQ-COMMIT 0                  under way (1: done, the commit's point of no return;
 //                                 2: done and put in order, the first record of a commit
-//                                 of several folders, kept for the records of the others)
+//                                 of several folders kept for the records of the others,
+//                                 or a record whose hidden files could not all be removed;
+//                                 3: put back in order, its hidden files not all removed)
 //   U <tab> 1000                  the user that the press ran as
 //   H <tab> .a.OUT.4711.part      a hidden file made (each, in its order)
 //   P <tab> id <tab> 0 <tab> 1 <tab> first    the commit, this record's place among the
@@ -27,6 +29,12 @@
 //
 // Every name is a name in the record's own folder: a file of the press, or a hidden
 // name of the process whose number the record's own name carries.
+//
+// No press writes a record larger than kLargestRecord: each file of a press is named in
+// an H line for each hidden name tried (at most kHiddenNames, each of at most 255 bytes)
+// and in an F line (at most about 900 bytes), and the P line holds at most a host path:
+// some 300 KB for a press of 16 files, the largest (226: its input data file, its brief
+// report and nine case files). A record larger than that was made by no press.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +45,7 @@ constexpr std::string_view kWritingPrefix = ".zoq-writing.";
 constexpr std::string_view kCommitPrefix = ".zoq-commit.";
 // Where the state byte stands ("ZOQ-COMMIT " before it).
 constexpr size_t kStateAt = 11;
+constexpr long long kLargestRecord = 1 << 20;
 
 // What a name in a folder is of a record: none, a record being written or a record of a
 // commit, and the process number that it carries.
@@ -64,7 +73,7 @@ struct RecordedFile {
 };
 struct Record {
   bool done = false;
-  bool settled = false;  // done and put in order (kept as the first of several)
+  bool settled = false;  // put in order (state 2 or 3): only its hidden files may be left
   unsigned uid = 0;
   std::vector<std::string> hidden;
   std::string id;       // of the commit, the same in the record of each of its folders

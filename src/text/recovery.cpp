@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <optional>
 #include <set>
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <unistd.h>
 
 #include "text/paths.h"
@@ -24,6 +27,11 @@ int& user_for_tests() {
   return uid;
 }
 
+PressFiles& press_files() {
+  static auto* files = new PressFiles;  // never destroyed, as the press's state
+  return *files;
+}
+
 }  // namespace
 
 unsigned running_user() {
@@ -32,18 +40,20 @@ unsigned running_user() {
 
 namespace {
 
-// A record or a hidden file found in a folder: its name and the process number it carries.
+// A record or a hidden file found in a folder: its name, the process number it carries
+// and, of a record, its kind.
 struct Found {
   fs::path path;
   std::string name;
   std::string pid;
   struct stat st {};
+  RecordName::Kind kind = RecordName::Kind::None;
 };
 
 // The records and the hidden files in a folder (plain files only), each in the order of
-// its name.
+// its name, and the names of records at which something else stands (a link, a folder).
 struct Leftovers {
-  std::vector<Found> commits, writing, hidden;
+  std::vector<Found> commits, writing, hidden, odd;
 };
 
 Leftovers leftovers_in(const fs::path& folder) {
@@ -51,11 +61,16 @@ Leftovers leftovers_in(const fs::path& folder) {
   DIR* d = ::opendir(folder.c_str());
   if (d == nullptr) return out;
   while (const dirent* e = ::readdir(d)) {
-    Found f{folder / e->d_name, e->d_name, {}, {}};
-    if (::lstat(f.path.c_str(), &f.st) != 0 || !S_ISREG(f.st.st_mode)) continue;
+    Found f{folder / e->d_name, e->d_name, {}, {}, {}};
+    if (::lstat(f.path.c_str(), &f.st) != 0) continue;
     const RecordName r = record_name(f.name);
+    f.kind = r.kind;
     f.pid = r.kind != RecordName::Kind::None ? r.pid : hidden_pid(f.name);
-    if (r.kind == RecordName::Kind::Commit) {
+    if (r.kind != RecordName::Kind::None && !S_ISREG(f.st.st_mode)) {
+      out.odd.push_back(f);
+    } else if (!S_ISREG(f.st.st_mode)) {
+      continue;
+    } else if (r.kind == RecordName::Kind::Commit) {
       out.commits.push_back(f);
     } else if (r.kind == RecordName::Kind::Writing) {
       out.writing.push_back(f);
@@ -64,20 +79,71 @@ Leftovers leftovers_in(const fs::path& folder) {
     }
   }
   ::closedir(d);
-  for (std::vector<Found>* v : {&out.commits, &out.writing, &out.hidden}) {
+  for (std::vector<Found>* v : {&out.commits, &out.writing, &out.hidden, &out.odd}) {
     std::sort(v->begin(), v->end(), [](const Found& a, const Found& b) { return a.name < b.name; });
   }
   return out;
 }
 
-// The Windows path of a file in the folder looked at (a Windows path).
-std::string found_name(const std::string& windows_folder, const fs::path& p) {
-  return windows_folder + p.filename().string();
+// Whether the file system of a folder says that it keeps no owners (FAT, exFAT: every
+// file is the owner that the disk was mounted for).
+bool ownerless_by_mount(const fs::path& folder) {
+  struct statfs disk {};
+  if (::statfs(folder.c_str(), &disk) != 0) return false;
+  const auto type = static_cast<unsigned long>(disk.f_type);
+  return type == MSDOS_SUPER_MAGIC || type == EXFAT_SUPER_MAGIC;
 }
 
-// Removes a hidden file that a dead press left; one that cannot be removed and holds
-// bytes is emptied (where no other name shares them) and named.
-void remove_found(const fs::path& p, const std::string& windows_folder, Recovery& out) {
+// Whether the file system of a folder keeps the owners of its files: not where it says
+// so (above), nor where a file that this user makes there is not this user's (a disk
+// mounted for one owner of every file, as a FAT or exFAT stick mounted by root). The file
+// is made without a name where the file system can, else under a name of this process's
+// own, removed at once; where none can be made, the owners are taken as kept.
+bool keeps_owners(const fs::path& folder) {
+  if (ownerless_by_mount(folder)) return false;
+  int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+  if (fd < 0) {
+    const fs::path probe = folder / (".zoq-owner." + own_pid());
+    fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd >= 0) ::unlink(probe.c_str());
+  }
+  if (fd < 0) return true;
+  struct stat st {};
+  const bool kept = ::fstat(fd, &st) != 0 || st.st_uid == running_user();
+  ::close(fd);
+  return kept;
+}
+
+// A look at a folder: where it lies, what a dead press left in it, and whether its file
+// system keeps owners (asked once, where a file found is not the user's).
+struct Look {
+  fs::path folder;
+  std::string windows;  // the folder's Windows path ("D:\ZOQPROJ\")
+  Leftovers found;
+  std::optional<bool> owners;
+
+  // Whether a file found may be the user's running: it is, or the disk keeps no owners,
+  // so that whose it is cannot be told.
+  //
+  // Mended: on a disk that keeps no owners (a FAT or exFAT stick mounted by root with
+  // umask=0: every file root's, mode 777) the owner of every record was taken for
+  // another user's, and the user's own crash was left mixed with an untrue box at every
+  // opening, the only copy of the old input data file hidden for good.
+  bool mine(const struct stat& st) {
+    if (st.st_uid == running_user()) return true;
+    if (!owners) owners = keeps_owners(folder);
+    return !*owners;
+  }
+  // The Windows path of a file in the folder.
+  std::string name_of(const fs::path& p) const { return windows + p.filename().string(); }
+};
+
+// Removes a hidden file that a dead press left; one that cannot be removed is named, and
+// emptied where it holds bytes that no other name shares.
+//
+// Mended: one that could not be removed (a read error) was named only where it held
+// bytes, and the box said that the hidden files were removed.
+void remove_found(const fs::path& p, const Look& look, Recovery& out) {
   struct stat st {};
   if (::lstat(p.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return;
   const int e = remove_plain(p);
@@ -85,17 +151,17 @@ void remove_found(const fs::path& p, const std::string& windows_folder, Recovery
     ++out.hidden;
     return;
   }
-  if (st.st_size > 0) out.left.push_back({found_name(windows_folder, p), e, empty_made(p, st.st_dev, st.st_ino), {}});
+  out.left.push_back({look.name_of(p), e, st.st_size > 0 && empty_made(p, st.st_dev, st.st_ino), {}});
 }
 
-// The records left as they are that this run has named already, each with what it said.
+// What this run has named already, each with what it said.
 std::set<std::string>& named_this_run() {
   static auto* named = new std::set<std::string>;
   return *named;
 }
 
-// Keeps what a look found for the box; a record left as it is (`left_as_is`), once a run
-// for what it says.
+// Keeps what a look found for the box; what a record left as it is (`left_as_is`) says,
+// once a run. What a look did, and what it could not remove, is said at each look.
 //
 // Mended: a record that the look could not settle was named at the start of the program
 // and again as each dialog opened and at each press.
@@ -112,34 +178,66 @@ void report(const Recovery& r, const Found* left_as_is) {
   recoveries().push_back(r);
 }
 
-// A record not acted on, and why: where it is of a commit that may have replaced files,
-// every hidden file of its process in the folder is kept and named, with the files that
-// they are of (`files`, where the record names them).
-void leave(const Found& record, Recovery::Doubt doubt, const Leftovers& found, const std::string& windows_folder,
-           std::vector<std::string> files = {}) {
+// Whether a file was written after a record was last written (a press since).
+bool written_since(const fs::path& p, const struct stat& record) {
+  struct stat st {};
+  if (::lstat(p.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  return st.st_mtim.tv_sec > record.st_mtim.tv_sec ||
+         (st.st_mtim.tv_sec == record.st_mtim.tv_sec && st.st_mtim.tv_nsec > record.st_mtim.tv_nsec);
+}
+
+// A record not acted on, and why: where it may be of a commit that replaced files or
+// cannot be read as it stands, every hidden file of its process in the folder is kept
+// and named (but those of this process's units still writing), with the files that they
+// are of (`files`, where the record names them), and whether each of those was written
+// anew since the record and none of the hidden files was (a press after the crash).
+//
+// Mended: a damaged record followed by a good press, which wrote its files anew, still
+// asked for the older files to be put back by hand.
+void leave(const Found& record, Recovery::Doubt doubt, const Look& look, std::vector<std::string> files = {}) {
+  using Doubt = Recovery::Doubt;
   Recovery out;
-  out.folder = windows_folder;
+  out.folder = look.windows;
   out.doubt = doubt;
-  out.record = found_name(windows_folder, record.path);
-  out.found_commit = doubt == Recovery::Doubt::Damaged || doubt == Recovery::Doubt::Unmatched ||
-                     doubt == Recovery::Doubt::Undecided;
+  out.record = look.name_of(record.path);
+  out.found_commit = record.kind == RecordName::Kind::Commit;
   out.whole = false;
-  if (out.found_commit) {
-    for (const Found& h : found.hidden) {
-      if (h.pid != record.pid) continue;
-      out.kept.push_back(found_name(windows_folder, h.path));
+  if (doubt != Doubt::Foreign && doubt != Doubt::OtherUser) {
+    for (const Found& h : look.found.hidden) {
+      if (h.pid != record.pid || live_hidden().count(h.path) > 0) continue;
+      out.kept.push_back(look.name_of(h.path));
       std::string file;
       hidden_pid(h.name, &file);
       if (std::find(files.begin(), files.end(), file) == files.end()) files.push_back(file);
     }
     out.files = files;
+    // Its files written anew since, and its hidden files not (as a copy of the folder
+    // would have written them all).
+    out.superseded = !out.kept.empty() &&
+                     std::all_of(files.begin(), files.end(),
+                                 [&](const std::string& f) { return plain_name(f) && written_since(look.folder / f, record.st); }) &&
+                     std::none_of(look.found.hidden.begin(), look.found.hidden.end(), [&](const Found& h) {
+                       return h.pid == record.pid && written_since(h.path, record.st);
+                     });
   }
   report(out, &record);
 }
 
+// Whether these names are the files of one press of a module, all of them (`all`) or
+// some of them.
+bool press_wrote(const std::vector<std::string>& names, bool all) {
+  return press_files() && press_files()(names, all);
+}
+
 // Whether every name of a record is one that its press could have made in the record's
-// own folder: the files of the press (no hidden name, no folder), and hidden names of
-// the process whose number the record's name carries, each of its own file, each once.
+// own folder: the files of one press of a module (no hidden name, no folder), all of them
+// where the commit wrote this folder alone, and hidden names of the process whose number
+// the record's name carries, each of its own file, each once.
+//
+// Mended: a whole record could name any plain file of its folder (a user's thesis.doc as
+// a fresh file of its press, not yet done), and the look removed it and said that it was
+// put back; and a set of files that no press writes together (the book of a module alone,
+// where its press writes its input data file and brief report with it).
 bool names_its_own(const Record& r, const std::string& pid) {
   if (r.count < 1 || r.index < 0 || r.index >= r.count) return false;
   if (r.index > 0) {
@@ -151,6 +249,7 @@ bool names_its_own(const Record& r, const std::string& pid) {
     if (!plain_name(h) || hidden_pid(h) != pid) return false;
   }
   std::set<std::string> names;
+  std::vector<std::string> files;
   for (const RecordedFile& f : r.files) {
     if (!plain_name(f.name) || f.name[0] == '.' || f.beside.empty() || f.fresh != f.aside.empty()) return false;
     for (const std::string* h : {&f.beside, &f.aside}) {
@@ -161,8 +260,34 @@ bool names_its_own(const Record& r, const std::string& pid) {
     for (const std::string* n : {&f.name, &f.beside, &f.aside}) {
       if (!n->empty() && !names.insert(*n).second) return false;
     }
+    files.push_back(f.name);
   }
-  return true;
+  return press_wrote(files, r.count == 1);
+}
+
+// The bytes of a record, or false where it cannot be read or holds more than any press
+// writes (`larger`): a record found larger is read no further.
+bool record_bytes(const fs::path& p, std::string& bytes, bool& larger) {
+  larger = false;
+  const int fd = ::open(p.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st {};
+  bool read = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  larger = read && st.st_size > kLargestRecord;
+  bytes.clear();
+  char chunk[16384];
+  while (read && !larger) {
+    const ssize_t n = ::read(fd, chunk, sizeof chunk);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      read = n == 0;
+      break;
+    }
+    bytes.append(chunk, static_cast<size_t>(n));
+    larger = bytes.size() > static_cast<size_t>(kLargestRecord);
+  }
+  ::close(fd);
+  return read && !larger;
 }
 
 // Whether the commit of a record that is not its first passed its point of no return,
@@ -179,25 +304,31 @@ First first_says(const Record& r) {
     const bool gone = errno == ENOENT && ::stat(first.parent_path().c_str(), &folder) == 0 && S_ISDIR(folder.st_mode);
     return gone ? First::UnderWay : First::Unknown;
   }
-  if (!S_ISREG(st.st_mode) || st.st_uid != running_user()) return First::Unknown;
-  const FileImage image = image_of_path(first);
+  // Whose it is, where its disk keeps owners (nothing is made there to ask).
+  if (!S_ISREG(st.st_mode) || (st.st_uid != running_user() && !ownerless_by_mount(first.parent_path()))) {
+    return First::Unknown;
+  }
+  std::string bytes;
+  bool larger = false;
   Record f;
-  if (image.kind != FileImage::Kind::Bytes || !read_whole_record(image.bytes, f)) return First::Unknown;
+  if (!record_bytes(first, bytes, larger) || !read_whole_record(bytes, f)) return First::Unknown;
   if (f.id != r.id || f.uid != running_user() || f.index != 0 || f.count != r.count) return First::Unknown;
   return f.done ? First::Done : First::UnderWay;
 }
 
 // What stands at a name of a recorded file: nothing, or a plain file with the old or the
-// new bytes of the file (or neither), and whether it is the old file itself.
+// new bytes of the file (or neither, or none), whether it is the old file itself, and
+// whether it may be the user's.
 struct Seen {
   fs::path path;
   bool there = false;
   bool plain = true;  // nothing, or a plain file that can be read
-  bool old = false, now = false;
+  bool old = false, now = false, empty = false;
   bool old_itself = false;
+  bool mine = true;
 };
 
-Seen seen(const fs::path& p, const RecordedFile& f) {
+Seen seen(const fs::path& p, const RecordedFile& f, Look& look) {
   Seen s{p};
   if (p.empty()) return s;
   struct stat st {};
@@ -212,7 +343,9 @@ Seen seen(const fs::path& p, const RecordedFile& f) {
   const unsigned long long size = image.bytes.size(), hash = hash_of(image.bytes);
   s.now = size == f.size && hash == f.hash;
   s.old = !f.fresh && size == f.old_size && hash == f.old_hash;
+  s.empty = size == 0;
   s.old_itself = s.old && st.st_dev == f.old_dev && st.st_ino == f.old_ino;
+  s.mine = look.mine(st);
   return s;
 }
 
@@ -231,21 +364,28 @@ struct Plan {
 // Whether a file of a record stands as a step of its commit (or of a look that put it in
 // order and stopped) can have left it, and what puts it in order: the new file in its
 // place where the commit had passed its point of no return (`finish`), else the old file
-// or none, and its hidden names holding a copy of either or nothing.
-bool plan_file(const RecordedFile& f, const fs::path& folder, bool finish, Plan& plan) {
-  const Seen t = seen(folder / f.name, f), b = seen(folder / f.beside, f);
-  const Seen a = seen(f.aside.empty() ? fs::path() : folder / f.aside, f);
+// or none, and its hidden names holding a copy of either or nothing. Doubt::None where
+// it does; else why not.
+//
+// Mended: a hidden file of another user at a name that the record gives (a copy of the
+// old input data file, mode 0666, planted where no file stood by a user of a shared
+// folder) was put in place as the owner's input data file.
+Recovery::Doubt plan_file(const RecordedFile& f, Look& look, bool finish, Plan& plan) {
+  using Doubt = Recovery::Doubt;
+  const Seen t = seen(look.folder / f.name, f, look), b = seen(look.folder / f.beside, f, look);
+  const Seen a = seen(f.aside.empty() ? fs::path() : look.folder / f.aside, f, look);
   plan = {&f, t.path, {}, false, {}, finish};
-  if (!t.plain || !b.plain || !a.plain) return false;
+  if (!t.plain || !b.plain || !a.plain) return Doubt::Unmatched;
   for (const Seen* s : {&b, &a}) {
-    if (s->there && !s->old && !s->now) return false;
+    if (s->there && !s->mine) return Doubt::OtherOwner;
+    if (s->there && !s->old && !s->now) return Doubt::Unmatched;
   }
   if (finish || f.fresh) {
-    if (t.there && !t.now) return false;
-    if (finish && !t.there) return false;
+    if (t.there && !t.now) return Doubt::Unmatched;
+    if (finish && !t.there) return Doubt::Unmatched;
     plan.remove_place = !finish && t.there;
   } else {
-    if (t.there && !t.old && !t.now) return false;
+    if (t.there && !t.old && !t.now) return Doubt::Unmatched;
     // The old file itself where it stands (the folder neither moved to another disk nor
     // copied), else a copy of its bytes.
     const Seen* from = nullptr;
@@ -255,36 +395,36 @@ bool plan_file(const RecordedFile& f, const fs::path& folder, bool finish, Plan&
     for (const Seen* s : {&t, &a, &b}) {
       if (from == nullptr && s->old) from = s;
     }
-    if (from == nullptr) return false;
+    if (from == nullptr) return Doubt::Unmatched;
     if (from != &t) plan.from = from->path;
     if (from == &a) {
       if (b.there) plan.drop.push_back(b.path);
-      return true;
+      return Doubt::None;
     }
     if (from == &b) {
       if (a.there) plan.drop.push_back(a.path);
-      return true;
+      return Doubt::None;
     }
   }
   for (const Seen* s : {&b, &a}) {
     if (s->there) plan.drop.push_back(s->path);
   }
-  return true;
+  return Doubt::None;
 }
 
 // Carries out a plan: true where the file then stands in order with its bytes.
-bool carry_out(const Plan& p, const std::string& windows_folder, Recovery& out) {
+bool carry_out(const Plan& p, const Look& look, Recovery& out) {
   const RecordedFile& f = *p.file;
   int e = 0;
   if (!p.from.empty()) {
     e = ::rename(p.from.c_str(), p.place.c_str()) == 0 ? 0 : errno;
-    if (e != 0) out.left.push_back({found_name(windows_folder, p.from), e, false, found_name(windows_folder, p.place)});
+    if (e != 0) out.left.push_back({look.name_of(p.from), e, false, look.name_of(p.place)});
   } else if (p.remove_place) {
     e = remove_plain(p.place);
-    if (e != 0) out.left.push_back({found_name(windows_folder, p.place), e, false, {}});
+    if (e != 0) out.left.push_back({look.name_of(p.place), e, false, {}});
   }
   if (e != 0) return false;
-  for (const fs::path& d : p.drop) remove_found(d, windows_folder, out);
+  for (const fs::path& d : p.drop) remove_found(d, look, out);
   // Put in order only where the place holds its bytes now.
   if (p.finish) return holds_bytes(p.place, f.size, f.hash);
   if (f.fresh) {
@@ -294,86 +434,133 @@ bool carry_out(const Plan& p, const std::string& windows_folder, Recovery& out) 
   return holds_bytes(p.place, f.old_size, f.old_hash);
 }
 
-// The bytes of a record that the user running made (its file's owner): false, the record
-// left as it is and said so, where another user made it or it cannot be read.
-bool own_record(const Found& record, const Leftovers& found, const std::string& windows_folder, std::string& bytes) {
-  if (record.st.st_uid != running_user()) {
-    leave(record, Recovery::Doubt::OtherUser, found, windows_folder);
+// The bytes of a record that the user running may have made (its file's owner, where
+// its disk keeps owners), no larger than a press writes: false, the record left as it is
+// and said so, where another user made it, it is larger or it cannot be read.
+//
+// Mended: a record of 30 MB was read whole and parsed at every opening (33 s).
+bool own_record(const Found& record, Look& look, std::string& bytes) {
+  if (!look.mine(record.st)) {
+    leave(record, Recovery::Doubt::OtherUser, look);
     return false;
   }
-  FileImage image = image_of_path(record.path);
-  if (image.kind != FileImage::Kind::Bytes) {
-    leave(record, Recovery::Doubt::Damaged, found, windows_folder);
+  bool larger = false;
+  if (!record_bytes(record.path, bytes, larger)) {
+    leave(record, larger ? Recovery::Doubt::Foreign : Recovery::Doubt::Damaged, look);
     return false;
   }
-  bytes = std::move(image.bytes);
   return true;
 }
 
+// Marks a record as put in order (2 where its commit was done, else 3): 0, or the
+// system's error number.
+int mark_settled(const fs::path& p, bool done) {
+  const int fd = ::open(p.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return errno;
+  int e = ::pwrite(fd, done ? "2" : "3", 1, static_cast<off_t>(kStateAt)) == 1 ? 0 : (errno != 0 ? errno : EIO);
+  if (e == 0 && ::fsync(fd) != 0 && errno != EINVAL) e = errno;
+  ::close(fd);
+  return e;
+}
+
+// Whether something that the look could not remove is left: a hidden file, or the record.
+bool removals_left(const Recovery& r) {
+  return std::any_of(r.left.begin(), r.left.end(), [](const LeftBehind& l) { return l.holds.empty(); });
+}
+
+// Removes what a record put in order at an earlier look left: its hidden files that
+// still stand, as the user's and with either bytes of their file (or none, emptied), and
+// then the record (but the first record of a commit done in several folders, kept for
+// the others). True where nothing of it is left to keep.
+bool clear_settled(const Found& c, const Record& r, Look& look) {
+  Recovery out;
+  out.folder = look.windows;
+  out.found_commit = true;
+  out.finished = r.done;
+  out.hidden_only = true;
+  for (const RecordedFile& f : r.files) {
+    out.files.push_back(f.name);
+    for (const std::string* h : {&f.beside, &f.aside}) {
+      if (h->empty()) continue;
+      const Seen s = seen(look.folder / *h, f, look);
+      if (s.there && s.plain && s.mine && (s.old || s.now || s.empty)) remove_found(s.path, look, out);
+    }
+  }
+  const bool kept_for_others = r.done && r.index == 0 && r.count > 1;
+  if (!removals_left(out) && !kept_for_others) {
+    if (const int e = remove_plain(c.path)) out.left.push_back({look.name_of(c.path), e, false, {}});
+  }
+  if (out.hidden > 0 || !out.left.empty()) report(out, nullptr);
+  return out.left.empty();
+}
+
 // Puts in order what the press of a whole record of a commit left, where its record and
-// its files say how: true where nothing of it is left to keep.
-bool settle_commit(const Found& c, const fs::path& folder, const std::string& windows_folder, const Leftovers& found) {
+// its files say how: true where nothing of it is left to keep. A hidden file or the
+// record that cannot be removed is named, and the record is kept, marked as put in
+// order, for the next look, which tries again and names what it cannot remove.
+//
+// Mended: a hidden file that could not be removed (a read error) was said to be removed,
+// and its record went, so that no later look named it.
+bool settle_commit(const Found& c, Look& look) {
   std::string bytes;
-  if (!own_record(c, found, windows_folder, bytes)) return false;
+  if (!own_record(c, look, bytes)) return false;
   Record r;
   if (!read_whole_record(bytes, r)) {
-    leave(c, Recovery::Doubt::Damaged, found, windows_folder);
+    leave(c, Recovery::Doubt::Damaged, look);
     return false;
   }
-  // Put in order already, and kept for the records of the commit in other folders.
-  if (r.settled) return true;
   if (r.uid != running_user()) {
-    leave(c, Recovery::Doubt::OtherUser, found, windows_folder);
+    leave(c, Recovery::Doubt::OtherUser, look);
     return false;
   }
   if (!names_its_own(r, c.pid)) {
-    leave(c, Recovery::Doubt::Foreign, found, windows_folder);
+    leave(c, Recovery::Doubt::Foreign, look);
     return false;
   }
+  // Put in order at an earlier look.
+  if (r.settled) return clear_settled(c, r, look);
   std::vector<std::string> files;
   for (const RecordedFile& f : r.files) files.push_back(f.name);
   bool finish = r.done;
   if (!finish && r.index > 0) {
     const First first = first_says(r);
     if (first == First::Unknown) {
-      leave(c, Recovery::Doubt::Undecided, found, windows_folder, files);
+      leave(c, Recovery::Doubt::Undecided, look, files);
       return false;
     }
     finish = first == First::Done;
   }
   std::vector<Plan> plans(r.files.size());
   for (size_t k = 0; k < r.files.size(); ++k) {
-    if (!plan_file(r.files[k], folder, finish, plans[k])) {
-      leave(c, Recovery::Doubt::Unmatched, found, windows_folder, files);
+    if (const Recovery::Doubt doubt = plan_file(r.files[k], look, finish, plans[k]); doubt != Recovery::Doubt::None) {
+      leave(c, doubt, look, files);
       return false;
     }
   }
   Recovery out;
-  out.folder = windows_folder;
+  out.folder = look.windows;
   out.found_commit = true;
   out.finished = finish;
   out.files = files;
-  for (const Plan& p : plans) out.whole = carry_out(p, windows_folder, out) && out.whole;
-  sync_folder(folder);
+  for (const Plan& p : plans) out.whole = carry_out(p, look, out) && out.whole;
+  sync_folder(look.folder);
   if (!out.whole) {
     report(out, &c);
     return false;
   }
-  Recovery quiet;
-  if (finish && r.index == 0 && r.count > 1) {
-    // The first record of a commit of several folders, whose others may still be marked
-    // as under way: kept, as put in order, to say that the commit was done.
-    const int fd = ::open(c.path.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0 || ::pwrite(fd, "2", 1, static_cast<off_t>(kStateAt)) != 1 || ::fsync(fd) != 0) {
-      quiet.left.push_back({found_name(windows_folder, c.path), fd < 0 ? errno : (errno != 0 ? errno : EIO), false, {}});
-    }
-    if (fd >= 0) ::close(fd);
-  } else {
-    remove_found(c.path, windows_folder, quiet);
+  // The first record of a commit of several folders, whose others may still be marked
+  // as under way, is kept, as put in order, to say that the commit was done; so is one
+  // whose hidden files could not all be removed, for the next look.
+  const bool kept_for_others = finish && r.index == 0 && r.count > 1;
+  int e = 0;
+  if (kept_for_others || removals_left(out)) {
+    e = mark_settled(c.path, finish);
+  } else if ((e = remove_plain(c.path)) != 0) {
+    mark_settled(c.path, finish);
   }
-  out.left.insert(out.left.end(), quiet.left.begin(), quiet.left.end());
+  if (e != 0) out.left.push_back({look.name_of(c.path), e, false, {}});
   report(out, nullptr);
-  return true;
+  return out.left.empty();
 }
 
 // Whether a record being written is one of this process's own presses under way.
@@ -383,36 +570,40 @@ bool written_now(const fs::path& p) {
 }
 
 // Removes what a press that stopped before its commit replaced anything left: the hidden
-// files that its record being written names (new bytes only), and the record. False
-// where the record is left as it is.
-bool clear_writing(const Found& w, const fs::path& folder, const std::string& windows_folder, const Leftovers& found,
-                   Recovery& loose) {
+// files that its record being written names (new bytes only), and the record, once each
+// is gone (one that cannot be removed is named, and the record kept for the next look).
+// False where the record is left as it is.
+bool clear_writing(const Found& w, Look& look, Recovery& loose) {
   std::string bytes;
-  if (!own_record(w, found, windows_folder, bytes)) return false;
+  if (!own_record(w, look, bytes)) return false;
   WritingNames names;
   if (!read_writing_record(bytes, names)) {
-    leave(w, Recovery::Doubt::Damaged, found, windows_folder);
+    leave(w, Recovery::Doubt::Damaged, look);
     return false;
   }
   if (names.has_uid && names.uid != running_user()) {
-    leave(w, Recovery::Doubt::OtherUser, found, windows_folder);
+    leave(w, Recovery::Doubt::OtherUser, look);
     return false;
   }
   for (const std::string& h : names.hidden) {
-    if (!plain_name(h) || hidden_pid(h) != w.pid) {
-      leave(w, Recovery::Doubt::Foreign, found, windows_folder);
+    std::string file;
+    if (!plain_name(h) || hidden_pid(h, &file) != w.pid || !press_wrote({file}, false)) {
+      leave(w, Recovery::Doubt::Foreign, look);
       return false;
     }
   }
+  Recovery these;
   for (const std::string& h : names.hidden) {
-    const fs::path p = folder / h;
+    const fs::path p = look.folder / h;
     struct stat st {};
-    if (live_hidden().count(p) > 0 || ::lstat(p.c_str(), &st) != 0 || st.st_uid != running_user()) continue;
-    remove_found(p, windows_folder, loose);
+    if (live_hidden().count(p) > 0 || ::lstat(p.c_str(), &st) != 0 || !look.mine(st)) continue;
+    remove_found(p, look, these);
   }
-  Recovery quiet;
-  remove_found(w.path, windows_folder, quiet);
-  loose.left.insert(loose.left.end(), quiet.left.begin(), quiet.left.end());
+  if (!removals_left(these)) {
+    if (const int e = remove_plain(w.path)) these.left.push_back({look.name_of(w.path), e, false, {}});
+  }
+  loose.hidden += these.hidden;
+  loose.left.insert(loose.left.end(), these.left.begin(), these.left.end());
   return true;
 }
 
@@ -429,20 +620,28 @@ bool clear_writing(const Found& w, const fs::path& folder, const std::string& wi
 // data file removed and an untrue box repeated at each opening; a damaged record was
 // taken for one cut before its first exchange, its hidden files removed and the case
 // left mixed; and any file shaped ".NAME.<digits>.part" was removed as left by a crash.
+// A record replaced by a link was passed over without a word, the case left mixed.
 void recover_held(const fs::path& folder, const std::string& windows_folder) {
   if (dead()) return;
-  const Leftovers found = leftovers_in(folder);
+  Look look{folder, windows_folder, leftovers_in(folder), {}};
   // A hidden-looking file that no record names is never taken.
-  if (found.commits.empty() && found.writing.empty()) return;
+  const Leftovers& found = look.found;
+  if (found.commits.empty() && found.writing.empty() && found.odd.empty()) return;
   std::set<std::string> left_as_is;  // the processes whose records are left as they are
+  for (const Found& o : found.odd) {
+    if (written_now(o.path)) continue;
+    leave(o, Recovery::Doubt::NotAFile, look);
+    left_as_is.insert(o.pid);
+  }
   for (const Found& c : found.commits) {
-    if (!settle_commit(c, folder, windows_folder, found)) left_as_is.insert(c.pid);
+    if (left_as_is.count(c.pid) > 0) continue;
+    if (!settle_commit(c, look)) left_as_is.insert(c.pid);
   }
   Recovery loose;
   loose.folder = windows_folder;
   for (const Found& w : found.writing) {
     if (left_as_is.count(w.pid) > 0 || written_now(w.path)) continue;
-    if (!clear_writing(w, folder, windows_folder, found, loose)) left_as_is.insert(w.pid);
+    if (!clear_writing(w, look, loose)) left_as_is.insert(w.pid);
   }
   if (loose.hidden > 0 || !loose.left.empty()) recoveries().push_back(loose);
 }
@@ -464,6 +663,8 @@ void recover_folder(std::string_view windows_folder) {
   // now is that press's to write.
   if (press::hold_folder(*p, folder, false)) press::release_if_idle();
 }
+
+void set_press_files(PressFiles press_files) { press::press_files() = std::move(press_files); }
 
 void run_as_user_for_tests(int uid) { press::user_for_tests() = uid; }
 

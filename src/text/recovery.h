@@ -20,10 +20,20 @@
 //     can have left them, or whose commit's point of no return is in a record of another
 //     folder that cannot be read: nothing is moved or removed, and every hidden file of
 //     its process is kept and named, the case perhaps to be put back by hand.
-//   - A record of another user (the file's owner or the user it names), or one that names
-//     a file outside its folder or a name that its press could not have made: left alone,
-//     and said so.
-// A record that is left as it is, is named once a run.
+//   - A record of another user (the user it names, or its file's owner where the file
+//     system keeps owners: not on a FAT or exFAT disk, nor where a file that this user
+//     makes is not this user's), one that names a file outside its folder, a name that its
+//     press could not have made or files that no press of a module writes together, or one
+//     larger than any press writes: left alone, and said so.
+//   - A name of a record at which no plain file stands (a link, a folder): nothing is moved
+//     or removed, and every hidden file of its process is kept and named.
+//   - A hidden file of another user at a name that a record gives (where the file system
+//     keeps owners): never put in place; nothing is moved or removed, and every hidden file
+//     of its process is kept and named.
+// A hidden file that cannot be removed is named, and its record kept, marked as put in
+// order, so that the next look removes it or names it again. A record that is left as
+// it is, is named once a run.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,17 +50,23 @@ namespace zoq {
 // new files stand, its old ones are removed) or not (every old file is put back);
 // `whole` whether each file stands so now; `files` the names of the files of that press;
 // `hidden` how many hidden files of presses that no longer run were removed; `left` what
-// could not be put back (`holds`) or removed.
+// could not be put back (`holds`) or removed; `hidden_only` that the case was put in
+// order at an earlier look, which could not remove every hidden file.
 // `doubt` says why a record was not acted on, `record` its Windows path and `kept` the
-// hidden files kept for it (Windows paths).
+// hidden files kept for it (Windows paths); `superseded` that each file that they are of
+// was written anew since the record (a press after the crash), so that none of them is
+// needed to put it back.
 struct Recovery {
   enum class Doubt {
     None,
     Damaged,    // not whole as sealed
     Unmatched,  // its files do not stand as its commit can have left them
     Undecided,  // its point of no return is in the record of another folder, not read
-    Foreign,    // it names a file outside its folder, or a name its press could not make
+    Foreign,    // it names a file outside its folder, a name its press could not make or
+                // files that no press writes together, or it is larger than any press writes
     OtherUser,  // made by another user
+    NotAFile,   // no plain file stands at its name (a link, a folder)
+    OtherOwner, // a hidden file at a name that it gives is another user's
   };
   std::string folder;
   bool found_commit = false;
@@ -59,9 +75,11 @@ struct Recovery {
   std::vector<std::string> files;
   int hidden = 0;
   std::vector<LeftBehind> left;
+  bool hidden_only = false;
   Doubt doubt = Doubt::None;
   std::string record;
   std::vector<std::string> kept;
+  bool superseded = false;
 };
 // What was found since the list was last cleared, in its order.
 std::vector<Recovery>& recoveries();
@@ -69,6 +87,14 @@ std::vector<Recovery>& recoveries();
 // runs left in it (above), where no other press holds the folder now; found, it is put in
 // order and kept in recoveries().
 void recover_folder(std::string_view windows_folder);
+
+// The files that one press of a module writes together in its folder, as the program
+// knows them from its modules: whether `names` (host names, as a record gives them) are
+// the files of one press (`all`: all of them; else some of them, as the record of a press
+// that writes two folders, or a hidden file of a record being written, names them). Until
+// it is set, no names are, and the look acts on no record.
+using PressFiles = std::function<bool(const std::vector<std::string>& names, bool all)>;
+void set_press_files(PressFiles press_files);
 
 // For tests: the program takes itself for this user (a user number), as another user of
 // the machine running it would be; -1: the user it runs as.

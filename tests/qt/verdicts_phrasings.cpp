@@ -296,6 +296,7 @@ const std::vector<Phrasing>& phrasings() {
       {"请用", kInput},
       {"请改正", kInput},
       {"请核对", kInput},
+      {"请查看", kInput},  // the findings of a look after a crash beyond one box
       {"请检查", kInput},
       {"请等待", kInput},
       {"缺少", kInput},

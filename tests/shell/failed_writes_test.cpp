@@ -914,6 +914,99 @@ TEST(PressFiles, ARecordThatCannotBeSettledIsNamedOnceARun) {
     EXPECT_TRUE(fs::exists(run.project() / ("." + f + hidden))) << f << "'s hidden file removed";
   }
   EXPECT_EQ(read_bytes(record), whole.substr(0, whole.rfind("END")));
+  // Mended: the program started again after that good press asked once more for the older
+  // files to be put back by hand, over the files that the press had written anew. It
+  // names the hidden files kept, and the files as written since.
+  const ProgramRun next = run_program_as_process(run.run.drives, "");
+  const std::vector<std::string> named = boxes_in(next.transcript);
+  ASSERT_EQ(named.size(), 1u) << next.transcript;
+  EXPECT_NE(named[0].find("都已保留；zoq-0101.TXT、zoq0101.tex、" + p.report + " 在那次中断之后已重新写入：请核对后手工删除这些临时文件和这个记录！"),
+            std::string::npos)
+      << named[0];
+  EXPECT_EQ(named[0].find("改回"), std::string::npos) << named[0];
+}
+
+// Mended: a hidden file that the look after a crash could not remove (a read error) was
+// named after a box that said that the hidden files were removed ("它留下的临时文件已删
+// 除"), and never again. 101's press stopped as it removed its old files: the program
+// started again with every removal refused (EIO) puts the case in order (the new one) and
+// names each hidden file with its reason, and no removal; so does the dialog's opening
+// after it. Started again with removals that go through, it removes them and says so.
+TEST(PressFiles, AHiddenFileThatTheLookCannotRemoveIsNamedAtEachLook) {
+  const Press p = press_of(101);
+  const std::map<std::string, std::string> files = {{p.report, earlier(p.report)}, {p.book, earlier(p.book)}};
+  int menus = 0;
+  const Placed run = placed_press("menu 40092\nset 1015 40\nbutton 1104\nclose dialog\n", p, files, {}, {},
+                                  [&](const std::string& line, const fs::path&) {
+                                    if (line == "menu 40092" && ++menus == 1) crash_at_for_tests(7);
+                                  });
+  crash_at_for_tests(0);
+  const std::string hidden = "." + std::to_string(::getpid()) + ".part";
+  // The old book's copy (its old input data file's was removed before the crash), emptied
+  // at the first look.
+  const std::string left = "D:\\ZOQPROJ\\." + p.book + hidden + "（读写错误";
+  fail_removals_for_tests(EIO);
+  const ProgramRun again = run_program_in(run.run.drives, "menu 40092\nprint 1015\nclose dialog\n");
+  fail_removals_for_tests(0);
+  const std::vector<std::string> boxes = boxes_in(again.transcript);
+  ASSERT_EQ(boxes.size(), 2u) << again.transcript;
+  const std::string folder = "message: 警告！: 工程文件夹 D:\\ZOQPROJ\\ 中";
+  EXPECT_EQ(boxes[0].substr(0, boxes[0].find("无法删除临时文件 ")),
+            folder + "有一次计算在删除临时文件时中断（程序被关闭或断电）：zoq-0101.TXT、" + p.report + "、zoq0101.tex 都是那次计算写入的。");
+  EXPECT_EQ(boxes[1].substr(0, boxes[1].find("无法删除临时文件 ")), folder + "有一次中断的计算（程序被关闭或断电）留下的临时文件。");
+  EXPECT_NE(boxes[0].find(left + "，已清空）"), std::string::npos) << boxes[0];
+  EXPECT_NE(boxes[1].find(left + "）"), std::string::npos) << boxes[1];
+  for (const std::string& box : boxes) EXPECT_EQ(box.find("已删除"), std::string::npos) << box;
+  EXPECT_NE(again.transcript.find("1015: 40.00\n"), std::string::npos) << again.transcript;
+  EXPECT_NE(strays(run.project()), "");
+  const ProgramRun then = run_program_in(run.run.drives, "");
+  EXPECT_EQ(boxes_in(then.transcript),
+            std::vector<std::string>{folder + "有一次中断的计算（程序被关闭或断电）留下的临时文件，已删除。"})
+      << then.transcript;
+  EXPECT_EQ(strays(run.project()), "");
+}
+
+// Mended: 3,000 records that could not be trusted gave one box of 372 kB, and a record
+// that named many hidden files named each. A box names a screenful: five findings, each
+// list of files at most twelve names and then how many in all, and then how many
+// findings more. Here a record replaced by a link (named as such), a damaged record with
+// twenty hidden files, and forty damaged records being written, the first with a hidden
+// file (said to be of a press that replaced nothing, where it was said to be of one
+// stopped as it replaced its files).
+TEST(PressFiles, ALookNamesAScreenfulAndHowManyMore) {
+  const fs::path drives = fresh_drives();
+  const fs::path project = project_of(drives);
+  fs::create_directories(project);
+  write_bytes(drives / "elsewhere", "a record elsewhere");
+  fs::create_symlink(drives / "elsewhere", project / ".zoq-commit.2");
+  write_bytes(project / ".zoq-commit.1", "ZOQ-COMMIT 0\nU\t0\nH\t.zoq");
+  for (int k = 1; k <= 20; ++k) write_bytes(project / (".zoq-0101.TXT.1-" + std::to_string(k) + ".part"), "kept");
+  for (int k = 0; k < 40; ++k) write_bytes(project / (".zoq-writing." + std::to_string(2000 + k)), "damaged");
+  write_bytes(project / ".a.OUT.2000.part", "kept");
+  const ProgramRun run = run_program_in(drives, "");
+  const std::vector<std::string> boxes = boxes_in(run.transcript);
+  ASSERT_EQ(boxes.size(), 1u) << run.transcript;
+  const std::string& box = boxes[0];
+  EXPECT_LT(box.size(), 4000u) << box;
+  EXPECT_NE(box.find("它留下的记录 D:\\ZOQPROJ\\.zoq-commit.2 已不是普通文件（被换成了链接或文件夹），没有据此改动任何文件。"), std::string::npos)
+      << box;
+  EXPECT_NE(box.find(".part 等 20 个 都已保留"), std::string::npos) << box;
+  size_t listed = 0;
+  for (size_t at = box.find(".zoq-0101.TXT.1-"); at != std::string::npos; at = box.find(".zoq-0101.TXT.1-", at + 1)) ++listed;
+  EXPECT_EQ(listed, 12u) << box;
+  // A record being written, whose press replaced nothing.
+  EXPECT_NE(box.find("有一次计算中断（程序被关闭或断电），它留下的记录 D:\\ZOQPROJ\\.zoq-writing.2000 已损坏，没有据此改动任何文件。它的临时文件 "
+                     "D:\\ZOQPROJ\\.a.OUT.2000.part 都已保留，那次计算还没有替换任何文件：请核对后手工删除这些临时文件和这个记录！"),
+            std::string::npos)
+      << box;
+  size_t findings = 0;
+  for (size_t at = box.find("它留下的记录 "); at != std::string::npos; at = box.find("它留下的记录 ", at + 1)) ++findings;
+  EXPECT_EQ(findings, 5u) << box;
+  EXPECT_EQ(box.substr(box.find("另有 ")),
+            "另有 37 处中断的计算留下的记录或临时文件没有在此列出，请查看工程文件夹 D:\\ZOQPROJ\\ ！")
+      << box;
+  EXPECT_EQ(read_bytes(drives / "elsewhere"), "a record elsewhere");
+  EXPECT_TRUE(fs::exists(project / ".zoq-0101.TXT.1-20.part"));
 }
 
 // Mended: where old files could not be put back after a failed press, every file named

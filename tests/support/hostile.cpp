@@ -26,6 +26,7 @@
 #include "support/module_test.h"
 #include "text/commit.h"
 #include "text/gbk.h"
+#include "text/recovery.h"
 #include "text/units.h"
 
 namespace zoq::test {
@@ -1395,7 +1396,12 @@ void plant_outside(const fs::path& drives) {
 // new), and nothing beside the project folder is touched. The press of that opening is
 // the next one stopped, over the files of an earlier calculation again; the last goes
 // through and writes every file. One run for each disk; the steps of each commit are
-// counted and printed.
+// counted and printed. The disk that holds neither keeps no owners either, as a FAT or
+// exFAT stick mounted by root with umask=0 (every file root's, as the test makes them,
+// while the program takes itself for another user).
+//
+// Mended: on that disk every record was taken for another user's: the case stayed mixed
+// and the box said so at every opening ("是另一个用户的计算留下的").
 void check_commit_crashes(const Module& m, const HostileModule& hm, const Outcome& base, const ProgramRun& base_run,
                           const std::vector<std::string>& files) {
   std::map<std::string, std::string> fresh;  // each file as the case's press writes it
@@ -1408,6 +1414,8 @@ void check_commit_crashes(const Module& m, const HostileModule& hm, const Outcom
     // removed and the records removed.
     const int presses = static_cast<int>(files.size()) * (exchange ? 2 : 3) + 5;
     const bool moves = exchange;
+    const bool owners = exchange || ::geteuid() != 0;
+    run_as_user_for_tests(owners ? -1 : 4242);
     std::string s;
     for (int k = 0; k < presses; ++k) s += menu + "\n" + button + "\nclose dialog\n";
     std::map<std::string, Standing> before;
@@ -1440,7 +1448,7 @@ void check_commit_crashes(const Module& m, const HostileModule& hm, const Outcom
       if (line != button) return;
       const fs::path project = ProgramRun{0, {}, now}.project();
       SCOPED_TRACE("module " + std::to_string(hm.code) + ", its commit stopped before step " + std::to_string(step) +
-                   (exchange ? ", the folder moved" : ", no exchange and no link"));
+                   (exchange ? ", the folder moved" : owners ? ", no exchange and no link" : ", no exchange, no link, no owners"));
       if (step > 0 && steps < 0) {
         // The folder as the dialog opened again after the press stopped.
         bool old = true, now_new = true;
@@ -1470,7 +1478,10 @@ void check_commit_crashes(const Module& m, const HostileModule& hm, const Outcom
     crash_at_for_tests(0);
     no_exchange_for_tests(false);
     no_links_for_tests(false);
-    const std::string trace = "module " + std::to_string(hm.code) + (exchange ? ", the folder moved" : ", no exchange and no link");
+    run_as_user_for_tests(-1);
+    const std::string trace =
+        "module " + std::to_string(hm.code) +
+        (exchange ? ", the folder moved" : owners ? ", no exchange and no link" : ", no exchange, no link, no owners");
     if (now != home) {
       // The run's transcript went to the drives folder where the run began.
       fs::remove_all(home);
@@ -1505,7 +1516,8 @@ void check_commit_crashes(const Module& m, const HostileModule& hm, const Outcom
     const fs::path project = ProgramRun{0, {}, home}.project();
     for (const std::string& f : files) EXPECT_EQ(read_bytes(project / f), fresh[f]) << trace << ": " << f << " not written";
     EXPECT_EQ(hidden_files(project), "") << trace << ": hidden files after the last press";
-    counted += std::string(counted.empty() ? "" : ", ") + std::to_string(steps) + (exchange ? " exchanged" : " moved aside");
+    counted += std::string(counted.empty() ? "" : ", ") + std::to_string(steps) +
+               (exchange ? " exchanged" : owners ? " moved aside" : " moved aside, no owners");
   }
   std::printf("[ commit   ] module %d: the steps of its commit stopped in turn: %s\n", hm.code, counted.c_str());
 }
@@ -1595,6 +1607,76 @@ void check_damaged_records(const Module& m, const HostileModule& hm, const Outco
   const size_t last = t.rfind("> button ");
   EXPECT_EQ(t.find("message: ", last), std::string::npos) << t.substr(last);
   EXPECT_EQ(hidden_files(r.project()), "");
+}
+
+// A record of a commit sealed as a press seals it (FNV-1a of every byte before its END
+// line, the state byte as 0), of the user running, of the process `pid`, naming one file
+// as made afresh by a press not yet marked, the bytes it holds as the new ones: a record
+// that would have the file removed as a press's that is put back.
+std::string forged_record(const std::string& pid, const std::string& name, const std::string& bytes) {
+  const auto fnv = [](const std::string& text) {
+    unsigned long long h = 14695981039346656037ull;
+    for (const char c : text) {
+      h ^= static_cast<unsigned char>(c);
+      h *= 1099511628211ull;
+    }
+    return h;
+  };
+  const std::string text = "ZOQ-COMMIT 0\nU\t" + std::to_string(::geteuid()) + "\nP\tforged\t0\t1\t\nF\t1\t" +
+                           std::to_string(bytes.size()) + "\t" + std::to_string(fnv(bytes)) + "\t0\t0\t0\t0\t" + name +
+                           "\t." + name + "." + pid + ".part\t\n";
+  char seal[17];
+  std::snprintf(seal, sizeof seal, "%016llx", fnv(text));
+  return text + "END\t" + seal + "\n";
+}
+
+// Mended: a sealed record could name any file of its folder (the seal tells damage, not a
+// forgery): a user's thesis.doc, the book alone, as made afresh by a press not yet marked,
+// was removed, and the box said that it was put back. Beside the files of the saved case's
+// press (each as its base run wrote it), a user's file and another module's input data
+// file and book; and a record as a press seals it for each file of the folder that the
+// module's press does not write (those, and the data bank), and for its input data file
+// alone (which no press writes alone), before the dialog opens: nothing in the project
+// folder is moved or removed, and the one box as it opens names each record as one whose
+// files are none that its press could write.
+void check_forged_records(const Module& m, const HostileModule& hm, const ProgramRun& base_run,
+                          const std::vector<std::string>& files) {
+  SCOPED_TRACE("module " + std::to_string(hm.code) + ", forged records");
+  const int other = hm.code == 101 ? 102 : 101;
+  char input[16], book[16];
+  std::snprintf(input, sizeof input, "zoq-%04d.TXT", other);
+  std::snprintf(book, sizeof book, "zoq%04d.tex", other);
+  const std::vector<std::string> foreign = {"BANK.YEQ", "thesis.doc", input, book, m.input};
+  std::map<std::string, std::string> planted;  // the project folder as the program starts, but the data bank
+  const ProgramRun r = run_in_process("menu " + std::to_string(m.menu) + "\nclose dialog\n",
+                                      [&](const std::string&, const fs::path& drives) {
+    if (!planted.empty()) return;
+    const fs::path project = ProgramRun{0, {}, drives}.project();
+    for (const std::string& f : files) write_bytes(project / f, read_bytes(base_run.project() / f));
+    for (const std::string& f : {std::string("thesis.doc"), std::string(input), std::string(book)}) {
+      write_bytes(project / f, "a file of the user's " + f + "\r\n");
+    }
+    for (size_t k = 0; k < foreign.size(); ++k) {
+      const std::string pid = std::to_string(99990001 + k);
+      write_bytes(project / (".zoq-commit." + pid), forged_record(pid, foreign[k], read_bytes(project / foreign[k])));
+    }
+    planted = everything_under(project);
+    planted.erase("BANK.YEQ");
+  });
+  std::map<std::string, std::string> after = everything_under(r.project());
+  EXPECT_TRUE(after.erase("BANK.YEQ") == 1) << "the data bank removed";
+  EXPECT_EQ(after, planted) << "a file moved or removed\n" << r.transcript;
+  const std::string& t = r.transcript;
+  const std::string opening = t.substr(t.find("> menu "));
+  size_t boxes = 0;
+  for (size_t p = t.find("message: "); p != std::string::npos; p = t.find("message: ", p + 1)) ++boxes;
+  EXPECT_EQ(boxes, 1u) << t;
+  for (size_t k = 0; k < foreign.size(); ++k) {
+    EXPECT_NE(opening.find("的记录 D:\\ZOQPROJ\\.zoq-commit." + std::to_string(99990001 + k) +
+                           " 所列的文件不在这个文件夹中，或不是那次计算能写下的文件，没有据此改动任何文件。"),
+              std::string::npos)
+        << foreign[k] << "\n" << opening;
+  }
 }
 
 // Mended: a file of a press that could not be opened cut another to nothing (the opening
@@ -1699,6 +1781,7 @@ void check_press_files(const Module& m, const HostileModule& hm, const Outcome& 
   }
   check_commit_crashes(m, hm, base, base_run, files);
   check_damaged_records(m, hm, base, files);
+  check_forged_records(m, hm, base_run, files);
   SCOPED_TRACE("module " + std::to_string(hm.code) + ", links and folders at the hidden names of its files");
   std::set<std::string> planted;
   const HarmedPress h = harmed_press(m, base, files, [&](const fs::path& project) {

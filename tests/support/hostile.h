@@ -98,9 +98,13 @@
 // press is writing, and the same holds; the rename refused again on a disk that can
 // neither exchange two names nor hold a hard link (exFAT: the old files moved aside and
 // back), and the same holds; the press's commit stopped dead before each of its steps in
-// turn, on either disk, and the program as started again opens the dialog: every file
+// turn, on either disk (the one that holds neither keeping no owners either, as a FAT
+// stick mounted by root), and the program as started again opens the dialog: every file
 // wholly old or every file wholly new, no hidden file left, one box that says what was
-// found, and its press then writes every file; and, in one run, a link at each file's
+// found, and its press then writes every file; a record as a press seals it, naming as
+// made afresh each file of the folder that the press does not write (the data bank, a
+// user's file, another module's input data file and book) and its input data file alone:
+// nothing moved or removed, one box naming each; and, in one run, a link at each file's
 // hidden names and a folder at the next: the press calculates and writes them all, and
 // the links, their targets and the folders stand as they were.
 //

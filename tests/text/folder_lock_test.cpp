@@ -82,8 +82,9 @@ std::string this_host() {
 // and two presses at once could mix their files. The folder is held by a lock file made
 // afresh in it, naming the process: a press whose folder another live process holds so
 // waits and writes nothing; one that a process of this machine that no longer runs left
-// (or this process, as a press of it stopped dead) is stale and removed. Where no lock
-// can be had at all, the press goes on and the folder is named once.
+// (or this process, as a press of it stopped dead) is stale and removed, by one instance
+// at a time. Where no lock can be had at all, the press goes on and the folder is named
+// once.
 TEST_F(FolderLock, WhereFlockIsRefusedALockFileHoldsTheFolder) {
   const fs::path lock = project() / ".zoq-lock";
   for (const int refusal : {ENOLCK, EBADF}) {
@@ -129,6 +130,31 @@ TEST_F(FolderLock, WhereFlockIsRefusedALockFileHoldsTheFolder) {
       EXPECT_EQ(test::read_bytes(project() / "zoq-0101.TXT"), std::to_string(pid) + " data\r\n");
       EXPECT_EQ(names_in(project()), "a.OUT zoq-0101.TXT zoq0101.tex ");
     }
+    // A stale lock file that another instance takes over now (its taking file names a live
+    // process): the press waits and writes nothing. One that a process that no longer
+    // runs left as it took a lock over (killed then) is moved away, and the press goes
+    // through.
+    const fs::path taking = project() / ".zoq-lock-taking";
+    for (const pid_t taker : {::getppid(), gone}) {
+      const bool live = taker != gone;
+      SCOPED_TRACE(live ? "another instance taking it over" : "a taking file left by a process gone");
+      const std::string data = test::read_bytes(project() / "zoq-0101.TXT");
+      test::write_bytes(lock, test::cat({std::to_string(gone), " ", this_host(), "\n"}));
+      test::write_bytes(taking, test::cat({std::to_string(taker), " ", this_host(), "\n"}));
+      write_failures().clear();
+      int waited = 0;
+      {
+        FileBatch press([&](int hundredths) { waited += hundredths; });
+        write_press("taken");
+      }
+      EXPECT_EQ(write_failures().empty(), !live);
+      EXPECT_EQ(test::read_bytes(project() / "zoq-0101.TXT"), live ? data : "taken data\r\n");
+      EXPECT_EQ(names_in(project()), live ? ".zoq-lock .zoq-lock-taking a.OUT zoq-0101.TXT zoq0101.tex "
+                                          : "a.OUT zoq-0101.TXT zoq0101.tex ");
+      EXPECT_EQ(waited, live ? 300 : 10);
+      fs::remove(taking);
+      fs::remove(lock);
+    }
     EXPECT_TRUE(unlocked_folders().empty());
   }
   // No lock at all: the flock refused and no lock file made.
@@ -153,14 +179,73 @@ TEST_F(FolderLock, WhereFlockIsRefusedALockFileHoldsTheFolder) {
   }
 }
 
+// An instance of the program in a child process, told by pipes: at "go" it presses in the
+// project folder (its waits none), writing a.OUT; where `hold` it says as it holds the
+// folder and waits for "go" again before its file takes its place. Its exit status says
+// how its press ended: 0 written, 1 refused as the folder held by another press, 2 any
+// other failure.
+class Instance {
+ public:
+  Instance(const std::string& what, bool hold) {
+    if (::pipe(go_) != 0 || ::pipe(said_) != 0) return;
+    pid_ = ::fork();
+    if (pid_ != 0) return;
+    char c = 0;
+    if (::read(go_[0], &c, 1) != 1) ::_exit(3);
+    {
+      FileBatch press([](int) {});
+      if (unit(8).open_write("D:\\ZOQPROJ\\a.OUT")) {
+        unit(8) << what << endl;
+        if (hold && (::write(said_[1], &c, 1) != 1 || ::read(go_[0], &c, 1) != 1)) ::_exit(3);
+        unit(8).close();
+      }
+    }
+    const bool busy = !write_failures().empty() && write_failures()[0].error == kFolderBusy;
+    ::_exit(write_failures().empty() ? 0 : (busy ? 1 : 2));
+  }
+  ~Instance() {
+    for (const int fd : {go_[0], go_[1], said_[0], said_[1]}) ::close(fd);
+    if (pid_ > 0 && status_ < 0) {
+      ::kill(pid_, SIGKILL);
+      ::waitpid(pid_, nullptr, 0);
+    }
+  }
+  Instance(const Instance&) = delete;
+  Instance& operator=(const Instance&) = delete;
+  // Tells it to go on; where it holds on, waits until it says that it holds the folder.
+  bool go(bool until_held) {
+    char c = 0;
+    return ::write(go_[1], &c, 1) == 1 && (!until_held || ::read(said_[0], &c, 1) == 1);
+  }
+  // How its press ended (above).
+  int ended() {
+    if (status_ < 0) {
+      int status = 0;
+      ::waitpid(pid_, &status, 0);
+      status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 4;
+    }
+    return status_;
+  }
+  pid_t pid() const { return pid_; }
+
+ private:
+  int go_[2] = {-1, -1}, said_[2] = {-1, -1};
+  pid_t pid_ = -1;
+  int status_ = -1;
+};
+
 // Mended: a stale lock file was read, then removed by its name; between the two another
 // instance removed it, made its own and began its commit, and the first then removed that
-// live lock, took the folder too and wrote it at the same time (with the timing forced,
-// the other instance's files were mixed with the first's). Two instances find the same
-// stale lock file (its process gone), the timing forced so that the other takes it over,
-// makes its own and holds the folder before this one takes it over: this one waits and
-// writes nothing, the other's lock file stands as it made it, and the other's press then
-// writes its files.
+// live lock, took the folder too and wrote it at the same time. Then it was renamed away
+// to be checked and put back where it was another instance's live lock, but while it was
+// away a third instance made its own and took the folder: its look took the live
+// instance's press for a dead one's ("程序被关闭或断电"), its hidden file removed under it
+// ("写好的临时文件被删除或替换"). Three instances on a disk that refuses flock, the timing
+// forced: this one finds the lock file stale (its process gone); the second takes it over
+// meanwhile, makes its own and holds the folder; the third presses as this one takes the
+// lock over (after it moved the lock file away, where it does, else after it gave up).
+// This one and the third wait and write nothing; the second's lock file stands as it made
+// it, and its press then writes its file.
 TEST_F(FolderLock, AStaleLockFileIsTakenOverByOneInstanceOnly) {
   const fs::path lock = project() / ".zoq-lock";
   fs::create_directories(project());
@@ -170,76 +255,95 @@ TEST_F(FolderLock, AStaleLockFileIsTakenOverByOneInstanceOnly) {
   ::waitpid(gone, nullptr, 0);
   test::write_bytes(lock, test::cat({std::to_string(gone), " ", this_host(), "\n"}));
   fail_locks_for_tests(ENOLCK);
-  // The other instance: takes the folder when told, says so, and writes its press when told again.
-  int go[2], held[2];
-  ASSERT_EQ(::pipe(go), 0);
-  ASSERT_EQ(::pipe(held), 0);
-  const pid_t other = ::fork();
-  if (other == 0) {
-    char c = 0;
-    if (::read(go[0], &c, 1) != 1) ::_exit(2);
-    bool written = false;
-    {
-      FileBatch press;
-      if (unit(8).open_write("D:\\ZOQPROJ\\a.OUT")) {
-        unit(8) << "the other's" << endl;
-        c = 1;
-        if (::write(held[1], &c, 1) != 1 || ::read(go[0], &c, 1) != 1) ::_exit(3);
-        unit(8).close();
-        written = true;
-      }
-    }
-    ::_exit(written && write_failures().empty() ? 0 : 1);
-  }
+  Instance second("the second's", true), third("the third's", false);
+  ASSERT_GT(second.pid(), 0);
+  ASSERT_GT(third.pid(), 0);
   before_stale_lock_taken_for_tests([&] {
-    char c = 0;
-    if (::write(go[1], &c, 1) != 1 || ::read(held[0], &c, 1) != 1) ADD_FAILURE() << "the other instance did not hold the folder";
+    if (!second.go(true)) ADD_FAILURE() << "the second instance did not hold the folder";
+  });
+  bool third_went = false;
+  after_stale_lock_moved_for_tests([&] {
+    third_went = third.go(false);
+    third.ended();
   });
   int waited = 0;
   {
     FileBatch press([&](int hundredths) { waited += hundredths; });
     write_press("this one's");
   }
-  const std::string others_lock = test::read_bytes(lock);
-  char c = 0;
-  EXPECT_EQ(::write(go[1], &c, 1), 1);
-  int status = -1;
-  ::waitpid(other, &status, 0);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other instance's press failed";
-  EXPECT_EQ(others_lock, test::cat({std::to_string(other), " ", this_host(), "\n"}));
+  if (!third_went) {
+    EXPECT_TRUE(third.go(false));
+  }
+  const std::string seconds_lock = test::read_bytes(lock);
+  EXPECT_EQ(third.ended(), 1) << "the third instance's press not refused as the folder held";
+  EXPECT_TRUE(second.go(false));
+  EXPECT_EQ(second.ended(), 0) << "the second instance's press failed";
+  EXPECT_EQ(seconds_lock, test::cat({std::to_string(second.pid()), " ", this_host(), "\n"}));
   EXPECT_EQ(waited, 300);
   ASSERT_EQ(write_failures().size(), 1u);
   EXPECT_EQ(write_failures()[0].error, kFolderBusy);
   EXPECT_EQ(test::read_bytes(project() / "zoq-0101.TXT"), "old zoq-0101.TXT\r\n");
   EXPECT_EQ(test::read_bytes(project() / "zoq0101.tex"), "old zoq0101.tex\r\n");
-  EXPECT_EQ(test::read_bytes(project() / "a.OUT"), "the other's\r\n");
+  EXPECT_EQ(test::read_bytes(project() / "a.OUT"), "the second's\r\n");
   EXPECT_EQ(names_in(project()), "a.OUT zoq-0101.TXT zoq0101.tex ");
-  for (const int fd : {go[0], go[1], held[0], held[1]}) ::close(fd);
 }
 
-// A press whose lock file was taken from it (another instance that found it stale, or
-// a hand that removed it, and another press that made its own) writes nothing: its commit
-// finds its lock file gone as it begins, and the press is refused as one whose folder
-// another press holds; every old file keeps its bytes.
+// Mended: a press checked its lock file only as its commit began, so that one taken from
+// it after that (by a hand that removed it, and another press that made its own) let it
+// replace its files and mark its commit while another press held the folder. A press
+// whose lock file was taken from it writes nothing, whenever it is taken: as it writes,
+// after its record took its whole name (before its first file takes its place), and after
+// its files took their places (before its mark, the files then put back), and its lock
+// file written over in place by another's (the same file). The press is refused as one
+// whose folder another press holds; every old file keeps its bytes, and nothing of the
+// press is left beside the other's lock file.
 TEST_F(FolderLock, APressWhoseLockFileWasTakenWritesNothing) {
   const fs::path lock = project() / ".zoq-lock";
+  const std::string others = test::cat({std::to_string(::getppid()), " ", this_host(), "\n"});
+  struct Case {
+    const char* name;
+    int check;  // the check of the lock file before which it is taken (0: as the press writes)
+    bool in_place = false;  // its bytes written over, the file itself kept
+  };
+  const Case cases[] = {{"as it writes", 0},
+                        {"before its first file takes its place", 2},
+                        {"before its mark", 3},
+                        {"written over before its first file takes its place", 2, true}};
   fs::create_directories(project());
-  for (const char* f : kPressFiles) test::write_bytes(project() / f, test::cat({"old ", f, "\r\n"}));
   fail_locks_for_tests(ENOLCK);
-  {
-    FileBatch press;
-    ASSERT_TRUE(unit(8).open_write("D:\\ZOQPROJ\\a.OUT"));
-    unit(8) << "new 8" << endl;
-    fs::remove(lock);
-    test::write_bytes(lock, test::cat({std::to_string(::getppid()), " ", this_host(), "\n"}));
-    unit(8).close();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const fs::directory_entry& e : fs::directory_iterator(project())) fs::remove_all(e.path());
+    for (const char* f : kPressFiles) test::write_bytes(project() / f, test::cat({"old ", f, "\r\n"}));
+    write_failures().clear();
+    const auto take_lock = [&] {
+      if (!c.in_place) fs::remove(lock);
+      std::ofstream(lock, std::ios::binary | std::ios::in | std::ios::out | std::ios::trunc) << others;
+    };
+    int checks = 0;
+    std::function<void()> at_check = [&] {
+      if (++checks == c.check) {
+        take_lock();
+      } else {
+        before_lock_checked_for_tests(at_check);
+      }
+    };
+    before_lock_checked_for_tests(at_check);
+    {
+      FileBatch press;
+      ASSERT_TRUE(unit(8).open_write("D:\\ZOQPROJ\\a.OUT"));
+      unit(8) << "new 8" << endl;
+      if (c.check == 0) take_lock();
+      unit(8).close();
+    }
+    before_lock_checked_for_tests({});
+    ASSERT_EQ(write_failures().size(), 1u);
+    EXPECT_EQ(write_failures()[0].error, kFolderBusy);
+    EXPECT_TRUE(write_failures()[0].placing);
+    for (const char* f : kPressFiles) EXPECT_EQ(test::read_bytes(project() / f), test::cat({"old ", f, "\r\n"}));
+    EXPECT_EQ(names_in(project()), ".zoq-lock a.OUT zoq-0101.TXT zoq0101.tex ");
+    EXPECT_EQ(test::read_bytes(lock), others);
   }
-  ASSERT_EQ(write_failures().size(), 1u);
-  EXPECT_EQ(write_failures()[0].error, kFolderBusy);
-  EXPECT_TRUE(write_failures()[0].placing);
-  for (const char* f : kPressFiles) EXPECT_EQ(test::read_bytes(project() / f), test::cat({"old ", f, "\r\n"}));
-  EXPECT_EQ(names_in(project()), ".zoq-lock a.OUT zoq-0101.TXT zoq0101.tex ");
-  EXPECT_EQ(test::read_bytes(lock), test::cat({std::to_string(::getppid()), " ", this_host(), "\n"}));
 }
 
 // Mended: a file that a link names was written in the link's target folder while the

@@ -27,9 +27,35 @@
 namespace zoq::press_cases {
 namespace fs = std::filesystem;
 
+// The three files of a press, as a calculation writes them: the input data file held
+// and kept, then the brief report and the book.
+inline const char* const kPressFiles[] = {"zoq-0101.TXT", "a.OUT", "zoq0101.tex"};
+
+// The files that a press of these tests writes together: its three files (its brief
+// report "a.OUT", or 101's own), or its brief report and its book (a press refused by its
+// read-back); some of them, each once, as a record of a press that writes two folders
+// names them.
+inline bool press_of_the_tests(const std::vector<std::string>& names, bool all) {
+  for (const char* report : {"a.OUT", "单筋梁正截面设计.OUT"}) {
+    const std::vector<std::string> press = {"zoq-0101.TXT", report, "zoq0101.tex"};
+    std::vector<bool> named(press.size(), false);
+    bool of_it = !names.empty();
+    for (const std::string& n : names) {
+      const size_t k = static_cast<size_t>(std::find(press.begin(), press.end(), n) - press.begin());
+      of_it = of_it && k < press.size() && !named[k];
+      if (k < press.size()) named[k] = true;
+    }
+    if (of_it && (!all || (named[1] && named[2]))) return true;
+  }
+  return false;
+}
+
 class Fixture : public testing::Test {
  protected:
-  void SetUp() override { drives_ = test::fresh_drives(); }
+  void SetUp() override {
+    drives_ = test::fresh_drives();
+    set_press_files(press_of_the_tests);
+  }
   void TearDown() override {
     close_all_units();
     fail_writes_for_tests(0);
@@ -45,6 +71,8 @@ class Fixture : public testing::Test {
     no_links_for_tests(false);
     fail_locks_for_tests(0, 0);
     before_stale_lock_taken_for_tests({});
+    after_stale_lock_moved_for_tests({});
+    before_lock_checked_for_tests({});
     fail_put_backs_for_tests("", 0);
     run_as_user_for_tests(-1);
     crash_at_for_tests(0);
@@ -94,10 +122,6 @@ inline std::map<std::string, std::string> contents_of(const fs::path& folder) {
   }
   return out;
 }
-
-// The three files of a press, as a calculation writes them: the input data file held
-// and kept, then the brief report and the book.
-inline const char* const kPressFiles[] = {"zoq-0101.TXT", "a.OUT", "zoq0101.tex"};
 
 inline void write_press(const std::string& what) {
   if (!unit(5).open_write("D:\\ZOQPROJ\\zoq-0101.TXT")) return;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -39,24 +41,35 @@ class CrashRecovery : public Fixture {};
 // exchange, or its old file linked or moved aside and its new file renamed in; the record
 // marked; each old file removed; the records removed), by a kill of its process and within
 // this process, on a disk that exchanges two names, one that holds hard links only, and
-// one that holds neither (exFAT): the next look at the folder finds the case wholly old
-// where the commit had not passed its mark, wholly new where it had, leaves no hidden file
-// and says what it did; a press after it writes its files.
+// one that holds neither (exFAT), and one that keeps no owners either (a FAT or exFAT
+// stick mounted by root with umask=0: every file root's, the program run by another
+// user): the next look at the folder finds the case wholly old where the commit had not
+// passed its mark, wholly new where it had, leaves no hidden file and says what it did; a
+// press after it writes its files.
+//
+// Mended: on the disk that keeps no owners, every record was taken for another user's,
+// whose owner was root: the user's own crash was left mixed, said to be another user's
+// at every opening, and the old file stayed hidden for good.
 TEST_F(CrashRecovery, ACrashAtAnyStepOfACommitLeavesTheCaseWhole) {
   struct Disk {
     const char* name;
     bool exchange, links, kill;
     int steps;  // of a commit of three files
+    bool owners = true;
   };
   const Disk disks[] = {{"exchanged, the process killed", true, true, true, 9},
                         {"exchanged", true, true, false, 9},
                         {"old files linked aside", false, true, false, 12},
-                        {"old files moved aside", false, false, false, 12}};
+                        {"old files moved aside", false, false, false, 12},
+                        {"old files moved aside, no owners, the process killed", false, false, true, 12, false}};
   fs::create_directories(project());
   for (const Disk& d : disks) {
     SCOPED_TRACE(d.name);
     no_exchange_for_tests(!d.exchange);
     no_links_for_tests(!d.links);
+    // Every file is root's, as the test runs; the program takes itself for another user.
+    if (!d.owners && ::geteuid() != 0) continue;
+    run_as_user_for_tests(d.owners ? -1 : 4242);
     EXPECT_EQ(stop_at_each_step(project(), d.kill, d.steps), d.steps);
   }
 }
@@ -149,9 +162,12 @@ std::map<std::string, std::string> everything_in(const fs::path& drives) {
 // moved or removed wherever it lay: files outside the folder (by absolute or "../"
 // paths) removed as old files or moved in as old files put back, the user's own input
 // data file and book removed as hidden files (101 then opened with M 0.00), another
-// process's hidden files removed. A whole record (sealed, of the user running) that names
-// anything but the files of its press in its own folder and the hidden names of its own
-// process is left alone, with one box, once a run: nothing inside or outside the folder
+// process's hidden files removed; and a sealed record (the seal tells damage, not a
+// forgery) could name any plain file of its folder, a user's thesis.doc or the book alone
+// as made afresh by a press not yet marked, which the look removed, saying that it was
+// put back. A whole record (sealed, of the user running) that names anything but the
+// files that one press writes together in its own folder, and the hidden names of its own
+// process, is left alone, with one box, once a run: nothing inside or outside the folder
 // is moved or removed.
 TEST_F(CrashRecovery, ARecordNamingAnythingButItsOwnIsLeftAlone) {
   const fs::path other = drives_ / "d" / "OTHER";
@@ -179,6 +195,12 @@ TEST_F(CrashRecovery, ARecordNamingAnythingButItsOwnIsLeftAlone) {
        {"sub/../../OTHER/thesis.doc", ".sub/../../OTHER/thesis.doc.77.part", "", thesis, ""}},
       {"the hidden name of another file", false, {"zoq-0101.TXT", ".zoq0101.tex.77.part", "", data, ""}},
       {"a hidden file as a file of the press", true, {".zoq-0101.TXT.78.part", ".zoq-0101.TXT.78.part.77.part", "", "x", ""}},
+      // Files of the folder that no press writes, or not alone: each named as made afresh
+      // by a press not yet marked, its present bytes as the new ones, so that putting it
+      // back would remove it.
+      {"not marked, a user's file of the folder made afresh", false, {"thesis.doc", ".thesis.doc.77.part", "", thesis, ""}},
+      {"not marked, the book alone made afresh", false, {"zoq0101.tex", ".zoq0101.tex.77.part", "", "old zoq0101.tex\r\n", ""}},
+      {"not marked, the input data file alone made afresh", false, {"zoq-0101.TXT", ".zoq-0101.TXT.77.part", "", data, ""}},
   };
   // The record planted beside the files it may name: nothing in or outside the folder is
   // moved or removed for it, and it is named once.
@@ -192,6 +214,8 @@ TEST_F(CrashRecovery, ARecordNamingAnythingButItsOwnIsLeftAlone) {
     test::write_bytes(project() / ".zoq-0101.TXT.78-1.part", "a hidden file of 78");
     test::write_bytes(other / "thesis.doc", thesis);
     test::write_bytes(other / "notes.txt", notes);
+    test::write_bytes(project() / "thesis.doc", thesis);
+    test::write_bytes(project() / ".thesis.doc.77.part", "a user's own hidden file");
     test::write_bytes(project() / name, record);
     const std::map<std::string, std::string> planted = everything_in(drives_);
     recoveries().clear();
@@ -217,6 +241,7 @@ TEST_F(CrashRecovery, ARecordNamingAnythingButItsOwnIsLeftAlone) {
       {"being written, a file outside named by a ../ path", "../OTHER/thesis.doc"},
       {"being written, the user's own input data file named", "zoq-0101.TXT"},
       {"being written, another process's hidden file named", ".zoq-0101.TXT.78.part"},
+      {"being written, a hidden file of a file that no press writes", ".thesis.doc.77.part"},
   };
   for (const auto& c : writing) {
     SCOPED_TRACE(c.name);
@@ -232,18 +257,18 @@ TEST_F(CrashRecovery, ARecordNamingAnythingButItsOwnIsLeftAlone) {
 // done here either.
 TEST_F(CrashRecovery, ARecordOfACommitOfAnotherFolderTouchesNothingThere) {
   const fs::path other = drives_ / "d" / "OTHER";
-  const std::string video = "a user's download";
-  const Named file{"video.mp4", ".video.mp4.20240101.part", "", video, ""};
+  const std::string book = "a user's book";
+  const Named file{"zoq0101.tex", ".zoq0101.tex.20240101.part", "", book, ""};
   for (const bool other_stands : {true, false}) {
     SCOPED_TRACE(other_stands ? "a record of another commit there" : "no such folder");
     fs::remove_all(drives_ / "d");
     fs::create_directories(project());
     if (other_stands) {
       fs::create_directories(other);
-      test::write_bytes(other / ".video.mp4.20240101.part", video);
+      test::write_bytes(other / ".zoq0101.tex.20240101.part", book);
       test::write_bytes(other / ".zoq-commit.20240101", planted_record(false, {file}, 0, 2, "", "another"));
     }
-    test::write_bytes(project() / ".video.mp4.20240101.part", video);
+    test::write_bytes(project() / ".zoq0101.tex.20240101.part", book);
     test::write_bytes(project() / ".zoq-commit.20240101",
                       planted_record(false, {file}, 1, 2, (other / ".zoq-commit.20240101").string()));
     const std::map<std::string, std::string> planted = everything_in(drives_);
@@ -253,8 +278,8 @@ TEST_F(CrashRecovery, ARecordOfACommitOfAnotherFolderTouchesNothingThere) {
     ASSERT_EQ(recoveries().size(), 1u);
     const Recovery& r = recoveries()[0];
     EXPECT_EQ(r.doubt, Recovery::Doubt::Undecided);
-    EXPECT_EQ(r.kept, std::vector<std::string>{"D:\\ZOQPROJ\\.video.mp4.20240101.part"});
-    EXPECT_EQ(r.files, std::vector<std::string>{"video.mp4"});
+    EXPECT_EQ(r.kept, std::vector<std::string>{"D:\\ZOQPROJ\\.zoq0101.tex.20240101.part"});
+    EXPECT_EQ(r.files, std::vector<std::string>{"zoq0101.tex"});
   }
 }
 
@@ -410,6 +435,40 @@ TEST_F(CrashRecovery, ADamagedRecordKeepsEveryHiddenFile) {
   }
 }
 
+// A damaged record after whose crash its files were written anew (a good press since,
+// here by hand) no longer asks for the hidden files to be put back: they are kept and
+// named, the files said to be written since. Not where the hidden files were written
+// anew too (the folder copied, every file a new one), nor where nothing was.
+TEST_F(CrashRecovery, AHandPutBackIsAskedOnlyWhereNoPressWroteTheFilesSince) {
+  struct Case {
+    const char* name;
+    bool files, hidden;  // written anew since the record
+  };
+  const Case cases[] = {{"its files written anew", true, false},
+                        {"every file written anew, as a copy", true, true},
+                        {"nothing written since", false, false}};
+  const fs::path record = project() / (".zoq-commit." + std::to_string(::getpid()));
+  fs::create_directories(project());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::map<std::string, Standing> before;
+    ASSERT_TRUE(press_stopped_at(project(), 3, false, before));
+    const std::string whole = test::read_bytes(record);
+    test::write_bytes(record, whole.substr(0, whole.rfind("END")));
+    const auto later = fs::last_write_time(record) + std::chrono::seconds(1);
+    for (const fs::directory_entry& e : fs::directory_iterator(project())) {
+      const bool hidden = e.path().extension() == ".part";
+      if ((hidden && c.hidden) || (!hidden && e.path() != record && c.files)) fs::last_write_time(e.path(), later);
+    }
+    recoveries().clear();
+    recover_folder("D:\\ZOQPROJ\\");
+    ASSERT_EQ(recoveries().size(), 1u);
+    EXPECT_EQ(recoveries()[0].doubt, Recovery::Doubt::Damaged);
+    EXPECT_EQ(recoveries()[0].kept.size(), 3u);
+    EXPECT_EQ(recoveries()[0].superseded, c.files && !c.hidden);
+  }
+}
+
 // Where a file of the record no longer stands as a step of its commit can have left it
 // (the book edited after the crash, the old input data file removed by hand), nothing is
 // moved or removed and every hidden file is kept and named.
@@ -533,6 +592,201 @@ TEST_F(CrashRecovery, ALookAtTheFolderTakesOnlyWhatADeadPressLeft) {
   recover_folder("D:\\ZOQPROJ\\");
   EXPECT_TRUE(recoveries().empty());
   EXPECT_EQ(test::read_bytes(project() / ".video.mp4.20240101.part"), "a user's download");
+}
+
+// The name that a record gives to the old file of one of its files (its F line's last
+// field).
+std::string aside_of(const std::string& record, const std::string& file) {
+  std::istringstream lines(record);
+  for (std::string line; std::getline(lines, line);) {
+    std::vector<std::string> fields;
+    std::istringstream tabs(line);
+    for (std::string f; std::getline(tabs, f, '\t');) fields.push_back(f);
+    if (fields.size() == 11 && fields[0] == "F" && fields[8] == file) return fields[10];
+  }
+  return "";
+}
+
+// Mended: in a shared folder (1777) a press stopped after its first exchange, and another
+// user planted at the name that its record gives to the old input data file (where no
+// file stood) a copy of the old input data file, mode 0666: the look put that file in
+// place as the owner's input data file (another user could then rewrite it), or, where
+// the owner's old file stood beside it, removed it. A hidden file of another user is
+// never put in place nor removed: nothing is moved or removed, and every hidden file is
+// kept and named, in the folder as it was and in a copy of it.
+TEST_F(CrashRecovery, AHiddenFileOfAnotherUserIsNeverPutInPlace) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root gives a file to another user";
+  const fs::path copy = drives_ / "e" / "ZOQPROJ";
+  fs::create_directories(project());
+  for (const bool copied : {false, true}) {
+    SCOPED_TRACE(copied ? "the folder copied" : "the folder as it was");
+    fs::remove_all(copy);
+    std::map<std::string, Standing> before;
+    ASSERT_TRUE(press_stopped_at(project(), 3, false, before));
+    const fs::path folder = copied ? copy : project();
+    if (copied) {
+      fs::create_directories(copy.parent_path());
+      fs::copy(project(), copy);
+    }
+    const std::string aside = aside_of(test::read_bytes(folder / (".zoq-commit." + std::to_string(::getpid()))), "zoq-0101.TXT");
+    ASSERT_FALSE(aside.empty());
+    ASSERT_FALSE(fs::exists(folder / aside));
+    test::write_bytes(folder / aside, before.at("zoq-0101.TXT").bytes);
+    ASSERT_EQ(::chown((folder / aside).c_str(), 4242, 4242), 0);
+    fs::permissions(folder / aside, static_cast<fs::perms>(0666));
+    const std::map<std::string, std::string> planted = contents_of(folder);
+    recoveries().clear();
+    recover_folder(copied ? "E:\\ZOQPROJ\\" : "D:\\ZOQPROJ\\");
+    EXPECT_EQ(contents_of(folder), planted) << "moved or removed";
+    struct stat st {};
+    EXPECT_TRUE(::stat((folder / aside).c_str(), &st) == 0 && st.st_uid == 4242u) << "not kept";
+    ASSERT_EQ(recoveries().size(), 1u);
+    const Recovery& r = recoveries()[0];
+    EXPECT_EQ(r.doubt, Recovery::Doubt::OtherOwner);
+    EXPECT_NE(std::find(r.kept.begin(), r.kept.end(), (copied ? "E:\\ZOQPROJ\\" : "D:\\ZOQPROJ\\") + aside), r.kept.end());
+  }
+}
+
+// Mended: a record replaced by a link (or a folder at its name) was passed over without
+// a word while the case stayed mixed. Nothing is moved or removed for it, and one box, once
+// a run, names it and every hidden file of its process: of a commit stopped after its
+// first exchange, and of a record being written.
+TEST_F(CrashRecovery, ARecordReplacedByALinkIsNamed) {
+  const std::string pid = std::to_string(::getpid());
+  struct Case {
+    const char* name;
+    int step;
+    bool folder;  // a folder in its place, else a link to a copy of it
+  };
+  const Case cases[] = {{"a commit's record replaced by a link", 3, false},
+                        {"a commit's record replaced by a folder", 3, true},
+                        {"a record being written replaced by a link", 1, false}};
+  fs::create_directories(project());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::map<std::string, Standing> before;
+    ASSERT_TRUE(press_stopped_at(project(), c.step, false, before));
+    const fs::path record = project() / ((c.step > 1 ? ".zoq-commit." : ".zoq-writing.") + pid);
+    const fs::path elsewhere = drives_ / "record";
+    fs::rename(record, elsewhere);
+    if (c.folder) {
+      fs::create_directories(record);
+    } else {
+      fs::create_symlink(elsewhere, record);
+    }
+    const std::map<std::string, std::string> crashed = contents_of(project());
+    const std::string kept = test::read_bytes(elsewhere);
+    recoveries().clear();
+    recover_folder("D:\\ZOQPROJ\\");
+    EXPECT_EQ(contents_of(project()), crashed) << "moved or removed";
+    EXPECT_EQ(test::read_bytes(elsewhere), kept);
+    ASSERT_EQ(recoveries().size(), 1u);
+    const Recovery& r = recoveries()[0];
+    EXPECT_EQ(r.doubt, Recovery::Doubt::NotAFile);
+    EXPECT_EQ(r.record, "D:\\ZOQPROJ\\" + record.filename().string());
+    EXPECT_EQ(r.found_commit, c.step > 1);
+    std::vector<std::string> hidden;
+    for (const auto& [name, bytes] : crashed) {
+      if (name.size() > 5 && name.substr(name.size() - 5) == ".part") hidden.push_back("D:\\ZOQPROJ\\" + name);
+    }
+    EXPECT_FALSE(hidden.empty());
+    EXPECT_EQ(r.kept, hidden);
+    recoveries().clear();
+    recover_folder("D:\\ZOQPROJ\\");
+    EXPECT_TRUE(recoveries().empty()) << "named again";
+    fs::remove_all(record);
+    fs::remove(elsewhere);
+  }
+}
+
+// Mended: a hidden file that the look could not remove (a read error) was named after a
+// box that said that every hidden file was removed, and its record went, so that no later
+// look named it again. The case is put in order all the same (old where the commit had
+// not passed its mark, new where it had, and none replaced where its record was being
+// written); what could not be removed is named with its reason, and its record stays,
+// put in order, so that each look tries again and names what it cannot remove, until it
+// can: then the hidden files and the record go, and the look says so once.
+TEST_F(CrashRecovery, AHiddenFileThatCannotBeRemovedIsNamedUntilItIs) {
+  const std::string pid = std::to_string(::getpid());
+  struct Case {
+    const char* name;
+    int step;
+    const char* state;
+  };
+  const Case cases[] = {{"its record being written", 1, "old"},
+                        {"after its first exchange", 3, "old"},
+                        {"as it removed the old files", 7, "new"}};
+  fs::create_directories(project());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::map<std::string, Standing> before;
+    ASSERT_TRUE(press_stopped_at(project(), c.step, false, before));
+    // The hidden files that stand after a look (an old file put back is one no longer).
+    const auto hidden_files = [&] {
+      std::vector<std::string> hidden;
+      for (const auto& [name, bytes] : contents_of(project())) {
+        if (name.size() > 5 && name.substr(name.size() - 5) == ".part") hidden.push_back("D:\\ZOQPROJ\\" + name);
+      }
+      return hidden;
+    };
+    fail_removals_for_tests(EIO);
+    for (const char* look : {"the first look", "the next look"}) {
+      SCOPED_TRACE(look);
+      recoveries().clear();
+      recover_folder("D:\\ZOQPROJ\\");
+      EXPECT_EQ(case_state(project(), before), c.state);
+      ASSERT_EQ(recoveries().size(), 1u);
+      const Recovery& r = recoveries()[0];
+      EXPECT_EQ(r.doubt, Recovery::Doubt::None);
+      EXPECT_EQ(r.hidden, 0);
+      std::vector<std::string> named;
+      for (const LeftBehind& l : r.left) {
+        EXPECT_TRUE(l.holds.empty()) << l.file;
+        EXPECT_EQ(l.error, EIO) << l.file;
+        named.push_back(l.file);
+      }
+      std::sort(named.begin(), named.end());
+      EXPECT_FALSE(named.empty());
+      EXPECT_EQ(named, hidden_files());
+    }
+    const std::vector<std::string> hidden = hidden_files();
+    fail_removals_for_tests(0);
+    recoveries().clear();
+    recover_folder("D:\\ZOQPROJ\\");
+    EXPECT_EQ(case_state(project(), before), c.state);
+    EXPECT_EQ(names_in(project()), "a.OUT zoq-0101.TXT zoq0101.tex ");
+    ASSERT_EQ(recoveries().size(), 1u);
+    EXPECT_EQ(recoveries()[0].hidden, static_cast<int>(hidden.size()));
+    EXPECT_TRUE(recoveries()[0].left.empty());
+    recoveries().clear();
+    recover_folder("D:\\ZOQPROJ\\");
+    EXPECT_TRUE(recoveries().empty());
+  }
+}
+
+// Mended: a record of 30 MB was read whole and parsed at every opening (33 s; of 300 MB,
+// more than a minute). A record larger than any press writes is left alone at once, as
+// one that no press made, and read no further: here of a terabyte (a sparse file, which
+// no look could read), a record of a commit and one being written.
+TEST_F(CrashRecovery, ARecordLargerThanAnyPressWritesIsLeftUnread) {
+  fs::create_directories(project());
+  for (const char* name : {".zoq-commit.77", ".zoq-writing.78"}) {
+    SCOPED_TRACE(name);
+    for (const fs::directory_entry& e : fs::directory_iterator(project())) fs::remove_all(e.path());
+    for (const char* f : kPressFiles) test::write_bytes(project() / f, test::cat({"old ", f, "\r\n"}));
+    const fs::path record = project() / name;
+    test::write_bytes(record, test::cat({"ZOQ-COMMIT 0\nU\t", uid(), "\nH\t.zoq-0101.TXT.77.part\n"}));
+    if (::truncate(record.c_str(), 1LL << 40) != 0) {
+      ASSERT_EQ(::truncate(record.c_str(), 1LL << 31), 0);
+    }
+    recoveries().clear();
+    const auto start = std::chrono::steady_clock::now();
+    recover_folder("D:\\ZOQPROJ\\");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << "read";
+    ASSERT_EQ(recoveries().size(), 1u);
+    EXPECT_EQ(recoveries()[0].doubt, Recovery::Doubt::Foreign);
+    EXPECT_EQ(names_in(project()), test::cat({name, " a.OUT zoq-0101.TXT zoq0101.tex "}));
+  }
 }
 
 }  // namespace
