@@ -863,8 +863,11 @@ float failure_span_ratio(const DbmVars& v, const DeepSection& s) {
     return lambda;
   }
   const float lambda = s.a / s.h;
+  // Mended: λ of more than eight digits (a load typed far beyond the span) printed single
+  // precision's digits (a 995448.38 m, h 1.00: 995448.375); it is the value of its printed a/h.
+  const double exact = shown(7, 2, v.ADIS) / shown(7, 2, v.Hb);
   book << R"(剪跨比：$\lambda=\frac{a}{h}=\frac{)" << widened(7, 2, v.ADIS) << "}{" << widened(7, 2, v.Hb)
-       << "}=" << widened(6, 3, lambda) << R"($\\[9pt])" << endl;
+       << "}=" << widened_exact(6, 3, lambda, exact) << R"($\\[9pt])" << endl;
   return lambda;
 }
 
