@@ -464,6 +464,10 @@ float least_depth(const DeepSection& s, float xi, float x) {
   return 0.2f * h0;
 }
 
+// Whether the bars' own compression depth x passes the balanced depth ξb h0 (6.2.10-3):
+// beyond it the bars do not reach fy (6.2.8), in the design and in the check alike.
+bool beyond_balanced_depth(const DeepSection& s, float x) { return x > s.mat.xib * s.h0; }
+
 // The stop where the bars' own compression zone passes the balanced depth ξb h0 (6.2.10-3),
 // or has no real value: the lines in both files and the result, the later results blank.
 void bars_too_deep(const DeepSection& s, std::optional<float> x) {
@@ -487,7 +491,7 @@ void bars_too_deep(const DeepSection& s, std::optional<float> x) {
 
 // Whether the bars' own depth x stays within ξb h0 (6.2.10-3); where it passes, the stop.
 bool within_balanced_depth(const DeepSection& s, float x) {
-  if (!(x > s.mat.xib * s.h0)) return true;
+  if (!beyond_balanced_depth(s, x)) return true;
   bars_too_deep(s, x);
   return false;
 }
@@ -859,8 +863,11 @@ float failure_span_ratio(const DbmVars& v, const DeepSection& s) {
     return lambda;
   }
   const float lambda = s.a / s.h;
+  // Mended: λ of more than eight digits (a load typed far beyond the span) printed single
+  // precision's digits (a 995448.38 m, h 1.00: 995448.375); it is the value of its printed a/h.
+  const double exact = shown(7, 2, v.ADIS) / shown(7, 2, v.Hb);
   book << R"(剪跨比：$\lambda=\frac{a}{h}=\frac{)" << widened(7, 2, v.ADIS) << "}{" << widened(7, 2, v.Hb)
-       << "}=" << widened(6, 3, lambda) << R"($\\[9pt])" << endl;
+       << "}=" << widened_exact(6, 3, lambda, exact) << R"($\\[9pt])" << endl;
   return lambda;
 }
 
@@ -895,8 +902,20 @@ std::optional<float> checked_ratio(const DbmVars& v, const DeepSection& s) {
   return rho;
 }
 
-// The check's lever arm z (G.0.2) with x = fy As / (α1 fc b), at least 0.2 h0.
-float check_lever_arm(const DbmVars& v, const DeepSection& s) {
+// The check's depth x = fy As / (α1 fc b) and lever arm z (G.0.2): x by 6.2, so held to
+// ξb h0 (6.2.10-3) and taken at least 0.2 h0. `held` where the bars' own x passes ξb h0:
+// they do not reach fy there (6.2.8), and the capacity is that of the concrete of ξb h0.
+struct CheckArm {
+  float x = 0.0f;
+  float z = 0.0f;
+  bool held = false;
+};
+
+// Mended: x was never compared with ξb h0, so that bars beyond it were taken at fy in Mu =
+// fy As z (l0 2 m, h 1 m, b 0.3 m, C30, HRB400, mid-span, a load 6 m from the support, As
+// 8100: ρ 3.000 % < ρbm 4.528 %, x = 679.7 > ξb h0 = 0.518 × 900 = 466.2, Mu 1437 kN·m,
+// where α1 fc b ξb h0 z = 14.3 × 300 × 466.2 × 0.88 × (900 − 233.1) gives 1174 kN·m).
+CheckArm check_lever_arm(const DbmVars& v, const DeepSection& s) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   const float fy = s.fy;
@@ -908,7 +927,16 @@ float check_lever_arm(const DbmVars& v, const DeepSection& s) {
   book << R"($x=\frac{f_yA_s}{\alpha_1f_cb}=\frac{)" << widened(4, 0, fy) << R"(\times)" << widened(8, 1, as) << "}{"
        << widened(5, 3, alpha1) << R"(\times)" << widened(4, 1, fc) << R"(\times)" << widened(5, 0, s.b)
        << "}=" << widened(6, 1, x) << R"(mm$\\[9pt])" << endl;
-  if (x < 0.2f * h0) {
+  const bool held = beyond_balanced_depth(s, x);
+  if (held) {
+    const float xb = s.mat.xib * h0;
+    const auto [own, limit] = told_apart(6, 1, x, xb);
+    book << "$x=" << own << R"(mm>\xi_bh_0=)" << widened(5, 3, s.mat.xib) << R"(\times)" << widened(6, 0, h0) << "="
+         << limit << R"(mm$,\ 超筋,\ 取$x=\xi_bh_0$\\[9pt])" << endl;
+    report << " x=" << own << "mm>ξb×h0=" << widened(5, 3, s.mat.xib) << "×" << widened(6, 0, h0) << "=" << limit
+           << "mm, 超筋, 取x=ξb×h0" << endl;
+    x = xb;
+  } else if (x < 0.2f * h0) {
     x = 0.2f * h0;
     // 0.2 h0 of more than eight digits, as its formula gives it.
     const Field x_min = widened_exact(9, 0, x, 0.2 * static_cast<double>(h0));
@@ -934,9 +962,10 @@ float check_lever_arm(const DbmVars& v, const DeepSection& s) {
          << R"($\\[9pt])" << endl;
     report << " z=0.6×l0=0.6×" << widened(7, 0, s.l0) << "=" << widened(7, 0, z) << "mm" << endl;
   }
-  WDialogPutString(dlg107::kShearResult,
-                   squeezed(Line() << "x=" << widened(6, 0, x) << "mm, 内力臂Z=" << widened(7, 0, z) << "mm", 2));
-  return z;
+  WDialogPutString(dlg107::kShearResult, squeezed(Line() << "x=" << widened(6, 0, x) << (held ? "mm(超筋,取ξb×h0)" : "mm")
+                                                         << ", 内力臂Z=" << widened(7, 0, z) << "mm",
+                                                 2));
+  return {x, z, held};
 }
 
 // The failure mode by the balanced ratio ρbm = 0.19 λ fc / fy: diagonal compression of
@@ -964,11 +993,23 @@ void failure_mode(const DbmVars& v, const DeepSection& s, float lambda, float rh
   }
   book << R"(故为弯曲破坏\\[9pt])" << endl;
   put_line(dlg::kResult2, "为弯曲破坏");
-  const float z = check_lever_arm(v, s);
+  const CheckArm arm = check_lever_arm(v, s);
   const float as = v.M;
-  const float mu = fy * as * z;
-  book << R"($M_u=f_yA_sz=)" << widened(4, 0, fy) << R"(\times)" << widened(8, 1, as) << R"(\times)" << widened(7, 1, z)
-       << "=" << widened(8, 0, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+  if (arm.held) {
+    // Over-reinforced: the bars balance the concrete of ξb h0 alone, α1 fc b ξb h0.
+    const float alpha1 = s.mat.alpha1;
+    const float mu = alpha1 * fc * s.b * arm.x * arm.z;
+    book << R"($M_u=\alpha_1f_cb\xi_bh_0z=)" << widened(5, 3, alpha1) << R"(\times)" << widened(4, 1, fc) << R"(\times)"
+         << widened(5, 0, s.b) << R"(\times)" << widened(6, 1, arm.x) << R"(\times)" << widened(7, 1, arm.z) << "="
+         << widened(8, 0, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
+    brief_report() << " Mu=α1×Fc×b×ξb×h0×Z=" << widened(8, 0, mu / 1.0e6f) << "kN·m" << endl;
+    WDialogPutString(dlg::kResult3,
+                     squeezed(Line() << "Mu=α1×Fc×b×ξb×h0×Z=" << widened(8, 0, mu / 1.0e6f) << "kN·m", 2));
+    return;
+  }
+  const float mu = fy * as * arm.z;
+  book << R"($M_u=f_yA_sz=)" << widened(4, 0, fy) << R"(\times)" << widened(8, 1, as) << R"(\times)"
+       << widened(7, 1, arm.z) << "=" << widened(8, 0, mu / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
   brief_report() << " Mu=Fy×As×Z=" << widened(8, 0, mu / 1.0e6f) << "kN·m" << endl;
   WDialogPutString(dlg::kResult3, squeezed(Line() << "Mu=Fy×As×Z=" << widened(8, 0, mu / 1.0e6f) << "kN·m", 2));
 }

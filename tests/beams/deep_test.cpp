@@ -208,6 +208,17 @@ const GoldenCase kCases[] = {
      Script().set(dlg107::kSpan, 4).set(dlg107::kH, 2).set(dlg107::kB, "0.3").set(dlg107::kM, 4000)
          .set(dlg107::kLoadDistance, "2.4").pick(dlg107::kSection, 2).pick(dlg107::kConcrete, 3),
      {"1028: x=336.mm, 内力臂Z=1260.mm", "1049: Mu=Fy×As×Z=1815.kN·m"}},
+    // Worked by hand (G.0.2, x by 6.2 up to ξb h0): mid-span (h0 = 0.9h = 900), l0 2000, h
+    // 1000, b 300, C30, 400 MPa bars, a load 6 m from the support (λ = 6.000), As 8100: ρ =
+    // 8100 / (300 × 900) = 3.000 % < ρbm = 0.19 × 6 × 14.3 / 360 = 4.528 %, bending; x =
+    // 360 × 8100 / (14.3 × 300) = 679.7 > ξb h0 = 0.518 × 900 = 466.2: the bars do not reach
+    // fy (6.2.8), x = ξb h0; αd = 0.88, z = 0.88 × (900 − 233.1) = 586.9; Mu = α1 fc b ξb h0 z
+    // = 14.3 × 300 × 466.2 × 586.87 = 1174 kN·m. It took fy As z at x 679.7: z 492.9, Mu 1437.
+    {"113-bars-beyond-balanced", 40215,
+     Script().set(dlg107::kSpan, 2).set(dlg107::kH, 1).set(dlg107::kB, "0.3").set(dlg107::kM, 8100)
+         .set(dlg107::kLoadDistance, 6).pick(dlg107::kConcrete, 3),
+     {"1026: 为弯曲破坏", " x= 679.7mm>ξb×h0=0.518×  900.= 466.2mm, 超筋, 取x=ξb×h0",
+      "1049: Mu=α1×Fc×b×ξb×h0×Z=1174.kN·m"}},
 };
 
 void golden_run(const GoldenCase& c) {
@@ -408,6 +419,61 @@ void check_lever_arm(const LeverArmCase& c) {
   }
 }
 ZOQ_CASE_TESTS(DeepLeverArm, TakesZAsTheClauseAtTheSpanEqualToTheHeight, kLeverArmCases, check_lever_arm);
+
+// The check (113) holds the bars' own x = fy As / (α1 fc b) to ξb h0 (G.0.2 takes x by 6.2,
+// 6.2.10-3): beyond it the bars do not reach fy (6.2.8) and Mu = α1 fc b ξb h0 z(ξb h0),
+// the most the concrete of ξb h0 balances; within it Mu = fy As z. Worked here from the
+// clause: bars of ξ = ξb − 0.01, ξb + 0.01 and ξb + 0.10 under a load far enough from the
+// support that ρ stays below ρbm = 0.19 λ fc/fy (bending), a long span, a short one (z =
+// 0.6 l0) and a support section of C60 with HRB500 (ξb 0.464 by 6.2.7-1).
+struct HeldCase {
+  const char* name;
+  const char* span;
+  const char* height;
+  const char* width;
+  const char* distance;  // a, m
+  double l0, h, b, a;    // mm
+  int concrete, steel;   // list positions
+  double fc, alpha1, fy, xib;
+  bool support;
+};
+void PrintTo(const HeldCase& c, std::ostream* os) { *os << c.name; }
+
+const HeldCase kHeldCases[] = {
+    {"mid-span, l0 2 h, C30, HRB400", "2", "1", "0.3", "6", 2000, 1000, 300, 6000, 3, 4, 14.3, 1.0, 360, 0.518, false},
+    {"mid-span, l0 0.8 h, C30, HRB400", "1.6", "2", "0.3", "9", 1600, 2000, 300, 9000, 3, 4, 14.3, 1.0, 360, 0.518,
+     false},
+    {"support, l0 1.2 h, C60, HRB500", "3", "2.5", "0.5", "9", 3000, 2500, 500, 9000, 9, 5, 27.5, 0.98, 435,
+     0.78 / (1.0 + 435.0 / (2.0e5 * 0.0032)), true},
+};
+
+void check_held(const HeldCase& c) {
+  const double h0 = (c.support ? 0.8 : 0.9) * c.h;
+  const double xb = c.xib * h0;
+  const auto lever = [&](double x) { return c.l0 < c.h ? 0.6 * c.l0 : (0.8 + 0.04 * c.l0 / c.h) * (h0 - 0.5 * x); };
+  for (const double xi : {c.xib - 0.01, c.xib + 0.01, c.xib + 0.10}) {
+    char typed[32];
+    std::snprintf(typed, sizeof typed, "%.1f", xi * c.alpha1 * c.fc * c.b * h0 / c.fy);
+    const double as = std::atof(typed);
+    const double x = c.fy * as / (c.alpha1 * c.fc * c.b);
+    SCOPED_TRACE(std::string(c.name) + ", As " + typed);
+    ASSERT_LT(as / (c.b * h0), 0.19 * (c.a / c.h) * c.fc / c.fy);
+    const bool held = x > xb;
+    const double mu = held ? c.alpha1 * c.fc * c.b * xb * lever(xb) : c.fy * as * lever(std::max(x, 0.2 * h0));
+    Script s;
+    s.set(dlg107::kSpan, c.span).set(dlg107::kH, c.height).set(dlg107::kB, c.width).set(dlg107::kM, typed)
+        .set(dlg107::kLoadDistance, c.distance).pick(dlg107::kConcrete, c.concrete).pick(dlg107::kSteel, c.steel)
+        .pick(dlg107::kSection, c.support ? 2 : 1);
+    const ProgramRun run = run_in_process("menu 40215\n" + s.str() +
+                                          Script().button(dlg107::kCalculate).print(dlg107::kShearResult)
+                                              .print(dlg::kResult3).print(dlg107::kReport).str());
+    const char* label = held ? "1049: Mu=α1×Fc×b×ξb×h0×Z=" : "1049: Mu=Fy×As×Z=";
+    EXPECT_NEAR(number_after(run.transcript, label), mu / 1.0e6, 0.51) << run.transcript;
+    EXPECT_EQ(run.transcript.find("超筋,取ξb×h0") != std::string::npos, held) << run.transcript;
+    EXPECT_EQ(run.transcript.find("1050:  x=") != std::string::npos, held) << run.transcript;
+  }
+}
+ZOQ_CASE_TESTS(DeepCheckDepth, HeldToTheBalancedDepth, kHeldCases, check_held);
 
 // ------------------------------------------------------------------ the bars carry M, ξ up to ξb
 
