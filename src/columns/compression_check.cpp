@@ -10,6 +10,7 @@
 #include "book/texheader.h"
 #include "book/texsections.h"
 #include "columns/common.h"
+#include "columns/secondorder.h"
 #include "columns/stability.h"
 #include "kernel/materials.h"
 #include "kit/kit.h"
@@ -70,34 +71,36 @@ void ea_line(const Column& c) {
               << R"(mm$\\[9pt])" << endl;
 }
 
-// The lines of the second-order decision (M1/M2 against 0.9, lc/i against 34 − 12 M1/M2):
-// true when the effect need not be considered. `applied`: the check applies the
-// magnifier whatever the decision (210), and the line says so.
-bool second_order_lines(const Column& c, bool applied) {
+// The lines of the second-order decision of 210, which applies the magnifier whatever the
+// decision and says so (GB 50010 6.2.3: M1/M2 against 0.9, lc/i against 34 − 12 M1/M2, and
+// the axial compression ratio n = N/(fc A) of the force given against 0.9).
+// Mended (GB 50010 6.2.3): the line said that the effect may be left out by M1/M2 and lc/i
+// alone, where an axial ratio above 0.9 asks for it; it now says that it is to be taken.
+void second_order_lines_210(const Column& c, float n) {
   Unit& book = calc_book();
   if (!(c.ratio <= 0.9f)) {
     book << R"($M_1/M_2>0.9$,\ 考虑自身挠曲二阶效应\\[9pt])" << endl;
-    return false;
+    return;
   }
   book << R"($M_1/M_2 \leq 0.9$\\[9pt])" << endl;
-  const float limit = 34.0f - 12.0f * c.ratio;
+  const float limit = slenderness_limit(c.ratio);
   const float slender = real(c.lc) / c.i;
-  if (slender <= limit) {
+  if (deflection_effect_left_out(c.ratio, n, slender)) {
     book << R"(且$\frac{l_c}{i}=\frac{)" << I(7, c.lc) << "}{" << widened(7, 2, c.i) << "}=" << widened(6, 2, slender)
          << R"(\leq 34-12(M_1/M_2)=)" << widened(6, 2, limit);
-    if (applied) {
-      // Mended: the book said that the effect is not considered while the check applies
-      // the magnifier all the same; it now says what is done.
-      book << R"($可不考虑自身挠曲二阶效应,\ 以下仍偏安全地按$M=C_m\eta_{ns}M_2$求$M_2$\\[9pt])" << endl;
-    } else {
-      book << R"($不考虑自身挠曲二阶效应\\[9pt])" << endl;
-      book << R"($\eta_{ns}=1.0$\\[9pt])" << endl;
-    }
-    return true;
+    // Mended: the book said that the effect is not considered while the check applies
+    // the magnifier all the same; it now says what is done.
+    book << R"($可不考虑自身挠曲二阶效应,\ 以下仍偏安全地按$M=C_m\eta_{ns}M_2$求$M_2$\\[9pt])" << endl;
+    return;
+  }
+  if (slender <= limit) {
+    book << R"(且$\frac{l_c}{i}=\frac{)" << I(7, c.lc) << "}{" << widened(7, 2, c.i) << "}=" << widened(6, 2, slender)
+         << R"(\leq 34-12(M_1/M_2)=)" << widened(6, 2, limit) << R"($\\[9pt])" << endl;
+    book << R"(但轴压比$\frac{N}{f_cA}=)" << apart(5, 3, n, 0.9f) << R"(>0.9$须考虑自身挠曲二阶效应\\[9pt])" << endl;
+    return;
   }
   book << R"(但$\frac{l_c}{i}=\frac{)" << I(7, c.lc) << "}{" << widened(7, 2, c.i) << "}=" << widened(9, 2, slender)
        << R"(>34-12(M_1/M_2)=)" << widened(6, 2, limit) << R"($须考虑自身挠曲二阶效应\\[9pt])" << endl;
-  return false;
 }
 
 // The given bars against GB 50010 Table 8.5.1 (all bars at least ρmin, each face 0.2 % of
@@ -537,24 +540,50 @@ InPlane209 in_plane_209(const Column& c, float e0, float cm, float eta) {
 // The most passes of the capacity with ζc of the Nu found before (below).
 constexpr int kMostZetaPasses = 50;
 
+// How 209 takes the second-order effect of member deflection (GB 50010 6.2.3, 6.2.4).
+enum class Deflection209 {
+  LeftOut,     // ηns 1: M1/M2, lc/i and the axial ratio of the capacity all within 6.2.3
+  Considered,  // Cm and ηns of the capacity found
+  AtTheLimit,  // the effect asked above an axial ratio of 0.9, and the capacity with it
+               // not even 0.9 fc A: Nu is 0.9 fc A, where 6.2.3 lets it go (ηns 1)
+  Stopped,     // the passes reached their most (the lines say so)
+};
+
+// Where the passes below start and what each decides: from ζc 1, the effect asked by
+// M1/M2 or lc/i whatever the force; or, where only the axial ratio asks for it, from the
+// force 0.9 fc A (ζc = 0.5/0.9), each pass deciding 6.2.3 with its Nu.
+struct ZetaStart {
+  float zc = 1.0f;
+  bool by_axial_ratio = false;
+};
+
 // ζc of formula 6.2.4-4, 0.5 fc A / N at most 1, with N the capacity Nu being found: Nu and
-// ζc solved together, from ζc = 1 (N not above 0.5 fc A), each pass taking ζc of the Nu of
-// the pass before, until ζc moves less than 0.0001. ζc only falls from pass to pass (a
-// larger Nu takes a smaller ζc), so that every Nu of the passes is on the safe side of the
-// one found. The lines of the passes and of ζc and ηns taken; false where the passes reach
-// their most without settling (the lines say so).
+// ζc solved together, from ζc of the start, each pass taking ζc of the Nu of the pass
+// before, until ζc moves less than 0.0001. ζc only falls from pass to pass (a larger Nu
+// takes a smaller ζc), so that every Nu of the passes is on the safe side of the one
+// found. Where the start is the axial ratio's, a pass whose Nu is not above 0.9 fc A ends
+// the passes: 6.2.3 lets the effect go at that force (AtTheLimit). The lines of the passes
+// and of ζc and ηns taken.
 // Mended (GB 50010 6.2.4): ζc was taken as 0.2 + 2.7 ei/h0, GB 50010-2002's ζ1, which the
 // code of 2010 replaced by 0.5 fc A/N (600 x 800, a 40, C50, bars of 500, As 3840, A's 1920,
 // e0 45.4, lc 16 m, M1/M2 1: ζc 0.456 and Nu 8800.87 kN, where 0.5 fc A/Nu gives 0.688
 // and Nu about 8061).
-bool curvature_by_capacity(const Column& c, float e0, float cm, float& zc, float& eta) {
+Deflection209 curvature_by_capacity(const Column& c, float e0, float cm, const ZetaStart& start, float& zc, float& eta) {
   Unit& report = brief_report();
   Unit& book = calc_book();
   const float ei = e0 + c.ea;
-  const float half_fca = 0.5f * c.fc * real(c.b) * real(c.h);
-  book << R"($\zeta_c=0.5f_cA/N$,\ $N$为待求的$N_u$,\ 自$\zeta_c=1.0$起与$N_u$联立迭代求解\\[9pt])" << endl;
-  report << " ζc=0.5Fc×A/N, N取待求的Nu, 自ζc=1.0起迭代" << endl;
-  zc = 1.0f;
+  const float fca = c.fc * real(c.b) * real(c.h);
+  const float half_fca = 0.5f * fca;
+  const float slender = real(c.lc) / c.i;
+  zc = start.zc;
+  if (start.by_axial_ratio) {
+    book << R"($\zeta_c=0.5f_cA/N$,\ $N$为待求的$N_u$,\ 自$N=0.9f_cA$即$\zeta_c=)" << widened(5, 3, zc)
+         << R"($起与$N_u$联立迭代求解\\[9pt])" << endl;
+    report << " ζc=0.5Fc×A/N, N取待求的Nu, 自N=0.9Fc×A即ζc=" << widened(5, 3, zc) << "起迭代" << endl;
+  } else {
+    book << R"($\zeta_c=0.5f_cA/N$,\ $N$为待求的$N_u$,\ 自$\zeta_c=1.0$起与$N_u$联立迭代求解\\[9pt])" << endl;
+    report << " ζc=0.5Fc×A/N, N取待求的Nu, 自ζc=1.0起迭代" << endl;
+  }
   for (int pass = 1; pass <= kMostZetaPasses; ++pass) {
     eta = eta_209(c, ei, zc);
     InPlane209 found;
@@ -567,10 +596,20 @@ bool curvature_by_capacity(const Column& c, float e0, float cm, float& zc, float
     if (found.stop) {
       book << R"($\\[9pt])" << endl;
       report << endl;
-      return true;
+      return Deflection209::Considered;
     }
     book << R"(,\ N_u=)" << widened(12, 2, found.nu) << R"(kN$\\[9pt])" << endl;
     report << "; Nu=" << widened(12, 2, found.nu) << "kN" << endl;
+    if (start.by_axial_ratio && deflection_effect_left_out(c.ratio, 1000.0f * found.nu / fca, slender)) {
+      // The force 0.9 fc A is carried with the effect left out (the capacity at ηns 1 is
+      // above it); a force above it asks for the effect, and with it the section carries
+      // less than the force.
+      book << R"($N_u\leq0.9f_cA=)" << widened(12, 2, 0.9f * fca / 1000.0f)
+           << R"(kN$,\ 轴压比大于0.9时考虑二阶效应后承载力不足,\ 不大于0.9时可不考虑\\[9pt])" << endl;
+      report << " Nu≤0.9Fc×A=" << widened(12, 2, 0.9f * fca / 1000.0f) << "kN, 轴压比大于0.9时考虑二阶效应后承载力不足" << endl;
+      eta = 1.0f;
+      return Deflection209::AtTheLimit;
+    }
     const float next = found.nu > 0.0f ? std::min(half_fca / (1000.0f * found.nu), 1.0f) : 1.0f;
     if (std::fabs(next - zc) < 1.0e-4f) {
       // ζc of the Nu it gave, the line as formula 6.2.4-4 writes it.
@@ -585,7 +624,7 @@ bool curvature_by_capacity(const Column& c, float e0, float cm, float& zc, float
         report << " Cm=" << widened(5, 3, cm) << "; ζc=0.5Fc×A/Nu=" << widened(6, 3, zc) << endl;
       }
       eta_lines_209(c, e0, ei, zc, eta);
-      return true;
+      return Deflection209::Considered;
     }
     zc = next;
   }
@@ -593,7 +632,74 @@ bool curvature_by_capacity(const Column& c, float e0, float cm, float& zc, float
   book << line << R"(\\[9pt])" << endl;
   report << " " << line << endl;
   put_result(dlg::kResult, line, 0);
-  return false;
+  return Deflection209::Stopped;
+}
+
+// ① of 209: whether the second-order effect is taken (GB 50010 6.2.3: M1/M2 ≤ 0.9, the
+// axial compression ratio N/(fc A) ≤ 0.9 and lc/i ≤ 34 − 12 M1/M2 let it go), with N the
+// capacity being found, as in ζc: the axial ratio is that of the capacity with ηns 1
+// (found without lines); where it passes 0.9 the effect is taken from the force 0.9 fc A
+// up. Cm and ηns of what is taken; its lines.
+// Mended (GB 50010 6.2.3): the decision left the axial ratio out, and a column whose
+// capacity passes 0.9 fc A went without the effect (b 800, h 600, a 40, C30, bars of 400,
+// As = A's = 1500, e0 30, lc 7970, M1/M2 −1: Nu 6654.13 kN at ηns 1, 0.969 fc A, where
+// with the effect ηns is 1.807 and Nu 6463.80 kN).
+Deflection209 deflection_209(const Column& c, float e0, float& cm, float& eta) {
+  Unit& book = calc_book();
+  const float limit = slenderness_limit(c.ratio);
+  const float slender = real(c.lc) / c.i;
+  const float fca = c.fc * real(c.b) * real(c.h);
+  cm = 0.7f + 0.3f * c.ratio;
+  eta = 1.0f;
+  InPlane209 plain;  // Nu with ηns 1
+  {
+    const LinesKept kept;
+    plain = in_plane_209(c, e0, cm, eta);
+  }
+  const float n = 1000.0f * plain.nu / fca;
+  ZetaStart start;
+  if (!(c.ratio <= 0.9f)) {
+    book << R"($M_1/M_2>0.9$,\ 考虑自身挠曲二阶效应\\[9pt])" << endl;
+  } else if (!(slender <= limit)) {
+    book << R"($M_1/M_2 \leq 0.9$\\[9pt])" << endl;
+    book << R"(但$\frac{l_c}{i}=\frac{)" << I(7, c.lc) << "}{" << widened(7, 2, c.i) << "}=" << widened(9, 2, slender)
+         << R"(>34-12(M_1/M_2)=)" << widened(6, 2, limit) << R"($须考虑自身挠曲二阶效应\\[9pt])" << endl;
+  } else {
+    book << R"($M_1/M_2 \leq 0.9$\\[9pt])" << endl;
+    book << R"(且$\frac{l_c}{i}=\frac{)" << I(7, c.lc) << "}{" << widened(7, 2, c.i) << "}=" << widened(6, 2, slender)
+         << R"(\leq 34-12(M_1/M_2)=)" << widened(6, 2, limit) << R"($\\[9pt])" << endl;
+    if (plain.stop) {
+      // No capacity at ηns 1 (the force between the two faces of bars): the pass below
+      // stops with its line whatever the effect.
+      book << R"($\eta_{ns}=1.0$\\[9pt])" << endl;
+      return Deflection209::LeftOut;
+    }
+    const Line ratio = Line() << R"(轴压比$\frac{N}{f_cA}=\frac{)" << widened(12, 2, plain.nu) << R"(\times10^3}{)" << widened(4, 1, c.fc)
+                              << R"(\times)" << I(4, c.b) << R"(\times)" << I(4, c.h) << "}=";
+    if (deflection_effect_left_out(c.ratio, n, slender)) {
+      book << "且" << ratio << widened(5, 3, n) << R"(\leq0.9$($N$取$\eta_{ns}=1.0$时的$N_u$),\ 不考虑自身挠曲二阶效应\\[9pt])"
+           << endl;
+      book << R"($\eta_{ns}=1.0$\\[9pt])" << endl;
+      return Deflection209::LeftOut;
+    }
+    book << "但" << ratio << apart(5, 3, n, 0.9f) << R"(>0.9$($N$取$\eta_{ns}=1.0$时的$N_u$),\ 须考虑自身挠曲二阶效应\\[9pt])"
+         << endl;
+    brief_report() << " 轴压比N/(Fc×A)=" << apart(6, 3, n, 0.9f) << ">0.9(N取ηns=1.0时的Nu), 须考虑二阶效应" << endl;
+    start = {0.5f / 0.9f, true};
+  }
+  cm = moment_factor_209(c, e0);
+  float zc = start.zc;
+  return curvature_by_capacity(c, e0, cm, start, zc, eta);
+}
+
+// The capacity where the effect is asked above an axial ratio of 0.9 and with it not even
+// 0.9 fc A is carried: 0.9 fc A, carried with the effect left out; the lines.
+InPlane209 held_at_the_limit(const Column& c) {
+  const float nu = 0.9f * c.fc * real(c.b) * real(c.h) / 1000.0f;
+  calc_book() << R"(取$N_u=0.9f_cA=0.9\times)" << widened(4, 1, c.fc) << R"(\times)" << I(4, c.b) << R"(\times)" << I(4, c.h) << "="
+              << widened(12, 2, nu) << R"(kN$\\[9pt])" << endl;
+  brief_report() << " 取Nu=0.9Fc×A=" << widened(12, 2, nu) << "kN" << endl;
+  return {nu, Line() << "Nu=0.9fcA=" << widened(12, 2, nu) << "kN", false};
 }
 
 // The capacity out of the plane of bending (GB 50010 6.2.17, 6.2.15: the moment left out,
@@ -680,22 +786,20 @@ void ZOQEN(const EnmVars& v) {
        << widened_exact(7, 1, ei, exact_where_long(7, 1, ei, static_cast<double>(e0) + c.ea)) << R"(mm$\\[9pt])" << endl;
 
   book << R"(①确定是否考虑自身挠曲二阶效应\\[9pt])" << endl;
-  float cm = 0.7f + 0.3f * c.ratio;
+  float cm = 0.7f;
   float eta = 1.0f;
-  if (!second_order_lines(c, false)) {
-    cm = moment_factor_209(c, e0);
-    float zc = 1.0f;
-    if (!curvature_by_capacity(c, e0, cm, zc, eta)) {
-      finish_files();
-      return;
-    }
+  const Deflection209 taken = deflection_209(c, e0, cm, eta);
+  if (taken == Deflection209::Stopped) {
+    finish_files();
+    return;
   }
-  const InPlane209 found = in_plane_209(c, e0, cm, eta);
+  InPlane209 found = in_plane_209(c, e0, cm, eta);
   if (found.stop) {
     put_result(dlg::kResult, found.result, 1);
     finish_files();
     return;
   }
+  if (taken == Deflection209::AtTheLimit) found = held_at_the_limit(c);
   std::string result = lesser_capacity_209(c, found);
   const std::string short_of = given_bars_lines(c, v.JS, v.CC);
   result = verdict_with(result, short_of);
@@ -1025,7 +1129,7 @@ void ZOQENM(const EnmVars& v) {
   input_lines_210(c, v, f);
   h0_and_ea_lines(c);
   ea_line(c);
-  second_order_lines(c, true);
+  second_order_lines_210(c, f.ratio);
   brief_report() << " Lc=" << I(7, c.lc) << "mm; N=" << widened(12, 2, f.n) << " kN; ea=" << widened(8, 2, c.ea) << " mm"
                  << endl;
   if (const std::string over = beyond_axial_capacity(c, f); !over.empty()) {

@@ -12,6 +12,7 @@
 #include "columns/common.h"
 #include "columns/out_of_plane.h"
 #include "columns/stability.h"
+#include "columns/secondorder.h"
 #include "kernel/materials.h"
 #include "kit/kit.h"
 #include "modules/toolkit.h"
@@ -175,7 +176,7 @@ Load211 second_order(const BgpVars& v, const ISection& s, float m1, float m2) {
   const float r = m1 / m2;
   g.m = 1.0e6f * m2;
   g.m_exact = 1.0e6 * static_cast<double>(m2);
-  const float limit = 34.0f - 12.0f * r;
+  const float limit = slenderness_limit(r);
   const float lambda = 1000.0f * v.lc / i;
   report << " 作用弯矩M2=" << widened_exact(12, 1, g.m, g.m_exact) << " N·mm; 长细比lc/i=" << widened(5, 1, lambda) << endl;
   g.slender = lambda > 100.0f;
@@ -195,7 +196,7 @@ Load211 second_order(const BgpVars& v, const ISection& s, float m1, float m2) {
   // The axial ratio of the test is taken over the web width times the height.
   const float nu = g.nn / (s.fc * real(s.b) * real(s.h));
   std::string held;
-  if (r <= 0.9f && nu <= 0.9f && lambda <= limit) {
+  if (deflection_effect_left_out(r, nu, lambda)) {
     book << R"($M_1/M_2\leq 0.9,\ N/(f_cbh)\leq 0.9,\ l_c/i=)" << widened(6, 1, lambda)
          << R"(\leq [l_c/i]$不必考虑二阶效应\\[9pt])" << endl;
     report << " M1/M2≤0.9,N/(Fc×b×h)≤0.9,lc/i≤[lc/i],不考虑二阶效应" << endl;

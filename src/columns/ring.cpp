@@ -15,6 +15,7 @@
 #include "columns/circlebars.h"
 #include "columns/common.h"
 #include "columns/width_checks.h"
+#include "columns/secondorder.h"
 #include "kernel/file_names.h"
 #include "kernel/lists.h"
 #include "kernel/materials.h"
@@ -600,7 +601,7 @@ RingSecondOrder RCPDELTA(const SlenderSection& s, const EndActions& f) {
   const float h0 = static_cast<float>(d2 - a);
   const float q = m1 / m2;
   const float nr = 1000.0f * n / (fc * area);
-  const float limit = 34.0f - 12.0f * q;
+  const float limit = slenderness_limit(q);
   const float slender = lc / i;
   if (slender <= limit) {
     book << "$34-12M_1/M_2=" << widened(6, 1, limit) << R"($,\ 所以$l_c/i\leq34-12M_1/M_2$\\[9pt])" << endl;
@@ -610,7 +611,7 @@ RingSecondOrder RCPDELTA(const SlenderSection& s, const EndActions& f) {
   book << "$M_1/M_2=" << widened(8, 2, m1) << "/" << widened(7, 2, m2) << "=" << widened(6, 3, q) << R"($\\[9pt])" << endl;
   book << "$N/(f_cA)=" << widened(9, 0, 1000.0f * n) << "/(" << widened(4, 1, fc) << R"(\times)" << widened(9, 0, area) << ")="
        << widened(5, 3, nr) << R"($\\[9pt])" << endl;
-  if (q <= 0.9f && nr <= 0.9f && slender <= limit) {
+  if (deflection_effect_left_out(q, nr, slender)) {
     book << R"($M_1/M_2\leq 0.9,\ n\leq 0.9,\ l_c/i\leq34-12M_1/M_2$,\ 不必考虑挠曲二阶效应\\[9pt])" << endl;
     return out;
   }

@@ -8,9 +8,11 @@
 
 namespace zoq {
 
-namespace {
+float slenderness_limit(float ratio) { return 34.0f - 12.0f * ratio; }
 
-}  // namespace
+bool deflection_effect_left_out(float ratio, float axial, float slenderness) {
+  return ratio <= 0.9f && axial <= 0.9f && slenderness <= slenderness_limit(ratio);
+}
 
 SecondOrder SCPDELTA(const SlenderSection& s, const EndActions& f) {
   const int a = s.a;
@@ -32,7 +34,7 @@ SecondOrder SCPDELTA(const SlenderSection& s, const EndActions& f) {
   const float ratio = std::fabs(m2) < 0.01f ? 0.0f : m1 / m2;
   const float nn = 1000.0f * n;
   const float axial = nn / (area * fc);
-  const float limit = 34.0f - 12.0f * ratio;
+  const float limit = slenderness_limit(ratio);
 
   if (shape > 0.1f) {
     book << R"($l_c/i=l_c/(0.289h_c)=)" << widened(6, 0, lc) << R"(/(0.289\times)" << I(4, h)
@@ -53,7 +55,7 @@ SecondOrder SCPDELTA(const SlenderSection& s, const EndActions& f) {
   }
   book << "$N/(f_cA)=" << widened(9, 0, nn) << "/(" << widened(4, 1, fc) << R"(\times)" << widened(9, 0, area)
        << ")=" << widened(5, 3, axial) << R"($\\[9pt])" << endl;
-  if (ratio <= 0.9f && axial <= 0.9f && slenderness <= limit) {
+  if (deflection_effect_left_out(ratio, axial, slenderness)) {
     book << R"($M_1/M_2\leq 0.9,\ n\leq 0.9,\ l_c/i\leq34-12M_1/M_2$,\ 不必考虑挠曲二阶效应,\ $\eta_{ns}=1$\\[9pt])"
          << endl;
     return {1.0f, 0.7f, 1.0f, slenderness > 100.0f};

@@ -31,6 +31,15 @@ struct EndActions {
   float m1 = 0.0f, m2 = 0.0f;
 };
 
+// The limit of the slenderness lc/i within which GB 50010 6.2.3 lets the effect go
+// unconsidered: 34 − 12 M1/M2.
+float slenderness_limit(float ratio);
+
+// Whether the second-order effect of member deflection may be left out (GB 50010 6.2.3):
+// only where all three hold, M1/M2 ≤ 0.9, the axial compression ratio N/(fc A) ≤ 0.9 and
+// lc/i ≤ 34 − 12 M1/M2. `ratio` is M1/M2, `axial` N/(fc A), `slenderness` lc/i.
+bool deflection_effect_left_out(float ratio, float axial, float slenderness);
+
 // SCPDELTA writes its steps into the book and some lines into the brief report, both
 // open. With M2 of next to nothing (below 0.01 kN·m) M1/M2 is taken as 0.
 SecondOrder SCPDELTA(const SlenderSection& s, const EndActions& f);

@@ -11,6 +11,7 @@
 #include "book/texsections.h"
 #include "columns/common.h"
 #include "columns/stability.h"
+#include "columns/secondorder.h"
 #include "kernel/materials.h"
 #include "kit/kit.h"
 #include "modules/toolkit.h"
@@ -212,7 +213,7 @@ Bending208 second_order(const CgpVars& v, const Column208& c) {
   book << "由于$M_1/M_2=" << widened(8, 2, v.M1) << "/" << widened(8, 2, v.M2) << "=" << widened(6, 2, r)
        << R"(,\ i=0.289h=0.289\times)" << widened(5, c.h) << "=" << widened(7, 1, i) << R"(mm$\\[9pt])" << endl;
   const float slenderness = v.lc / i;
-  const float limit = 34.0f - 12.0f * r;
+  const float limit = slenderness_limit(r);
   report << " 作用弯矩M2=" << widened(12, 1, 1.0e6f * v.M2) << " N·mm; 长细比lc/i=" << widened(5, 1, slenderness)
          << endl;
   g.slender = slenderness > 100.0f;
@@ -244,10 +245,9 @@ Bending208 second_order(const CgpVars& v, const Column208& c) {
   g.ei = g.e0 + g.ea;
   book << "$e_i=e_0+e_a=" << widened(6, 1, g.e0) << "+" << widened(6, 1, g.ea) << "=" << widened(7, 1, g.ei)
        << R"(mm$\\[9pt])" << endl;
-  bool consider = r > 0.9f || n > 0.9f;
-  if (!consider) {
+  const bool consider = !deflection_effect_left_out(r, n, slenderness);
+  if (r <= 0.9f && n <= 0.9f) {
     book << R"($M_1/M_2 \leq 0.9$\\[9pt])" << endl;
-    consider = slenderness > limit;
     if (consider) {
       book << R"(但$\frac{l_c}{i}=\frac{)" << widened(9, 0, v.lc) << "}{" << widened(7, 2, i)
            << "}=" << widened(6, 2, slenderness) << ">34-12(M_1/M_2)=" << widened(6, 2, limit)

@@ -99,6 +99,18 @@ const GoldenCase kCases[] = {
     {"209-zeta-of-the-capacity", typed({209, 800, 16000, 7, 3, "3840", "1920", "45.4", "1.0", false, 600}),
      {" Cm=1.000; ζc=0.5Fc×A/Nu= 0.688", " x=   550.06mm; Nu=     8058.66kN",
       "1025: 平面外Nu=7070.98kN<平面内     8058.66kN,平面外控制"}},
+    // The axial compression ratio in the decision of GB 50010 6.2.3, with N the capacity
+    // found, worked by hand: b 800, h 600, a 40, C30 (fc 14.3), bars of 400, As = A's =
+    // 1500, e0 30, lc 7970, M1/M2 −1: lc/i = 7970/173.4 = 45.96 ≤ 34 + 12 = 46, but at ηns 1
+    // (ei 50, e 310, x 514.56, σs −151.7) Nu = 6654.13 kN = 0.969 fc A > 0.9: the effect is
+    // taken from N = 0.9 fc A (ζc 0.5/0.9). Cm 0.7; ηns = 1 + (7970/600)² × 560 ζc/(1300 ×
+    // 50) = 1 + 1.5201 ζc: ζc 0.556, ηns 1.845, ei = 0.7 × 1.845 × 30 + 20 = 58.74, Nu
+    // 6445.30; ζc 0.532, 6462.72; ζc 0.531, ηns 1.807, ei 57.95, x 501.75, σs −122.5: Nu =
+    // 14.3 × 800 × 501.75 + 360 × 1500 + 122.5 × 1500 = 6463.80 kN (the check gave 6654.13,
+    // 2.9 % above). Out of the plane (lc/600 13.28, φ 0.931) 6654.49 kN: the plane governs.
+    {"209-second-order-by-the-axial-ratio", typed({209, 600, 7970, 3, 2, "1500", "1500", "30", "-1", false, 800}),
+     {R"(=0.969>0.9$($N$取$\eta_{ns}=1.0$时的$N_u$),\ 须考虑自身挠曲二阶效应\\[9pt])", " Cm=0.700; ζc=0.5Fc×A/Nu= 0.531",
+      "1025: x=501.7mm, Nu=     6463.80kN,平面内控制"}},
     // ζc of the capacity above 1 taken as 1: at ζc 1, Nu 887.41 kN and 0.5 × 14.3 × 240000 /
     // 887410 = 1.934.
     {"209-slender", typed({209, 600, 9000, 3, 2, "1500", "1000", "400", "1.0"}),
@@ -199,7 +211,18 @@ struct Variant {
 const Variant kVariants[] = {
     // lc/i exactly 34 − 12 × 0.9 = 23.2 (h 1250, lc 8381): no second-order effect.
     {"209 lc/i at the limit", {209, 1250, 8381, 3, 2, "1500", "1000", "400", "0.9"},
-     {R"(且$\frac{l_c}{i}=\frac{   8381}{ 361.25}= 23.20\leq 34-12(M_1/M_2)= 23.20$不考虑自身挠曲二阶效应\\[9pt])"}},
+     {R"(且$\frac{l_c}{i}=\frac{   8381}{ 361.25}= 23.20\leq 34-12(M_1/M_2)= 23.20$\\[9pt])",
+      R"(=0.510\leq0.9$($N$取$\eta_{ns}=1.0$时的$N_u$),\ 不考虑自身挠曲二阶效应\\[9pt])", R"($\eta_{ns}=1.0$\\[9pt])"}},
+    // GB 50010 6.2.3 at the axial ratio 0.9, worked by hand: b 800, h 600, a 40, C30, bars of
+    // 400, As = A's = 1320, e0 40, lc 7970, M1/M2 −1: at ηns 1 Nu = 6306.58 kN, 0.919 fc A;
+    // above 0.9 fc A = 6177.60 kN the effect is taken, and at ζc 0.556 (ηns 1.704, ei 67.71)
+    // the section carries 6128.47 kN, less (the passes would settle at 6124.59). A force of
+    // 0.9 fc A goes without the effect, which the section carries: Nu = 6177.60 kN (the check
+    // gave 6306.58, 2.1 % above).
+    {"209 the effect asked above the axial ratio 0.9 and not carried", {209, 600, 7970, 3, 2, "1320", "1320", "40", "-1", false, 800},
+     {R"(第 1次:\ $\zeta_c=0.556,\ \eta_{ns}=1.704,\ N_u=     6128.47kN$\\[9pt])",
+      R"($N_u\leq0.9f_cA=     6177.60kN$,\ 轴压比大于0.9时考虑二阶效应后承载力不足,\ 不大于0.9时可不考虑\\[9pt])",
+      "1025: Nu=0.9fcA=6177.60kN,平面内控制"}},
     // Cm ηns just below 1 (0.985 × 1.010): ei stays e0 + ea.
     {"209 Cm ηns below 1", {209, 600, 1873, 3, 2, "1500", "1000", "400", "0.95"},
      {R"($C_m\eta_{ns}<1,\ e_i=e_0+e_a=)", " Cm=0.985; ηns= 1.010;"}},
@@ -247,6 +270,10 @@ const Variant kVariants[] = {
      {"反向弯曲", "1025: 小偏心受压,反向弯曲Mu=80.88kN·m"}},
     {"210 lc/i within the limit", {210, 600, 3000, 3, 2, "1500", "1000", "800", "0.5"},
      {R"(以下仍偏安全地按$M=C_m\eta_{ns}M_2$求$M_2$\\[9pt])"}},
+    // GB 50010 6.2.3: lc/i 17.30 within 28, but N/(fc A) = 3260000/(14.3 × 240000) = 0.950
+    // above 0.9 asks for the effect (the book said that it may be left out).
+    {"210 axial ratio above 0.9", {210, 600, 3000, 3, 2, "2000", "2000", "3260", "0.5"},
+     {R"(但轴压比$\frac{N}{f_cA}=0.950>0.9$须考虑自身挠曲二阶效应\\[9pt])"}},
 };
 
 TEST(CompressionCheckVariants, TheLinesTheyChange) {
@@ -265,7 +292,8 @@ TEST(CompressionCheckVariants, TheLinesTheyChange) {
 
 // Nu of 209 worked from GB 50010 6.2.17 and 6.2.8 independently of the module: 400 × 600,
 // a 40, C30 (fc 14.3), bars of 400 (fy = f'y 360, ξb 0.518, β1 0.8), no second-order
-// effect (lc 2000, M1/M2 0.5), ea 20. x ≤ 2a' (or no depth where A's yields): moments
+// effect (lc 2000, M1/M2 0.5: where the axial ratio of the capacity passes 0.9 and asks for
+// it, Cm ηns at lc/h 3.33 stays below 1 and ei is e0 + ea all the same), ea 20. x ≤ 2a' (or no depth where A's yields): moments
 // about A's; x ≤ ξb h0: σs = fy; beyond: the depth where both equations hold with σs of
 // 6.2.8-3 within ±fy, found by bisection, held to h (the smaller of the two equations
 // there); above fc b h the reverse failure of 6.2.17-5. Out of the plane (6.2.17 with
