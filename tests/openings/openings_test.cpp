@@ -393,14 +393,14 @@ TEST(OpeningsDialog, DefaultsThenTheInputDataFile) {
                                    .print(dlg127::kM)
                                    .draw(dlg::kPreview)
                                    .str());
-  // Defaults, and no preview until a field changes.
+  // Defaults, and their preview as the dialog opens.
   EXPECT_NE(run.transcript.find("1090: 200\n> print 1120\n1120: 600\n> print 1086\n1086: 200\n> print 1089\n1089: 300\n"
                                 "> print 1059\n1059: 0\n> print 1057\n1057: 40\n> print 1035\n1035: C30\n> print 1036\n"
                                 "1036: 400\n> print 1037\n1037: 300\n> print 1119\n1119: 50\n> print 1007\n1007: 0.00\n"
                                 "> print 1026\n1026: 等待计算\n> print state 1042\nstate 1042: 3\n> print state 1019\n"
                                 "state 1019: 3\n> print state 1021\nstate 1021: 3\n> print state 1013\nstate 1013: 3\n"
                                 "> print 1031\n1031: \n> print 1030\n1030: \n> print 1045\n1045: \n"
-                                "> print draw 1003\ndraw 1003: 0 items"),
+                                "> print draw 1003\ndraw 1003: 74 items"),
             std::string::npos)
       << run.transcript;
   // Filled again from the file that the read-back wrote, with the preview drawn.

@@ -524,7 +524,7 @@ TEST(LocalCompressionDialog, DefaultsAndTheHeldCoreOf710) {
                                   "> print 1036\n1036: 300\n> print 1054\n1054: 6.5\n> print 1089\n1089: 300\n"
                                   "> print 1042\n1042: 8\n> print 1086\n1086: 400\n> print 1057\n1057: 6\n"
                                   "> print 1119\n1119: 100\n> print 1007\n1007: 10.00\n> print draw 1003\n"
-                                  "draw 1003: 0 items\n"))
+                                  "draw 1003: 19 items\n"))
       << run.transcript;
   EXPECT_TRUE(has(run.transcript, "state 1120: 3")) << run.transcript;
   EXPECT_TRUE(has(read_bytes(run.file("zoq-0710.TXT")), "   300,   250,")) << run.transcript;
