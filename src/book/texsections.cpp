@@ -471,7 +471,10 @@ int TEXFIGIO(const SectionOutline& section) {
   }
   const int yl = y0 + (hs - 2 * c40) / 2;
   const int added = ifix(h2 + 0.5 - h);  // the added height, to the nearest millimetre
-  book << "\\put(43,-3){\\shortstack{" << size_label(b) << "}}" << endl;
+  // Mended: the width stood at y = -3 whatever the section, over the bottom edge and
+  // bars of one drawn down to the foot of the picture (a web of 1250 under a flange of
+  // 3000, 5000 deep). It stands below the section and a bar drawn on its edge.
+  book << "\\put(43," << std::to_string(std::min(-3, y0 - 10)) << "){\\shortstack{" << size_label(b) << "}}" << endl;
   book << "\\put(90," << I(3, yl) << "){\\shortstack{" << size_label(h) << "}}" << endl;
   book << "\\put(90," << I(3, yl + h2s - hs + 2 * c40 + 5) << "){\\shortstack{" << I(4, added) << "}}" << endl;
   end_picture();

@@ -315,6 +315,25 @@ TEST_F(Sections, RectangleWithDashedUpperPart) {
   EXPECT_EQ(h2, 100);  // the added height comes back to the caller
 }
 
+// 806's composite beam, a web of 1250 x 2000 under a flange of 3000 on an overall depth
+// of 5000: at 100/5200 a unit a millimetre the section stands from y0 = 2, its bars on
+// its edges (40 mm of cover comes to no unit), and the width written at y = -3 hid the
+// web's bottom edge and its right bar (at b 100, both bars). It stands 10 under the
+// section's foot, at -8, where its letters (up to 0.27) keep clear of the bars' dots
+// (from 0.5). Sections whose foot stands higher keep it at -3.
+TEST_F(Sections, ISectionWidthStandsUnderItsFoot) {
+  for (int b : {1250, 100}) {
+    const auto got = book([&] { TEXFIGIO({4, b, 2000, 0.0f, 0.0f, 3000.0f, 100.0f, 5000.0f}); });
+    const std::string width = b == 100 ? " 100" : "1250";
+    EXPECT_TRUE(has_run(got, {"\\put(43,-8){\\shortstack{" + width + "}}"})) << joined(got);
+    const auto read = test::book_picture::pictures_of(joined(got));
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_TRUE(test::book_picture::label_faults(read[0]).empty()) << joined(got);
+  }
+  const auto usual = book([] { TEXFIGIO({4, 250, 400, 0.0f, 0.0f, 600.0f, 100.0f, 1000.0f}); });
+  EXPECT_TRUE(has_run(usual, lines({"\\put(43,-3){\\shortstack{ 250}}"}))) << joined(usual);
+}
+
 TEST_F(Sections, ISectionWithBarsCases) {
   struct Case {
     const char* name;
@@ -765,29 +784,8 @@ struct KnownLabel {
   const char* golden;
   const char* label;
 };
-const KnownLabel kKnownLabels[] = {
-    // 1001's corbel: "Ash" on the bent bar below it.
-    {"1001-*", "Ash"},
-    // 401's frame: "Hc" on the column's edge under it.
-    {"401-*", "Hc"},
-    // 708, 709 and 712: a size of the loaded area on its own outline, or on the circle it
-    // names.
-    {"708-c60", " 400"},
-    {"708-core-within-loaded-area", " 300"},
-    {"709-example", " 300"},
-    {"709-example", " 200"},
-    {"709-load-above-the-capacity", " 300"},
-    {"709-load-above-the-capacity", " 200"},
-    {"712-two-plates", " 400"},
-    {"712-mesh-narrower-than-the-plate", " 600"},
-    // 303's joint drawn with a column of hc 50 or 75: "Hc" and "Bc" on the column's edges.
-    {"303-three-rules-missed*", "Hc"},
-    {"303-three-rules-missed*", "Bc"},
-    // 1102's walls: a size on the break line of a wall.
-    {"1102-corner-wall", " 200"},
-    {"1102-corner-wall-core", " 200"},
-    {"1102-flange-wall", " 250"},
-};
+// None today.
+const std::vector<KnownLabel> kKnownLabels = {};
 
 // Whether a golden case's name matches a pattern of the known list ("*" any run, "?" one
 // character).
@@ -804,7 +802,7 @@ bool matches(const char* pattern, const char* name) {
 // face, across the section or through a bar, and no two bars drawn into one.
 TEST(BookPictures, EveryGoldenPictureKeepsItsLabelsOffBarsAndEdges) {
   std::vector<std::string> faults;
-  std::vector<bool> seen(std::size(kKnownLabels), false);
+  std::vector<bool> seen(kKnownLabels.size(), false);
   int pictures = 0, placed = 0;
   for (const auto& family : std::filesystem::directory_iterator(test::test_dir())) {
     const std::filesystem::path golden = family.path() / "golden";
@@ -820,7 +818,7 @@ TEST(BookPictures, EveryGoldenPictureKeepsItsLabelsOffBarsAndEdges) {
         if (named < 0) {
           for (const std::string& f : test::book_picture::label_faults(p)) {
             bool known = false;
-            for (size_t k = 0; k < std::size(kKnownLabels); ++k) {
+            for (size_t k = 0; k < kKnownLabels.size(); ++k) {
               if (matches(kKnownLabels[k].golden, name.c_str()) &&
                   f.rfind("the label \"" + std::string(kKnownLabels[k].label) + "\"", 0) == 0) {
                 seen[k] = known = true;
@@ -839,7 +837,7 @@ TEST(BookPictures, EveryGoldenPictureKeepsItsLabelsOffBarsAndEdges) {
       }
     }
   }
-  for (size_t k = 0; k < std::size(kKnownLabels); ++k) {
+  for (size_t k = 0; k < kKnownLabels.size(); ++k) {
     if (!seen[k]) {
       faults.push_back(std::string(kKnownLabels[k].golden) + ": \"" + kKnownLabels[k].label +
                        "\" is on the known list and is clear now");

@@ -9,7 +9,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "book/book_fixture.h"
 #include "book/fig_support.h"
+#include "book/sketch_faults.h"
 #include "kernel/calculation_fixture.h"
 #include "modules/toolkit.h"
 #include "openings/openings.h"
@@ -721,6 +723,76 @@ TEST_F(OpeningCalculation, StirrupsTooLargeForAnyBar) {
   ASSERT_GE(r.size(), 2u);
   EXPECT_EQ(r.back(), " 算出的箍筋直径过大(>50mm),\\ 可能求解失败！");
   EXPECT_EQ(passes.pass, 2);
+}
+
+// ------------------------------------------------------------------ book picture
+
+class OpeningBookPicture : public BookTest {};
+
+// The faults of sketch_faults within the picture's box of 220 x 120, and a bar outside
+// the section (its level edges right of x = 140).
+std::vector<std::string> hole_picture_faults(const std::vector<std::string>& lines) {
+  namespace bp = test::book_picture;
+  std::vector<std::string> faults = bp::sketch_faults(joined(lines), {0, 0, 220, 120});
+  const auto read = bp::pictures_of(joined(lines));
+  if (read.size() != 1) return {"not one picture"};
+  double left = 1e9, right = -1e9, bottom = 1e9, top = -1e9;
+  for (const bp::Line& l : read[0].lines) {
+    if (!l.thick || l.y0 != l.y1 || l.x0 < 140) continue;
+    left = std::min({left, l.x0, l.x1});
+    right = std::max({right, l.x0, l.x1});
+    bottom = std::min(bottom, l.y0);
+    top = std::max(top, l.y0);
+  }
+  for (const bp::Dot& d : read[0].dots) {
+    if (d.x - d.d / 2 < left || d.x + d.d / 2 > right || d.y - d.d / 2 < bottom || d.y + d.d / 2 > top) {
+      faults.push_back("a bar outside the section at (" + std::to_string(d.x) + ", " + std::to_string(d.y) + ")");
+    }
+  }
+  return faults;
+}
+
+// The depth of the elevation as drawn: between its two edges of 120 from x = 10.
+int drawn_depth(const std::vector<std::string>& lines) {
+  std::vector<int> edges;
+  for (const std::string& l : lines) {
+    int y = 0;
+    if (std::sscanf(l.c_str(), "\\put(  10,%d){\\line(1,0){120}}", &y) == 1) edges.push_back(y);
+  }
+  return edges.size() < 2 ? 0 : *std::max_element(edges.begin(), edges.end()) - *std::min_element(edges.begin(), edges.end());
+}
+
+// Worked: a beam of 1250 x 3000 with an opening of 1000 x 2000 (chords of 1000) was drawn
+// at 0.1 x 80/2400 x 350/1250 x 500/3000 = 0.00156 a unit a millimetre, 4 units deep:
+// its three heights of 1000 a unit apart, its chords' stirrups lines of -1 to -5, its
+// eight bars one lump. At the least of the factors, 50/3000 (the depth's), it is 50 deep
+// (edges at y = 25 and 75), its opening 33 long, its section 13 wide (its width at most
+// what leaves the four digits of its heights room beside it), the heights of 1000 at
+// y = 47 and 8 above and below. The spread: the beams flat and deep to 15, an opening
+// as long as the dialog takes beyond L/h = 1.6, chords of 150 in a beam of 3000, an
+// opening off the axis, a web of 50: every size apart and clear, every bar apart inside
+// the section, no line of negative length, the depth 30 units at least.
+TEST_F(OpeningBookPicture, DepthAndSizesStandApartAtAnySize) {
+  const auto big = book([] { TEXFIGBHOLE(1250, 3000, 1000, 2000, 0); });
+  EXPECT_EQ(drawn_depth(big), 50);
+  EXPECT_TRUE(has_run(big, lines({"\\put(141, 47){\\shortstack{1000}}", "\\put(141, 55){\\shortstack{1000}}",
+                                   "\\put(141, 39){\\shortstack{1000}}"})))
+      << joined(big);
+  struct Size {
+    int b, h, hh, l, e;
+  };
+  const Size sizes[] = {{1250, 3000, 1000, 2000, 0}, {250, 600, 200, 400, 0},   {9000, 600, 200, 400, 0},
+                        {250, 3750, 200, 400, 0},    {250, 600, 200, 99999, 0}, {1250, 3000, 2700, 2000, 0},
+                        {250, 600, 200, 400, 30},    {1250, 3000, 1000, 2000, -150}, {50, 600, 200, 400, 0},
+                        {99999, 99999, 1000, 99999, 0}};
+  for (const Size& c : sizes) {
+    const auto got = book([&] { TEXFIGBHOLE(c.b, c.h, c.hh, c.l, c.e); });
+    const std::string at = std::to_string(c.b) + " x " + std::to_string(c.h) + ", opening " + std::to_string(c.hh) +
+                           " x " + std::to_string(c.l) + " at " + std::to_string(c.e);
+    EXPECT_GE(drawn_depth(got), 30) << at;
+    const std::vector<std::string> faults = hole_picture_faults(got);
+    EXPECT_TRUE(faults.empty()) << at << ":\n" << joined(faults) << joined(got);
+  }
 }
 
 // ------------------------------------------------------------------ previews
