@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "book/bar_dots.h"
 #include "book/texlabels.h"
 #include "book/texlines.h"
 #include "book/texprimitives.h"
@@ -114,31 +115,24 @@ struct PlacedDots {
 };
 
 // The bars' centres on the drawn outline (its half width c, its bottom at y0 and its top
-// at yt), `cover` from its faces, nh on the faces across and nv on the faces up.
+// at yt), `cover` from its faces, nh on the faces across and nv on the faces up, in dots
+// of at most 3 that a reader can count (bar_dots.h).
 // Mended: the bars of a face drawn closer together than their dots of 3 ran into one
 // dot (213's 8000 x 600: the five bars of a face of 600 drawn 1.5 apart, on the edges of
 // a section 7 deep, a 40 drawn 0.48). Where the nearest two bars of a face are drawn
-// less than 4.65 apart, every dot of the picture is drawn smaller: two thirds of that
-// spacing, less the tenth the centres are rounded to, so that a third of it parts any
-// two; never less than 0.6, a dot still seen (bars drawn within a point of each other, a
-// section of 10 m with its bars 100 mm apart, cannot be drawn apart; the line above the
-// picture names them). Where the cover as drawn would put a dot on an edge (less than its
-// half, the edge's half width 0.4 and 0.2), its centres are drawn that far in from
-// the faces instead, where the section is wide enough for two such rows a point apart,
-// so that every dot shows whole inside the outline.
+// less than 4.65 apart, every dot of the picture is drawn smaller; a bar whose cover as
+// drawn would put its dot on an edge is drawn far enough in to show whole.
 PlacedDots placed_dots(int c, int y0, int yt, double cover, int nh, int nv) {
   auto dots = [&](double in_x, double in_y) {
     PlacedDots d{50 - c + in_x, 50 + c - in_x, y0 + in_y, yt - in_y, 3};
     double pitch = 4.65;
     if (nh > 1) pitch = std::min(pitch, std::abs(d.x2 - d.x1) / (nh - 1));
     if (nv > 1) pitch = std::min(pitch, std::abs(d.y2 - d.y1) / (nv - 1));
-    d.diameter = std::clamp(std::floor((2.0 * pitch / 3.0 - 0.1) * 10.0 + 1e-9) / 10.0, 0.6, 3.0);
+    d.diameter = bar_dots::diameter(pitch, 3.0);
     return d;
   };
   const PlacedDots first = dots(cover, cover);
-  const double in = 0.4 + first.diameter / 2 + 0.2;
-  auto inset = [&](int drawn) { return cover < in && drawn - 2 * in >= 1.0 ? in : cover; };
-  return dots(inset(2 * c), inset(yt - y0));
+  return dots(bar_dots::inset(cover, first.diameter, 2 * c), bar_dots::inset(cover, first.diameter, yt - y0));
 }
 
 }  // namespace
