@@ -19,4 +19,20 @@ double diameter(double pitch, double largest);
 // enough (`across`) for two such rows a point apart.
 double inset(double wanted, double d, double across);
 
+// Where a picture draws the bars of a section drawn `across` wide and `up` deep: a row
+// of two at the bottom, their centres `in_x` in from the sides and `in_bottom` up, and
+// where it has top bars a row of two `in_top` down, in dots of diameter `d`.
+struct Rows {
+  double in_x = 0, in_bottom = 0, in_top = 0, d = 0;
+};
+
+// The rows of bars wanted `want_x` in from the sides, `want_bottom` up and, where the
+// section has `top` bars, `want_top` down, in dots of at most `largest`: each place as
+// wanted, or a third of what is drawn across or up where that is less, so that two rows
+// part it in thirds; the dots by the rule above, none larger than its place leaves room
+// for inside the outline, each moved in to show whole. A bottom row of more than two
+// bars drawn `along` apart (a strip of slab) counts that spacing among the bars'.
+Rows two_rows(double across, double up, double want_x, double want_bottom, bool top, double want_top,
+              double largest, double along = 0);
+
 }  // namespace zoq::bar_dots

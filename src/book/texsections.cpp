@@ -135,6 +135,75 @@ PlacedDots placed_dots(int c, int y0, int yt, double cover, int nh, int nv) {
   return dots(bar_dots::inset(cover, first.diameter, 2 * c), bar_dots::inset(cover, first.diameter, yt - y0));
 }
 
+// The bars of the sketch on the drawn outline (its half width c, its bottom at y0 and its
+// top at yt, a notch notch_half either side of its middle and notch_depth deep in its
+// top edge where it has one): two at the bottom, or the five of a one-metre strip of slab
+// 17 apart, and two at the top where `top`. Writes them and gives their dots.
+// Mended: the bars stood 5 units in from the sides and the bottom (the strip's 3 up) in
+// dots of 4 whatever the scale, so that the sketch of a deep or narrow section drew two
+// bars touching or as one dot (101's 200 x 1000: two dots of 4 drawn 4 apart, a figure
+// 8; 200 x 1500 one dot for two bars), and a section drawn narrower than 10 units (h/b
+// from about 12.5) put them outside its sides (80 x 1250). They stand 5 in (the strip's
+// 3 up), a third of what is drawn across or up where that is less, so that two rows part
+// it in thirds; their dots are as the picture of the bars as placed draws its own
+// (bar_dots.h): of 4 (the strip's 1) where the bars stand far enough apart, smaller where
+// they stand closer, each whole inside the outline. Bars that keep their place and dot
+// are written as before.
+std::vector<PictureBox> sketch_bars(int c, int y0, int yt, bool slab_strip, bool top, int notch_half, int notch_depth) {
+  const double largest = slab_strip ? 1.0 : 4.0, bottom_wanted = slab_strip ? 3.0 : 5.0;
+  // The strip's five bars 17 apart from 5 in, or spread evenly where a flange drawn
+  // wider narrows the strip so that the last would leave it.
+  const double along = !slab_strip ? 0.0 : 5 + 4 * 17 + 1.1 <= 2 * c ? 17.0 : (2 * c - 10) / 4.0;
+  bar_dots::Rows rows = bar_dots::two_rows(2 * c, yt - y0, 5.0, bottom_wanted, top, 5.0, largest, along);
+  // A notch in the top edge that would take the top bars (a groove wider than the
+  // shoulders leave them, deeper than they stand): both rows as in the section below it.
+  if (top && notch_half > 0 && c - rows.in_x - rows.d / 2 - 0.6 < notch_half &&
+      rows.in_top - rows.d / 2 - 0.6 < notch_depth) {
+    rows = bar_dots::two_rows(2 * c, yt - notch_depth - y0, 5.0, bottom_wanted, top, 5.0, largest, along);
+    rows.in_top += notch_depth;
+  }
+  const double d = rows.d, in_x = rows.in_x, in_bottom = rows.in_bottom, in_top = rows.in_top;
+  std::vector<PictureBox> dots;
+  Unit& book = unit(9);
+  if (d == largest && in_x == 5.0 && in_bottom == bottom_wanted && (!top || in_top == 5.0) &&
+      (!slab_strip || along == 17.0)) {
+    // The schematic's own places and dots.
+    if (slab_strip) {
+      book << "\\multiput(" << I(3, 55 - c) << "," << I(3, y0 + 3) << ")(17,0){5}{\\circle*{1}}" << endl;
+      for (int k = 0; k < 5; ++k) dots.push_back(dot_box(55 - c + 17 * k, y0 + 3, 1));
+    } else {
+      book << "\\put(" << I(3, 55 - c) << "," << I(3, y0 + 5) << "){\\circle*{4}}" << endl;
+      book << "\\put(" << I(3, c + 45) << "," << I(3, y0 + 5) << "){\\circle*{4}}" << endl;
+      dots.push_back(dot_box(55 - c, y0 + 5, 4));
+      dots.push_back(dot_box(c + 45, y0 + 5, 4));
+    }
+    if (top) {
+      book << "\\put(" << I(3, 55 - c) << "," << I(3, yt - 5) << "){\\circle*{4}}" << endl;
+      book << "\\put(" << I(3, c + 45) << "," << I(3, yt - 5) << "){\\circle*{4}}" << endl;
+      dots.push_back(dot_box(55 - c, yt - 5, 4));
+      dots.push_back(dot_box(c + 45, yt - 5, 4));
+    }
+    return dots;
+  }
+  const std::string diameter = d >= largest ? std::to_string(static_cast<int>(largest)) : F(3, 1, d).text;
+  auto dot = [&](double x, double y) {
+    book << "\\put(" << F(6, 1, static_cast<float>(x)) << "," << F(6, 1, static_cast<float>(y)) << "){\\circle*{"
+         << diameter << "}}" << endl;
+    dots.push_back(dot_box(x, y, d));
+  };
+  if (slab_strip) {
+    for (int k = 0; k < 5; ++k) dot(55 - c + along * k, y0 + in_bottom);
+  } else {
+    dot(50 - c + in_x, y0 + in_bottom);
+    dot(50 + c - in_x, y0 + in_bottom);
+  }
+  if (top) {
+    dot(50 - c + in_x, yt - in_top);
+    dot(50 + c - in_x, yt - in_top);
+  }
+  return dots;
+}
+
 }  // namespace
 
 void TEXFIG0101(int bar_flag, int b, int h, int bf, int hf, int /*reserved*/, int label_flag, float code) {
@@ -159,7 +228,6 @@ void TEXFIG0101(int bar_flag, int b, int h, int bf, int hf, int /*reserved*/, in
     segment(x, y, dir, len);
     drawn.push_back(line_box(x, y, dir, len));
   };
-  auto dot = [&drawn](int x, int y, int d) { drawn.push_back(dot_box(x, y, d)); };
 
   Unit& book = unit(9);
   book << "\\begin{picture}(120,120)(-10,-10)" << endl;
@@ -189,21 +257,12 @@ void TEXFIG0101(int bar_flag, int b, int h, int bf, int hf, int /*reserved*/, in
     line(50 - c, y0, "0,1", hs);
   }
   if (bar_flag > 0) {
-    // Bar centres 5 units in from the sides whatever the scale.
-    if (slab_strip) {
-      book << "\\multiput(" << I(3, 55 - c) << "," << I(3, y0 + 3) << ")(17,0){5}{\\circle*{1}}" << endl;
-      for (int k = 0; k < 5; ++k) dot(55 - c + 17 * k, y0 + 3, 1);
-    } else {
-      book << "\\put(" << I(3, 55 - c) << "," << I(3, y0 + 5) << "){\\circle*{4}}" << endl;
-      book << "\\put(" << I(3, c + 45) << "," << I(3, y0 + 5) << "){\\circle*{4}}" << endl;
-      dot(55 - c, y0 + 5, 4);
-      dot(c + 45, y0 + 5, 4);
-    }
-    if (code > 0.1f) {
-      book << "\\put(" << I(3, 55 - c) << "," << I(3, yt - 5) << "){\\circle*{4}}" << endl;
-      book << "\\put(" << I(3, c + 45) << "," << I(3, yt - 5) << "){\\circle*{4}}" << endl;
-      dot(55 - c, yt - 5, 4);
-      dot(c + 45, yt - 5, 4);
+    const bool notch = bf > 0 && bf < b;
+    // The notch's wider half: from the middle to its left side at 50 - cf, or to its
+    // right side at 50 - cf + fs.
+    const int notch_half = notch ? std::max(cf, fs - cf) : 0;
+    for (const PictureBox& bar : sketch_bars(c, y0, yt, slab_strip, code > 0.1f, notch_half, notch ? ts : 0)) {
+      drawn.push_back(bar);
     }
   }
   if (label_flag > 0) {
@@ -458,10 +517,27 @@ int TEXFIGIO(const SectionOutline& section) {
          << endl;
   }
   if (bar_flag > 0) {
-    book << "\\put(" << I(5, 50 - c + c40) << "," << I(5, y0 + c40) << "){\\circle*{3}}" << endl;
-    book << "\\put(" << I(5, 50 - c + c40) << "," << I(5, yt - c40) << "){\\circle*{3}}" << endl;
-    book << "\\put(" << I(5, 50 + c - c40) << "," << I(5, y0 + c40) << "){\\circle*{3}}" << endl;
-    book << "\\put(" << I(5, 50 + c - c40) << "," << I(5, yt - c40) << "){\\circle*{3}}" << endl;
+    // Mended: the four bars stood 40 mm in from the web's faces in dots of 3 whatever
+    // the scale, so that a web drawn narrower than 10 (806's 100 wide, 40 mm drawn 4) drew
+    // its bars 2 apart, one blot for two, and a large section (40 mm drawn 1) put them on
+    // its edges. They stand 40 mm in, or a third of the web where that is less, in dots
+    // that a reader can count, each inside the outline (bar_dots.h); bars that keep their
+    // place and dot are written as before.
+    const bar_dots::Rows rows = bar_dots::two_rows(2 * c, hs, c40, c40, true, c40, 3.0);
+    if (rows.d == 3.0 && rows.in_x == c40 && rows.in_bottom == c40 && rows.in_top == c40) {
+      book << "\\put(" << I(5, 50 - c + c40) << "," << I(5, y0 + c40) << "){\\circle*{3}}" << endl;
+      book << "\\put(" << I(5, 50 - c + c40) << "," << I(5, yt - c40) << "){\\circle*{3}}" << endl;
+      book << "\\put(" << I(5, 50 + c - c40) << "," << I(5, y0 + c40) << "){\\circle*{3}}" << endl;
+      book << "\\put(" << I(5, 50 + c - c40) << "," << I(5, yt - c40) << "){\\circle*{3}}" << endl;
+    } else {
+      const std::string diameter = rows.d >= 3.0 ? std::string("3") : F(3, 1, rows.d).text;
+      for (double x : {50 - c + rows.in_x, 50 + c - rows.in_x}) {
+        for (double y : {y0 + rows.in_bottom, yt - rows.in_top}) {
+          book << "\\put(" << F(6, 1, static_cast<float>(x)) << "," << F(6, 1, static_cast<float>(y)) << "){\\circle*{"
+               << diameter << "}}" << endl;
+        }
+      }
+    }
   }
   const int yl = y0 + (hs - 2 * c40) / 2;
   const int added = ifix(h2 + 0.5 - h);  // the added height, to the nearest millimetre

@@ -178,63 +178,10 @@ const Sizes* sizes_of(int module) {
 }
 
 const std::vector<Known>& known() {
-  // The sketch's bars stood 5 units in from the sides in dots of 4 whatever the scale:
-  // touching, one dot for two, or outside a section drawn deep or narrow (101 at
-  // 200 x 1000, 200 x 1500, 80 x 1250).
-  static const std::string kSketchBars = "the bars of the sketch, dots of 4 five units in whatever the scale";
   // The I section's dimension lines reach 5 beyond their ticks: into the margin with a web
   // drawn more than 90 across, into the line above with a section drawn more than 95 deep.
   static const std::string kISectionLines = "the I section's dimension lines, 5 beyond their ticks";
   static const std::vector<Known> list = {
-      {101, "*", "the bar", kSketchBars},
-      {102, "*", "the bar", kSketchBars},
-      {103, "*", "the bar", kSketchBars},
-      {104, "*", "the bar", kSketchBars},
-      {105, "*", "the bar", kSketchBars},
-      {106, "*", "the bar", kSketchBars},
-      {107, "*", "the bar", kSketchBars},
-      {108, "*", "the bar", kSketchBars},
-      {109, "*", "the bar", kSketchBars},
-      {110, "*", "the bar", kSketchBars},
-      {111, "*", "the bar", kSketchBars},
-      {114, "*", "the bar", kSketchBars},
-      {115, "*", "the bar", kSketchBars},
-      {118, "*", "the bar", kSketchBars},
-      {119, "*", "the bar", kSketchBars},
-      {201, "*", "the bar", kSketchBars},
-      {202, "*", "the bar", kSketchBars},
-      {205, "*", "the bar", kSketchBars},
-      {206, "*", "the bar", kSketchBars},
-      {207, "*", "the bar", kSketchBars},
-      {208, "*", "the bar", kSketchBars},
-      {209, "*", "the bar", kSketchBars},
-      {210, "*", "the bar", kSketchBars},
-      {212, "*", "the bar", kSketchBars},
-      {213, "*", "the bar", kSketchBars},
-      {218, "*", "the bar", kSketchBars},
-      {220, "*", "the bar", kSketchBars},
-      {223, "*", "the bar", kSketchBars},
-      {501, "*", "the bar", kSketchBars},
-      {502, "*", "the bar", kSketchBars},
-      {503, "*", "the bar", kSketchBars},
-      {601, "*", "the bar", kSketchBars},
-      {602, "*", "the bar", kSketchBars},
-      {603, "*", "the bar", kSketchBars},
-      {801, "*", "the bar", kSketchBars},
-      {802, "*", "the bar", kSketchBars},
-      {803, "*", "the bar", kSketchBars},
-      {903, "*", "the bar", kSketchBars},
-      {904, "*", "the bar", kSketchBars},
-      {907, "*", "the bar", kSketchBars},
-      {1503, "*", "the bar", kSketchBars},
-      // The web's four bars 40 mm in from its faces in dots of 3 whatever the scale: one
-      // blot for two in a web drawn narrow (b 100).
-      {806, "*", "the bar", "the web's bars, dots of 3 forty millimetres in whatever the scale"},
-      {808, "*", "the bar", "the web's bars, dots of 3 forty millimetres in whatever the scale"},
-      // The chords' bars 2 in from their stirrups in dots of 3 whatever the scale: touching
-      // in a beam drawn narrow or a chord drawn thin (250 x 1250, 3000 x 600), and a lump
-      // where a long opening shrinks the section (1301-opening-too-long).
-      {1301, "*", "the bar", "the chords' bars, dots of 3 whatever the scale; the section shrunk by a long opening"},
       {211, "*", "beyond its picture", kISectionLines},
       {219, "*", "beyond its picture", kISectionLines},
       {804, "*", "beyond its picture", kISectionLines},
@@ -296,7 +243,9 @@ const std::vector<Known>& known() {
       {1102, "*", "meet", "the sizes of a wall of 9972 over each other"},
       // 1301, 1302: the elevation's depth scaled by the opening's length (b 1250, h 3000,
       // opening 1000 x 2000 drawn 4 deep): its sizes on each other and on its lines, lines
-      // of negative length; 1302's depth 12.5 into the margin.
+      // of negative length, the section's bars on one another (an opening of 99944 draws
+      // the section 2 across); 1302's depth 12.5 into the margin.
+      {1301, "*", "the bar", "the section shrunk by a long opening"},
       {1301, "*", "negative length", "the elevation flattened by a long opening"},
       {1301, "*", "meet", "the elevation's sizes over each other"},
       {1301, "*", "lies on the edge", "the elevation's sizes on its lines"},
