@@ -594,11 +594,16 @@ void TEXFIGI(int /*itype*/, int b, int h, int bf, int hf, int bft, int hft) {
   book << "\\thinlines" << endl;
   segment(xwl, -2, "0,1", 18);
   segment(xwr, -2, "0,1", 18);
-  segment(45 - d / 2, 2, "1,0", d + 10);
+  // Mended: the dimension lines reach 5 beyond their ticks, so that a web drawn more
+  // than 90 across (a wall 2 m thick) began its width's line left of the picture, in
+  // the margin, and a section drawn more than 95 deep ran its depth's line above the
+  // picture, into the line over it. Each stops at the picture's edge.
+  const int width_from = std::max(0, 45 - d / 2);
+  segment(width_from, 2, "1,0", 55 + d - d / 2 - width_from);
   book << "\\put(" << I(3, 43) << "," << I(3, 6) << "){\\shortstack{" << size_label(b) << "}}" << endl;
   segment(w + 88, y_top, "1,0", 30);
   segment(w + 88, y0, "1,0", 30);
-  segment(w + 106, y0 - 5, "0,1", e + 10);
+  segment(w + 106, y0 - 5, "0,1", std::min(e + 10, 125 - y0));
   book << "\\put(" << I(3, w + 80) << "," << I(3, y0 + e / 2 - 5) << "){\\shortstack{" << size_label(h) << "}}" << endl;
   end_picture();
 }
@@ -653,10 +658,14 @@ void TEXFIGST(int b, int h, int nlb, int nlh) {
   segment(10, yb, "0,1", hs);
   // The hoop, 3 units inside the outline.
   book << "\\color{black}" << endl;
-  segment(13, yt - 3, "1,0", bs - 6);
-  segment(xr - 3, yt - 3, "0,-1", hs - 6);
-  segment(xr - 3, yb + 3, "-1,0", bs - 6);
-  segment(13, yb + 3, "0,1", hs - 6);
+  // Mended: a section drawn less than 6 across or up (some 20 times as wide as it is
+  // deep) drew the hoop's and the legs' lines with negative lengths, lines the other
+  // way across the outline. Such lines are of no length: the hoop is not drawn.
+  const int hoop_across = std::max(0, bs - 6), hoop_up = std::max(0, hs - 6);
+  segment(13, yt - 3, "1,0", hoop_across);
+  segment(xr - 3, yt - 3, "0,-1", hoop_up);
+  segment(xr - 3, yb + 3, "-1,0", hoop_across);
+  segment(13, yb + 3, "0,1", hoop_up);
   if (nlb == 4 && nlh == 4 && b >= 251 && b <= 400 && h >= 251 && h <= 400) {
     // A diamond hoop through the midpoints of the hoop's sides.
     const int t = (bs - 6) / 2;
@@ -669,8 +678,8 @@ void TEXFIGST(int b, int h, int nlb, int nlh) {
     const int legs_h = std::min(nlh, 9);
     const int sb = ifix((bs - 6) * static_cast<double>(leg_fraction(legs_b)));
     const int sh = ifix((hs - 6) * static_cast<double>(leg_fraction(legs_h)));
-    for (int k = 1; k <= legs_b - 2; ++k) segment(13 + k * sb, yb + 3, "0,1", hs - 6);
-    for (int k = 1; k <= legs_h - 2; ++k) segment(13, yb + 3 + k * sh, "1,0", bs - 6);
+    for (int k = 1; k <= legs_b - 2; ++k) segment(13 + k * sb, yb + 3, "0,1", hoop_up);
+    for (int k = 1; k <= legs_h - 2; ++k) segment(13, yb + 3 + k * sh, "1,0", hoop_across);
   }
   book << "\\color{black}" << endl;
   book << "\\put(" << I(4, v) << ",-4){" << size_label(b) << "}" << endl;

@@ -691,6 +691,32 @@ TEST_F(Sections, SketchBarsStandApartInsideEverySection) {
   EXPECT_TRUE(faults.empty()) << faults.size() << " faults over " << pictures << " pictures:\n" << joined(faults);
 }
 
+// The I section's picture (its dimension lines 5 beyond their ticks) and the confined
+// column's (its hoop 3 inside the outline) of every section from 100 to 10,000 mm: as
+// typeset, nothing beyond the picture's room (no line into the margin or the line above)
+// and no line of negative length (book/book_picture.h).
+TEST_F(Sections, SectionPicturesStayInTheirRoom) {
+  const int sizes[] = {100, 200, 300, 500, 800, 1000, 1500, 1800, 2000, 3000, 4000, 6000, 10000};
+  std::vector<std::string> faults;
+  auto read = [&](const std::string& where, const std::function<void()>& write) {
+    const auto got = book(write);
+    const auto pictures = test::book_picture::pictures_of(joined(got));
+    ASSERT_EQ(pictures.size(), 1u);
+    for (const std::string& f : test::book_picture::beyond_room(pictures[0])) faults.push_back(where + f);
+    for (const auto& b : pictures[0].backward) {
+      faults.push_back(where + "a line of negative length " + std::to_string(b.length));
+    }
+  };
+  for (int b : sizes) {
+    for (int h : sizes) {
+      const std::string size = std::to_string(b) + " x " + std::to_string(h) + ": ";
+      read("an I section " + size, [&] { TEXFIGI(4, b, h, 0, 0, 0, 0); });
+      read("a confined column " + size, [&] { TEXFIGST(b, h, 4, 4); });
+    }
+  }
+  EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << joined(faults);
+}
+
 // ---------------------------------------------------------------- placed_bars_picture
 
 // The picture of the bars as placed, worked for a section of 300 x 600 at the

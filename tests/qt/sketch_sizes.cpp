@@ -178,23 +178,7 @@ const Sizes* sizes_of(int module) {
 }
 
 const std::vector<Known>& known() {
-  // The I section's dimension lines reach 5 beyond their ticks: into the margin with a web
-  // drawn more than 90 across, into the line above with a section drawn more than 95 deep.
-  static const std::string kISectionLines = "the I section's dimension lines, 5 beyond their ticks";
   static const std::vector<Known> list = {
-      {211, "*", "beyond its picture", kISectionLines},
-      {219, "*", "beyond its picture", kISectionLines},
-      {804, "*", "beyond its picture", kISectionLines},
-      {805, "*", "beyond its picture", kISectionLines},
-      {807, "*", "beyond its picture", kISectionLines},
-      {901, "*", "beyond its picture", kISectionLines},
-      {902, "*", "beyond its picture", kISectionLines},
-      {1201, "*", "beyond its picture", kISectionLines},
-      {1504, "*", "beyond its picture", kISectionLines},
-      {1506, "*", "beyond its picture", kISectionLines},
-      // The hoop 3 inside a section drawn less than 6 deep (b 9927) drawn with lines of
-      // negative length.
-      {1101, "*", "negative length", "the hoop of a section drawn less than 6 deep"},
       //
       // Left to the mends of the joints', the column bars', the local compression's, the
       // composite beam's, the corbel's, the boundary elements' and the openings' figures:
@@ -245,7 +229,7 @@ const std::vector<Known>& known() {
       // opening 1000 x 2000 drawn 4 deep): its sizes on each other and on its lines, lines
       // of negative length, the section's bars on one another (an opening of 99944 draws
       // the section 2 across); 1302's depth 12.5 into the margin.
-      {1301, "*", "the bar", "the section shrunk by a long opening"},
+      {1301, "1089 99944", "the bar", "the section shrunk by the longest opening"},
       {1301, "*", "negative length", "the elevation flattened by a long opening"},
       {1301, "*", "meet", "the elevation's sizes over each other"},
       {1301, "*", "lies on the edge", "the elevation's sizes on its lines"},
