@@ -222,7 +222,7 @@ const std::vector<Known>& known() {
       // lines of negative length and sizes over each other at the thinnest and thickest
       // walls.
       {1102, "*", "beyond its picture", "the bottom size below the picture"},
-      {1102, "*", "negative length", "the element's lines of a wall of 1 mm"},
+      {1102, "*", "negative length", "the element's lines at the thinnest and thickest walls"},
       {1102, "*", "lies on the edge", "a size on a wall's break line"},
       {1102, "*", "meet", "the sizes of a wall of 9972 over each other"},
       // 1301, 1302: the elevation's depth scaled by the opening's length (b 1250, h 3000,
