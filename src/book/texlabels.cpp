@@ -62,7 +62,7 @@ PictureBox level_break_box(int x1, int x2, int y) {
   return {std::min(x1 - 5.0, m - 5.0), y - 9.0, std::max(x2 + 5.0, m + 11.0), y + 9.0};
 }
 
-PictureBox dot_box(int x, int y, int d) { return {x - d / 2.0, y - d / 2.0, x + d / 2.0, y + d / 2.0}; }
+PictureBox dot_box(double x, double y, double d) { return {x - d / 2.0, y - d / 2.0, x + d / 2.0, y + d / 2.0}; }
 
 PictureBox arrow_head_box(int x, int y, int dx, int dy) {
   // The heads of the books' vectors are some 5 pt long and 2.5 pt across.

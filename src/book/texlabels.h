@@ -25,7 +25,7 @@ PictureBox upright_break_box(int x, int y1, int y2);
 // The box of a level break line from (x1, y) to (x2, y) (WAVELINE).
 PictureBox level_break_box(int x1, int x2, int y);
 // The box of a bar dot of diameter `d` at (x, y).
-PictureBox dot_box(int x, int y, int d);
+PictureBox dot_box(double x, double y, double d);
 // The box of the head of a vector whose tip is at (x, y), pointing along (dx, dy).
 PictureBox arrow_head_box(int x, int y, int dx, int dy);
 

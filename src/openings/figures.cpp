@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "book/bar_dots.h"
 #include "book/texlabels.h"
 #include "book/texlines.h"
 #include "book/texprimitives.h"
@@ -144,6 +145,33 @@ void tex_bar(int x, int y) {
   calc_book() << "\\put(" << widened(5, x) << "," << widened(5, y) << "){\\circle*{3}}" << endl;
 }
 
+// The four bars of a chord in the section, in the corners of its stirrup (from 172 - b2
+// to 168 + b2 across, from y1 up to y2): top left, bottom left, top right, bottom right.
+// Mended: they stood 2 units in from the stirrup's lines in dots of 3 whatever the
+// scale, so that a beam drawn narrow or a chord drawn thin (250 x 1250, 3000 x 600) drew
+// the bars of a chord touching or as one dot. Where they stand closer than their dots of
+// 3 allow, they stand and are drawn as the bars of every picture of a section are
+// (bar_dots.h): 2 in, or a third of the stirrup where that is less, in dots that a reader
+// can count, each clear of the stirrup's lines.
+void chord_bars(int b2, int y1, int y2) {
+  const int across = 2 * b2 - 4, up = y2 - y1;
+  if (bar_dots::diameter(std::min(across, up) - 4, 3.0) == 3.0) {
+    tex_bar(174 - b2, y2 - 2);
+    tex_bar(174 - b2, y1 + 2);
+    tex_bar(166 + b2, y2 - 2);
+    tex_bar(166 + b2, y1 + 2);
+    return;
+  }
+  const bar_dots::Rows rows = bar_dots::two_rows(across, up, 2.0, 2.0, true, 2.0, 3.0);
+  const std::string diameter = rows.d >= 3.0 ? std::string("3") : F(3, 1, rows.d).text;
+  for (double x : {172.0 - b2 + rows.in_x, 168.0 + b2 - rows.in_x}) {
+    for (double y : {y2 - rows.in_top, y1 + rows.in_bottom}) {
+      calc_book() << "\\put(" << F(6, 1, static_cast<float>(x)) << "," << F(6, 1, static_cast<float>(y))
+                  << "){\\circle*{" << diameter << "}}" << endl;
+    }
+  }
+}
+
 // The concrete in blue: the opening in the elevation, the section and the opening seen
 // in it, the beam's edges and break marks.
 void book_outline(const BookHole& p) {
@@ -213,14 +241,8 @@ void book_bars(const BookHole& p) {
   book << R"(\thicklines)" << endl;
   TEXRECTANGLE(172 - b2, p.op_t + 2, 168 + b2, h2 + 48);
   TEXRECTANGLE(172 - b2, 52 - h2, 168 + b2, p.op_b - 2);
-  tex_bar(174 - b2, h2 + 46);
-  tex_bar(174 - b2, p.op_t + 4);
-  tex_bar(166 + b2, h2 + 46);
-  tex_bar(166 + b2, p.op_t + 4);
-  tex_bar(174 - b2, p.op_b - 4);
-  tex_bar(174 - b2, 54 - h2);
-  tex_bar(166 + b2, p.op_b - 4);
-  tex_bar(166 + b2, 54 - h2);
+  chord_bars(b2, p.op_t + 2, h2 + 48);
+  chord_bars(b2, 52 - h2, p.op_b - 2);
   segment(10, h2 + 48, "1,0", 120);
   segment(48 - p.l2, p.op_b - 2, "1,0", p.ls + 44);
   segment(48 - p.l2, p.op_t + 2, "1,0", p.ls + 44);

@@ -334,6 +334,21 @@ TEST_F(Sections, ISectionWidthStandsUnderItsFoot) {
   EXPECT_TRUE(has_run(usual, lines({"\\put(43,-3){\\shortstack{ 250}}"}))) << joined(usual);
 }
 
+// Worked: a web of 100 x 600 (806's narrowest) at a tenth of a unit a millimetre is
+// drawn 10 across (c 5, from 45 to 55), 40 mm drawn 4: the bars stood at 49 and 51 in
+// dots of 3, one blot for two. They now stand a third of the web in, 3.333 (48.3 and
+// 51.7), in dots of 2.1, 4 up from the bottom at 20 and down from the top at 80.
+TEST_F(Sections, BarsOfANarrowWebStandApart) {
+  const auto got = book([] { TEXFIGIO({4, 100, 600, 0.0f, 0.0f, 0.0f, 0.0f, 600.0f}); });
+  EXPECT_TRUE(has_run(got, lines({
+                               "\\put(  48.3,  24.0){\\circle*{2.1}}",
+                               "\\put(  48.3,  76.0){\\circle*{2.1}}",
+                               "\\put(  51.7,  24.0){\\circle*{2.1}}",
+                               "\\put(  51.7,  76.0){\\circle*{2.1}}",
+                           })))
+      << joined(got);
+}
+
 TEST_F(Sections, ISectionWithBarsCases) {
   struct Case {
     const char* name;
@@ -611,6 +626,113 @@ TEST_F(Sections, SketchSizesStandClearOfEverySection) {
     }
   }
   EXPECT_EQ(pictures, 23 * 23 * 6);
+  EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << joined(faults);
+}
+
+// Worked, 101's beam (bottom bars, dots of 4 five units in from the sides): 200 x 1000
+// at 100/1300 a unit a millimetre is drawn 14 across (c 7, from 43 to 57), where the
+// dots stood at 48 and 52, a figure 8; the bars now stand a third of the width in,
+// 4.667 (printed 47.7 and 52.3), 4.667 apart, in dots of two thirds of that less a
+// tenth, 3.0 (a gap of 1.67), 5 up from the bottom at 11. 200 x 1500 at 100/1800 is
+// drawn 10 across (c 5): 3.333 in (48.3, 51.7), dots of 2.1 (2.222 less a tenth), 5 up
+// from 8, where both stood at 50 as one dot. 80 x 1250 at 100/1550 is drawn 4 across (c 2, from 48 to
+// 52), where the dots stood at 53 and 47, outside both sides: 1.333 in (49.3, 50.7),
+// dots of 0.7, each 0.58 clear of its side's line, 5 up from 9. 250 x 1000, drawn 18
+// across, keeps its dots of 4 at 46 and 54, 8 apart.
+TEST_F(Sections, SketchBarsOfADeepOrNarrowBeamStandApart) {
+  struct Case {
+    int b, h;
+    std::vector<std::string> bars;
+  };
+  const Case cases[] = {
+      {200, 1000, lines({"\\put(  47.7,  16.0){\\circle*{3.0}}", "\\put(  52.3,  16.0){\\circle*{3.0}}"})},
+      {200, 1500, lines({"\\put(  48.3,  13.0){\\circle*{2.1}}", "\\put(  51.7,  13.0){\\circle*{2.1}}"})},
+      {80, 1250, lines({"\\put(  49.3,  14.0){\\circle*{0.7}}", "\\put(  50.7,  14.0){\\circle*{0.7}}"})},
+      {250, 1000, lines({"\\put( 46, 16){\\circle*{4}}", "\\put( 54, 16){\\circle*{4}}"})},
+  };
+  for (const Case& c : cases) {
+    const auto got = book([&] { TEXFIG0101(2, c.b, c.h, 0, 0, 0, 1, 0.0f); });
+    EXPECT_TRUE(has_run(got, c.bars)) << c.b << " x " << c.h << "\n" << joined(got);
+  }
+}
+
+// The sketch of every section from 100 to 10,000 mm whose depth over its width, or
+// width over its depth, is 15 or less, as a beam (its bottom bars, and its top bars), a
+// column, a T with a flange twice its web and a notched top, and every strip of slab of
+// 50 to 150 mm; and the picture of the I and T sections with its four bars, with a top
+// flange twice its web: as typeset, every bar a dot of its own, no two touching, each
+// whole inside the outline, but where a section is drawn too thin to hold two bars apart
+// (book/book_picture.h).
+TEST_F(Sections, SketchBarsStandApartInsideEverySection) {
+  const int sizes[] = {100, 120, 150, 200, 250, 300, 400, 500, 600, 700,  800,  900,  1000, 1100,
+                       1200, 1250, 1400, 1500, 1800, 2000, 2500, 3000, 4000, 5000, 6000, 8000, 10000};
+  struct Kind {
+    const char* name;
+    int bar_flag;
+    float code;
+    int flange;  // 2: a flange twice the web, 1: a notch half the width, 0: none
+  };
+  const Kind kinds[] = {{"a beam", 2, 0.0f, 0},         {"a beam with top bars", 2, 10.0f, 0},
+                        {"a column", 8, 1.0f, 0},       {"a T with a flange", 2, 0.0f, 2},
+                        {"a notched top", 8, 1.0f, 1}};
+  std::vector<std::string> faults;
+  int pictures = 0;
+  auto read = [&](const std::string& where, const std::function<void()>& write) {
+    const auto got = book(write);
+    const auto pictures_read = test::book_picture::pictures_of(joined(got));
+    ASSERT_EQ(pictures_read.size(), 1u);
+    ++pictures;
+    for (const std::string& f : test::book_picture::touching_bars(pictures_read[0])) faults.push_back(where + f);
+    for (const std::string& f : test::book_picture::bars_outside(pictures_read[0])) faults.push_back(where + f);
+  };
+  for (int b : sizes) {
+    for (int h : sizes) {
+      if (h > 15 * b || b > 15 * h) continue;
+      for (const Kind& k : kinds) {
+        const int bf = k.flange == 2 ? 2 * b : k.flange == 1 ? b / 2 : 0, hf = k.flange != 0 ? h / 5 : 0;
+        read(std::string(k.name) + " " + std::to_string(b) + " x " + std::to_string(h) + ": ",
+             [&] { TEXFIG0101(k.bar_flag, b, h, bf, hf, 0, 1, k.code); });
+      }
+    }
+  }
+  for (int h = 50; h <= 150; h += 5) {
+    read("a strip of slab " + std::to_string(h) + ": ", [&] { TEXFIG0101(2, 1000, h, 0, 0, 0, 1, 0.0f); });
+  }
+  for (int b : sizes) {
+    for (int h : sizes) {
+      if (h > 15 * b || b > 15 * h) continue;
+      read("an I section " + std::to_string(b) + " x " + std::to_string(h) + ": ", [&] {
+        TEXFIGIO({4, b, h, 0.0f, 0.0f, static_cast<float>(2 * b), static_cast<float>(h / 5), static_cast<float>(h)});
+      });
+    }
+  }
+  EXPECT_GT(pictures, 3000);
+  EXPECT_TRUE(faults.empty()) << faults.size() << " faults over " << pictures << " pictures:\n" << joined(faults);
+}
+
+// The I section's picture (its dimension lines 5 beyond their ticks) and the confined
+// column's (its hoop 3 inside the outline) of every section from 100 to 10,000 mm: as
+// typeset, nothing beyond the picture's room (no line into the margin or the line above)
+// and no line of negative length (book/book_picture.h).
+TEST_F(Sections, SectionPicturesStayInTheirRoom) {
+  const int sizes[] = {100, 200, 300, 500, 800, 1000, 1500, 1800, 2000, 3000, 4000, 6000, 10000};
+  std::vector<std::string> faults;
+  auto read = [&](const std::string& where, const std::function<void()>& write) {
+    const auto got = book(write);
+    const auto pictures = test::book_picture::pictures_of(joined(got));
+    ASSERT_EQ(pictures.size(), 1u);
+    for (const std::string& f : test::book_picture::beyond_room(pictures[0])) faults.push_back(where + f);
+    for (const auto& b : pictures[0].backward) {
+      faults.push_back(where + "a line of negative length " + std::to_string(b.length));
+    }
+  };
+  for (int b : sizes) {
+    for (int h : sizes) {
+      const std::string size = std::to_string(b) + " x " + std::to_string(h) + ": ";
+      read("an I section " + size, [&] { TEXFIGI(4, b, h, 0, 0, 0, 0); });
+      read("a confined column " + size, [&] { TEXFIGST(b, h, 4, 4); });
+    }
+  }
   EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << joined(faults);
 }
 
