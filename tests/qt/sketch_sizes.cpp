@@ -180,61 +180,31 @@ const Sizes* sizes_of(int module) {
 const std::vector<Known>& known() {
   static const std::vector<Known> list = {
       //
-      // Left to the mends of the joints', the column bars', the local compression's, the
-      // composite beam's, the corbel's, the boundary elements' and the openings' figures:
+      // Left by the mends of the joints', the local compression's, the composite beam's,
+      // the boundary elements' and the openings' figures (their sizes clear of edges,
+      // bars and each other at the sizes an engineer types):
       //
-      // 301-303: a column or beam drawn small (hc or bc 50 to 75) puts "Hc" and "Bc" on the
-      // column's lines and on each other and draws lines of negative length; the elevation
-      // runs below its picture (a beam of 2.5 m, 45 pt below its room), at any size 1 or 2
-      // into the margin.
+      // 301-303: the joint's elevation runs below its picture (a beam of 2.5 m, 45 pt
+      // below its room) and at any size 1 or 2 into the margin; a beam as wide as the
+      // dialog takes (bb 9927 to 9978) puts "Hc" on the beam's line above the column.
       {301, "*", "beyond its picture", "the joint's elevation below its picture and into the margin"},
-      {301, "*", "negative length", "the joint's lines at hc or bc 50"},
-      {301, "*", "lies on the edge", "\"Hc\", \"Bc\", \"Bb\" on the column's and beams' lines"},
-      {301, "*", "meet", "\"Hc\" and \"Bc\" over each other"},
+      {301, "*", "lies on the edge", "\"Hc\" on the line of a beam of the greatest width"},
       {302, "*", "beyond its picture", "the joint's elevation below its picture and into the margin"},
-      {302, "*", "negative length", "the joint's lines at hc or bc 50"},
-      {302, "*", "lies on the edge", "\"Hc\", \"Bc\", \"Bb\" on the column's and beams' lines"},
-      {302, "*", "meet", "\"Hc\" and \"Bc\" over each other"},
+      {302, "*", "lies on the edge", "\"Hc\" on the line of a beam of the greatest width"},
       {303, "*", "beyond its picture", "the joint's elevation below its picture and into the margin"},
-      {303, "*", "negative length", "the joint's lines at hc or bc 50"},
-      {303, "*", "lies on the edge", "\"Hc\", \"Bc\", \"Bb\" on the column's and beams' lines"},
-      {303, "*", "meet", "\"Hc\" and \"Bc\" over each other"},
-      // 401: "Hc" on the frame's bottom edge (400 x 400, 300 x 300); a column of 1599 x 320
-      // draws the frame above its picture and lines of negative length.
-      {401, "*", "lies on the edge", "\"Hc\" on the frame's bottom edge"},
-      {401, "*", "beyond its picture", "the frame of a wide column above its picture"},
-      {401, "*", "negative length", "the frame of a wide column"},
-      // 709: "300" and "200" on the loaded area's edges; 712: "400" over the plate's
-      // circle and a mesh line.
-      {709, "*", "lies on the edge", "the loaded area's sizes on its edges"},
-      {712, "*", "lies on the circle", "the plate's size on its circle"},
-      {712, "*", "lies on the edge", "the plate's size on a mesh line"},
-      // 806, 808: a web drawn narrow or deep (b 250, h 9919) puts the width over the web's
-      // bottom edge and its bars; 808's two depths over each other.
-      {806, "*", "lies on the edge", "the web's width on its bottom edge"},
-      {806, "*", "hides", "the web's width over its bars"},
-      {808, "*", "lies on the edge", "the web's width on its bottom edge"},
-      {808, "*", "hides", "the web's width over its bars"},
-      {808, "*", "meet", "the two depths of a deep web over each other"},
-      // 1001: "Ash" on the inclined bar of the corbel, a fixed picture.
-      {1001, "*", "lies on the edge", "\"Ash\" on the inclined bar"},
-      // 1102: the bottom size below its picture (a wall of 1000), sizes on the break lines,
-      // lines of negative length and sizes over each other at the thinnest and thickest
-      // walls.
-      {1102, "*", "beyond its picture", "the bottom size below the picture"},
-      {1102, "*", "negative length", "the element's lines at the thinnest and thickest walls"},
-      {1102, "*", "lies on the edge", "a size on a wall's break line"},
-      {1102, "*", "meet", "the sizes of a wall of 9972 over each other"},
-      // 1301, 1302: the elevation's depth scaled by the opening's length (b 1250, h 3000,
-      // opening 1000 x 2000 drawn 4 deep): its sizes on each other and on its lines, lines
-      // of negative length, the section's bars on one another (an opening of 99944 draws
-      // the section 2 across); 1302's depth 12.5 into the margin.
-      {1301, "1089 99944", "the bar", "the section shrunk by the longest opening"},
-      {1301, "*", "negative length", "the elevation flattened by a long opening"},
-      {1301, "*", "meet", "the elevation's sizes over each other"},
-      {1301, "*", "lies on the edge", "the elevation's sizes on its lines"},
-      {1302, "*", "negative length", "the elevation flattened by a long opening"},
-      {1302, "*", "meet", "the elevation's sizes over each other"},
+      {303, "*", "lies on the edge", "\"Hc\" on the line of a beam of the greatest width"},
+      // 709: the loaded area of 9978 x 9972 at the greatest edge distance (item 31) puts
+      // "9972" on the member's edge.
+      {709, "*", "lies on the edge", "the loaded area's size at its greatest sizes and edge distance"},
+      // 806, 808: a flange as wide as the dialog takes (b'f 9994) puts the depth " 400" on
+      // the flange's edge, and 808's two depths over each other.
+      {806, "*", "lies on the edge", "the depth on the edge of the widest flange"},
+      {808, "*", "lies on the edge", "the depth on the edge of the widest flange"},
+      {808, "*", "meet", "the two depths beside the widest flange over each other"},
+      // 1102: a flange wall of 900 or 9960 (bw 1000) puts its sizes 6 to 17.5 and its
+      // lines 5 into the left margin; the element's lines 1 above the picture.
+      {1102, "*", "beyond its picture", "the flange wall's sizes and lines in the margin, lines 1 above"},
+      // 1302: the depth's size at x = -12, 12.5 into the margin at every size.
       {1302, "*", "beyond its picture", "the depth into the margin"},
       //
       // Found by the property and named in the closing note, left to their figures' mends:
@@ -258,12 +228,8 @@ const std::vector<Known>& known() {
       {707, "*", "beyond its picture", "the member at the greatest edge distance"},
       {707, "*", "lies on the edge", "the loaded area's size on its edge"},
       {708, "*", "beyond its picture", "the member at the greatest edge distance"},
-      {708, "*", "lies on the circle", "the loaded area's size on its circle"},
-      {708, "*", "lies on the edge", "the loaded area's size on its edge"},
       {709, "*", "beyond its picture", "the member at the greatest edge distance"},
       {710, "*", "beyond its picture", "the member at the greatest edge distance"},
-      {710, "*", "lies on the circle", "the loaded area's size on its circle"},
-      {710, "*", "lies on the edge", "the loaded area's size on its edge"},
       // 711, 712: a plate of 9972 draws the zone 3 into the margin.
       {711, "*", "beyond its picture", "the zone of the greatest plate in the margin"},
       {712, "*", "beyond its picture", "the zone of the greatest plate in the margin"},
