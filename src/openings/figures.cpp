@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "book/bar_dots.h"
@@ -209,8 +210,12 @@ void book_dimensions(const BookHole& p) {
   const int mid = 47 - p.es;
   const int up = std::max((p.hs - p.ups) / 2 - p.e2 + 47, mid + kSizeHeight);
   const int low = std::min(47 - ((p.hs - p.ups) / 2 + p.e2), mid - kSizeHeight);
-  for (const auto& [y, v] : {std::pair{mid, p.hh}, {up, p.upper}, {low, p.lower}}) {
+  // A chord's size moved left of x = 141 (five digits beside a section drawn no
+  // narrower than its chords' bars allow) reaches the elevation's right break mark (x 121
+  // to 140, y 42 to 58): it stands below the mark, or above it.
+  for (const auto& [at, v, side] : {std::tuple{mid, p.hh, 0}, {up, p.upper, 1}, {low, p.lower, -1}}) {
     const int x = std::min(141, ifix(170 - p.b2 - 1.0 - label_box(std::to_string(v), 0, 0).x1));
+    const int y = x >= 141 || side == 0 ? at : side < 0 ? std::min(at, 34) : std::max(at, 59);
     book << R"(\put()" << widened(3, x) << "," << widened(3, y) << R"(){\shortstack{)" << widened(4, v) << "}}" << endl;
   }
   segment(187, 50 - p.h2, "1,0", 11);

@@ -729,11 +729,13 @@ TEST_F(OpeningCalculation, StirrupsTooLargeForAnyBar) {
 
 class OpeningBookPicture : public BookTest {};
 
-// The faults of sketch_faults within the picture's box of 220 x 120, and a bar outside
-// the section (its level edges right of x = 140).
+// The faults of sketch_faults within the picture's box of 220 x 120, to the right within
+// the text's width (483.7 pt: the picture stands alone on its line, and the depth's size
+// of five digits at x = 198 stands on its empty rest, as the sketch property takes the
+// picture's room), and a bar outside the section (its level edges right of x = 140).
 std::vector<std::string> hole_picture_faults(const std::vector<std::string>& lines) {
   namespace bp = test::book_picture;
-  std::vector<std::string> faults = bp::sketch_faults(joined(lines), {0, 0, 220, 120});
+  std::vector<std::string> faults = bp::sketch_faults(joined(lines), {0, 0, 483.7, 120});
   const auto read = bp::pictures_of(joined(lines));
   if (read.size() != 1) return {"not one picture"};
   double left = 1e9, right = -1e9, bottom = 1e9, top = -1e9;
@@ -756,8 +758,8 @@ std::vector<std::string> hole_picture_faults(const std::vector<std::string>& lin
 int drawn_depth(const std::vector<std::string>& lines) {
   std::vector<int> edges;
   for (const std::string& l : lines) {
-    int y = 0;
-    if (std::sscanf(l.c_str(), "\\put(  10,%d){\\line(1,0){120}}", &y) == 1) edges.push_back(y);
+    int y = 0, n = 0;
+    if (std::sscanf(l.c_str(), "\\put(  10,%d){\\line(1,0){120}}%n", &y, &n) == 1 && n > 0) edges.push_back(y);
   }
   return edges.size() < 2 ? 0 : *std::max_element(edges.begin(), edges.end()) - *std::min_element(edges.begin(), edges.end());
 }
@@ -767,16 +769,17 @@ int drawn_depth(const std::vector<std::string>& lines) {
 // its three heights of 1000 a unit apart, its chords' stirrups lines of -1 to -5, its
 // eight bars one lump. At the least of the factors, 50/3000 (the depth's), it is 50 deep
 // (edges at y = 25 and 75), its opening 33 long, its section 13 wide (its width at most
-// what leaves the four digits of its heights room beside it), the heights of 1000 at
-// y = 47 and 8 above and below. The spread: the beams flat and deep to 15, an opening
+// what leaves the four digits of its heights room beside it), the heights of 1000 each
+// level with its part: the opening's at y = 47, the chords' at 64 and 30 (from 58 to 75
+// and from 25 to 42), 17 apart. The spread: the beams flat and deep to 15, an opening
 // as long as the dialog takes beyond L/h = 1.6, chords of 150 in a beam of 3000, an
 // opening off the axis, a web of 50: every size apart and clear, every bar apart inside
 // the section, no line of negative length, the depth 30 units at least.
 TEST_F(OpeningBookPicture, DepthAndSizesStandApartAtAnySize) {
   const auto big = book([] { TEXFIGBHOLE(1250, 3000, 1000, 2000, 0); });
   EXPECT_EQ(drawn_depth(big), 50);
-  EXPECT_TRUE(has_run(big, lines({"\\put(141, 47){\\shortstack{1000}}", "\\put(141, 55){\\shortstack{1000}}",
-                                   "\\put(141, 39){\\shortstack{1000}}"})))
+  EXPECT_TRUE(has_run(big, lines({"\\put(141, 47){\\shortstack{1000}}", "\\put(141, 64){\\shortstack{1000}}",
+                                   "\\put(141, 30){\\shortstack{1000}}"})))
       << joined(big);
   struct Size {
     int b, h, hh, l, e;
