@@ -1163,7 +1163,11 @@ void TEXFIGLOCC(const LoadedArea& area, const BarMesh& mesh) {
   const int c = h <= b ? hs : bs;
   const int ys = hs + 2 * std::min({c, eus, eds});
   const int xs = bs + 2 * std::min({c, els, ers});
-  const PictureBox frame{-10, -10, 110, 110};
+  // The sizes keep within the picture's box but to the right, where a size of a member
+  // drawn to its box's edge stands on the empty rest of the picture's line, as far as 120
+  // (" 200" right of the member's edge at 93, from 94 to 110.4, where within the box it
+  // found no clear place and stood on the base area's dashed edge).
+  const PictureBox frame{-10, -10, 120, 110};
   if (rectangle_area) {
     book << R"(\multiput()" << I(3, 50 - xs / 2) << "," << I(3, 50 - ys / 2) << R"()(3,0){)" << I(3, xs / 3)
          << R"(}{\line(1,0){2}})" << endl;

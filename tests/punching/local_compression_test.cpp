@@ -450,13 +450,14 @@ class LocalBookPicture : public BookTest {};
 // 709 at 75 x 50 (edges 300, 100, 100, 400 mm off) put " 75" across the member's bottom
 // edge at y = 44 and " 50" 2 units right of the area, on the dashed edge of the base area
 // at x = 57; the golden 709-example its " 200" on that dashed edge too. The width stands
-// as much lower, the height as much further right, as it needs: "  75" at y = 36, under
-// the member; "  50" at x = 55 from the area's right, its digits from 62. Over areas of
+// as much lower, the height as much further right, as it needs: "  75" at y = 30, under
+// the member's bottom edge at 38 (its letters to 37.3); "  50" at x = 55 from the area's
+// right, its digits from 62. Over areas of
 // 50 to 800 mm and edges of 0 to 1000, rectangles and circles: no size on an edge, a
 // circle or the other size, no line of negative length.
 TEST_F(LocalBookPicture, SizesStandOffTheEdges) {
   const auto small = book([] { TEXFIGLOCC({75, 50, 300, 100, 100, 400}, kPlainRectangle); });
-  EXPECT_TRUE(has_run(small, lines({"\\put(41,  36){  75}", "\\put(  55,47){  50}"}))) << joined(small);
+  EXPECT_TRUE(has_run(small, lines({"\\put(41,  30){  75}", "\\put(  55,47){  50}"}))) << joined(small);
   for (const BarMesh& kind : {kPlainRectangle, BarMesh{}}) {
     for (int b : {50, 75, 300, 800}) {
       for (int h : {50, 200, 800}) {
