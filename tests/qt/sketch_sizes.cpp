@@ -193,9 +193,6 @@ const std::vector<Known>& known() {
       {302, "*", "lies on the edge", "\"Hc\" on the line of a beam of the greatest width"},
       {303, "*", "beyond its picture", "the joint's elevation below its picture and into the margin"},
       {303, "*", "lies on the edge", "\"Hc\" on the line of a beam of the greatest width"},
-      // 709: the loaded area of 9978 x 9972 at the greatest edge distance (item 31) puts
-      // "9972" on the member's edge.
-      {709, "*", "lies on the edge", "the loaded area's size at its greatest sizes and edge distance"},
       // 806, 808: a flange as wide as the dialog takes (b'f 9994) puts the depth " 400" on
       // the flange's edge, and 808's two depths over each other.
       {806, "*", "lies on the edge", "the depth on the edge of the widest flange"},
