@@ -73,7 +73,12 @@ const FieldTable<TkpVars>& fields151() {
 void TKPGPDLG(DialogContext& c, TkpVars& v) {
   const bool from_file = fields151().open(c, v);
   if (c.mode == DialogMode::Fill) {
-    if (from_file) strip_figure(2, v);
+    // Mended: the strip was drawn only from an input data file; with the defaults the
+    // picture stayed blank (the dialog has no redraw on a change). It is drawn at the h0
+    // shown.
+    TkpVars shown = v;
+    if (!from_file) WDialogGetInteger(dlg151::kH0, shown.IH0);
+    strip_figure(2, shown);
     return;
   }
   fields151().read_back(c, v);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cmath>
 #include <cstdlib>
 
 namespace zoq {
@@ -49,11 +50,19 @@ PictureBox line_box(int x, int y, const char* direction, int length) {
   return line_box(x, y, dx, dy, length);
 }
 
-PictureBox upright_break_box(int x, int y1, int y2) { return {x - 9.0, y1 - 5.0, x + 10.0, y2 + 5.0}; }
+// The zigzag of a break line runs from 5 units before the middle of its line to 11
+// beyond it (WAVELINE), past the line's ends where the line is shorter than that.
+PictureBox upright_break_box(int x, int y1, int y2) {
+  const int n = y1 + (y2 - y1) / 2 - 3;
+  return {x - 9.0, std::min(y1 - 5.0, n - 5.0), x + 10.0, std::max(y2 + 5.0, n + 11.0)};
+}
 
-PictureBox level_break_box(int x1, int x2, int y) { return {x1 - 5.0, y - 9.0, x2 + 5.0, y + 9.0}; }
+PictureBox level_break_box(int x1, int x2, int y) {
+  const int m = x1 + (x2 - x1) / 2 - 3;
+  return {std::min(x1 - 5.0, m - 5.0), y - 9.0, std::max(x2 + 5.0, m + 11.0), y + 9.0};
+}
 
-PictureBox dot_box(int x, int y, int d) { return {x - d / 2.0, y - d / 2.0, x + d / 2.0, y + d / 2.0}; }
+PictureBox dot_box(double x, double y, double d) { return {x - d / 2.0, y - d / 2.0, x + d / 2.0, y + d / 2.0}; }
 
 PictureBox arrow_head_box(int x, int y, int dx, int dy) {
   // The heads of the books' vectors are some 5 pt long and 2.5 pt across.
@@ -76,19 +85,58 @@ PictureBox label_box(std::string_view text, int x, int y) {
   return {static_cast<double>(x), y - below * kSize, x + width * kSize, y + above * kSize};
 }
 
-LabelPlace clear_place(std::string_view text, int x, int y, const std::vector<PictureBox>& drawing,
-                       const PictureBox& frame) {
-  constexpr int kReach = 40;
-  // The frame holds the place asked for, which a picture may set beyond it.
+PictureBox ground_box(std::string_view text, int x, int y) {
+  const size_t first = std::min(text.find_first_not_of(' '), text.size());
+  const PictureBox b = label_box(text.substr(first), x, y);
+  const double blanks = static_cast<double>(first) * letter(' ')->advance * kSize;
+  return {b.x0 + blanks - kGround, b.y0 - kGround, b.x1 + blanks + kGround, b.y1 + kGround};
+}
+
+namespace {
+
+// Whether the label put at (px, py) keeps within the frame, widened to hold the place
+// (x, y) asked for (which a picture may set beyond it), and its ground meets none of
+// the drawing.
+bool clear_at(std::string_view text, int x, int y, int px, int py, const std::vector<PictureBox>& drawing,
+              const PictureBox& frame) {
   const PictureBox asked = label_box(text, x, y);
   const PictureBox room{std::min(frame.x0, asked.x0), std::min(frame.y0, asked.y0), std::max(frame.x1, asked.x1),
                         std::max(frame.y1, asked.y1)};
-  auto clear = [&](int px, int py) {
-    PictureBox b = label_box(text, px, py);
-    if (b.x0 < room.x0 || b.y0 < room.y0 || b.x1 > room.x1 || b.y1 > room.y1) return false;
-    b = {b.x0 - kGround, b.y0 - kGround, b.x1 + kGround, b.y1 + kGround};
-    return std::none_of(drawing.begin(), drawing.end(), [&](const PictureBox& d) { return meet(b, d); });
-  };
+  const PictureBox g = ground_box(text, px, py);
+  const PictureBox b{g.x0 + kGround, g.y0 + kGround, g.x1 - kGround, g.y1 - kGround};
+  if (b.x0 < room.x0 || b.y0 < room.y0 || b.x1 > room.x1 || b.y1 > room.y1) return false;
+  return std::none_of(drawing.begin(), drawing.end(), [&](const PictureBox& d) { return meet(g, d); });
+}
+
+}  // namespace
+
+std::vector<PictureBox> circle_boxes(double x, double y, double diameter) {
+  constexpr double kPi = 3.14159265358979;
+  std::vector<PictureBox> out;
+  const double r = diameter / 2;
+  for (int k = 0; k < 72; ++k) {
+    const double a0 = k * kPi / 36, a1 = (k + 1) * kPi / 36;
+    const double x0 = x + r * std::cos(a0), y0 = y + r * std::sin(a0);
+    const double x1 = x + r * std::cos(a1), y1 = y + r * std::sin(a1);
+    out.push_back({std::min(x0, x1) - kHalfLine, std::min(y0, y1) - kHalfLine, std::max(x0, x1) + kHalfLine,
+                   std::max(y0, y1) + kHalfLine});
+  }
+  return out;
+}
+
+LabelPlace clear_along(std::string_view text, int x, int y, int dx, int dy, const std::vector<PictureBox>& drawing,
+                       const PictureBox& frame) {
+  constexpr int kReach = 60;
+  for (int k = 0; k <= kReach; ++k) {
+    if (clear_at(text, x, y, x + k * dx, y + k * dy, drawing, frame)) return {x + k * dx, y + k * dy};
+  }
+  return {x, y};
+}
+
+LabelPlace clear_place(std::string_view text, int x, int y, const std::vector<PictureBox>& drawing,
+                       const PictureBox& frame) {
+  constexpr int kReach = 40;
+  auto clear = [&](int px, int py) { return clear_at(text, x, y, px, py, drawing, frame); };
   struct Step {
     int dx, dy;
   };

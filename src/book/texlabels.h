@@ -19,14 +19,19 @@ PictureBox line_box(int x, int y, int dx, int dy, int length);
 // The same for the direction as a book writes it ("1,0", "0,-1", "0, 1").
 PictureBox line_box(int x, int y, const char* direction, int length);
 // The box of an upright break line from (x, y1) to (x, y2): the zigzag 9 to the left
-// and 10 to the right of it, the line 5 beyond either end (WAVELINE).
+// and 10 to the right of it, the line 5 beyond either end, or the zigzag beyond them on
+// a line shorter than it (WAVELINE).
 PictureBox upright_break_box(int x, int y1, int y2);
 // The box of a level break line from (x1, y) to (x2, y) (WAVELINE).
 PictureBox level_break_box(int x1, int x2, int y);
 // The box of a bar dot of diameter `d` at (x, y).
-PictureBox dot_box(int x, int y, int d);
+PictureBox dot_box(double x, double y, double d);
 // The box of the head of a vector whose tip is at (x, y), pointing along (dx, dy).
 PictureBox arrow_head_box(int x, int y, int dx, int dy);
+
+// The line of a circle of `diameter` about (x, y), as thick as the books' thick lines,
+// as the boxes of its arcs of 5 degrees.
+std::vector<PictureBox> circle_boxes(double x, double y, double diameter);
 
 struct LabelPlace {
   int x = 0, y = 0;
@@ -36,11 +41,22 @@ struct LabelPlace {
 // books set it: 10.5 pt Latin Modern, from the base line.
 PictureBox label_box(std::string_view text, int x, int y);
 
+// The white ground that typesetting lays half a point round the letters of `text` put at
+// (x, y), the blanks before them taking room but no ground: what a label keeps clear of.
+PictureBox ground_box(std::string_view text, int x, int y);
+
 // The nearest place to (x, y), by distance and then from below left, where the label
 // with half a point round its letters (the white ground its typesetting gives it)
 // meets none of `drawing`, within `frame` (widened to hold the label at (x, y)); (x, y)
 // itself where none is found within 40 units.
 LabelPlace clear_place(std::string_view text, int x, int y, const std::vector<PictureBox>& drawing,
+                       const PictureBox& frame);
+
+// The first place from (x, y) on, a unit of (dx, dy) at a time, where the label with its
+// white ground meets none of `drawing`, within `frame` (widened to hold the label at
+// (x, y)); (x, y) itself where none is found within 60 units. A size that names a
+// length stays level with it (dx 1, dy 0) or under it (dx 0, dy -1).
+LabelPlace clear_along(std::string_view text, int x, int y, int dx, int dy, const std::vector<PictureBox>& drawing,
                        const PictureBox& frame);
 
 }  // namespace zoq

@@ -152,15 +152,31 @@ void TEXFIGLOC(const AnchorZone& z) {
     const float ox = static_cast<float>(50 - 0.5 * k + 2.5);
     for (int j = 0; j < nver; ++j) segment5(ifix(j * static_cast<double>(dx) + ox), 50 - mv / 2, "0,1", mv);
   }
-  zone_label(43, 35 - q / 2, b1);
+  // Mended: the height's dimension stood 8 units right of the base area and the width 15
+  // under it whatever else was drawn, so that plates wider or deeper than the base area
+  // and a mesh beyond it ran through the sizes (712: two plates of 400 on a base area
+  // 200 wide, " 400" on the right plate; a plate of 600 round a mesh narrower than it).
+  // They stand as far out as the plates and the mesh reach, the height's size 3 units
+  // beyond them.
+  int reach_x = half_g, reach_y = q / 2;
+  if (module == 712 && (nduct == 1 || nduct == 2)) {
+    reach_x = std::max(reach_x, (nduct == 2 ? 2 * g / 5 : 0) + (f + 1) / 2);
+    reach_y = std::max(reach_y, (f + 1) / 2);
+  }
+  if (nver > 0 && nhor > 0) {
+    reach_x = std::max(reach_x, k - k / 2);
+    reach_y = std::max(reach_y, mv / 2);
+  }
+  zone_label(43, std::min(35 - q / 2, 41 - reach_y), b1);
   book << "\\thinlines" << endl;
   segment(50 - half_g, 25 - half_f, "0,1", 15);
   segment(50 + half_g, 25 - half_f, "0,1", 15);
   segment(45 - half_g, 32 - half_f, "1,0", g + 10);
-  segment(half_g + 58, half_f + 50, "1,0", 30);
-  segment(half_g + 58, 50 - half_f, "1,0", 30);
-  segment(half_g + 82, 45 - half_f, "0,1", f + 10);
-  zone_label(half_g + 58, 48, h1);
+  const int x = std::max(half_g + 58, reach_x + 53);  // the height's left, 3 beyond a plate
+  segment(x, half_f + 50, "1,0", 30);
+  segment(x, 50 - half_f, "1,0", 30);
+  segment(x + 24, 45 - half_f, "0,1", f + 10);
+  zone_label(x, 48, h1);
   end_picture();
 }
 

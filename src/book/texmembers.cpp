@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "book/texlabels.h"
@@ -98,19 +99,45 @@ void opening_label(int x, int y, int value) {
           << endl;
 }
 
-// The scale of the web-opening picture: a tenth of a unit per millimetre, less for wide
-// or deep beams.
-double opening_scale(int b, int h) {
+// The scale that bounds the flange of the web-opening beam: a tenth of a unit per
+// millimetre, 35/b for b of 351 mm and more, then times 500/h for h of 501 and more.
+double flange_bound_scale(int b, int h) {
   float g = 0.1f;
   if (b >= 351) g = 35.0f / b;
   if (h >= 501) g = static_cast<float>(g * 500.0 / h);
   return g;
 }
 
+// A chord of the web-opening picture as drawn holds its stirrup (4 units inside its
+// faces) and the bars of the elevation (2 units inside the stirrup) apart.
+constexpr int kLeastChord = 8;
+// The narrowest web drawn: its chords' stirrups 2 units inside its faces and apart.
+constexpr int kNarrowestWeb = 8;
+// The widest flange drawn: it keeps clear of the size of its thickness at x = 115 to 123
+// and of the heights beside the section at x = 187.
+constexpr int kWidestFlange = 50;
+// Two sizes one above the other at least this far apart keep their letters apart.
+constexpr int kSizeHeight = 8;
+
+// The scales of the web-opening picture: the widths at the least of a tenth of a unit
+// per millimetre, 35/b for b of 351 mm and more and 50/h for h of 501 and more; the
+// depths at the same, but never under 30 units (the depth of a beam of 300 mm at a
+// tenth).
+struct OpeningScales {
+  double width = 0, depth = 0;
+};
+
+OpeningScales opening_scales(int b, int h) {
+  float g = 0.1f;
+  if (b >= 351) g = std::min(g, 35.0f / b);
+  if (h >= 501) g = std::min(g, static_cast<float>(0.1f * 500.0 / h));
+  return {g, h > 300 ? std::max(g, 30.0f / static_cast<float>(h)) : 0.1f};
+}
+
 }  // namespace
 
 int widest_drawn_flange(int b, int h) {
-  const double sg = opening_scale(b, h);
+  const double sg = flange_bound_scale(b, h);
   // The flange drawn at most 989 units wide; a step or two down from the quotient where
   // its rounding lands on the next unit.
   int bf = static_cast<int>(990.0 / sg);
@@ -118,21 +145,35 @@ int widest_drawn_flange(int b, int h) {
   return bf;
 }
 
+// Mended: the scale was the product of the factors of a wide beam and a deep one, so
+// that a beam of 1250 x 3500 with an opening of 1000 was drawn 14 units deep, its chords
+// of 1250 written 5 units apart on the one of 1000; and a flat beam was drawn as flat as
+// its width made it. The depths are drawn at the least of the factors, never under 30
+// units; each chord at least kLeastChord, the opening taking what is left; the heights'
+// sizes beside the section at least kSizeHeight apart; the web at least kNarrowestWeb
+// wide (a web of 250 under a depth of 3750 was drawn 3 wide, its chords' stirrups of
+// -2), a flange at most kWidestFlange.
 void TEXFIGBHOLC(int b, int h, int d0, int hf, int bf, int e0) {
   const int hc = e0 + (h - d0) / 2;  // chord above the opening
   const int ht = (h - d0) / 2 - e0;  // chord below it
-  const double sg = opening_scale(b, h);
-  const int bs = ifix(sg * b);
-  const int hs = ifix(sg * h);
-  const int ds = ifix(sg * d0);
-  const int hfs = ifix(sg * hf);
-  const int bfs = ifix(sg * bf);
+  const OpeningScales sg = opening_scales(b, h);
+  const int bs = std::max(ifix(sg.width * b), kNarrowestWeb);
+  const int hs = ifix(sg.depth * h);
+  int ds = ifix(sg.depth * d0);
+  const int hfs = ifix(sg.depth * hf);
+  const int bfs = std::min(ifix(sg.width * bf), kWidestFlange);
   const int wt = std::max(bs, bfs);
-  const int es = ifix(sg * e0);
-  const int hcs = ifix(sg * hc);
-  const int hts = ifix(sg * ht);
+  const int es = ifix(sg.depth * e0);
+  int hcs = ifix(sg.depth * hc);
+  int hts = ifix(sg.depth * ht);
   const int hh = hs / 2;
   const int hb = bs / 2;
+  const int room = hh - kLeastChord - std::abs(es);
+  if (ds / 2 > room) {
+    ds = 2 * std::max(room, 0);
+    hcs = hh - ds / 2 + es;
+    hts = hh - ds / 2 - es;
+  }
   const int r = ds / 2;
   const int j = wt / 2;
   const int y_top = 50 + hh;
@@ -197,9 +238,10 @@ void TEXFIGBHOLC(int b, int h, int d0, int hf, int bf, int e0) {
   segment(187, 50 - es - r, "1,0", 12);
   segment(187, 50 - es + r, "1,0", 12);
   segment(196, 47 - hh, "0,1", hs + 6);
-  opening_label(198, 48 - es, d0);
-  opening_label(198, 47 + (hs - hcs) / 2, hc);
-  opening_label(198, 50 - (hs - hts) / 2, ht);
+  const int mid = 48 - es;
+  opening_label(198, mid, d0);
+  opening_label(198, std::max(47 + (hs - hcs) / 2, mid + kSizeHeight), hc);
+  opening_label(198, std::min(50 - (hs - hts) / 2, mid - kSizeHeight), ht);
   segment(1, y_top, "1,0", 8);
   segment(1, y_bottom, "1,0", 8);
   segment(5, 47 - hh, "0,1", hs + 6);
@@ -247,6 +289,10 @@ void TEXFIGBHOLC(int b, int h, int d0, int hf, int bf, int e0) {
   end_picture();
 }
 
+// The half height of the section of TEXFIG4 at most: the column's pieces above and
+// below it stay 45 units long.
+constexpr int kHighestColumn = 45;
+
 void TEXFIG4(int bc, int hc, int /*u1*/, int /*u2*/, int ntr, int nbr) {
   Unit& book = unit(9);
   book << "\\begin{picture}(200,200)(0,0)" << endl;
@@ -263,7 +309,10 @@ void TEXFIG4(int bc, int hc, int /*u1*/, int /*u2*/, int ntr, int nbr) {
   } else if (hc == 0) {
     section = false;
   } else {
-    g = 20 * bc / hc;
+    // Mended: a column deeper across than along (bc 1600, hc 200) rose 2g = 160 units
+    // above and below the axis, past the floors, its pieces of column lines of negative
+    // length. It is drawn at most 90 units high.
+    g = std::min(20 * bc / hc, kHighestColumn);
     TEXRECTANGLE(30, 100 - g, 70, 100 + g);
   }
   if (section) {
@@ -294,7 +343,9 @@ void TEXFIG4(int bc, int hc, int /*u1*/, int /*u2*/, int ntr, int nbr) {
   segment5(0, 185, "1,0", 9);
   segment5(5, 35, "0,1", 150);
   book << "\\put(    9,   98){lc}" << endl;
-  book << "\\put(   49,   75){Hc}" << endl;
+  // Mended: "Hc" stood at y = 75 whatever the section, on its lower edge wherever the
+  // section was drawn 2g = 34 units high or more (400 x 400): it stands below the edge.
+  book << "\\put(   49," << I(5, std::min(75, 91 - g)) << "){Hc}" << endl;
   book << "\\put(   78,   97){Bc}" << endl;
   end_picture();
 }
@@ -411,19 +462,23 @@ void TEXFIGJB(int bc, int hc, int bb, int hb, int e, int one_sided, float& s) {
   book << "\\thinlines" << endl;
   DOT81LINEX(xl - 25, 130, xr + 25);
   if (e != 0) DOT81LINEX(xl - 25, 130 + p5, xr + 25);
-  if (bc > 0) {
-    book << "\\put(45," << I(4, 133 - p1 / 2) << "){Hc}" << endl;
-    book << "\\put(" << I(4, xr - 15) << "," << I(4, 128) << "){Bc}" << endl;
-    drawn.push_back(label_box("Hc", 45, 133 - p1 / 2));
-    drawn.push_back(label_box("Bc", xr - 15, 128));
-  }
   // Mended: Bb and Hb stood at x = -11 whatever the column, on the break lines of the
   // left beams, which the column's size moves (20 - P2/2): the zigzag ran through
-  // their letters. Each stands there where that is clear, else at the nearest place
-  // within the picture that is.
+  // their letters; and Hc and Bc inside the column's lower and right edges, across both
+  // sides of a column narrower than their letters (hc of 50 or 75 mm) and on each other.
+  // Each stands where it stood where that is clear, else at the nearest place within
+  // the picture that is.
   const PictureBox frame{-10, -10, 110, 190};
+  if (bc > 0) {
+    const LabelPlace hc_at = clear_place("Hc", 45, 133 - p1 / 2, drawn, frame);
+    drawn.push_back(ground_box("Hc", hc_at.x, hc_at.y));
+    const LabelPlace bc_at = clear_place("Bc", xr - 15, 128, drawn, frame);
+    drawn.push_back(ground_box("Bc", bc_at.x, bc_at.y));
+    book << "\\put(" << std::to_string(hc_at.x) << "," << I(4, hc_at.y) << "){Hc}" << endl;
+    book << "\\put(" << I(4, bc_at.x) << "," << I(4, bc_at.y) << "){Bc}" << endl;
+  }
   const LabelPlace bb_at = clear_place("Bb", -11, 128 + p5, drawn, frame);
-  drawn.push_back(label_box("Bb", bb_at.x, bb_at.y));
+  drawn.push_back(ground_box("Bb", bb_at.x, bb_at.y));
   const LabelPlace hb_at = clear_place("Hb", -11, 45 - p4 / 2, drawn, frame);
   book << "\\put(" << I(4, bb_at.x) << "," << I(4, bb_at.y) << "){Bb}" << endl;
   book << "\\put(" << I(4, hb_at.x) << "," << I(4, hb_at.y) << "){Hb}" << endl;

@@ -19,9 +19,9 @@ void TEXFIGDB();
 // 11 or more: the elevation with chords, diagonal bars and stirrups, and the section.
 void TEXFIGBHOLC(int b, int h, int d0, int hf, int bf, int e0);
 
-// The widest flange b'f that TEXFIGBHOLC draws for a beam b x h: its scale follows b
-// and h only, and the dimension line above a flange wider than the web, 10 units longer
-// than the flange as drawn, has three digits.
+// The widest flange b'f that the dialog of a beam b x h with a circular opening takes:
+// 989 units at a tenth of a unit per millimetre, 35/b for b of 351 mm and more, then
+// times 500/h for h of 501 and more.
 int widest_drawn_flange(int b, int h);
 
 // Column of section bc x hc between the beams of two floors; ntr nonzero leaves out

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "book/bar_dots.h"
 #include "book/texlabels.h"
 #include "book/texlines.h"
 #include "book/texprimitives.h"
@@ -114,31 +115,93 @@ struct PlacedDots {
 };
 
 // The bars' centres on the drawn outline (its half width c, its bottom at y0 and its top
-// at yt), `cover` from its faces, nh on the faces across and nv on the faces up.
+// at yt), `cover` from its faces, nh on the faces across and nv on the faces up, in dots
+// of at most 3 that a reader can count (bar_dots.h).
 // Mended: the bars of a face drawn closer together than their dots of 3 ran into one
 // dot (213's 8000 x 600: the five bars of a face of 600 drawn 1.5 apart, on the edges of
 // a section 7 deep, a 40 drawn 0.48). Where the nearest two bars of a face are drawn
-// less than 4.65 apart, every dot of the picture is drawn smaller: two thirds of that
-// spacing, less the tenth the centres are rounded to, so that a third of it parts any
-// two; never less than 0.6, a dot still seen (bars drawn within a point of each other, a
-// section of 10 m with its bars 100 mm apart, cannot be drawn apart; the line above the
-// picture names them). Where the cover as drawn would put a dot on an edge (less than its
-// half, the edge's half width 0.4 and 0.2), its centres are drawn that far in from
-// the faces instead, where the section is wide enough for two such rows a point apart,
-// so that every dot shows whole inside the outline.
+// less than 4.65 apart, every dot of the picture is drawn smaller; a bar whose cover as
+// drawn would put its dot on an edge is drawn far enough in to show whole.
 PlacedDots placed_dots(int c, int y0, int yt, double cover, int nh, int nv) {
   auto dots = [&](double in_x, double in_y) {
     PlacedDots d{50 - c + in_x, 50 + c - in_x, y0 + in_y, yt - in_y, 3};
     double pitch = 4.65;
     if (nh > 1) pitch = std::min(pitch, std::abs(d.x2 - d.x1) / (nh - 1));
     if (nv > 1) pitch = std::min(pitch, std::abs(d.y2 - d.y1) / (nv - 1));
-    d.diameter = std::clamp(std::floor((2.0 * pitch / 3.0 - 0.1) * 10.0 + 1e-9) / 10.0, 0.6, 3.0);
+    d.diameter = bar_dots::diameter(pitch, 3.0);
     return d;
   };
   const PlacedDots first = dots(cover, cover);
-  const double in = 0.4 + first.diameter / 2 + 0.2;
-  auto inset = [&](int drawn) { return cover < in && drawn - 2 * in >= 1.0 ? in : cover; };
-  return dots(inset(2 * c), inset(yt - y0));
+  return dots(bar_dots::inset(cover, first.diameter, 2 * c), bar_dots::inset(cover, first.diameter, yt - y0));
+}
+
+// The bars of the sketch on the drawn outline (its half width c, its bottom at y0 and its
+// top at yt, a notch notch_half either side of its middle and notch_depth deep in its
+// top edge where it has one): two at the bottom, or the five of a one-metre strip of slab
+// 17 apart, and two at the top where `top`. Writes them and gives their dots.
+// Mended: the bars stood 5 units in from the sides and the bottom (the strip's 3 up) in
+// dots of 4 whatever the scale, so that the sketch of a deep or narrow section drew two
+// bars touching or as one dot (101's 200 x 1000: two dots of 4 drawn 4 apart, a figure
+// 8; 200 x 1500 one dot for two bars), and a section drawn narrower than 10 units (h/b
+// from about 12.5) put them outside its sides (80 x 1250). They stand 5 in (the strip's
+// 3 up), a third of what is drawn across or up where that is less, so that two rows part
+// it in thirds; their dots are as the picture of the bars as placed draws its own
+// (bar_dots.h): of 4 (the strip's 1) where the bars stand far enough apart, smaller where
+// they stand closer, each whole inside the outline. Bars that keep their place and dot
+// are written as before.
+std::vector<PictureBox> sketch_bars(int c, int y0, int yt, bool slab_strip, bool top, int notch_half, int notch_depth) {
+  const double largest = slab_strip ? 1.0 : 4.0, bottom_wanted = slab_strip ? 3.0 : 5.0;
+  // The strip's five bars 17 apart from 5 in, or spread evenly where a flange drawn
+  // wider narrows the strip so that the last would leave it.
+  const double along = !slab_strip ? 0.0 : 5 + 4 * 17 + 1.1 <= 2 * c ? 17.0 : (2 * c - 10) / 4.0;
+  bar_dots::Rows rows = bar_dots::two_rows(2 * c, yt - y0, 5.0, bottom_wanted, top, 5.0, largest, along);
+  // A notch in the top edge that would take the top bars (a groove wider than the
+  // shoulders leave them, deeper than they stand): both rows as in the section below it.
+  if (top && notch_half > 0 && c - rows.in_x - rows.d / 2 - 0.6 < notch_half &&
+      rows.in_top - rows.d / 2 - 0.6 < notch_depth) {
+    rows = bar_dots::two_rows(2 * c, yt - notch_depth - y0, 5.0, bottom_wanted, top, 5.0, largest, along);
+    rows.in_top += notch_depth;
+  }
+  const double d = rows.d, in_x = rows.in_x, in_bottom = rows.in_bottom, in_top = rows.in_top;
+  std::vector<PictureBox> dots;
+  Unit& book = unit(9);
+  if (d == largest && in_x == 5.0 && in_bottom == bottom_wanted && (!top || in_top == 5.0) &&
+      (!slab_strip || along == 17.0)) {
+    // The schematic's own places and dots.
+    if (slab_strip) {
+      book << "\\multiput(" << I(3, 55 - c) << "," << I(3, y0 + 3) << ")(17,0){5}{\\circle*{1}}" << endl;
+      for (int k = 0; k < 5; ++k) dots.push_back(dot_box(55 - c + 17 * k, y0 + 3, 1));
+    } else {
+      book << "\\put(" << I(3, 55 - c) << "," << I(3, y0 + 5) << "){\\circle*{4}}" << endl;
+      book << "\\put(" << I(3, c + 45) << "," << I(3, y0 + 5) << "){\\circle*{4}}" << endl;
+      dots.push_back(dot_box(55 - c, y0 + 5, 4));
+      dots.push_back(dot_box(c + 45, y0 + 5, 4));
+    }
+    if (top) {
+      book << "\\put(" << I(3, 55 - c) << "," << I(3, yt - 5) << "){\\circle*{4}}" << endl;
+      book << "\\put(" << I(3, c + 45) << "," << I(3, yt - 5) << "){\\circle*{4}}" << endl;
+      dots.push_back(dot_box(55 - c, yt - 5, 4));
+      dots.push_back(dot_box(c + 45, yt - 5, 4));
+    }
+    return dots;
+  }
+  const std::string diameter = d >= largest ? std::to_string(static_cast<int>(largest)) : F(3, 1, d).text;
+  auto dot = [&](double x, double y) {
+    book << "\\put(" << F(6, 1, static_cast<float>(x)) << "," << F(6, 1, static_cast<float>(y)) << "){\\circle*{"
+         << diameter << "}}" << endl;
+    dots.push_back(dot_box(x, y, d));
+  };
+  if (slab_strip) {
+    for (int k = 0; k < 5; ++k) dot(55 - c + along * k, y0 + in_bottom);
+  } else {
+    dot(50 - c + in_x, y0 + in_bottom);
+    dot(50 + c - in_x, y0 + in_bottom);
+  }
+  if (top) {
+    dot(50 - c + in_x, yt - in_top);
+    dot(50 + c - in_x, yt - in_top);
+  }
+  return dots;
 }
 
 }  // namespace
@@ -165,7 +228,6 @@ void TEXFIG0101(int bar_flag, int b, int h, int bf, int hf, int /*reserved*/, in
     segment(x, y, dir, len);
     drawn.push_back(line_box(x, y, dir, len));
   };
-  auto dot = [&drawn](int x, int y, int d) { drawn.push_back(dot_box(x, y, d)); };
 
   Unit& book = unit(9);
   book << "\\begin{picture}(120,120)(-10,-10)" << endl;
@@ -195,21 +257,12 @@ void TEXFIG0101(int bar_flag, int b, int h, int bf, int hf, int /*reserved*/, in
     line(50 - c, y0, "0,1", hs);
   }
   if (bar_flag > 0) {
-    // Bar centres 5 units in from the sides whatever the scale.
-    if (slab_strip) {
-      book << "\\multiput(" << I(3, 55 - c) << "," << I(3, y0 + 3) << ")(17,0){5}{\\circle*{1}}" << endl;
-      for (int k = 0; k < 5; ++k) dot(55 - c + 17 * k, y0 + 3, 1);
-    } else {
-      book << "\\put(" << I(3, 55 - c) << "," << I(3, y0 + 5) << "){\\circle*{4}}" << endl;
-      book << "\\put(" << I(3, c + 45) << "," << I(3, y0 + 5) << "){\\circle*{4}}" << endl;
-      dot(55 - c, y0 + 5, 4);
-      dot(c + 45, y0 + 5, 4);
-    }
-    if (code > 0.1f) {
-      book << "\\put(" << I(3, 55 - c) << "," << I(3, yt - 5) << "){\\circle*{4}}" << endl;
-      book << "\\put(" << I(3, c + 45) << "," << I(3, yt - 5) << "){\\circle*{4}}" << endl;
-      dot(55 - c, yt - 5, 4);
-      dot(c + 45, yt - 5, 4);
+    const bool notch = bf > 0 && bf < b;
+    // The notch's wider half: from the middle to its left side at 50 - cf, or to its
+    // right side at 50 - cf + fs.
+    const int notch_half = notch ? std::max(cf, fs - cf) : 0;
+    for (const PictureBox& bar : sketch_bars(c, y0, yt, slab_strip, code > 0.1f, notch_half, notch ? ts : 0)) {
+      drawn.push_back(bar);
     }
   }
   if (label_flag > 0) {
@@ -464,14 +517,34 @@ int TEXFIGIO(const SectionOutline& section) {
          << endl;
   }
   if (bar_flag > 0) {
-    book << "\\put(" << I(5, 50 - c + c40) << "," << I(5, y0 + c40) << "){\\circle*{3}}" << endl;
-    book << "\\put(" << I(5, 50 - c + c40) << "," << I(5, yt - c40) << "){\\circle*{3}}" << endl;
-    book << "\\put(" << I(5, 50 + c - c40) << "," << I(5, y0 + c40) << "){\\circle*{3}}" << endl;
-    book << "\\put(" << I(5, 50 + c - c40) << "," << I(5, yt - c40) << "){\\circle*{3}}" << endl;
+    // Mended: the four bars stood 40 mm in from the web's faces in dots of 3 whatever
+    // the scale, so that a web drawn narrower than 10 (806's 100 wide, 40 mm drawn 4) drew
+    // its bars 2 apart, one blot for two, and a large section (40 mm drawn 1) put them on
+    // its edges. They stand 40 mm in, or a third of the web where that is less, in dots
+    // that a reader can count, each inside the outline (bar_dots.h); bars that keep their
+    // place and dot are written as before.
+    const bar_dots::Rows rows = bar_dots::two_rows(2 * c, hs, c40, c40, true, c40, 3.0);
+    if (rows.d == 3.0 && rows.in_x == c40 && rows.in_bottom == c40 && rows.in_top == c40) {
+      book << "\\put(" << I(5, 50 - c + c40) << "," << I(5, y0 + c40) << "){\\circle*{3}}" << endl;
+      book << "\\put(" << I(5, 50 - c + c40) << "," << I(5, yt - c40) << "){\\circle*{3}}" << endl;
+      book << "\\put(" << I(5, 50 + c - c40) << "," << I(5, y0 + c40) << "){\\circle*{3}}" << endl;
+      book << "\\put(" << I(5, 50 + c - c40) << "," << I(5, yt - c40) << "){\\circle*{3}}" << endl;
+    } else {
+      const std::string diameter = rows.d >= 3.0 ? std::string("3") : F(3, 1, rows.d).text;
+      for (double x : {50 - c + rows.in_x, 50 + c - rows.in_x}) {
+        for (double y : {y0 + rows.in_bottom, yt - rows.in_top}) {
+          book << "\\put(" << F(6, 1, static_cast<float>(x)) << "," << F(6, 1, static_cast<float>(y)) << "){\\circle*{"
+               << diameter << "}}" << endl;
+        }
+      }
+    }
   }
   const int yl = y0 + (hs - 2 * c40) / 2;
   const int added = ifix(h2 + 0.5 - h);  // the added height, to the nearest millimetre
-  book << "\\put(43,-3){\\shortstack{" << size_label(b) << "}}" << endl;
+  // Mended: the width stood at y = -3 whatever the section, over the bottom edge and
+  // bars of one drawn down to the foot of the picture (a web of 1250 under a flange of
+  // 3000, 5000 deep). It stands below the section and a bar drawn on its edge.
+  book << "\\put(43," << std::to_string(std::min(-3, y0 - 10)) << "){\\shortstack{" << size_label(b) << "}}" << endl;
   book << "\\put(90," << I(3, yl) << "){\\shortstack{" << size_label(h) << "}}" << endl;
   book << "\\put(90," << I(3, yl + h2s - hs + 2 * c40 + 5) << "){\\shortstack{" << I(4, added) << "}}" << endl;
   end_picture();
@@ -524,11 +597,16 @@ void TEXFIGI(int /*itype*/, int b, int h, int bf, int hf, int bft, int hft) {
   book << "\\thinlines" << endl;
   segment(xwl, -2, "0,1", 18);
   segment(xwr, -2, "0,1", 18);
-  segment(45 - d / 2, 2, "1,0", d + 10);
+  // Mended: the dimension lines reach 5 beyond their ticks, so that a web drawn more
+  // than 90 across (a wall 2 m thick) began its width's line left of the picture, in
+  // the margin, and a section drawn more than 95 deep ran its depth's line above the
+  // picture, into the line over it. Each stops at the picture's edge.
+  const int width_from = std::max(0, 45 - d / 2);
+  segment(width_from, 2, "1,0", 55 + d - d / 2 - width_from);
   book << "\\put(" << I(3, 43) << "," << I(3, 6) << "){\\shortstack{" << size_label(b) << "}}" << endl;
   segment(w + 88, y_top, "1,0", 30);
   segment(w + 88, y0, "1,0", 30);
-  segment(w + 106, y0 - 5, "0,1", e + 10);
+  segment(w + 106, y0 - 5, "0,1", std::min(e + 10, 125 - y0));
   book << "\\put(" << I(3, w + 80) << "," << I(3, y0 + e / 2 - 5) << "){\\shortstack{" << size_label(h) << "}}" << endl;
   end_picture();
 }
@@ -583,10 +661,14 @@ void TEXFIGST(int b, int h, int nlb, int nlh) {
   segment(10, yb, "0,1", hs);
   // The hoop, 3 units inside the outline.
   book << "\\color{black}" << endl;
-  segment(13, yt - 3, "1,0", bs - 6);
-  segment(xr - 3, yt - 3, "0,-1", hs - 6);
-  segment(xr - 3, yb + 3, "-1,0", bs - 6);
-  segment(13, yb + 3, "0,1", hs - 6);
+  // Mended: a section drawn less than 6 across or up (some 20 times as wide as it is
+  // deep) drew the hoop's and the legs' lines with negative lengths, lines the other
+  // way across the outline. Such lines are of no length: the hoop is not drawn.
+  const int hoop_across = std::max(0, bs - 6), hoop_up = std::max(0, hs - 6);
+  segment(13, yt - 3, "1,0", hoop_across);
+  segment(xr - 3, yt - 3, "0,-1", hoop_up);
+  segment(xr - 3, yb + 3, "-1,0", hoop_across);
+  segment(13, yb + 3, "0,1", hoop_up);
   if (nlb == 4 && nlh == 4 && b >= 251 && b <= 400 && h >= 251 && h <= 400) {
     // A diamond hoop through the midpoints of the hoop's sides.
     const int t = (bs - 6) / 2;
@@ -599,8 +681,8 @@ void TEXFIGST(int b, int h, int nlb, int nlh) {
     const int legs_h = std::min(nlh, 9);
     const int sb = ifix((bs - 6) * static_cast<double>(leg_fraction(legs_b)));
     const int sh = ifix((hs - 6) * static_cast<double>(leg_fraction(legs_h)));
-    for (int k = 1; k <= legs_b - 2; ++k) segment(13 + k * sb, yb + 3, "0,1", hs - 6);
-    for (int k = 1; k <= legs_h - 2; ++k) segment(13, yb + 3 + k * sh, "1,0", bs - 6);
+    for (int k = 1; k <= legs_b - 2; ++k) segment(13 + k * sb, yb + 3, "0,1", hoop_up);
+    for (int k = 1; k <= legs_h - 2; ++k) segment(13, yb + 3 + k * sh, "1,0", hoop_across);
   }
   book << "\\color{black}" << endl;
   book << "\\put(" << I(4, v) << ",-4){" << size_label(b) << "}" << endl;

@@ -985,7 +985,7 @@ void TEXFIGCORBEL() {
         R"(\put(9,120){\line(0,1){17}})", R"(\put(68,118){\line(0,1){19}})", R"(\put(68,118){\line(-1,-1){40}})",
         R"(\put(45,136){\line(1,-1){21}})", R"(\put(7,134){\line(1,0){61}})", R"(\put(7,126){\line(1,0){61}})",
         R"(\put(7,118){\line(1,0){61}})", R"(\put(7,110){\line(1,0){53}})", R"(\put(7,102){\line(1,0){46}})",
-        R"(\put(15,152){\shortstack{As}})", R"(\put(13,82){\shortstack{Ash}})", R"(\put(66,95){\shortstack{Asb}})",
+        R"(\put(15,152){\shortstack{As}})", R"(\put(11,82){\shortstack{Ash}})", R"(\put(66,95){\shortstack{Asb}})",
         R"(\color{blue})", R"(\thinlines)", R"(\put(28,137){\line(0,1){17}})", R"(\put(15,90){\line(0,1){45}})",
         R"(\put(63,98){\line(0,1){17}})", R"(\put(75,115){\line(1,0){10}})", R"(\put(80,110){\line(0,1){10}})",
         R"(\put(80,135){\line(0,1){10}})", R"(\put(78,125){\shortstack{h1}})", R"(\put(45,85){\line(1,0){50}})",

@@ -4,7 +4,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string>
+#include <tuple>
+#include <utility>
 
+#include "book/bar_dots.h"
+#include "book/texlabels.h"
 #include "book/texlines.h"
 #include "book/texprimitives.h"
 #include "kit/kit.h"
@@ -24,42 +29,106 @@ using book_lines::segment;
 
 namespace {
 
-// The book picture of a rectangular opening in picture units: a tenth of a unit per
-// millimetre, less for long openings, wide or deep beams; the elevation centred on
-// x = 70, the section on x = 170, the beam's axis at y = 50.
+// The book picture of a rectangular opening in picture units: the depths at a tenth of
+// a unit per millimetre, less for a deep beam, the lengths along the beam at the same
+// scale as far as the elevation holds them; the elevation centred on x = 70, the
+// section on x = 170, the beam's axis at y = 50.
 struct BookHole {
   int b = 0, h = 0, hh = 0, l = 0, e = 0;
   int upper = 0, lower = 0;  // the chords, by the integer half of h - hh
-  double st = 0;             // the scale
-  int bs = 0, hs = 0, hhs = 0, ls = 0, es = 0, los = 0, ups = 0;
+  double st = 0;             // the scale of the depths and the section
+  double sx = 0;             // the scale of the lengths along the beam
+  int bs = 0, hs = 0, hhs = 0, ls = 0, es = 0, los = 0, ups = 0, s50 = 0;
   int b2 = 0, h2 = 0, hh2 = 0, l2 = 0, e2 = 0;
   int op_b = 0, op_t = 0;  // bottom and top of the opening
 };
 
+// A chord as drawn holds its stirrup 2 units and its bars 4 units inside its faces: two
+// rows of bars of 3 a point apart.
+constexpr int kLeastChord = 12;
+// The elevation's bars keep within its break marks at x = 10 and 130.
+constexpr int kElevationLeft = 12, kElevationRight = 128;
+// Two sizes one above the other at least this far apart keep their letters (10.5 pt
+// digits, 6.8 high, on their white ground) apart.
+constexpr int kSizeHeight = 8;
+
+// The scale at which the elevation shows the beam in its proportions: a tenth of a unit
+// per millimetre, 80/(L + 400) for an opening longer than 400 mm, 35/b for a beam wider
+// than 350 mm and 50/h for one deeper than 500 mm, whichever is least.
+float true_scale(int b, int h, int l) {
+  float t = 0.1f;
+  if (l > 400) t = std::min(t, 80.0f / static_cast<float>(l + 400));
+  if (b > 350) t = std::min(t, static_cast<float>(0.1f * 350.0 / b));
+  if (h > 500) t = std::min(t, static_cast<float>(0.1f * 500.0 / h));
+  return t;
+}
+
+// The least and the greatest x of the bars of the elevation (the inclined bars with
+// their end pieces, the bars of the chords and the stirrups).
+std::pair<int, int> elevation_reach(const BookHole& p) {
+  const int k = ifix(static_cast<double>(0.7071f) * (p.hh2 + 3));
+  const int x0 = p.l2 - p.h2 + k + p.e2 + 76;
+  const int xl = p.los - p.l2 - p.e2 + 67;
+  const int len = p.hs - 9;
+  const int right = std::max({x0 + len, x0 - p.es + len, p.hs + x0 - p.es - 2, p.hs + x0 + p.es - 3,
+                              p.l2 + 72 + 2 * p.s50, 92 - p.l2 + p.ls});
+  const int left = std::min({xl - len, xl + p.es - len, xl - p.hs + p.es + 1, xl - p.hs - p.es + 3,
+                             69 - p.l2 - p.e2 - 2 * p.s50, 48 - p.l2});
+  return {left, right};
+}
+
+// Mended: the scale was the product of the factors of a long opening, a wide beam and a
+// deep one, so that a beam of 1250 x 3000 with an opening of 1000 x 2000 was drawn 4
+// units deep: its three heights of 1000 written a unit apart, the stirrups of its chords
+// lines of negative length, the eight bars of its section one lump. The depths are drawn
+// at the least of the factors, and never under 30 units (the depth of a beam of 300 mm
+// at a tenth), where a long opening or a wide beam would bring them lower; each chord at
+// least kLeastChord, the opening taking what is left; the lengths along the beam at the
+// same scale where the elevation holds them, else as much smaller as it needs; the
+// section's width as drawn at most what leaves its heights' sizes room beside it and at
+// least what holds two bars of each chord apart.
 BookHole book_hole(int b, int h, int hh, int l, int e) {
   BookHole p{.b = b, .h = h, .hh = hh, .l = l, .e = e};
   const int c0 = (h - hh) / 2;
   p.upper = c0 + e;
   p.lower = c0 - e;
-  float t = 0.1f;
-  if (l > 400) t = 80.0f / static_cast<float>(l + 400);
-  if (b > 350) t = static_cast<float>(t * 350.0 / b);
-  if (h > 500) t = static_cast<float>(t * 500.0 / h);
-  p.st = t;
-  p.bs = ifix(p.st * b);
+  const float t = true_scale(b, h, l);
+  p.st = h > 300 ? std::max(t, 30.0f / static_cast<float>(h)) : 0.1f;  // single precision, widened
   p.hs = ifix(p.st * h);
   p.hhs = ifix(p.st * hh);
-  p.ls = ifix(p.st * l);
   p.es = ifix(p.st * e);
   p.los = ifix(p.st * p.lower);
   p.ups = ifix(p.st * p.upper);
-  p.b2 = p.bs / 2;
   p.h2 = p.hs / 2;
   p.hh2 = p.hhs / 2;
-  p.l2 = p.ls / 2;
   p.e2 = p.es / 2;
+  const int room = p.h2 - kLeastChord - std::abs(p.es);
+  if (p.hh2 > room) {
+    p.hh2 = std::max(room, 0);
+    p.hhs = 2 * p.hh2;
+    p.ups = p.h2 - p.hh2 + p.es;
+    p.los = p.h2 - p.hh2 - p.es;
+  }
   p.op_b = 50 - (p.hh2 + p.es);
   p.op_t = p.hh2 - p.es + 50;
+  // The section between the heights' sizes, their left ends at x = 141, and the depth's
+  // line at x = 187.
+  int widest = 0;
+  for (int v : {hh, p.upper, p.lower}) widest = std::max(widest, ifix(label_box(std::to_string(v), 141, 0).x1 + 1.5));
+  const int half_room = std::min(17, 169 - widest);
+  p.bs = std::max(std::min(ifix(static_cast<double>(t) * b), 2 * half_room + 1), kLeastChord);
+  p.b2 = p.bs / 2;
+  // The lengths, brought down a unit of the opening at a time until the elevation holds
+  // its bars.
+  p.sx = std::min(static_cast<double>(t), p.st);
+  for (;;) {
+    p.ls = ifix(p.sx * l);
+    p.l2 = p.ls / 2;
+    p.s50 = ifix(50.0 * p.sx);
+    const auto [left, right] = elevation_reach(p);
+    if ((left >= kElevationLeft && right <= kElevationRight) || p.ls == 0) break;
+    p.sx = static_cast<double>(static_cast<float>(p.ls - 1) / static_cast<float>(l));
+  }
   return p;
 }
 
@@ -75,6 +144,33 @@ void tex_axis(int x, int y, int count) {
 
 void tex_bar(int x, int y) {
   calc_book() << "\\put(" << widened(5, x) << "," << widened(5, y) << "){\\circle*{3}}" << endl;
+}
+
+// The four bars of a chord in the section, in the corners of its stirrup (from 172 - b2
+// to 168 + b2 across, from y1 up to y2): top left, bottom left, top right, bottom right.
+// Mended: they stood 2 units in from the stirrup's lines in dots of 3 whatever the
+// scale, so that a beam drawn narrow or a chord drawn thin (250 x 1250, 3000 x 600) drew
+// the bars of a chord touching or as one dot. Where they stand closer than their dots of
+// 3 allow, they stand and are drawn as the bars of every picture of a section are
+// (bar_dots.h): 2 in, or a third of the stirrup where that is less, in dots that a reader
+// can count, each clear of the stirrup's lines.
+void chord_bars(int b2, int y1, int y2) {
+  const int across = 2 * b2 - 4, up = y2 - y1;
+  if (bar_dots::diameter(std::min(across, up) - 4, 3.0) == 3.0) {
+    tex_bar(174 - b2, y2 - 2);
+    tex_bar(174 - b2, y1 + 2);
+    tex_bar(166 + b2, y2 - 2);
+    tex_bar(166 + b2, y1 + 2);
+    return;
+  }
+  const bar_dots::Rows rows = bar_dots::two_rows(across, up, 2.0, 2.0, true, 2.0, 3.0);
+  const std::string diameter = rows.d >= 3.0 ? std::string("3") : F(3, 1, rows.d).text;
+  for (double x : {172.0 - b2 + rows.in_x, 168.0 + b2 - rows.in_x}) {
+    for (double y : {y2 - rows.in_top, y1 + rows.in_bottom}) {
+      calc_book() << "\\put(" << F(6, 1, static_cast<float>(x)) << "," << F(6, 1, static_cast<float>(y))
+                  << "){\\circle*{" << diameter << "}}" << endl;
+    }
+  }
 }
 
 // The concrete in blue: the opening in the elevation, the section and the opening seen
@@ -109,11 +205,19 @@ void book_dimensions(const BookHole& p) {
   book << R"(\put(163,99){\shortstack{)" << widened(4, p.b) << "}}" << endl;
   for (int y : {50 - p.h2, p.op_b, p.op_t, 50 + p.h2}) segment(135, y, "1,0", 15);
   segment(145, 45 - p.h2, "0,1", p.hs + 10);
-  book << R"(\put(141,)" << widened(3, 47 - p.es) << R"(){\shortstack{)" << widened(4, p.hh) << "}}" << endl;
-  book << R"(\put(141,)" << widened(3, (p.hs - p.ups) / 2 - p.e2 + 47) << R"(){\shortstack{)" << widened(4, p.upper)
-       << "}}" << endl;
-  book << R"(\put(141,)" << widened(3, 47 - ((p.hs - p.ups) / 2 + p.e2)) << R"(){\shortstack{)" << widened(4, p.lower)
-       << "}}" << endl;
+  // The three heights, each level with its part of the depth; a chord's size that its
+  // neighbour's letters would meet stands off from it, clear of the section.
+  const int mid = 47 - p.es;
+  const int up = std::max((p.hs - p.ups) / 2 - p.e2 + 47, mid + kSizeHeight);
+  const int low = std::min(47 - ((p.hs - p.ups) / 2 + p.e2), mid - kSizeHeight);
+  // A chord's size moved left of x = 141 (five digits beside a section drawn no
+  // narrower than its chords' bars allow) reaches the elevation's right break mark (x 121
+  // to 140, y 42 to 58): it stands below the mark, or above it.
+  for (const auto& [at, v, side] : {std::tuple{mid, p.hh, 0}, {up, p.upper, 1}, {low, p.lower, -1}}) {
+    const int x = std::min(141, ifix(170 - p.b2 - 1.0 - label_box(std::to_string(v), 0, 0).x1));
+    const int y = x >= 141 || side == 0 ? at : side < 0 ? std::min(at, 34) : std::max(at, 59);
+    book << R"(\put()" << widened(3, x) << "," << widened(3, y) << R"(){\shortstack{)" << widened(4, v) << "}}" << endl;
+  }
   segment(187, 50 - p.h2, "1,0", 11);
   segment(187, 50 + p.h2, "1,0", 11);
   segment(196, 45 - p.h2, "0,1", p.hs + 10);
@@ -142,14 +246,8 @@ void book_bars(const BookHole& p) {
   book << R"(\thicklines)" << endl;
   TEXRECTANGLE(172 - b2, p.op_t + 2, 168 + b2, h2 + 48);
   TEXRECTANGLE(172 - b2, 52 - h2, 168 + b2, p.op_b - 2);
-  tex_bar(174 - b2, h2 + 46);
-  tex_bar(174 - b2, p.op_t + 4);
-  tex_bar(166 + b2, h2 + 46);
-  tex_bar(166 + b2, p.op_t + 4);
-  tex_bar(174 - b2, p.op_b - 4);
-  tex_bar(174 - b2, 54 - h2);
-  tex_bar(166 + b2, p.op_b - 4);
-  tex_bar(166 + b2, 54 - h2);
+  chord_bars(b2, p.op_t + 2, h2 + 48);
+  chord_bars(b2, 52 - h2, p.op_b - 2);
   segment(10, h2 + 48, "1,0", 120);
   segment(48 - p.l2, p.op_b - 2, "1,0", p.ls + 44);
   segment(48 - p.l2, p.op_t + 2, "1,0", p.ls + 44);
@@ -178,7 +276,7 @@ void book_bars(const BookHole& p) {
 // over the opening's length, split by it.
 void book_stirrups(const BookHole& p) {
   const int h2 = p.h2;
-  const int s50 = ifix(50.0 * p.st);
+  const int s50 = p.s50;
   for (int i = 0; i <= 2; ++i) {
     segment(p.l2 + 72 + i * s50, 51 - h2, "0,1", p.hs - 2);
     segment(69 - p.l2 - p.e2 - i * s50, 51 - h2, "0,1", p.hs - 2);

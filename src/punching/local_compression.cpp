@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "book/texheader.h"
+#include "book/texlabels.h"
 #include "book/texlines.h"
 #include "book/texlocal.h"
 #include "book/texprimitives.h"
@@ -1123,6 +1124,11 @@ void FIGLOCC(int module, const LoadedArea& area, const BarMesh& mesh) {
   WGrTextOrientation(1, 0.0, 0, 1);
 }
 
+// Mended: the sizes stood where a loaded area of the usual proportions leaves room, the
+// width 10 units under the area and the height 2 units right of it, and lay on the
+// edges of the base area or of the member wherever those came nearer (709 at 300 x 200
+// and at 75 x 50, 708's circles): each stands there where that is clear, else as much
+// lower (the width) or further right (the height) as it needs.
 void TEXFIGLOCC(const LoadedArea& area, const BarMesh& mesh) {
   const auto& [b, h, el, eu, ed, er] = area;
   const int n1 = mesh.n1, n2 = mesh.n2;
@@ -1134,17 +1140,35 @@ void TEXFIGLOCC(const LoadedArea& area, const BarMesh& mesh) {
   const int bs = ifix(static_cast<double>(s) * b), hs = ifix(static_cast<double>(s) * h);
   const int els = ifix(static_cast<double>(s) * el), eds = ifix(static_cast<double>(s) * ed);
   const int ers = ifix(static_cast<double>(s) * er), eus = ifix(static_cast<double>(s) * eu);
+  // What the sizes keep clear of: the outlines, solid and dashed.
+  std::vector<PictureBox> drawn;
+  auto rectangle = [&drawn](int x1, int y1, int x2, int y2) {
+    TEXRECTANGLE(x1, y1, x2, y2);
+    for (const PictureBox& side : {line_box(x1, y1, 1, 0, x2 - x1), line_box(x2, y1, 0, 1, y2 - y1),
+                                   line_box(x1, y2, 1, 0, x2 - x1), line_box(x1, y1, 0, 1, y2 - y1)}) {
+      drawn.push_back(side);
+    }
+  };
+  auto circle = [&drawn](int diameter) {
+    calc_book() << R"(\put(50,50){\circle{)" << I(3, diameter) << "}}" << endl;
+    for (const PictureBox& arc : circle_boxes(50, 50, diameter)) drawn.push_back(arc);
+  };
   Unit& book = calc_book();
   book << R"(\begin{picture}(120,120)(-10,-10))" << endl;
   book << R"(\thicklines)" << endl;
-  const bool rectangle = n1 > 0 && n2 > 0;
-  const bool circle = n1 == 0 && n2 == 0;
-  if (rectangle) TEXRECTANGLE(50 - bs / 2, 50 - hs / 2, 50 + bs / 2, 50 + hs / 2);
-  if (circle) book << R"(\put(50,50){\circle{)" << I(3, bs / 2) << "}}" << endl;
+  const bool rectangle_area = n1 > 0 && n2 > 0;
+  const bool circle_area = n1 == 0 && n2 == 0;
+  if (rectangle_area) rectangle(50 - bs / 2, 50 - hs / 2, 50 + bs / 2, 50 + hs / 2);
+  if (circle_area) circle(bs / 2);
   const int c = h <= b ? hs : bs;
   const int ys = hs + 2 * std::min({c, eus, eds});
   const int xs = bs + 2 * std::min({c, els, ers});
-  if (rectangle) {
+  // The sizes keep within the picture's box but to the right, where a size of a member
+  // drawn to its box's edge stands on the empty rest of the picture's line, as far as 120
+  // (" 200" right of the member's edge at 93, from 94 to 110.4, where within the box it
+  // found no clear place and stood on the base area's dashed edge).
+  const PictureBox frame{-10, -10, 120, 110};
+  if (rectangle_area) {
     book << R"(\multiput()" << I(3, 50 - xs / 2) << "," << I(3, 50 - ys / 2) << R"()(3,0){)" << I(3, xs / 3)
          << R"(}{\line(1,0){2}})" << endl;
     book << R"(\multiput()" << I(3, 50 - xs / 2) << "," << I(3, 50 + ys / 2) << R"()(3,0){)" << I(3, xs / 3)
@@ -1153,14 +1177,25 @@ void TEXFIGLOCC(const LoadedArea& area, const BarMesh& mesh) {
          << R"(}{\line(0,1){2}})" << endl;
     book << R"(\multiput()" << I(3, 50 + xs / 2) << "," << I(3, 50 - ys / 2) << R"()(0,3){)" << I(3, ys / 3)
          << R"(}{\line(0,1){2}})" << endl;
-    TEXRECTANGLE(50 - bs / 2 - els, 50 - hs / 2 - eds, 50 + bs / 2 + ers, 50 + hs / 2 + eus);
-    book << R"(\put(41,)" << I(4, 40 - hs / 2) << "){" << I(4, b) << "}" << endl;
-    book << R"(\put()" << I(4, bs / 2 + 52) << ",47){" << I(4, h) << "}" << endl;
-  } else if (circle) {
+    for (const PictureBox& side : {line_box(50 - xs / 2, 50 - ys / 2, 1, 0, xs / 3 * 3 - 1),
+                                   line_box(50 - xs / 2, 50 + ys / 2, 1, 0, xs / 3 * 3 - 1),
+                                   line_box(50 - xs / 2, 50 - ys / 2, 0, 1, ys / 3 * 3 - 1),
+                                   line_box(50 + xs / 2, 50 - ys / 2, 0, 1, ys / 3 * 3 - 1)}) {
+      drawn.push_back(side);
+    }
+    rectangle(50 - bs / 2 - els, 50 - hs / 2 - eds, 50 + bs / 2 + ers, 50 + hs / 2 + eus);
+    const std::string width = I(4, b).text, height = I(4, h).text;
+    const LabelPlace width_at = clear_along(width, 41, 40 - hs / 2, 0, -1, drawn, frame);
+    drawn.push_back(ground_box(width, width_at.x, width_at.y));
+    const LabelPlace height_at = clear_along(height, bs / 2 + 52, 47, 1, 0, drawn, frame);
+    book << R"(\put()" << std::to_string(width_at.x) << "," << I(4, width_at.y) << "){" << I(4, b) << "}" << endl;
+    book << R"(\put()" << I(4, height_at.x) << "," << std::to_string(height_at.y) << "){" << I(4, h) << "}" << endl;
+  } else if (circle_area) {
     const int e = std::min({bs, eus, eds, els, ers});
-    book << R"(\put(50,50){\circle{)" << I(3, e + bs / 2 + 10) << "}}" << endl;
-    TEXRECTANGLE(50 - bs / 2 - els, 50 - bs / 2 - eds, 50 + bs / 2 + ers, 50 + bs / 2 + eus);
-    book << R"(\put(41,)" << I(4, 35 - hs / 2) << "){" << I(4, b) << "}" << endl;
+    circle(e + bs / 2 + 10);
+    rectangle(50 - bs / 2 - els, 50 - bs / 2 - eds, 50 + bs / 2 + ers, 50 + bs / 2 + eus);
+    const LabelPlace width_at = clear_along(I(4, b).text, 41, 35 - hs / 2, 0, -1, drawn, frame);
+    book << R"(\put()" << std::to_string(width_at.x) << "," << I(4, width_at.y) << "){" << I(4, b) << "}" << endl;
   }
   book_lines::end_picture();
 }

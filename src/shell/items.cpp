@@ -41,6 +41,29 @@ std::string lower_extension(std::string_view name) {
   return n;
 }
 
+// The picture field of the module dialogs.
+constexpr int kPicture = 1003;
+
+// Mended: most dialog routines draw their preview as they fill the dialog only from an
+// input data file, so that a dialog opened with its defaults (a fresh start) showed a
+// blank picture until a value was changed, though the values it would draw were shown.
+// Where the fill leaves the picture blank, the preview is drawn from the fields as the
+// field-change redraw draws it (the prestressed modules' as a focus move redraws it,
+// 1102's as its own field change does).
+void draw_what_the_fill_left_blank(Shell& s, const ModuleRow& row) {
+  const Dialog* d = kit().current_dialog();
+  if (d == nullptr || d->fields.count(kPicture) == 0) return;
+  if (!kit().display_list(kit().current_dialog_id(), kPicture).empty()) return;
+  if (row.preview.draw) {
+    IGrSelect(3, kPicture);
+    row.preview.draw(s);
+  } else if (row.preview.focus) {
+    row.preview.focus(s);
+  } else if (row.preview.change) {
+    row.preview.change(s);
+  }
+}
+
 }  // namespace
 
 void input_item(Shell& s, const MenuModule& m) {
@@ -79,6 +102,7 @@ void input_item(Shell& s, const MenuModule& m) {
   if (item.sized_after_show) size();
   if (item.lock >= 0) CLSERMENU(item.lock);
   if (item.fill) item.fill(s);
+  draw_what_the_fill_left_blank(s, *row);
 }
 
 int KHAVETDATA(int lpath, WorkingPath& full, int imsg, std::string_view name) {

@@ -280,7 +280,7 @@ TEST(AxialShearDialog, DefaultsAndThePreviewAfterAFieldChange) {
                                 "> print 1054\n1054:   6\n> print 1007\n1007: 0.00\n> print 1015\n1015: 0.00\n"
                                 "> print 1017\n1017: 0.00\n> print 1057\n1057: 40\n> print 1059\n1059: 2\n"
                                 "> print 1109\n1109: \n> print 1110\n1110: \n> print state 1089\nstate 1089: 3\n"
-                                "> print draw 1003\ndraw 1003: 0 items"),
+                                "> print draw 1003\ndraw 1003: 7 items"),
             std::string::npos)
       << run.transcript;
   EXPECT_NE(run.transcript.find("rectangle 400.00 200.00 600.00 800.00"), std::string::npos) << run.transcript;

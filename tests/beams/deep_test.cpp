@@ -603,7 +603,7 @@ TEST_F(DeepDataFileTest, IsCountedAsAnInputError) {
   expect_last_box("无法打开文件 D:\\ZOQPROJ\\zoq-0113.TXT ！");
 }
 
-TEST(DeepDialog, FillsWithDefaultsAndDrawsOnTheFirstChange) {
+TEST(DeepDialog, FillsWithDefaultsAndDrawsThemAsItOpens) {
   ProgramRun run = run_program(Script()
                                    .menu(40036)
                                    .print(dlg107::kConcrete)
@@ -620,7 +620,7 @@ TEST(DeepDialog, FillsWithDefaultsAndDrawsOnTheFirstChange) {
                                    .draw(dlg::kPreview));
   EXPECT_NE(run.transcript.find("1035: C25\n> print 1036\n1036: 400\n> print 1037\n1037: 300\n> print 1039\n"
                                 "1039: 跨中\n> print 1060\n1060: 1\n> print 1017\n1017: 0.00\n> print 1019\n1019: 0.00\n"
-                                "> print draw 1003\ndraw 1003: 0 items\n"),
+                                "> print draw 1003\ndraw 1003: 8 items\n"),
             std::string::npos)
       << run.transcript;
   EXPECT_NE(run.transcript.find("1025: 等待计算。。。\n> print size\nsize: 174\n> print draw 1003\ndraw 1003: 8 items\n"

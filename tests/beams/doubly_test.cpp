@@ -565,10 +565,10 @@ TEST(DoublyDialog, DefaultsThenTheValuesOfTheInputDataFile) {
                                    .print(dlg129::kM)
                                    .print(dlg129::kAsp)
                                    .draw(dlg::kPreview));
-  // Defaults, and no preview until a field changes.
+  // Defaults, and their preview as the dialog opens.
   EXPECT_NE(run.transcript.find("1086: 200\n> print 1089\n1089: 500\n> print 1057\n1057: 40\n> print 1059\n1059: 40\n"
                                 "> print 1035\n1035: C25\n> print 1036\n1036: 300\n> print 1039\n1039: 300\n"
-                                "> print 1037\n1037: 非抗震\n> print draw 1003\ndraw 1003: 0 items"),
+                                "> print 1037\n1037: 非抗震\n> print draw 1003\ndraw 1003: 7 items"),
             std::string::npos)
       << run.transcript;
   // The file written by the calculation fills the dialog again, with the preview.

@@ -134,13 +134,13 @@ TEST(EndJointDialog, DefaultsThenTheInputDataFile) {
                                    .print(dlg142::kAsd)
                                    .print(dlg142::kSeismic)
                                    .draw(dlg::kPreview));
-  // Defaults, and no preview until a field changes.
+  // Defaults, and their preview as the dialog opens.
   EXPECT_TRUE(has(run.transcript,
                   "title: ZOQ-117叠合梁端竖向接缝的受剪承载力复核\n> print size\nsize: 165\n> print 1120\n1120: 400\n"
                   "> print 1042\n1042: 400\n> print 1057\n1057: 100\n> print 1059\n1059: 150\n> print 1086\n1086: 50\n"
                   "> print 1089\n1089: 14\n> print 1119\n1119: 100\n> print 1090\n1090: 80\n> print 1035\n1035: C35\n"
                   "> print 1036\n1036: 300\n> print 1007\n1007: 500.0\n> print 1069\n1069: 0\n> print draw 1003\n"
-                  "draw 1003: 0 items\n"))
+                  "draw 1003: 87 items\n"))
       << run.transcript;
   // The values of the file, and the preview drawn from them at once.
   EXPECT_TRUE(has(run.transcript, "> print 1120\n1120: 500\n> print 1057\n1057: 200\n> print 1035\n1035: C45\n"

@@ -346,7 +346,7 @@ void check_read_back(const ReadBackCase& c) {
 ZOQ_READ_BACK_CASES(EndShear, kInputCases, check_read_back);
 
 // A first entry: the defaults (C30, not the C25 of old, with grade one: GB 50010 11.2.1-2
-// asks C30 of a frame beam of grade one), no preview until a field changes.
+// asks C30 of a frame beam of grade one), and their preview as the dialog opens.
 TEST(EndShearDialog, DefaultsAndThePreviewAfterAChange) {
   ProgramRun run = run_program(Script()
                                    .menu(40095)
@@ -376,7 +376,7 @@ TEST(EndShearDialog, DefaultsAndThePreviewAfterAChange) {
                                 "> print 1036\n1036: 300\n> print 1037\n1037: 300\n> print 1039\n1039: 300\n"
                                 "> print 1040\n1040:   6\n> print 1052\n1052:   6\n> print 1054\n1054: 100\n"
                                 "> print 1070\n1070: 110\n> print 1053\n1053:   一级\n> print 1060\n1060: 0\n"
-                                "> print 1103\n1103: 0\n> print draw 1003\ndraw 1003: 0 items"),
+                                "> print 1103\n1103: 0\n> print draw 1003\ndraw 1003: 7 items"),
             std::string::npos)
       << run.transcript;
   EXPECT_NE(run.transcript.find("1025: 等待计算。。。"), std::string::npos) << run.transcript;

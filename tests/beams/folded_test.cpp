@@ -136,7 +136,7 @@ void check_read_back(const ReadBackCase& c) {
 ZOQ_READ_BACK_CASES(Folded, kInputCases, check_read_back);
 
 TEST(FoldedDialog, DefaultsThenTheFileAndThePreview) {
-  // Defaults and no preview until a field changes; then the file that the calculation
+  // Defaults and their preview as the dialog opens; then the file that the calculation
   // wrote fills the dialog again and draws the preview at once.
   ProgramRun run = run_program(Script()
                                    .menu(40257)
@@ -158,7 +158,7 @@ TEST(FoldedDialog, DefaultsThenTheFileAndThePreview) {
                                    .draw(dlg::kPreview));
   EXPECT_NE(run.transcript.find("1086: 500\n> print 1042\n1042: 120\n> print 1035\n1035: 300\n> print 1036\n1036: 300\n"
                                 "> print 1037\n1037:  12\n> print 1057\n1057: 2\n> print 1059\n1059: 2\n"
-                                "> print draw 1003\ndraw 1003: 0 items"),
+                                "> print draw 1003\ndraw 1003: 30 items"),
             std::string::npos)
       << run.transcript;
   EXPECT_NE(run.transcript.find("1025: 等待计算。。。\n> print draw 1003\ndraw 1003: 30 items"), std::string::npos)

@@ -480,7 +480,7 @@ TEST(ShearDialog, DefaultsAndThePreviewAfterAFieldChange) {
                                 "> print 1076\n1076:  45\n> print 1015\n1015: 0.00\n> print 1042\n1042: 0\n"
                                 "> print 1089\n1089: 0\n> print 1057\n1057: 40\n> print 1059\n1059: 2\n"
                                 "> print 1086\n1086: 0\n> print 1060\n1060: 0\n> print 1103\n1103: 0\n"
-                                "> print 1069\n1069: 0\n> print draw 1003\ndraw 1003: 0 items"),
+                                "> print 1069\n1069: 0\n> print draw 1003\ndraw 1003: 7 items"),
             std::string::npos)
       << run.transcript;
   // The 300 × 500 rectangle at one unit per millimetre, centred.

@@ -192,9 +192,9 @@ TEST(SinglyDialog, FillsFromTheInputDataFileAndRedrawsOnEveryChange) {
                                      .draw(dlg::kPreview)
                                      .set(dlg105::kB, 300)
                                      .draw(dlg::kPreview));
-  // Defaults, and no preview until a field changes.
+  // Defaults, and their preview (200 x 500) as the dialog opens.
   EXPECT_NE(first.transcript.find("1086: 200\n> print 1089\n1089: 500\n> print 1057\n1057: 40\n> print 1035\n1035: C25\n"
-                                  "> print 1036\n1036: 300\n> print 1060\n1060: 0\n> print draw 1003\ndraw 1003: 0 items"),
+                                  "> print 1036\n1036: 300\n> print 1060\n1060: 0\n> print draw 1003\ndraw 1003: 7 items"),
             std::string::npos)
       << first.transcript;
   EXPECT_NE(first.transcript.find("rectangle 350.00 250.00 650.00 750.00"), std::string::npos) << first.transcript;

@@ -448,7 +448,7 @@ TEST(SlabBeamDialog, AFreshDialogHasNoBarsToCalculate) {
                                 "> print 1119\n1119: 100\n> print 1051\n1051:   0\n> print 1035\n1035:  6\n"
                                 "> print 1037\n1037: 100\n> print 1036\n1036:  8\n> print 1039\n1039: 110\n"
                                 "> print 1007\n1007: 15.00\n> print 1015\n1015: 400.00\n> print 1017\n1017: 300.00\n"
-                                "> print 1046\n1046: 0.0\n> print 1047\n1047: 0.0\n> print draw 1003\ndraw 1003: 0 items\n"),
+                                "> print 1046\n1046: 0.0\n> print 1047\n1047: 0.0\n> print draw 1003\ndraw 1003: 7 items\n"),
             std::string::npos)
       << run.transcript;
   size_t top = run.transcript.find("message: 严重错误!: 梁上钢筋截面积A's有误！");

@@ -110,12 +110,12 @@ TEST(SlabShearDialog, DefaultsThenTheInputDataFile) {
                                    .print(dlg151::kH0)
                                    .print(dlg151::kConcrete)
                                    .draw(dlg::kPreview));
-  // Defaults; no preview, not even after a change.
+  // Defaults, and the strip of their h0 as the dialog opens, not redrawn after a change.
   EXPECT_TRUE(has(run.transcript, "title: ZOQ-119无腹筋板类受弯构件的受剪承载力\n> print size\nsize: 120\n"
                                   "> print 1042\n1042: 1000\n> print 1057\n1057: 1550\n> print 1035\n1035: C25\n"
-                                  "> print draw 1003\ndraw 1003: 0 items\n"))
+                                  "> print draw 1003\ndraw 1003: 7 items\n"))
       << run.transcript;
-  EXPECT_TRUE(has(run.transcript, "> pick 1035 4\n> print draw 1003\ndraw 1003: 0 items\n")) << run.transcript;
+  EXPECT_TRUE(has(run.transcript, "> pick 1035 4\n> print draw 1003\ndraw 1003: 7 items\n")) << run.transcript;
   // The width field shows the strip's 1000 mm and takes no input; the calculation draws
   // the strip.
   EXPECT_TRUE(has(run.transcript, "> set 1042 500\nrefused: field 1042 does not take input\n")) << run.transcript;

@@ -597,7 +597,7 @@ TEST(FlangedDialog, DefaultsWithoutAnInputDataFile) {
                                 "> print 1037\n1037: 300\n> print 1057\n1057: 40\n> print 1059\n1059: 40\n"
                                 "> print 1060\n1060: 0\n> print 1015\n1015: 0.00\n> print 1042\n1042: 0\n"
                                 "> print 1019\n1019: 0.0\n> print 1021\n1021: 0.0\n> print 1016\n1016: b\"\n"
-                                "> print 1022\n1022: h\"\n> print 1018\n1018: f\n> print draw 1003\ndraw 1003: 0 items"),
+                                "> print 1022\n1022: h\"\n> print 1018\n1018: f\n> print draw 1003\ndraw 1003: 12 items"),
             std::string::npos)
       << run.transcript;
 }

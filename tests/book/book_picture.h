@@ -48,8 +48,16 @@ struct Label {
   Box ground;            // the white ground under its letters
 };
 
+// A line as the book writes it with a negative length, which LaTeX draws the other way
+// or not at all: where it starts and its length.
+struct Backward {
+  double x = 0, y = 0, length = 0;
+};
+
 struct Picture {
   std::string before;  // the book's line before the picture
+  Box box;             // the picture's own box, \begin{picture}(w,h)(x0,y0)
+  std::vector<Backward> backward;
   std::vector<Line> lines;
   std::vector<Dot> dots;
   std::vector<Rim> rims;
@@ -129,6 +137,7 @@ inline bool read_object(const std::string& object, double x, double y, bool thic
   for (const char* kind : {"line", "vector"}) {
     const std::string format = std::string("{\\") + kind + "(%d,%d){%lf}}%n";
     if (std::sscanf(object.c_str(), format.c_str(), &dx, &dy, &length, &n) == 3 && n > 0) {
+      if (length < 0) p.backward.push_back({x, y, length});
       Line l{x, y, x, y, thick, kind[0] == 'v'};
       end_of(x, y, dx, dy, length, l.x1, l.y1);
       if (l.x1 != l.x0 || l.y1 != l.y0) p.lines.push_back(l);
@@ -171,6 +180,9 @@ inline std::vector<Picture> pictures_of(const std::string& book) {
       out.push_back({});
       p = &out.back();
       p->before = previous;
+      double w = 0, h = 0, x0 = 0, y0 = 0;
+      const int read = std::sscanf(line.c_str(), "\\begin{picture}(%lf,%lf)(%lf,%lf)", &w, &h, &x0, &y0);
+      if (read >= 2) p->box = {x0, y0, x0 + w, y0 + h};
       thick = false;
     } else if (p != nullptr && line.rfind("\\end{picture}", 0) == 0) {
       p = nullptr;
@@ -312,17 +324,19 @@ inline std::vector<std::string> label_faults(const Picture& p) {
 }
 
 // The bars drawn so close that they run together: two dots whose gap is less than 0.3
-// of a point (or which overlap) read as one bar, and a reader counts too few. Bars
-// drawn within a point of each other are let be: no dot a reader can see parts them
-// (a section of 10 m drawn 97 units across, its bars 100 mm apart; bars that overlap).
-inline std::vector<std::string> merged_bars(const Picture& p) {
-  constexpr double kGap = 0.3, kBeyondDrawing = 1.0;
+// of a point (or which overlap) read as one bar, and a reader counts too few. In a
+// picture of many bars, bars drawn within `beyond_drawing` of each other are let be: no
+// dot a reader can see parts them (a section of 10 m drawn 97 units across, its bars
+// 100 mm apart; bars that overlap). The sketch of the input lets none be but the bars of
+// a section drawn too thin to hold them (touching_bars).
+inline std::vector<std::string> merged_bars(const Picture& p, double beyond_drawing = 1.0) {
+  constexpr double kGap = 0.3;
   std::vector<std::string> faults;
   for (size_t i = 0; i < p.dots.size(); ++i) {
     for (size_t j = i + 1; j < p.dots.size(); ++j) {
       const Dot &a = p.dots[i], &b = p.dots[j];
       const double apart = std::hypot(a.x - b.x, a.y - b.y);
-      if (apart >= kBeyondDrawing && apart < (a.d + b.d) / 2 + kGap) {
+      if (apart >= beyond_drawing && apart < (a.d + b.d) / 2 + kGap) {
         faults.push_back("the bars at " + detail::at(a.x, a.y) + " and " + detail::at(b.x, b.y) + " run together");
       }
     }
@@ -394,6 +408,157 @@ inline int bars_named(const std::string& before) {
   const int nh = count_after(b), nv = count_after(h);
   if (nh < 1 || nv < 1) return -1;
   return 2 * nh + 2 * std::max(0, nv - 2);
+}
+
+// ------------------------------------------------------------------ the sketch of the input
+
+// Whether a picture is the sketch of a book's input, the one right after the heading
+// "三、示意图" (in GBK as the program writes it, or in UTF-8).
+inline bool is_sketch(const Picture& p) {
+  return p.before.find("三、示意图") != std::string::npos ||
+         p.before.find("\xc8\xfd\xa1\xa2\xca\xbe\xd2\xe2\xcd\xbc") != std::string::npos;
+}
+
+// Where the outline round a bar is drawn: on the level line through its centre the
+// nearest edges left and right of it, on the upright line the nearest below and above
+// it (thick lines other than vectors; infinity where there is none on that side).
+struct Surround {
+  double left = -INFINITY, right = INFINITY, below = -INFINITY, above = INFINITY;
+  bool round = false;  // inside a thick circle
+};
+
+inline Surround surround_of(const Picture& p, const Dot& d) {
+  Surround s;
+  // an edge through the centre bounds it on both sides
+  auto beyond = [](double v, double at, double& lo, double& hi) {
+    if (v <= at) lo = std::max(lo, v);
+    if (v >= at) hi = std::min(hi, v);
+  };
+  for (const Line& e : p.lines) {
+    if (!e.thick || e.vector) continue;
+    const double dx = e.x1 - e.x0, dy = e.y1 - e.y0;
+    if (dy != 0 && (e.y0 - d.y) * (e.y1 - d.y) <= 0) beyond(e.x0 + (d.y - e.y0) / dy * dx, d.x, s.left, s.right);
+    if (dx != 0 && (e.x0 - d.x) * (e.x1 - d.x) <= 0) beyond(e.y0 + (d.x - e.x0) / dx * dy, d.y, s.below, s.above);
+  }
+  for (const Rim& r : p.rims) s.round = s.round || (r.thick && std::hypot(d.x - r.x, d.y - r.y) < r.d / 2);
+  return s;
+}
+
+// Whether a bar stands in an outline drawn less than 3 units across or up at it, which
+// holds no two bars apart as dots that a reader sees, nor one clear of its edges (a
+// section some 30 times as deep as it is wide, or as wide as it is deep): such bars are
+// let be.
+inline bool too_thin_for_bars(const Picture& p, const Dot& d) {
+  constexpr double kThinnest = 3.0;
+  const Surround s = surround_of(p, d);
+  return s.right - s.left < kThinnest || s.above - s.below < kThinnest;
+}
+
+// The bars drawn outside the outline they stand in, or on it: a dot whose disc meets an
+// edge (a thick line other than a vector, with its pen), or that has no edge beyond it
+// on one of its four sides, as an outline round it has, nor a thick circle round it.
+// Bars in an outline too thin to hold them are let be.
+inline std::vector<std::string> bars_outside(const Picture& p) {
+  std::vector<std::string> faults;
+  for (const Dot& d : p.dots) {
+    if (too_thin_for_bars(p, d)) continue;
+    bool on_edge = false;
+    for (const Line& e : p.lines) {
+      if (!e.thick || e.vector) continue;
+      const double dx = e.x1 - e.x0, dy = e.y1 - e.y0;
+      const double t = std::clamp(((d.x - e.x0) * dx + (d.y - e.y0) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+      if (std::hypot(d.x - e.x0 - t * dx, d.y - e.y0 - t * dy) < d.d / 2 + half_pen(true)) on_edge = true;
+    }
+    const Surround s = surround_of(p, d);
+    const bool enclosed = std::isfinite(s.left) && std::isfinite(s.right) && std::isfinite(s.below) && std::isfinite(s.above);
+    if (on_edge) {
+      faults.push_back("the bar at " + detail::at(d.x, d.y) + " lies on an edge");
+    } else if (!s.round && !enclosed) {
+      faults.push_back("the bar at " + detail::at(d.x, d.y) + " lies outside its outline");
+    }
+  }
+  return faults;
+}
+
+// Two bars of the sketch touching or drawn as one (merged_bars, none let be), but for
+// bars in an outline too thin to hold them.
+inline std::vector<std::string> touching_bars(const Picture& p) {
+  Picture apart = p;
+  apart.dots.clear();
+  for (const Dot& d : p.dots) {
+    if (!too_thin_for_bars(p, d)) apart.dots.push_back(d);
+  }
+  return merged_bars(apart, 0.0);
+}
+
+// Two labels whose grounds meet: one written over the other.
+inline std::vector<std::string> labels_meeting(const Picture& p) {
+  std::vector<std::string> faults;
+  for (size_t i = 0; i < p.labels.size(); ++i) {
+    for (size_t j = i + 1; j < p.labels.size(); ++j) {
+      const Label &a = p.labels[i], &b = p.labels[j];
+      if (meet(a.ground, b.ground)) {
+        faults.push_back("the labels \"" + a.text + "\" at " + detail::at(a.x, a.y) + " and \"" + b.text + "\" at " +
+                         detail::at(b.x, b.y) + " meet");
+      }
+    }
+  }
+  return faults;
+}
+
+// The room a book's picture has on its page, in its units (points): its own box; to the
+// right the rest of the text's width (170 mm, 483.7 pt, from the box's left: the picture
+// stands alone on its line); below it the white down to the letters of the next line (the
+// line break's 9 pt and a line of 16.44 pt, less the 8.29 pt of its letters), less a point
+// clear of them; nothing above it (the line before stands a point above its box) nor to
+// its left (the margin).
+inline Box room_of(const Picture& p) {
+  constexpr double kTextWidth = 483.7, kBelow = 9.0 + 16.44 - 8.29 - 1.0;
+  return {p.box.x0, p.box.y0 - kBelow, p.box.x0 + kTextWidth, p.box.y1};
+}
+
+// What a picture draws beyond its room on the page: a line (from end to end; one drawn
+// on the room's edge is within it), a bar, a circle or a label's ground, each named with
+// how far it reaches out.
+inline std::vector<std::string> beyond_room(const Picture& p) {
+  const Box room = room_of(p);
+  std::vector<std::string> faults;
+  auto out = [&](const std::string& what, const Box& b) {
+    const double by = std::max({room.x0 - b.x0, b.x1 - room.x1, room.y0 - b.y0, b.y1 - room.y1});
+    if (by > 1e-9) {
+      std::ostringstream os;
+      os << what << " reaches " << by << " beyond its picture";
+      faults.push_back(os.str());
+    }
+  };
+  for (const Line& l : p.lines) {
+    out("the line from " + detail::at(l.x0, l.y0),
+        {std::min(l.x0, l.x1), std::min(l.y0, l.y1), std::max(l.x0, l.x1), std::max(l.y0, l.y1)});
+  }
+  for (const Dot& d : p.dots) out("the bar at " + detail::at(d.x, d.y), {d.x - d.d / 2, d.y - d.d / 2, d.x + d.d / 2, d.y + d.d / 2});
+  for (const Rim& r : p.rims) {
+    const double half = r.d / 2;
+    out("the circle at " + detail::at(r.x, r.y), {r.x - half, r.y - half, r.x + half, r.y + half});
+  }
+  for (const Label& l : p.labels) out("the label \"" + l.text + "\" at " + detail::at(l.x, l.y), l.ground);
+  return faults;
+}
+
+// What the sketch of a book's input must not do, as a reader sees it, one line a fault:
+// what no picture does (label_faults: a label over a bar, on an edge or a circle), two
+// labels over each other, two bars touching or drawn as one, a bar outside its outline or
+// on it, a line of negative length, and anything drawn beyond the room of the picture.
+inline std::vector<std::string> sketch_faults(const Picture& p) {
+  std::vector<std::string> faults = label_faults(p);
+  for (std::vector<std::string> more : {labels_meeting(p), touching_bars(p), bars_outside(p), beyond_room(p)}) {
+    for (std::string& f : more) faults.push_back(std::move(f));
+  }
+  for (const Backward& b : p.backward) {
+    std::ostringstream os;
+    os << "the line from " << detail::at(b.x, b.y) << " has the negative length " << b.length;
+    faults.push_back(os.str());
+  }
+  return faults;
 }
 
 }  // namespace zoq::test::book_picture

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <regex>
 #include <string>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "book/book_fixture.h"
+#include "book/sketch_faults.h"
 #include "book/texlocal.h"
 
 namespace zoq::texlocal_test {
@@ -301,6 +303,34 @@ TEST_F(LocalCompression, AnchorageCases) {
   EXPECT_EQ(count_containing(one_upright, "){\\line(0,1){   45}}"), 1);
   EXPECT_TRUE(has_run(one_upright, lines({"\\put(   30,   70){\\line(1,0){   40}}", "\\put(   32,   28){\\line(0,1){   45}}"})))
       << joined(one_upright);
+}
+
+// 712's two plates of 400 on a base area 200 wide (golden 712-two-plates) reach 78 units
+// right, past the height's dimension that stood 8 right of the base area at 68: " 400"
+// lay on the right plate, its extension lines across it. The dimension stands 3 units
+// beyond the plate: its size from 81. Over plates, base areas and meshes wider and
+// narrower than each other: no size on a plate, an edge or another size.
+TEST_F(LocalCompression, ZoneSizesStandBeyondThePlatesAndTheMesh) {
+  const auto two = book([] { TEXFIGLOC({712, 200, 400, 500, 2, 50, {300, 5, 250, 5}}); });
+  EXPECT_TRUE(has_run(two, lines({"\\put(  81,  70){\\line(1,0){ 30}}", "\\put(  81,  30){\\line(1,0){ 30}}",
+                                  "\\put( 105,  25){\\line(0,1){ 50}}", "\\put( 81, 48){\\shortstack{ 400}}"})))
+      << joined(two);
+  for (int module : {711, 712}) {
+    for (int ducts : {1, 2}) {
+      for (int b : {200, 600}) {
+        for (int h1 : {150, 400, 900}) {
+          for (int mesh : {0, 150, 800}) {
+            const auto got = book([&] {
+              TEXFIGLOC({module, b, h1, std::max(b, h1) + 100, ducts, 50, {mesh, mesh > 0 ? 5 : 0, mesh, mesh > 0 ? 5 : 0}});
+            });
+            const auto faults = test::book_picture::sketch_faults(joined(got), {-10, -10, 140, 110});
+            EXPECT_TRUE(faults.empty()) << module << ": " << ducts << " x " << b << " x " << h1 << ", mesh " << mesh
+                                        << ":\n" << joined(faults) << joined(got);
+          }
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 
 #include "book/book_fixture.h"
+#include "book/sketch_faults.h"
 #include "book/texmembers.h"
 
 namespace zoq::texmembers_test {
@@ -210,6 +214,46 @@ TEST_F(Members, OpeningAboveTheAxisWithoutFlange) {
   EXPECT_EQ(count_containing(got, "\\line(0, 1)"), 0);
 }
 
+// Worked: a beam of 1250 x 3500 with an opening of 1000 was drawn at 35/1250 x 500/3500
+// = 0.004 a unit a millimetre, 14 deep, its chords of 1250 written at y = 51 and 46 on
+// the opening's 1000 at 48. At the least of the factors, 500/3500 x 0.1, it is 50 deep,
+// the opening 14 across, the chords' sizes 15 and 14 from it (at 63 and 34). The
+// spread: flat and deep to 15, chords of 150 in a beam of 3500, an opening off the axis,
+// a flange: every size apart and clear, no line of negative length, the depth 30 units
+// at least, and every chord's stirrup drawn upward.
+TEST_F(Members, OpeningBeamKeepsItsDepthAndItsSizesApart) {
+  const auto big = book([] { TEXFIGBHOLC(1250, 3500, 1000, 0, 0, 0); });
+  EXPECT_TRUE(has_run(big, lines({"\\put(  10,  75){\\line(1,0){ 90}}", "\\put(  10,  25){\\line(1,0){ 90}}"})))
+      << joined(big);
+  EXPECT_TRUE(has_run(big, lines({"\\put( 198, 48){\\shortstack{1000}}", "\\put( 198, 63){\\shortstack{1250}}",
+                                  "\\put( 198, 34){\\shortstack{1250}}"})))
+      << joined(big);
+  struct Size {
+    int b, h, d, hf, bf, e;
+  };
+  const Size sizes[] = {{1250, 3500, 1000, 0, 0, 0}, {250, 700, 200, 0, 0, 0},     {10500, 700, 200, 0, 0, 0},
+                        {250, 3750, 200, 0, 0, 0},   {1250, 3500, 3200, 0, 0, 0},  {250, 700, 200, 0, 0, -70},
+                        {250, 700, 200, 100, 600, 0}, {1250, 3500, 1000, 500, 3000, 0}, {400, 450, 150, 0, 0, -60}};
+  for (const Size& c : sizes) {
+    const auto got = book([&] { TEXFIGBHOLC(c.b, c.h, c.d, c.hf, c.bf, c.e); });
+    const std::string at = std::to_string(c.b) + " x " + std::to_string(c.h) + ", d " + std::to_string(c.d) +
+                           ", flange " + std::to_string(c.bf) + " x " + std::to_string(c.hf) + ", e " + std::to_string(c.e);
+    // The elevation's edges: its first two lines of 90 from x = 10 (its bars follow).
+    std::vector<int> edges;
+    for (const std::string& l : got) {
+      int y = 0;
+      if (edges.size() < 2 && std::sscanf(l.c_str(), "\\put(  10,%d){\\line(1,0){ 90}}", &y) == 1) edges.push_back(y);
+    }
+    ASSERT_EQ(edges.size(), 2u) << at;
+    EXPECT_GE(std::abs(edges[0] - edges[1]), 30) << at;
+    // The box of 200 x 120 as the picture declares it, its depth's size at x = -12 before
+    // it, its heights' at 198 beyond it and its width's at y = -3 under it, as the books
+    // put them.
+    const std::vector<std::string> faults = test::book_picture::sketch_faults(joined(got), {-13, -4, 226, 120});
+    EXPECT_TRUE(faults.empty()) << at << ":\n" << joined(faults) << joined(got);
+  }
+}
+
 // ---------------------------------------------------------------- TEXFIG4
 
 TEST_F(Members, ColumnBetweenFloors) {
@@ -362,6 +406,44 @@ TEST_F(Members, JointVariants) {
       << joined(no_plan);
   EXPECT_EQ(count_containing(no_plan, "Hc"), 0);
   EXPECT_EQ(count_containing(no_plan, "Bb"), 1);
+}
+
+// A column as deep across as along and deeper (400 x 400, 300 x 300 drawn 40 high) had
+// its "Hc" on the section's lower edge at y = 80; one four times as deep across (1600 x
+// 400) rose past the floors, its column lines of negative length. Over the sizes the
+// dialog takes (200 to 1600 either way, and a circle): "Hc" under the section, the
+// section at most 90 high, no line of negative length.
+TEST_F(Members, ColumnBetweenFloorsKeepsHcOffTheSection) {
+  const auto square = book([] { TEXFIG4(400, 400, 0, 0, 0, 0); });
+  EXPECT_TRUE(has_run(square, lines({"\\put(   49,   71){Hc}"}))) << joined(square);
+  for (int bc : {0, 200, 300, 400, 800, 1600}) {
+    for (int hc : {200, 300, 400, 800, 1600}) {
+      const auto got = book([&] { TEXFIG4(bc, hc, 0, 0, 0, 0); });
+      const auto faults = test::book_picture::sketch_faults(joined(got), {0, 0, 200, 200});
+      EXPECT_TRUE(faults.empty()) << bc << " x " << hc << ":\n" << joined(faults) << joined(got);
+    }
+  }
+}
+
+// A column of hc 50 or 75 mm, narrower than "Hc" and "Bc", had both across its sides and
+// on each other, and its transverse beams' break lines drew halves of -1 (a stub 4 units
+// wide): each name now stands where it is clear, the halves of no length. Over columns of
+// 50 to 800 mm either way, on beams of 200 x 500 and as wide as the column: every name
+// clear of the lines and of the others, no line of negative length.
+TEST_F(Members, JointNamesStandClearOfASmallColumn) {
+  const auto small = book([] { TEXFIGJ0(400, 50, 250, 750, 0, 0); });
+  EXPECT_TRUE(has_run(small, lines({"\\put(53, 108){Hc}", "\\put(  34, 128){Bc}"}))) << joined(small);
+  EXPECT_EQ(count_containing(small, "){ -"), 0);
+  for (int bc : {50, 75, 400, 800}) {
+    for (int hc : {50, 75, 400, 800}) {
+      for (int bb : {200, std::min(bc, hc)}) {
+        const auto got = book([&] { TEXFIGJ0(bc, hc, bb, 500, 0, 0); });
+        const auto faults = test::book_picture::sketch_faults(joined(got), {-20, -100, 200, 200});
+        EXPECT_TRUE(faults.empty()) << bc << " x " << hc << ", beam " << bb << ":\n"
+                                    << joined(faults) << joined(got);
+      }
+    }
+  }
 }
 
 TEST_F(Members, JointBeamLargerThanThePictureSetsTheScale) {

@@ -315,6 +315,40 @@ TEST_F(Sections, RectangleWithDashedUpperPart) {
   EXPECT_EQ(h2, 100);  // the added height comes back to the caller
 }
 
+// 806's composite beam, a web of 1250 x 2000 under a flange of 3000 on an overall depth
+// of 5000: at 100/5200 a unit a millimetre the section stands from y0 = 2, its bars on
+// its edges (40 mm of cover comes to no unit), and the width written at y = -3 hid the
+// web's bottom edge and its right bar (at b 100, both bars). It stands 10 under the
+// section's foot, at -8, where its letters (up to 0.27) keep clear of the bars' dots
+// (from 0.5). Sections whose foot stands higher keep it at -3.
+TEST_F(Sections, ISectionWidthStandsUnderItsFoot) {
+  for (int b : {1250, 100}) {
+    const auto got = book([&] { TEXFIGIO({4, b, 2000, 0.0f, 0.0f, 3000.0f, 100.0f, 5000.0f}); });
+    const std::string width = b == 100 ? " 100" : "1250";
+    EXPECT_TRUE(has_run(got, {"\\put(43,-8){\\shortstack{" + width + "}}"})) << joined(got);
+    const auto read = test::book_picture::pictures_of(joined(got));
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_TRUE(test::book_picture::label_faults(read[0]).empty()) << joined(got);
+  }
+  const auto usual = book([] { TEXFIGIO({4, 250, 400, 0.0f, 0.0f, 600.0f, 100.0f, 1000.0f}); });
+  EXPECT_TRUE(has_run(usual, lines({"\\put(43,-3){\\shortstack{ 250}}"}))) << joined(usual);
+}
+
+// Worked: a web of 100 x 600 (806's narrowest) at a tenth of a unit a millimetre is
+// drawn 10 across (c 5, from 45 to 55), 40 mm drawn 4: the bars stood at 49 and 51 in
+// dots of 3, one blot for two. They now stand a third of the web in, 3.333 (48.3 and
+// 51.7), in dots of 2.1, 4 up from the bottom at 20 and down from the top at 80.
+TEST_F(Sections, BarsOfANarrowWebStandApart) {
+  const auto got = book([] { TEXFIGIO({4, 100, 600, 0.0f, 0.0f, 0.0f, 0.0f, 600.0f}); });
+  EXPECT_TRUE(has_run(got, lines({
+                               "\\put(  48.3,  24.0){\\circle*{2.1}}",
+                               "\\put(  48.3,  76.0){\\circle*{2.1}}",
+                               "\\put(  51.7,  24.0){\\circle*{2.1}}",
+                               "\\put(  51.7,  76.0){\\circle*{2.1}}",
+                           })))
+      << joined(got);
+}
+
 TEST_F(Sections, ISectionWithBarsCases) {
   struct Case {
     const char* name;
@@ -595,6 +629,113 @@ TEST_F(Sections, SketchSizesStandClearOfEverySection) {
   EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << joined(faults);
 }
 
+// Worked, 101's beam (bottom bars, dots of 4 five units in from the sides): 200 x 1000
+// at 100/1300 a unit a millimetre is drawn 14 across (c 7, from 43 to 57), where the
+// dots stood at 48 and 52, a figure 8; the bars now stand a third of the width in,
+// 4.667 (printed 47.7 and 52.3), 4.667 apart, in dots of two thirds of that less a
+// tenth, 3.0 (a gap of 1.67), 5 up from the bottom at 11. 200 x 1500 at 100/1800 is
+// drawn 10 across (c 5): 3.333 in (48.3, 51.7), dots of 2.1 (2.222 less a tenth), 5 up
+// from 8, where both stood at 50 as one dot. 80 x 1250 at 100/1550 is drawn 4 across (c 2, from 48 to
+// 52), where the dots stood at 53 and 47, outside both sides: 1.333 in (49.3, 50.7),
+// dots of 0.7, each 0.58 clear of its side's line, 5 up from 9. 250 x 1000, drawn 18
+// across, keeps its dots of 4 at 46 and 54, 8 apart.
+TEST_F(Sections, SketchBarsOfADeepOrNarrowBeamStandApart) {
+  struct Case {
+    int b, h;
+    std::vector<std::string> bars;
+  };
+  const Case cases[] = {
+      {200, 1000, lines({"\\put(  47.7,  16.0){\\circle*{3.0}}", "\\put(  52.3,  16.0){\\circle*{3.0}}"})},
+      {200, 1500, lines({"\\put(  48.3,  13.0){\\circle*{2.1}}", "\\put(  51.7,  13.0){\\circle*{2.1}}"})},
+      {80, 1250, lines({"\\put(  49.3,  14.0){\\circle*{0.7}}", "\\put(  50.7,  14.0){\\circle*{0.7}}"})},
+      {250, 1000, lines({"\\put( 46, 16){\\circle*{4}}", "\\put( 54, 16){\\circle*{4}}"})},
+  };
+  for (const Case& c : cases) {
+    const auto got = book([&] { TEXFIG0101(2, c.b, c.h, 0, 0, 0, 1, 0.0f); });
+    EXPECT_TRUE(has_run(got, c.bars)) << c.b << " x " << c.h << "\n" << joined(got);
+  }
+}
+
+// The sketch of every section from 100 to 10,000 mm whose depth over its width, or
+// width over its depth, is 15 or less, as a beam (its bottom bars, and its top bars), a
+// column, a T with a flange twice its web and a notched top, and every strip of slab of
+// 50 to 150 mm; and the picture of the I and T sections with its four bars, with a top
+// flange twice its web: as typeset, every bar a dot of its own, no two touching, each
+// whole inside the outline, but where a section is drawn too thin to hold two bars apart
+// (book/book_picture.h).
+TEST_F(Sections, SketchBarsStandApartInsideEverySection) {
+  const int sizes[] = {100, 120, 150, 200, 250, 300, 400, 500, 600, 700,  800,  900,  1000, 1100,
+                       1200, 1250, 1400, 1500, 1800, 2000, 2500, 3000, 4000, 5000, 6000, 8000, 10000};
+  struct Kind {
+    const char* name;
+    int bar_flag;
+    float code;
+    int flange;  // 2: a flange twice the web, 1: a notch half the width, 0: none
+  };
+  const Kind kinds[] = {{"a beam", 2, 0.0f, 0},         {"a beam with top bars", 2, 10.0f, 0},
+                        {"a column", 8, 1.0f, 0},       {"a T with a flange", 2, 0.0f, 2},
+                        {"a notched top", 8, 1.0f, 1}};
+  std::vector<std::string> faults;
+  int pictures = 0;
+  auto read = [&](const std::string& where, const std::function<void()>& write) {
+    const auto got = book(write);
+    const auto pictures_read = test::book_picture::pictures_of(joined(got));
+    ASSERT_EQ(pictures_read.size(), 1u);
+    ++pictures;
+    for (const std::string& f : test::book_picture::touching_bars(pictures_read[0])) faults.push_back(where + f);
+    for (const std::string& f : test::book_picture::bars_outside(pictures_read[0])) faults.push_back(where + f);
+  };
+  for (int b : sizes) {
+    for (int h : sizes) {
+      if (h > 15 * b || b > 15 * h) continue;
+      for (const Kind& k : kinds) {
+        const int bf = k.flange == 2 ? 2 * b : k.flange == 1 ? b / 2 : 0, hf = k.flange != 0 ? h / 5 : 0;
+        read(std::string(k.name) + " " + std::to_string(b) + " x " + std::to_string(h) + ": ",
+             [&] { TEXFIG0101(k.bar_flag, b, h, bf, hf, 0, 1, k.code); });
+      }
+    }
+  }
+  for (int h = 50; h <= 150; h += 5) {
+    read("a strip of slab " + std::to_string(h) + ": ", [&] { TEXFIG0101(2, 1000, h, 0, 0, 0, 1, 0.0f); });
+  }
+  for (int b : sizes) {
+    for (int h : sizes) {
+      if (h > 15 * b || b > 15 * h) continue;
+      read("an I section " + std::to_string(b) + " x " + std::to_string(h) + ": ", [&] {
+        TEXFIGIO({4, b, h, 0.0f, 0.0f, static_cast<float>(2 * b), static_cast<float>(h / 5), static_cast<float>(h)});
+      });
+    }
+  }
+  EXPECT_GT(pictures, 3000);
+  EXPECT_TRUE(faults.empty()) << faults.size() << " faults over " << pictures << " pictures:\n" << joined(faults);
+}
+
+// The I section's picture (its dimension lines 5 beyond their ticks) and the confined
+// column's (its hoop 3 inside the outline) of every section from 100 to 10,000 mm: as
+// typeset, nothing beyond the picture's room (no line into the margin or the line above)
+// and no line of negative length (book/book_picture.h).
+TEST_F(Sections, SectionPicturesStayInTheirRoom) {
+  const int sizes[] = {100, 200, 300, 500, 800, 1000, 1500, 1800, 2000, 3000, 4000, 6000, 10000};
+  std::vector<std::string> faults;
+  auto read = [&](const std::string& where, const std::function<void()>& write) {
+    const auto got = book(write);
+    const auto pictures = test::book_picture::pictures_of(joined(got));
+    ASSERT_EQ(pictures.size(), 1u);
+    for (const std::string& f : test::book_picture::beyond_room(pictures[0])) faults.push_back(where + f);
+    for (const auto& b : pictures[0].backward) {
+      faults.push_back(where + "a line of negative length " + std::to_string(b.length));
+    }
+  };
+  for (int b : sizes) {
+    for (int h : sizes) {
+      const std::string size = std::to_string(b) + " x " + std::to_string(h) + ": ";
+      read("an I section " + size, [&] { TEXFIGI(4, b, h, 0, 0, 0, 0); });
+      read("a confined column " + size, [&] { TEXFIGST(b, h, 4, 4); });
+    }
+  }
+  EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << joined(faults);
+}
+
 // ---------------------------------------------------------------- placed_bars_picture
 
 // The picture of the bars as placed, worked for a section of 300 x 600 at the
@@ -765,29 +906,8 @@ struct KnownLabel {
   const char* golden;
   const char* label;
 };
-const KnownLabel kKnownLabels[] = {
-    // 1001's corbel: "Ash" on the bent bar below it.
-    {"1001-*", "Ash"},
-    // 401's frame: "Hc" on the column's edge under it.
-    {"401-*", "Hc"},
-    // 708, 709 and 712: a size of the loaded area on its own outline, or on the circle it
-    // names.
-    {"708-c60", " 400"},
-    {"708-core-within-loaded-area", " 300"},
-    {"709-example", " 300"},
-    {"709-example", " 200"},
-    {"709-load-above-the-capacity", " 300"},
-    {"709-load-above-the-capacity", " 200"},
-    {"712-two-plates", " 400"},
-    {"712-mesh-narrower-than-the-plate", " 600"},
-    // 303's joint drawn with a column of hc 50 or 75: "Hc" and "Bc" on the column's edges.
-    {"303-three-rules-missed*", "Hc"},
-    {"303-three-rules-missed*", "Bc"},
-    // 1102's walls: a size on the break line of a wall.
-    {"1102-corner-wall", " 200"},
-    {"1102-corner-wall-core", " 200"},
-    {"1102-flange-wall", " 250"},
-};
+// None today.
+const std::vector<KnownLabel> kKnownLabels = {};
 
 // Whether a golden case's name matches a pattern of the known list ("*" any run, "?" one
 // character).
@@ -804,7 +924,7 @@ bool matches(const char* pattern, const char* name) {
 // face, across the section or through a bar, and no two bars drawn into one.
 TEST(BookPictures, EveryGoldenPictureKeepsItsLabelsOffBarsAndEdges) {
   std::vector<std::string> faults;
-  std::vector<bool> seen(std::size(kKnownLabels), false);
+  std::vector<bool> seen(kKnownLabels.size(), false);
   int pictures = 0, placed = 0;
   for (const auto& family : std::filesystem::directory_iterator(test::test_dir())) {
     const std::filesystem::path golden = family.path() / "golden";
@@ -820,7 +940,7 @@ TEST(BookPictures, EveryGoldenPictureKeepsItsLabelsOffBarsAndEdges) {
         if (named < 0) {
           for (const std::string& f : test::book_picture::label_faults(p)) {
             bool known = false;
-            for (size_t k = 0; k < std::size(kKnownLabels); ++k) {
+            for (size_t k = 0; k < kKnownLabels.size(); ++k) {
               if (matches(kKnownLabels[k].golden, name.c_str()) &&
                   f.rfind("the label \"" + std::string(kKnownLabels[k].label) + "\"", 0) == 0) {
                 seen[k] = known = true;
@@ -839,7 +959,7 @@ TEST(BookPictures, EveryGoldenPictureKeepsItsLabelsOffBarsAndEdges) {
       }
     }
   }
-  for (size_t k = 0; k < std::size(kKnownLabels); ++k) {
+  for (size_t k = 0; k < kKnownLabels.size(); ++k) {
     if (!seen[k]) {
       faults.push_back(std::string(kKnownLabels[k].golden) + ": \"" + kKnownLabels[k].label +
                        "\" is on the known list and is clear now");

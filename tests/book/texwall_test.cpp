@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "book/book_fixture.h"
+#include "book/sketch_faults.h"
 #include "book/texwall.h"
 
 namespace zoq::texwall_test {
@@ -81,60 +82,64 @@ TEST_F(WallElement, ElementCases) {
        lines({"\\color{black}", "\\put(   10,   23){\\line(1,0){   63}}"})},
       {"600 and 600 keep the inset of 2", [] { TEXFSTRIPW({1, 1, 0, 600, 600, 0, 0, 0, 0, 1200}); },
        lines({"\\color{black}", "\\put(    9,   22){\\line(1,0){   63}}"})},
+      // The flange wall at 122/1400 a unit a millimetre (its height with the sizes under
+      // its lower break line held within the picture; 130/1420 drew it 128 high): w 17, f
+      // 26, the flange 121 long, drawn 48.4 each side of the web's axis, which rises to
+      // y = 62 so that the sizes stand at -10 (ya = 13, the sizes 23 below it).
       {"constrained flange wall: flange and web", [] { TEXFSTRIPW({1, 2, 0, 200, 300, 1, 2, 1, 1, 800}); },
        lines({
            "\\color{black}",
-           "\\put(  34,  -1){\\line(0,1){102}}",
-           "\\put(  61,  -1){\\line(0,1){ 42}}",
-           "\\put(  61,  41){\\line(1,0){ 83}}",
-           "\\put(  61,  59){\\line(1,0){ 83}}",
-           "\\put(  61,  59){\\line(0,1){ 42}}",
-           "\\put( 144,  36){\\line(0,1){  6}}",
+           "\\put(  36,  13){\\line(0,1){ 97}}",
+           "\\put(  62,  13){\\line(0,1){ 41}}",
+           "\\put(  62,  54){\\line(1,0){ 80}}",
+           "\\put(  62,  70){\\line(1,0){ 80}}",
+           "\\put(  62,  70){\\line(0,1){ 40}}",
+           "\\put( 142,  49){\\line(0,1){  5}}",
        })},
       {"constrained flange wall: hoops and ties", [] { TEXFSTRIPW({1, 2, 0, 200, 300, 1, 2, 1, 1, 800}); },
        lines({
-           "\\put(   36,   14){\\line(1,0){   23}}",
-           "\\put(   59,   14){\\line(0,1){   72}}",
-           "\\put(   59,   86){\\line(-1,0){   23}}",
-           "\\put(   36,   86){\\line(0,-1){   72}}",
-           "\\put(   36,   43){\\line(1,0){   50}}",
-           "\\put(   86,   43){\\line(0,1){   14}}",
-           "\\put(   86,   57){\\line(-1,0){   50}}",
-           "\\put(   36,   57){\\line(0,-1){   14}}",
-           "\\put(  74,  43){\\line(0,1){ 14}}",
-           "\\put(  36,  72){\\line(1,0){ 23}}",
-           "\\put(  36,  28){\\line(1,0){ 23}}",
-           "\\put(  47,  14){\\line(0,1){ 73}}",
-           "\\put(  36,  50){\\line(1,0){ 50}}",
-           "\\put(  29,  -9){\\line(1,0){ 60}}",
+           "\\put(   38,   28){\\line(1,0){   22}}",
+           "\\put(   60,   28){\\line(0,1){   68}}",
+           "\\put(   60,   96){\\line(-1,0){   22}}",
+           "\\put(   38,   96){\\line(0,-1){   68}}",
+           "\\put(   38,   56){\\line(1,0){   48}}",
+           "\\put(   86,   56){\\line(0,1){   12}}",
+           "\\put(   86,   68){\\line(-1,0){   48}}",
+           "\\put(   38,   68){\\line(0,-1){   12}}",
+           "\\put(  75,  56){\\line(0,1){ 13}}",
+           "\\put(  38,  83){\\line(1,0){ 22}}",
+           "\\put(  38,  41){\\line(1,0){ 22}}",
+           "\\put(  49,  28){\\line(0,1){ 69}}",
+           "\\put(  38,  62){\\line(1,0){ 48}}",
+           "\\put(  31,  -1){\\line(1,0){ 58}}",
        })},
       {"constrained flange wall: dimensions", [] { TEXFSTRIPW({1, 2, 0, 200, 300, 1, 2, 1, 1, 800}); },
        lines({
-           "\\put(  29,  -9){\\line(1,0){ 60}}",
-           "\\put(  34, -15){\\line(0,1){ 10}}",
-           "\\put(  61, -15){\\line(0,1){ 10}}",
-           "\\put(  86, -15){\\line(0,1){ 30}}",
-           "\\put(  42, -18){\\shortstack{ 300}}",
-           "\\put(  66, -18){\\shortstack{ 300}}",
-           "\\put(   3,  41){\\line(1,0){ 10}}",
-           "\\put(   3,  59){\\line(1,0){ 10}}",
-           "\\put( -11,  72){\\shortstack{ 300}}",
-           "\\put( -11,  28){\\shortstack{ 300}}",
-           "\\put(   6,   9){\\line(0,1){ 83}}",
-           "\\put( -11,  50){\\shortstack{ 200}}",
-           "\\put(   3,  14){\\line(1,0){ 10}}",
-           "\\put(   3,  86){\\line(1,0){ 10}}",
+           "\\put(  31,  -1){\\line(1,0){ 58}}",
+           "\\put(  36,  -7){\\line(0,1){ 10}}",
+           "\\put(  62,  -7){\\line(0,1){ 10}}",
+           "\\put(  86,  -7){\\line(0,1){ 30}}",
+           "\\put(  44, -10){\\shortstack{ 300}}",
+           "\\put(  67, -10){\\shortstack{ 300}}",
+           "\\put(   3,  54){\\line(1,0){ 10}}",
+           "\\put(   3,  70){\\line(1,0){ 10}}",
+           "\\put( -11,  83){\\shortstack{ 300}}",
+           "\\put( -11,  41){\\shortstack{ 300}}",
+           "\\put(   6,  23){\\line(0,1){ 79}}",
+           "\\put( -11,  62){\\shortstack{ 200}}",
+           "\\put(   3,  28){\\line(1,0){ 10}}",
+           "\\put(   3,  96){\\line(1,0){ 10}}",
            "\\end{picture}",
        })},
       {"five ties across the flange wall, symmetric", [] { TEXFSTRIPW({1, 2, 0, 200, 300, 0, 0, 0, 5, 800}); },
        lines({
-           "\\put(   36,   57){\\line(0,-1){   14}}",
-           "\\put(  36,  50){\\line(1,0){ 50}}",
-           "\\put(  36,  56){\\line(1,0){ 50}}",
-           "\\put(  36,  44){\\line(1,0){ 50}}",
-           "\\put(  36,  53){\\line(1,0){ 50}}",
-           "\\put(  36,  47){\\line(1,0){ 50}}",
-           "\\put(  29,  -9){\\line(1,0){ 60}}",
+           "\\put(   38,   68){\\line(0,-1){   12}}",
+           "\\put(  38,  62){\\line(1,0){ 48}}",
+           "\\put(  38,  67){\\line(1,0){ 48}}",
+           "\\put(  38,  57){\\line(1,0){ 48}}",
+           "\\put(  38,  64){\\line(1,0){ 48}}",
+           "\\put(  38,  60){\\line(1,0){ 48}}",
+           "\\put(  31,  -1){\\line(1,0){ 58}}",
        })},
       {"constrained corner wall", [] { TEXFSTRIPW({1, 3, 0, 200, 300, 0, 0, 0, 0, 800}); },
        lines({
@@ -203,19 +208,22 @@ TEST_F(WallElement, ConstructionalCornerWallShowsOneRegionLength) {
   EXPECT_EQ(count_containing(tall, "\\shortstack{ 300}"), 2);
 }
 
+// At 122/1400 a unit a millimetre, as the constrained flange wall: the region 52 x 16
+// about the web's axis, which rises from 60 to 61 so that the sizes under the lower break
+// line (its ya at 12) stand at -10, 22 below it.
 TEST_F(WallElement, ConstructionalFlangeWall) {
   const auto got = book([] { TEXFSTRIPW({2, 2, 1, 200, 300, 0, 0, 0, 0, 800}); });
   EXPECT_TRUE(has_run(got, lines({
                                "\\thicklines",
                                "\\color{blue}",
-                               "\\put(   34,   51){\\line(1,0){   54}}",
-                               "\\put(   88,   51){\\line(0,1){   18}}",
-                               "\\put(   88,   69){\\line(-1,0){   54}}",
-                               "\\put(   34,   69){\\line(0,-1){   18}}",
-                               "\\put(  34,  67){\\line(1,0){ 54}}",
+                               "\\put(   36,   53){\\line(1,0){   52}}",
+                               "\\put(   88,   53){\\line(0,1){   16}}",
+                               "\\put(   88,   69){\\line(-1,0){   52}}",
+                               "\\put(   36,   69){\\line(0,-1){   16}}",
+                               "\\put(  36,  67){\\line(1,0){ 52}}",
                            })))
       << joined(got);
-  EXPECT_TRUE(has_run(got, lines({"\\put(  42, -14){\\shortstack{ 300}}", "\\put(  69, -14){\\shortstack{ 300}}"})))
+  EXPECT_TRUE(has_run(got, lines({"\\put(  44, -10){\\shortstack{ 300}}", "\\put(  70, -10){\\shortstack{ 300}}"})))
       << joined(got);
 }
 
@@ -241,6 +249,40 @@ TEST_F(WallElement, SecondPictureKeepsNothingFromTheFirst) {
               TEXFSTRIPW({2, 1, 0, 300, 0, 0, 0, 0, 0, 800});
             }),
             both);
+}
+
+// A wall of 1000 mm drew its corner wall's web from y = -22 and the sizes under it at -42,
+// on the heading that follows the picture; its hidden column rose to 139, past the
+// heading above; the flange wall's sizes stood on the zigzag of its lower break line at
+// y = -18 whatever the wall. Worked, the corner wall of 1000 on a flange of 200: at
+// 130/1920 (w 67, f 13, the element 67), its web's foot at 18, not 45 - 67; the
+// dimension line at 8 from x0 - 5 = 21, its ticks at 26, 39 and 106 from 3; " 200",
+// wider than the 13 of its span, beside it on the left (its digits from 8 to 23.75, the
+// tick at 26), "1000" centred on the element's 67. Over every element and shape, walls
+// and flanges of 120 to 2000 mm: the picture from 10 units under its foot to its top
+// (its right side may run on), no size on an edge, a break line or another size, no line
+// of negative length.
+TEST_F(WallElement, ElementsKeepWithinTheirBoxAtAnyThickness) {
+  const auto corner = book([] { TEXFSTRIPW({1, 3, 0, 1000, 200, 0, 0, 0, 0, 600}); });
+  EXPECT_TRUE(has_run(corner, lines({"\\thinlines", "\\put(  21,   8){\\line(1,0){ 90}}", "\\put(  26,   3){\\line(0,1){ 10}}",
+                                     "\\put(  39,   3){\\line(0,1){ 10}}", "\\put( 106,   3){\\line(0,1){ 10}}",
+                                     "\\put(   8,  -2){\\shortstack{ 200}}", "\\put(  67,  -2){\\shortstack{1000}}"})))
+      << joined(corner);
+  for (int type : {1, 2}) {
+    for (int shape : {1, 2, 3}) {
+      for (int code : {0, 1}) {
+        for (int bw : {120, 200, 1000, 2000}) {
+          for (int bf : {150, 250, 1000}) {
+            const StripSection e{type, shape, code, bw, bf, 2, 2, 2, 2, std::max(2 * bw, 600)};
+            const auto got = book([&] { TEXFSTRIPW(e); });
+            const auto faults = test::book_picture::sketch_faults(joined(got), {-40, -10, 250, 121});
+            EXPECT_TRUE(faults.empty()) << type << "," << shape << "," << code << ": wall " << bw << ", flange " << bf
+                                        << ":\n" << joined(faults) << joined(got);
+          }
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -152,7 +152,7 @@ TEST_F(ColumnShearCount, AnInputDataFileThatCannotBeWrittenCounts) {
 
 // ------------------------------------------------------------------ the dialog
 
-TEST(ColumnShearDialog, DefaultsWithoutAPreview) {
+TEST(ColumnShearDialog, DefaultsWithTheirPreview) {
   ProgramRun run = run_program(
       "menu 40217\nprint title\nprint size\nprint 1059\nprint 1086\nprint 1042\nprint 1007\nprint 1035\nprint 1036\n"
       "print 1037\nprint 1015\nprint 1021\nprint 1018\nprint 1022\nprint 1004\nprint state 1017\nprint state 1039\n"
@@ -163,7 +163,7 @@ TEST(ColumnShearDialog, DefaultsWithoutAPreview) {
                   "> print 1036\n1036: 300\n> print 1037\n1037:   三级\n> print 1015\n1015: 0.00\n> print 1021\n1021: 0.00\n"
                   "> print 1018\n1018: \n> print 1022\n1022: \n> print 1004\n1004: \n> print state 1017\nstate 1017: 3\n"
                   "> print state 1039\nstate 1039: 3\n> print state 1057\nstate 1057: 3\n> print draw 1003\n"
-                  "draw 1003: 0 items\n"))
+                  "draw 1003: 11 items\n"))
       << run.transcript;
 }
 

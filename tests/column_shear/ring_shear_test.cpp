@@ -259,9 +259,9 @@ TEST(RingShearDialog, DefaultsWithTheEditsOf504) {
                   "> print 1041\n1041: \n> print state 1059\nstate 1059: 3\n> print state 1037\nstate 1037: 3\n"
                   "> print state 1017\nstate 1017: 3\n> print 1042\n1042: 400\n> print 1057\n1057: 280\n"
                   "> print 1086\n1086: 3000\n> print 1035\n1035: C25\n> print 1036\n1036: 300\n> print 1007\n"
-                  "1007: 500.00\n> print 1015\n1015: 72.00\n> print draw 1003\ndraw 1003: 0 items\n"))
+                  "1007: 500.00\n> print 1015\n1015: 72.00\n> print draw 1003\ndraw 1003: 4 items\n"))
       << run.transcript;
-  // The first field change draws the ring into the picture of dialog 155.
+  // The ring as the dialog opens, and again after a field change, in the picture of dialog 155.
   EXPECT_FALSE(has(run.transcript, "> set 1042 500\n> print draw 1003\ndraw 1003: 0 items")) << run.transcript;
 }
 

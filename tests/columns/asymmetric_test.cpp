@@ -344,7 +344,7 @@ TEST(AsymmetricDialog, DefaultsThenTheInputDataFile) {
   EXPECT_TRUE(has(run.transcript, "size: 170\n> print 1086\n1086: 400\n> print 1089\n1089: 600\n> print 1042\n1042: 40\n"
                                   "> print 1035\n1035: C25\n> print 1036\n1036: 400\n> print state 1119\nstate 1119: 3\n"
                                   "> print state 1065\nstate 1065: 3\n> print state 1060\nstate 1060: 3\n"
-                                  "> print draw 1003\ndraw 1003: 0 items\n"))
+                                  "> print draw 1003\ndraw 1003: 9 items\n"))
       << run.transcript;
   // The preview of 400 × 600 draws at most 12 bars along the two faces.
   EXPECT_TRUE(has(run.transcript, "> set 1021 500\n> print draw 1003\ndraw 1003: ")) << run.transcript;

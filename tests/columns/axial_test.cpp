@@ -533,15 +533,16 @@ TEST(AxialDialog, FillsFromTheFileAndRedraws) {
       "set 1057 400\nset 1059 400\nset 1042 4000\nset 1015 3000\nbutton 1027\nbutton 1105\n"
       "menu 40007\nprint 1057\nprint 1059\nprint 1042\nprint 1035\nprint 1036\nprint 1037\nprint 1015\n"
       "print draw 1003\n");
-  // No preview at first; a change draws the eight bars of 400 × 400.
-  EXPECT_TRUE(has(run.transcript, "> print draw 1003\ndraw 1003: 0 items\n")) << run.transcript;
+  // The preview of the defaults at first (500 × 500, its bars); a change draws the eight
+  // bars of 400 × 400.
+  EXPECT_TRUE(has(run.transcript, "> menu 40007\n> print draw 1003\ndraw 1003: 8 items\n")) << run.transcript;
   EXPECT_TRUE(has(run.transcript, "state 1017: 3")) << run.transcript;
   EXPECT_TRUE(has(run.transcript, "> set 1059 400\n> print draw 1003\ndraw 1003: 11 items")) << run.transcript;
   // The refused l0 and N of 0 save nothing: reopened, the dialog shows its defaults without a
-  // word and no preview.
+  // word, and their preview.
   EXPECT_TRUE(has(run.transcript, "> button 1105\n> menu 40007\n> print 1057\n1057: 0\n> print 1059\n1059: 500\n"
                                   "> print 1042\n1042: 0\n> print 1015\n1015: 0.00\n"
-                                  "> print draw 1003\ndraw 1003: 0 items\n"))
+                                  "> print draw 1003\ndraw 1003: 8 items\n"))
       << run.transcript;
   // Accepted, the values are saved: reopened, the dialog fills from the file and redraws.
   EXPECT_TRUE(has(run.transcript, "> button 1105\n> menu 40007\n> print 1057\n1057: 400\n"

@@ -95,7 +95,7 @@ TEST(BaseJointDialog, DefaultsTheFileAndTheViewItem) {
       "menu 40301\nprint 1007\nprint 1015\nbutton 1105\nmenu 40302\nprint window\nclose child\n");
   ASSERT_EQ(run.status, 0) << run.transcript;
   expect_shows(run.transcript, {"title: ZOQ-222预制柱底水平接缝受剪承载力复核\n", "size: 176\n", "1035: C30\n",
-                                "1036: 300\n", "1007: 100.0\n", "1015: 1.0\n", "draw 1003: 0 items\n",
+                                "1036: 300\n", "1007: 100.0\n", "1015: 1.0\n", "draw 1003: 55 items\n",
                                 "1025: Vu=10.1kN\n", "size: 280\n", "1007: 100.0\n", "1015: -5.0\n",
                                 "window: 查看详细结果：预制柱底受剪复核.out"});
   EXPECT_EQ(read_lines(run.file(kFiles.input)),

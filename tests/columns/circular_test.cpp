@@ -504,7 +504,7 @@ TEST(CircularDialog, DefaultsAndTheEarlyReturnOnM2) {
                   "title: ZOQ-214短或中长圆柱偏心受压设计\n> print size\nsize: 120\n> print 1042\n1042: 400\n"
                   "> print 1057\n1057: 40\n> print 1059\n1059: 3000\n> print 1035\n1035: C25\n> print 1036\n1036: 400\n"
                   "> print 1037\n1037: 0.00\n> print 1007\n1007: 1000.00\n> print 1015\n1015: 0.00\n"
-                  "> print 1017\n1017: 0.00\n> print state 1019\nstate 1019: 3\n> print draw 1003\ndraw 1003: 0 items\n"))
+                  "> print 1017\n1017: 0.00\n> print state 1019\nstate 1019: 3\n> print draw 1003\ndraw 1003: 8 items\n"))
       << run.transcript;
   EXPECT_TRUE(has(run.transcript, "message: 错误！: M2 不能为 0！")) << run.transcript;
   EXPECT_TRUE(has(run.transcript, "1025: 输入数据有误，或超出软件能力！")) << run.transcript;

@@ -191,7 +191,7 @@ TEST(ISectionDialog, DefaultsThenTheInputDataFile) {
                                   "> print 1007\n1007: 10.00\n> print 1042\n1042: 40\n> print 1035\n1035: C25\n"
                                   "> print 1036\n1036: 400\n> print 1032\n1032: a=a\"/mm\n> print 1016\n1016:   M2\n"
                                   "> print state 1037\nstate 1037: 3\n> print state 1040\nstate 1040: 3\n"
-                                  "> print state 1021\nstate 1021: 3\n> print draw 1003\ndraw 1003: 0 items\n"))
+                                  "> print state 1021\nstate 1021: 3\n> print draw 1003\ndraw 1003: 3 items\n"))
       << run.transcript;
   EXPECT_TRUE(has(run.transcript, "> print 1059\n1059: 400\n> print 1065\n1065: 100.0\n> print 1007\n1007: 10.00\n"
                                   "> print 1017\n1017: 300.00\n"))

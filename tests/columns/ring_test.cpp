@@ -316,7 +316,7 @@ TEST(RingDialog, DefaultsAndTheEarlyReturnOnM2) {
                   "> print 1057\n1057: 280\n> print 1059\n1059: 30\n> print 1086\n1086: 3000\n> print 1035\n1035: C25\n"
                   "> print 1036\n1036: 400\n> print 1037\n1037: 0.00\n> print 1007\n1007: 500.00\n"
                   "> print 1015\n1015: 72.00\n> print 1017\n1017: 0.00\n> print state 1019\nstate 1019: 3\n"
-                  "> print draw 1003\ndraw 1003: 0 items\n"))
+                  "> print draw 1003\ndraw 1003: 4 items\n"))
       << run.transcript;
   EXPECT_TRUE(has(run.transcript, "message: 错误！: M2 不能为 0！\n> print 1025\n1025: 输入数据有误，或超出软件能力！"))
       << run.transcript;

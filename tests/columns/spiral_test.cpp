@@ -274,7 +274,7 @@ TEST(SpiralDialog, DefaultsAndTheViewItems) {
   expect_shows(run.transcript,
                {"title: ZOQ-203配置螺旋式间接钢筋的圆形截面柱轴心受压承载力计算\n", "size: 120\n", "1059: 400\n",
                 "1057: 10\n", "1042: 30\n", "1035: C25\n", "1036: 300\n", "1037: 300\n", "1054:   6\n",
-                "1021: 0.0\n", "1015: 0.00\n", "draw 1003: 0 items\n",
+                "1021: 0.0\n", "1015: 0.00\n", "draw 1003: 8 items\n",
                 "title: ZOQ-204配置螺旋式间接钢筋的圆形截面柱轴心受压复核\n", "1004: 箍筋间距(mm)\n", "1015: 60.0\n",
                 "size: 300\n", "window: 查看详细结果：螺旋筋柱轴压复核.out"});
 }

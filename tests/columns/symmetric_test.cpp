@@ -184,7 +184,7 @@ TEST(SymmetricDialog, FromTheMenuThroughCalculateToTheViewItem) {
       "button 1\nprint draw 1003\nbutton 1124\nprint size\nbutton 2\nmenu 40107\nprint window\nclose child\n");
   EXPECT_TRUE(has(run.transcript, "title: ZOQ-208对称配筋矩形截面柱单向偏心受压（拉）设计\n> print size\nsize: 170\n"
                                   "> print state 1021\nstate 1021: 3\n> print 1056\n1056: \n"
-                                  "> print draw 1003\ndraw 1003: 0 items\n"))
+                                  "> print draw 1003\ndraw 1003: 9 items\n"))
       << run.transcript;
   // The calculate button redraws the section with the bars of its first arrangement.
   EXPECT_TRUE(has(run.transcript, "> button 1\n> print draw 1003\ndraw 1003: ")) << run.transcript;

@@ -222,7 +222,7 @@ TEST(TensionDialog, FromTheMenuThroughCalculateToTheViewItem) {
   expect_shows(run.transcript,
                {"title: ZOQ-205非对称配筋矩形截面柱单向偏心受拉计算\n", "size: 105\n", "1008: N拉为正/kN\n",
                 "1004: M/kN·m\n", "1012: 内力N/kN(输入)\n", "state 1060: 3\n", "state 1017: 3\n", "state 1057: 3\n",
-                "draw 1003: 0 items\n", "> print size\nsize: 300\n", "> print size\nsize: 105\n",
+                "draw 1003: 7 items\n", "> print size\nsize: 300\n", "> print size\nsize: 105\n",
                 "1025: 等待计算。。。\n", "window: 查看详细结果：单偏拉非对称筋柱.out\n"});
   EXPECT_TRUE(has(run.transcript, "> print draw 1003\ndraw 1003: ")) << run.transcript;
   EXPECT_FALSE(has(run.transcript, "> print draw 1003\ndraw 1003: 0 items\n> button 2")) << run.transcript;

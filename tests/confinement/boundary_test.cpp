@@ -53,7 +53,7 @@ TEST(BoundaryDialog, DefaultsAndTheRefusalOfNoLength) {
                    "> print 1057\n1057: 0\n> print 1059\n1059: 0\n> print 1086\n1086: 0\n> print 1089\n1089: 0\n"
                    "> print 1119\n1119: 0\n> print 1036\n1036: C25\n> print 1037\n1037: 300\n> print 1040\n1040: 100\n"
                    "> print 1110\n1110: 0\n> print 1111\n1111: 0\n> print 1112\n1112: 0\n> print 1120\n1120: 0\n"
-                   "> print draw 1003\ndraw 1003: 0 items\n"),
+                   "> print draw 1003\ndraw 1003: 24 items\n"),
             std::string::npos)
       << t;
   EXPECT_NE(t.find("message: 错误！: 约束边缘构件长度不能是 0 ！"), std::string::npos) << t;

@@ -169,7 +169,7 @@ TEST(ConfinementDialog, DefaultsAndRefusedValuesThatAreNotSaved) {
   const std::string& t = run.transcript;
   EXPECT_NE(t.find("1025: 等待计算。。。\n> print 1089\n1089: 0\n> print 1119\n1119: 600\n> print 1042\n1042: 40\n"
                    "> print 1035\n1035:   6\n> print 1086\n1086: 100\n> print 1057\n1057: 2\n> print 1059\n1059: 2\n"
-                   "> print 1036\n1036: C25\n> print 1037\n1037: 300\n> print draw 1003\ndraw 1003: 0 items\n"),
+                   "> print 1036\n1036: C25\n> print 1037\n1037: 300\n> print draw 1003\ndraw 1003: 11 items\n"),
             std::string::npos)
       << t;
   // The refused b and h are not saved, nor is anything else: with no earlier file there is

@@ -365,7 +365,7 @@ TEST(EmbeddedDialog, DefaultsAndAFileOf1003WithFiveBars) {
       "print draw 1003\n");
   EXPECT_NE(run.transcript.find("1035:   8\n> print 1036\n1036: C25\n> print 1037\n1037: 300\n> print 1057\n1057: 2\n"
                                 "> print 1086\n1086: 2\n> print 1042\n1042: 100\n> print 1059\n1059: 10\n"
-                                "> print 1007\n1007: 0.00\n> print draw 1003\ndraw 1003: 0 items\n"),
+                                "> print 1007\n1007: 0.00\n> print draw 1003\ndraw 1003: 80 items\n"),
             std::string::npos)
       << run.transcript;
   ProgramRun refill = run_with_files("menu 40109\nprint 1059\n",

@@ -192,7 +192,7 @@ TEST(CompositeDeflectionDialog, TitleFieldsAndTheViewItem) {
   EXPECT_TRUE(has(run.transcript,
                   "title: ZOQ-808叠合梁挠度验算\n> print size\nsize: 180\n> print 1038\n1038: \n> print state 1057\n"
                   "state 1057: 3\n> print 1075\n1075: l0/m\n> print 1037\n1037: C25\n> print state 1019\nstate 1019: 1\n"
-                  "> print draw 1003\ndraw 1003: 0 items\n"))
+                  "> print draw 1003\ndraw 1003: 9 items\n"))
       << run.transcript;
   // Reopened: the cast-in-place grade, M1Qk and the span of the file.
   EXPECT_TRUE(has(run.transcript, "> print 1037\n1037: C40\n> print 1019\n1019: 30.00\n> print 1064\n1064: 6.00\n"))

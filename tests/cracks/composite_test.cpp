@@ -346,7 +346,7 @@ TEST(CompositeDialog, DefaultsThenTheInputDataFile) {
                   "> print state 1037\nstate 1037: 3\n> print 1059\n1059: 250\n> print 1086\n1086: 400\n"
                   "> print 1119\n1119: 1000\n> print 1089\n1089: 600\n> print 1065\n1065: 100.0\n> print 1035\n"
                   "1035: C25\n> print 1036\n1036: 400\n> print 1051\n1051: 200000\n> print 1023\n1023: 20.00\n"
-                  "> print 1042\n1042: 40\n> print 1057\n1057: 25\n> print draw 1003\ndraw 1003: 0 items\n"))
+                  "> print 1042\n1042: 40\n> print 1057\n1057: 25\n> print draw 1003\ndraw 1003: 9 items\n"))
       << run.transcript;
   EXPECT_TRUE(has(run.transcript, "> print 1035\n1035: C30\n> print 1036\n1036: 400\n> print 1051\n1051: 200000\n"
                                   "> print 1023\n1023: 80.00\n> print 1042\n1042: 40\n> print 1057\n1057: 25\n"

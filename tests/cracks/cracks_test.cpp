@@ -550,13 +550,13 @@ TEST(CracksDialog, DefaultsThenTheInputDataFile) {
       "print 1017\nprint 1019\nprint 1060\nprint draw 1003\n";
   ProgramRun run = run_program("menu 40073\nprint title\nprint size\n" + fields + "set 1057 50\nset 1019 120\n" +
                                "pick 1036 1\ncheck 1060 1\nbutton 1\nbutton 2\nmenu 40073\n" + fields);
-  // Without a file: the defaults and no picture.
+  // Without a file: the defaults and their picture.
   EXPECT_TRUE(has(run.transcript,
                   "title: ZOQ-802矩形截面偏心受拉构件裂缝宽度计算\n> print size\nsize: 134\n> print 1059\n1059: 200\n"
                   "> print 1086\n1086: 400\n> print 1057\n1057: 40\n> print 1035\n1035: C25\n> print 1036\n"
                   "1036: 200000\n> print 1042\n1042: 30\n> print 1007\n1007: 10.00\n> print 1015\n1015: 20.00\n"
                   "> print 1017\n1017: 800.0\n> print 1019\n1019: 0.0\n> print 1060\n1060: 0\n"
-                  "> print draw 1003\ndraw 1003: 0 items\n"))
+                  "> print draw 1003\ndraw 1003: 7 items\n"))
       << run.transcript;
   // Reopened: the values of the file, As with two decimals, and the section with four bars.
   EXPECT_TRUE(has(run.transcript,
@@ -576,7 +576,7 @@ TEST(CracksDialog, FlangedDefaultsThenTheInputDataFile) {
                   "title: ZOQ-804工形或倒T形截面受弯构件裂缝宽度计算\n> print size\nsize: 138\n> print 1059\n1059: 250\n"
                   "> print 1089\n1089: 600\n> print 1086\n1086: 400\n> print 1019\n1019: 150.0\n> print 1057\n"
                   "1057: 40\n> print 1042\n1042: 30\n> print 1007\n1007: 10.00\n> print 1015\n1015: 20.00\n"
-                  "> print 1017\n1017: 800.0\n> print 1036\n1036: 200000\n> print draw 1003\ndraw 1003: 0 items\n"))
+                  "> print 1017\n1017: 800.0\n> print 1036\n1036: 200000\n> print draw 1003\ndraw 1003: 3 items\n"))
       << run.transcript;
   EXPECT_TRUE(has(run.transcript, "> print 1007\n1007: 150.00\n> print 1015\n1015: 20.00\n> print 1017\n"
                                   "1017: 800.0\n> print 1036\n1036: 200000\n> print draw 1003\ndraw 1003: 3 items\n"))

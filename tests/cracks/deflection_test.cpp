@@ -228,7 +228,7 @@ TEST(DeflectionDialog, TitleHiddenFieldsAndDefaults) {
                   "> print state 1059\nstate 1059: 3\n> print state 1064\nstate 1064: 3\n> print state 1065\n"
                   "state 1065: 3\n> print state 1060\nstate 1060: 3\n> print 1086\n1086: 250\n> print 1089\n1089: 500\n"
                   "> print 1035\n1035: C25\n> print 1036\n1036: 200000\n> print 1042\n1042: 4000\n> print 1057\n"
-                  "1057: 40\n> print draw 1003\ndraw 1003: 0 items\n"))
+                  "1057: 40\n> print draw 1003\ndraw 1003: 3 items\n"))
       << run.transcript;
 }
 

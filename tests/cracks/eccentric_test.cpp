@@ -352,7 +352,7 @@ TEST(EccentricDialog, DefaultsRefuseTheZeroLoads) {
                   "> print 1089\n1089: 500\n> print 1035\n1035: C25\n> print 1036\n1036: 200000\n> print 1065\n"
                   "1065: 20.00\n> print 1042\n1042: 4000\n> print 1057\n1057: 40\n> print 1059\n1059: 25\n"
                   "> print 1060\n1060: 0\n> print 1007\n1007: 0.000\n> print 1064\n1064: 0.00\n> print 1017\n"
-                  "1017: 0.0\n> print draw 1003\ndraw 1003: 0 items\n"))
+                  "1017: 0.0\n> print draw 1003\ndraw 1003: 3 items\n"))
       << run.transcript;
   expect_read_back(run, {"message: 错误！: M 不能≤ 0 ！", "message: 错误！: AS不能≤ 0 ！", "message: 错误！: 偏压构件，Nq不能是0！"},
                    false, kFiles.input);

@@ -335,7 +335,7 @@ TEST(FatigueDialog, DefaultsAndAFlangeHeightThatComesBack) {
                   "menu 40149\nprint 1023\nmenu 40151\nprint window\nclose child\n"));
   const std::string& t = run.transcript;
   EXPECT_NE(t.find("1090: 400\n> print 1120\n1120: 800\n> print 1089\n1089: 0\n> print 1119\n1119: 0\n"
-                   "> print 1035\n1035: C30\n> print 1057\n1057: 0\n> print draw 1003\ndraw 1003: 0 items\n"),
+                   "> print 1035\n1035: C30\n> print 1057\n1057: 0\n> print draw 1003\ndraw 1003: 3 items\n"),
             std::string::npos)
       << t;
   EXPECT_NE(t.find("> print 1023\n1023: 80.4\n"), std::string::npos) << t;

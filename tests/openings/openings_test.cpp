@@ -9,7 +9,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "book/book_fixture.h"
 #include "book/fig_support.h"
+#include "book/sketch_faults.h"
 #include "kernel/calculation_fixture.h"
 #include "modules/toolkit.h"
 #include "openings/openings.h"
@@ -393,14 +395,14 @@ TEST(OpeningsDialog, DefaultsThenTheInputDataFile) {
                                    .print(dlg127::kM)
                                    .draw(dlg::kPreview)
                                    .str());
-  // Defaults, and no preview until a field changes.
+  // Defaults, and their preview as the dialog opens.
   EXPECT_NE(run.transcript.find("1090: 200\n> print 1120\n1120: 600\n> print 1086\n1086: 200\n> print 1089\n1089: 300\n"
                                 "> print 1059\n1059: 0\n> print 1057\n1057: 40\n> print 1035\n1035: C30\n> print 1036\n"
                                 "1036: 400\n> print 1037\n1037: 300\n> print 1119\n1119: 50\n> print 1007\n1007: 0.00\n"
                                 "> print 1026\n1026: 等待计算\n> print state 1042\nstate 1042: 3\n> print state 1019\n"
                                 "state 1019: 3\n> print state 1021\nstate 1021: 3\n> print state 1013\nstate 1013: 3\n"
                                 "> print 1031\n1031: \n> print 1030\n1030: \n> print 1045\n1045: \n"
-                                "> print draw 1003\ndraw 1003: 0 items"),
+                                "> print draw 1003\ndraw 1003: 74 items"),
             std::string::npos)
       << run.transcript;
   // Filled again from the file that the read-back wrote, with the preview drawn.
@@ -721,6 +723,79 @@ TEST_F(OpeningCalculation, StirrupsTooLargeForAnyBar) {
   ASSERT_GE(r.size(), 2u);
   EXPECT_EQ(r.back(), " 算出的箍筋直径过大(>50mm),\\ 可能求解失败！");
   EXPECT_EQ(passes.pass, 2);
+}
+
+// ------------------------------------------------------------------ book picture
+
+class OpeningBookPicture : public BookTest {};
+
+// The faults of sketch_faults within the picture's box of 220 x 120, to the right within
+// the text's width (483.7 pt: the picture stands alone on its line, and the depth's size
+// of five digits at x = 198 stands on its empty rest, as the sketch property takes the
+// picture's room), and a bar outside the section (its level edges right of x = 140).
+std::vector<std::string> hole_picture_faults(const std::vector<std::string>& lines) {
+  namespace bp = test::book_picture;
+  std::vector<std::string> faults = bp::sketch_faults(joined(lines), {0, 0, 483.7, 120});
+  const auto read = bp::pictures_of(joined(lines));
+  if (read.size() != 1) return {"not one picture"};
+  double left = 1e9, right = -1e9, bottom = 1e9, top = -1e9;
+  for (const bp::Line& l : read[0].lines) {
+    if (!l.thick || l.y0 != l.y1 || l.x0 < 140) continue;
+    left = std::min({left, l.x0, l.x1});
+    right = std::max({right, l.x0, l.x1});
+    bottom = std::min(bottom, l.y0);
+    top = std::max(top, l.y0);
+  }
+  for (const bp::Dot& d : read[0].dots) {
+    if (d.x - d.d / 2 < left || d.x + d.d / 2 > right || d.y - d.d / 2 < bottom || d.y + d.d / 2 > top) {
+      faults.push_back("a bar outside the section at (" + std::to_string(d.x) + ", " + std::to_string(d.y) + ")");
+    }
+  }
+  return faults;
+}
+
+// The depth of the elevation as drawn: between its two edges of 120 from x = 10.
+int drawn_depth(const std::vector<std::string>& lines) {
+  std::vector<int> edges;
+  for (const std::string& l : lines) {
+    int y = 0, n = 0;
+    if (std::sscanf(l.c_str(), "\\put(  10,%d){\\line(1,0){120}}%n", &y, &n) == 1 && n > 0) edges.push_back(y);
+  }
+  return edges.size() < 2 ? 0 : *std::max_element(edges.begin(), edges.end()) - *std::min_element(edges.begin(), edges.end());
+}
+
+// Worked: a beam of 1250 x 3000 with an opening of 1000 x 2000 (chords of 1000) was drawn
+// at 0.1 x 80/2400 x 350/1250 x 500/3000 = 0.00156 a unit a millimetre, 4 units deep:
+// its three heights of 1000 a unit apart, its chords' stirrups lines of -1 to -5, its
+// eight bars one lump. At the least of the factors, 50/3000 (the depth's), it is 50 deep
+// (edges at y = 25 and 75), its opening 33 long, its section 13 wide (its width at most
+// what leaves the four digits of its heights room beside it), the heights of 1000 each
+// level with its part: the opening's at y = 47, the chords' at 64 and 30 (from 58 to 75
+// and from 25 to 42), 17 apart. The spread: the beams flat and deep to 15, an opening
+// as long as the dialog takes beyond L/h = 1.6, chords of 150 in a beam of 3000, an
+// opening off the axis, a web of 50: every size apart and clear, every bar apart inside
+// the section, no line of negative length, the depth 30 units at least.
+TEST_F(OpeningBookPicture, DepthAndSizesStandApartAtAnySize) {
+  const auto big = book([] { TEXFIGBHOLE(1250, 3000, 1000, 2000, 0); });
+  EXPECT_EQ(drawn_depth(big), 50);
+  EXPECT_TRUE(has_run(big, lines({"\\put(141, 47){\\shortstack{1000}}", "\\put(141, 64){\\shortstack{1000}}",
+                                   "\\put(141, 30){\\shortstack{1000}}"})))
+      << joined(big);
+  struct Size {
+    int b, h, hh, l, e;
+  };
+  const Size sizes[] = {{1250, 3000, 1000, 2000, 0}, {250, 600, 200, 400, 0},   {9000, 600, 200, 400, 0},
+                        {250, 3750, 200, 400, 0},    {250, 600, 200, 99999, 0}, {1250, 3000, 2700, 2000, 0},
+                        {250, 600, 200, 400, 30},    {1250, 3000, 1000, 2000, -150}, {50, 600, 200, 400, 0},
+                        {99999, 99999, 1000, 99999, 0}};
+  for (const Size& c : sizes) {
+    const auto got = book([&] { TEXFIGBHOLE(c.b, c.h, c.hh, c.l, c.e); });
+    const std::string at = std::to_string(c.b) + " x " + std::to_string(c.h) + ", opening " + std::to_string(c.hh) +
+                           " x " + std::to_string(c.l) + " at " + std::to_string(c.e);
+    EXPECT_GE(drawn_depth(got), 30) << at;
+    const std::vector<std::string> faults = hole_picture_faults(got);
+    EXPECT_TRUE(faults.empty()) << at << ":\n" << joined(faults) << joined(got);
+  }
 }
 
 // ------------------------------------------------------------------ previews

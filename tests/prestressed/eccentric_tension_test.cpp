@@ -106,7 +106,7 @@ ZOQ_READ_BACK_CASES(EccentricTension, kInputCases, check_read_back);
 
 // ------------------------------------------------------------------ the dialog
 
-TEST(EccentricTensionDialog, DefaultsWithoutAFileAndNoSection) {
+TEST(EccentricTensionDialog, DefaultsWithoutAFileAndTheirSection) {
   Script s;
   s.menu(40282).raw("print title").raw("print size");
   for (int id : {dlg147::kB, dlg147::kH, dlg147::kConcrete, dlg147::kBars, dlg147::kTendon, dlg147::kAs, dlg147::kAsp,
@@ -120,7 +120,7 @@ TEST(EccentricTensionDialog, DefaultsWithoutAFileAndNoSection) {
                   "> print 1120\n1120: 400\n> print 1035\n1035: C30\n> print 1036\n1036: 300\n> print 1037\n1037: 1720\n"
                   "> print 1042\n1042: 40\n> print 1057\n1057: 40\n> print 1059\n1059: 80\n> print 1086\n1086: 80\n"
                   "> print 1089\n1089: 10\n> print 1119\n1119: 800\n> print 1015\n1015: 0.0\n"
-                  "> print draw 1003\ndraw 1003: 0 items\n"))
+                  "> print draw 1003\ndraw 1003: 3 items\n"))
       << run.transcript;
 }
 

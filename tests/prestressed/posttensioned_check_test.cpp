@@ -287,9 +287,8 @@ ZOQ_CASE_TESTS(PosttensionedCheckBounds, AtTheBoundOfTheMessage, kBoundCases, ch
 
 // ------------------------------------------------------------------ the dialog
 
-// Without a file the defaults show with h'f = hf = 0 and l = l0, radio 1110 and no
-// section until the focus first moves; b = 40 then gives its box and the input-error
-// book.
+// Without a file the defaults show with h'f = hf = 0 and l = l0, radio 1110 and their
+// section as the dialog opens; b = 40 then gives its box and the input-error book.
 TEST(PosttensionedCheckDialog, DefaultsWithoutAFile) {
   Script s;
   s.menu(40298).raw("print title").raw("print size");
@@ -311,7 +310,10 @@ TEST(PosttensionedCheckDialog, DefaultsWithoutAFile) {
                   "> print 1043\n1043: 0.70\n> print 1046\n1046: 10.00\n> print 1064\n1064: 0.010\n"
                   "> print 1065\n1065: 5.00\n> print 1066\n1066: 5.00\n> print 1087\n1087: 20.5\n"))
       << run.transcript;
-  EXPECT_TRUE(has(run.transcript, "> print draw 1003\ndraw 1003: 0 items\n> focus 1059 1086\n")) << run.transcript;
+  // The section of the defaults is drawn as the dialog opens, before the focus moves (the
+  // print lists its three items after their count).
+  const std::string opened = run.transcript.substr(0, run.transcript.find("> focus 1059 1086\n"));
+  EXPECT_TRUE(has(opened, "> print draw 1003\ndraw 1003: 3 items\n")) << run.transcript;
   EXPECT_FALSE(has(run.transcript, "> focus 1059 1086\n> print draw 1003\ndraw 1003: 0 items")) << run.transcript;
   EXPECT_TRUE(has(run.transcript, "message: 错误！: 输入的 b 不能小于允许值 50 mm！")) << run.transcript;
   EXPECT_TRUE(has(run.transcript, "1025: 输入数据有误，或超出软件能力！")) << run.transcript;

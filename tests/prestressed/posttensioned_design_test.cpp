@@ -341,7 +341,7 @@ ZOQ_CASE_TESTS(PosttensionedDesignBounds, AtTheBoundOfTheMessage, kBoundCases, c
 
 // ------------------------------------------------------------------ the dialog
 
-// Without a file the defaults show, no section is drawn, and they design as they stand
+// Without a file the defaults show, their section is drawn, and they design as they stand
 // (h'f = hf = 0 and l = l0), the tendons at ep = y − ap = 400 − 80 = 320 (1505-the-defaults).
 TEST(PosttensionedDesignDialog, DefaultsWithoutAFile) {
   Script s;
@@ -359,7 +359,7 @@ TEST(PosttensionedDesignDialog, DefaultsWithoutAFile) {
                   "> print 1087\n1087: 20.50\n> print 1057\n1057: 80\n> print 1059\n1059: 200\n> print 1086\n1086: 800\n"
                   "> print 1089\n1089: 0\n> print 1091\n1091: 0\n> print 1119\n1119: 0\n> print 1093\n1093: 0\n"
                   "> print 1061\n1061: 320\n> print 1043\n1043: 0.70\n> print 1065\n1065: 5.00\n> print 1066\n1066: 5.00\n"
-                  "> print 1048\n1048: 0.00\n> print draw 1003\ndraw 1003: 0 items\n"))
+                  "> print 1048\n1048: 0.00\n> print draw 1003\ndraw 1003: 3 items\n"))
       << run.transcript;
   EXPECT_EQ(boxes(run.transcript), 0u) << run.transcript;
   EXPECT_TRUE(has(run.transcript, "1025: 承载要求Ap=133.,抗裂要求Ap,k=61.mm^2,Mu≥Mcr要求Ap=153.mm^2")) << run.transcript;

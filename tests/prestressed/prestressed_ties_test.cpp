@@ -294,7 +294,7 @@ ZOQ_READ_BACK_CASES(Ties, kInputCases, check_read_back);
 
 // ------------------------------------------------------------------ the dialog
 
-TEST(TiesDialog, DefaultsWithoutAFileAndNoSection) {
+TEST(TiesDialog, DefaultsWithoutAFileAndTheirSection) {
   for (int menu : {40276, 40279}) {
     SCOPED_TRACE(menu);
     Script s;
@@ -315,7 +315,7 @@ TEST(TiesDialog, DefaultsWithoutAFileAndNoSection) {
                         "\n> print 1119\n1119: 1\n> print 1086\n1086: 8000\n> print 1089\n1089: 5\n> print 1120\n1120: 20\n"
                         "> print 1090\n1090: 30\n> print 1035\n1035: C30\n> print 1036\n1036: 300\n> print 1037\n"
                         "1037: 钢丝1470\n> print 1051\n1051: 190000\n> print 1007\n1007: 0.70\n> print 1017\n1017: 0.00\n"
-                        "> print 1043\n1043: 0.0000\n> print draw 1003\ndraw 1003: 0 items\n"))
+                        "> print 1043\n1043: 0.0000\n> print draw 1003\ndraw 1003: 5 items\n"))
         << run.transcript;
   }
 }

@@ -736,7 +736,7 @@ TEST(PretensionedGammaM, ByTheShapeOfTheSection) {
 
 // ------------------------------------------------------------------ the dialog
 
-TEST(PretensionedDialog, DefaultsWithoutAFileAndNoSection) {
+TEST(PretensionedDialog, DefaultsWithoutAFileAndTheirSection) {
   const int shown[] = {dlg149::kAp, dlg149::kApp, dlg149::kB, dlg149::kH, dlg149::kBfa, dlg149::kBf,
                        dlg149::kAs, dlg149::kCs, dlg149::kConcrete, dlg149::kBars, dlg149::kTendon, dlg149::kEp,
                        dlg149::kPsi, dlg149::kZeta, dlg149::kL, dlg149::kL0, dlg149::kEta, dlg149::kDeq,
@@ -753,7 +753,7 @@ TEST(PretensionedDialog, DefaultsWithoutAFileAndNoSection) {
                   "> print 1036\n1036: 400\n> print 1037\n1037: 1470\n> print 1051\n1051: 190000\n> print 1043\n"
                   "1043: 0.70\n> print 1046\n1046: 0.0800\n> print 1064\n1064: 50.00\n> print 1065\n1065: 5.00\n> print 1049\n"
                   "1049: 0.00\n> print 1050\n1050: 16.00\n> print 1048\n1048: 1.00\n> print 1021\n1021: 0.000\n"
-                  "> print 1019\n1019: 0.00\n> print 1007\n1007: 0.0\n> print draw 1003\ndraw 1003: 0 items\n"))
+                  "> print 1019\n1019: 0.00\n> print 1007\n1007: 0.0\n> print draw 1003\ndraw 1003: 3 items\n"))
       << run.transcript;
 }
 

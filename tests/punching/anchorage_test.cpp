@@ -538,7 +538,7 @@ TEST(AnchorageDialog, TheFileIsRewrittenAfterAFailureAndTheValuesComeBack) {
       "print 1086\nprint 1035\n");
   const size_t refused = run.transcript.find("> menu 40270", 1);
   EXPECT_NE(run.transcript.find("> menu 40270\n> print 1059\n1059: 2\n> print 1089\n1089: 200\n> print 1086\n"
-                                "1086: 300\n> print draw 1003\ndraw 1003: 0 items\n",
+                                "1086: 300\n> print draw 1003\ndraw 1003: 27 items\n",
                                 refused),
             std::string::npos)
       << run.transcript;

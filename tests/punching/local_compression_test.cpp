@@ -11,7 +11,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "book/book_fixture.h"
 #include "book/fig_support.h"
+#include "book/sketch_faults.h"
 #include "kit/kit.h"
 #include "modules/toolkit.h"
 #include "support/module_test.h"
@@ -441,6 +443,35 @@ TEST(LocalCompressionVerdict, TheLoadUpToEachLimitPasses) {
   }
 }
 
+// ------------------------------------------------------------------ book picture
+
+class LocalBookPicture : public BookTest {};
+
+// 709 at 75 x 50 (edges 300, 100, 100, 400 mm off) put " 75" across the member's bottom
+// edge at y = 44 and " 50" 2 units right of the area, on the dashed edge of the base area
+// at x = 57; the golden 709-example its " 200" on that dashed edge too. The width stands
+// as much lower, the height as much further right, as it needs: "  75" at y = 30, under
+// the member's bottom edge at 38 (its letters to 37.3); "  50" at x = 55 from the area's
+// right, its digits from 62. Over areas of
+// 50 to 800 mm and edges of 0 to 1000, rectangles and circles: no size on an edge, a
+// circle or the other size, no line of negative length.
+TEST_F(LocalBookPicture, SizesStandOffTheEdges) {
+  const auto small = book([] { TEXFIGLOCC({75, 50, 300, 100, 100, 400}, kPlainRectangle); });
+  EXPECT_TRUE(has_run(small, lines({"\\put(41,  30){  75}", "\\put(  55,47){  50}"}))) << joined(small);
+  for (const BarMesh& kind : {kPlainRectangle, BarMesh{}}) {
+    for (int b : {50, 75, 300, 800}) {
+      for (int h : {50, 200, 800}) {
+        for (int edge : {0, 100, 300, 1000}) {
+          const auto got = book([&] { TEXFIGLOCC({b, kind.n1 == 0 ? 0 : h, edge, edge / 2, 100, edge}, kind); });
+          const auto faults = test::book_picture::sketch_faults(joined(got), {-10, -10, 120, 110});
+          EXPECT_TRUE(faults.empty()) << (kind.n1 == 0 ? "circle " : "rectangle ") << b << " x " << h << ", edges "
+                                      << edge << ":\n" << joined(faults) << joined(got);
+        }
+      }
+    }
+  }
+}
+
 class EdgeDistanceList : public KitFixture {
  protected:
   void SetUp() override {
@@ -524,7 +555,7 @@ TEST(LocalCompressionDialog, DefaultsAndTheHeldCoreOf710) {
                                   "> print 1036\n1036: 300\n> print 1054\n1054: 6.5\n> print 1089\n1089: 300\n"
                                   "> print 1042\n1042: 8\n> print 1086\n1086: 400\n> print 1057\n1057: 6\n"
                                   "> print 1119\n1119: 100\n> print 1007\n1007: 10.00\n> print draw 1003\n"
-                                  "draw 1003: 0 items\n"))
+                                  "draw 1003: 19 items\n"))
       << run.transcript;
   EXPECT_TRUE(has(run.transcript, "state 1120: 3")) << run.transcript;
   EXPECT_TRUE(has(read_bytes(run.file("zoq-0710.TXT")), "   300,   250,")) << run.transcript;

@@ -781,7 +781,7 @@ TEST_F(PunchingDialog, AnInputDataFileThatCannotBeWrittenIsAnInputError) {
 
 // ------------------------------------------------------------------ the dialog
 
-TEST(PunchingDialogRuns, DefaultsWithoutAPreviewThenTheFileLineByteForByte) {
+TEST(PunchingDialogRuns, DefaultsWithTheirPreviewThenTheFileLineByteForByte) {
   ProgramRun run = run_program(Script()
                                    .menu(kDesign)
                                    .print(dlg109::kB)
@@ -810,7 +810,7 @@ TEST(PunchingDialogRuns, DefaultsWithoutAPreviewThenTheFileLineByteForByte) {
                                   "> print 1039\n1039:  20\n> print 1040\n1040:  30\n> print 1007\n1007: 10.00\n"
                                   "> print 1059\n1059: 0\n> print 1110\n1110: 1\n"))
       << run.transcript;
-  EXPECT_TRUE(has(run.transcript, "> print draw 1003\ndraw 1003: 0 items\n")) << run.transcript;
+  EXPECT_TRUE(has(run.transcript, "> print draw 1003\ndraw 1003: 45 items\n")) << run.transcript;
   EXPECT_EQ(read_bytes(run.file("zoq-0701.TXT")),
             "   400,   600,    30,    30,   300,   300,     1,     0,    40,    45,     200,  500.00,       0\r\n"
             " \xd5\xe2\xca\xc7ZOQ-PU\xc6\xc1\xc4\xbb\xbd\xbb\xbb\xa5\xca\xe4\xc8\xeb\xd0\xce\xb3\xc9\xb5\xc4\xca\xe4"

@@ -272,7 +272,7 @@ TEST(SlabJointDialog, DefaultsLabelsAndTheRadioPairEnabled) {
                   "state 1036: 3\n> print state 1060\nstate 1060: 3\n> print 1016\n1016: 基础顶部作用的弯矩设计值M\n"
                   "> print 1107\n1107:  抗震等级\n> print 1108\n1108: \n> print 1018\n1018: \n> print 1110\n"
                   "1110: 1\n> print 1111\n1111: 0\n> print 1041\n1041: 边柱弯矩作用平面与自由边\n"
-                  "> print draw 1003\ndraw 1003: 0 items\n"))
+                  "> print draw 1003\ndraw 1003: 47 items\n"))
       << run.transcript;
 }
 

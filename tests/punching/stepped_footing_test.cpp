@@ -271,7 +271,7 @@ TEST(FootingDialog, DefaultsThenTheValuesAndTheLoadKindComeBack) {
                                   "> print 1119\n1119: 300\n> print 1059\n1059: 600\n> print 1086\n1086: 600\n"
                                   "> print 1057\n1057: 100\n> print 1042\n1042: 45\n> print 1035\n1035: C25\n"
                                   "> print 1110\n1110: 1\n> print 1007\n1007: 10.00\n> print 1021\n1021: 0.00\n"
-                                  "> print draw 1003\ndraw 1003: 0 items\n"))
+                                  "> print draw 1003\ndraw 1003: 29 items\n"))
       << run.transcript;
   const size_t reopened = run.transcript.rfind("> menu 40170");
   EXPECT_NE(run.transcript.find("1111: 1\n> print 1007\n1007: 150.50\n> print 1059\n1059: 900\n", reopened),

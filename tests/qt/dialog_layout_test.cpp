@@ -46,6 +46,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "kit/headless/headless.h"
@@ -56,6 +57,7 @@
 #include "support/golden_cases.h"
 #include "qt/picture_measure.h"
 #include "qt/picture_settings.h"
+#include "qt/sketch_sizes.h"
 #include "qt/arrangement.h"
 #include "qt/detailing.h"
 #include "qt/zone_depth.h"
@@ -2362,49 +2364,166 @@ INSTANTIATE_TEST_SUITE_P(Modules, RemedySpread, testing::ValuesIn(modules_with_a
 
 // ------------------------------------------------------------------ the pictures of the book
 
-// Every module whose book begins with the sketch of a rectangular section (三、示意图), or
-// draws the bars as placed, over the calculations above (the spread, the provision's
-// further spreads and settings, every golden case) and the settings where a sketch's size
-// lay on an edge or a bar (picture_settings.h): as a reader of the typeset book sees it,
-// no label of the sketch over a bar or on an edge of the section; in the picture of the
-// bars as placed, every bar its line names in sight, its sizes clear of the section's
-// edges and bars and beside their own lines, no line along a face, no two bars drawn
-// into one (book/book_picture.h).
-class ResultSpreadBookPictures : public PropertySpread {};
+// Every module whose book begins with the sketch of its input (三、示意图), or draws the
+// bars as placed, over the calculations above (the spread, the provision's further
+// spreads and settings, every golden case), the settings where a sketch's size lay on an
+// edge or a bar (picture_settings.h), and the sizes of its sketch (sketch_sizes.h): every
+// size of the golden case at a fifth and at five times, and its section tall and flat,
+// depth over width and width over depth at each ratio up to 15, each within what its
+// dialog takes. As a reader of the typeset book sees it: in the sketch every bar a dot of
+// its own inside its outline, every label clear of the bars, the edges and the other
+// labels, no line of negative length, nothing drawn beyond the picture's room on its page
+// (book/book_picture.h: sketch_faults); in the picture of the bars as placed, every bar
+// its line names in sight, its sizes clear of the section's edges and bars and beside
+// their own lines, no line along a face, no two bars drawn into one. A fault of a sketch
+// on the known list (sketch_sizes.h) is let pass; a known one that the spread no longer
+// finds is named, so that the list stays true.
+class ResultSpreadBookPictures : public PropertySpread {
+ protected:
+  // A size field of the dialog: its choice as the golden case fills it, its value, and
+  // the least and greatest value that the read-back takes with the other fields as they
+  // open (of a list of sizes, its items).
+  struct SizeField {
+    Choice choice;
+    double value = 0, least = 0, greatest = 0;
+    std::vector<double> items;  // a list's sizes, by position from 1
+  };
 
-TEST_P(ResultSpreadBookPictures, EveryLabelClearOfTheBarsAndEdges) {
+  std::optional<SizeField> size_field(const Setting& base, int field) {
+    const auto c = std::find_if(base.begin(), base.end(), [&](const Choice& b) { return b.field == field; });
+    if (c == base.end()) return std::nullopt;  // not shown to this module
+    SizeField f;
+    f.choice = *c;
+    if (c->kind == ControlKind::Menu) {
+      for (const std::string& item : kit().dialog(dialog_)->fields.at(field).items) {
+        f.items.push_back(std::atof(item.c_str()));
+      }
+      if (f.items.empty() || c->n < 1 || c->n > static_cast<int>(f.items.size())) return std::nullopt;
+      f.value = f.items[static_cast<size_t>(c->n - 1)];
+      f.least = *std::min_element(f.items.begin(), f.items.end());
+      f.greatest = *std::max_element(f.items.begin(), f.items.end());
+      return f;
+    }
+    if (!is_number(c->kind)) return std::nullopt;
+    f.value = std::atof(c->text.c_str());
+    std::tie(f.least, f.greatest) = extremes(base, *c);
+    return f;
+  }
+
+  // A size as its field takes it: within its least and greatest, typed (of a list, the
+  // position of the nearest item).
+  static Choice typed_in(const SizeField& f, double v) {
+    v = std::clamp(v, f.least, f.greatest);
+    Choice c = f.choice;
+    if (f.items.empty()) {
+      c.text = typed(c.kind, v);
+      return c;
+    }
+    size_t nearest = 0;
+    for (size_t k = 1; k < f.items.size(); ++k) {
+      if (std::fabs(f.items[k] - v) < std::fabs(f.items[nearest] - v)) nearest = k;
+    }
+    c.n = static_cast<int>(nearest) + 1;
+    return c;
+  }
+
+  // The sizes of the module's sketch typed over the golden case played, each setting
+  // calculated, the dialog opened once: every size at each factor, and the section at
+  // each ratio tall (from the golden width, or from the greatest depth where that depth
+  // would pass it) and flat (from the golden depth, or from the greatest width), each
+  // size within what its field takes. Gives how many settings were typed.
+  int calculate_sizes(int code) {
+    const sketches::Sizes* z = sketches::sizes_of(code);
+    if (z == nullptr || (z->b == 0 && z->h == 0)) return 0;
+    base_.clear();
+    open(code);
+    if (HasFatalFailure()) return 0;
+    const Setting base = inputs();
+    const std::optional<SizeField> b = z->b != 0 ? size_field(base, z->b) : std::nullopt;
+    const std::optional<SizeField> h = z->h != 0 ? size_field(base, z->h) : std::nullopt;
+    std::vector<SizeField> all;
+    for (const std::optional<SizeField>& f : {b, h}) {
+      if (f) all.push_back(*f);
+    }
+    for (int field : z->with) {
+      if (std::optional<SizeField> f = size_field(base, field)) all.push_back(*f);
+    }
+    std::vector<Setting> settings;
+    auto add = [&settings](Setting s) {
+      if (std::find(settings.begin(), settings.end(), s) == settings.end()) settings.push_back(std::move(s));
+    };
+    for (double k : sketches::kFactors) {
+      Setting s;
+      for (const SizeField& f : all) s.push_back(typed_in(f, f.value * k));
+      add(s);
+    }
+    if (b && h) {
+      for (double r : sketches::kRatios) {
+        double width = b->value, depth = r * width;
+        if (depth > h->greatest) depth = h->greatest, width = depth / r;
+        add({typed_in(*b, width), typed_in(*h, depth)});
+        depth = h->value, width = r * depth;
+        if (width > b->greatest) width = b->greatest, depth = width / r;
+        add({typed_in(*b, width), typed_in(*h, depth)});
+      }
+    }
+    for (const Setting& changes : settings) {
+      if (kit().dialog(dialog_) == nullptr) open(code);
+      apply(over(base, changes));
+      calculate("module " + std::to_string(code) + " with the sizes " + zoq::spread::shown(changes));
+    }
+    return static_cast<int>(settings.size());
+  }
+};
+
+TEST_P(ResultSpreadBookPictures, EverySketchAndPictureOfTheBarsReadsRight) {
   const int code = GetParam();
-  const std::vector<SpreadCalculation> calculations = with_settings(code, pictures::book_settings(code));
+  std::vector<SpreadCalculation> calculations = with_settings(code, pictures::book_settings(code));
+  const int sizes = calculate_sizes(code);
+  ASSERT_FALSE(HasFatalFailure());
+  calculations.insert(calculations.end(), calculations_.begin(), calculations_.end());
+  calculations_.clear();
   std::vector<std::string> faults;
+  std::set<const sketches::Known*> seen;
   int sketches = 0, placed = 0;
   for (const SpreadCalculation& c : calculations) {
-    const std::vector<test::book_picture::Picture> read = test::book_picture::pictures_of(c.book);
-    for (size_t k = 0; k < read.size(); ++k) {
-      const test::book_picture::Picture& p = read[k];
+    for (const test::book_picture::Picture& p : test::book_picture::pictures_of(c.book)) {
       const int named = test::book_picture::bars_named(p.before);
       if (named < 0) {
-        if (k != 0 || !pictures::draws_the_sketch(code)) continue;
+        if (!test::book_picture::is_sketch(p)) continue;
         ++sketches;
-        for (const std::string& f : test::book_picture::label_faults(p))
-          faults.push_back(c.where + ": the sketch: " + f);
+        for (const std::string& f : test::book_picture::sketch_faults(p)) {
+          if (const sketches::Known* k = sketches::known_fault(code, c.where, f)) {
+            seen.insert(k);
+          } else {
+            faults.push_back(c.where + ": the sketch: " + f);
+          }
+        }
         continue;
       }
       ++placed;
       for (const std::string& f : test::book_picture::faults_of(p)) faults.push_back(c.where + ": " + f);
-      if (const int seen = test::book_picture::bars_seen(p); seen != named) {
-        faults.push_back(c.where + ": " + std::to_string(seen) + " bars in sight of " + std::to_string(named) + " named");
+      if (const int seen_bars = test::book_picture::bars_seen(p); seen_bars != named) {
+        faults.push_back(c.where + ": " + std::to_string(seen_bars) + " bars in sight of " + std::to_string(named) +
+                         " named");
       }
     }
   }
-  if (pictures::draws_the_sketch(code)) {
+  for (const sketches::Known& k : sketches::known()) {
+    if (k.module == code && seen.count(&k) == 0) {
+      faults.push_back("module " + std::to_string(code) + " (" + k.setting + "): \"" + k.fault + "\" (" + k.why +
+                       ") is on the known list and is met now");
+    }
+  }
+  if (sketches::sizes_of(code) != nullptr) {
     EXPECT_GT(sketches, 0) << "module " << code << ": no sketch over " << calculations.size() << " calculations";
   }
   if (pictures::places_bars(code)) {
     EXPECT_GT(placed, 0) << "module " << code << ": no picture of the bars as placed over " << calculations.size()
                          << " calculations";
   }
-  EXPECT_TRUE(faults.empty()) << faults.size() << " faults over " << sketches << " sketches and " << placed
-                              << " pictures of the bars as placed:\n"
+  EXPECT_TRUE(faults.empty()) << faults.size() << " faults over " << sketches << " sketches (" << sizes
+                              << " settings of their sizes) and " << placed << " pictures of the bars as placed:\n"
                               << lines(faults);
 }
 
@@ -2412,7 +2531,7 @@ TEST_P(ResultSpreadBookPictures, EveryLabelClearOfTheBarsAndEdges) {
 std::vector<int> picturing_modules() {
   std::vector<int> codes;
   for (int code : modules_with_a_dialog()) {
-    if (pictures::draws_the_sketch(code) || pictures::places_bars(code)) codes.push_back(code);
+    if (sketches::sizes_of(code) != nullptr || pictures::places_bars(code)) codes.push_back(code);
   }
   return codes;
 }

@@ -76,16 +76,7 @@ inline std::vector<provision::FurtherSetting> preview_settings(int module) {
   return it == table.end() ? std::vector<provision::FurtherSetting>{} : it->second;
 }
 
-// The modules whose books begin with the sketch of a rectangular section and its sizes
-// (三、示意图, TEXFIG0101), and those that draw the bars as placed.
-inline bool draws_the_sketch(int module) {
-  // Found from the golden books whose first picture is the sketch with its sizes.
-  static const int modules[] = {101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 114, 115, 118,
-                                119, 201, 202, 205, 206, 207, 208, 209, 210, 212, 213, 218, 220, 223,
-                                501, 502, 503, 601, 602, 603, 801, 802, 803, 903, 904, 1503};
-  return std::find(std::begin(modules), std::end(modules), module) != std::end(modules);
-}
-
+// The modules that draw the bars as placed.
 inline bool places_bars(int module) { return module == 212 || module == 213 || module == 220; }
 
 }  // namespace zoq::pictures

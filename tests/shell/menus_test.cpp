@@ -1,7 +1,10 @@
 // Module input items, menu locking, view items, the report pane and closing.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "shell/menu.h"
+#include "shell/registry.h"
 #include "shell_fixture.h"
 #include "text/units.h"
 
@@ -9,6 +12,12 @@ namespace zoq::test::menus_test {
 namespace {
 
 bool has(const std::string& out, const std::string& what) { return out.find(what) != std::string::npos; }
+
+std::string joined_lines(const std::vector<std::string>& l) {
+  std::string s;
+  for (const std::string& x : l) s += x + "\n";
+  return s;
+}
 
 TEST_F(ShellTest, InputItemOpensTheDialogAndLocksTheOtherGroups) {
   registry.add(row(101, "R O E C P"));
@@ -141,6 +150,45 @@ TEST_F(ShellTest, FieldChangeWithdrawsResultsAndRedraws) {
   EXPECT_TRUE(has(out, "1025: As=1019.6mm^2\n")) << out;
   EXPECT_TRUE(has(out, "> set 1089 600\n> print 1025\n1025: 等待计算。。。\n> print 1026\n1026: \n")) << out;
   EXPECT_EQ(log, (std::vector<std::string>{"fill", "read 250", "calc", "draw", "focus"}));
+}
+
+// A dialog routine that fills its dialog without drawing leaves the picture to the
+// field-change redraw, which draws it as the dialog opens.
+TEST_F(ShellTest, APictureTheFillLeavesBlankIsDrawnAsTheDialogOpens) {
+  ModuleRow r = row(101, "R O E C P");
+  r.item.fill = [this](Shell&) { log.push_back("fill"); };
+  registry.add(r);
+  run("menu 40092\nbutton 1105\n");
+  EXPECT_EQ(log, (std::vector<std::string>{"fill", "draw"}));
+}
+
+// Every dialog with a picture shows the section of the values it opens with on a fresh
+// project folder, where it shows its defaults.
+TEST_F(ShellTest, EveryDialogWithAPictureDrawsItAsItOpens) {
+  register_all_modules(registry);
+  std::string script;
+  std::vector<int> pictured;
+  for (const auto& [code, row] : registry.rows()) {
+    const DialogResource* d = nullptr;
+    for (const DialogResource& r : registry.dialogs()) d = r.id == row.item.dialog ? &r : d;
+    if (d == nullptr || d->find(1003) == nullptr || d->find(1003)->kind != ControlKind::Picture) continue;
+    pictured.push_back(code);
+    script += "menu " + std::to_string(menu_module(code)->input) + "\nprint draw 1003\nclose dialog\n";
+  }
+  ASSERT_GT(pictured.size(), 90u);
+  const std::string out = run(script);
+  std::istringstream lines(out);
+  std::string line, opened;
+  std::vector<std::string> blank;
+  int drawn = 0;
+  while (std::getline(lines, line)) {
+    if (line.rfind("> menu ", 0) == 0) opened = line.substr(2);
+    if (line.rfind("draw 1003: ", 0) != 0) continue;
+    ++drawn;
+    if (line == "draw 1003: 0 items") blank.push_back(opened);
+  }
+  EXPECT_EQ(drawn, static_cast<int>(pictured.size()));
+  EXPECT_TRUE(blank.empty()) << blank.size() << " dialogs open with a blank picture:\n" << joined_lines(blank);
 }
 
 }  // namespace

@@ -41,6 +41,9 @@ ModuleRow ShellTest::row(int code, std::string order) {
     WDialogPutInteger(1086, 250);
     WDialogPutInteger(1089, 500);
     s.fill_vars<TestVars>() = {250, 500};
+    // The section, as a dialog routine draws it as it fills the dialog.
+    IGrSelect(3, 1003);
+    IGrJoin(0.0, 0.0, 250.0, 500.0);
   };
   r.preview.pane_height = 133;
   r.preview.draw = [this](Shell&) { log.push_back("draw"); };

@@ -1047,8 +1047,8 @@ TEST(DesignDialog, FromTheMenuThroughCalculateToTheViewItem) {
   const std::string& t = run.transcript;
   EXPECT_NE(t.find("message: 请重新选择路径。: 工作路径中找不到报告：矩形截面受扭设计.out！"), std::string::npos) << t;
   EXPECT_NE(t.find("title: ZOQ-601矩形截面受扭配筋计算\n> print size\nsize: 215\n"), std::string::npos) << t;
-  // No file: no preview until a field changes; then the rectangle.
-  EXPECT_NE(t.find("> print draw 1003\ndraw 1003: 0 items\n"), std::string::npos) << t;
+  // No file: the preview of the defaults as the dialog opens; then the rectangle.
+  EXPECT_NE(t.find("> print draw 1003\ndraw 1003: 7 items\n"), std::string::npos) << t;
   EXPECT_NE(t.find("> set 1019 100\n> print draw 1003\ndraw 1003: 7 items\n"), std::string::npos) << t;
   EXPECT_NE(t.find("> button 1124\n> print size\nsize: 370\n"), std::string::npos) << t;
   EXPECT_NE(t.find("1053:  b= 250; h= 500mm; C25;"), std::string::npos) << t;

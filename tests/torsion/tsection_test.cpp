@@ -339,7 +339,7 @@ TEST(TeeDialog, DefaultsTheFileAndTheViewItem) {
       "menu 40061\nprint 1060\nprint draw 1003\nbutton 1105\nmenu 40059\nprint window\nclose child\n");
   const std::string& t = run.transcript;
   EXPECT_NE(t.find("1089: 250\n> print 1090\n1090: 800\n> print 1120\n1120: 100\n> print 1051\n1051: 1.2\n"
-                   "> print 1052\n1052: 1.2\n> print draw 1003\ndraw 1003: 0 items\n"),
+                   "> print 1052\n1052: 1.2\n> print draw 1003\ndraw 1003: 14 items\n"),
             std::string::npos)
       << t;
   EXPECT_EQ(t.find("> set 1046 2\n> print draw 1003\ndraw 1003: 0 items"), std::string::npos) << t;

@@ -632,7 +632,7 @@ ZOQ_READ_BACK_CASES(TwoWay, kInputCases, check_read_back);
 // A first entry refused: the spans that the ratio check refuses are not saved and come
 // back empty; the values accepted come back as typed. The default a is 20 mm, whose cover
 // a − d/2 holds bars up to 12 mm (GB 50010 8.2.1-1; the 10 mm before left φ8 a cover of 6).
-TEST(TwoWayDialogRuns, DefaultsWithoutAPreviewThenTheAcceptedValuesComeBack) {
+TEST(TwoWayDialogRuns, DefaultsWithTheirPreviewThenTheAcceptedValuesComeBack) {
   ProgramRun run = run_program(
       "menu 40243\nprint size\nprint 1042\nprint 1057\nprint 1059\nprint 1089\nprint 1035\nprint 1036\nprint 1037\n"
       "print 1039\nprint 1007\nprint 1015\nprint 1110\nprint draw 1003\n"
@@ -641,7 +641,7 @@ TEST(TwoWayDialogRuns, DefaultsWithoutAPreviewThenTheAcceptedValuesComeBack) {
   EXPECT_TRUE(has(run.transcript, "size: 140\n> print 1042\n1042: 2000\n> print 1057\n1057: 2000\n> print 1059\n1059: 100\n"
                                   "> print 1089\n1089: 20\n> print 1035\n1035: C25\n> print 1036\n1036: 400\n"
                                   "> print 1037\n1037: 200\n> print 1039\n1039: 200\n> print 1007\n1007: 0.00\n"
-                                  "> print 1015\n1015: 0.00\n> print 1110\n1110: 1\n> print draw 1003\ndraw 1003: 0 items\n"))
+                                  "> print 1015\n1015: 0.00\n> print 1110\n1110: 1\n> print draw 1003\ndraw 1003: 11 items\n"))
       << run.transcript;
   // lx of 1900 is refused: nothing is saved, and the dialog opened again shows its defaults.
   EXPECT_NE(run.transcript.find("> button 1105\n> menu 40243\n> print 1042\n1042: 2000\n> print 1120\n1120: 1\n"

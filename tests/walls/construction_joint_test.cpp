@@ -90,7 +90,7 @@ TEST(ConstructionJointDialog, DefaultsWithoutAFileAndThePreviewOnEveryChange) {
                                    .set(dlg141::kRows, 5)
                                    .raw("print draw 1003"));
   EXPECT_NE(run.transcript.find("1042: 10\n> print 1070\n1070:  36\n> print 1037\n1037: 400\n> print 1007\n1007: 2000.0\n"
-                                "> print 1060\n1060: 0\n> print draw 1003\ndraw 1003: 0 items"),
+                                "> print 1060\n1060: 0\n> print draw 1003\ndraw 1003: 9 items"),
             std::string::npos)
       << run.transcript;
   EXPECT_NE(run.transcript.find("rectangle 452.38 23.81 547.62 976.19"), std::string::npos) << run.transcript;

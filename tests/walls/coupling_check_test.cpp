@@ -243,7 +243,7 @@ TEST(CouplingCheckDialog, AFileWithADeepBeamRemindsAndTheCheckGoesOn) {
   EXPECT_NE(report.find(" b= 300; h= 900;"), std::string::npos) << report;
 }
 
-TEST(CouplingCheckDialog, DefaultsWithoutAFileAndNoPreview) {
+TEST(CouplingCheckDialog, DefaultsWithoutAFileAndTheirPreview) {
   ProgramRun run = run_program(Script()
                                    .menu(40235)
                                    .print(dlg133::kB)
@@ -254,7 +254,7 @@ TEST(CouplingCheckDialog, DefaultsWithoutAFileAndNoPreview) {
                                    .print(dlg133::kSpan)
                                    .raw("print draw 1003"));
   EXPECT_NE(run.transcript.find("1086: 300\n> print 1089\n1089: 600\n> print 1037\n1037:   6\n> print 1039\n1039: 100\n"
-                                "> print 1059\n1059: 2\n> print 1057\n1057: 1000\n> print draw 1003\ndraw 1003: 0 items"),
+                                "> print 1059\n1059: 2\n> print 1057\n1057: 1000\n> print draw 1003\ndraw 1003: 7 items"),
             std::string::npos)
       << run.transcript;
 }

@@ -169,7 +169,7 @@ TEST(CrossDiagonalDialog, DefaultsWithoutAFileAndTheAngleFromItsField) {
                                    .set(dlg134::kAngle, "30")
                                    .raw("print draw 1003"));
   EXPECT_NE(run.transcript.find("1089: 300\n> print 1119\n1119: 600\n> print 1037\n1037: 235\n> print 1040\n1040:  12\n"
-                                "> print 1086\n1086: 200\n> print 1007\n1007: 0.0\n> print draw 1003\ndraw 1003: 0 items"),
+                                "> print 1086\n1086: 200\n> print 1007\n1007: 0.0\n> print draw 1003\ndraw 1003: 46 items"),
             std::string::npos)
       << run.transcript;
   // ln 200: s 2.5; the rising main diagonal at α 30 from (100, 250) to (900, 750).

@@ -194,7 +194,7 @@ TEST(DiagonalBraceDialog, DefaultsWithoutAFileAndTheFileOfARun) {
                                    .set(dlg132::kSpan, 1000)
                                    .button(dlg132::kCalculate));
   EXPECT_NE(run.transcript.find("1086: 600\n> print 1053\n1053:   三级\n> print 1057\n1057: 35\n> print 1019\n1019: 27.5\n"
-                                "> print 1042\n1042: 50\n> print draw 1003\ndraw 1003: 0 items"),
+                                "> print 1042\n1042: 50\n> print draw 1003\ndraw 1003: 42 items"),
             std::string::npos)
       << run.transcript;
   EXPECT_NE(from_gbk(read_bytes(run.file(kFiles.input)))

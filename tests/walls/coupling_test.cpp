@@ -597,7 +597,7 @@ TEST(CouplingInput, GradeOneAtIntensityNineKeepsTheSavedGrade) {
 
 // ------------------------------------------------------------------ fill mode
 
-TEST(CouplingDialog, DefaultsWithoutAFileAndNoPreview) {
+TEST(CouplingDialog, DefaultsWithoutAFileAndTheirPreview) {
   ProgramRun run = run_program(Script()
                                    .menu(40086)
                                    .print(dlg116::kH)
@@ -613,7 +613,7 @@ TEST(CouplingDialog, DefaultsWithoutAFileAndNoPreview) {
                                    .raw("print draw 1003"));
   EXPECT_NE(run.transcript.find("1086: 400\n> print 1035\n1035: C25\n> print 1036\n1036: 300\n> print 1037\n1037: 300\n"
                                 "> print 1053\n1053:   一级\n> print 1057\n1057: 35\n> print 1059\n1059: 200\n"
-                                "> print 1042\n1042: 2000\n> print draw 1003\ndraw 1003: 0 items\n"),
+                                "> print 1042\n1042: 2000\n> print draw 1003\ndraw 1003: 3 items\n"),
             std::string::npos)
       << run.transcript;
   EXPECT_NE(run.transcript.find("\"  300\""), std::string::npos) << run.transcript;

@@ -182,7 +182,7 @@ TEST(WallInput, ScriptedRunOfUnequalFlangesByTheConcreteCode) {
 
 // ------------------------------------------------------------------ fill mode
 
-TEST(WallDialog, DefaultsWithoutAFileAndNoPreview) {
+TEST(WallDialog, DefaultsWithoutAFileAndTheirPreview) {
   ProgramRun run = run_program(Script()
                                    .menu(40080)
                                    .print(dlg115::kConcreteCode)
@@ -206,7 +206,7 @@ TEST(WallDialog, DefaultsWithoutAFileAndNoPreview) {
                                 "> print 1036\n1036: 300\n> print 1040\n1040: 300\n> print 1039\n1039:  200\n"
                                 "> print 1053\n1053:   一级\n> print 1037\n1037: 1.0\n> print 1054\n1054: 1.0\n"
                                 "> print 1042\n1042: 100\n> print 1059\n1059: 200\n> print 1086\n1086: 1000\n"
-                                "> print 1061\n1061: 0.00\n> print draw 1003\ndraw 1003: 0 items\n"),
+                                "> print 1061\n1061: 0.00\n> print draw 1003\ndraw 1003: 3 items\n"),
             std::string::npos)
       << run.transcript;
   // A change in a field draws the section: 300 × 1000 at 1000/1200 units a millimetre.

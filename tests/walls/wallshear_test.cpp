@@ -321,7 +321,7 @@ TEST(WallShearDialog, DefaultsWithoutAFileAndFromTheFile) {
                                      .print(dlg136::kM));
   EXPECT_NE(first.transcript.find("1042: 100\n> print 1057\n1057: 2\n> print 1059\n1059: 200\n> print 1086\n1086: 3000\n"
                                   "> print 1035\n1035: C25\n> print 1037\n1037:   6\n> print 1039\n1039:  200\n"
-                                  "> print 1060\n1060: 0\n> print draw 1003\ndraw 1003: 0 items"),
+                                  "> print 1060\n1060: 0\n> print draw 1003\ndraw 1003: 3 items"),
             std::string::npos)
       << first.transcript;
   // The preview and the moment field are theirs alone: no label shares their ids.
