@@ -506,6 +506,15 @@ AxialBars compression_design(const RecordStore& bank, const BccVars& v, std::str
   return rectangle_bars(v, d.q, d.as, d.nbar, result, redo);
 }
 
+// The design's values at another size of the rectangle, as a larger section is worked
+// again.
+BccVars at_size(const BccVars& v, int b, int h) {
+  BccVars w = v;
+  w.IB = b;
+  w.IH = h;
+  return w;
+}
+
 }  // namespace
 
 // ------------------------------------------------------------------ CENTCPJ
@@ -516,21 +525,15 @@ AxialBars CENTCPJ(const RecordStore& bank, const BccVars& v) {
   brief_report() << " C" << I(2, v.ICC) << "; Fc=" << widened(5, 1, fc) << R"(MPa; F"y=)" << widened(5, 1, fyp)
                  << "MPa; Lo=" << I(6, v.LH0) << "mm" << endl;
   input_lines(v, "受轴压柱设计", false);
-  const auto again = [&](int b, int h) {
-    BccVars w = v;
-    w.IB = b;
-    w.IH = h;
-    return w;
-  };
   const AxialRedo redo{[&](int b, int h) {
                          const LinesKept kept;
                          std::string result;
-                         return compression_design(bank, again(b, h), result, nullptr).placed;
+                         return compression_design(bank, at_size(v, b, h), result, nullptr).placed;
                        },
                        [&](int b, int h) -> std::optional<AxialBarsAsked> {
                          const LinesKept kept;
                          std::string result;
-                         const CompressionNeed d = compression_need(bank, again(b, h), result);
+                         const CompressionNeed d = compression_need(bank, at_size(v, b, h), result);
                          const float area = static_cast<float>(b) * static_cast<float>(h);
                          if (!d.wanted || !(100.0f * d.as / area <= 5.0f)) return std::nullopt;
                          return rectangle_asked(d.q, d.as, area);
@@ -698,24 +701,18 @@ std::optional<AxialPlacement> CENTPJ(const RecordStore& bank, const BccVars& v) 
   report << " 实配As=" << widened(7, 1, p->area) << " mm^2,ρ=" << widened(5, 2, rho) << " %" << endl;
   book << R"(实配$\rho=)" << widened(5, 2, rho) << R"(\%$\\[9pt])" << endl;
   const float asked_rho = 100.0f * as / area;
-  // The tie worked again at other sizes of a rectangle: N/fy is the same, the least of a
-  // side and the first count are the section's.
-  const auto again = [&](int b, int h) {
-    BccVars w = v;
-    w.IB = b;
-    w.IH = h;
-    return w;
-  };
+  // The tie worked again at other sizes of a rectangle (at_size): N/fy is the same, the
+  // least of a side and the first count are the section's.
   const AxialRedo redo{[&](int b, int h) {
                          const LinesKept kept;
                          const float section = static_cast<float>(b) * static_cast<float>(h);
-                         return placed_bars(again(b, h), "受拉钢筋", list, tie_asked(again(b, h), as, fy, section),
+                         return placed_bars(at_size(v, b, h), "受拉钢筋", list, tie_asked(at_size(v, b, h), as, fy, section),
                                             KFDND1(bank, column_key(b, h)));
                        },
                        [&](int b, int h) -> std::optional<AxialBarsAsked> {
                          const float section = static_cast<float>(b) * static_cast<float>(h);
                          if (!(100.0f * as / section <= 5.0f)) return std::nullopt;
-                         return tie_asked(again(b, h), as, fy, section);
+                         return tie_asked(at_size(v, b, h), as, fy, section);
                        }};
   const SectionRemedy remedy =
       circle || !(asked_rho <= 5.0f) ? SectionRemedy{} : section_remedy(v.IB, v.IH, *p, list, asked, "受拉钢筋", redo);

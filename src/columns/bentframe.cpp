@@ -228,9 +228,7 @@ bool axial_check_218(const CgpVars& v, const Rect218& c, float l0, float& as) {
   const AxialMember m{1000.0f * v.N, 1000.0 * static_cast<double>(v.N), real(c.b) * real(c.h), c.fc, std::min(c.fy, 400.0f)};
   float rho = 0.0f;
   if (out_of_plane_check(l, m, as, rho) != OutOfPlane::TooSmall) return true;
-  put_result(dlg::kResult2, Line() << "配筋率=" << widened(5, 2, rho) << "%大于5%, 截面太小，请增大后再算", 1);
-  put_result(dlg140::kResult3, "截面尺寸偏小，承载力不够 !", 1);
-  finish_files();
+  out_of_plane_too_small(rho, dlg140::kResult3);
   return false;
 }
 

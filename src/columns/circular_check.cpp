@@ -329,6 +329,31 @@ AxialWords axial_words(bool carried, bool m2_met) {
   return {"且轴心受压承载力不满足第6.2.15条，", "且轴心受压承载力不满足第6.2.15条, ", "且不满足6.2.15条,"};
 }
 
+// The verdict on the end moment: `carried` (N·mm), named `book_name` in the book and `name` in
+// the brief report and the result, against the acting M2 (`acting` N·mm, `m2` kN·m as
+// given), with the words of the check as an axial member; the column carries its load only
+// where both hold.
+std::string m2_verdict(const char* book_name, const char* name, float carried, float acting, float m2, bool axial) {
+  Unit& report = brief_report();
+  Unit& book = calc_book();
+  const bool m2_met = carried >= acting;
+  const AxialWords words = axial_words(axial, m2_met);
+  if (m2_met && axial) {
+    book << "$" << book_name << R"(\geq M_2=)" << widened(9, 2, m2) << R"(kN\bullet m$,\ 柱承载力足够！\\[9pt])" << endl;
+    report << " " << name << "≥M2, 柱承载力足够！" << endl;
+    return Line() << name << "=" << widened(9, 2, carried / 1.0e6f) << "kN·m≥M2, 柱承载力足够。";
+  }
+  if (m2_met) {
+    book << "$" << book_name << R"(\geq M_2=)" << widened(9, 2, m2) << R"(kN\bullet m$,\ )" << words.book << R"(柱承载力不足！\\[9pt])"
+         << endl;
+    report << " " << name << "≥M2, " << words.brief << "柱承载力不足！" << endl;
+    return Line() << name << "=" << widened(9, 2, carried / 1.0e6f) << "kN·m≥M2," << words.result << "柱承载力不足！";
+  }
+  book << "$" << book_name << R"(< M_2=)" << widened(9, 2, m2) << R"(kN\bullet m$,\ )" << words.book << R"(柱承载力不足！\\[9pt])" << endl;
+  report << " " << name << "＜M2, " << words.brief << "柱承载力不足！" << endl;
+  return Line() << name << "=" << widened(9, 2, carried / 1.0e6f) << "kN·m＜M2, " << words.result << "柱承载力不足！";
+}
+
 // The end moment that the section carries, M2max (of γRE N, divided by γRE again in a
 // seismic design), against the acting M2, and whether the bars carry N as an axial member
 // (`axial`): its lines and the words of the result. The column is said to carry its load
@@ -347,35 +372,9 @@ std::string verdict_on_m2(const CircleVars& v, float gamma, float nn, float e2ma
          << widened(5, 2, gamma) << "=" << widened(9, 2, m2max_e / 1.0e6f) << R"(kN\bullet m$\\[9pt])" << endl;
     report << " 抗震设计柱端能承担的最大弯矩M2maxE=M2max/γRE=" << widened(9, 2, m2max / 1.0e6f) << "/" << widened(5, 2, gamma) << "="
            << widened(9, 2, m2max_e / 1.0e6f) << "kN·m" << endl;
-    const AxialWords words = axial_words(axial, m2max_e >= acting);
-    if (m2max_e >= acting && axial) {
-      book << R"($M_{2maxE}\geq M_2=)" << widened(9, 2, v.M2) << R"(kN\bullet m$,\ 柱承载力足够！\\[9pt])" << endl;
-      report << " M2maxE≥M2, 柱承载力足够！" << endl;
-      return Line() << "M2maxE=" << widened(9, 2, m2max_e / 1.0e6f) << "kN·m≥M2, 柱承载力足够。";
-    }
-    if (m2max_e >= acting) {
-      book << R"($M_{2maxE}\geq M_2=)" << widened(9, 2, v.M2) << R"(kN\bullet m$,\ )" << words.book << R"(柱承载力不足！\\[9pt])" << endl;
-      report << " M2maxE≥M2, " << words.brief << "柱承载力不足！" << endl;
-      return Line() << "M2maxE=" << widened(9, 2, m2max_e / 1.0e6f) << "kN·m≥M2," << words.result << "柱承载力不足！";
-    }
-    book << R"($M_{2maxE}< M_2=)" << widened(9, 2, v.M2) << R"(kN\bullet m$,\ )" << words.book << R"(柱承载力不足！\\[9pt])" << endl;
-    report << " M2maxE＜M2, " << words.brief << "柱承载力不足！" << endl;
-    return Line() << "M2maxE=" << widened(9, 2, m2max_e / 1.0e6f) << "kN·m＜M2, " << words.result << "柱承载力不足！";
+    return m2_verdict("M_{2maxE}", "M2maxE", m2max_e, acting, v.M2, axial);
   }
-  const AxialWords words = axial_words(axial, m2max >= acting);
-  if (m2max >= acting && axial) {
-    book << R"($M_{2max}\geq M_2=)" << widened(9, 2, v.M2) << R"(kN\bullet m$,\ 柱承载力足够！\\[9pt])" << endl;
-    report << " M2max≥M2, 柱承载力足够！" << endl;
-    return Line() << "M2max=" << widened(9, 2, m2max / 1.0e6f) << "kN·m≥M2, 柱承载力足够。";
-  }
-  if (m2max >= acting) {
-    book << R"($M_{2max}\geq M_2=)" << widened(9, 2, v.M2) << R"(kN\bullet m$,\ )" << words.book << R"(柱承载力不足！\\[9pt])" << endl;
-    report << " M2max≥M2, " << words.brief << "柱承载力不足！" << endl;
-    return Line() << "M2max=" << widened(9, 2, m2max / 1.0e6f) << "kN·m≥M2," << words.result << "柱承载力不足！";
-  }
-  book << R"($M_{2max}< M_2=)" << widened(9, 2, v.M2) << R"(kN\bullet m$,\ )" << words.book << R"(柱承载力不足！\\[9pt])" << endl;
-  report << " M2max＜M2, " << words.brief << "柱承载力不足！" << endl;
-  return Line() << "M2max=" << widened(9, 2, m2max / 1.0e6f) << "kN·m＜M2, " << words.result << "柱承载力不足！";
+  return m2_verdict("M_{2max}", "M2max", m2max, acting, v.M2, axial);
 }
 
 // The bars given against the rules on them, after the verdict: the least and the largest

@@ -96,4 +96,10 @@ OutOfPlane out_of_plane_check(const OutOfPlaneLength& l, const AxialMember& m, f
   return OutOfPlane::Raised;
 }
 
+void out_of_plane_too_small(float rho, int result3) {
+  put_result(dlg::kResult2, Line() << "配筋率=" << widened(5, 2, rho) << "%大于5%, 截面太小，请增大后再算", 1);
+  put_result(result3, "截面尺寸偏小，承载力不够 !", 1);
+  finish_files();
+}
+
 }  // namespace zoq

@@ -36,4 +36,9 @@ enum class OutOfPlane { Holds, Raised, TooSmall };
 // the larger of it and the ratio of the bars given.
 OutOfPlane out_of_plane_check(const OutOfPlaneLength& l, const AxialMember& m, float& as, float& rho);
 
+// The stop where the check finds the section too small: the ratio `rho` (per cent) in the
+// second result line, the dialog's third result line `result3` says the section is short,
+// both files closed.
+void out_of_plane_too_small(float rho, int result3);
+
 }  // namespace zoq
